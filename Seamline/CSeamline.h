@@ -1,0 +1,140 @@
+#pragma once
+// The single application object of the drawing library: the settings record, the running
+// command, its pending error, the active document as last seen, the hot-point objects of the
+// designation under edit and the data the 3D library hands over.
+#include <QRect>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ParamLibCommand.h"
+#include "vtapi/VtAPI.h"
+
+class HPEDITObjOther;
+class HPEDITObjWeld;
+class CWeldSymbols;
+
+enum slPressKey : int32_t { slPressNo = 0, slPressDelete = 1, slPressShift = 2, slPressCtrl = 3 };
+
+enum slWeldTypeFilter : int32_t {
+  slWeldTypeFilterAll = 0,
+  slWeldTypeFilterJoint = 1,
+  slWeldTypeFilterAngle = 2,
+  slWeldTypeFilterTee = 3,
+  slWeldTypeFilterOverlap = 4,
+  slWeldTypeFilterOthers = 5,
+  slWeldTypeFilterContact = 6,
+};
+
+// Id of the silent status "cancelled by the user"; it wins over every other error.
+constexpr int kErrorCancelled = -20;
+
+class CSeamline {
+ public:
+  CSeamline();
+  ~CSeamline();
+  CSeamline(const CSeamline&) = delete;
+  CSeamline& operator=(const CSeamline&) = delete;
+
+  bool SetLibError(int iIdError, const wchar_t* wsErrorFunction);
+  int MessageLibError();
+  // Clears the pending error; a pending cancel stays.
+  void ClearLibError();
+  // Clears the pending error, a cancel included: every command run starts without one.
+  void ResetLibError() {
+    iErrorId_ = 0;
+    wsErrorFunction_.clear();
+  }
+  bool CheckApplicationRun() const;
+  bool IsSeamlineFirstStart();
+  bool IsInitParamSeamline();
+  bool InitParamSeamline();
+  vtapi::IVeltraDocumentPtr GetActivateDocViewing();
+  void SetActivateDocAfterViewing(vtapi::IVeltraDocumentPtr& docOld);
+  bool ContextEditObjSeamline();
+  int32_t GetCommandSelectedObj(vtapi::IMacroObjectPtr& macro);
+  // The library command number stored in a macro of this library; 0 for any other object.
+  static int32_t GetCommandMacroObj(vtapi::IMacroObjectPtr& macro);
+  bool IsParInterfase(int32_t lParam, int iDopIntefase) const;
+  static vtapi::vtShelfDirectionEnum GetRotateShelfDirection(vtapi::vtShelfDirectionEnum shelfDirection, bool bRotate);
+  static QRect GetRectScreen();
+  bool GetTextInfoDoc(std::wstring& wstr);
+  void GetIconFontSeamline();
+
+  // Settings dialog and its template wizards.
+  void ExecuteCommandSettings(int IDD);
+
+  uint32_t GetCommandId() const { return uCommandId_; }
+  void SetCommandId(uint32_t id) { uCommandId_ = id; }
+  ParamLibCommand& GetParLib() { return stParamLib_; }
+  const std::wstring& GetFontIcon() const { return wstrFontIcon_; }
+  int GetFirstStart() const { return iIdFirstStart_; }
+  void SetFirstStart(int value) { iIdFirstStart_ = value; }
+  int GetFiltrStandart() const { return iFiltrStandart_; }
+  void SetFiltrStandart(int value) { iFiltrStandart_ = value; }
+  bool IsLoadParamLib() const { return bStartLoadParamLib_; }
+  void SetLoadParamLib(bool value) { bStartLoadParamLib_ = value; }
+  int32_t GetIndexFile() const { return iIndexFile_; }
+  void AddIndexFile() { ++iIndexFile_; }
+  void SetWeldTypeFilter(int value) { iWeldTypeFilter_ = value; }
+  int GetWeldTypeFilter() const { return iWeldTypeFilter_; }
+  int GetLibError() const { return iErrorId_; }
+  bool IsLibError() const { return iErrorId_ != 0; }
+  const std::wstring& GetLibErrorFunction() const { return wsErrorFunction_; }
+  vtapi::IVeltraDocumentPtr GetDoc() const { return kActivDoc_; }
+  vtapi::IVeltraDocument2DPtr Get2Doc() const { return kActiv2Doc_; }
+  vtapi::IVeltraDocument3DPtr Get3Doc() const { return kActiv3Doc_; }
+  void Set3Doc(const vtapi::IVeltraDocument3DPtr& document) { kActiv3Doc_ = document; }
+  bool IsDoc() const { return static_cast<bool>(kActivDoc_); }
+  bool Is2Doc() const { return static_cast<bool>(kActiv2Doc_); }
+  bool Is3Doc() const { return static_cast<bool>(kActiv3Doc_); }
+  bool IsDrawing() const { return kActiv2Doc_ && bActivDrawing_; }
+  bool IsFrw() const { return kActiv2Doc_ && !bActivDrawing_; }
+  slPressKey GetDownKey() const { return pressKey_; }
+  void SetDownKey(slPressKey key) { pressKey_ = key; }
+  void SetHPEDITObjOther(HPEDITObjOther* object) { pvCHPObjOther_ = object; }
+  HPEDITObjOther* GetHPEDITObjOther() const { return pvCHPObjOther_; }
+  void SetHPEDITObjWeld(HPEDITObjWeld* object) { pvCHPObjWeld_ = object; }
+  HPEDITObjWeld* GetHPEDITObjWeld() const { return pvCHPObjWeld_; }
+  void SetCWeldSymbols(CWeldSymbols* command) { pvCWeldSymbols_ = command; }
+  CWeldSymbols* GetCWeldSymbols() const { return pvCWeldSymbols_; }
+  int32_t* GetVersion3D() const { return pVersion_; }
+  std::vector<uint8_t>* GetData3D() const { return pData2d_; }
+  std::wstring* GetParam3D() const { return pParams3d_; }
+  bool IsData3D() const { return pVersion_ && pData2d_ && pParams3d_; }
+  void SetData3D(int32_t* version, std::vector<uint8_t>* data, std::wstring* params) {
+    pVersion_ = version;
+    pData2d_ = data;
+    pParams3d_ = params;
+  }
+  void ClearParam3D() { SetData3D(nullptr, nullptr, nullptr); }
+  bool IsParCom(int32_t lParam) const { return (stParamLib_.lParCom & lParam) != 0; }
+  bool IsParCom1(int32_t lParam) const { return (stParamLib_.lParCom1 & lParam) != 0; }
+  bool IsParCom2(int32_t lParam) const { return (stParamLib_.lParCom2 & lParam) != 0; }
+  bool IsParCom3(int32_t lParam) const { return (stParamLib_.lParCom3 & lParam) != 0; }
+  bool IsParCom4(int32_t lParam) const { return (stParamLib_.lParCom4 & lParam) != 0; }
+
+ private:
+  uint32_t uCommandId_ = 0;
+  int iErrorId_ = 0;
+  std::wstring wsErrorFunction_;
+  ParamLibCommand stParamLib_{};
+  bool bStartLoadParamLib_ = false;
+  int iIdFirstStart_ = 0;
+  int iWeldTypeFilter_ = slWeldTypeFilterAll;
+  int iFiltrStandart_ = 0;
+  std::wstring wstrFontIcon_;
+  vtapi::IVeltraDocumentPtr kActivDoc_;
+  vtapi::IVeltraDocument2DPtr kActiv2Doc_;
+  vtapi::IVeltraDocument3DPtr kActiv3Doc_;
+  bool bActivDrawing_ = false;
+  slPressKey pressKey_ = slPressNo;
+  int32_t iIndexFile_ = 0;
+  HPEDITObjOther* pvCHPObjOther_ = nullptr;
+  HPEDITObjWeld* pvCHPObjWeld_ = nullptr;
+  CWeldSymbols* pvCWeldSymbols_ = nullptr;
+  int32_t* pVersion_ = nullptr;
+  std::vector<uint8_t>* pData2d_ = nullptr;
+  std::wstring* pParams3d_ = nullptr;
+  bool bUpdateParamDoc_ = true;
+};

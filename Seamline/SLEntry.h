@@ -1,0 +1,23 @@
+#pragma once
+// Library-level services of the entry points: the 3D library's loading, the lazily created
+// application object, command availability and the document and application events.
+#include <cstdint>
+#include <string>
+
+#include "vtapi/VtAPI.h"
+
+// Creates the application object when there is none; false when it cannot be created.
+bool CreateCSeamlineObject();
+bool LoadBondara();
+void FreeBondara(bool bAppBoardSeamline);
+bool CreateCSeamline(bool bRunCommand);
+bool IsEnableFunctionLibDoc(uint32_t uCommandId, vtapi::DocumentTypeEnum iDocType);
+void LibGetDisableReason(int iCommandId, std::wstring& wsReasonStr);
+
+// The kind of the designation stored in a macro of this library; -1 when it cannot be read.
+int ReadDesignationKind(vtapi::IMacroObjectPtr& macro);
+
+// Subscriptions to application and document events under the display name.
+void CreateSeamlineEvents();
+void CreateObjectEventsDocument(const vtapi::IVeltraDocumentPtr& document);
+void RemoveSeamlineEvents();

@@ -1,0 +1,61 @@
+#pragma once
+// Texts and messages by string id, number parsing that never throws, text trimming,
+// path helpers and short questions about the host document.
+#include <QList>
+#include <QString>
+#include <cstddef>
+#include <string>
+
+#include "vtapi/VtAPI.h"
+#include "vtapi/VtText.h"
+
+struct ParamTipVariable;
+
+namespace vtapi {
+class IApplication;
+}
+class CSeamline;
+
+// Host application object, kept for the life of the library (set by LoadVeltraLibrary).
+extern vtapi::IApplication* g_VeltraApp;
+// The single application object of the library.
+extern CSeamline* g_CSeamline;
+
+// The application's display name: caption of every message box, owner of every handler,
+// and the host library entry through which texts are fetched.
+extern const wchar_t* const kSeamlineDisplayName;  // "Сварника"
+
+std::wstring LoadStr(int iIdStr);
+QString QLoadStr(int iIdStr);
+
+int LibMessage(const std::wstring& wsStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
+int LibMessage(int iIdStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
+int LibMessage(const wchar_t* wsStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
+int LibMessage(const QString& qStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
+
+bool IsEqualDouble(double a, double b, double d);
+int stoiSL(std::wstring wsValue);
+int stoiSL(std::string sValue);
+double stodSL(std::wstring wsValue);
+double stodSL(std::string sValue);
+void TrimRight(std::wstring& text, wchar_t simbol);
+void TrimLeft(std::wstring& text, wchar_t simbol);
+void TrimParamNull(QString& qStr);
+void TrimParamNull(std::wstring& wstr);
+QString SetStrIntRange(int iMin, int iMax);
+QString SetStrDoubleRange(double dMin, double dMax, int iDoubleCount);
+bool GetStrImeOrValueParam(std::wstring& wstr1, std::wstring& wstr2);
+void InitParamTipVariable(ParamTipVariable* pstPTV);
+
+void FixPathSeparatorSL(std::wstring& wsFile);
+size_t GetIndexEndSlashOrBackSlash(const std::wstring& wsStr);
+bool IsLibSeamline(std::wstring wsLibFile);
+
+bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document);
+bool IsDocumentSceth();
+vtapi::IViewsPtr GetViewsDoc(vtapi::IVeltraDocumentPtr doc);
+vtapi::IViewPtr GetActiveViewDoc(vtapi::IVeltraDocumentPtr doc);
+
+// Conversions between the library's wide strings and UTF-8 (SQLite, pugixml, file names).
+inline std::string ToUtf8(const std::wstring& text) { return vtapi::WideToUtf8(text); }
+inline std::wstring FromUtf8(const std::string& text) { return vtapi::Utf8ToWide(text); }

@@ -1,0 +1,158 @@
+// Entry points of the drawing library and the callbacks it registers with the host.
+
+#include "CSeamline.h"
+#include "SLConfigFiles.h"
+#include "SLEntry.h"
+#include "SLResources.h"
+#include "SLHelpers.h"
+
+#define SEAMLINE_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+constexpr int32_t kAppBoardShownBit = 1 << 7;  // lParCom3: the library's application panel is shown
+
+vtapi::DocumentTypeEnum ActiveDocumentType() {
+  vtapi::IVeltraDocumentPtr active = g_VeltraApp ? g_VeltraApp->GetActiveDocument() : nullptr;
+  return active ? active->GetDocumentType() : vtapi::vtDocumentUnknown;
+}
+
+uint32_t MapCommandAlias(uint32_t commandId) {
+  if (commandId == 195) return 200;
+  if (commandId == 194) return 214;
+  return commandId;
+}
+
+bool DeleteCSeamline() {
+  delete g_CSeamline;
+  g_CSeamline = nullptr;
+  return false;
+}
+
+// -------------------------------------------------------------- the six callbacks
+
+void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) {
+  if (!g_VeltraApp) return;
+  uCommandId = MapCommandAlias(uCommandId);
+  bool bDocNoGraphic = false;
+  if (!CreateCSeamlineObject()) return;
+  g_CSeamline->ResetLibError();  // every command run starts without a pending error
+  if (!g_CSeamline->CheckApplicationRun()) {
+    DeleteCSeamline();
+    return;
+  }
+  LoadParamCommLibFileConfig(&g_CSeamline->GetParLib());
+  if (g_CSeamline->IsSeamlineFirstStart()) {
+    g_CSeamline->ExecuteCommandSettings(0);
+    if (uCommandId == 229) return;
+  }
+  g_CSeamline->ClearParam3D();
+  g_CSeamline->SetCommandId(uCommandId);
+  if (g_CSeamline->ContextEditObjSeamline()) {
+    g_CSeamline->SetCommandId(0);
+    return;
+  }
+  if (g_CSeamline->IsInitParamSeamline()) bDocNoGraphic = g_CSeamline->InitParamSeamline();
+  static_cast<void>(bDocNoGraphic);
+  g_CSeamline->SetCommandId(0);
+}
+
+int32_t CheckedState(uint32_t iCommandId) {
+  if (iCommandId == g_CSeamline->GetCommandId()) return 1;
+  // The checked states of the designation under edit come from its hot-point object,
+  // which exists only while the host edits the designation's handles.
+  return 0;
+}
+
+void LibCommandState(uint32_t iCommandId, bool& bEnable, int32_t& iChecked, std::wstring& wsReasonStr) {
+  if (!g_VeltraApp || !CreateCSeamline(false)) return;
+  iCommandId = MapCommandAlias(iCommandId);
+  bEnable = IsEnableFunctionLibDoc(iCommandId, ActiveDocumentType());
+  LibGetDisableReason(static_cast<int>(iCommandId), wsReasonStr);
+  iChecked = CheckedState(iCommandId);
+}
+
+const wchar_t* WeldPanelName(int kind) {
+  const bool arrowByUser = g_CSeamline->IsParCom(1 << 4);
+  switch (kind) {
+    case 0:
+    case 1: return arrowByUser ? L"IDVPAN_LIB_WELD_ST_NST1" : L"IDVPAN_LIB_WELD_ST_NST";
+    case 2: return arrowByUser ? L"IDVPAN_LIB_WELD_ODIN1" : L"IDVPAN_LIB_WELD_ODIN";
+    case 3: return L"IDVPAN_LIB_WELD_UPR";
+    case 4:
+    case 5: return L"IDVPAN_LIB_WELD_ISODIN";
+    default: return nullptr;
+  }
+}
+
+const wchar_t* ContextPanelName(int32_t command, vtapi::IMacroObjectPtr& macro) {
+  switch (command) {
+    case 200: return WeldPanelName(ReadDesignationKind(macro));
+    case 202: return L"IDVPAN_LIB_CONSTR";
+    case 206:
+    case 207:
+    case 209: return L"IDVPAN_LIB_OTHER_REST";
+    case 210: return L"IDVPAN_LIB_OTHER_BRECK";
+    default: return nullptr;
+  }
+}
+
+bool FillContextPanel(vtapi::IContextPanel& contextPanel) {
+  vtapi::IVeltraDocumentPtr active = g_VeltraApp ? g_VeltraApp->GetActiveDocument() : nullptr;
+  vtapi::IVeltraDocument2DPtr document2D = active;
+  if (!document2D) return false;
+  vtapi::IMacroObjectPtr macro;
+  if (!CreateCSeamline(false)) return false;
+  const int32_t command = g_CSeamline->GetCommandSelectedObj(macro);
+  if (command <= 0) return false;
+  const wchar_t* panel = ContextPanelName(command, macro);
+  if (!panel) return false;
+  contextPanel.SetPanelResource(panel);
+  return true;
+}
+
+int GetMenuId() { return 100; }
+
+vtapi::ILibraryHotPointsObject* GetHotPointsObject(vtapi::IVeltraAPIObjectPtr currentObject) {
+  if (!currentObject || currentObject->GetObjectType() != vtapi::vtObjectMacroObject) return nullptr;
+  vtapi::IMacroObjectPtr current = currentObject;
+  if (!current || !CreateCSeamline(false)) return nullptr;
+  vtapi::IMacroObjectPtr selected;
+  g_CSeamline->GetCommandSelectedObj(selected);
+  if (!selected || !vtapi::IsSameObject(selected, current)) return nullptr;
+  // The handles of a designation are edited by its hot-point object, not offered here yet.
+  return nullptr;
+}
+
+vtapi::ILibraryPropertiesObject* GetPropertiesObject(vtapi::IVeltraAPIObjectPtr) { return nullptr; }
+
+}  // namespace
+
+// -------------------------------------------------------------- exports for the host
+
+SEAMLINE_EXPORT bool LoadVeltraLibrary(vtapi::IApplication& app, vtapi::IVeltraLibraryActions& libraryActions) {
+  g_VeltraApp = &app;
+  if (!LoadBondara()) return false;
+  if (!CreateCSeamlineObject()) return false;
+  libraryActions.AddRunCommandHandler(RunCommand);
+  libraryActions.AddFillContextPanelHandler(FillContextPanel);
+  libraryActions.AddLibCommandStateHandler(LibCommandState);
+  libraryActions.AddGetMenuIdHandler(GetMenuId);
+  libraryActions.AddGetHotPointsObjectHandler(GetHotPointsObject);
+  libraryActions.AddGetPropertiesObjectHandler(GetPropertiesObject);
+  LoadResources();
+  CreateSeamlineEvents();
+  return true;
+}
+
+SEAMLINE_EXPORT void UnloadVeltraLibrary() {
+  if (g_VeltraApp) RemoveSeamlineEvents();
+  bool appBoardShown = false;
+  if (g_CSeamline) {
+    appBoardShown = g_CSeamline->IsParCom3(kAppBoardShownBit);
+    DeleteCSeamline();
+  }
+  if (g_VeltraApp) FreeBondara(appBoardShown);
+  FreeResources();
+  g_VeltraApp = nullptr;
+}

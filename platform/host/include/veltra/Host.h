@@ -1,0 +1,143 @@
+#pragma once
+// The emulated host CAD system: it implements the host API for the application libraries,
+// loads and unloads them by the library protocol, routes menu commands and command-state
+// queries to their callbacks, and records what it shows. Tests and the scenario runner
+// drive it through this class.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vtapi/VtAPI.h"
+
+namespace veltra {
+
+// Folders of a host installation.
+struct HostPaths {
+  std::filesystem::path libraries;      // folder kind 1: the application libraries lie below it
+  std::filesystem::path configurations; // vtConfigurations
+  std::filesystem::path graphicStyles;  // folder kind 0
+  std::filesystem::path work;           // folder kind 2
+  std::filesystem::path libraryEditor;  // folder kind 24
+  std::filesystem::path resources;      // host-side resource files of the libraries (<module>.strings)
+
+  // The layout of a staged installation: <stage>/Libs, <stage>/Config, ...
+  static HostPaths FromStage(const std::filesystem::path& stage);
+};
+
+// What the host knows of a library file beyond its path: the names its entry answers to and
+// the name of its resource module.
+struct LibraryDescriptor {
+  std::wstring fileName;             // e.g. "libSeamline.vlb"
+  std::vector<std::wstring> names;   // the entry's names, the first is its display name
+  std::wstring resourceModule;       // e.g. "Seamline"
+};
+
+struct ShownMessage {
+  std::wstring text;
+  std::wstring caption;
+  vtapi::vtMessageTypeEnum type = vtapi::vtMessageNone;
+  int32_t buttons = 0;
+  bool modal = false;
+};
+
+struct CommandState {
+  bool enable = false;
+  int32_t checked = 0;
+  std::wstring reason;
+};
+
+// One step of the user's work inside an interactive process.
+struct ProcessEvent {
+  enum class Kind { Placement, ButtonClick, ControlValue, ControlCommand, Stop };
+  Kind kind = Kind::Stop;
+  double x = 0, y = 0, angle = 0;
+  bool dynamic = false;
+  int32_t id = 0;
+  int32_t buttonId = 0;
+};
+
+// Registrations a library made in its resource module.
+struct ResourceRegistration {
+  enum class Kind { Cursor, MenuOrCommand, String };
+  Kind kind;
+  std::wstring name;
+  int32_t id;
+};
+
+class Application;
+
+class Host {
+ public:
+  explicit Host(HostPaths paths);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  const HostPaths& Paths() const;
+  vtapi::IApplication& Api();
+
+  // -- settings of the emulated system
+  void SetVersion(int32_t major, int32_t minor, int32_t release, int32_t build = 0);
+  void SetLanguage(const std::wstring& language);
+  void RegisterLibrary(LibraryDescriptor descriptor);
+  // The descriptors of this system's libraries.
+  void RegisterStandardLibraries();
+
+  // -- the library protocol
+  // Finds or adds the entry for the file and loads it; false when the file cannot be opened,
+  // lacks the entry point, or the entry point refuses.
+  bool LoadLibrary(const std::filesystem::path& file);
+  // Unloads one library (by any of its names or its path) or all of them, last loaded first.
+  bool UnloadLibrary(const std::wstring& nameOrPath);
+  void UnloadAll();
+  bool IsLoaded(const std::wstring& nameOrPath);
+  // The callbacks the library registered, in registration order (for example "RunCommand").
+  std::vector<std::string> RegisteredCallbacks(const std::wstring& nameOrPath);
+
+  // -- routing to the library callbacks
+  bool RunCommand(const std::wstring& library, uint32_t commandId,
+                  vtapi::vtRunCommandModeEnum mode = vtapi::vtRunCommandMenu);
+  CommandState QueryCommandState(const std::wstring& library, uint32_t commandId);
+  // The panel resource the library chose, empty when it filled none.
+  std::wstring FillContextPanel(const std::wstring& library);
+  int GetMenuId(const std::wstring& library);
+
+  // -- documents
+  vtapi::IVeltraDocumentPtr CreateDocument(vtapi::DocumentTypeEnum type, const std::wstring& name = L"",
+                                           bool sketch = false);
+  vtapi::IVeltraDocumentPtr ActiveDocument();
+  void ActivateDocument(const vtapi::IVeltraDocumentPtr& document);
+  void CloseDocument(const vtapi::IVeltraDocumentPtr& document);
+  // Writes the document out as text: its kind, views and macro objects with their data.
+  bool SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file);
+
+  // -- what the host shows
+  // The answer of the next message box; without a queued answer the box answers with its
+  // first button (OK or Yes).
+  void QueueMessageAnswer(int32_t answer);
+  const std::vector<ShownMessage>& Messages() const;
+  void ClearMessages();
+  std::vector<ResourceRegistration> ResourceRegistrations(const std::wstring& moduleName) const;
+  int EndRegistrationCount(const std::wstring& moduleName) const;
+  // Host commands run by number on behalf of a library.
+  const std::vector<int32_t>& HostCommandsRun() const;
+  // Library commands executed through a procedure-library entry: (entry name, number).
+  const std::vector<std::pair<std::wstring, int32_t>>& LibraryCommandsRun() const;
+  // Help topics shown: (entry name, topic).
+  const std::vector<std::pair<std::wstring, int32_t>>& HelpShown() const;
+  // Owners with application-event handlers.
+  std::vector<std::wstring> ApplicationEventOwners() const;
+
+  // -- interactive processes
+  void QueueProcessEvent(const ProcessEvent& event);
+  // Processes run so far (caption of their panel when they ran).
+  const std::vector<std::wstring>& ProcessesRun() const;
+
+ private:
+  Application* app_;  // holds one reference
+};
+
+}  // namespace veltra

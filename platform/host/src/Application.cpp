@@ -1,0 +1,101 @@
+#include "Application.h"
+
+#include "Document.h"
+#include "LibraryEntry.h"
+#include "Process.h"
+
+namespace veltra {
+
+Application::Application(HostPaths hostPaths) : paths(std::move(hostPaths)) {}
+
+Application::~Application() = default;
+
+void Application::GetVersion(int32_t& major, int32_t& minor, int32_t& release, int32_t& build) {
+  major = version[0];
+  minor = version[1];
+  release = version[2];
+  build = version[3];
+}
+
+vtapi::ISystemSettingsPtr Application::GetSystemSettings() {
+  return vtapi::ISystemSettingsPtr(static_cast<vtapi::ISystemSettings*>(this));
+}
+
+vtapi::ILibraryManagerPtr Application::GetLibraryManager() {
+  return vtapi::ILibraryManagerPtr(static_cast<vtapi::ILibraryManager*>(this));
+}
+
+vtapi::IApplicationEventsPtr Application::GetApplicationEvents() {
+  return vtapi::IApplicationEventsPtr(static_cast<vtapi::IApplicationEvents*>(this));
+}
+
+vtapi::IVeltraErrorPtr Application::GetError() {
+  return vtapi::IVeltraErrorPtr(static_cast<vtapi::IVeltraError*>(this));
+}
+
+int32_t Application::MessageBox(const std::wstring& text, const std::wstring& caption,
+                                vtapi::vtMessageTypeEnum type, int32_t buttons, bool modal) {
+  messages.push_back({text, caption, type, buttons, modal});
+  if (!messageAnswers.empty()) {
+    const int32_t answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer;
+  }
+  const bool yesFirst = buttons == vtapi::vtButtonSetYesNo || buttons == vtapi::vtButtonSetYesNoCancel;
+  return yesFirst ? vtapi::vtButtonYes : vtapi::vtButtonOk;
+}
+
+vtapi::IVeltraDocumentPtr Application::GetActiveDocument() { return activeDocument; }
+
+void Application::SetActiveDocument(const vtapi::IVeltraDocumentPtr& document) {
+  if (!document || vtapi::IsSameObject(document, activeDocument)) return;
+  activeDocument = document;
+  changeActiveDocumentHandlers.Call(activeDocument);
+}
+
+vtapi::IProcessParamPtr Application::NewProcessParam() {
+  return MakeHostObject<vtapi::IProcessParam, ProcessParam>();
+}
+
+bool Application::RunHostCommand(int32_t command, bool) {
+  hostCommandsRun.push_back(command);
+  return true;
+}
+
+std::wstring Application::GetSystemPath(vtapi::vtSystemPathTypeEnum kind) {
+  switch (kind) {
+    case vtapi::vtGraphicStyles: return paths.graphicStyles.wstring();
+    case vtapi::vtSystemFolder: return paths.libraries.wstring();
+    case vtapi::vtWorkFolder: return paths.work.wstring();
+    case vtapi::vtConfigurations: return paths.configurations.wstring();
+    case vtapi::vtLibraryEditor: return paths.libraryEditor.wstring();
+  }
+  return {};
+}
+
+void Application::AddCreateDocumentHandler(const std::wstring& owner,
+                                           std::function<void(const vtapi::IVeltraDocumentPtr&)> handler) {
+  createDocumentHandlers.Add(owner, std::move(handler));
+}
+void Application::AddOpenDocumentHandler(const std::wstring& owner,
+                                         std::function<void(const vtapi::IVeltraDocumentPtr&)> handler) {
+  openDocumentHandlers.Add(owner, std::move(handler));
+}
+void Application::AddChangeActiveDocumentHandler(const std::wstring& owner,
+                                                 std::function<void(const vtapi::IVeltraDocumentPtr&)> handler) {
+  changeActiveDocumentHandlers.Add(owner, std::move(handler));
+}
+void Application::RemoveAllHandlers(const std::wstring& owner) {
+  createDocumentHandlers.RemoveOwner(owner);
+  openDocumentHandlers.RemoveOwner(owner);
+  changeActiveDocumentHandlers.RemoveOwner(owner);
+}
+
+const LibraryDescriptor* Application::DescriptorFor(const std::wstring& fullFileName) const {
+  const std::wstring file = std::filesystem::path(fullFileName).filename().wstring();
+  for (const auto& descriptor : descriptors)
+    if (descriptor.fileName == file) return &descriptor;
+  return nullptr;
+}
+
+}  // namespace veltra

@@ -1,0 +1,110 @@
+#pragma once
+// The emulated host's application object and the state it shares with its other objects.
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "veltra/Host.h"
+#include "veltra/HostObject.h"
+#include "vtapi/VtAPI.h"
+#include "vtapi/VtText.h"
+
+namespace veltra {
+
+class LibraryEntry;
+class ResourceModule;
+class Document;
+
+// Handlers registered per owner name, in registration order.
+template <class Handler>
+struct OwnedHandlers {
+  std::vector<std::pair<std::wstring, Handler>> items;
+  void Add(const std::wstring& owner, Handler handler) { items.emplace_back(owner, std::move(handler)); }
+  void RemoveOwner(const std::wstring& owner) {
+    std::erase_if(items, [&](const auto& item) { return item.first == owner; });
+  }
+  template <class... Args>
+  void Call(Args&&... args) const {
+    const auto copy = items;  // a handler may remove handlers
+    for (const auto& item : copy) item.second(args...);
+  }
+};
+
+class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemSettings, vtapi::ILibraryManager,
+                                            vtapi::IApplicationEvents, vtapi::IVeltraError> {
+ public:
+  explicit Application(HostPaths paths);
+  ~Application() override;
+
+  // IApplication
+  void GetVersion(int32_t& major, int32_t& minor, int32_t& release, int32_t& build) override;
+  vtapi::ISystemSettingsPtr GetSystemSettings() override;
+  vtapi::ILibraryManagerPtr GetLibraryManager() override;
+  vtapi::IResourcesModulePtr GetResourcesModule(const std::wstring& libraryName) override;
+  vtapi::IApplicationEventsPtr GetApplicationEvents() override;
+  int32_t MessageBox(const std::wstring& text, const std::wstring& caption, vtapi::vtMessageTypeEnum type,
+                     int32_t buttons, bool modal) override;
+  vtapi::IVeltraDocumentPtr GetActiveDocument() override;
+  void SetActiveDocument(const vtapi::IVeltraDocumentPtr& document) override;
+  vtapi::IVeltraDocumentsPtr GetDocuments() override;
+  void PrepareLibraryCall() override {}
+  vtapi::IProcessParamPtr NewProcessParam() override;
+  vtapi::IVeltraErrorPtr GetError() override;
+  vtapi::IMenuPtr NewMenu() override;
+  bool RunHostCommand(int32_t command, bool flag) override;
+  uintptr_t GetMainWindowHandle() override { return 0; }
+
+  // ISystemSettings
+  std::wstring GetSystemPath(vtapi::vtSystemPathTypeEnum kind) override;
+  std::wstring GetLanguage() override { return language_; }
+
+  // ILibraryManager
+  vtapi::IProceduresLibrariesPtr GetProceduresLibraries() override;
+
+  // IApplicationEvents
+  void AddCreateDocumentHandler(const std::wstring& owner,
+                                std::function<void(const vtapi::IVeltraDocumentPtr&)> handler) override;
+  void AddOpenDocumentHandler(const std::wstring& owner,
+                              std::function<void(const vtapi::IVeltraDocumentPtr&)> handler) override;
+  void AddChangeActiveDocumentHandler(const std::wstring& owner,
+                                      std::function<void(const vtapi::IVeltraDocumentPtr&)> handler) override;
+  void RemoveAllHandlers(const std::wstring& owner) override;
+
+  // IVeltraError
+  int32_t GetCode() override { return errorCode_; }
+  void Clear() override { errorCode_ = 0; }
+
+  // -- state shared with the host's other objects
+  HostPaths paths;
+  int32_t version[4] = {25, 0, 0, 0};
+  std::wstring language_ = L"ru-RU";
+  std::vector<LibraryDescriptor> descriptors;
+  std::vector<vtapi::SmartPtr<vtapi::IProceduresLibrary>> libraries;  // the collection, in order
+  std::vector<LibraryEntry*> loadOrder;
+  std::map<std::wstring, vtapi::IResourcesModulePtr> resourceModules;
+  std::vector<vtapi::IVeltraDocumentPtr> documents;
+  vtapi::IVeltraDocumentPtr activeDocument;
+  std::vector<ShownMessage> messages;
+  std::deque<int32_t> messageAnswers;
+  std::deque<ProcessEvent> processEvents;
+  std::vector<std::wstring> processesRun;
+  std::vector<int32_t> hostCommandsRun;
+  std::vector<std::pair<std::wstring, int32_t>> libraryCommandsRun;
+  std::vector<std::pair<std::wstring, int32_t>> helpShown;
+  OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> createDocumentHandlers;
+  OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> openDocumentHandlers;
+  OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> changeActiveDocumentHandlers;
+  int32_t errorCode_ = 0;
+
+  const LibraryDescriptor* DescriptorFor(const std::wstring& fullFileName) const;
+  LibraryEntry* FindEntry(const std::wstring& nameOrPath);
+  ResourceModule* FindModule(void* moduleHandle);
+  void DropDocument(const vtapi::IVeltraDocumentPtr& document);
+};
+
+inline std::string ToUtf8(const std::wstring& text) { return vtapi::WideToUtf8(text); }
+inline std::wstring FromUtf8(const std::string& text) { return vtapi::Utf8ToWide(text); }
+
+}  // namespace veltra

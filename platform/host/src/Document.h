@@ -1,0 +1,94 @@
+#pragma once
+// Documents of the emulated host: drawings and fragments (2D), parts and assemblies (3D),
+// specifications and text documents, with their views, selection and macro objects.
+#include <string>
+#include <vector>
+
+#include "Application.h"
+
+namespace veltra {
+
+class MacroObject final : public HostObject<vtapi::IVeltraAPIObject, vtapi::IMacroObject, vtapi::IUserParameters> {
+ public:
+  vtapi::VeltraAPIObjectTypeEnum GetObjectType() override { return vtapi::vtObjectMacroObject; }
+  std::wstring GetLibraryFileName() override { return libraryFileName_; }
+  std::wstring GetServiceName() override { return serviceName_; }
+  int32_t GetCommandNumber() override { return commandNumber_; }
+  void SetLibraryAttributes(const std::wstring& libraryFileName, const std::wstring& serviceName,
+                            int32_t commandNumber) override;
+  std::vector<uint8_t> GetUserData() override { return userData_; }
+  bool SetUserData(const std::vector<uint8_t>& data) override;
+  std::wstring GetName() override { return name_; }
+  void SetName(const std::wstring& name) override { name_ = name; }
+
+ private:
+  std::wstring libraryFileName_;
+  std::wstring serviceName_;
+  int32_t commandNumber_ = 0;
+  std::vector<uint8_t> userData_;
+  std::wstring name_;
+};
+
+class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraDocument2D,
+                                         vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
+                                         vtapi::IViewsAndLayersManager, vtapi::ISelectionManager> {
+ public:
+  Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch);
+
+  // IVeltraDocument
+  vtapi::DocumentTypeEnum GetDocumentType() override { return type_; }
+  std::wstring GetPathName() override { return folder_; }
+  std::wstring GetFileName() override { return name_; }
+  bool Save() override { return true; }
+  bool Close(vtapi::vtDocumentCloseOptions options) override;
+
+  // IVeltraDocument2D
+  vtapi::IViewsAndLayersManagerPtr GetViewsAndLayersManager() override;
+  vtapi::ISelectionManagerPtr GetSelectionManager() override;
+  vtapi::IMacroObjectPtr GetEditMacroObject() override { return editMacro_; }
+  vtapi::IProcess2DPtr NewProcess(vtapi::vtProcess2DTypeEnum kind) override;
+  vtapi::IMacroObjectPtr AddMacroObject() override;
+  int32_t GetMacroObjectCount() override { return static_cast<int32_t>(macros_.size()); }
+  vtapi::IMacroObjectPtr GetMacroObject(int32_t index) override;
+
+  // IFragmentDocument
+  bool IsSketch() override { return sketch_; }
+
+  // IVeltraDocument3D
+  vtapi::IPartPtr GetTopPart() override;
+  vtapi::IVeltraAPIObjectPtr GetEditObject() override { return nullptr; }
+  vtapi::IProcess3DPtr NewProcess(vtapi::vtProcess3DTypeEnum kind) override;
+
+  // IViewsAndLayersManager
+  vtapi::IViewsPtr GetViews() override;
+
+  // ISelectionManager
+  int32_t GetCount() override { return static_cast<int32_t>(selection_.size()); }
+  vtapi::IVeltraAPIObjectPtr GetItem(int32_t index) override;
+  void Select(const vtapi::IVeltraAPIObjectPtr& object) override;
+  void Clear() override { selection_.clear(); }
+
+  void SetFolder(std::wstring folder) { folder_ = std::move(folder); }
+  void SetEditMacro(vtapi::IMacroObjectPtr macro) { editMacro_ = std::move(macro); }
+  bool Is2D() const;
+  bool Is3D() const;
+  std::string Describe();
+
+ protected:
+  bool Offers(vtapi::IAPIObjectIID id) const override;
+
+ private:
+  Application& app_;
+  vtapi::DocumentTypeEnum type_;
+  std::wstring name_;
+  std::wstring folder_;
+  bool sketch_;
+  std::vector<vtapi::IMacroObjectPtr> macros_;
+  std::vector<vtapi::IVeltraAPIObjectPtr> selection_;
+  vtapi::IMacroObjectPtr editMacro_;
+  vtapi::IPartPtr topPart_;
+};
+
+const char* DocumentTypeName(vtapi::DocumentTypeEnum type);
+
+}  // namespace veltra

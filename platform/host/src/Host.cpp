@@ -1,0 +1,189 @@
+#include "veltra/Host.h"
+
+#include <fstream>
+#include <set>
+
+#include "Application.h"
+#include "Document.h"
+#include "LibraryEntry.h"
+#include "ResourceModule.h"
+
+namespace veltra {
+
+HostPaths HostPaths::FromStage(const std::filesystem::path& stage) {
+  HostPaths paths;
+  paths.libraries = stage / "Libs";
+  paths.configurations = stage / "Config";
+  paths.graphicStyles = stage / "Styles";
+  paths.work = stage / "Work";
+  paths.libraryEditor = stage / "LibraryEditor";
+  paths.resources = stage / "Resources";
+  return paths;
+}
+
+Host::Host(HostPaths paths) : app_(new Application(std::move(paths))) {
+  app_->AddRef();
+  std::error_code error;
+  for (const auto& folder : {app_->paths.configurations, app_->paths.work})
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+}
+
+Host::~Host() {
+  UnloadAll();
+  app_->documents.clear();
+  app_->activeDocument = nullptr;
+  app_->libraries.clear();
+  app_->resourceModules.clear();
+  app_->Release();
+}
+
+const HostPaths& Host::Paths() const { return app_->paths; }
+vtapi::IApplication& Host::Api() { return *app_; }
+
+void Host::SetVersion(int32_t major, int32_t minor, int32_t release, int32_t build) {
+  app_->version[0] = major;
+  app_->version[1] = minor;
+  app_->version[2] = release;
+  app_->version[3] = build;
+}
+
+void Host::SetLanguage(const std::wstring& language) { app_->language_ = language; }
+
+void Host::RegisterLibrary(LibraryDescriptor descriptor) { app_->descriptors.push_back(std::move(descriptor)); }
+
+void Host::RegisterStandardLibraries() {
+  RegisterLibrary({L"libSeamline.vlb", {L"Сварника", L"ReraviVarovAdud"}, L"Seamline"});
+  RegisterLibrary({L"libBondara.vlb", {L"Bondara"}, L"Bondara"});
+}
+
+bool Host::LoadLibrary(const std::filesystem::path& file) {
+  auto collection = app_->GetProceduresLibraries();
+  auto entry = collection->FindByPath(file.wstring());
+  if (!entry) entry = collection->Add(file.wstring(), L"");
+  return entry && entry->Load();
+}
+
+bool Host::UnloadLibrary(const std::wstring& nameOrPath) {
+  LibraryEntry* entry = app_->FindEntry(nameOrPath);
+  if (!entry || !entry->IsLoaded()) return false;
+  entry->Unload();
+  return true;
+}
+
+void Host::UnloadAll() {
+  while (!app_->loadOrder.empty()) app_->loadOrder.back()->Unload();
+}
+
+bool Host::IsLoaded(const std::wstring& nameOrPath) {
+  LibraryEntry* entry = app_->FindEntry(nameOrPath);
+  return entry && entry->IsLoaded();
+}
+
+std::vector<std::string> Host::RegisteredCallbacks(const std::wstring& nameOrPath) {
+  LibraryEntry* entry = app_->FindEntry(nameOrPath);
+  return entry ? entry->registered : std::vector<std::string>();
+}
+
+namespace {
+
+class ContextPanel final : public HostObject<vtapi::IContextPanel> {
+ public:
+  void SetPanelResource(const std::wstring& panelName) override { panel = panelName; }
+  std::wstring panel;
+};
+
+}  // namespace
+
+bool Host::RunCommand(const std::wstring& library, uint32_t commandId, vtapi::vtRunCommandModeEnum mode) {
+  LibraryEntry* entry = app_->FindEntry(library);
+  if (!entry || !entry->IsLoaded() || !entry->runCommand) return false;
+  const vtapi::RunCommandCallback callback = entry->runCommand;
+  callback(commandId, mode);
+  return true;
+}
+
+CommandState Host::QueryCommandState(const std::wstring& library, uint32_t commandId) {
+  CommandState state;
+  LibraryEntry* entry = app_->FindEntry(library);
+  if (entry && entry->IsLoaded() && entry->commandState)
+    entry->commandState(commandId, state.enable, state.checked, state.reason);
+  return state;
+}
+
+std::wstring Host::FillContextPanel(const std::wstring& library) {
+  LibraryEntry* entry = app_->FindEntry(library);
+  if (!entry || !entry->IsLoaded() || !entry->fillContextPanel) return {};
+  auto panel = MakeHostObject<vtapi::IContextPanel, ContextPanel>();
+  if (!entry->fillContextPanel(*panel)) return {};
+  return static_cast<ContextPanel*>(panel.get())->panel;
+}
+
+int Host::GetMenuId(const std::wstring& library) {
+  LibraryEntry* entry = app_->FindEntry(library);
+  return entry && entry->IsLoaded() && entry->menuId ? entry->menuId() : 0;
+}
+
+vtapi::IVeltraDocumentPtr Host::CreateDocument(vtapi::DocumentTypeEnum type, const std::wstring& name, bool sketch) {
+  const std::wstring documentName = name.empty() ? L"Документ" + std::to_wstring(app_->documents.size() + 1) : name;
+  auto document = MakeHostObject<vtapi::IVeltraDocument, Document>(*app_, type, documentName, sketch);
+  static_cast<Document*>(document.get())->SetFolder(app_->paths.work.wstring());
+  app_->documents.push_back(document);
+  app_->createDocumentHandlers.Call(document);
+  app_->SetActiveDocument(document);
+  return document;
+}
+
+vtapi::IVeltraDocumentPtr Host::ActiveDocument() { return app_->activeDocument; }
+
+void Host::ActivateDocument(const vtapi::IVeltraDocumentPtr& document) { app_->SetActiveDocument(document); }
+
+void Host::CloseDocument(const vtapi::IVeltraDocumentPtr& document) { app_->DropDocument(document); }
+
+bool Host::SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file) {
+  if (!document) return false;
+  auto* impl = static_cast<Document*>(document.get());
+  const auto temporary = std::filesystem::path(file).concat(".tmp");
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << impl->Describe();
+    if (!out.flush()) return false;
+  }
+  std::error_code error;
+  std::filesystem::rename(temporary, file, error);
+  return !error;
+}
+
+void Host::QueueMessageAnswer(int32_t answer) { app_->messageAnswers.push_back(answer); }
+const std::vector<ShownMessage>& Host::Messages() const { return app_->messages; }
+void Host::ClearMessages() { app_->messages.clear(); }
+
+std::vector<ResourceRegistration> Host::ResourceRegistrations(const std::wstring& moduleName) const {
+  const auto module = app_->resourceModules.find(moduleName);
+  if (module == app_->resourceModules.end()) return {};
+  return static_cast<ResourceModule*>(module->second.get())->registrations;
+}
+
+int Host::EndRegistrationCount(const std::wstring& moduleName) const {
+  const auto module = app_->resourceModules.find(moduleName);
+  if (module == app_->resourceModules.end()) return 0;
+  return static_cast<ResourceModule*>(module->second.get())->endRegistrations;
+}
+
+const std::vector<int32_t>& Host::HostCommandsRun() const { return app_->hostCommandsRun; }
+const std::vector<std::pair<std::wstring, int32_t>>& Host::LibraryCommandsRun() const {
+  return app_->libraryCommandsRun;
+}
+const std::vector<std::pair<std::wstring, int32_t>>& Host::HelpShown() const { return app_->helpShown; }
+
+std::vector<std::wstring> Host::ApplicationEventOwners() const {
+  std::set<std::wstring> owners;
+  for (const auto* handlers : {&app_->createDocumentHandlers, &app_->openDocumentHandlers,
+                               &app_->changeActiveDocumentHandlers})
+    for (const auto& item : handlers->items) owners.insert(item.first);
+  return {owners.begin(), owners.end()};
+}
+
+void Host::QueueProcessEvent(const ProcessEvent& event) { app_->processEvents.push_back(event); }
+const std::vector<std::wstring>& Host::ProcessesRun() const { return app_->processesRun; }
+
+}  // namespace veltra

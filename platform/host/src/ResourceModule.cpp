@@ -1,0 +1,111 @@
+#include "ResourceModule.h"
+
+#include <fstream>
+
+namespace veltra {
+
+namespace {
+
+std::wstring Unescape(const std::wstring& text) {
+  std::wstring result;
+  result.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != L'\\' || i + 1 == text.size()) {
+      result += text[i];
+      continue;
+    }
+    const wchar_t next = text[++i];
+    result += next == L'n' ? L'\n' : next == L't' ? L'\t' : next;
+  }
+  return result;
+}
+
+std::map<int32_t, std::wstring> ReadStrings(const std::filesystem::path& file) {
+  std::map<int32_t, std::wstring> texts;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    if (tab == std::string::npos) continue;
+    try {
+      texts[std::stoi(line.substr(0, tab))] = Unescape(FromUtf8(line.substr(tab + 1)));
+    } catch (const std::exception&) {
+      // a line without a number is a comment
+    }
+  }
+  return texts;
+}
+
+}  // namespace
+
+ResourceModule::ResourceModule(std::wstring name, const std::filesystem::path& stringsFile)
+    : name_(std::move(name)), texts_(ReadStrings(stringsFile)) {}
+
+void ResourceModule::RegisterCursor(const std::wstring& name, int32_t id) {
+  registrations.push_back({ResourceRegistration::Kind::Cursor, name, id});
+}
+
+void ResourceModule::RegisterMenuOrCommand(const std::wstring& name, int32_t id) {
+  registrations.push_back({ResourceRegistration::Kind::MenuOrCommand, name, id});
+  menus_[id] = name;
+}
+
+void ResourceModule::RegisterString(const std::wstring& name, int32_t id) {
+  registrations.push_back({ResourceRegistration::Kind::String, name, id});
+}
+
+std::wstring ResourceModule::Text(int32_t id) const {
+  const auto text = texts_.find(id);
+  return text == texts_.end() ? std::wstring() : text->second;
+}
+
+bool ResourceModule::HasMenu(int32_t id) const { return menus_.count(id) != 0; }
+
+// ---------------------------------------------------------------- menus
+
+namespace {
+
+class Menu final : public HostObject<vtapi::IMenu> {
+ public:
+  explicit Menu(Application& app) : app_(app) {}
+  bool LoadFromResource(int32_t idMenu, void* resourceModule) override {
+    ResourceModule* module = app_.FindModule(resourceModule);
+    if (!module || !module->HasMenu(idMenu)) return false;
+    items_ = 0;
+    for (const auto& registration : module->registrations)
+      if (registration.kind == ResourceRegistration::Kind::MenuOrCommand && registration.id > idMenu &&
+          registration.id < idMenu + 50)
+        ++items_;
+    return true;
+  }
+  int32_t GetItemCount() override { return items_; }
+
+ private:
+  Application& app_;
+  int32_t items_ = 0;
+};
+
+}  // namespace
+
+vtapi::IMenuPtr Application::NewMenu() { return MakeHostObject<vtapi::IMenu, Menu>(*this); }
+
+vtapi::IResourcesModulePtr Application::GetResourcesModule(const std::wstring& libraryName) {
+  auto& module = resourceModules[libraryName];
+  if (!module) {
+    const auto file = paths.resources / (ToUtf8(libraryName) + ".strings");
+    module = MakeHostObject<vtapi::IResourcesModule, ResourceModule>(libraryName, file);
+  }
+  return module;
+}
+
+ResourceModule* Application::FindModule(void* moduleHandle) {
+  if (!moduleHandle) return nullptr;
+  // A library hands out the address of its smart pointer to the module.
+  const auto* held = static_cast<const vtapi::IResourcesModulePtr*>(moduleHandle);
+  for (auto& [name, module] : resourceModules)
+    if (module.get() == held->get()) return static_cast<ResourceModule*>(module.get());
+  return nullptr;
+}
+
+}  // namespace veltra

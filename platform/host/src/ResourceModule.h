@@ -1,0 +1,34 @@
+#pragma once
+// A library's resource module: the names and ids the library registered, and the texts of
+// the host-side resource file "<module>.strings" (lines "id<TAB>text", "\n" and "\t" escaped).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+
+namespace veltra {
+
+class ResourceModule final : public HostObject<vtapi::IResourcesModule> {
+ public:
+  ResourceModule(std::wstring name, const std::filesystem::path& stringsFile);
+
+  void RegisterCursor(const std::wstring& name, int32_t id) override;
+  void RegisterMenuOrCommand(const std::wstring& name, int32_t id) override;
+  void RegisterString(const std::wstring& name, int32_t id) override;
+  void EndRegistration() override { ++endRegistrations; }
+
+  // Text of a string id from the library's resource file; empty for an unknown id.
+  std::wstring Text(int32_t id) const;
+  bool HasMenu(int32_t id) const;
+
+  std::vector<ResourceRegistration> registrations;
+  int endRegistrations = 0;
+
+ private:
+  std::wstring name_;
+  std::map<int32_t, std::wstring> texts_;
+  std::map<int32_t, std::wstring> menus_;
+};
+
+}  // namespace veltra

@@ -1,0 +1,166 @@
+#include "veltra/Scenario.h"
+
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "Application.h"
+
+namespace veltra {
+
+namespace {
+
+const char* MessageTypeName(vtapi::vtMessageTypeEnum type) {
+  switch (type) {
+    case vtapi::vtMessageError: return "error";
+    case vtapi::vtMessageQuestion: return "question";
+    case vtapi::vtMessageWarning: return "warning";
+    case vtapi::vtMessageInformation: return "information";
+    default: return "message";
+  }
+}
+
+struct DocumentKind {
+  vtapi::DocumentTypeEnum type;
+  bool sketch;
+};
+
+const std::map<std::string, DocumentKind> kDocumentKinds = {
+    {"drawing", {vtapi::vtDocumentDrawing, false}},
+    {"fragment", {vtapi::vtDocumentFragment, false}},
+    {"sketch", {vtapi::vtDocumentFragment, true}},
+    {"specification", {vtapi::vtDocumentSpecification, false}},
+    {"text", {vtapi::vtDocumentTextual, false}},
+    {"part", {vtapi::vtDocumentPart, false}},
+    {"assembly", {vtapi::vtDocumentAssembly, false}},
+    {"technology-assembly", {vtapi::vtDocumentTechnologyAssembly, false}},
+};
+
+std::string Rest(std::istringstream& in) {
+  std::string rest;
+  std::getline(in >> std::ws, rest);
+  return rest;
+}
+
+}  // namespace
+
+bool Scenario::RunFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) {
+    out_ << "cannot open scenario " << file.string() << "\n";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return RunText(text.str());
+}
+
+bool Scenario::RunText(const std::string& text) {
+  std::istringstream lines(text);
+  std::string line;
+  bool ok = true;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    out_ << "> " << line << "\n";
+    if (!RunStep(line)) {
+      out_ << "  step failed\n";
+      ok = false;
+    }
+    ReportMessages();
+  }
+  return ok;
+}
+
+void Scenario::ReportMessages() {
+  const auto& messages = host_.Messages();
+  for (; messagesReported_ < messages.size(); ++messagesReported_) {
+    const ShownMessage& message = messages[messagesReported_];
+    out_ << "  [" << MessageTypeName(message.type) << "] " << ToUtf8(message.caption) << ": "
+         << ToUtf8(message.text) << "\n";
+  }
+}
+
+bool Scenario::RunStep(const std::string& line) {
+  std::istringstream in(line);
+  std::string verb;
+  in >> verb;
+  if (verb == "version") {
+    int32_t major = 0, minor = 0, release = 0;
+    if (!(in >> major >> minor >> release)) return false;
+    host_.SetVersion(major, minor, release);
+    return true;
+  }
+  if (verb == "language") {
+    host_.SetLanguage(FromUtf8(Rest(in)));
+    return true;
+  }
+  if (verb == "load") {
+    std::filesystem::path file = Rest(in);
+    if (file.is_relative()) file = host_.Paths().libraries / file;
+    const bool loaded = host_.LoadLibrary(file);
+    out_ << "  " << (loaded ? "loaded" : "not loaded") << "\n";
+    return true;
+  }
+  if (verb == "unload") {
+    out_ << "  " << (host_.UnloadLibrary(FromUtf8(Rest(in))) ? "unloaded" : "not loaded") << "\n";
+    return true;
+  }
+  if (verb == "document") {
+    std::string kind;
+    in >> kind;
+    const auto found = kDocumentKinds.find(kind);
+    if (found == kDocumentKinds.end()) return false;
+    host_.CreateDocument(found->second.type, FromUtf8(Rest(in)), found->second.sketch);
+    return true;
+  }
+  if (verb == "answer") {
+    int32_t answer = 0;
+    if (!(in >> answer)) return false;
+    host_.QueueMessageAnswer(answer);
+    return true;
+  }
+  if (verb == "command" || verb == "state") {
+    std::string library;
+    uint32_t id = 0;
+    if (!(in >> library >> id)) return false;
+    if (verb == "command") return host_.RunCommand(FromUtf8(library), id);
+    const CommandState state = host_.QueryCommandState(FromUtf8(library), id);
+    out_ << "  enable=" << state.enable << " checked=" << state.checked << " reason=\"" << ToUtf8(state.reason)
+         << "\"\n";
+    return true;
+  }
+  if (verb == "panel") {
+    out_ << "  panel=\"" << ToUtf8(host_.FillContextPanel(FromUtf8(Rest(in)))) << "\"\n";
+    return true;
+  }
+  if (verb == "placement") {
+    ProcessEvent event;
+    event.kind = ProcessEvent::Kind::Placement;
+    if (!(in >> event.x >> event.y)) return false;
+    in >> event.angle;
+    host_.QueueProcessEvent(event);
+    return true;
+  }
+  if (verb == "button") {
+    ProcessEvent event;
+    event.kind = ProcessEvent::Kind::ButtonClick;
+    if (!(in >> event.id)) return false;
+    host_.QueueProcessEvent(event);
+    return true;
+  }
+  if (verb == "stop") {
+    host_.QueueProcessEvent(ProcessEvent{});
+    return true;
+  }
+  if (verb == "save") {
+    std::filesystem::path file = Rest(in);
+    if (file.is_relative()) file = host_.Paths().work / file;
+    const bool saved = host_.SaveDocument(host_.ActiveDocument(), file);
+    out_ << "  " << (saved ? "saved " + file.string() : std::string("not saved")) << "\n";
+    return saved;
+  }
+  return false;
+}
+
+}  // namespace veltra

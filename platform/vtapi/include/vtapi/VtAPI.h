@@ -1,0 +1,443 @@
+#pragma once
+// The host application API: every host object the libraries reach, by area.
+// Interfaces are abstract; the host implements them. A library holds them through SmartPtr
+// and asks for another interface of the same object by converting the pointer (a query).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "vtapi/VtEnums.h"
+#include "vtapi/VtObject.h"
+
+namespace vtapi {
+
+class IVeltraAPIObject;
+class IVeltraDocument;
+class IProceduresLibrary;
+class IPropertyControl;
+class IContextPanel;
+class ILibraryHotPointsObject;
+class ILibraryPropertiesObject;
+VTAPI_SMART_PTR(IAPIObject);
+VTAPI_SMART_PTR(IVeltraAPIObject);
+VTAPI_SMART_PTR(IVeltraDocument);
+VTAPI_SMART_PTR(IProceduresLibrary);
+VTAPI_SMART_PTR(IPropertyControl);
+
+// ---------------------------------------------------------------- general objects
+
+// A host object of the document model.
+class IVeltraAPIObject : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(2);
+  virtual VeltraAPIObjectTypeEnum GetObjectType() = 0;
+};
+
+// The host's error object of the last operation.
+class IVeltraError : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(3);
+  virtual int32_t GetCode() = 0;
+  virtual void Clear() = 0;
+};
+VTAPI_SMART_PTR(IVeltraError);
+
+// ---------------------------------------------------------------- libraries and resources
+
+class IVeltraDictionary : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(10);
+  // Text of a string id registered in the resource module (the module handle a library hands out).
+  virtual std::wstring GetString(int32_t id, void* resourceModule) = 0;
+};
+VTAPI_SMART_PTR(IVeltraDictionary);
+
+// One application library known to the host.
+class IProceduresLibrary : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(11);
+  virtual std::wstring GetName() = 0;
+  virtual std::wstring GetFullFileName() = 0;
+  virtual bool IsLoaded() = 0;
+  virtual bool Load() = 0;
+  // Tells the entry that its library is no longer loaded (the host unloads it).
+  virtual void SetUnloaded() = 0;
+  virtual IVeltraDictionaryPtr GetDictionary() = 0;
+  virtual std::wstring GetIconFontName() = 0;
+  virtual bool ShowHelp(int32_t topic) = 0;
+  // The object the entry hands to its commands.
+  virtual IAPIObjectPtr GetCommandParameter() = 0;
+  virtual bool ExecuteCommand(int32_t number, int32_t mode, const IAPIObjectPtr& parameter) = 0;
+  // Shows the library's application panel.
+  virtual void ShowApplicationPanel() = 0;
+};
+
+class IProceduresLibraries : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(12);
+  virtual int32_t GetCount() = 0;
+  virtual IProceduresLibraryPtr GetItem(int32_t index) = 0;
+  virtual IProceduresLibraryPtr FindByPath(const std::wstring& fullFileName) = 0;
+  virtual IProceduresLibraryPtr FindByName(const std::wstring& name) = 0;
+  virtual IProceduresLibraryPtr Add(const std::wstring& fullFileName, const std::wstring& name) = 0;
+};
+VTAPI_SMART_PTR(IProceduresLibraries);
+
+class ILibraryManager : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(13);
+  virtual IProceduresLibrariesPtr GetProceduresLibraries() = 0;
+};
+VTAPI_SMART_PTR(ILibraryManager);
+
+class IMenu;
+VTAPI_SMART_PTR(IMenu);
+
+// Resource names and ids of one library, registered at load.
+class IResourcesModule : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(14);
+  virtual void RegisterCursor(const std::wstring& name, int32_t id) = 0;
+  virtual void RegisterMenuOrCommand(const std::wstring& name, int32_t id) = 0;
+  virtual void RegisterString(const std::wstring& name, int32_t id) = 0;
+  virtual void EndRegistration() = 0;
+};
+VTAPI_SMART_PTR(IResourcesModule);
+
+class IMenu : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(15);
+  // Fills the menu from menu resource id of the module (a library's module handle).
+  virtual bool LoadFromResource(int32_t idMenu, void* resourceModule) = 0;
+  virtual int32_t GetItemCount() = 0;
+};
+
+// The callbacks a library registers at load.
+using RunCommandCallback = std::function<void(uint32_t commandId, vtRunCommandModeEnum mode)>;
+using LibCommandStateCallback =
+    std::function<void(uint32_t commandId, bool& enable, int32_t& checked, std::wstring& reason)>;
+using GetHotPointsObjectCallback = std::function<ILibraryHotPointsObject*(IVeltraAPIObjectPtr currentObject)>;
+using GetPropertiesObjectCallback = std::function<ILibraryPropertiesObject*(IVeltraAPIObjectPtr currentObject)>;
+using FillContextPanelCallback = std::function<bool(IContextPanel& contextPanel)>;
+using GetMenuIdCallback = std::function<int()>;
+using GetLibraryPropertiesObjectCallback = std::function<IAPIObject*()>;
+
+class IVeltraLibraryActions : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(16);
+  virtual void AddRunCommandHandler(RunCommandCallback callback) = 0;
+  virtual void AddLibCommandStateHandler(LibCommandStateCallback callback) = 0;
+  virtual void AddGetHotPointsObjectHandler(GetHotPointsObjectCallback callback) = 0;
+  virtual void AddGetPropertiesObjectHandler(GetPropertiesObjectCallback callback) = 0;
+  virtual void AddFillContextPanelHandler(FillContextPanelCallback callback) = 0;
+  virtual void AddGetMenuIdHandler(GetMenuIdCallback callback) = 0;
+  virtual void AddGetLibraryPropertiesObjectHandler(GetLibraryPropertiesObjectCallback callback) = 0;
+};
+
+// The context panel the host shows for the selected object.
+class IContextPanel : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(17);
+  // The host fills the panel from the library's panel resource of that name.
+  virtual void SetPanelResource(const std::wstring& panelName) = 0;
+};
+
+// Hot points and properties objects are implemented by the libraries.
+class ILibraryHotPointsObject : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(18);
+};
+class ILibraryPropertiesObject : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(19);
+};
+// A library-side object handed to the host as its own (command processes and the like).
+class ILibraryObject : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(20);
+};
+
+// ---------------------------------------------------------------- services
+
+class ISystemSettings : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(30);
+  virtual std::wstring GetSystemPath(vtSystemPathTypeEnum kind) = 0;
+  // The user-interface language, for example "ru-RU".
+  virtual std::wstring GetLanguage() = 0;
+};
+VTAPI_SMART_PTR(ISystemSettings);
+
+// Application-level events; handlers are kept per owner name.
+class IApplicationEvents : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(31);
+  virtual void AddCreateDocumentHandler(const std::wstring& owner,
+                                        std::function<void(const IVeltraDocumentPtr&)> handler) = 0;
+  virtual void AddOpenDocumentHandler(const std::wstring& owner,
+                                      std::function<void(const IVeltraDocumentPtr&)> handler) = 0;
+  virtual void AddChangeActiveDocumentHandler(const std::wstring& owner,
+                                              std::function<void(const IVeltraDocumentPtr&)> handler) = 0;
+  virtual void RemoveAllHandlers(const std::wstring& owner) = 0;
+};
+VTAPI_SMART_PTR(IApplicationEvents);
+
+// ---------------------------------------------------------------- documents
+
+class IView : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(40);
+  virtual std::wstring GetName() = 0;
+  virtual int32_t GetNumber() = 0;
+};
+VTAPI_SMART_PTR(IView);
+
+class IViews : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(41);
+  virtual int32_t GetCount() = 0;
+  virtual IViewPtr GetItem(int32_t index) = 0;
+  virtual IViewPtr GetActiveView() = 0;
+};
+VTAPI_SMART_PTR(IViews);
+
+class IViewsAndLayersManager : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(42);
+  virtual IViewsPtr GetViews() = 0;
+};
+VTAPI_SMART_PTR(IViewsAndLayersManager);
+
+class ISelectionManager : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(43);
+  virtual int32_t GetCount() = 0;
+  virtual IVeltraAPIObjectPtr GetItem(int32_t index) = 0;
+  virtual void Select(const IVeltraAPIObjectPtr& object) = 0;
+  virtual void Clear() = 0;
+};
+VTAPI_SMART_PTR(ISelectionManager);
+
+// The library attributes and data of an object made by a library.
+class IUserParameters : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(45);
+  virtual std::wstring GetLibraryFileName() = 0;
+  virtual std::wstring GetServiceName() = 0;
+  virtual int32_t GetCommandNumber() = 0;
+  virtual void SetLibraryAttributes(const std::wstring& libraryFileName, const std::wstring& serviceName,
+                                    int32_t commandNumber) = 0;
+  virtual std::vector<uint8_t> GetUserData() = 0;
+  virtual bool SetUserData(const std::vector<uint8_t>& data) = 0;
+};
+VTAPI_SMART_PTR(IUserParameters);
+
+// A macro object: a group of drawing objects made by a library (its attributes and data
+// through IUserParameters).
+class IMacroObject : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(44);
+  virtual std::wstring GetName() = 0;
+  virtual void SetName(const std::wstring& name) = 0;
+};
+VTAPI_SMART_PTR(IMacroObject);
+
+class IProcessParam;
+class IProcess;
+class IProcess2D;
+class IProcess3D;
+VTAPI_SMART_PTR(IProcessParam);
+VTAPI_SMART_PTR(IProcess);
+VTAPI_SMART_PTR(IProcess2D);
+VTAPI_SMART_PTR(IProcess3D);
+
+class IVeltraDocument : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(50);
+  virtual DocumentTypeEnum GetDocumentType() = 0;
+  // The full name in two parts: the folder and the file name.
+  virtual std::wstring GetPathName() = 0;
+  virtual std::wstring GetFileName() = 0;
+  virtual bool Save() = 0;
+  virtual bool Close(vtDocumentCloseOptions options) = 0;
+};
+
+class IVeltraDocument2D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(51);
+  virtual IViewsAndLayersManagerPtr GetViewsAndLayersManager() = 0;
+  virtual ISelectionManagerPtr GetSelectionManager() = 0;
+  // The macro object the host is editing, or null.
+  virtual IMacroObjectPtr GetEditMacroObject() = 0;
+  virtual IProcess2DPtr NewProcess(vtProcess2DTypeEnum kind) = 0;
+  virtual IMacroObjectPtr AddMacroObject() = 0;
+  virtual int32_t GetMacroObjectCount() = 0;
+  virtual IMacroObjectPtr GetMacroObject(int32_t index) = 0;
+};
+VTAPI_SMART_PTR(IVeltraDocument2D);
+
+class IFragmentDocument : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(52);
+  // The fragment is being edited as a sketch of a 3D model.
+  virtual bool IsSketch() = 0;
+};
+VTAPI_SMART_PTR(IFragmentDocument);
+
+class IPart : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(53);
+  virtual std::wstring GetName() = 0;
+};
+VTAPI_SMART_PTR(IPart);
+
+class IVeltraDocument3D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(54);
+  virtual IPartPtr GetTopPart() = 0;
+  // The object the host is editing, or null.
+  virtual IVeltraAPIObjectPtr GetEditObject() = 0;
+  virtual IProcess3DPtr NewProcess(vtProcess3DTypeEnum kind) = 0;
+};
+VTAPI_SMART_PTR(IVeltraDocument3D);
+
+class IVeltraDocuments : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(55);
+  virtual int32_t GetCount() = 0;
+  virtual IVeltraDocumentPtr GetItem(int32_t index) = 0;
+};
+VTAPI_SMART_PTR(IVeltraDocuments);
+
+// ---------------------------------------------------------------- processes and property panels
+
+class IPropertyControl : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(60);
+  virtual int32_t GetId() = 0;
+  virtual std::wstring GetName() = 0;
+};
+
+class IPropertyControls : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(61);
+  virtual int32_t GetCount() = 0;
+  virtual IPropertyControlPtr GetItem(int32_t index) = 0;
+  virtual IPropertyControlPtr Find(int32_t id) = 0;
+};
+VTAPI_SMART_PTR(IPropertyControls);
+
+class IPropertyTab : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(62);
+  virtual std::wstring GetCaption() = 0;
+  virtual bool IsVisible() = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetCurrent(bool current) = 0;
+  virtual IPropertyControlsPtr GetControls() = 0;
+};
+VTAPI_SMART_PTR(IPropertyTab);
+
+class IPropertyTabs : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(63);
+  virtual IPropertyTabPtr GetSystemTab() = 0;
+  virtual int32_t GetCount() = 0;
+  virtual IPropertyTabPtr GetItem(int32_t index) = 0;
+  virtual IPropertyTabPtr Add(const std::wstring& caption) = 0;
+};
+VTAPI_SMART_PTR(IPropertyTabs);
+
+// Events of a property panel; handlers are kept per owner name.
+class IPropertiesManagerEvents : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(64);
+  virtual void RemoveAllHandlers(const std::wstring& owner) = 0;
+  virtual void AddButtonClickHandler(const std::wstring& owner, std::function<bool(int32_t id)> handler) = 0;
+  virtual void AddButtonUpdateHandler(const std::wstring& owner,
+                                      std::function<bool(int32_t id, bool& check, int& enable)> handler) = 0;
+  virtual void AddControlCommandHandler(
+      const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t buttonId)> handler) = 0;
+  virtual void AddChangeControlValueHandler(const std::wstring& owner,
+                                            std::function<void(const IPropertyControlPtr&)> handler) = 0;
+};
+VTAPI_SMART_PTR(IPropertiesManagerEvents);
+
+class IProcessParam : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(65);
+  virtual IPropertyTabsPtr GetPropertyTabs() = 0;
+  virtual IPropertiesManagerEventsPtr GetEvents() = 0;
+  virtual void SetCaption(const std::wstring& caption) = 0;
+  virtual std::wstring GetCaption() = 0;
+  virtual void SetIntProperty(int32_t value) = 0;
+};
+
+// An interactive process. Run returns when the process ends: stopped by the library or ended
+// by the user.
+class IProcess : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(66);
+  virtual bool Run(const IProcessParamPtr& parameters) = 0;
+  virtual void Stop() = 0;
+  virtual void SetEditMode(bool editMode) = 0;
+  virtual bool IsEditMode() = 0;
+};
+
+class IProcess2DEvents : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(67);
+  virtual void AddPlacementChangedHandler(
+      const std::wstring& owner, std::function<bool(double x, double y, double angle, bool dynamic)> handler) = 0;
+  virtual void RemoveAllHandlers(const std::wstring& owner) = 0;
+};
+VTAPI_SMART_PTR(IProcess2DEvents);
+
+class IProcess2D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(68);
+  virtual IProcess2DEventsPtr GetProcess2DEvents() = 0;
+};
+
+class IProcess3DEvents : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(69);
+  virtual void RemoveAllHandlers(const std::wstring& owner) = 0;
+};
+VTAPI_SMART_PTR(IProcess3DEvents);
+
+class IProcess3D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(70);
+  virtual IProcess3DEventsPtr GetProcess3DEvents() = 0;
+};
+
+// ---------------------------------------------------------------- the application
+
+class IApplication : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(100);
+  virtual void GetVersion(int32_t& major, int32_t& minor, int32_t& release, int32_t& build) = 0;
+  virtual ISystemSettingsPtr GetSystemSettings() = 0;
+  virtual ILibraryManagerPtr GetLibraryManager() = 0;
+  virtual IResourcesModulePtr GetResourcesModule(const std::wstring& libraryName) = 0;
+  virtual IApplicationEventsPtr GetApplicationEvents() = 0;
+  // Shows a message box; buttons is a vtMessageButtonSetEnum. Returns the button pressed.
+  virtual int32_t MessageBox(const std::wstring& text, const std::wstring& caption, vtMessageTypeEnum type,
+                             int32_t buttons, bool modal) = 0;
+  virtual IVeltraDocumentPtr GetActiveDocument() = 0;
+  virtual void SetActiveDocument(const IVeltraDocumentPtr& document) = 0;
+  virtual IVeltraDocumentsPtr GetDocuments() = 0;
+  // Made before a library command or a modal dialog of a library.
+  virtual void PrepareLibraryCall() = 0;
+  virtual IProcessParamPtr NewProcessParam() = 0;
+  virtual IVeltraErrorPtr GetError() = 0;
+  virtual IMenuPtr NewMenu() = 0;
+  // Runs a command of the host by number.
+  virtual bool RunHostCommand(int32_t command, bool flag) = 0;
+  // Native handle of the main window (0 when there is none).
+  virtual uintptr_t GetMainWindowHandle() = 0;
+};
+
+}  // namespace vtapi

@@ -1,0 +1,83 @@
+#pragma once
+// Enumerations of the host application API.
+#include <cstdint>
+
+namespace vtapi {
+
+enum vtMessageTypeEnum : int32_t {
+  vtMessageNone = 0,
+  vtMessageError = 16,
+  vtMessageQuestion = 32,
+  vtMessageWarning = 48,
+  vtMessageInformation = 64,
+};
+
+enum vtMessageButtonSetEnum : int32_t {
+  vtButtonSetOk = 0,
+  vtButtonSetOkCancel = 1,
+  vtButtonSetYesNoCancel = 3,
+  vtButtonSetYesNo = 4,
+};
+
+enum vtMessageButtonEnum : int32_t {
+  vtButtonNone = 0,
+  vtButtonOk = 1,
+  vtButtonCancel = 2,
+  vtButtonYes = 6,
+  vtButtonNo = 7,
+};
+
+enum DocumentTypeEnum : int32_t {
+  vtDocumentUnknown = 0,
+  vtDocumentDrawing = 1,
+  vtDocumentFragment = 2,
+  vtDocumentSpecification = 3,
+  vtDocumentPart = 4,
+  vtDocumentAssembly = 5,
+  vtDocumentTextual = 6,
+  vtDocumentTechnologyAssembly = 7,
+};
+
+enum vtRunCommandModeEnum : int32_t {
+  vtRunCommandMenu = 0,
+  vtRunCommandLibrary = 1,
+};
+
+// Folder kinds of the host's system settings.
+enum vtSystemPathTypeEnum : int32_t {
+  vtGraphicStyles = 0,   // folder of the style library "Graphic.vls"
+  vtSystemFolder = 1,    // host folder under which the application libraries lie
+  vtWorkFolder = 2,      // working folder for template copies
+  vtConfigurations = 3,  // host configurations folder
+  vtLibraryEditor = 24,  // folder of the host's library editor
+};
+
+enum VeltraAPIObjectTypeEnum : int32_t {
+  vtObjectUnknown = 0,
+  vtObjectMacroObject = 13081,
+  vt3d_UserDesignationObject3D = 607,
+  vt3d_UserDesignationCompObj = 611,
+};
+
+enum vtShelfDirectionEnum : int32_t {
+  vtLSNone = -1,
+  vtLSLeft = 0,
+  vtLSRight = 1,
+  vtLSUp = 2,
+  vtLSDown = 3,
+};
+
+enum vtProcessContextMenuType : int32_t {
+  vtProcessContextMenuHide = -2,
+  vtProcessContextMenuDefault = -1,
+};
+
+enum vtDocumentCloseOptions : int32_t {
+  vtDoNotSaveChanges = 0,
+  vtSaveChanges = 1,
+};
+
+enum vtProcess2DTypeEnum : int32_t { vtProcess2DCursor = 1 };
+enum vtProcess3DTypeEnum : int32_t { vtProcess3DPlacementAndEntity = 1 };
+
+}  // namespace vtapi

@@ -1,0 +1,103 @@
+// Command availability, disable reasons and the host-version check, through the host.
+#include <map>
+
+#include "HostFixture.h"
+
+namespace seamline::test {
+namespace {
+
+using vtapi::DocumentTypeEnum;
+
+class CommandStateTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(LoadSeamline());
+  }
+  bool Enabled(uint32_t id) { return host().QueryCommandState(L"Сварника", id).enable; }
+};
+
+struct Availability {
+  uint32_t command;
+  // Available in: drawing, fragment, sketch, specification, part, assembly, technology assembly, text.
+  const char* where;
+};
+
+// "D" drawing, "F" fragment, "S" fragment in sketch mode, "P" part, "A" assembly,
+// "T" technology assembly, "C" specification, "X" text document.
+const Availability kTable[] = {
+    {185, "PAT"},      {190, "PAT"},      {225, "PAT"},     {200, "DFPAT"},   {195, "DFPAT"},
+    {204, "DFPAT"},    {214, "DFPAT"},    {194, "DFPAT"},   {201, "DPAT"},    {202, "DFS"},
+    {221, "DFS"},      {203, "DF"},       {226, "DF"},      {215, "DF"},      {223, "D"},
+    {229, "DFSPAT"},   {230, "DFSPATCX"}, {614, "DFSPATCX"}, {186, ""},       {600, ""},
+    {618, ""},         {999, ""},
+};
+
+TEST_F(CommandStateTest, AvailabilityFollowsTheTableInEveryDocumentKind) {
+  const std::map<char, std::pair<DocumentTypeEnum, bool>> kinds = {
+      {'D', {vtapi::vtDocumentDrawing, false}},   {'F', {vtapi::vtDocumentFragment, false}},
+      {'S', {vtapi::vtDocumentFragment, true}},   {'P', {vtapi::vtDocumentPart, false}},
+      {'A', {vtapi::vtDocumentAssembly, false}},  {'T', {vtapi::vtDocumentTechnologyAssembly, false}},
+      {'C', {vtapi::vtDocumentSpecification, false}}, {'X', {vtapi::vtDocumentTextual, false}},
+  };
+  for (const auto& [letter, kind] : kinds) {
+    host().CreateDocument(kind.first, L"", kind.second);
+    for (const Availability& row : kTable) {
+      const bool expected = std::string(row.where).find(letter) != std::string::npos;
+      EXPECT_EQ(Enabled(row.command), expected) << "command " << row.command << " in " << letter;
+    }
+  }
+}
+
+TEST_F(CommandStateTest, WithoutDocumentOnlyServiceCommandsAreAvailable) {
+  for (uint32_t id : {230u, 231u, 232u, 614u, 615u, 616u}) EXPECT_TRUE(Enabled(id)) << id;
+  for (uint32_t id : {200u, 202u, 228u}) EXPECT_FALSE(Enabled(id)) << id;
+  EXPECT_TRUE(Enabled(229));  // neither a specification nor a text document
+}
+
+TEST_F(CommandStateTest, SketchGivesReason30186ButConstructionElementsStayAvailable) {
+  host().CreateDocument(vtapi::vtDocumentFragment, L"", true);
+  const auto weld = host().QueryCommandState(L"Сварника", 200);
+  EXPECT_FALSE(weld.enable);
+  EXPECT_EQ(weld.reason, Text(30186));
+  const auto construction = host().QueryCommandState(L"Сварника", 202);
+  EXPECT_TRUE(construction.enable);
+  EXPECT_TRUE(construction.reason.empty());
+  EXPECT_EQ(host().QueryCommandState(L"Сварника", 195).reason, Text(30186));
+}
+
+TEST_F(CommandStateTest, ConstructionElementsInA3DDocumentGiveReason30188) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  host().RunCommand(L"Сварника", 200);  // the application object remembers the part
+  const auto state = host().QueryCommandState(L"Сварника", 202);
+  EXPECT_FALSE(state.enable);
+  EXPECT_EQ(state.reason, Text(30188));
+  EXPECT_EQ(state.checked, 0);
+}
+
+TEST_F(CommandStateTest, HostVersionBelow25IsRefusedWithItsMessage) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  struct Case {
+    int major, minor, release;
+    bool runs;
+  };
+  for (const Case& c : {Case{24, 9, 0, false}, Case{24, 0, 5, false}, Case{25, 0, 0, true}, Case{25, 1, 0, true},
+                        Case{26, 0, 0, true}}) {
+    host().ClearMessages();
+    host().SetVersion(c.major, c.minor, c.release);
+    host().RunCommand(L"Сварника", 200);
+    const bool refused = !host().Messages().empty() && host().Messages()[0].type == vtapi::vtMessageInformation;
+    EXPECT_EQ(refused, !c.runs) << c.major << "." << c.minor << "." << c.release;
+    if (refused) {
+      EXPECT_TRUE(host().Messages()[0].modal);
+    }
+  }
+}
+
+TEST_F(CommandStateTest, ContextPanelIsEmptyWithoutASelectedDesignation) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  EXPECT_EQ(host().FillContextPanel(L"Сварника"), L"");
+}
+
+}  // namespace
+}  // namespace seamline::test

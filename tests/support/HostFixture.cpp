@@ -1,0 +1,85 @@
+#include "HostFixture.h"
+
+#include <fstream>
+#include <random>
+
+#include "vtapi/VtText.h"
+
+namespace seamline::test {
+
+namespace fs = std::filesystem;
+
+fs::path BuildStage() { return SEAMLINE_TEST_STAGE; }
+
+namespace {
+
+fs::path MakeTemporaryStage() {
+  std::random_device random;
+  const fs::path folder =
+      fs::temp_directory_path() / ("seamline-test-" + std::to_string(random()) + std::to_string(random()));
+  fs::create_directories(folder);
+  return folder;
+}
+
+void Link(const fs::path& target, const fs::path& link) {
+  fs::create_directories(link.parent_path());
+  std::error_code error;
+  if (fs::exists(target, error)) fs::create_symlink(target, link, error);
+}
+
+}  // namespace
+
+void HostTest::SetUp() {
+  stage_ = MakeTemporaryStage();
+  Link(BuildStage() / "Resources", stage_ / "Resources");
+  host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
+  host_->RegisterStandardLibraries();
+}
+
+void HostTest::TearDown() {
+  host_.reset();
+  std::error_code error;
+  fs::remove_all(stage_, error);
+}
+
+fs::path HostTest::SeamlinePath() const { return stage_ / "Libs" / "Seamline" / "libSeamline.vlb"; }
+fs::path HostTest::BondaraPath() const { return stage_ / "Libs" / "Bondara" / "libBondara.vlb"; }
+
+void HostTest::Install(BondaraKind bondara) {
+  Link(BuildStage() / "Libs" / "Seamline" / "libSeamline.vlb", SeamlinePath());
+  Link(BuildStage() / "Libs" / "Seamline" / "DataWeld", stage_ / "Libs" / "Seamline" / "DataWeld");
+  fs::create_directories(BondaraPath().parent_path());
+  switch (bondara) {
+    case BondaraKind::Missing: break;
+    case BondaraKind::Stub: Link(SEAMLINE_TEST_STUB_LIBRARY, BondaraPath()); break;
+    case BondaraKind::Refusing: Link(SEAMLINE_TEST_REFUSING_LIBRARY, BondaraPath()); break;
+    case BondaraKind::Real: Link(BuildStage() / "Libs" / "Bondara" / "libBondara.vlb", BondaraPath()); break;
+  }
+}
+
+bool HostTest::LoadSeamline(BondaraKind bondara) {
+  Install(bondara);
+  return host_->LoadLibrary(SeamlinePath());
+}
+
+std::vector<std::wstring> HostTest::MessageTexts() const {
+  std::vector<std::wstring> texts;
+  for (const auto& message : host_->Messages()) texts.push_back(message.text);
+  return texts;
+}
+
+std::wstring HostTest::Text(int id) {
+  std::ifstream in(BuildStage() / "Resources" / "Seamline.strings");
+  std::string line;
+  const std::string prefix = std::to_string(id) + "\t";
+  while (std::getline(in, line)) {
+    if (line.rfind(prefix, 0) != 0) continue;
+    std::wstring text = vtapi::Utf8ToWide(line.substr(prefix.size()));
+    for (size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n", at + 1))
+      text.replace(at, 2, L"\n");
+    return text;
+  }
+  return {};
+}
+
+}  // namespace seamline::test

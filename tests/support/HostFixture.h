@@ -1,0 +1,47 @@
+#pragma once
+// Test fixture: a fresh emulated host installation per test, in a temporary folder, whose
+// library folders link to the built libraries and data.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "veltra/Host.h"
+
+namespace seamline::test {
+
+// What stands at the 3D library's path of the installation.
+enum class BondaraKind {
+  Missing,   // no file
+  Stub,      // a small test library that loads and registers nothing
+  Refusing,  // a test library whose entry point refuses to load
+  Real,      // the built 3D library
+};
+
+class HostTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  veltra::Host& host() { return *host_; }
+  // Installs the drawing library (and the 3D library of that kind) into the test stage.
+  void Install(BondaraKind bondara);
+  std::filesystem::path SeamlinePath() const;
+  std::filesystem::path BondaraPath() const;
+  // Installs and loads the drawing library through the host.
+  bool LoadSeamline(BondaraKind bondara = BondaraKind::Stub);
+  // Texts of the messages the host showed so far.
+  std::vector<std::wstring> MessageTexts() const;
+  // The host-side text of a string id of the drawing library.
+  static std::wstring Text(int id);
+
+  std::filesystem::path stage_;
+  std::unique_ptr<veltra::Host> host_;
+};
+
+// Paths of the build, for tests that need them directly.
+std::filesystem::path BuildStage();
+
+}  // namespace seamline::test
