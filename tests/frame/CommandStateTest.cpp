@@ -1,4 +1,5 @@
 // Command availability, disable reasons and the host-version check, through the host.
+#include <cstring>
 #include <map>
 
 #include "HostFixture.h"
@@ -96,6 +97,37 @@ TEST_F(CommandStateTest, HostVersionBelow25IsRefusedWithItsMessage) {
 
 TEST_F(CommandStateTest, ContextPanelIsEmptyWithoutASelectedDesignation) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
+  EXPECT_EQ(host().FillContextPanel(L"Сварника"), L"");
+}
+
+// A designation macro of this library: library attributes and a record whose first word is its kind.
+void SelectDesignation(veltra::Host& host, const std::wstring& library, int32_t command, int32_t kind) {
+  vtapi::IVeltraDocument2DPtr document = host.ActiveDocument();
+  vtapi::IMacroObjectPtr macro = document->AddMacroObject();
+  vtapi::IUserParametersPtr attributes = macro;
+  attributes->SetLibraryAttributes(library, L"ReraviVarovAdud", command);
+  std::vector<uint8_t> record(7040, 0);
+  std::memcpy(record.data(), &kind, sizeof kind);
+  attributes->SetUserData(record);
+  vtapi::ISelectionManagerPtr selection = document->GetSelectionManager();
+  selection->Clear();
+  selection->Select(macro);
+}
+
+TEST_F(CommandStateTest, ContextPanelFollowsTheSelectedDesignation) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  struct Case {
+    int32_t command, kind;
+    const wchar_t* panel;
+  };
+  for (const Case& c : {Case{200, 0, L"IDVPAN_LIB_WELD_ST_NST"}, Case{200, 2, L"IDVPAN_LIB_WELD_ODIN"},
+                        Case{200, 3, L"IDVPAN_LIB_WELD_UPR"}, Case{200, 5, L"IDVPAN_LIB_WELD_ISODIN"},
+                        Case{200, 6, L""}, Case{202, 0, L"IDVPAN_LIB_CONSTR"}, Case{207, 0, L"IDVPAN_LIB_OTHER_REST"},
+                        Case{210, 0, L"IDVPAN_LIB_OTHER_BRECK"}, Case{208, 0, L""}}) {
+    SelectDesignation(host(), L"libSeamline.vlb", c.command, c.kind);
+    EXPECT_EQ(host().FillContextPanel(L"Сварника"), c.panel) << c.command << " kind " << c.kind;
+  }
+  SelectDesignation(host(), L"libOther.vlb", 200, 0);
   EXPECT_EQ(host().FillContextPanel(L"Сварника"), L"");
 }
 

@@ -1,0 +1,44 @@
+// The scenario runner of the host program.
+#include <fstream>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "veltra/Scenario.h"
+
+namespace seamline::test {
+namespace {
+
+using ScenarioTest = HostTest;
+
+TEST_F(ScenarioTest, StepsRunInOrderAndMessagesArePrinted) {
+  Install(BondaraKind::Stub);
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText("load Seamline/libSeamline.vlb\n"
+                               "# a comment\n"
+                               "document sketch Эскиз\n"
+                               "state Сварника 200\n"
+                               "version 24 0 0\n"
+                               "command Сварника 200\n"
+                               "save sketch.txt\n"));
+  const std::string text = out.str();
+  EXPECT_NE(text.find("  loaded\n"), std::string::npos);
+  EXPECT_NE(text.find("enable=0 checked=0 reason=\"Команда недоступна в режиме редактирования эскиза.\""),
+            std::string::npos);
+  EXPECT_NE(text.find("[information] Сварника: Для работы библиотеки требуется система версии не ниже 25.0.0."),
+            std::string::npos);
+  std::ifstream saved(stage_ / "Work" / "sketch.txt");
+  std::string first;
+  std::getline(saved, first);
+  EXPECT_EQ(first, "document fragment \"Эскиз\"");
+}
+
+TEST_F(ScenarioTest, MalformedStepsFailButTheRestRuns) {
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_FALSE(scenario.RunText("document nothing\nanswer x\ndocument drawing\n"));
+  EXPECT_TRUE(host().ActiveDocument());
+}
+
+}  // namespace
+}  // namespace seamline::test
