@@ -1,0 +1,213 @@
+// The shared connection object: open, run one statement or one transaction, close.
+#include "ODBC/CDataBase.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <type_traits>
+
+#include "SLHelpers.h"
+
+namespace {
+
+constexpr int kSqlStringDatabaseError = 32165;
+constexpr int kOpenFlagsMask = SQLITE_OPEN_READONLY | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+
+bool IsBlankTail(const char* tail) {
+  for (; tail && *tail; ++tail) {
+    if (*tail != ' ' && *tail != '\t' && *tail != '\n' && *tail != '\r' && *tail != ';') return false;
+  }
+  return true;
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const SqlValue& value) {
+  return std::visit(
+      [statement, index](const auto& v) -> int {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::monostate>) {
+          return sqlite3_bind_null(statement, index);
+        } else if constexpr (std::is_same_v<T, std::string>) {
+          return sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        } else if constexpr (std::is_same_v<T, int64_t>) {
+          return sqlite3_bind_int64(statement, index, static_cast<sqlite3_int64>(v));
+        } else {
+          return sqlite3_bind_double(statement, index, v);
+        }
+      },
+      value);
+}
+
+char* ColumnText(sqlite3_stmt* statement, int column) {
+  return const_cast<char*>(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+}
+
+char* ColumnName(sqlite3_stmt* statement, int column) {
+  return const_cast<char*>(sqlite3_column_name(statement, column));
+}
+
+// Finalizes a prepared statement when it goes out of scope.
+struct StatementGuard {
+  sqlite3_stmt* statement = nullptr;
+  ~StatementGuard() { sqlite3_finalize(statement); }
+};
+
+}  // namespace
+
+CDataBase::~CDataBase() { CloseConnection(); }
+
+CDataBase* CDataBase::GetDBConnection(const std::wstring& dbFile, const int flags) {
+  static std::unique_ptr<CDataBase> shared;
+  if (!shared) shared = std::make_unique<CDataBase>();
+  shared->SetDBFile(dbFile, flags);
+  return shared.get();
+}
+
+void CDataBase::SetDBFile(const std::wstring& dbFile, const int flags) {
+  dbFile_ = GetStringFromWString(dbFile);
+  flags_ = flags;
+}
+
+std::string CDataBase::GetStringFromWString(const std::wstring& wstr) { return ToUtf8(wstr); }
+
+std::wstring CDataBase::GetWStringFromString(const std::string& str) { return FromUtf8(str); }
+
+std::optional<std::string> CDataBase::QuoteIdentifier(std::string_view name) {
+  if (name.find('\0') != std::string_view::npos) return std::nullopt;
+  std::string quoted;
+  quoted.reserve(name.size() + 2);
+  quoted += '"';
+  for (const char c : name) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  quoted += '"';
+  return quoted;
+}
+
+void CDataBase::ShowDataBaseWarning(const std::wstring& wsDetail) {
+  LibMessage(LoadStr(kSqlStringDatabaseError) + wsDetail, vtapi::vtMessageWarning, false);
+}
+
+bool CDataBase::Open() { return OpenConnection(); }
+
+bool CDataBase::Close() {
+  if (!connection_) return false;
+  const bool closed = sqlite3_close(connection_) == SQLITE_OK;
+  if (closed) connection_ = nullptr;
+  return closed;
+}
+
+bool CDataBase::OpenConnection() {
+  CloseConnection();
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(dbFile_.c_str(), &db, flags_ & kOpenFlagsMask, nullptr);
+  if (rc != SQLITE_OK || !db) {
+    sqlite3_close(db);
+    return false;
+  }
+  // A file opened for writing that SQLite could only open read-only counts as not opened.
+  if ((flags_ & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    return false;
+  }
+  // A double-quoted name that is no column must be an error, never a text literal.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  connection_ = db;
+  return true;
+}
+
+void CDataBase::CloseConnection() {
+  if (!connection_) return;
+  sqlite3_close_v2(connection_);
+  connection_ = nullptr;
+}
+
+bool CDataBase::RunStatement(const SqlStatement& statement, CallBackFunction callback, void* result) {
+  StatementGuard guard;
+  const char* tail = nullptr;
+  if (sqlite3_prepare_v2(connection_, statement.sql.c_str(), static_cast<int>(statement.sql.size()),
+                         &guard.statement, &tail) != SQLITE_OK) {
+    lastError_ = sqlite3_errmsg(connection_);
+    return false;
+  }
+  if (!guard.statement || !IsBlankTail(tail)) {
+    lastError_ = "not exactly one SQL statement";
+    return false;
+  }
+  const int parameterCount = sqlite3_bind_parameter_count(guard.statement);
+  const int columnCount = sqlite3_column_count(guard.statement);
+  std::vector<char*> values(static_cast<size_t>(columnCount));
+  std::vector<char*> names(static_cast<size_t>(columnCount));
+  for (const SqlValues& bound : statement.rows) {
+    sqlite3_reset(guard.statement);
+    sqlite3_clear_bindings(guard.statement);
+    if (static_cast<int>(bound.size()) != parameterCount) {
+      lastError_ = "the number of bound values does not match the statement";
+      return false;
+    }
+    for (size_t i = 0; i < bound.size(); ++i) {
+      if (BindValue(guard.statement, static_cast<int>(i) + 1, bound[i]) != SQLITE_OK) {
+        lastError_ = sqlite3_errmsg(connection_);
+        return false;
+      }
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
+      if (!callback) continue;
+      for (int c = 0; c < columnCount; ++c) {
+        values[static_cast<size_t>(c)] = ColumnText(guard.statement, c);
+        names[static_cast<size_t>(c)] = ColumnName(guard.statement, c);
+      }
+      if (callback(result, columnCount, values.data(), names.data()) != 0) {
+        lastError_ = "query aborted";
+        return false;
+      }
+    }
+    if (rc != SQLITE_DONE) {
+      lastError_ = sqlite3_errmsg(connection_);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CDataBase::RunPlain(const char* sql) { return RunStatement(SqlStatement::Once(sql), nullptr, nullptr); }
+
+void CDataBase::ShowError(const std::wstring& wsError) const {
+  if (!wsError.empty()) {
+    LibMessage(wsError, vtapi::vtMessageWarning, false);
+    return;
+  }
+  ShowDataBaseWarning(GetWStringFromString(lastError_));
+}
+
+bool CDataBase::ExecuteQuery(const std::string& sqlQuery, const SqlValues& values, CallBackFunction callback,
+                             void* result, const std::wstring& wsError) {
+  if (!OpenConnection()) return false;
+  const bool ok = RunStatement(SqlStatement::Once(sqlQuery, values), callback, result);
+  if (!ok) ShowError(wsError);
+  CloseConnection();
+  return ok;
+}
+
+bool CDataBase::ExecuteTransaction(const std::vector<SqlStatement>& statements, const std::wstring& wsError) {
+  if (!OpenConnection()) return false;
+  bool ok = RunPlain("BEGIN IMMEDIATE");
+  for (size_t i = 0; ok && i < statements.size(); ++i) ok = RunStatement(statements[i], nullptr, nullptr);
+  if (ok) ok = RunPlain("COMMIT");
+  if (!ok) {
+    ShowError(wsError);
+    if (!sqlite3_get_autocommit(connection_)) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  CloseConnection();
+  return ok;
+}
+
+bool CDataBase::IsTableDB(const std::string& dbTable) {
+  if (dbTable.find('\0') != std::string::npos) return false;
+  if (!OpenConnection()) return false;
+  const bool exists = sqlite3_table_column_metadata(connection_, nullptr, dbTable.c_str(), nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr, nullptr) == SQLITE_OK;
+  CloseConnection();
+  return exists;
+}

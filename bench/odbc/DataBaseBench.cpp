@@ -1,0 +1,172 @@
+// Per-call cost of the standard lookups on the shipped databases, and of rewriting and reading
+// a 1000-row parameter table of a joint type. Runs on a copy of the shipped data root inside
+// an emulated host installation in a temporary folder.
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ODBC/DataBasePerem.h"
+#include "ODBC/LoadDataBase.h"
+#include "SLHelpers.h"
+#include "SLResources.h"
+#include "veltra/Host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::wstring kStandard = L"ГОСТ 5264-80";
+const std::wstring kTip = L"С2";
+const std::wstring kBenchTip = L"Б1000";
+constexpr int kRows = 1000;
+
+// An emulated host whose drawing-library entry has the copied shipped data beside it.
+class BenchInstallation {
+ public:
+  BenchInstallation() {
+    std::random_device random;
+    stage_ = fs::temp_directory_path() / ("seamline-bench-" + std::to_string(random()));
+    const fs::path library = stage_ / "Libs" / "Seamline" / "libSeamline.vlb";
+    fs::create_directories(library.parent_path());
+    std::ofstream(library).put('\0');
+    fs::copy(SEAMLINE_BENCH_DATA, DataRoot(), fs::copy_options::recursive);
+    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
+    host_->RegisterStandardLibraries();
+    g_VeltraApp = &host_->Api();
+    g_VeltraApp->GetLibraryManager()->GetProceduresLibraries()->Add(library.wstring(), L"");
+    LoadResources();
+  }
+  ~BenchInstallation() {
+    FreeResources();
+    g_VeltraApp = nullptr;
+    host_.reset();
+    std::error_code error;
+    fs::remove_all(stage_, error);
+  }
+  BenchInstallation(const BenchInstallation&) = delete;
+  BenchInstallation& operator=(const BenchInstallation&) = delete;
+
+  fs::path DataRoot() const { return stage_ / "Libs" / "Seamline" / "DataWeld"; }
+  std::wstring OwnFile() const { return FromUtf8((DataRoot() / ToUtf8(kStandard + L"/" + kStandard + L".db")).string()); }
+  size_t MessageCount() const { return host_->Messages().size(); }
+
+ private:
+  fs::path stage_;
+  std::unique_ptr<veltra::Host> host_;
+};
+
+BenchInstallation& Installation() {
+  static BenchInstallation installation;
+  return installation;
+}
+
+// A joint type's variables as the type-parameter editor holds them: the fixed columns, a
+// thickness range and three sizes with tolerances, each with kRows rows.
+struct ParamTable {
+  std::vector<std::vector<stDataColumn>> rows;
+  std::vector<stParamColumn> columns;
+
+  ParamTable() {
+    const struct {
+      int type;
+      std::vector<QString> names;
+    } variables[] = {{4, {"iDopDet"}},
+                     {5, {"imeFrw"}},
+                     {0, {"s_str", "s_min", "s_max", "s_def"}},
+                     {3, {"b_nom", "b_p", "b_m"}},
+                     {3, {"e_nom", "e_p", "e_m"}},
+                     {3, {"g_nom", "g_p", "g_m"}}};
+    rows.resize(std::size(variables));
+    for (size_t v = 0; v < std::size(variables); ++v) {
+      stParamColumn column;
+      column.type = variables[v].type;
+      for (size_t c = 0; c < variables[v].names.size(); ++c) column.qPar[c] = variables[v].names[c];
+      for (int r = 0; r < kRows; ++r) rows[v].push_back(Cells(variables[v].type, r));
+      column.pArrData = &rows[v];
+      columns.push_back(column);
+    }
+  }
+
+  static stDataColumn Cells(int type, int row) {
+    stDataColumn cells;
+    const QString size = QString::number(1 + row * 0.5, 'f', 1);
+    switch (type) {
+      case 4: cells.qData[0] = QString::number(row % 2); break;
+      case 5: cells.qData[0] = QStringLiteral("С2_%1").arg(row); break;
+      case 0: cells = {{QStringLiteral("%1-%2").arg(size, size), size, size, size}}; break;
+      default: cells = {{size, QStringLiteral("0.5"), QStringLiteral("-0.5"), {}}}; break;
+    }
+    return cells;
+  }
+};
+
+void BM_GetSysParamStandart(benchmark::State& state) {
+  Installation();
+  stDBStandart record{};
+  for (auto _ : state) benchmark::DoNotOptimize(GetSysParamStandart(kStandard, slTypeParamAll, nullptr, &record));
+}
+BENCHMARK(BM_GetSysParamStandart)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadSysParamTip(benchmark::State& state) {
+  Installation();
+  stDBParamTip row{};
+  for (auto _ : state) benchmark::DoNotOptimize(LoadSysParamTip(kStandard, kTip, L"", row));
+}
+BENCHMARK(BM_LoadSysParamTip)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadJointTypeVariables(benchmark::State& state) {
+  Installation();
+  for (auto _ : state) {
+    std::vector<stDBOpisPeremen> variables;
+    benchmark::DoNotOptimize(LoadDataBase(slBDStandartOpisPerem, &variables, ToUtf8(kStandard), ToUtf8(kTip), true, {}));
+  }
+}
+BENCHMARK(BM_LoadJointTypeVariables)->Unit(benchmark::kMicrosecond);
+
+void BM_RewriteParamTable1000(benchmark::State& state) {
+  BenchInstallation& installation = Installation();
+  ParamTable table;
+  std::wstring file = installation.OwnFile();
+  std::wstring tip = kBenchTip;
+  for (auto _ : state) {
+    if (!CreateDataBaseParamPer(file, tip, table.columns)) state.SkipWithError("rewrite failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_RewriteParamTable1000)->Unit(benchmark::kMillisecond);
+
+// Reads the same table as the type-parameter editor does: one query per variable.
+void BM_ReadParamTable1000(benchmark::State& state) {
+  BenchInstallation& installation = Installation();
+  ParamTable table;
+  std::wstring file = installation.OwnFile();
+  std::wstring tip = kBenchTip;
+  if (!CreateDataBaseParamPer(file, tip, table.columns)) {
+    state.SkipWithError("table not written");
+    return;
+  }
+  std::wstring standard = kStandard;
+  for (auto _ : state) {
+    for (stParamColumn& column : table.columns) {
+      std::vector<stDataColumn> rows;
+      stParamColumn reader = column;
+      reader.pArrData = &rows;
+      if (!LoadDBstDataColumn(standard, QString::fromStdWString(tip), reader) || rows.size() != kRows) {
+        state.SkipWithError("read failed");
+      }
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_ReadParamTable1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
