@@ -31,7 +31,7 @@ bool PathExists(const std::wstring& path) {
 }
 
 void ShowRefusedName(const std::wstring& name) {
-  CDataBase::ShowDataBaseWarning(L"not a valid file or folder name: \"" + name + L"\"");
+  CDataBase::ShowDataBaseWarning(L"недопустимое имя файла или папки: \"" + name + L"\"");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void SelectRows(RowsOf rows, const DataBaseKindArgs& args, DataBaseKindTarget& t
 
 std::optional<std::string> QuotedTableOrWarn(const std::string& table) {
   auto quoted = CDataBase::QuoteIdentifier(table);
-  if (!quoted) CDataBase::ShowDataBaseWarning(L"not a valid SQL identifier (it holds a NUL character)");
+  if (!quoted) CDataBase::ShowDataBaseWarning(L"недопустимое имя таблицы или столбца: в нём символ NUL");
   return quoted;
 }
 

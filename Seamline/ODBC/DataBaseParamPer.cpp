@@ -62,7 +62,7 @@ std::optional<std::string> CreateTableSql(const std::string& quotedTable, const 
 }
 
 void ShowRefusedInteger(const QString& text, const QString& column, size_t row) {
-  CDataBase::ShowDataBaseWarning(fmt::format(L"not an integer: \"{}\" (column \"{}\", row {})",
+  CDataBase::ShowDataBaseWarning(fmt::format(L"не целое число: \"{}\" (столбец \"{}\", строка {})",
                                              text.toStdWString(), column.toStdWString(), row + 1));
 }
 
