@@ -1,25 +1,21 @@
 // The application object: error convention, remembered documents and small services.
 #include "CSeamline.h"
-#include "HostFixture.h"
+#include "CoreFixture.h"
 #include "SLHelpers.h"
 #include "TessaraIntegrator.h"
 
 namespace seamline::test {
 namespace {
 
-class ApplicationObjectTest : public HostTest {
+class ApplicationObjectTest : public CoreTest {
  protected:
   void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(LoadSeamline());  // the library entries answer to their names
-    g_VeltraApp = &host().Api();
-    host().ClearMessages();
+    CoreTest::SetUp();
     seamline_ = std::make_unique<CSeamline>();
   }
   void TearDown() override {
     seamline_.reset();
-    g_VeltraApp = nullptr;
-    HostTest::TearDown();
+    CoreTest::TearDown();
   }
   std::unique_ptr<CSeamline> seamline_;
 };

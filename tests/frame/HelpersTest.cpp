@@ -1,22 +1,14 @@
 // Number, text and path helpers of the drawing library, with the host showing the warnings.
 #include <QString>
 
-#include "HostFixture.h"
+#include "CoreFixture.h"
 #include "SLHelpers.h"
 
 namespace seamline::test {
 namespace {
 
-class HelpersTest : public HostTest {
+class HelpersTest : public CoreTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    g_VeltraApp = &host().Api();
-  }
-  void TearDown() override {
-    g_VeltraApp = nullptr;
-    HostTest::TearDown();
-  }
   size_t Shown() { return host().Messages().size(); }
 };
 

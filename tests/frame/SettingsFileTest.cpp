@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "CSeamline.h"
-#include "HostFixture.h"
+#include "CoreFixture.h"
 #include "ParamLibCommand.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
@@ -13,17 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsFileTest : public HostTest {
+class SettingsFileTest : public CoreTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    ASSERT_TRUE(LoadSeamline());
-    g_VeltraApp = &host().Api();
-  }
-  void TearDown() override {
-    g_VeltraApp = nullptr;
-    HostTest::TearDown();
-  }
   fs::path ConfigFolder() const { return stage_ / "Config" / "Seamline"; }
   fs::path SettingsFile() const { return ConfigFolder() / "Seamline.cfg"; }
   static void WriteBytes(const fs::path& file, size_t size, char fill) {

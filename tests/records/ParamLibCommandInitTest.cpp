@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "HostFixture.h"
+#include "CoreFixture.h"
 #include "ParamLibCommand.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
@@ -11,18 +11,8 @@
 namespace seamline::test {
 namespace {
 
-class ParamLibCommandInitTest : public HostTest {
+class ParamLibCommandInitTest : public CoreTest {
  protected:
-  void SetUp() override {
-    HostTest::SetUp();
-    // The data root is found beside the drawing library that the host knows.
-    ASSERT_TRUE(LoadSeamline());
-    g_VeltraApp = &host().Api();
-  }
-  void TearDown() override {
-    g_VeltraApp = nullptr;
-    HostTest::TearDown();
-  }
   static ParamLibCommand Filled(uint8_t fill) {
     ParamLibCommand record;
     std::memset(static_cast<void*>(&record), fill, sizeof record);
