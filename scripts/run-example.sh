@@ -7,4 +7,5 @@ build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" -DSEAMLINE_BUILD_TESTS=OFF -DSEAMLINE_BUILD_BENCHMARKS=OFF
 scenario="${1:-$root/examples/weld-designations.scenario}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 "$build/platform/tools/veltra-host" --stage "$build/stage" "$scenario"

@@ -3,12 +3,15 @@
 #include "Document.h"
 #include "LibraryEntry.h"
 #include "Process.h"
+#include "ResourceLoader.h"
 
 namespace veltra {
 
-Application::Application(HostPaths hostPaths) : paths(std::move(hostPaths)) {}
+Application::Application(HostPaths hostPaths) : paths(std::move(hostPaths)) {
+  ResourceLoader::Instance().SetRunningApplication(this);
+}
 
-Application::~Application() = default;
+Application::~Application() { ResourceLoader::Instance().ClearRunningApplication(this); }
 
 void Application::GetVersion(int32_t& major, int32_t& minor, int32_t& release, int32_t& build) {
   major = version[0];
@@ -36,6 +39,16 @@ vtapi::IVeltraErrorPtr Application::GetError() {
 int32_t Application::MessageBox(const std::wstring& text, const std::wstring& caption,
                                 vtapi::vtMessageTypeEnum type, int32_t buttons, bool modal) {
   messages.push_back({text, caption, type, buttons, modal});
+  return NextAnswer(buttons);
+}
+
+int32_t Application::ShowBalloon(const std::wstring& text, vtapi::vtMessageTypeEnum type, int32_t buttons,
+                                 bool modal) {
+  balloons.push_back({text, std::wstring(), type, buttons, modal});
+  return NextAnswer(buttons);
+}
+
+int32_t Application::NextAnswer(int32_t buttons) {
   if (!messageAnswers.empty()) {
     const int32_t answer = messageAnswers.front();
     messageAnswers.pop_front();

@@ -33,7 +33,7 @@ struct OwnedHandlers {
 };
 
 class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemSettings, vtapi::ILibraryManager,
-                                            vtapi::IApplicationEvents, vtapi::IVeltraError> {
+                                            vtapi::IApplicationEvents, vtapi::IVeltraError, vtapi::IBalloonService> {
  public:
   explicit Application(HostPaths paths);
   ~Application() override;
@@ -76,6 +76,9 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   int32_t GetCode() override { return errorCode_; }
   void Clear() override { errorCode_ = 0; }
 
+  // IBalloonService
+  int32_t ShowBalloon(const std::wstring& text, vtapi::vtMessageTypeEnum type, int32_t buttons, bool modal) override;
+
   // -- state shared with the host's other objects
   HostPaths paths;
   int32_t version[4] = {25, 0, 0, 0};
@@ -87,6 +90,8 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::vector<vtapi::IVeltraDocumentPtr> documents;
   vtapi::IVeltraDocumentPtr activeDocument;
   std::vector<ShownMessage> messages;
+  std::vector<ShownMessage> balloons;
+  std::vector<std::wstring> librariesUnloaded;
   std::deque<int32_t> messageAnswers;
   std::deque<ProcessEvent> processEvents;
   std::vector<std::wstring> processesRun;
@@ -101,7 +106,12 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   const LibraryDescriptor* DescriptorFor(const std::wstring& fullFileName) const;
   LibraryEntry* FindEntry(const std::wstring& nameOrPath);
   ResourceModule* FindModule(void* moduleHandle);
+  // The resource module of that name, filled from the table its library gave the resource
+  // loader when it has none yet (or always, with refresh).
+  ResourceModule* ModuleFromLoader(const std::wstring& name, bool refresh);
   void DropDocument(const vtapi::IVeltraDocumentPtr& document);
+  // The answer of a box or balloon the user is shown: the next queued one, else its first button.
+  int32_t NextAnswer(int32_t buttons);
 };
 
 inline std::string ToUtf8(const std::wstring& text) { return vtapi::WideToUtf8(text); }

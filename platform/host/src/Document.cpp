@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DocumentServices.h"
 #include "Process.h"
 
 namespace veltra {
@@ -17,18 +18,6 @@ const char* DocumentTypeName(vtapi::DocumentTypeEnum type) {
     case vtapi::vtDocumentTechnologyAssembly: return "technology-assembly";
     default: return "unknown";
   }
-}
-
-void MacroObject::SetLibraryAttributes(const std::wstring& libraryFileName, const std::wstring& serviceName,
-                                    int32_t commandNumber) {
-  libraryFileName_ = libraryFileName;
-  serviceName_ = serviceName;
-  commandNumber_ = commandNumber;
-}
-
-bool MacroObject::SetUserData(const std::vector<uint8_t>& data) {
-  userData_ = data;
-  return true;
 }
 
 namespace {
@@ -64,7 +53,12 @@ class Part final : public HostObject<vtapi::IPart> {
 }  // namespace
 
 Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch)
-    : app_(app), type_(type), name_(std::move(name)), sketch_(sketch && type == vtapi::vtDocumentFragment) {
+    : app_(app),
+      type_(type),
+      name_(std::move(name)),
+      sketch_(sketch && type == vtapi::vtDocumentFragment),
+      properties_(MakeHostObject<vtapi::IPropertyMng, PropertyManager>()),
+      storage_(MakeHostObject<vtapi::IUserDataStorage, UserDataStorage>()) {
   if (Is3D()) topPart_ = MakeHostObject<vtapi::IPart, Part>();
 }
 

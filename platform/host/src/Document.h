@@ -5,33 +5,24 @@
 #include <vector>
 
 #include "Application.h"
+#include "LibraryObject.h"
 
 namespace veltra {
 
-class MacroObject final : public HostObject<vtapi::IVeltraAPIObject, vtapi::IMacroObject, vtapi::IUserParameters> {
+class MacroObject final : public LibraryObject<vtapi::IMacroObject> {
  public:
-  vtapi::VeltraAPIObjectTypeEnum GetObjectType() override { return vtapi::vtObjectMacroObject; }
-  std::wstring GetLibraryFileName() override { return libraryFileName_; }
-  std::wstring GetServiceName() override { return serviceName_; }
-  int32_t GetCommandNumber() override { return commandNumber_; }
-  void SetLibraryAttributes(const std::wstring& libraryFileName, const std::wstring& serviceName,
-                            int32_t commandNumber) override;
-  std::vector<uint8_t> GetUserData() override { return userData_; }
-  bool SetUserData(const std::vector<uint8_t>& data) override;
+  MacroObject() : LibraryObject(vtapi::vtObjectMacroObject) {}
   std::wstring GetName() override { return name_; }
   void SetName(const std::wstring& name) override { name_ = name; }
 
  private:
-  std::wstring libraryFileName_;
-  std::wstring serviceName_;
-  int32_t commandNumber_ = 0;
-  std::vector<uint8_t> userData_;
   std::wstring name_;
 };
 
 class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraDocument2D,
                                          vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
-                                         vtapi::IViewsAndLayersManager, vtapi::ISelectionManager> {
+                                         vtapi::IViewsAndLayersManager, vtapi::ISelectionManager,
+                                         vtapi::IDocumentServices> {
  public:
   Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch);
 
@@ -62,6 +53,10 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   // IViewsAndLayersManager
   vtapi::IViewsPtr GetViews() override;
 
+  // IDocumentServices
+  vtapi::IPropertyMngPtr GetPropertyMng() override { return properties_; }
+  vtapi::IUserDataStoragePtr GetUserDataStorage() override { return storage_; }
+
   // ISelectionManager
   int32_t GetCount() override { return static_cast<int32_t>(selection_.size()); }
   vtapi::IVeltraAPIObjectPtr GetItem(int32_t index) override;
@@ -87,6 +82,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   std::vector<vtapi::IVeltraAPIObjectPtr> selection_;
   vtapi::IMacroObjectPtr editMacro_;
   vtapi::IPartPtr topPart_;
+  vtapi::IPropertyMngPtr properties_;
+  vtapi::IUserDataStoragePtr storage_;
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);

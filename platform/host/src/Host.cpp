@@ -6,6 +6,7 @@
 #include "Application.h"
 #include "Document.h"
 #include "LibraryEntry.h"
+#include "LibraryObject.h"
 #include "ResourceModule.h"
 
 namespace veltra {
@@ -123,6 +124,13 @@ int Host::GetMenuId(const std::wstring& library) {
   return entry && entry->IsLoaded() && entry->menuId ? entry->menuId() : 0;
 }
 
+vtapi::SmartPtr<vtapi::ILibraryPropertiesObject> Host::GetLibraryPropertiesObject(
+    const std::wstring& library, const vtapi::IVeltraAPIObjectPtr& editingObject) {
+  LibraryEntry* entry = app_->FindEntry(library);
+  if (!entry || !entry->IsLoaded() || !entry->libraryProperties) return nullptr;
+  return vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>::Attach(entry->libraryProperties(editingObject));
+}
+
 vtapi::IVeltraDocumentPtr Host::CreateDocument(vtapi::DocumentTypeEnum type, const std::wstring& name, bool sketch) {
   const std::wstring documentName = name.empty() ? L"Документ" + std::to_wstring(app_->documents.size() + 1) : name;
   auto document = MakeHostObject<vtapi::IVeltraDocument, Document>(*app_, type, documentName, sketch);
@@ -131,6 +139,14 @@ vtapi::IVeltraDocumentPtr Host::CreateDocument(vtapi::DocumentTypeEnum type, con
   app_->createDocumentHandlers.Call(document);
   app_->SetActiveDocument(document);
   return document;
+}
+
+vtapi::IVeltraAPIObjectPtr Host::NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type,
+                                             const std::wstring& libraryFileName, const std::wstring& serviceName,
+                                             int32_t commandNumber) {
+  auto object = MakeHostObject<vtapi::IVeltraAPIObject, UserObject3D>(type);
+  vtapi::IUserParametersPtr(object)->SetLibraryAttributes(libraryFileName, serviceName, commandNumber);
+  return object;
 }
 
 vtapi::IVeltraDocumentPtr Host::ActiveDocument() { return app_->activeDocument; }
@@ -156,6 +172,8 @@ bool Host::SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::fi
 void Host::QueueMessageAnswer(int32_t answer) { app_->messageAnswers.push_back(answer); }
 const std::vector<ShownMessage>& Host::Messages() const { return app_->messages; }
 void Host::ClearMessages() { app_->messages.clear(); }
+const std::vector<ShownMessage>& Host::Balloons() const { return app_->balloons; }
+const std::vector<std::wstring>& Host::LibrariesUnloaded() const { return app_->librariesUnloaded; }
 
 std::vector<ResourceRegistration> Host::ResourceRegistrations(const std::wstring& moduleName) const {
   const auto module = app_->resourceModules.find(moduleName);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "ResourceLoader.h"
 #include "ResourceModule.h"
 
 namespace veltra {
@@ -31,6 +32,9 @@ bool LibraryEntry::AnswersTo(const std::wstring& nameOrPath) const {
 bool LibraryEntry::Load() {
   if (loaded_ || loading_) return true;  // a library that is being loaded counts as loaded
   if (!module_.Open(ToUtf8(fullFileName_))) return false;
+  // A library that registered its resource table while its file was loaded gets it in its module.
+  if (!resourceModule_.empty() && ResourceLoader::Instance().Table(resourceModule_))
+    app_.ModuleFromLoader(resourceModule_, true);
   auto* load = module_.Resolve<LoadFunction>("LoadVeltraLibrary");
   if (!load) {
     module_.Close();
@@ -51,7 +55,10 @@ void LibraryEntry::Unload() {
   const auto position = std::find(app_.loadOrder.begin(), app_.loadOrder.end(), this);
   if (position == app_.loadOrder.end()) return;  // already being unloaded
   app_.loadOrder.erase(position);
-  if (auto* unload = module_.Resolve<UnloadFunction>("UnloadVeltraLibrary"); unload && loaded_) unload();
+  if (auto* unload = module_.Resolve<UnloadFunction>("UnloadVeltraLibrary"); unload && loaded_) {
+    app_.librariesUnloaded.push_back(GetName());
+    unload();
+  }
   loaded_ = false;
   ClearCallbacks();  // they point into the module
   module_.Close();

@@ -62,6 +62,21 @@ std::wstring ResourceModule::Text(int32_t id) const {
 
 bool ResourceModule::HasMenu(int32_t id) const { return menus_.count(id) != 0; }
 
+void ResourceModule::RegisterTable(const std::vector<ResourceLoader::Entry>& table) {
+  registrations.clear();
+  menus_.clear();
+  for (const auto& entry : table) {
+    const auto id = static_cast<int32_t>(entry.id);
+    switch (entry.kind) {
+      case vtapi::ResourceIdType::string: RegisterString(entry.name, id); break;
+      case vtapi::ResourceIdType::menu: RegisterMenuOrCommand(entry.name, id); break;
+      case vtapi::ResourceIdType::cursor: RegisterCursor(entry.name, id); break;
+      case vtapi::ResourceIdType::rcdata:
+      case vtapi::ResourceIdType::ununiq: break;  // no such resources in this host
+    }
+  }
+}
+
 // ---------------------------------------------------------------- menus
 
 namespace {
@@ -99,8 +114,17 @@ vtapi::IResourcesModulePtr Application::GetResourcesModule(const std::wstring& l
   return module;
 }
 
+ResourceModule* Application::ModuleFromLoader(const std::wstring& name, bool refresh) {
+  const auto* table = ResourceLoader::Instance().Table(name);
+  auto* module = static_cast<ResourceModule*>(GetResourcesModule(name).get());
+  if (table && (refresh || module->registrations.empty())) module->RegisterTable(*table);
+  return module;
+}
+
 ResourceModule* Application::FindModule(void* moduleHandle) {
   if (!moduleHandle) return nullptr;
+  // A handle of the resource loader names its module.
+  if (auto name = ResourceLoader::Instance().ModuleName(moduleHandle)) return ModuleFromLoader(*name, false);
   // A library hands out the address of its smart pointer to the module.
   const auto* held = static_cast<const vtapi::IResourcesModulePtr*>(moduleHandle);
   for (auto& [name, module] : resourceModules)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "ResourceLoader.h"
 
 namespace veltra {
 
@@ -21,6 +22,8 @@ class ResourceModule final : public HostObject<vtapi::IResourcesModule> {
   // Text of a string id from the library's resource file; empty for an unknown id.
   std::wstring Text(int32_t id) const;
   bool HasMenu(int32_t id) const;
+  // Replaces every registration by the entries of a table the library gave the resource loader.
+  void RegisterTable(const std::vector<ResourceLoader::Entry>& table);
 
   std::vector<ResourceRegistration> registrations;
   int endRegistrations = 0;

@@ -104,6 +104,9 @@ class Host {
   // The panel resource the library chose, empty when it filled none.
   std::wstring FillContextPanel(const std::wstring& library);
   int GetMenuId(const std::wstring& library);
+  // The property page the library gives for one of its objects (held for the host), or null.
+  vtapi::SmartPtr<vtapi::ILibraryPropertiesObject> GetLibraryPropertiesObject(
+      const std::wstring& library, const vtapi::IVeltraAPIObjectPtr& editingObject);
 
   // -- documents
   vtapi::IVeltraDocumentPtr CreateDocument(vtapi::DocumentTypeEnum type, const std::wstring& name = L"",
@@ -111,6 +114,9 @@ class Host {
   vtapi::IVeltraDocumentPtr ActiveDocument();
   void ActivateDocument(const vtapi::IVeltraDocumentPtr& document);
   void CloseDocument(const vtapi::IVeltraDocumentPtr& document);
+  // An object of a library in a 3D model, carrying the library attributes.
+  vtapi::IVeltraAPIObjectPtr NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type, const std::wstring& libraryFileName,
+                                             const std::wstring& serviceName, int32_t commandNumber);
   // Writes the document out as text: its kind, views and macro objects with their data.
   bool SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file);
 
@@ -120,6 +126,10 @@ class Host {
   void QueueMessageAnswer(int32_t answer);
   const std::vector<ShownMessage>& Messages() const;
   void ClearMessages();
+  // Balloons shown (their caption is empty); they take their answers from the same queue.
+  const std::vector<ShownMessage>& Balloons() const;
+  // The libraries whose unload entry point ran, in order (by display name).
+  const std::vector<std::wstring>& LibrariesUnloaded() const;
   std::vector<ResourceRegistration> ResourceRegistrations(const std::wstring& moduleName) const;
   int EndRegistrationCount(const std::wstring& moduleName) const;
   // Host commands run by number on behalf of a library.

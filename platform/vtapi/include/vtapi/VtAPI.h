@@ -121,7 +121,9 @@ using GetHotPointsObjectCallback = std::function<ILibraryHotPointsObject*(IVeltr
 using GetPropertiesObjectCallback = std::function<ILibraryPropertiesObject*(IVeltraAPIObjectPtr currentObject)>;
 using FillContextPanelCallback = std::function<bool(IContextPanel& contextPanel)>;
 using GetMenuIdCallback = std::function<int()>;
-using GetLibraryPropertiesObjectCallback = std::function<IAPIObject*()>;
+// Returns the property page of the edited library object with a reference for the host, or null.
+using GetLibraryPropertiesObjectCallback =
+    std::function<ILibraryPropertiesObject*(IVeltraAPIObjectPtr editingObject)>;
 
 class IVeltraLibraryActions : public IAPIObject {
  public:
@@ -441,3 +443,6 @@ class IApplication : public IAPIObject {
 };
 
 }  // namespace vtapi
+
+#include "vtapi/VtAPI3D.h"
+#include "vtapi/VtResourceLoader.h"

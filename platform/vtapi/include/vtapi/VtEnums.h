@@ -47,6 +47,7 @@ enum vtRunCommandModeEnum : int32_t {
 enum vtSystemPathTypeEnum : int32_t {
   vtGraphicStyles = 0,   // folder of the style library "Graphic.vls"
   vtSystemFolder = 1,    // host folder under which the application libraries lie
+  vtApplications = 1,    // the same folder, by the name the 3D library uses
   vtWorkFolder = 2,      // working folder for template copies
   vtConfigurations = 3,  // host configurations folder
   vtLibraryEditor = 24,  // folder of the host's library editor

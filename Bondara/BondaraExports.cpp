@@ -1,0 +1,16 @@
+// The library's exports: the entry points the host binds by name, and the archive editor
+// factory for other callers in the host process.
+#include "LibraryFrame.h"
+#include "zip/ZipArchiveEditor.h"
+
+#define BONDARA_EXPORT extern "C" __attribute__((visibility("default")))
+
+BONDARA_EXPORT bool LoadVeltraLibrary(vtapi::IApplication& app, vtapi::IVeltraLibraryActions& libraryActions) {
+  return bondara::LoadLibrary(app, libraryActions);
+}
+
+BONDARA_EXPORT void InitLibrary(vtapi::IApplication& app) { bondara::InitLibrary(app); }
+
+BONDARA_EXPORT void UnloadVeltraLibrary() { bondara::UnloadLibrary(); }
+
+BONDARA_EXPORT ArchivePtr CreateZipArchiveEditor() { return std::make_shared<ZipArchiveEditor>(); }

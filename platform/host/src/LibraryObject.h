@@ -1,0 +1,43 @@
+#pragma once
+// Objects that libraries make in documents: they carry the library attributes (file, service,
+// command) and the library's data bytes through IUserParameters.
+#include <string>
+#include <vector>
+
+#include "Application.h"
+
+namespace veltra {
+
+template <class... Extra>
+class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserParameters, Extra...> {
+ public:
+  explicit LibraryObject(vtapi::VeltraAPIObjectTypeEnum type) : type_(type) {}
+
+  vtapi::VeltraAPIObjectTypeEnum GetObjectType() override { return type_; }
+  std::wstring GetLibraryFileName() override { return libraryFileName_; }
+  std::wstring GetServiceName() override { return serviceName_; }
+  int32_t GetCommandNumber() override { return commandNumber_; }
+  void SetLibraryAttributes(const std::wstring& libraryFileName, const std::wstring& serviceName,
+                            int32_t commandNumber) override {
+    libraryFileName_ = libraryFileName;
+    serviceName_ = serviceName;
+    commandNumber_ = commandNumber;
+  }
+  std::vector<uint8_t> GetUserData() override { return userData_; }
+  bool SetUserData(const std::vector<uint8_t>& data) override {
+    userData_ = data;
+    return true;
+  }
+
+ private:
+  vtapi::VeltraAPIObjectTypeEnum type_;
+  std::wstring libraryFileName_;
+  std::wstring serviceName_;
+  int32_t commandNumber_ = 0;
+  std::vector<uint8_t> userData_;
+};
+
+// An object of a library in a 3D model (a welding object, a spot weld, ...).
+using UserObject3D = LibraryObject<>;
+
+}  // namespace veltra

@@ -1,0 +1,29 @@
+#pragma once
+// Fixtures of the 3D library's tests: the emulated host with the built libraries, and the
+// library's own code used directly on that host.
+#include <filesystem>
+#include <string>
+
+#include "HostFixture.h"
+
+namespace bondara::test {
+
+class BondaraHostTest : public seamline::test::HostTest {
+ protected:
+  // Links a file at the drawing library's path of the installation (the path Bondara opens).
+  void InstallAsSeamline(const std::filesystem::path& file);
+  // Links only the built 3D library into the installation.
+  void InstallBondaraOnly();
+  bool LoadBondara() { return host().LoadLibrary(BondaraPath()); }
+  // The host-side text of a string id of the 3D library.
+  static std::wstring BondaraText(int id);
+};
+
+// The library's code linked into the test, running on the host of the test.
+class BondaraCodeTest : public BondaraHostTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+}  // namespace bondara::test
