@@ -1,5 +1,8 @@
 // Loading and unloading the drawing library through the emulated host.
+#include <fstream>
+
 #include "HostFixture.h"
+#include "ParamLibCommand.h"
 
 namespace seamline::test {
 namespace {
@@ -45,6 +48,22 @@ TEST_F(LibraryLoadTest, UnloadRemovesHandlersAndFreesBondara) {
   EXPECT_FALSE(host().UnloadLibrary(L"Сварника"));
   EXPECT_TRUE(host().LoadLibrary(SeamlinePath()));
   EXPECT_TRUE(host().IsLoaded(L"Bondara"));
+}
+
+TEST_F(LibraryLoadTest, UnloadShowsTheApplicationPanelOfBondaraWhenTheSettingsAskForIt) {
+  for (const bool panelShown : {false, true}) {
+    ASSERT_TRUE(LoadSeamline());
+    ParamLibCommand settings{};
+    InitParamLibCommand(&settings, 0, false);
+    settings.lParCom3 = panelShown ? settings.lParCom3 | (1 << 7) : settings.lParCom3 & ~(1 << 7);
+    const auto file = stage_ / "Config" / "Seamline" / "Seamline.cfg";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(&settings), sizeof settings);
+    host().QueryCommandState(L"Сварника", 200);  // the application object reads the settings
+    const int before = host().ApplicationPanelShown(L"Bondara");
+    ASSERT_TRUE(host().UnloadLibrary(L"Сварника"));
+    EXPECT_EQ(host().ApplicationPanelShown(L"Bondara") - before, panelShown ? 1 : 0);
+  }
 }
 
 TEST_F(LibraryLoadTest, TextsAreFetchedThroughTheLibraryEntry) {

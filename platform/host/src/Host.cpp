@@ -191,6 +191,11 @@ const std::vector<int32_t>& Host::HostCommandsRun() const { return app_->hostCom
 const std::vector<std::pair<std::wstring, int32_t>>& Host::LibraryCommandsRun() const {
   return app_->libraryCommandsRun;
 }
+int Host::ApplicationPanelShown(const std::wstring& nameOrPath) {
+  LibraryEntry* entry = app_->FindEntry(nameOrPath);
+  return entry ? entry->applicationPanelShown : 0;
+}
+
 const std::vector<std::pair<std::wstring, int32_t>>& Host::HelpShown() const { return app_->helpShown; }
 
 std::vector<std::wstring> Host::ApplicationEventOwners() const {

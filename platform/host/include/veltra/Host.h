@@ -136,6 +136,8 @@ class Host {
   const std::vector<int32_t>& HostCommandsRun() const;
   // Library commands executed through a procedure-library entry: (entry name, number).
   const std::vector<std::pair<std::wstring, int32_t>>& LibraryCommandsRun() const;
+  // How often a library entry was asked to show its application panel.
+  int ApplicationPanelShown(const std::wstring& nameOrPath);
   // Help topics shown: (entry name, topic).
   const std::vector<std::pair<std::wstring, int32_t>>& HelpShown() const;
   // Owners with application-event handlers.
