@@ -59,7 +59,7 @@ bool LoadBondara() {
   if (!g_VeltraApp) return false;
   vtapi::ISystemSettingsPtr settings = g_VeltraApp->GetSystemSettings();
   if (!settings) return false;
-  std::wstring path = settings->GetSystemPath(vtapi::vtSystemFolder) + L"/Bondara/libBondara.vlb";
+  std::wstring path = settings->GetSystemPath(vtapi::vtApplications) + L"/Bondara/libBondara.vlb";
   FixPathSeparatorSL(path);
   if (!FileExists(path)) {
     LibMessage(32331, vtapi::vtMessageWarning, false);

@@ -98,6 +98,18 @@ TEST_F(SettingsFileTest, DataRootAndLibraryFolder) {
   EXPECT_EQ(host().Messages()[0].text, Text(31673) + libraryFolder + L"/Missing.db");
 }
 
+TEST_F(SettingsFileTest, AnInstallationInACyrillicFolderWorks) {
+  g_VeltraApp = nullptr;
+  RestartHostIn("Установка Сварника");
+  ASSERT_TRUE(LoadSeamline());
+  g_VeltraApp = &host().Api();
+  EXPECT_EQ(GetPathLibConfigFile(nullptr), vtapi::Utf8ToWide((stage_ / "Config" / "Seamline").string()) + L"/");
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  host().RunCommand(L"Сварника", 200);
+  EXPECT_TRUE(fs::exists(SettingsFile()));
+  EXPECT_TRUE(host().Messages().empty());
+}
+
 TEST_F(SettingsFileTest, FirstStartWritesTheDefaultSettingsOnce) {
   EXPECT_FALSE(fs::exists(SettingsFile()));
   host().CreateDocument(vtapi::vtDocumentDrawing);

@@ -30,7 +30,14 @@ void Link(const fs::path& target, const fs::path& link) {
 }  // namespace
 
 void HostTest::SetUp() {
-  stage_ = MakeTemporaryStage();
+  root_ = MakeTemporaryStage();
+  RestartHostIn("");
+}
+
+void HostTest::RestartHostIn(const std::string& subfolder) {
+  host_.reset();
+  stage_ = subfolder.empty() ? root_ : root_ / subfolder;
+  fs::create_directories(stage_);
   Link(BuildStage() / "Resources", stage_ / "Resources");
   host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
   host_->RegisterStandardLibraries();
@@ -39,7 +46,7 @@ void HostTest::SetUp() {
 void HostTest::TearDown() {
   host_.reset();
   std::error_code error;
-  fs::remove_all(stage_, error);
+  fs::remove_all(root_, error);
 }
 
 fs::path HostTest::SeamlinePath() const { return stage_ / "Libs" / "Seamline" / "libSeamline.vlb"; }

@@ -26,6 +26,9 @@ class HostTest : public ::testing::Test {
   void TearDown() override;
 
   veltra::Host& host() { return *host_; }
+  // Moves the installation into a subfolder of the test folder (for example one with a
+  // non-ASCII name) and starts a new host there.
+  void RestartHostIn(const std::string& subfolder);
   // Installs the drawing library (and the 3D library of that kind) into the test stage.
   void Install(BondaraKind bondara);
   std::filesystem::path SeamlinePath() const;
@@ -37,7 +40,8 @@ class HostTest : public ::testing::Test {
   // The host-side text of a string id of the drawing library.
   static std::wstring Text(int id);
 
-  std::filesystem::path stage_;
+  std::filesystem::path root_;   // the test's temporary folder
+  std::filesystem::path stage_;  // the installation in it
   std::unique_ptr<veltra::Host> host_;
 };
 

@@ -77,11 +77,11 @@ bool Application::RunHostCommand(int32_t command, bool) {
 
 std::wstring Application::GetSystemPath(vtapi::vtSystemPathTypeEnum kind) {
   switch (kind) {
-    case vtapi::vtGraphicStyles: return paths.graphicStyles.wstring();
-    case vtapi::vtSystemFolder: return paths.libraries.wstring();
-    case vtapi::vtWorkFolder: return paths.work.wstring();
-    case vtapi::vtConfigurations: return paths.configurations.wstring();
-    case vtapi::vtLibraryEditor: return paths.libraryEditor.wstring();
+    case vtapi::vtGraphicStyles: return PathText(paths.graphicStyles);
+    case vtapi::vtApplications: return PathText(paths.libraries);
+    case vtapi::vtWorkFolder: return PathText(paths.work);
+    case vtapi::vtConfigurations: return PathText(paths.configurations);
+    case vtapi::vtLibraryEditor: return PathText(paths.libraryEditor);
   }
   return {};
 }
@@ -105,7 +105,7 @@ void Application::RemoveAllHandlers(const std::wstring& owner) {
 }
 
 const LibraryDescriptor* Application::DescriptorFor(const std::wstring& fullFileName) const {
-  const std::wstring file = std::filesystem::path(fullFileName).filename().wstring();
+  const std::wstring file = PathText(std::filesystem::path(ToUtf8(fullFileName)).filename());
   for (const auto& descriptor : descriptors)
     if (descriptor.fileName == file) return &descriptor;
   return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The emulated host's application object and the state it shares with its other objects.
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,5 +117,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
 
 inline std::string ToUtf8(const std::wstring& text) { return vtapi::WideToUtf8(text); }
 inline std::wstring FromUtf8(const std::string& text) { return vtapi::Utf8ToWide(text); }
+// Paths are UTF-8 on this platform, whatever the locale.
+inline std::wstring PathText(const std::filesystem::path& path) { return FromUtf8(path.string()); }
 
 }  // namespace veltra

@@ -59,8 +59,8 @@ void Host::RegisterStandardLibraries() {
 
 bool Host::LoadLibrary(const std::filesystem::path& file) {
   auto collection = app_->GetProceduresLibraries();
-  auto entry = collection->FindByPath(file.wstring());
-  if (!entry) entry = collection->Add(file.wstring(), L"");
+  auto entry = collection->FindByPath(PathText(file));
+  if (!entry) entry = collection->Add(PathText(file), L"");
   return entry && entry->Load();
 }
 
@@ -134,7 +134,7 @@ vtapi::SmartPtr<vtapi::ILibraryPropertiesObject> Host::GetLibraryPropertiesObjec
 vtapi::IVeltraDocumentPtr Host::CreateDocument(vtapi::DocumentTypeEnum type, const std::wstring& name, bool sketch) {
   const std::wstring documentName = name.empty() ? L"Документ" + std::to_wstring(app_->documents.size() + 1) : name;
   auto document = MakeHostObject<vtapi::IVeltraDocument, Document>(*app_, type, documentName, sketch);
-  static_cast<Document*>(document.get())->SetFolder(app_->paths.work.wstring());
+  static_cast<Document*>(document.get())->SetFolder(PathText(app_->paths.work));
   app_->documents.push_back(document);
   app_->createDocumentHandlers.Call(document);
   app_->SetActiveDocument(document);

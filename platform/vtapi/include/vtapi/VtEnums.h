@@ -46,8 +46,7 @@ enum vtRunCommandModeEnum : int32_t {
 // Folder kinds of the host's system settings.
 enum vtSystemPathTypeEnum : int32_t {
   vtGraphicStyles = 0,   // folder of the style library "Graphic.vls"
-  vtSystemFolder = 1,    // host folder under which the application libraries lie
-  vtApplications = 1,    // the same folder, by the name the 3D library uses
+  vtApplications = 1,    // host folder under which the application libraries lie
   vtWorkFolder = 2,      // working folder for template copies
   vtConfigurations = 3,  // host configurations folder
   vtLibraryEditor = 24,  // folder of the host's library editor
