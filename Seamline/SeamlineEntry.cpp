@@ -23,10 +23,9 @@ uint32_t MapCommandAlias(uint32_t commandId) {
   return commandId;
 }
 
-bool DeleteCSeamline() {
+void DeleteCSeamline() {
   delete g_CSeamline;
   g_CSeamline = nullptr;
-  return false;
 }
 
 // -------------------------------------------------------------- the six callbacks
@@ -34,7 +33,6 @@ bool DeleteCSeamline() {
 void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) {
   if (!g_VeltraApp) return;
   uCommandId = MapCommandAlias(uCommandId);
-  bool bDocNoGraphic = false;
   if (!CreateCSeamlineObject()) return;
   g_CSeamline->ResetLibError();  // every command run starts without a pending error
   if (!g_CSeamline->CheckApplicationRun()) {
@@ -52,8 +50,9 @@ void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) {
     g_CSeamline->SetCommandId(0);
     return;
   }
-  if (g_CSeamline->IsInitParamSeamline()) bDocNoGraphic = g_CSeamline->InitParamSeamline();
-  static_cast<void>(bDocNoGraphic);
+  // The remembered documents follow the active one; whether the command can run there is
+  // the dispatcher's to act on.
+  if (g_CSeamline->IsInitParamSeamline()) g_CSeamline->InitParamSeamline();
   g_CSeamline->SetCommandId(0);
 }
 
