@@ -1,11 +1,8 @@
 #include "BondaraFixture.h"
 
-#include <fstream>
-
 #include "LibraryHelpers.h"
 #include "SeamlineModule.h"
 #include "hlp22/EventWatchers.h"
-#include "vtapi/VtText.h"
 
 namespace bondara::test {
 
@@ -20,14 +17,6 @@ void BondaraHostTest::InstallAsSeamline(const fs::path& file) {
 void BondaraHostTest::InstallBondaraOnly() {
   fs::create_directories(BondaraPath().parent_path());
   fs::create_symlink(seamline::test::BuildStage() / "Libs" / "Bondara" / "libBondara.vlb", BondaraPath());
-}
-
-std::wstring BondaraHostTest::BondaraText(int id) {
-  std::ifstream in(seamline::test::BuildStage() / "Resources" / "Bondara.strings");
-  const std::string prefix = std::to_string(id) + "\t";
-  for (std::string line; std::getline(in, line);)
-    if (line.rfind(prefix, 0) == 0) return vtapi::Utf8ToWide(line.substr(prefix.size()));
-  return {};
 }
 
 void BondaraCodeTest::SetUp() {

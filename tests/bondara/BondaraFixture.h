@@ -16,7 +16,7 @@ class BondaraHostTest : public seamline::test::HostTest {
   void InstallBondaraOnly();
   bool LoadBondara() { return host().LoadLibrary(BondaraPath()); }
   // The host-side text of a string id of the 3D library.
-  static std::wstring BondaraText(int id);
+  std::wstring BondaraText(int id) { return host().ResourceText(L"Bondara", id); }
 };
 
 // The library's code linked into the test, running on the host of the test.

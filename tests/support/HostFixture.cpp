@@ -1,9 +1,6 @@
 #include "HostFixture.h"
 
-#include <fstream>
 #include <random>
-
-#include "vtapi/VtText.h"
 
 namespace seamline::test {
 
@@ -73,20 +70,6 @@ std::vector<std::wstring> HostTest::MessageTexts() const {
   std::vector<std::wstring> texts;
   for (const auto& message : host_->Messages()) texts.push_back(message.text);
   return texts;
-}
-
-std::wstring HostTest::Text(int id) {
-  std::ifstream in(BuildStage() / "Resources" / "Seamline.strings");
-  std::string line;
-  const std::string prefix = std::to_string(id) + "\t";
-  while (std::getline(in, line)) {
-    if (line.rfind(prefix, 0) != 0) continue;
-    std::wstring text = vtapi::Utf8ToWide(line.substr(prefix.size()));
-    for (size_t at = text.find(L"\\n"); at != std::wstring::npos; at = text.find(L"\\n", at + 1))
-      text.replace(at, 2, L"\n");
-    return text;
-  }
-  return {};
 }
 
 }  // namespace seamline::test

@@ -38,7 +38,7 @@ class HostTest : public ::testing::Test {
   // Texts of the messages the host showed so far.
   std::vector<std::wstring> MessageTexts() const;
   // The host-side text of a string id of the drawing library.
-  static std::wstring Text(int id);
+  std::wstring Text(int id) { return host_->ResourceText(L"Seamline", id); }
 
   std::filesystem::path root_;   // the test's temporary folder
   std::filesystem::path stage_;  // the installation in it

@@ -181,6 +181,10 @@ std::vector<ResourceRegistration> Host::ResourceRegistrations(const std::wstring
   return static_cast<ResourceModule*>(module->second.get())->registrations;
 }
 
+std::wstring Host::ResourceText(const std::wstring& moduleName, int32_t id) {
+  return static_cast<ResourceModule*>(app_->GetResourcesModule(moduleName).get())->Text(id);
+}
+
 int Host::EndRegistrationCount(const std::wstring& moduleName) const {
   const auto module = app_->resourceModules.find(moduleName);
   if (module == app_->resourceModules.end()) return 0;

@@ -131,6 +131,8 @@ class Host {
   // The libraries whose unload entry point ran, in order (by display name).
   const std::vector<std::wstring>& LibrariesUnloaded() const;
   std::vector<ResourceRegistration> ResourceRegistrations(const std::wstring& moduleName) const;
+  // The host-side text of a string id of a library's resource module.
+  std::wstring ResourceText(const std::wstring& moduleName, int32_t id);
   int EndRegistrationCount(const std::wstring& moduleName) const;
   // Host commands run by number on behalf of a library.
   const std::vector<int32_t>& HostCommandsRun() const;
