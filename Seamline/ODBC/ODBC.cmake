@@ -16,6 +16,6 @@ set(SEAMLINE_ODBC_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/DataBaseParamPer.cpp
 )
 # The value-list editor's entry needs the editor dialog, which the parameter-editor sources bring.
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../QDialogEditListValue.h)
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../DatabaseEditors/QDialogEditListValue.h)
   list(APPEND SEAMLINE_ODBC_SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditListValueBD.cpp)
 endif()
