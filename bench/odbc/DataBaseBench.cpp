@@ -1,7 +1,9 @@
-// Per-call cost of the standard lookups on the shipped databases, and of rewriting and reading
-// a 1000-row parameter table of a joint type. Runs on a copy of the shipped data root inside
-// an emulated host installation in a temporary folder.
+// Per-call cost of the standard lookups on the shipped databases, of loading the joint-type
+// list of a standard and the variables of every type (each against one plain query on an open
+// connection), and of rewriting and reading a 1000-row parameter table of a joint type. Runs
+// on a copy of the shipped data root inside an emulated host installation in a temporary folder.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QString>
 
@@ -12,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "ODBC/CDataBase.h"
 #include "ODBC/DataBasePerem.h"
+#include "ODBC/DataBaseText.h"
 #include "ODBC/LoadDataBase.h"
 #include "SLHelpers.h"
 #include "SLResources.h"
@@ -129,6 +133,144 @@ void BM_LoadJointTypeVariables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadJointTypeVariables)->Unit(benchmark::kMicrosecond);
+
+// A read-only connection to a file of the data root, opened once, with another file attached
+// as "list" when given; closed with the object.
+class OpenConnection {
+ public:
+  OpenConnection(const fs::path& file, const fs::path& attached) {
+    sqlite3_stmt* attach = nullptr;
+    ok_ = sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (ok_ && !attached.empty()) {
+      const std::string path = attached.string();
+      ok_ = sqlite3_prepare_v2(db_, "ATTACH DATABASE ? AS list", -1, &attach, nullptr) == SQLITE_OK &&
+            sqlite3_bind_text(attach, 1, path.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+            sqlite3_step(attach) == SQLITE_DONE;
+    }
+    sqlite3_finalize(attach);
+  }
+  ~OpenConnection() {
+    sqlite3_finalize(statement_);
+    sqlite3_close(db_);
+  }
+  OpenConnection(const OpenConnection&) = delete;
+  OpenConnection& operator=(const OpenConnection&) = delete;
+
+  bool Prepare(const char* sql) { return ok_ && sqlite3_prepare_v2(db_, sql, -1, &statement_, nullptr) == SQLITE_OK; }
+
+  // Runs the prepared statement with one bound text; each row's column texts go to onRow.
+  template <typename OnRow>
+  void Run(const std::string& bound, OnRow onRow) {
+    sqlite3_reset(statement_);
+    sqlite3_bind_text(statement_, 1, bound.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<char*> values(static_cast<size_t>(sqlite3_column_count(statement_)));
+    while (sqlite3_step(statement_) == SQLITE_ROW) {
+      for (size_t c = 0; c < values.size(); ++c) {
+        values[c] = const_cast<char*>(reinterpret_cast<const char*>(sqlite3_column_text(statement_, static_cast<int>(c))));
+      }
+      onRow(values.data());
+    }
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* statement_ = nullptr;
+  bool ok_ = false;
+};
+
+fs::path StandartFile() { return Installation().DataRoot() / "SysWeld" / "Standart.db"; }
+
+// The joint-selection dialog's list of a standard's joint types, as the dialog reads it when
+// the standard is chosen: the TipSposob rows (types and methods) and the standard's
+// designation rows of every type (with the variables of the designation).
+void BM_LoadJointTypeList(benchmark::State& state) {
+  Installation();
+  size_t count = 0;
+  for (auto _ : state) {
+    std::vector<stDBTipSposob> types;
+    std::vector<stDBParamTip> rows;
+    if (!LoadDataBase(slBDTipSposob, &types, ToUtf8(kStandard), {}, true, {}) ||
+        !LoadDataBase(slBDParTipStandart, &rows, ToUtf8(kStandard), {}, true, {})) {
+      state.SkipWithError("not read");
+    }
+    count = rows.size();
+    benchmark::DoNotOptimize(types);
+  }
+  state.counters["types"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadJointTypeList)->Unit(benchmark::kMicrosecond);
+
+// The same rows by one plain query on a connection opened once, into the same records.
+void BM_PlainQueryJointTypeList(benchmark::State& state) {
+  OpenConnection db(StandartFile(), {});
+  if (!db.Prepare("SELECT t.name, t.tip, t.typeTip, t.sposob1, t.sposob2, t.sposob3, t.sposob4, t.sposob5,"
+                  " t.sposob6, t.sposob7, t.sposob8, p.tip, p.sposob, p.comm, p.perem, p.param"
+                  " FROM TipSposob AS t JOIN \"ГОСТ 5264-80\" AS p ON p.tip = t.tip WHERE t.name = ?"
+                  " ORDER BY t.rowid")) {
+    state.SkipWithError("cannot prepare");
+    return;
+  }
+  size_t count = 0;
+  for (auto _ : state) {
+    std::vector<stDBTipSposob> types;
+    std::vector<stDBParamTip> rows;
+    db.Run(ToUtf8(kStandard), [&](char** values) {
+      CDataBase::GetTipSposobDataCallback(&types, 11, values, nullptr);
+      CDataBase::GetTipStandartDataCallback(&rows, 5, values + 11, nullptr);
+    });
+    count = rows.size();
+    benchmark::DoNotOptimize(types);
+  }
+  state.counters["types"] = static_cast<double>(count);
+}
+BENCHMARK(BM_PlainQueryJointTypeList)->Unit(benchmark::kMicrosecond);
+
+// The variable descriptions of every joint type of the standard (table Peremen of its own
+// database), each type read by the library's loader as the dialog reads the chosen type.
+void BM_LoadVariablesOfEveryJointType(benchmark::State& state) {
+  Installation();
+  size_t count = 0;
+  for (auto _ : state) {
+    std::vector<stDBTipSposob> types;
+    if (!LoadDataBase(slBDTipSposob, &types, ToUtf8(kStandard), {}, true, {})) state.SkipWithError("no types");
+    count = 0;
+    for (const stDBTipSposob& type : types) {
+      std::vector<stDBOpisPeremen> variables;
+      LoadDataBase(slBDStandartOpisPerem, &variables, ToUtf8(kStandard), ToUtf8(FieldText(type.tip)), true, {});
+      count += variables.size();
+    }
+    benchmark::DoNotOptimize(count);
+  }
+  state.counters["variables"] = static_cast<double>(count);
+}
+BENCHMARK(BM_LoadVariablesOfEveryJointType)->Unit(benchmark::kMicrosecond);
+
+// The same rows by one plain query on a connection opened once, into the same records.
+void BM_PlainQueryVariablesOfEveryJointType(benchmark::State& state) {
+  OpenConnection db(fs::path(ToUtf8(Installation().OwnFile())), StandartFile());
+  if (!db.Prepare("SELECT t.name, t.tip, t.typeTip, t.sposob1, t.sposob2, t.sposob3, t.sposob4, t.sposob5,"
+                  " t.sposob6, t.sposob7, t.sposob8, p.tip, p.ime, p.comm, p.type, p.relation, p.edit"
+                  " FROM list.TipSposob AS t JOIN Peremen AS p ON p.tip = t.tip WHERE t.name = ?"
+                  " ORDER BY t.rowid, p.rowid")) {
+    state.SkipWithError("cannot prepare");
+    return;
+  }
+  size_t count = 0;
+  for (auto _ : state) {
+    std::vector<stDBTipSposob> types;
+    std::vector<stDBOpisPeremen> variables;
+    db.Run(ToUtf8(kStandard), [&](char** values) {
+      if (types.empty() || FieldText(types.back().tip) != FromUtf8(values[1])) {
+        CDataBase::GetTipSposobDataCallback(&types, 11, values, nullptr);
+      }
+      CDataBase::GetTipPeremenDataCallback(&variables, 6, values + 11, nullptr);
+    });
+    count = variables.size();
+    benchmark::DoNotOptimize(types);
+  }
+  state.counters["variables"] = static_cast<double>(count);
+}
+BENCHMARK(BM_PlainQueryVariablesOfEveryJointType)->Unit(benchmark::kMicrosecond);
 
 void BM_RewriteParamTable1000(benchmark::State& state) {
   BenchInstallation& installation = Installation();

@@ -72,8 +72,7 @@ TEST_F(ShippedDataBaseTest, EveryJointTypeHasItsDesignationRow) {
 
 TEST_F(ShippedDataBaseTest, JointTypesOfTheDefaultStandardByKind) {
   std::wstring standard = L"ГОСТ 5264-80";
-  // The corner joints (У) are not shipped: their figures are left to the user's databases.
-  for (const wchar_t* kind : {L"С", L"Т", L"Н"}) {
+  for (const wchar_t* kind : {L"С", L"У", L"Т", L"Н"}) {
     QComboBox combo;
     LoadDBTip(&combo, standard, kind, L"");
     EXPECT_GT(combo.count(), 0) << kind;
@@ -155,8 +154,7 @@ TEST_F(ShippedDataBaseTest, OwnDataBasesDescribeTheirJointTypes) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
-// The thickness notes and size rows of the standards are not shipped (only figures known for
-// certain are); the tables they live in must still read for every joint type.
+// The thickness notes (Info) read for every joint type.
 TEST_F(ShippedDataBaseTest, EveryJointTypeHasItsThicknessInfoTable) {
   for (const char* standard : kStandardsWithOwnDataBase) {
     for (const std::wstring& tip : JointTypes(standard)) {
