@@ -65,6 +65,16 @@ LAYOUT = {
     3: [("_nom", "REAL"), ("_p", "REAL"), ("_m", "REAL")],
 }
 FIXED_COLUMNS = [("iDopDet", "INTEGER"), ("imeFrw", "TEXT")]
+# The sizes of the main table (sizes.csv): the columns of the nominal, of the upper and of the
+# lower deviation.
+MAIN_SIZES = {
+    "b": ("b_nominal", "b_tol", "b_tol"),
+    "c": ("c_nominal", "c_tol", "c_tol"),
+    "beta": ("angle_deg", "angle_tol", "angle_tol"),
+    "e": ("e_nominal", "e_tol", "e_tol"),
+    "g": ("g_nominal", "g_tol_plus", "g_tol_minus"),
+}
+BEVEL_SIZES = ("b", "c", "beta")
 METHOD_COLUMN = ("sposob", "TEXT")
 
 
@@ -203,11 +213,8 @@ class JointType:
         if self.fillet:
             names |= {"s1", "k"} | ({"k1"} if self.two_sided else set())
         if self.bevelled:
-            names |= {"b", "c", "beta"}
-        for name, column in (("b", "b_nominal"), ("c", "c_nominal"), ("beta", "angle_deg"),
-                             ("e", "e_nominal"), ("g", "g_nominal")):
-            if self.has(column):
-                names.add(name)
+            names |= set(BEVEL_SIZES)
+        names |= {name for name, (nominal, _, _) in MAIN_SIZES.items() if self.has(nominal)}
         for extra in self.extras:
             names |= set(extra)
         return [self.variable(name) for name in ORDER if name in names]
@@ -225,15 +232,10 @@ class JointType:
         return Variable(name, 3, 0, RADIUS_COMMENT["bevel"] if name == "R" else None)
 
     def unknown_variables(self):
-        """Variables of the standard's table for which no step has a figure."""
-        unknown = []
-        for v in self.variables:
-            if v.name in ("s1", "k", "k1", "L1", "L2", "s"):
-                continue
-            column = {"b": "b_nominal", "c": "c_nominal", "beta": "angle_deg"}.get(v.name)
-            if column and not self.has(column):
-                unknown.append("β" if v.name == "beta" else v.name)
-        return unknown
+        """The bevel sizes of the type for which no step has a figure."""
+        names = [v.name for v in self.variables]
+        return ["β" if name == "beta" else name for name in BEVEL_SIZES
+                if name in names and not self.has(MAIN_SIZES[name][0])]
 
     def info(self):
         text = "Толщина деталей s от {} до {} мм.".format(shown(self.s_min), shown(self.s_max))
@@ -261,8 +263,8 @@ class JointType:
         before, step = self.steps[index - 1], self.steps[index]
         return bool(step["s_from"]) and bool(before["s_to"]) and float(step["s_from"]) < float(before["s_to"])
 
-    # cells of one step, variable by variable
     def cells(self, index):
+        """The cells of one step, variable by variable."""
         step = self.steps[index]
         extras = self.extras[index]
         cells = [sql_int(0), sql_text(self.code)]
@@ -275,17 +277,12 @@ class JointType:
             s_min, s_max = number(step["s_from"]), number(step["s_to"])
             return [sql_text(thickness_text(step["s_from"], step["s_to"], self.starts_table(index))),
                     sql_real(s_min), sql_real(s_max), sql_real(s_max)]
-        if v.name in ("b", "c", "beta", "e", "g") and v.name not in extras:
-            nominal, tol = {"b": ("b_nominal", "b_tol"), "c": ("c_nominal", "c_tol"),
-                            "beta": ("angle_deg", "angle_tol"), "e": ("e_nominal", "e_tol"),
-                            "g": ("g_nominal", None)}[v.name]
+        if v.name in MAIN_SIZES:
+            nominal, upper, lower = MAIN_SIZES[v.name]
             if v.kind == 2:
                 return [sql_text(formula(step[nominal]) if step[nominal] else None)]
-            if v.name == "g":
-                upper, lower = tolerance(step["g_tol_plus"])[0], tolerance(step["g_tol_minus"])[1]
-            else:
-                upper, lower = tolerance(step[tol])
-            return [sql_real(number(step[nominal])), sql_real(upper), sql_real(lower)]
+            return [sql_real(number(step[nominal])), sql_real(tolerance(step[upper])[0]),
+                    sql_real(tolerance(step[lower])[1])]
         if v.name in extras:
             return element_cells(v, extras[v.name])
         return ["NULL"] * len(LAYOUT[v.kind])
