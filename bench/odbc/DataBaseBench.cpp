@@ -200,28 +200,45 @@ void BM_LoadJointTypeList(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadJointTypeList)->Unit(benchmark::kMicrosecond);
 
-// The same rows by one plain query on a connection opened once, into the same records.
-void BM_PlainQueryJointTypeList(benchmark::State& state) {
-  OpenConnection db(StandartFile(), {});
-  if (!db.Prepare("SELECT t.name, t.tip, t.typeTip, t.sposob1, t.sposob2, t.sposob3, t.sposob4, t.sposob5,"
-                  " t.sposob6, t.sposob7, t.sposob8, p.tip, p.sposob, p.comm, p.perem, p.param"
-                  " FROM TipSposob AS t JOIN \"ГОСТ 5264-80\" AS p ON p.tip = t.tip WHERE t.name = ?"
-                  " ORDER BY t.rowid")) {
+// The columns of TipSposob, the first of each row of the plain queries below.
+constexpr const char* kTipSposobColumns =
+    "SELECT t.name, t.tip, t.typeTip, t.sposob1, t.sposob2, t.sposob3, t.sposob4, t.sposob5, t.sposob6,"
+    " t.sposob7, t.sposob8, ";
+constexpr int kTipSposobColumnCount = 11;
+
+// One plain query on the open connection: each row the standard's TipSposob columns, then the
+// columns of one detail row of the type; fills the type records (one per type) and the detail
+// records with the library's own row readers.
+template <typename Detail>
+void RunPlainJointQuery(benchmark::State& state, OpenConnection& db, const std::string& detailSql,
+                        CallBackFunction detailReader, int detailColumns, const char* counter) {
+  if (!db.Prepare((kTipSposobColumns + detailSql).c_str())) {
     state.SkipWithError("cannot prepare");
     return;
   }
   size_t count = 0;
   for (auto _ : state) {
     std::vector<stDBTipSposob> types;
-    std::vector<stDBParamTip> rows;
+    std::vector<Detail> details;
     db.Run(ToUtf8(kStandard), [&](char** values) {
-      CDataBase::GetTipSposobDataCallback(&types, 11, values, nullptr);
-      CDataBase::GetTipStandartDataCallback(&rows, 5, values + 11, nullptr);
+      if (types.empty() || FieldText(types.back().tip) != FromUtf8(values[1])) {
+        CDataBase::GetTipSposobDataCallback(&types, kTipSposobColumnCount, values, nullptr);
+      }
+      detailReader(&details, detailColumns, values + kTipSposobColumnCount, nullptr);
     });
-    count = rows.size();
+    count = details.size();
     benchmark::DoNotOptimize(types);
   }
-  state.counters["types"] = static_cast<double>(count);
+  state.counters[counter] = static_cast<double>(count);
+}
+
+// The same rows by one plain query on a connection opened once, into the same records.
+void BM_PlainQueryJointTypeList(benchmark::State& state) {
+  OpenConnection db(StandartFile(), {});
+  RunPlainJointQuery<stDBParamTip>(state, db,
+                                   "p.tip, p.sposob, p.comm, p.perem, p.param FROM TipSposob AS t"
+                                   " JOIN \"ГОСТ 5264-80\" AS p ON p.tip = t.tip WHERE t.name = ? ORDER BY t.rowid",
+                                   &CDataBase::GetTipStandartDataCallback, 5, "types");
 }
 BENCHMARK(BM_PlainQueryJointTypeList)->Unit(benchmark::kMicrosecond);
 
@@ -248,27 +265,10 @@ BENCHMARK(BM_LoadVariablesOfEveryJointType)->Unit(benchmark::kMicrosecond);
 // The same rows by one plain query on a connection opened once, into the same records.
 void BM_PlainQueryVariablesOfEveryJointType(benchmark::State& state) {
   OpenConnection db(fs::path(ToUtf8(Installation().OwnFile())), StandartFile());
-  if (!db.Prepare("SELECT t.name, t.tip, t.typeTip, t.sposob1, t.sposob2, t.sposob3, t.sposob4, t.sposob5,"
-                  " t.sposob6, t.sposob7, t.sposob8, p.tip, p.ime, p.comm, p.type, p.relation, p.edit"
-                  " FROM list.TipSposob AS t JOIN Peremen AS p ON p.tip = t.tip WHERE t.name = ?"
-                  " ORDER BY t.rowid, p.rowid")) {
-    state.SkipWithError("cannot prepare");
-    return;
-  }
-  size_t count = 0;
-  for (auto _ : state) {
-    std::vector<stDBTipSposob> types;
-    std::vector<stDBOpisPeremen> variables;
-    db.Run(ToUtf8(kStandard), [&](char** values) {
-      if (types.empty() || FieldText(types.back().tip) != FromUtf8(values[1])) {
-        CDataBase::GetTipSposobDataCallback(&types, 11, values, nullptr);
-      }
-      CDataBase::GetTipPeremenDataCallback(&variables, 6, values + 11, nullptr);
-    });
-    count = variables.size();
-    benchmark::DoNotOptimize(types);
-  }
-  state.counters["variables"] = static_cast<double>(count);
+  RunPlainJointQuery<stDBOpisPeremen>(state, db,
+                                      "p.tip, p.ime, p.comm, p.type, p.relation, p.edit FROM list.TipSposob AS t"
+                                      " JOIN Peremen AS p ON p.tip = t.tip WHERE t.name = ? ORDER BY t.rowid, p.rowid",
+                                      &CDataBase::GetTipPeremenDataCallback, 6, "variables");
 }
 BENCHMARK(BM_PlainQueryVariablesOfEveryJointType)->Unit(benchmark::kMicrosecond);
 
