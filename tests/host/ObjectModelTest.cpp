@@ -9,12 +9,14 @@ namespace {
 
 int g_alive = 0;
 
-class Counted final : public veltra::HostObject<vtapi::IView, vtapi::IPart> {
+class Counted final : public veltra::HostObject<vtapi::ILayer, vtapi::IPart> {
  public:
   Counted() { ++g_alive; }
   ~Counted() override { --g_alive; }
   std::wstring GetName() override { return L"x"; }
   int32_t GetNumber() override { return 7; }
+  bool IsVisible() override { return true; }
+  void SetVisible(bool) override {}
 
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override { return id != vtapi::IPart::IID || offersPart; }
@@ -25,7 +27,7 @@ class Counted final : public veltra::HostObject<vtapi::IView, vtapi::IPart> {
 
 TEST(ObjectModel, QueriesGiveOtherInterfacesOfTheSameObject) {
   {
-    vtapi::IViewPtr view = veltra::MakeHostObject<vtapi::IView, Counted>();
+    vtapi::ILayerPtr view = veltra::MakeHostObject<vtapi::ILayer, Counted>();
     vtapi::IPartPtr part = view;
     ASSERT_TRUE(part);
     EXPECT_TRUE(vtapi::IsSameObject(view, part));
@@ -36,7 +38,7 @@ TEST(ObjectModel, QueriesGiveOtherInterfacesOfTheSameObject) {
     static_cast<Counted*>(view.get())->offersPart = false;
     vtapi::IPartPtr hidden = view;
     EXPECT_FALSE(hidden);
-    vtapi::IViewPtr other = veltra::MakeHostObject<vtapi::IView, Counted>();
+    vtapi::ILayerPtr other = veltra::MakeHostObject<vtapi::ILayer, Counted>();
     EXPECT_FALSE(vtapi::IsSameObject(view, other));
     EXPECT_EQ(g_alive, 2);
   }

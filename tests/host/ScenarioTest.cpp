@@ -28,9 +28,11 @@ TEST_F(ScenarioTest, StepsRunInOrderAndMessagesArePrinted) {
   EXPECT_NE(text.find("[information] Сварника: Для работы библиотеки требуется система версии не ниже 25.0.0."),
             std::string::npos);
   std::ifstream saved(stage_ / "Work" / "sketch.txt");
-  std::string first;
+  std::string first, second;
   std::getline(saved, first);
-  EXPECT_EQ(first, "document fragment \"Эскиз\"");
+  std::getline(saved, second);
+  EXPECT_EQ(first, "veltra-document 1");
+  EXPECT_EQ(second, "document kind=\"fragment\" name=\"Эскиз\"");
 }
 
 TEST_F(ScenarioTest, MalformedStepsFailButTheRestRuns) {

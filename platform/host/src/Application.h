@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "DrawModel.h"
 #include "veltra/Host.h"
 #include "veltra/HostObject.h"
 #include "vtapi/VtAPI.h"
@@ -38,6 +39,8 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
  public:
   explicit Application(HostPaths paths);
   ~Application() override;
+  // Also offers the plane math and the style libraries (ApplicationDrawing.cpp).
+  vtapi::IAPIObject* QueryInterface(vtapi::IAPIObjectIID id) override;
 
   // IApplication
   void GetVersion(int32_t& major, int32_t& minor, int32_t& release, int32_t& build) override;
@@ -111,6 +114,17 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // loader when it has none yet (or always, with refresh).
   ResourceModule* ModuleFromLoader(const std::wstring& name, bool refresh);
   void DropDocument(const vtapi::IVeltraDocumentPtr& document);
+  // -- documents and their files (ApplicationDrawing.cpp)
+  // A new document in the work folder; a visible one becomes the active document.
+  vtapi::IVeltraDocumentPtr NewDocument(vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, bool visible,
+                                        NodeRef root = {});
+  // Reads a document file; on failure null and the reason in error.
+  vtapi::IVeltraDocumentPtr OpenDocumentFile(const std::filesystem::path& file, bool visible, std::string& error);
+  // Writes a document out atomically (a 2D document in the document format).
+  bool WriteDocument(Document& document, const std::filesystem::path& file);
+  std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open
+  bool desktopOpensFiles = true;
+  std::string lastOpenError;
   // The answer of a box or balloon the user is shown: the next queued one, else its first button.
   int32_t NextAnswer(int32_t buttons);
 };

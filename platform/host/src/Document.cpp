@@ -4,6 +4,7 @@
 
 #include "DocumentServices.h"
 #include "Process.h"
+#include "ViewProjections.h"
 
 namespace veltra {
 
@@ -22,29 +23,6 @@ const char* DocumentTypeName(vtapi::DocumentTypeEnum type) {
 
 namespace {
 
-class View final : public HostObject<vtapi::IView> {
- public:
-  View(std::wstring name, int32_t number) : name_(std::move(name)), number_(number) {}
-  std::wstring GetName() override { return name_; }
-  int32_t GetNumber() override { return number_; }
-
- private:
-  std::wstring name_;
-  int32_t number_;
-};
-
-// The views of a 2D document: the system view.
-class Views final : public HostObject<vtapi::IViews> {
- public:
-  Views() : system_(MakeHostObject<vtapi::IView, View>(L"Системный вид", 0)) {}
-  int32_t GetCount() override { return 1; }
-  vtapi::IViewPtr GetItem(int32_t index) override { return index == 0 ? system_ : nullptr; }
-  vtapi::IViewPtr GetActiveView() override { return system_; }
-
- private:
-  vtapi::IViewPtr system_;
-};
-
 class Part final : public HostObject<vtapi::IPart> {
  public:
   std::wstring GetName() override { return L"Деталь"; }
@@ -52,14 +30,58 @@ class Part final : public HostObject<vtapi::IPart> {
 
 }  // namespace
 
-Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch)
+Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root)
     : app_(app),
       type_(type),
       name_(std::move(name)),
       sketch_(sketch && type == vtapi::vtDocumentFragment),
       properties_(MakeHostObject<vtapi::IPropertyMng, PropertyManager>()),
       storage_(MakeHostObject<vtapi::IUserDataStorage, UserDataStorage>()) {
-  if (Is3D()) topPart_ = MakeHostObject<vtapi::IPart, Part>();
+  if (Is3D()) {
+    topPart_ = MakeHostObject<vtapi::IPart, Part>();
+    projections_ = NewViewProjectionManager();
+  }
+  if (!Is2D()) return;
+  if (!root.node) {
+    root = MakeNode("document");
+    root.node->SetText("kind", FromUtf8(DocumentTypeName(type)));
+    root.node->SetText("name", name_);
+  }
+  drawing_ = std::make_unique<Drawing>(app, *static_cast<vtapi::IVeltraDocument*>(this), std::move(root));
+}
+
+Document::~Document() = default;
+
+vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
+  if (id == vtapi::IDocument2DOperations::IID && drawing_) {
+    drawing_->AddRef();
+    return drawing_.get();
+  }
+  if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
+  return HostObject::QueryInterface(id);
+}
+
+bool Document::Save() {
+  if (folder_.empty() || name_.empty()) return false;
+  return SaveAs(folder_ + L"/" + name_);
+}
+
+bool Document::SaveAs(const std::wstring& fullFileName) {
+  return app_.WriteDocument(*this, std::filesystem::path(ToUtf8(fullFileName)));
+}
+
+bool Document::Activate() {
+  app_.SetActiveDocument(vtapi::IVeltraDocumentPtr(static_cast<vtapi::IVeltraDocument*>(this)));
+  return true;
+}
+
+vtapi::IDocumentFramePtr Document::GetDocumentFrame() {
+  return NewDocumentFrame(zoom_, vtapi::IAPIObjectPtr(static_cast<vtapi::IVeltraDocument*>(this)));
+}
+
+int32_t Document::GetMacroObjectCount() {
+  Node* view = drawing_ ? drawing_->CurrentView() : nullptr;
+  return view ? static_cast<int32_t>(view->ChildrenOf("macro").size()) : 0;
 }
 
 bool Document::Is2D() const { return type_ == vtapi::vtDocumentDrawing || type_ == vtapi::vtDocumentFragment; }
@@ -93,7 +115,7 @@ vtapi::ISelectionManagerPtr Document::GetSelectionManager() {
   return vtapi::ISelectionManagerPtr(static_cast<vtapi::ISelectionManager*>(this));
 }
 
-vtapi::IViewsPtr Document::GetViews() { return MakeHostObject<vtapi::IViews, Views>(); }
+vtapi::IViewsPtr Document::GetViews() { return drawing_ ? drawing_->ViewsCollection() : nullptr; }
 
 vtapi::IProcess2DPtr Document::NewProcess(vtapi::vtProcess2DTypeEnum) {
   return MakeHostObject<vtapi::IProcess2D, Process>(app_);
@@ -106,14 +128,15 @@ vtapi::IProcess3DPtr Document::NewProcess(vtapi::vtProcess3DTypeEnum) {
 vtapi::IPartPtr Document::GetTopPart() { return topPart_; }
 
 vtapi::IMacroObjectPtr Document::AddMacroObject() {
-  auto macro = MakeHostObject<vtapi::IMacroObject, MacroObject>();
-  macros_.push_back(macro);
-  return macro;
+  vtapi::IDrawingContainerPtr view = GetViews() ? GetViews()->GetActiveView() : nullptr;
+  vtapi::IMacroObjectsPtr macros = view ? view->GetMacroObjects() : nullptr;
+  return macros ? macros->Add(0) : nullptr;
 }
 
 vtapi::IMacroObjectPtr Document::GetMacroObject(int32_t index) {
-  if (index < 0 || index >= GetMacroObjectCount()) return nullptr;
-  return macros_[static_cast<size_t>(index)];
+  vtapi::IDrawingContainerPtr view = GetViews() ? GetViews()->GetActiveView() : nullptr;
+  vtapi::IMacroObjectsPtr macros = view ? view->GetMacroObjects() : nullptr;
+  return macros ? macros->GetItem(index) : nullptr;
 }
 
 vtapi::IVeltraAPIObjectPtr Document::GetItem(int32_t index) {
@@ -128,30 +151,8 @@ void Document::Select(const vtapi::IVeltraAPIObjectPtr& object) {
   if (!selected) selection_.push_back(object);
 }
 
-namespace {
-
-std::string Hex(const std::vector<uint8_t>& bytes) {
-  static const char digits[] = "0123456789abcdef";
-  std::string text;
-  text.reserve(bytes.size() * 2);
-  for (uint8_t byte : bytes) {
-    text += digits[byte >> 4];
-    text += digits[byte & 15];
-  }
-  return text;
-}
-
-}  // namespace
-
 std::string Document::Describe() {
-  std::string text = "document " + std::string(DocumentTypeName(type_)) + " \"" + ToUtf8(name_) + "\"\n";
-  for (auto& macro : macros_) {
-    vtapi::IUserParametersPtr attributes = macro;
-    text += "macro \"" + ToUtf8(macro->GetName()) + "\" library=" + ToUtf8(attributes->GetLibraryFileName()) +
-            " service=" + ToUtf8(attributes->GetServiceName()) + " command=" +
-            std::to_string(attributes->GetCommandNumber()) + " data=" + Hex(attributes->GetUserData()) + "\n";
-  }
-  return text;
+  return "document " + std::string(DocumentTypeName(type_)) + " \"" + ToUtf8(name_) + "\"\n";
 }
 
 // ---------------------------------------------------------------- the open documents
@@ -160,21 +161,28 @@ namespace {
 
 class Documents final : public HostObject<vtapi::IVeltraDocuments> {
  public:
-  explicit Documents(std::vector<vtapi::IVeltraDocumentPtr> items) : items_(std::move(items)) {}
+  Documents(Application& app, std::vector<vtapi::IVeltraDocumentPtr> items) : app_(app), items_(std::move(items)) {}
   int32_t GetCount() override { return static_cast<int32_t>(items_.size()); }
   vtapi::IVeltraDocumentPtr GetItem(int32_t index) override {
     if (index < 0 || index >= GetCount()) return nullptr;
     return items_[static_cast<size_t>(index)];
   }
+  vtapi::IVeltraDocumentPtr AddNew(vtapi::DocumentTypeEnum type, bool visible) override {
+    return app_.NewDocument(type, L"", false, visible);
+  }
+  vtapi::IVeltraDocumentPtr Open(const std::wstring& fullFileName, bool visible) override {
+    return app_.OpenDocumentFile(std::filesystem::path(ToUtf8(fullFileName)), visible, app_.lastOpenError);
+  }
 
  private:
+  Application& app_;
   std::vector<vtapi::IVeltraDocumentPtr> items_;
 };
 
 }  // namespace
 
 vtapi::IVeltraDocumentsPtr Application::GetDocuments() {
-  return MakeHostObject<vtapi::IVeltraDocuments, Documents>(documents);
+  return MakeHostObject<vtapi::IVeltraDocuments, Documents>(*this, documents);
 }
 
 void Application::DropDocument(const vtapi::IVeltraDocumentPtr& document) {

@@ -1,37 +1,35 @@
 #pragma once
 // Documents of the emulated host: drawings and fragments (2D), parts and assemblies (3D),
 // specifications and text documents, with their views, selection and macro objects.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Application.h"
+#include "Drawing.h"
 #include "LibraryObject.h"
 
 namespace veltra {
-
-class MacroObject final : public LibraryObject<vtapi::IMacroObject> {
- public:
-  MacroObject() : LibraryObject(vtapi::vtObjectMacroObject) {}
-  std::wstring GetName() override { return name_; }
-  void SetName(const std::wstring& name) override { name_ = name; }
-
- private:
-  std::wstring name_;
-};
 
 class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraDocument2D,
                                          vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
                                          vtapi::IViewsAndLayersManager, vtapi::ISelectionManager,
                                          vtapi::IDocumentServices> {
  public:
-  Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch);
+  // A 2D document gets the content of root (a document node), or a system view when root is empty.
+  Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root = {});
+  ~Document() override;
+  vtapi::IAPIObject* QueryInterface(vtapi::IAPIObjectIID id) override;
 
   // IVeltraDocument
   vtapi::DocumentTypeEnum GetDocumentType() override { return type_; }
   std::wstring GetPathName() override { return folder_; }
   std::wstring GetFileName() override { return name_; }
-  bool Save() override { return true; }
+  bool Save() override;
+  bool SaveAs(const std::wstring& fullFileName) override;
   bool Close(vtapi::vtDocumentCloseOptions options) override;
+  bool Activate() override;
+  vtapi::IDocumentFramePtr GetDocumentFrame() override;
 
   // IVeltraDocument2D
   vtapi::IViewsAndLayersManagerPtr GetViewsAndLayersManager() override;
@@ -39,7 +37,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IMacroObjectPtr GetEditMacroObject() override { return editMacro_; }
   vtapi::IProcess2DPtr NewProcess(vtapi::vtProcess2DTypeEnum kind) override;
   vtapi::IMacroObjectPtr AddMacroObject() override;
-  int32_t GetMacroObjectCount() override { return static_cast<int32_t>(macros_.size()); }
+  int32_t GetMacroObjectCount() override;
   vtapi::IMacroObjectPtr GetMacroObject(int32_t index) override;
 
   // IFragmentDocument
@@ -65,6 +63,11 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
   void SetFolder(std::wstring folder) { folder_ = std::move(folder); }
   void SetEditMacro(vtapi::IMacroObjectPtr macro) { editMacro_ = std::move(macro); }
+  // The 2D content (null for other kinds of documents) and the window's zoom.
+  Drawing* GetDrawing() { return drawing_.get(); }
+  FrameZoom& Zoom() { return zoom_; }
+  bool IsVisible() const { return visible_; }
+  void SetVisible(bool visible) { visible_ = visible; }
   bool Is2D() const;
   bool Is3D() const;
   std::string Describe();
@@ -78,7 +81,10 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   std::wstring name_;
   std::wstring folder_;
   bool sketch_;
-  std::vector<vtapi::IMacroObjectPtr> macros_;
+  std::unique_ptr<Drawing> drawing_;
+  vtapi::IAPIObjectPtr projections_;
+  FrameZoom zoom_;
+  bool visible_ = true;
   std::vector<vtapi::IVeltraAPIObjectPtr> selection_;
   vtapi::IMacroObjectPtr editMacro_;
   vtapi::IPartPtr topPart_;

@@ -1,9 +1,9 @@
 #include "veltra/Host.h"
 
-#include <fstream>
 #include <set>
 
 #include "Application.h"
+#include "Desktop.h"
 #include "Document.h"
 #include "LibraryEntry.h"
 #include "LibraryObject.h"
@@ -24,6 +24,7 @@ HostPaths HostPaths::FromStage(const std::filesystem::path& stage) {
 
 Host::Host(HostPaths paths) : app_(new Application(std::move(paths))) {
   app_->AddRef();
+  desktop_ = std::make_unique<DesktopFiles>(*app_);
   std::error_code error;
   for (const auto& folder : {app_->paths.configurations, app_->paths.work})
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
@@ -31,6 +32,7 @@ Host::Host(HostPaths paths) : app_(new Application(std::move(paths))) {
 
 Host::~Host() {
   UnloadAll();
+  desktop_.reset();
   app_->documents.clear();
   app_->activeDocument = nullptr;
   app_->libraries.clear();
@@ -132,13 +134,7 @@ vtapi::SmartPtr<vtapi::ILibraryPropertiesObject> Host::GetLibraryPropertiesObjec
 }
 
 vtapi::IVeltraDocumentPtr Host::CreateDocument(vtapi::DocumentTypeEnum type, const std::wstring& name, bool sketch) {
-  const std::wstring documentName = name.empty() ? L"Документ" + std::to_wstring(app_->documents.size() + 1) : name;
-  auto document = MakeHostObject<vtapi::IVeltraDocument, Document>(*app_, type, documentName, sketch);
-  static_cast<Document*>(document.get())->SetFolder(PathText(app_->paths.work));
-  app_->documents.push_back(document);
-  app_->createDocumentHandlers.Call(document);
-  app_->SetActiveDocument(document);
-  return document;
+  return app_->NewDocument(type, name, sketch, true);
 }
 
 vtapi::IVeltraAPIObjectPtr Host::NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type,
@@ -156,17 +152,7 @@ void Host::ActivateDocument(const vtapi::IVeltraDocumentPtr& document) { app_->S
 void Host::CloseDocument(const vtapi::IVeltraDocumentPtr& document) { app_->DropDocument(document); }
 
 bool Host::SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file) {
-  if (!document) return false;
-  auto* impl = static_cast<Document*>(document.get());
-  const auto temporary = std::filesystem::path(file).concat(".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << impl->Describe();
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  return !error;
+  return document && app_->WriteDocument(*static_cast<Document*>(document.get()), file);
 }
 
 void Host::QueueMessageAnswer(int32_t answer) { app_->messageAnswers.push_back(answer); }

@@ -37,7 +37,23 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
   std::vector<uint8_t> userData_;
 };
 
-// An object of a library in a 3D model (a welding object, a spot weld, ...).
-using UserObject3D = LibraryObject<>;
+// An object of a library in a 3D model (a welding object, a spot weld, ...). Its parameters
+// are the weld parameters with the orientation of its designation.
+class UserObject3D final : public LibraryObject<vtapi::IUserObject3D, vtapi::IWeldingParam> {
+ public:
+  using LibraryObject::LibraryObject;
+  vtapi::IAPIObjectPtr GetParameters() override {
+    return vtapi::IAPIObjectPtr(static_cast<vtapi::IWeldingParam*>(this));
+  }
+  bool GetOrientationMatrix(std::vector<double>& matrix) override {
+    if (matrix_.empty()) return false;
+    matrix = matrix_;
+    return true;
+  }
+  void SetOrientationMatrix(std::vector<double> matrix) { matrix_ = std::move(matrix); }
+
+ private:
+  std::vector<double> matrix_;
+};
 
 }  // namespace veltra

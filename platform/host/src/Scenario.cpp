@@ -53,6 +53,7 @@ bool Scenario::RunFile(const std::filesystem::path& file) {
   }
   std::stringstream text;
   text << in.rdbuf();
+  folder_ = file.parent_path();
   return RunText(text.str());
 }
 
@@ -153,6 +154,7 @@ bool Scenario::RunStep(const std::string& line) {
     host_.QueueProcessEvent(ProcessEvent{});
     return true;
   }
+  if (verb == "open" || verb == "picture") return RunDocumentStep(verb, Rest(in));
   if (verb == "save") {
     std::filesystem::path file = Rest(in);
     if (file.is_relative()) file = host_.Paths().work / file;

@@ -67,7 +67,24 @@ struct ResourceRegistration {
   int32_t id;
 };
 
+// A view to add to a 2D document.
+struct ViewSpec {
+  int32_t number = 1;
+  std::wstring name;
+  vtapi::vtViewTypeEnum type = vtapi::vt_Normal;
+  double scale = 1, angle = 0, x = 0, y = 0;
+  bool current = true;
+};
+
+// The zoom of a document's window.
+struct ZoomState {
+  double x = 0, y = 0, scale = 1;
+  bool zoomedToRect = false;
+  double rect[4] = {0, 0, 0, 0};  // the last rectangle zoomed to
+};
+
 class Application;
+class DesktopFiles;
 
 class Host {
  public:
@@ -117,8 +134,30 @@ class Host {
   // An object of a library in a 3D model, carrying the library attributes.
   vtapi::IVeltraAPIObjectPtr NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type, const std::wstring& libraryFileName,
                                              const std::wstring& serviceName, int32_t commandNumber);
-  // Writes the document out as text: its kind, views and macro objects with their data.
+  // Writes the document out: a drawing or fragment in the host's document format (the file
+  // is written beside the target and renamed into place).
   bool SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file);
+
+  // -- 2D documents (HostDrawing.cpp)
+  // Opens a document file (".vcd", ".vfg") and makes it active; null and the reason in error
+  // when the file is damaged.
+  vtapi::IVeltraDocumentPtr OpenDocument(const std::filesystem::path& file, std::string& error);
+  // The document as its file holds it.
+  std::string DocumentText(const vtapi::IVeltraDocumentPtr& document);
+  vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
+  // Writes <name>.svg and <name>.png of the 2D document into the work folder.
+  bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
+  ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
+  // Objects the document shows highlighted.
+  int HighlightedCount(const vtapi::IVeltraDocumentPtr& document);
+  bool IsVisible(const vtapi::IVeltraDocumentPtr& document);
+  // A slide box of a property panel (the panel shows it when visible).
+  vtapi::IPropertySlideBoxPtr NewSlideBox(bool visible);
+  // The orientation matrix the weld parameters of a 3D designation object report.
+  void SetOrientationMatrix(const vtapi::IVeltraAPIObjectPtr& object, const std::vector<double>& matrix);
+  // The files the libraries asked the desktop to open (as URLs); whether the desktop opens them.
+  const std::vector<std::wstring>& UrlsOpened() const;
+  void SetDesktopOpensFiles(bool opens);
 
   // -- what the host shows
   // The answer of the next message box; without a queued answer the box answers with its
@@ -152,6 +191,7 @@ class Host {
 
  private:
   Application* app_;  // holds one reference
+  std::unique_ptr<DesktopFiles> desktop_;
 };
 
 }  // namespace veltra

@@ -15,7 +15,10 @@
 //   placement 10 20           user events of the next interactive process
 //   button 31001
 //   stop
-//   save drawing.txt          write the active document out (relative to the work folder)
+//   save drawing.vcd          write the active document out (relative to the work folder)
+//   open examples/rama.vcd    open a document file (relative to the scenario's folder)
+//   picture rama              write rama.svg and rama.png of the active 2D document into the
+//                             work folder
 //   # comment
 #include <iosfwd>
 #include <string>
@@ -33,11 +36,14 @@ class Scenario {
 
  private:
   bool RunStep(const std::string& line);
+  // open and picture (ScenarioDocuments.cpp)
+  bool RunDocumentStep(const std::string& verb, const std::string& argument);
   void ReportMessages();
 
   Host& host_;
   std::ostream& out_;
   size_t messagesReported_ = 0;
+  std::filesystem::path folder_;  // the folder of the scenario file
 };
 
 }  // namespace veltra

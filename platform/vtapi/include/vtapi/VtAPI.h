@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "vtapi/VtAPI2D.h"
 #include "vtapi/VtEnums.h"
 #include "vtapi/VtObject.h"
 
@@ -187,13 +188,6 @@ VTAPI_SMART_PTR(IApplicationEvents);
 
 // ---------------------------------------------------------------- documents
 
-class IView : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(40);
-  virtual std::wstring GetName() = 0;
-  virtual int32_t GetNumber() = 0;
-};
-VTAPI_SMART_PTR(IView);
 
 class IViews : public IAPIObject {
  public:
@@ -235,15 +229,6 @@ class IUserParameters : public IAPIObject {
 };
 VTAPI_SMART_PTR(IUserParameters);
 
-// A macro object: a group of drawing objects made by a library (its attributes and data
-// through IUserParameters).
-class IMacroObject : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(44);
-  virtual std::wstring GetName() = 0;
-  virtual void SetName(const std::wstring& name) = 0;
-};
-VTAPI_SMART_PTR(IMacroObject);
 
 class IProcessParam;
 class IProcess;
@@ -262,7 +247,13 @@ class IVeltraDocument : public IAPIObject {
   virtual std::wstring GetPathName() = 0;
   virtual std::wstring GetFileName() = 0;
   virtual bool Save() = 0;
+  // Writes the document to the file, which becomes its name.
+  virtual bool SaveAs(const std::wstring& fullFileName) = 0;
   virtual bool Close(vtDocumentCloseOptions options) = 0;
+  // Makes the document the active one again.
+  virtual bool Activate() = 0;
+  // The window of the document.
+  virtual IDocumentFramePtr GetDocumentFrame() = 0;
 };
 
 class IVeltraDocument2D : public IAPIObject {
@@ -309,6 +300,10 @@ class IVeltraDocuments : public IAPIObject {
   VTAPI_INTERFACE_ID(55);
   virtual int32_t GetCount() = 0;
   virtual IVeltraDocumentPtr GetItem(int32_t index) = 0;
+  // A new document of the kind; an invisible one does not become the active document.
+  virtual IVeltraDocumentPtr AddNew(DocumentTypeEnum type, bool visible) = 0;
+  // Opens a document file (".vcd" drawing, ".vfg" fragment); null when it cannot be read.
+  virtual IVeltraDocumentPtr Open(const std::wstring& fullFileName, bool visible) = 0;
 };
 VTAPI_SMART_PTR(IVeltraDocuments);
 

@@ -1,0 +1,717 @@
+#include "DrawModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numbers>
+
+#include "Drawing.h"
+
+namespace veltra {
+
+namespace {
+
+using FT = FieldType;
+
+std::vector<FieldSpec> Fields(std::initializer_list<std::vector<FieldSpec>> parts) {
+  std::vector<FieldSpec> all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+const std::vector<FieldSpec> kObject = {{"ref", FT::Int}, {"layer", FT::Int}, {"style", FT::Int}};
+const std::vector<FieldSpec> kAnnotative = {{"follow", FT::Int}, {"keep", FT::Int}};
+const std::vector<FieldSpec> kSegment = {{"x1", FT::Real}, {"y1", FT::Real}, {"x2", FT::Real}, {"y2", FT::Real}};
+const std::vector<FieldSpec> kArc = {{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real},  {"x1", FT::Real},
+                                     {"y1", FT::Real}, {"x2", FT::Real}, {"y2", FT::Real}, {"ccw", FT::Int}};
+const std::vector<FieldSpec> kText = {{"x", FT::Real},      {"y", FT::Real},       {"angle", FT::Real},
+                                      {"width", FT::Real},  {"limit", FT::Int},    {"mirrorh", FT::Int},
+                                      {"mirrorv", FT::Int}, {"align", FT::Int}};
+const std::vector<std::string_view> kDrawingObjects = {"line",    "annline", "circle", "arc",    "annarc",
+                                                        "colouring", "text", "anntext", "leader", "macro"};
+
+std::vector<KindSpec> MakeKinds() {
+  using vtapi::DrawingObjectTypeEnum;
+  std::vector<KindSpec> kinds = {
+      {"document", {{"kind", FT::Text}, {"name", FT::Text}}, {"curvestyle", "view", "group"}},
+      {"curvestyle",
+       {{"number", FT::Int}, {"name", FT::Text}, {"width", FT::Real}, {"dashes", FT::Text}, {"color", FT::Int}},
+       {}},
+      {"view",
+       {{"number", FT::Int},
+        {"name", FT::Text},
+        {"type", FT::Int},
+        {"scale", FT::Real},
+        {"angle", FT::Real},
+        {"x", FT::Real},
+        {"y", FT::Real},
+        {"current", FT::Int}},
+       {}},
+      {"layer", {{"number", FT::Int}, {"name", FT::Text}, {"visible", FT::Int}}, {}},
+      {"line", Fields({kObject, kSegment}), {}, vtapi::vtDrLineSeg},
+      {"annline", Fields({kObject, kAnnotative, kSegment}), {}, vtapi::vtDrAnnLineSeg},
+      {"circle", Fields({kObject, {{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}}}), {}, vtapi::vtDrCircle},
+      {"arc", Fields({kObject, kArc}), {}, vtapi::vtDrArc},
+      {"annarc", Fields({kObject, kAnnotative, kArc}), {}, vtapi::vtDrAnnArc},
+      {"colouring", Fields({kObject, {{"fill", FT::Int}, {"color", FT::Int}}}), {"line", "circle", "arc"},
+       vtapi::vtDrColouring},
+      {"text", Fields({kObject, kText}), {"tline"}, vtapi::vtDrDrawingText},
+      {"anntext", Fields({kObject, kAnnotative, kText}), {"tline"}, vtapi::vtDrAnnDrawingText},
+      {"tline", {{"align", FT::Int}, {"option", FT::Int}}, {"titem"}},
+      {"titem",
+       {{"text", FT::Text},
+        {"height", FT::Real},
+        {"widthfactor", FT::Real},
+        {"italic", FT::Int},
+        {"bold", FT::Int},
+        {"underline", FT::Int},
+        {"color", FT::Int}},
+       {}},
+      {"leader",
+       Fields({kObject,
+               {{"x0", FT::Real},
+                {"y0", FT::Real},
+                {"arrow", FT::Int},
+                {"shelf", FT::Int},
+                {"sign", FT::Int},
+                {"signpos", FT::Int},
+                {"allround", FT::Int},
+                {"textpos", FT::Int}}}),
+       {"branch", "ltext"}, vtapi::vtDrLeader},
+      {"branch", {{"end", FT::Int}}, {"point"}},
+      {"point", {{"x", FT::Real}, {"y", FT::Real}}, {}},
+      {"ltext", {{"slot", FT::Int}}, {"tline"}},
+      {"macro",
+       Fields({kObject,
+               {{"name", FT::Text},
+                {"s1", FT::Int},
+                {"s2", FT::Int},
+                {"s3", FT::Int},
+                {"s4", FT::Int},
+                {"x", FT::Real},
+                {"y", FT::Real},
+                {"library", FT::Text},
+                {"service", FT::Text},
+                {"command", FT::Int},
+                {"data", FT::Hex}}}),
+       kDrawingObjects, vtapi::vtDrMacro},
+      {"group", {{"name", FT::Text}, {"phantom", FT::Int}, {"stored", FT::Int}}, {"member"}},
+      {"member", {{"ref", FT::Int}}, {}},
+  };
+  for (auto& kind : kinds) {
+    if (kind.name != "view") continue;
+    kind.children = kDrawingObjects;
+    kind.children.insert(kind.children.begin(), "layer");
+  }
+  return kinds;
+}
+
+const std::vector<KindSpec>& Kinds() {
+  static const std::vector<KindSpec> kinds = MakeKinds();
+  return kinds;
+}
+
+FieldValue DefaultValue(const FieldSpec& field) {
+  switch (field.type) {
+    case FT::Int: return int64_t{0};
+    case FT::Real: {
+      const bool unit = field.key == "scale" || field.key == "widthfactor";
+      return unit ? 1.0 : 0.0;
+    }
+    case FT::Text: return std::wstring();
+    case FT::Hex: return std::vector<uint8_t>();
+  }
+  return int64_t{0};
+}
+
+constexpr double kFar = std::numeric_limits<double>::max();
+
+double SegmentDistance(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / length2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+double Normalized(double radians) {
+  const double full = 2 * std::numbers::pi;
+  radians = std::fmod(radians, full);
+  return radians < 0 ? radians + full : radians;
+}
+
+// Start angle and sweep (counter-clockwise, radians) of an arc node.
+void ArcSweep(const Node& arc, double& start, double& sweep) {
+  const double xc = arc.Real("xc"), yc = arc.Real("yc");
+  const double a1 = std::atan2(arc.Real("y1") - yc, arc.Real("x1") - xc);
+  const double a2 = std::atan2(arc.Real("y2") - yc, arc.Real("x2") - xc);
+  if (arc.Int("ccw") != 0) {
+    start = a1;
+    sweep = Normalized(a2 - a1);
+  } else {
+    start = a2;
+    sweep = Normalized(a1 - a2);
+  }
+  if (sweep == 0) sweep = 2 * std::numbers::pi;
+}
+
+bool OnArc(const Node& arc, double x, double y) {
+  double start = 0, sweep = 0;
+  ArcSweep(arc, start, sweep);
+  const double angle = std::atan2(y - arc.Real("yc"), x - arc.Real("xc"));
+  return Normalized(angle - start) <= sweep;
+}
+
+void TransformPoint(Node& node, std::string_view kx, std::string_view ky, const Transform& t) {
+  double x = node.Real(kx), y = node.Real(ky);
+  t.Apply(x, y);
+  node.SetReal(kx, x);
+  node.SetReal(ky, y);
+}
+
+bool IsTextKind(const Node& node) { return node.Is("text") || node.Is("anntext"); }
+bool IsSegmentKind(const Node& node) { return node.Is("line") || node.Is("annline"); }
+bool IsArcKind(const Node& node) { return node.Is("arc") || node.Is("annarc"); }
+
+// The corners of a drawing text's box, in view coordinates.
+std::vector<std::pair<double, double>> TextCorners(Node& text) {
+  double width = 0, height = 0;
+  TextExtent(text, width, height);
+  if (text.Int("limit") != 0 && text.Real("width") > 0) width = std::min(width, text.Real("width"));
+  const int align = static_cast<int>(text.Int("align"));
+  const double left = align == vtapi::vtAlCentre ? -width / 2 : align == vtapi::vtAlRight ? -width : 0;
+  const double firstHeight = height > 0 ? std::min(height, kDefaultTextHeight) : 0;
+  const Transform place = Transform::Rotate(text.Real("angle")).Then(Transform::Move(text.Real("x"), text.Real("y")));
+  std::vector<std::pair<double, double>> corners = {
+      {left, firstHeight}, {left + width, firstHeight}, {left + width, firstHeight - height}, {left, firstHeight - height}};
+  for (auto& [x, y] : corners) place.Apply(x, y);
+  return corners;
+}
+
+}  // namespace
+
+bool KindSpec::MayHold(std::string_view child) const {
+  return std::find(children.begin(), children.end(), child) != children.end();
+}
+
+int KindSpec::FieldIndex(std::string_view key) const {
+  for (size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].key == key) return static_cast<int>(i);
+  return -1;
+}
+
+const KindSpec* FindKind(std::string_view name) {
+  for (const auto& kind : Kinds())
+    if (kind.name == name) return &kind;
+  return nullptr;
+}
+
+const KindSpec& Kind(std::string_view name) { return *FindKind(name); }
+
+// ---------------------------------------------------------------- transforms
+
+Transform Transform::Move(double dx, double dy) { return {1, 0, 0, 1, dx, dy}; }
+
+Transform Transform::Rotate(double degrees) {
+  const double radians = degrees * std::numbers::pi / 180;
+  const double cosine = std::cos(radians), sine = std::sin(radians);
+  return {cosine, -sine, sine, cosine, 0, 0};
+}
+
+Transform Transform::Scale(double sx, double sy) { return {sx, 0, 0, sy, 0, 0}; }
+
+Transform Transform::Mirror(double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double length2 = dx * dx + dy * dy;
+  if (length2 == 0) return {};
+  const double cos2 = (dx * dx - dy * dy) / length2, sin2 = 2 * dx * dy / length2;
+  const Transform reflect{cos2, sin2, sin2, -cos2, 0, 0};
+  return Move(-x1, -y1).Then(reflect).Then(Move(x1, y1));
+}
+
+Transform Transform::Then(const Transform& n) const {
+  return {n.a * a + n.b * c, n.a * b + n.b * d, n.c * a + n.d * c,
+          n.c * b + n.d * d, n.a * e + n.b * f + n.e, n.c * e + n.d * f + n.f};
+}
+
+Transform Transform::Inverse() const {
+  const double det = Determinant();
+  if (det == 0) return {};
+  const Transform inverse{d / det, -b / det, -c / det, a / det, 0, 0};
+  double ex = -e, fy = -f;
+  inverse.Apply(ex, fy);
+  return {inverse.a, inverse.b, inverse.c, inverse.d, ex, fy};
+}
+
+void Transform::Apply(double& x, double& y) const {
+  const double nx = a * x + b * y + e;
+  y = c * x + d * y + f;
+  x = nx;
+}
+
+double Transform::ScaleFactor() const { return std::sqrt(std::fabs(Determinant())); }
+
+double Transform::AngleDegrees() const { return std::atan2(c, a) * 180 / std::numbers::pi; }
+
+// ---------------------------------------------------------------- nodes
+
+Node::Node(const KindSpec& kind) : kind_(&kind) {
+  values_.reserve(kind.fields.size());
+  for (const auto& field : kind.fields) values_.push_back(DefaultValue(field));
+}
+
+int64_t Node::Int(std::string_view key) const {
+  const int index = kind_->FieldIndex(key);
+  return index < 0 ? 0 : std::get<int64_t>(values_[static_cast<size_t>(index)]);
+}
+
+double Node::Real(std::string_view key) const {
+  const int index = kind_->FieldIndex(key);
+  return index < 0 ? 0.0 : std::get<double>(values_[static_cast<size_t>(index)]);
+}
+
+const std::wstring& Node::Text(std::string_view key) const {
+  static const std::wstring empty;
+  const int index = kind_->FieldIndex(key);
+  return index < 0 ? empty : std::get<std::wstring>(values_[static_cast<size_t>(index)]);
+}
+
+const std::vector<uint8_t>& Node::Hex(std::string_view key) const {
+  static const std::vector<uint8_t> empty;
+  const int index = kind_->FieldIndex(key);
+  return index < 0 ? empty : std::get<std::vector<uint8_t>>(values_[static_cast<size_t>(index)]);
+}
+
+void Node::SetInt(std::string_view key, int64_t value) {
+  const int index = kind_->FieldIndex(key);
+  if (index >= 0) values_[static_cast<size_t>(index)] = value;
+}
+
+void Node::SetReal(std::string_view key, double value) {
+  const int index = kind_->FieldIndex(key);
+  if (index >= 0) values_[static_cast<size_t>(index)] = value;
+}
+
+void Node::SetText(std::string_view key, std::wstring value) {
+  const int index = kind_->FieldIndex(key);
+  if (index >= 0) values_[static_cast<size_t>(index)] = std::move(value);
+}
+
+void Node::SetHex(std::string_view key, std::vector<uint8_t> value) {
+  const int index = kind_->FieldIndex(key);
+  if (index >= 0) values_[static_cast<size_t>(index)] = std::move(value);
+}
+
+std::vector<Node*> Node::ChildrenOf(std::string_view kind) const {
+  std::vector<Node*> found;
+  for (const auto& child : children_)
+    if (child.node->Is(kind)) found.push_back(child.node);
+  return found;
+}
+
+void Node::Append(const NodeRef& child) { Insert(children_.size(), child); }
+
+void Node::Insert(size_t index, const NodeRef& child) {
+  if (child.node->parent_) child.node->parent_->Remove(child.node);
+  child.node->parent_ = this;
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+}
+
+void Node::Remove(Node* child) {
+  const NodeRef keep = [&] {
+    for (const auto& item : children_)
+      if (item.node == child) return item;
+    return NodeRef{};
+  }();
+  if (!keep.node) return;
+  std::erase_if(children_, [&](const NodeRef& item) { return item.node == child; });
+  child->parent_ = nullptr;
+}
+
+void Node::RemoveChildren(std::string_view kind) {
+  for (Node* child : ChildrenOf(kind)) Remove(child);
+}
+
+Drawing* Node::Owner() const {
+  const Node* node = this;
+  while (node->parent_) node = node->parent_;
+  return node->drawing_;
+}
+
+Node* Node::ViewOf() {
+  Node* node = this;
+  while (node && !node->Is("view")) node = node->parent_;
+  return node;
+}
+
+bool Node::TakePendingTransform(Transform& transform) {
+  if (!hasPending_) return false;
+  hasPending_ = false;
+  transform = pending_;
+  return true;
+}
+
+NodeRef MakeNode(std::string_view kind) { return MakeNode(Kind(kind)); }
+
+NodeRef CopyNode(const Node& node, Drawing* drawing) {
+  NodeRef copy = MakeNode(node.Kind());
+  copy.node->Values() = node.Values();
+  if (drawing && copy.node->Has("ref")) copy.node->SetInt("ref", drawing->NextReference());
+  for (const auto& child : node.Children()) copy.node->Append(CopyNode(*child.node, drawing));
+  return copy;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void TransformNode(Node& node, const Transform& t, bool deep) {
+  if (IsSegmentKind(node)) {
+    TransformPoint(node, "x1", "y1", t);
+    TransformPoint(node, "x2", "y2", t);
+  } else if (node.Is("circle") || IsArcKind(node)) {
+    TransformPoint(node, "xc", "yc", t);
+    node.SetReal("r", node.Real("r") * t.ScaleFactor());
+    if (IsArcKind(node)) {
+      TransformPoint(node, "x1", "y1", t);
+      TransformPoint(node, "x2", "y2", t);
+      if (t.Determinant() < 0) node.SetInt("ccw", node.Int("ccw") == 0 ? 1 : 0);
+    }
+  } else if (IsTextKind(node)) {
+    TransformPoint(node, "x", "y", t);
+    if (t.Determinant() < 0) {
+      node.SetInt("mirrorv", node.Int("mirrorv") == 0 ? 1 : 0);
+      node.SetReal("angle", -node.Real("angle") + t.AngleDegrees());
+    } else {
+      node.SetReal("angle", node.Real("angle") + t.AngleDegrees());
+    }
+  } else if (node.Is("leader")) {
+    TransformPoint(node, "x0", "y0", t);
+  } else if (node.Is("point")) {
+    TransformPoint(node, "x", "y", t);
+  } else if (node.Is("macro")) {
+    TransformPoint(node, "x", "y", t);
+  }
+  for (const auto& child : node.Children())
+    if (deep || child.node->ObjectType() == vtapi::vtDrUnknown) TransformNode(*child.node, t, deep);
+}
+
+double DistanceTo(Node& node, double x, double y) {
+  if (IsSegmentKind(node))
+    return SegmentDistance(x, y, node.Real("x1"), node.Real("y1"), node.Real("x2"), node.Real("y2"));
+  if (node.Is("circle")) return std::fabs(std::hypot(x - node.Real("xc"), y - node.Real("yc")) - node.Real("r"));
+  if (IsArcKind(node)) {
+    if (OnArc(node, x, y)) return std::fabs(std::hypot(x - node.Real("xc"), y - node.Real("yc")) - node.Real("r"));
+    return std::min(std::hypot(x - node.Real("x1"), y - node.Real("y1")),
+                    std::hypot(x - node.Real("x2"), y - node.Real("y2")));
+  }
+  if (IsTextKind(node)) {
+    const Rect box = BoundsOf(node);
+    if (!box.valid) return kFar;
+    const double dx = std::max({box.x1 - x, 0.0, x - box.x2});
+    const double dy = std::max({box.y1 - y, 0.0, y - box.y2});
+    return std::hypot(dx, dy);
+  }
+  if (node.Is("leader")) {
+    double best = kFar;
+    const double x0 = node.Real("x0"), y0 = node.Real("y0");
+    for (Node* branch : node.ChildrenOf("branch")) {
+      double px = x0, py = y0;
+      for (Node* point : branch->ChildrenOf("point")) {
+        best = std::min(best, SegmentDistance(x, y, px, py, point->Real("x"), point->Real("y")));
+        px = point->Real("x");
+        py = point->Real("y");
+      }
+    }
+    const LeaderShape shape = ShapeOfLeader(node);
+    return std::min(best, SegmentDistance(x, y, x0, y0, shape.endX, shape.endY));
+  }
+  if (node.Is("colouring") || node.Is("macro")) {
+    double best = kFar;
+    for (const auto& child : node.Children()) best = std::min(best, DistanceTo(*child.node, x, y));
+    return best;
+  }
+  return kFar;
+}
+
+void Rect::Add(double x, double y) {
+  if (!valid) {
+    x1 = x2 = x;
+    y1 = y2 = y;
+    valid = true;
+    return;
+  }
+  x1 = std::min(x1, x);
+  y1 = std::min(y1, y);
+  x2 = std::max(x2, x);
+  y2 = std::max(y2, y);
+}
+
+void Rect::Add(const Rect& other) {
+  if (!other.valid) return;
+  Add(other.x1, other.y1);
+  Add(other.x2, other.y2);
+}
+
+Rect BoundsOf(Node& node) {
+  Rect box;
+  if (IsSegmentKind(node)) {
+    box.Add(node.Real("x1"), node.Real("y1"));
+    box.Add(node.Real("x2"), node.Real("y2"));
+  } else if (node.Is("circle")) {
+    const double r = node.Real("r");
+    box.Add(node.Real("xc") - r, node.Real("yc") - r);
+    box.Add(node.Real("xc") + r, node.Real("yc") + r);
+  } else if (IsArcKind(node)) {
+    box.Add(node.Real("x1"), node.Real("y1"));
+    box.Add(node.Real("x2"), node.Real("y2"));
+    const double r = node.Real("r"), xc = node.Real("xc"), yc = node.Real("yc");
+    for (const auto& [px, py] : {std::pair{xc + r, yc}, {xc, yc + r}, {xc - r, yc}, {xc, yc - r}})
+      if (OnArc(node, px, py)) box.Add(px, py);
+  } else if (IsTextKind(node)) {
+    for (const auto& [px, py] : TextCorners(node)) box.Add(px, py);
+  } else if (node.Is("leader")) {
+    box.Add(node.Real("x0"), node.Real("y0"));
+    for (Node* branch : node.ChildrenOf("branch"))
+      for (Node* point : branch->ChildrenOf("point")) box.Add(point->Real("x"), point->Real("y"));
+    const LeaderShape shape = ShapeOfLeader(node);
+    box.Add(shape.endX, shape.endY);
+    const bool vertical = node.Int("shelf") == vtapi::vtLSUp || node.Int("shelf") == vtapi::vtLSDown;
+    if (vertical) {
+      box.Add(node.Real("x0") - shape.textHeight, node.Real("y0"));
+    } else {
+      box.Add(node.Real("x0"), node.Real("y0") + shape.textHeight);
+    }
+  } else {
+    for (const auto& child : node.Children()) box.Add(BoundsOf(*child.node));
+  }
+  return box;
+}
+
+// ---------------------------------------------------------------- texts
+
+std::wstring LineText(const Node& line) {
+  std::wstring text;
+  for (Node* item : line.ChildrenOf("titem")) text += item->Text("text");
+  return text;
+}
+
+std::wstring TextOf(const Node& holder) {
+  std::wstring text;
+  bool first = true;
+  for (Node* line : holder.ChildrenOf("tline")) {
+    if (!first) text += L'\n';
+    text += LineText(*line);
+    first = false;
+  }
+  return text;
+}
+
+void SetTextOf(Node& holder, const std::wstring& text) {
+  holder.RemoveChildren("tline");
+  if (text.empty()) return;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(L'\n', start);
+    NodeRef line = MakeNode("tline");
+    NodeRef item = MakeNode("titem");
+    item.node->SetText("text", text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+    item.node->SetReal("height", kDefaultTextHeight);
+    line.node->Append(item);
+    holder.Append(line);
+    if (end == std::wstring::npos) break;
+    start = end + 1;
+  }
+}
+
+namespace {
+
+// Widths of the markup elements, in character cells.
+double MarkupCells(const std::wstring& text) {
+  double cells = 0;
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, L"@+") == 0) {
+      const size_t end = text.find(L'~', i + 2);
+      if (end != std::wstring::npos) {
+        cells += 1;
+        i = end + 1;
+        continue;
+      }
+    }
+    if (text.compare(i, 2, L"@$") == 0) {
+      i += 2;
+      continue;
+    }
+    if (text.compare(i, 3, L"$bl") == 0 || text.compare(i, 3, L"$bm") == 0 || text.compare(i, 3, L"$bs") == 0) {
+      const size_t end = text.find(L'$', i + 3);
+      const std::wstring body = text.substr(i + 3, end == std::wstring::npos ? std::wstring::npos : end - i - 3);
+      const size_t divider = body.find(L';');
+      const std::wstring upper = body.substr(0, divider);
+      std::wstring lower = divider == std::wstring::npos ? std::wstring() : body.substr(divider + 1);
+      if (!lower.empty() && lower[0] == L' ') lower.erase(0, 1);
+      cells += std::max(MarkupCells(upper), MarkupCells(lower)) * 0.8;
+      i = end == std::wstring::npos ? text.size() : end + 1;
+      continue;
+    }
+    cells += 1;
+    ++i;
+  }
+  return cells;
+}
+
+}  // namespace
+
+double MarkupWidth(const std::wstring& text, double height, double widthFactor) {
+  constexpr double kCellWidth = 0.8;  // advance of one character per unit of text height
+  return MarkupCells(text) * kCellWidth * height * widthFactor;
+}
+
+void TextExtent(const Node& holder, double& width, double& height) {
+  width = 0;
+  height = 0;
+  for (Node* line : holder.ChildrenOf("tline")) {
+    double lineWidth = 0, lineHeight = 0;
+    for (Node* item : line->ChildrenOf("titem")) {
+      lineWidth += MarkupWidth(item->Text("text"), item->Real("height"), item->Real("widthfactor"));
+      lineHeight = std::max(lineHeight, item->Real("height"));
+    }
+    if (lineHeight == 0) lineHeight = kDefaultTextHeight;
+    width = std::max(width, lineWidth);
+    height += height > 0 ? lineHeight + (kDefaultLineStep - kDefaultTextHeight) : lineHeight;
+  }
+}
+
+LeaderShape ShapeOfLeader(const Node& leader) {
+  LeaderShape shape;
+  double width = 0;
+  for (Node* text : leader.ChildrenOf("ltext")) {
+    const auto slot = text->Int("slot");
+    if (slot != vtapi::vtLeaderTextOnShelf && slot != vtapi::vtLeaderTextUnderShelf) continue;
+    double w = 0, h = 0;
+    TextExtent(*text, w, h);
+    width = std::max(width, w);
+    if (slot == vtapi::vtLeaderTextOnShelf) shape.textHeight = h;
+  }
+  constexpr double kShelfMargin = 1.0, kBareShelf = 5.0;
+  shape.shelfLength = width > 0 ? width + 2 * kShelfMargin : kBareShelf;
+  double dx = shape.shelfLength, dy = 0;
+  switch (leader.Int("shelf")) {
+    case vtapi::vtLSLeft: dx = -shape.shelfLength; break;
+    case vtapi::vtLSUp: dx = 0; dy = shape.shelfLength; break;
+    case vtapi::vtLSDown: dx = 0; dy = -shape.shelfLength; break;
+    default: break;
+  }
+  shape.endX = leader.Real("x0") + dx;
+  shape.endY = leader.Real("y0") + dy;
+  return shape;
+}
+
+// ---------------------------------------------------------------- curves and styles
+
+namespace {
+
+// The system curve styles (below 26) every document has: width and dashes in millimetres.
+struct SystemStyle {
+  int32_t number;
+  const wchar_t* name;
+  double width;
+  const wchar_t* dashes;
+};
+constexpr SystemStyle kSystemStyles[] = {
+    {1, L"Основная", 0.5, L""},           {2, L"Тонкая", 0.25, L""},
+    {3, L"Осевая", 0.25, L"8 2 1 2"},     {4, L"Штриховая", 0.35, L"3 1.5"},
+    {5, L"Для линии обрыва", 0.25, L""}, {6, L"Вспомогательная", 0.18, L""},
+    {7, L"Утолщённая", 0.7, L""},        {8, L"Штрихпунктирная утолщённая", 0.5, L"8 2 1 2"},
+};
+
+NodeRef StyleNodeOf(const SystemStyle& style) {
+  NodeRef node = MakeNode("curvestyle");
+  node.node->SetInt("number", style.number);
+  node.node->SetText("name", style.name);
+  node.node->SetReal("width", style.width);
+  node.node->SetText("dashes", style.dashes);
+  return node;
+}
+
+}  // namespace
+
+NodeRef SystemStyleNode(int64_t number) {
+  for (const auto& style : kSystemStyles)
+    if (style.number == number) return StyleNodeOf(style);
+  return {};
+}
+
+PenStyle PenOf(const Node& root, int64_t number) {
+  const Node* style = nullptr;
+  for (Node* candidate : root.ChildrenOf("curvestyle"))
+    if (candidate->Int("number") == number) style = candidate;
+  NodeRef system;
+  if (!style) {
+    system = SystemStyleNode(number);
+    if (!system.node) system = SystemStyleNode(2);
+    style = system.node;
+  }
+  PenStyle pen;
+  pen.width = style->Real("width");
+  pen.color = static_cast<int32_t>(style->Int("color"));
+  pen.dashes = vtapi::SmartPtr<vtapi::IStyle>::Query(const_cast<Node*>(style)->Identity())->GetDashes();
+  return pen;
+}
+
+Polyline CurvePoints(const Node& curve) {
+  if (curve.Is("line") || curve.Is("annline"))
+    return {{curve.Real("x1"), curve.Real("y1")}, {curve.Real("x2"), curve.Real("y2")}};
+  const double xc = curve.Real("xc"), yc = curve.Real("yc"), r = curve.Real("r");
+  double start = 0, sweep = 2 * std::numbers::pi;
+  bool reverse = false;
+  if (curve.Is("arc") || curve.Is("annarc")) {
+    const double a1 = std::atan2(curve.Real("y1") - yc, curve.Real("x1") - xc);
+    const double a2 = std::atan2(curve.Real("y2") - yc, curve.Real("x2") - xc);
+    const double full = 2 * std::numbers::pi;
+    const bool ccw = curve.Int("ccw") != 0;
+    start = ccw ? a1 : a2;
+    sweep = std::fmod((ccw ? a2 - a1 : a1 - a2) + 2 * full, full);
+    if (sweep == 0) sweep = full;
+    reverse = !ccw;
+  }
+  constexpr int kSteps = 256;
+  Polyline points;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double angle = start + sweep * i / kSteps;
+    points.emplace_back(xc + r * std::cos(angle), yc + r * std::sin(angle));
+  }
+  if (curve.Is("arc") || curve.Is("annarc")) {
+    points.front() = {curve.Real(reverse ? "x2" : "x1"), curve.Real(reverse ? "y2" : "y1")};
+    points.back() = {curve.Real(reverse ? "x1" : "x2"), curve.Real(reverse ? "y1" : "y2")};
+  }
+  if (reverse) std::reverse(points.begin(), points.end());
+  return points;
+}
+
+namespace {
+
+bool Near(const std::pair<double, double>& a, const std::pair<double, double>& b) {
+  return std::hypot(a.first - b.first, a.second - b.second) < 1e-6;
+}
+
+}  // namespace
+
+bool Loops(std::vector<Polyline> pieces, std::vector<Polyline>& loops) {
+  while (!pieces.empty()) {
+    Polyline loop = pieces.back();
+    pieces.pop_back();
+    while (!Near(loop.front(), loop.back())) {
+      auto next = std::find_if(pieces.begin(), pieces.end(), [&](const Polyline& piece) {
+        return Near(piece.front(), loop.back()) || Near(piece.back(), loop.back());
+      });
+      if (next == pieces.end()) return false;
+      Polyline piece = *next;
+      pieces.erase(next);
+      if (!Near(piece.front(), loop.back())) std::reverse(piece.begin(), piece.end());
+      loop.insert(loop.end(), piece.begin() + 1, piece.end());
+    }
+    loops.push_back(loop);
+  }
+  return !loops.empty();
+}
+
+}  // namespace veltra

@@ -1,0 +1,185 @@
+#pragma once
+// The 2D object model of the emulated host: every element of a drawing or fragment (views,
+// layers, drawing objects, texts, leaders, macro objects, groups, styles) is a node of one
+// tree with typed fields described by its kind. The document file, the pictures and the
+// host interfaces all work on these nodes.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "veltra/HostObject.h"
+#include "vtapi/VtAPI.h"
+
+namespace veltra {
+
+enum class FieldType { Int, Real, Text, Hex };
+
+struct FieldSpec {
+  std::string_view key;
+  FieldType type;
+};
+
+// A kind of node: its record name in the document file, its fields in file order, the kinds
+// of children it may hold (none: a leaf) and the host drawing-object type it has.
+struct KindSpec {
+  std::string_view name;
+  std::vector<FieldSpec> fields;
+  std::vector<std::string_view> children;
+  vtapi::DrawingObjectTypeEnum objectType = vtapi::vtDrUnknown;
+  bool IsContainer() const { return !children.empty(); }
+  bool MayHold(std::string_view child) const;
+  int FieldIndex(std::string_view key) const;
+};
+
+const KindSpec* FindKind(std::string_view name);
+const KindSpec& Kind(std::string_view name);
+
+using FieldValue = std::variant<int64_t, double, std::wstring, std::vector<uint8_t>>;
+
+class Node;
+class Drawing;
+
+// A child held by its parent: the reference that keeps it alive and the node itself.
+struct NodeRef {
+  vtapi::IAPIObjectPtr hold;
+  Node* node = nullptr;
+};
+
+// A plane transform x' = a x + b y + e, y' = c x + d y + f.
+struct Transform {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+  static Transform Move(double dx, double dy);
+  static Transform Rotate(double degrees);
+  static Transform Scale(double sx, double sy);
+  static Transform Mirror(double x1, double y1, double x2, double y2);
+  Transform Then(const Transform& next) const;  // this first, then next
+  Transform Inverse() const;
+  void Apply(double& x, double& y) const;
+  double Determinant() const { return a * d - b * c; }
+  double ScaleFactor() const;
+  double AngleDegrees() const;
+};
+
+class Node {
+ public:
+  explicit Node(const KindSpec& kind);
+  virtual ~Node() = default;
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // The identity interface of the host object this node is.
+  virtual vtapi::IAPIObject* Identity() = 0;
+
+  const KindSpec& Kind() const { return *kind_; }
+  bool Is(std::string_view kind) const { return kind_->name == kind; }
+  vtapi::DrawingObjectTypeEnum ObjectType() const { return kind_->objectType; }
+
+  int64_t Int(std::string_view key) const;
+  double Real(std::string_view key) const;
+  const std::wstring& Text(std::string_view key) const;
+  const std::vector<uint8_t>& Hex(std::string_view key) const;
+  void SetInt(std::string_view key, int64_t value);
+  void SetReal(std::string_view key, double value);
+  void SetText(std::string_view key, std::wstring value);
+  void SetHex(std::string_view key, std::vector<uint8_t> value);
+  bool Has(std::string_view key) const { return kind_->FieldIndex(key) >= 0; }
+  std::vector<FieldValue>& Values() { return values_; }
+  const std::vector<FieldValue>& Values() const { return values_; }
+
+  Node* Parent() const { return parent_; }
+  const std::vector<NodeRef>& Children() const { return children_; }
+  std::vector<Node*> ChildrenOf(std::string_view kind) const;
+  void Append(const NodeRef& child);
+  void Insert(size_t index, const NodeRef& child);
+  void Remove(Node* child);
+  void RemoveChildren(std::string_view kind);
+  // The drawing the node belongs to (through its parents), or null once it was removed.
+  Drawing* Owner() const;
+  void SetDrawing(Drawing* drawing) { drawing_ = drawing; }
+  // The nearest view above the node (the node itself for a view).
+  Node* ViewOf();
+  // A transform waiting for the node's first update (objects made in a local system).
+  void SetPendingTransform(const Transform& transform) {
+    pending_ = transform;
+    hasPending_ = true;
+  }
+  bool TakePendingTransform(Transform& transform);
+
+ private:
+  const KindSpec* kind_;
+  std::vector<FieldValue> values_;
+  Node* parent_ = nullptr;
+  std::vector<NodeRef> children_;
+  Drawing* drawing_ = nullptr;  // set on the root only
+  Transform pending_;
+  bool hasPending_ = false;
+};
+
+// A new node of the kind, with default values (texts empty, scales and factors 1).
+NodeRef MakeNode(const KindSpec& kind);
+NodeRef MakeNode(std::string_view kind);
+// A deep copy of a node (references of drawing objects renumbered by the drawing).
+NodeRef CopyNode(const Node& node, Drawing* drawing);
+// The node behind a host pointer of the model, or null.
+Node* NodeOf(vtapi::IAPIObject* object);
+template <class T>
+Node* NodeOf(const vtapi::SmartPtr<T>& object) {
+  return object ? NodeOf(static_cast<vtapi::IAPIObject*>(vtapi::IdentityOf(object).get())) : nullptr;
+}
+template <class I>
+vtapi::SmartPtr<I> As(Node* node) {
+  return node ? vtapi::SmartPtr<I>::Query(node->Identity()) : vtapi::SmartPtr<I>();
+}
+
+// A new leader: shelf to the right, a full arrow and its five (empty) texts.
+NodeRef NewLeaderNode();
+// Moves, turns, scales or mirrors the geometry of a node and everything inside it; with
+// deep false, drawing objects inside it (of a macro) are left alone.
+void TransformNode(Node& node, const Transform& transform, bool deep = true);
+// Distance from a point (view coordinates) to the node's geometry; a large value for nodes
+// that cannot be pointed at.
+double DistanceTo(Node& node, double x, double y);
+struct Rect {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool valid = false;
+  void Add(double x, double y);
+  void Add(const Rect& other);
+};
+Rect BoundsOf(Node& node);
+
+// -- texts: content of drawing texts and leader texts (tline children with titem runs)
+std::wstring TextOf(const Node& holder);
+void SetTextOf(Node& holder, const std::wstring& text);
+std::wstring LineText(const Node& line);
+// Width of a text with the host's special-sign markup at a height and width factor.
+double MarkupWidth(const std::wstring& text, double height, double widthFactor);
+// The largest width and the summed height of the lines of a text holder.
+void TextExtent(const Node& holder, double& width, double& height);
+constexpr double kDefaultTextHeight = 3.5;
+constexpr double kDefaultLineStep = 5.0;
+
+// -- leaders: the shelf of a leader from its texts
+struct LeaderShape {
+  double shelfLength = 0;
+  double textHeight = 0;  // of the texts over the shelf
+  double endX = 0, endY = 0;
+};
+LeaderShape ShapeOfLeader(const Node& leader);
+
+// -- curves: points along a line, arc or circle; curves chained into closed loops
+using Polyline = std::vector<std::pair<double, double>>;
+Polyline CurvePoints(const Node& curve);
+bool Loops(std::vector<Polyline> pieces, std::vector<Polyline>& loops);
+
+// -- curve styles: the document's own (curvestyle records) and the system styles below 26
+NodeRef SystemStyleNode(int64_t number);
+struct PenStyle {
+  double width = 0.25;         // millimetres
+  std::vector<double> dashes;  // dash and gap lengths in millimetres, empty for solid
+  int32_t color = 0;           // 0xRRGGBB
+};
+PenStyle PenOf(const Node& root, int64_t style);
+
+}  // namespace veltra

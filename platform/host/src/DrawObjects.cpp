@@ -1,0 +1,682 @@
+// The host objects of the 2D model: each node of a drawing is one of these, offering the
+// interfaces of its kind.
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
+#include "Drawing.h"
+
+namespace veltra {
+
+namespace {
+
+using vtapi::SmartPtr;
+using NodeMaker = std::function<NodeRef(Node& owner, int32_t kind)>;
+
+template <class... I>
+class NodeObject : public HostObject<vtapi::IVeltraAPIObject, I...>, public Node {
+ public:
+  explicit NodeObject(const KindSpec& kind) : Node(kind) {}
+  vtapi::IAPIObject* Identity() override {
+    return static_cast<vtapi::IAPIObject*>(static_cast<vtapi::IVeltraAPIObject*>(this));
+  }
+  vtapi::VeltraAPIObjectTypeEnum GetObjectType() override {
+    return Is("macro") ? vtapi::vtObjectMacroObject : vtapi::vtObjectUnknown;
+  }
+};
+
+// A collection of the children of some kinds of a container node.
+template <class Item, vtapi::IAPIObjectIID Id>
+class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
+ public:
+  NodeCollection(Node& owner, std::vector<std::string_view> kinds, NodeMaker make)
+      : owner_(owner), hold_(owner.Identity()), kinds_(std::move(kinds)), make_(std::move(make)) {}
+  int32_t GetCount() override { return static_cast<int32_t>(Items().size()); }
+  SmartPtr<Item> GetItem(int32_t index) override {
+    const auto items = Items();
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return As<Item>(items[static_cast<size_t>(index)]);
+  }
+  SmartPtr<Item> Add(int32_t kind) override {
+    NodeRef made = make_(owner_, kind);
+    if (!made.node) return nullptr;
+    owner_.Append(made);
+    return As<Item>(made.node);
+  }
+
+ private:
+  std::vector<Node*> Items() const {
+    std::vector<Node*> items;
+    for (const auto& child : owner_.Children())
+      if (std::find(kinds_.begin(), kinds_.end(), child.node->Kind().name) != kinds_.end())
+        items.push_back(child.node);
+    return items;
+  }
+  Node& owner_;
+  vtapi::IAPIObjectPtr hold_;
+  std::vector<std::string_view> kinds_;
+  NodeMaker make_;
+};
+
+NodeMaker NewObjectOf(std::string_view kind) {
+  return [kind](Node& owner, int32_t) {
+    Drawing* drawing = owner.Owner();
+    return drawing ? drawing->NewObject(kind) : NodeRef{};
+  };
+}
+
+template <class Item, vtapi::IAPIObjectIID Id>
+SmartPtr<vtapi::ICollectionOf<Item, Id>> CollectionOf(Node& owner, std::vector<std::string_view> kinds,
+                                                      std::string_view made) {
+  using C = NodeCollection<Item, Id>;
+  return MakeHostObject<vtapi::ICollectionOf<Item, Id>, C>(owner, std::move(kinds), NewObjectOf(made));
+}
+
+// -- the text content shared by drawing texts and leader texts
+std::wstring GetTextStr(Node& node) { return TextOf(node); }
+vtapi::ITextLinePtr GetTextLine(Node& node, int32_t index) {
+  const auto lines = node.ChildrenOf("tline");
+  if (index < 0 || index >= static_cast<int32_t>(lines.size())) return nullptr;
+  return As<vtapi::ITextLine>(lines[static_cast<size_t>(index)]);
+}
+vtapi::ITextLinePtr AddTextLine(Node& node) {
+  NodeRef line = MakeNode("tline");
+  node.Append(line);
+  return As<vtapi::ITextLine>(line.node);
+}
+
+// -- the containers shared by views and macro objects
+struct Containers {
+  static vtapi::ILineSegmentsPtr Lines(Node& n) {
+    return CollectionOf<vtapi::ILineSegment, 420>(n, {"line", "annline"}, "line");
+  }
+  static vtapi::ICirclesPtr Circles(Node& n) { return CollectionOf<vtapi::ICircle, 421>(n, {"circle"}, "circle"); }
+  static vtapi::IArcsPtr Arcs(Node& n) { return CollectionOf<vtapi::IArc, 422>(n, {"arc", "annarc"}, "arc"); }
+  static vtapi::IColouringsPtr Colourings(Node& n) {
+    return CollectionOf<vtapi::IColouring, 423>(n, {"colouring"}, "colouring");
+  }
+  static vtapi::IDrawingTextsPtr Texts(Node& n) {
+    return CollectionOf<vtapi::IDrawingText, 424>(n, {"text", "anntext"}, "text");
+  }
+  static vtapi::IMacroObjectsPtr Macros(Node& n) {
+    return CollectionOf<vtapi::IMacroObject, 425>(n, {"macro"}, "macro");
+  }
+  static vtapi::ILeadersPtr Leaders(Node& n) {
+    using C = NodeCollection<vtapi::IBaseLeader, 426>;
+    return MakeHostObject<vtapi::ILeaders, C>(n, std::vector<std::string_view>{"leader"}, [](Node& owner, int32_t kind) {
+      Drawing* drawing = owner.Owner();
+      if (!drawing || kind != vtapi::vtDrLeader) return NodeRef{};
+      return drawing->NewObject("leader");
+    });
+  }
+  static std::vector<vtapi::IDrawingObjectPtr> Objects(Node& n) {
+    std::vector<vtapi::IDrawingObjectPtr> objects;
+    for (const auto& child : n.Children())
+      if (child.node->ObjectType() != vtapi::vtDrUnknown) objects.push_back(ObjectOf(child.node));
+    return objects;
+  }
+  static vtapi::IAnnotativeObjectPtr AddAnnotative(Node& n, vtapi::DrawingObjectTypeEnum type) {
+    Drawing* drawing = n.Owner();
+    if (!drawing) return nullptr;
+    std::string_view kind;
+    switch (type) {
+      case vtapi::vtDrAnnLineSeg: kind = "annline"; break;
+      case vtapi::vtDrAnnArc: kind = "annarc"; break;
+      case vtapi::vtDrAnnDrawingText: kind = "anntext"; break;
+      default: return nullptr;
+    }
+    NodeRef made = drawing->NewObject(kind);
+    n.Append(made);
+    return As<vtapi::IAnnotativeObject>(made.node);
+  }
+  static std::vector<Node*> Annotative(Node& n) {
+    std::vector<Node*> items;
+    for (const auto& child : n.Children())
+      if (child.node->Has("follow")) items.push_back(child.node);
+    return items;
+  }
+};
+
+// Drawing objects: type, reference, style, view, validity, update and deletion.
+template <class... I>
+class DrawingNode : public NodeObject<vtapi::IDrawingObject, I...> {
+ public:
+  using NodeObject<vtapi::IDrawingObject, I...>::NodeObject;
+  vtapi::DrawingObjectTypeEnum GetDrawingObjectType() override { return this->ObjectType(); }
+  int32_t GetReference() override { return static_cast<int32_t>(this->Int("ref")); }
+  int32_t GetStyle() override { return static_cast<int32_t>(this->Int("style")); }
+  void SetStyle(int32_t style) override { this->SetInt("style", style); }
+  vtapi::IViewPtr GetView() override { return IsValid() ? As<vtapi::IView>(this->ViewOf()) : nullptr; }
+  bool IsValid() override { return this->Owner() != nullptr; }
+  bool Update() override {
+    Drawing* drawing = this->Owner();
+    if (!drawing) return false;
+    drawing->Updated(*this);
+    return true;
+  }
+  bool Delete() override {
+    Drawing* drawing = this->Owner();
+    if (!drawing) return false;
+    drawing->DeleteNode(*this);
+    return true;
+  }
+};
+
+class ShapeNode final
+    : public DrawingNode<vtapi::ILineSegment, vtapi::ICircle, vtapi::IArc, vtapi::IColouring, vtapi::IBoundariesObject,
+                         vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject> {
+ public:
+  using DrawingNode::DrawingNode;
+  // ILineSegment, ICircle, IArc
+  double GetX1() override { return Real("x1"); }
+  double GetY1() override { return Real("y1"); }
+  double GetX2() override { return Real("x2"); }
+  double GetY2() override { return Real("y2"); }
+  void SetX1(double v) override { SetReal("x1", v); }
+  void SetY1(double v) override { SetReal("y1", v); }
+  void SetX2(double v) override { SetReal("x2", v); }
+  void SetY2(double v) override { SetReal("y2", v); }
+  double GetXc() override { return Real("xc"); }
+  double GetYc() override { return Real("yc"); }
+  double GetRadius() override { return Real("r"); }
+  void SetXc(double v) override { SetReal("xc", v); }
+  void SetYc(double v) override { SetReal("yc", v); }
+  void SetRadius(double v) override { SetReal("r", v); }
+  bool GetDirection() override { return Int("ccw") != 0; }
+  void SetDirection(bool v) override { SetInt("ccw", v); }
+  // IColouring, IBoundariesObject
+  int32_t GetFillType() override { return static_cast<int32_t>(Int("fill")); }
+  void SetFillType(int32_t v) override { SetInt("fill", v); }
+  int32_t GetColor() override { return static_cast<int32_t>(Int("color")); }
+  void SetColor(int32_t v) override { SetInt("color", v); }
+  bool SetBoundaries(const std::vector<vtapi::IDrawingObjectPtr>& curves) override {
+    for (Node* old : ChildrenOf("line")) Remove(old);
+    for (Node* old : ChildrenOf("arc")) Remove(old);
+    for (Node* old : ChildrenOf("circle")) Remove(old);
+    for (const auto& curve : curves) {
+      Node* node = NodeOf(curve);
+      if (!node) continue;
+      std::string_view kind = node->Kind().name;
+      if (kind == "annline") kind = "line";
+      if (kind == "annarc") kind = "arc";
+      if (!Kind().MayHold(kind)) continue;
+      NodeRef copy = MakeNode(kind);
+      for (const auto& field : copy.node->Kind().fields) {
+        if (field.key == "ref") continue;
+        copy.node->Values()[static_cast<size_t>(copy.node->Kind().FieldIndex(field.key))] =
+            node->Values()[static_cast<size_t>(node->Kind().FieldIndex(field.key))];
+      }
+      Append(copy);
+    }
+    return GetBoundaryCount() > 0;
+  }
+  int32_t GetBoundaryCount() override { return static_cast<int32_t>(Children().size()); }
+  // IDrawingText
+  double GetX() override { return Real("x"); }
+  double GetY() override { return Real("y"); }
+  double GetAngle() override { return Real("angle"); }
+  void SetX(double v) override { SetReal("x", v); }
+  void SetY(double v) override { SetReal("y", v); }
+  void SetAngle(double v) override { SetReal("angle", v); }
+  double GetWidth() override { return Real("width"); }
+  void SetWidth(double v) override { SetReal("width", v); }
+  bool GetWidthLimit() override { return Int("limit") != 0; }
+  void SetWidthLimit(bool v) override { SetInt("limit", v); }
+  bool GetMirrorHorizontal() override { return Int("mirrorh") != 0; }
+  void SetMirrorHorizontal(bool v) override { SetInt("mirrorh", v); }
+  bool GetMirrorVertical() override { return Int("mirrorv") != 0; }
+  void SetMirrorVertical(bool v) override { SetInt("mirrorv", v); }
+  vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(Int("align")); }
+  void SetAlign(vtapi::vtAllocationEnum v) override { SetInt("align", v); }
+  // IText
+  std::wstring GetStr() override { return GetTextStr(*this); }
+  void SetStr(const std::wstring& text) override { SetTextOf(*this, text); }
+  int32_t GetLineCount() override { return static_cast<int32_t>(ChildrenOf("tline").size()); }
+  vtapi::ITextLinePtr GetLine(int32_t index) override { return GetTextLine(*this, index); }
+  vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
+  // IAnnotativeObject
+  void SetCreationSwitches(int32_t followScale, int32_t keepPlace) override {
+    SetInt("follow", followScale);
+    SetInt("keep", keepPlace);
+  }
+  int32_t GetFollowScale() override { return static_cast<int32_t>(Int("follow")); }
+  int32_t GetKeepPlace() override { return static_cast<int32_t>(Int("keep")); }
+
+ protected:
+  bool Offers(vtapi::IAPIObjectIID id) const override {
+    const bool segment = Is("line") || Is("annline");
+    const bool arc = Is("arc") || Is("annarc");
+    const bool text = Is("text") || Is("anntext");
+    switch (id) {
+      case vtapi::ILineSegment::IID: return segment;
+      case vtapi::ICircle::IID: return Is("circle");
+      case vtapi::IArc::IID: return arc;
+      case vtapi::IColouring::IID:
+      case vtapi::IBoundariesObject::IID: return Is("colouring");
+      case vtapi::IDrawingText::IID:
+      case vtapi::IText::IID: return text;
+      case vtapi::IAnnotativeObject::IID: return Has("follow");
+      default: return true;
+    }
+  }
+};
+
+class MacroNode final : public DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
+                                           vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer> {
+ public:
+  using DrawingNode::DrawingNode;
+  // IMacroObject
+  std::wstring GetName() override { return Text("name"); }
+  void SetName(const std::wstring& name) override { SetText("name", name); }
+  bool GetSetting(int32_t number) override { return Int(SettingKey(number)) != 0; }
+  void SetSetting(int32_t number, bool value) override {
+    if (number >= 1 && number <= 4) SetInt(SettingKey(number), value);
+  }
+  void GetPlacement(double& x, double& y) override {
+    x = Real("x");
+    y = Real("y");
+  }
+  void SetPlacement(double x, double y) override {
+    SetReal("x", x);
+    SetReal("y", y);
+  }
+  vtapi::IDrawingObjectPtr FindObject(double x, double y, double radius,
+                                      const vtapi::IFindObjectParamPtr& param) override {
+    Drawing* drawing = Owner();
+    if (!drawing) return nullptr;
+    const auto type = param ? param->GetObjectType() : vtapi::vtDrUnknown;
+    const auto found = drawing->FindInContainer(*this, x, y, radius, type);
+    return found.empty() ? nullptr : found.back();
+  }
+  // IUserParameters
+  std::wstring GetLibraryFileName() override { return Text("library"); }
+  std::wstring GetServiceName() override { return Text("service"); }
+  int32_t GetCommandNumber() override { return static_cast<int32_t>(Int("command")); }
+  void SetLibraryAttributes(const std::wstring& libraryFileName, const std::wstring& serviceName,
+                            int32_t commandNumber) override {
+    SetText("library", libraryFileName);
+    SetText("service", serviceName);
+    SetInt("command", commandNumber);
+  }
+  std::vector<uint8_t> GetUserData() override { return Hex("data"); }
+  bool SetUserData(const std::vector<uint8_t>& data) override {
+    SetHex("data", data);
+    return true;
+  }
+  // IDrawingContainer
+  vtapi::ILineSegmentsPtr GetLineSegments() override { return Containers::Lines(*this); }
+  vtapi::ICirclesPtr GetCircles() override { return Containers::Circles(*this); }
+  vtapi::IArcsPtr GetArcs() override { return Containers::Arcs(*this); }
+  vtapi::IColouringsPtr GetColourings() override { return Containers::Colourings(*this); }
+  vtapi::IDrawingTextsPtr GetDrawingTexts() override { return Containers::Texts(*this); }
+  vtapi::IMacroObjectsPtr GetMacroObjects() override { return Containers::Macros(*this); }
+  std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(*this); }
+  // ISymbols2DContainer
+  vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(*this); }
+  // IAnnotativeContainer
+  vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
+    return Containers::AddAnnotative(*this, type);
+  }
+  int32_t GetAnnotativeObjectCount() override { return static_cast<int32_t>(Containers::Annotative(*this).size()); }
+  vtapi::IAnnotativeObjectPtr GetAnnotativeObject(int32_t index) override {
+    const auto items = Containers::Annotative(*this);
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return As<vtapi::IAnnotativeObject>(items[static_cast<size_t>(index)]);
+  }
+
+ private:
+  static std::string_view SettingKey(int32_t number) {
+    static const std::string_view keys[] = {"", "s1", "s2", "s3", "s4"};
+    return number >= 1 && number <= 4 ? keys[number] : "";
+  }
+};
+
+class ViewNode final : public NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
+                                         vtapi::IAnnotativeContainer> {
+ public:
+  using NodeObject::NodeObject;
+  // IView
+  std::wstring GetName() override { return Text("name"); }
+  int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
+  double GetScale() override { return Real("scale"); }
+  double GetAngle() override { return Real("angle"); }
+  vtapi::vtViewTypeEnum GetType() override { return static_cast<vtapi::vtViewTypeEnum>(Int("type")); }
+  double GetX() override { return Real("x"); }
+  double GetY() override { return Real("y"); }
+  bool IsCurrent() override { return Int("current") != 0; }
+  void SetCurrent(bool current) override {
+    Drawing* drawing = Owner();
+    if (current && drawing) drawing->MakeCurrent(this);
+  }
+  bool Update() override { return Owner() != nullptr; }
+  vtapi::ILayersPtr GetLayers() override {
+    using C = NodeCollection<vtapi::ILayer, 434>;
+    return MakeHostObject<vtapi::ILayers, C>(*this, std::vector<std::string_view>{"layer"}, [](Node& owner, int32_t) {
+      NodeRef layer = MakeNode("layer");
+      int64_t last = -1;
+      for (Node* existing : owner.ChildrenOf("layer")) last = std::max(last, existing->Int("number"));
+      layer.node->SetInt("number", last + 1);
+      layer.node->SetInt("visible", 1);
+      return layer;
+    });
+  }
+  // IDrawingContainer
+  vtapi::ILineSegmentsPtr GetLineSegments() override { return Containers::Lines(*this); }
+  vtapi::ICirclesPtr GetCircles() override { return Containers::Circles(*this); }
+  vtapi::IArcsPtr GetArcs() override { return Containers::Arcs(*this); }
+  vtapi::IColouringsPtr GetColourings() override { return Containers::Colourings(*this); }
+  vtapi::IDrawingTextsPtr GetDrawingTexts() override { return Containers::Texts(*this); }
+  vtapi::IMacroObjectsPtr GetMacroObjects() override { return Containers::Macros(*this); }
+  std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(*this); }
+  // ISymbols2DContainer
+  vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(*this); }
+  // IAnnotativeContainer
+  vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
+    return Containers::AddAnnotative(*this, type);
+  }
+  int32_t GetAnnotativeObjectCount() override { return static_cast<int32_t>(Containers::Annotative(*this).size()); }
+  vtapi::IAnnotativeObjectPtr GetAnnotativeObject(int32_t index) override {
+    const auto items = Containers::Annotative(*this);
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return As<vtapi::IAnnotativeObject>(items[static_cast<size_t>(index)]);
+  }
+};
+
+class LeaderNode final : public DrawingNode<vtapi::IBaseLeader, vtapi::ILeader, vtapi::IBranchs> {
+ public:
+  using DrawingNode::DrawingNode;
+  // IBaseLeader
+  vtapi::IBranchsPtr GetBranchs() override { return As<vtapi::IBranchs>(this); }
+  vtapi::vtArrowTypeEnum GetArrowType() override { return static_cast<vtapi::vtArrowTypeEnum>(Int("arrow")); }
+  void SetArrowType(vtapi::vtArrowTypeEnum arrow) override { SetInt("arrow", arrow); }
+  // ILeader
+  vtapi::vtShelfDirectionEnum GetShelfDirection() override {
+    return static_cast<vtapi::vtShelfDirectionEnum>(Int("shelf"));
+  }
+  void SetShelfDirection(vtapi::vtShelfDirectionEnum direction) override { SetInt("shelf", direction); }
+  vtapi::vtLeaderSignEnum GetSignType() override { return static_cast<vtapi::vtLeaderSignEnum>(Int("sign")); }
+  void SetSignType(vtapi::vtLeaderSignEnum sign) override { SetInt("sign", sign); }
+  int32_t GetSignPosition() override { return static_cast<int32_t>(Int("signpos")); }
+  void SetSignPosition(int32_t position) override { SetInt("signpos", position); }
+  bool GetAllRound() override { return Int("allround") != 0; }
+  void SetAllRound(bool value) override { SetInt("allround", value); }
+  vtapi::ITextPtr GetText(vtapi::vtLeaderTextEnum which) override {
+    for (Node* text : ChildrenOf("ltext"))
+      if (text->Int("slot") == which) return As<vtapi::IText>(text);
+    return nullptr;
+  }
+  int32_t GetTextPosition() override { return static_cast<int32_t>(Int("textpos")); }
+  void SetTextPosition(int32_t position) override { SetInt("textpos", position); }
+  void GetShelfPoint(double& x, double& y) override {
+    const LeaderShape shape = ShapeOfLeader(*this);
+    x = shape.endX;
+    y = shape.endY;
+  }
+  // IBranchs
+  double GetX0() override { return Real("x0"); }
+  double GetY0() override { return Real("y0"); }
+  void SetX0(double v) override { SetReal("x0", v); }
+  void SetY0(double v) override { SetReal("y0", v); }
+  int32_t GetCount() override { return static_cast<int32_t>(ChildrenOf("branch").size()); }
+  int32_t AddBranch(double x, double y) override {
+    NodeRef branch = MakeNode("branch");
+    branch.node->SetInt("end", vtapi::vtArrowFull);
+    Insert(ChildrenOf("branch").size(), branch);
+    AddPoint(*branch.node, x, y);
+    return GetCount() - 1;
+  }
+  bool AddBranchPoint(int32_t branch, double x, double y) override {
+    Node* found = Branch(branch);
+    if (found) AddPoint(*found, x, y);
+    return found != nullptr;
+  }
+  int32_t GetPointCount(int32_t branch) override {
+    Node* found = Branch(branch);
+    return found ? static_cast<int32_t>(found->ChildrenOf("point").size()) : 0;
+  }
+  bool GetPoint(int32_t branch, int32_t point, double& x, double& y) override {
+    Node* found = Branch(branch);
+    if (!found) return false;
+    const auto points = found->ChildrenOf("point");
+    if (point < 0 || point >= static_cast<int32_t>(points.size())) return false;
+    x = points[static_cast<size_t>(point)]->Real("x");
+    y = points[static_cast<size_t>(point)]->Real("y");
+    return true;
+  }
+  bool DeleteBranch(int32_t branch) override {
+    Node* found = Branch(branch);
+    if (found) Remove(found);
+    return found != nullptr;
+  }
+  vtapi::vtArrowTypeEnum GetBranchEnd(int32_t branch) override {
+    Node* found = Branch(branch);
+    return found ? static_cast<vtapi::vtArrowTypeEnum>(found->Int("end")) : vtapi::vtArrowNone;
+  }
+  bool SetBranchEnd(int32_t branch, vtapi::vtArrowTypeEnum end) override {
+    Node* found = Branch(branch);
+    if (found) found->SetInt("end", end);
+    return found != nullptr;
+  }
+  void GetExtent(double& width, double& height) override {
+    const Rect box = BoundsOf(*this);
+    width = box.valid ? box.x2 - box.x1 : 0;
+    height = box.valid ? box.y2 - box.y1 : 0;
+  }
+
+ private:
+  Node* Branch(int32_t index) const {
+    const auto branches = ChildrenOf("branch");
+    if (index < 0 || index >= static_cast<int32_t>(branches.size())) return nullptr;
+    return branches[static_cast<size_t>(index)];
+  }
+  static void AddPoint(Node& branch, double x, double y) {
+    NodeRef point = MakeNode("point");
+    point.node->SetReal("x", x);
+    point.node->SetReal("y", y);
+    branch.Append(point);
+  }
+};
+
+class LeaderTextNode final : public NodeObject<vtapi::IText> {
+ public:
+  using NodeObject::NodeObject;
+  std::wstring GetStr() override { return GetTextStr(*this); }
+  void SetStr(const std::wstring& text) override { SetTextOf(*this, text); }
+  int32_t GetLineCount() override { return static_cast<int32_t>(ChildrenOf("tline").size()); }
+  vtapi::ITextLinePtr GetLine(int32_t index) override { return GetTextLine(*this, index); }
+  vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
+};
+
+class TextLineNode final : public NodeObject<vtapi::ITextLine> {
+ public:
+  using NodeObject::NodeObject;
+  std::wstring GetStr() override { return LineText(*this); }
+  vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(Int("align")); }
+  void SetAlign(vtapi::vtAllocationEnum align) override { SetInt("align", align); }
+  bool GetOption() override { return Int("option") != 0; }
+  void SetOption(bool value) override { SetInt("option", value); }
+  int32_t GetItemCount() override { return static_cast<int32_t>(ChildrenOf("titem").size()); }
+  vtapi::ITextItemPtr GetItem(int32_t index) override {
+    const auto items = ChildrenOf("titem");
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return As<vtapi::ITextItem>(items[static_cast<size_t>(index)]);
+  }
+  vtapi::ITextItemPtr AddItem() override {
+    NodeRef item = MakeNode("titem");
+    item.node->SetReal("height", kDefaultTextHeight);
+    Append(item);
+    return As<vtapi::ITextItem>(item.node);
+  }
+};
+
+class TextItemNode final : public NodeObject<vtapi::ITextItem, vtapi::ITextFont> {
+ public:
+  using NodeObject::NodeObject;
+  // ITextItem
+  std::wstring GetStr() override { return Text("text"); }
+  void SetStr(const std::wstring& text) override { SetText("text", text); }
+  vtapi::ITextFontPtr GetFont() override { return As<vtapi::ITextFont>(this); }
+  bool Update() override { return true; }
+  // ITextFont
+  double GetHeight() override { return Real("height"); }
+  void SetHeight(double v) override { SetReal("height", v); }
+  double GetWidthFactor() override { return Real("widthfactor"); }
+  void SetWidthFactor(double v) override { SetReal("widthfactor", v); }
+  bool GetItalic() override { return Int("italic") != 0; }
+  void SetItalic(bool v) override { SetInt("italic", v); }
+  bool GetBold() override { return Int("bold") != 0; }
+  void SetBold(bool v) override { SetInt("bold", v); }
+  bool GetUnderline() override { return Int("underline") != 0; }
+  void SetUnderline(bool v) override { SetInt("underline", v); }
+  int32_t GetColor() override { return static_cast<int32_t>(Int("color")); }
+  void SetColor(int32_t v) override { SetInt("color", v); }
+};
+
+class LayerNode final : public NodeObject<vtapi::ILayer> {
+ public:
+  using NodeObject::NodeObject;
+  int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
+  std::wstring GetName() override { return Text("name"); }
+  bool IsVisible() override { return Int("visible") != 0; }
+  void SetVisible(bool visible) override { SetInt("visible", visible); }
+};
+
+class StyleNode final : public NodeObject<vtapi::IStyle> {
+ public:
+  using NodeObject::NodeObject;
+  int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
+  std::wstring GetName() override { return Text("name"); }
+  double GetWidth() override { return Real("width"); }
+  std::vector<double> GetDashes() override;
+  int32_t GetColor() override { return static_cast<int32_t>(Int("color")); }
+  bool Update() override { return true; }
+};
+
+std::vector<double> StyleNode::GetDashes() {
+  std::vector<double> dashes;
+  const std::string text = vtapi::WideToUtf8(Text("dashes"));
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    if (end > start) {
+      double value = 0;
+      const auto result = std::from_chars(text.data() + start, text.data() + end, value);
+      if (result.ec == std::errc()) dashes.push_back(value);
+    }
+    start = end + 1;
+  }
+  return dashes;
+}
+
+class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
+ public:
+  using NodeObject::NodeObject;
+  std::wstring GetName() override { return Text("name"); }
+  bool IsPhantom() override { return Int("phantom") != 0; }
+  int32_t GetCount() override { return static_cast<int32_t>(Members().size()); }
+  vtapi::IDrawingObjectPtr GetItem(int32_t index) override {
+    const auto members = Members();
+    if (index < 0 || index >= static_cast<int32_t>(members.size())) return nullptr;
+    return ObjectOf(members[static_cast<size_t>(index)]);
+  }
+  bool AddObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) override {
+    for (const auto& object : objects) {
+      Node* node = NodeOf(object);
+      if (!node || !node->Has("ref") || Contains(node->Int("ref"))) continue;
+      NodeRef member = MakeNode("member");
+      member.node->SetInt("ref", node->Int("ref"));
+      Append(member);
+    }
+    return true;
+  }
+  bool Clear(bool deleteObjects) override {
+    Drawing* drawing = Owner();
+    if (deleteObjects && drawing)
+      for (Node* node : Members()) drawing->DeleteNode(*node);
+    RemoveChildren("member");
+    return true;
+  }
+  bool Close(bool store) override {
+    if (store) SetInt("stored", 1);
+    return true;
+  }
+  bool Store() override {
+    SetInt("stored", 1);
+    return true;
+  }
+  bool Delete() override {
+    if (Parent()) Parent()->Remove(this);
+    return true;
+  }
+  bool Move(double dx, double dy) override {
+    for (Node* node : Members()) TransformNode(*node, Transform::Move(dx, dy));
+    return true;
+  }
+
+ private:
+  bool Contains(int64_t reference) const {
+    for (Node* member : ChildrenOf("member"))
+      if (member->Int("ref") == reference) return true;
+    return false;
+  }
+  std::vector<Node*> Members() const {
+    std::vector<Node*> members;
+    Drawing* drawing = Owner();
+    if (!drawing) return members;
+    for (Node* member : ChildrenOf("member"))
+      if (Node* node = drawing->FindByReference(member->Int("ref"))) members.push_back(node);
+    return members;
+  }
+};
+
+class PlainNode final : public NodeObject<> {
+ public:
+  using NodeObject::NodeObject;
+};
+
+template <class T>
+NodeRef Make(const KindSpec& kind) {
+  auto* object = new T(kind);
+  return {vtapi::IAPIObjectPtr(object->Identity()), object};
+}
+
+void AddLeaderTexts(Node& leader) {
+  for (int32_t slot = vtapi::vtLeaderTextOnShelf; slot <= vtapi::vtLeaderTextAfterShelf; ++slot) {
+    NodeRef text = MakeNode("ltext");
+    text.node->SetInt("slot", slot);
+    leader.Append(text);
+  }
+}
+
+}  // namespace
+
+NodeRef MakeNode(const KindSpec& kind) {
+  const std::string_view name = kind.name;
+  if (name == "view") return Make<ViewNode>(kind);
+  if (name == "macro") return Make<MacroNode>(kind);
+  if (name == "leader") return Make<LeaderNode>(kind);
+  if (name == "ltext") return Make<LeaderTextNode>(kind);
+  if (name == "tline") return Make<TextLineNode>(kind);
+  if (name == "titem") return Make<TextItemNode>(kind);
+  if (name == "layer") return Make<LayerNode>(kind);
+  if (name == "curvestyle") return Make<StyleNode>(kind);
+  if (name == "group") return Make<GroupNode>(kind);
+  if (kind.objectType != vtapi::vtDrUnknown) return Make<ShapeNode>(kind);
+  return Make<PlainNode>(kind);
+}
+
+Node* NodeOf(vtapi::IAPIObject* object) { return dynamic_cast<Node*>(object); }
+
+vtapi::IDrawingObjectPtr ObjectOf(Node* node) { return As<vtapi::IDrawingObject>(node); }
+
+// A leader made for a container: shelf to the right, a full arrow, its five texts.
+NodeRef NewLeaderNode() {
+  NodeRef leader = MakeNode("leader");
+  leader.node->SetInt("shelf", vtapi::vtLSRight);
+  leader.node->SetInt("arrow", vtapi::vtArrowFull);
+  AddLeaderTexts(*leader.node);
+  return leader;
+}
+
+}  // namespace veltra

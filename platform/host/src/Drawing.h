@@ -1,0 +1,103 @@
+#pragma once
+// The 2D content of a drawing or fragment and the document operations on it. A Drawing is
+// part of its document: it answers for the document's IDocument2DOperations and shares the
+// document's reference count and identity.
+#include <string>
+#include <vector>
+
+#include "DrawModel.h"
+
+namespace veltra {
+
+class Application;
+
+struct FrameZoom {
+  double x = 0, y = 0, scale = 1;
+  // The last rectangle the frame was zoomed to (x1, y1, x2, y2), for those who watch it.
+  double rect[4] = {0, 0, 0, 0};
+  bool zoomedToRect = false;
+};
+
+class Drawing final : public vtapi::IDocument2DOperations {
+ public:
+  // document: the identity of the owning document; root: the document node.
+  Drawing(Application& app, vtapi::IAPIObject& document, NodeRef root);
+  ~Drawing() override;
+  Drawing(const Drawing&) = delete;
+  Drawing& operator=(const Drawing&) = delete;
+
+  // IAPIObject: delegated to the document
+  void AddRef() override { document_.AddRef(); }
+  void Release() override { document_.Release(); }
+  vtapi::IAPIObject* QueryInterface(vtapi::IAPIObjectIID id) override { return document_.QueryInterface(id); }
+
+  // IDocument2DOperations
+  vtapi::IDrawingGroupsPtr GetDrawingGroups() override;
+  vtapi::IStylesManagerPtr GetStylesManager() override;
+  vtapi::IChooseManagerPtr GetChooseManager() override;
+  vtapi::IAPIObjectPtr CreateObject(vtapi::vtObjectKindEnum kind) override;
+  void SetUpdate(bool on) override { update_ = on; }
+  bool IsUpdate() override { return update_; }
+  void PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override;
+  bool PopLocalSystem() override;
+  bool ApplyGroup(const vtapi::IDrawingGroupPtr& source, const vtapi::IDrawingGroupPtr& target,
+                  int32_t mode) override;
+  bool MoveObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects, double dx, double dy) override;
+  bool MirrorObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects, double x1, double y1, double x2,
+                     double y2) override;
+  std::vector<vtapi::IDrawingObjectPtr> CopyObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects,
+                                                    const vtapi::ICopyObjectParamPtr& param) override;
+  std::vector<vtapi::IDrawingObjectPtr> FindObjects(double x, double y, double radius,
+                                                    const vtapi::IFindObjectParamPtr& param) override;
+  std::vector<vtapi::IDrawingObjectPtr> FindObjectsInRegion(double x1, double y1, double x2, double y2,
+                                                            vtapi::vtRegionTypeEnum region) override;
+  bool DeleteObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) override;
+  bool GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1, double& x2,
+                       double& y2) override;
+  void ConvertPoint(double& x, double& y) override;
+  double GetTextWidth(const std::wstring& text, int32_t textStyle) override;
+
+  // -- the model
+  Node& Root() { return *root_.node; }
+  Application& App() { return app_; }
+  vtapi::IAPIObject& Document() { return document_; }
+  int64_t NextReference() { return ++lastReference_; }
+  // The views and the current view; a drawing always has its system view.
+  std::vector<Node*> Views();
+  Node* CurrentView();
+  void MakeCurrent(Node* view);
+  vtapi::IViewsPtr ViewsCollection();
+  // A new drawing object of the kind for a container: numbered, on the view's current
+  // layer, and placed in the local system in force.
+  NodeRef NewObject(std::string_view kind);
+  // Applies an object's pending local system (its first update).
+  void Updated(Node& node);
+  void DeleteNode(Node& node);
+  Node* FindByReference(int64_t reference);
+  // From a view's coordinates to the sheet's.
+  static Transform ViewToSheet(const Node& view);
+  std::vector<vtapi::IAPIObjectPtr>& Chosen() { return chosen_; }
+  std::vector<vtapi::IDrawingObjectPtr> FindInContainer(Node& container, double x, double y, double radius,
+                                                        vtapi::DrawingObjectTypeEnum type);
+
+ private:
+  Node* Adopt(const vtapi::IDrawingObjectPtr& object);
+  void TransformObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects, const Transform& transform);
+
+  Application& app_;
+  vtapi::IAPIObject& document_;
+  NodeRef root_;
+  int64_t lastReference_ = 0;
+  bool update_ = true;
+  std::vector<Transform> localSystems_;
+  std::vector<vtapi::IAPIObjectPtr> chosen_;
+};
+
+// The window of a document showing its zoom; hold keeps the document alive.
+vtapi::IDocumentFramePtr NewDocumentFrame(FrameZoom& zoom, vtapi::IAPIObjectPtr hold);
+vtapi::IMath2DPtr NewMath2D();
+
+// The node's drawing-object interface.
+vtapi::IDrawingObjectPtr ObjectOf(Node* node);
+
+}  // namespace veltra

@@ -1,0 +1,112 @@
+// The facade operations on 2D documents, pictures, 3D designation objects and the desktop.
+#include "Application.h"
+#include "Desktop.h"
+#include "Document.h"
+#include "DocumentFile.h"
+#include "LibraryObject.h"
+#include "Picture.h"
+
+namespace veltra {
+
+namespace {
+
+Document* DocumentOf(const vtapi::IVeltraDocumentPtr& document) {
+  return document ? static_cast<Document*>(document.get()) : nullptr;
+}
+
+Drawing* DrawingOf(const vtapi::IVeltraDocumentPtr& document) {
+  Document* impl = DocumentOf(document);
+  return impl ? impl->GetDrawing() : nullptr;
+}
+
+class SlideBox final : public HostObject<vtapi::IPropertySlideBox> {
+ public:
+  explicit SlideBox(bool visible) : visible_(visible) {}
+  bool IsVisible() override { return visible_; }
+  void SetDocument(const vtapi::IVeltraDocumentPtr& document) override { document_ = document; }
+  vtapi::IVeltraDocumentPtr GetDocument() override { return document_; }
+
+ private:
+  bool visible_;
+  vtapi::IVeltraDocumentPtr document_;
+};
+
+}  // namespace
+
+vtapi::IVeltraDocumentPtr Host::OpenDocument(const std::filesystem::path& file, std::string& error) {
+  return app_->OpenDocumentFile(file, true, error);
+}
+
+std::string Host::DocumentText(const vtapi::IVeltraDocumentPtr& document) {
+  Drawing* drawing = DrawingOf(document);
+  return drawing ? WriteDocumentText(drawing->Root()) : std::string();
+}
+
+vtapi::IViewPtr Host::AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& spec) {
+  Drawing* drawing = DrawingOf(document);
+  if (!drawing) return nullptr;
+  NodeRef view = MakeNode("view");
+  view.node->SetInt("number", spec.number);
+  view.node->SetText("name", spec.name);
+  view.node->SetInt("type", spec.type);
+  view.node->SetReal("scale", spec.scale);
+  view.node->SetReal("angle", spec.angle);
+  view.node->SetReal("x", spec.x);
+  view.node->SetReal("y", spec.y);
+  NodeRef layer = MakeNode("layer");
+  layer.node->SetInt("visible", 1);
+  view.node->Append(layer);
+  const auto views = drawing->Views();
+  drawing->Root().Insert(drawing->Root().ChildrenOf("curvestyle").size() + views.size(), view);
+  if (spec.current) drawing->MakeCurrent(view.node);
+  return As<vtapi::IView>(view.node);
+}
+
+bool Host::WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error) {
+  Drawing* drawing = DrawingOf(document);
+  if (!drawing) {
+    error = "no 2D document";
+    return false;
+  }
+  return WritePictures(drawing->Root(), app_->paths.work / name, error);
+}
+
+ZoomState Host::Zoom(const vtapi::IVeltraDocumentPtr& document) {
+  ZoomState state;
+  Document* impl = DocumentOf(document);
+  if (!impl) return state;
+  const FrameZoom& zoom = impl->Zoom();
+  state.x = zoom.x;
+  state.y = zoom.y;
+  state.scale = zoom.scale;
+  state.zoomedToRect = zoom.zoomedToRect;
+  std::copy(std::begin(zoom.rect), std::end(zoom.rect), std::begin(state.rect));
+  return state;
+}
+
+int Host::HighlightedCount(const vtapi::IVeltraDocumentPtr& document) {
+  Drawing* drawing = DrawingOf(document);
+  return drawing ? static_cast<int>(drawing->Chosen().size()) : 0;
+}
+
+bool Host::IsVisible(const vtapi::IVeltraDocumentPtr& document) {
+  Document* impl = DocumentOf(document);
+  return impl && impl->IsVisible();
+}
+
+vtapi::IPropertySlideBoxPtr Host::NewSlideBox(bool visible) {
+  return MakeHostObject<vtapi::IPropertySlideBox, SlideBox>(visible);
+}
+
+void Host::SetOrientationMatrix(const vtapi::IVeltraAPIObjectPtr& object, const std::vector<double>& matrix) {
+  if (auto* impl = dynamic_cast<UserObject3D*>(object.get())) impl->SetOrientationMatrix(matrix);
+}
+
+const std::vector<std::wstring>& Host::UrlsOpened() const { return app_->urlsOpened; }
+
+void Host::SetDesktopOpensFiles(bool opens) {
+  app_->desktopOpensFiles = opens;
+  desktop_->SetOpensFiles(opens);
+}
+
+}  // namespace veltra

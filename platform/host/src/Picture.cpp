@@ -1,0 +1,408 @@
+#include "Picture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgGenerator>
+#include <cmath>
+#include <map>
+
+#include "Drawing.h"
+#include "vtapi/VtText.h"
+
+namespace veltra {
+
+namespace {
+
+constexpr double kPixelsPerMillimetre = 4;
+constexpr double kMargin = 10;
+constexpr double kCapHeight = 0.73;  // cap height of the font per unit of its size
+constexpr double kFontSize = 100;    // the font is drawn at this size and scaled to the text height
+
+// The signs of the host's special-sign markup drawn as symbols; the others in the plain form
+// of the designation texts; any unknown sign as its number in brackets.
+const std::map<int, std::wstring> kSignSymbols = {
+    {1, L"°"},   {2, L"⌀"},   {4, L"×"},   {34, L"⊿"},  {84, L"⊿"},  {40, L"⌒"},  {35, L"⌓"},  {36, L"⌓"},
+    {171, L"√"}, {172, L"√"}, {280, L"√"}, {360, L"√"}, {364, L"√"}, {365, L"√"}, {458, L"√"}, {459, L"√"},
+    {460, L"√"},
+};
+const std::map<int, std::wstring> kSignPlainForms = {{15, L"/"}, {37, L"N"}, {38, L"N"}, {39, L"Z"}};
+
+QColor ColorOf(int64_t rgb) {
+  return QColor(static_cast<int>((rgb >> 16) & 255), static_cast<int>((rgb >> 8) & 255), static_cast<int>(rgb & 255));
+}
+
+QString ToQString(const std::wstring& text) {
+  return QString::fromStdString(vtapi::WideToUtf8(text));
+}
+
+class Painter {
+ public:
+  Painter(QPainter& painter, Node& root) : p_(painter), root_(root) {
+    font_ = QFont(QStringLiteral("DejaVu Sans"));
+    font_.setPixelSize(static_cast<int>(kFontSize));
+  }
+
+  void PaintViews() {
+    for (Node* view : root_.ChildrenOf("view")) {
+      p_.save();
+      const Transform t = Drawing::ViewToSheet(*view);
+      p_.setTransform(QTransform(t.a, t.c, t.b, t.d, t.e, t.f) * p_.transform());
+      viewScale_ = view->Real("scale") != 0 ? view->Real("scale") : 1;
+      for (const auto& child : view->Children()) PaintObject(*child.node);
+      p_.restore();
+    }
+  }
+
+ private:
+  void SetPen(int64_t style, int64_t color = -1) {
+    const PenStyle pen = PenOf(root_, style);
+    const double width = std::max(pen.width, 0.1) / viewScale_;
+    QPen qpen(ColorOf(color >= 0 ? color : pen.color), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    if (!pen.dashes.empty()) {
+      QList<qreal> pattern;
+      for (double dash : pen.dashes) pattern.append(std::max(dash / viewScale_ / width, 0.1));
+      qpen.setDashPattern(pattern);
+    }
+    p_.setPen(qpen);
+    p_.setBrush(Qt::NoBrush);
+  }
+
+  void PaintPolyline(const Polyline& points) {
+    QPainterPath path;
+    path.moveTo(points.front().first, points.front().second);
+    for (size_t i = 1; i < points.size(); ++i) path.lineTo(points[i].first, points[i].second);
+    p_.drawPath(path);
+  }
+
+  void PaintObject(Node& node) {
+    const std::string_view kind = node.Kind().name;
+    if (kind == "layer") return;
+    if (kind == "macro") {
+      for (const auto& child : node.Children()) PaintObject(*child.node);
+      return;
+    }
+    if (kind == "colouring") return PaintColouring(node);
+    if (kind == "leader") return PaintLeader(node);
+    if (kind == "text" || kind == "anntext") return PaintDrawingText(node);
+    SetPen(node.Int("style"));
+    PaintPolyline(CurvePoints(node));
+  }
+
+  void PaintColouring(Node& node) {
+    std::vector<Polyline> pieces;
+    for (const auto& child : node.Children()) pieces.push_back(CurvePoints(*child.node));
+    std::vector<Polyline> loops;
+    if (!Loops(pieces, loops)) return;
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const auto& loop : loops) {
+      path.moveTo(loop.front().first, loop.front().second);
+      for (const auto& [x, y] : loop) path.lineTo(x, y);
+      path.closeSubpath();
+    }
+    p_.fillPath(path, ColorOf(node.Int("color")));
+  }
+
+  // -- texts with the special-sign markup; (x, y) is the baseline start, in the current
+  // system of the painter (y upwards).
+  double RunWidth(const QString& text, double height) const {
+    return QFontMetricsF(font_).horizontalAdvance(text) * height / (kFontSize * kCapHeight);
+  }
+
+  double PaintRun(const QString& text, double x, double y, double height, double widthFactor, bool draw) {
+    const double width = RunWidth(text, height) * widthFactor;
+    if (!draw || text.isEmpty()) return width;
+    p_.save();
+    p_.translate(x, y);
+    const double scale = height / (kFontSize * kCapHeight);
+    p_.scale(scale * widthFactor, -scale);
+    p_.setFont(font_);
+    p_.drawText(QPointF(0, 0), text);
+    p_.restore();
+    return width;
+  }
+
+  static std::wstring SignText(int sign) {
+    if (auto symbol = kSignSymbols.find(sign); symbol != kSignSymbols.end()) return symbol->second;
+    if (auto plain = kSignPlainForms.find(sign); plain != kSignPlainForms.end()) return plain->second;
+    return L"[" + std::to_wstring(sign) + L"]";
+  }
+
+  // Draws (or only measures) a markup text; returns its width.
+  double PaintMarkup(const std::wstring& text, double x, double y, double height, double wf, bool draw) {
+    double cursor = x;
+    std::wstring plain;
+    auto flush = [&] {
+      cursor += PaintRun(ToQString(plain), cursor, y, height, wf, draw);
+      plain.clear();
+    };
+    for (size_t i = 0; i < text.size();) {
+      if (text.compare(i, 2, L"@+") == 0) {
+        const size_t end = text.find(L'~', i + 2);
+        if (end != std::wstring::npos && end > i + 2) {
+          flush();
+          int sign = 0;
+          for (size_t k = i + 2; k < end; ++k) sign = sign * 10 + (std::iswdigit(text[k]) ? text[k] - L'0' : 0);
+          plain = SignText(sign);
+          flush();
+          i = end + 1;
+          continue;
+        }
+      }
+      if (text.compare(i, 2, L"@$") == 0) {
+        i += 2;
+        continue;
+      }
+      if (text.compare(i, 3, L"$bl") == 0 || text.compare(i, 3, L"$bm") == 0 || text.compare(i, 3, L"$bs") == 0) {
+        flush();
+        const double size = text[i + 2] == L'l' ? 0.8 : text[i + 2] == L'm' ? 0.7 : 0.6;
+        const size_t end = text.find(L'$', i + 3);
+        const std::wstring body = text.substr(i + 3, end == std::wstring::npos ? std::wstring::npos : end - i - 3);
+        const size_t divider = body.find(L';');
+        const std::wstring upper = body.substr(0, divider);
+        std::wstring lower = divider == std::wstring::npos ? std::wstring() : body.substr(divider + 1);
+        if (!lower.empty() && lower[0] == L' ') lower.erase(0, 1);
+        const double h = height * size;
+        const double width = std::max(PaintMarkup(upper, 0, 0, h, wf, false), PaintMarkup(lower, 0, 0, h, wf, false));
+        const double upperWidth = PaintMarkup(upper, 0, 0, h, wf, false);
+        const double lowerWidth = PaintMarkup(lower, 0, 0, h, wf, false);
+        PaintMarkup(upper, cursor + (width - upperWidth) / 2, y + height * 0.55, h, wf, draw);
+        PaintMarkup(lower, cursor + (width - lowerWidth) / 2, y - height * 0.45, h, wf, draw);
+        cursor += width;
+        i = end == std::wstring::npos ? text.size() : end + 1;
+        continue;
+      }
+      plain += text[i++];
+    }
+    flush();
+    return cursor - x;
+  }
+
+  struct LineRun {
+    Node* item;
+    double height, factor;
+  };
+
+  double LineWidth(Node& line) {
+    double width = 0;
+    for (Node* item : line.ChildrenOf("titem"))
+      width += PaintMarkup(item->Text("text"), 0, 0, ItemHeight(*item), item->Real("widthfactor"), false);
+    return width;
+  }
+
+  static double ItemHeight(const Node& item) { return item.Real("height") > 0 ? item.Real("height") : kDefaultTextHeight; }
+
+  static double LineHeight(Node& line) {
+    double height = 0;
+    for (Node* item : line.ChildrenOf("titem")) height = std::max(height, ItemHeight(*item));
+    return height > 0 ? height : kDefaultTextHeight;
+  }
+
+  // Paints the lines of a text holder from the baseline of its first line down; align
+  // places each line against x; squeeze narrows lines wider than it (0: no limit).
+  void PaintLines(Node& holder, double x, double y, int64_t align, double squeeze) {
+    double baseline = y;
+    bool first = true;
+    for (Node* line : holder.ChildrenOf("tline")) {
+      const double height = LineHeight(*line);
+      if (!first) baseline -= height + (kDefaultLineStep - kDefaultTextHeight);
+      first = false;
+      const double width = LineWidth(*line);
+      const double factor = squeeze > 0 && width > squeeze ? squeeze / width : 1;
+      const int64_t lineAlign = line->Int("align") != 0 ? line->Int("align") : align;
+      double cursor = x - (lineAlign == vtapi::vtAlCentre ? width * factor / 2
+                                                          : lineAlign == vtapi::vtAlRight ? width * factor : 0);
+      for (Node* item : line->ChildrenOf("titem")) {
+        p_.setPen(ColorOf(item->Int("color")));
+        cursor += PaintMarkup(item->Text("text"), cursor, baseline, ItemHeight(*item),
+                              item->Real("widthfactor") * factor, true);
+      }
+    }
+  }
+
+  void PaintDrawingText(Node& node) {
+    p_.save();
+    p_.translate(node.Real("x"), node.Real("y"));
+    p_.rotate(node.Real("angle"));
+    if (node.Int("mirrorh") != 0) p_.scale(-1, 1);
+    if (node.Int("mirrorv") != 0) p_.scale(1, -1);
+    const double squeeze = node.Int("limit") != 0 ? node.Real("width") : 0;
+    PaintLines(node, 0, 0, node.Int("align"), squeeze);
+    p_.restore();
+  }
+
+  // -- leaders
+  void PaintArrow(double x0, double y0, double x, double y, int64_t kind) {
+    const double length = std::hypot(x - x0, y - y0);
+    if (length == 0 || kind == vtapi::vtArrowNone) return;
+    const double ux = (x - x0) / length, uy = (y - y0) / length;
+    const double l = 3.0, w = 0.6;
+    const QPointF tip(x, y), base(x - ux * l, y - uy * l);
+    const QPointF left(base.x() - uy * w, base.y() + ux * w), right(base.x() + uy * w, base.y() - ux * w);
+    p_.save();
+    p_.setBrush(p_.pen().color());
+    switch (kind) {
+      case vtapi::vtArrowFull: p_.drawPolygon(QPolygonF({tip, left, right})); break;
+      case vtapi::vtArrowHalf: p_.drawPolygon(QPolygonF({tip, left, base})); break;
+      case vtapi::vtArrowOpen:
+        p_.drawLine(tip, left);
+        p_.drawLine(tip, right);
+        break;
+      case vtapi::vtArrowPoint: p_.drawEllipse(tip, 0.5, 0.5); break;
+      default: break;
+    }
+    p_.restore();
+  }
+
+  Node* LeaderText(Node& leader, int64_t slot) {
+    for (Node* text : leader.ChildrenOf("ltext"))
+      if (text->Int("slot") == slot) return text;
+    return nullptr;
+  }
+
+  void PaintLeader(Node& leader) {
+    SetPen(2);
+    const double x0 = leader.Real("x0"), y0 = leader.Real("y0");
+    for (Node* branch : leader.ChildrenOf("branch")) {
+      Polyline points = {{x0, y0}};
+      for (Node* point : branch->ChildrenOf("point")) points.emplace_back(point->Real("x"), point->Real("y"));
+      if (points.size() < 2) continue;
+      PaintPolyline(points);
+      const auto& last = points[points.size() - 1];
+      const auto& before = points[points.size() - 2];
+      PaintArrow(before.first, before.second, last.first, last.second, branch->Int("end"));
+      if (Node* on = LeaderText(leader, vtapi::vtLeaderTextOnBranch))
+        PaintAlong(*on, before, last, 1.0);
+      if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderBranch))
+        PaintAlong(*under, before, last, -1.0 - kDefaultTextHeight);
+    }
+    const LeaderShape shape = ShapeOfLeader(leader);
+    p_.drawLine(QPointF(x0, y0), QPointF(shape.endX, shape.endY));
+    PaintShelfTexts(leader, shape);
+    if (leader.Int("allround") != 0) p_.drawEllipse(QPointF(x0, y0), 1.5, 1.5);
+    if (leader.Int("sign") == vtapi::vtLeaderSignMount) {
+      const double sx = leader.Int("signpos") == 0 ? x0 : shape.endX;
+      const double sy = leader.Int("signpos") == 0 ? y0 : shape.endY;
+      p_.drawLine(QPointF(sx, sy), QPointF(sx, sy + 5));
+      p_.save();
+      p_.setBrush(p_.pen().color());
+      p_.drawPolygon(QPolygonF({QPointF(sx, sy + 5), QPointF(sx + 3, sy + 4), QPointF(sx, sy + 3)}));
+      p_.restore();
+    }
+  }
+
+  void PaintAlong(Node& text, const std::pair<double, double>& a, const std::pair<double, double>& b, double offset) {
+    if (text.ChildrenOf("tline").empty()) return;
+    double angle = std::atan2(b.second - a.second, b.first - a.first) * 180 / 3.141592653589793;
+    if (angle > 90 || angle < -90) angle += 180;
+    p_.save();
+    p_.translate((a.first + b.first) / 2, (a.second + b.second) / 2);
+    p_.rotate(angle);
+    PaintLines(text, 0, offset, vtapi::vtAlCentre, 0);
+    p_.restore();
+  }
+
+  void PaintShelfTexts(Node& leader, const LeaderShape& shape) {
+    const int64_t direction = leader.Int("shelf");
+    const bool vertical = direction == vtapi::vtLSUp || direction == vtapi::vtLSDown;
+    const double x0 = leader.Real("x0"), y0 = leader.Real("y0");
+    const double start = std::min(0.0, direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown
+                                           ? -shape.shelfLength
+                                           : 0.0);
+    p_.save();
+    p_.translate(x0, y0);
+    if (vertical) p_.rotate(90);
+    const double margin = 1.0;
+    if (Node* on = LeaderText(leader, vtapi::vtLeaderTextOnShelf)) {
+      double width = 0, height = 0;
+      TextExtent(*on, width, height);
+      const double firstLine = on->ChildrenOf("tline").empty() ? 0 : LineHeight(*on->ChildrenOf("tline").front());
+      PaintLines(*on, start + margin, 1.0 + height - firstLine, vtapi::vtAlLeft, 0);
+    }
+    if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderShelf))
+      PaintLines(*under, start + margin, -1.0 - kDefaultTextHeight, vtapi::vtAlLeft, 0);
+    if (Node* after = LeaderText(leader, vtapi::vtLeaderTextAfterShelf)) {
+      const double end = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? start : shape.shelfLength;
+      const double width = after->ChildrenOf("tline").empty() ? 0 : LineWidth(*after->ChildrenOf("tline").front());
+      const double x = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? end - margin - width : end + margin;
+      PaintLines(*after, x, -kDefaultTextHeight / 2, vtapi::vtAlLeft, 0);
+    }
+    p_.restore();
+  }
+
+  QPainter& p_;
+  Node& root_;
+  QFont font_;
+  double viewScale_ = 1;
+};
+
+// The sheet area the views cover, with a margin.
+Rect SheetArea(Node& root) {
+  Rect area;
+  for (Node* view : root.ChildrenOf("view")) {
+    const Transform t = Drawing::ViewToSheet(*view);
+    for (const auto& child : view->Children()) {
+      const Rect box = BoundsOf(*child.node);
+      if (!box.valid) continue;
+      for (auto [x, y] : {std::pair{box.x1, box.y1}, {box.x2, box.y1}, {box.x2, box.y2}, {box.x1, box.y2}}) {
+        t.Apply(x, y);
+        area.Add(x, y);
+      }
+    }
+  }
+  if (!area.valid) area.Add(0, 0);
+  area.x1 -= kMargin;
+  area.y1 -= kMargin;
+  area.x2 += kMargin;
+  area.y2 += kMargin;
+  return area;
+}
+
+void Paint(QPainter& painter, Node& root, const Rect& area, double pixelsPerMillimetre) {
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.setTransform(QTransform(pixelsPerMillimetre, 0, 0, -pixelsPerMillimetre, -area.x1 * pixelsPerMillimetre,
+                                  area.y2 * pixelsPerMillimetre));
+  Painter(painter, root).PaintViews();
+}
+
+}  // namespace
+
+bool WritePictures(Node& root, const std::filesystem::path& base, std::string& error) {
+  const Rect area = SheetArea(root);
+  const double width = area.x2 - area.x1, height = area.y2 - area.y1;
+  const QString svgFile = QString::fromStdString(std::filesystem::path(base).concat(".svg").string());
+  const QString pngFile = QString::fromStdString(std::filesystem::path(base).concat(".png").string());
+  {
+    QSvgGenerator svg;
+    svg.setFileName(svgFile);
+    svg.setSize(QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))));
+    svg.setViewBox(QRectF(0, 0, width, height));
+    svg.setTitle(ToQString(root.Text("name")));
+    svg.setResolution(25);  // one unit a millimetre
+    QPainter painter;
+    if (!painter.begin(&svg)) {
+      error = "cannot write " + svgFile.toStdString();
+      return false;
+    }
+    Paint(painter, root, area, 1);
+    painter.end();
+  }
+  QImage image(static_cast<int>(std::ceil(width * kPixelsPerMillimetre)),
+               static_cast<int>(std::ceil(height * kPixelsPerMillimetre)), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    Paint(painter, root, area, kPixelsPerMillimetre);
+  }
+  if (!image.save(pngFile, "PNG")) {
+    error = "cannot write " + pngFile.toStdString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace veltra

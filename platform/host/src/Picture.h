@@ -1,0 +1,13 @@
+#pragma once
+// Pictures of a 2D document: every view at its place, scale and angle on the sheet, drawn
+// into <base>.svg and <base>.png (4 pixels a millimetre).
+#include <filesystem>
+#include <string>
+
+#include "DrawModel.h"
+
+namespace veltra {
+
+bool WritePictures(Node& root, const std::filesystem::path& base, std::string& error);
+
+}  // namespace veltra
