@@ -61,6 +61,22 @@ class CSeamline {
   bool GetTextInfoDoc(std::wstring& wstr);
   void GetIconFontSeamline();
 
+  // Designation objects, windows and the user's view (CSeamlineWindows.cpp).
+  static vtapi::IDrawingObjectPtr GetFirstObjFromMacro(vtapi::IMacroObjectPtr& macro,
+                                                       const vtapi::DrawingObjectTypeEnum drawSeartch);
+  vtapi::IDocumentFramePtr GetDocFrame();
+  void InitZoomXYScale(double& dX, double& dY, double& dScale, std::wstring& wsNamePject,
+                       std::vector<double>* pArrMatrix);
+  void ShowOboznWindow2D(vtapi::IVeltraAPIObjectPtr& oboznObj, const double scale, const double scaleOld);
+  void ShowOboznWindow3D(vtapi::IVeltraAPIObjectPtr& oboznObj, const double scale, const double scaleOld);
+  void SelectOboznWindow(vtapi::IVeltraAPIObjectPtr& oboznObj);
+  vtapi::IVeltraAPIObjectPtr ClearSelectOboznAndShowOldWindow(vtapi::IVeltraAPIObjectPtr& oboznObj,
+                                                              const double scaleOld, const double xOld,
+                                                              const double yOld, std::wstring wsNamePject,
+                                                              std::vector<double>* pArrMatrix);
+  void DeleteAndSetCurrentViewProject(const std::wstring wsNamePject, const double scaleOld,
+                                      std::vector<double>* pArrMatrix);
+
   // Settings dialog and its template wizards.
   void ExecuteCommandSettings(int IDD);
 

@@ -36,6 +36,7 @@ void HostTest::RestartHostIn(const std::string& subfolder) {
   stage_ = subfolder.empty() ? root_ : root_ / subfolder;
   fs::create_directories(stage_);
   Link(BuildStage() / "Resources", stage_ / "Resources");
+  Link(BuildStage() / "Styles", stage_ / "Styles");
   host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
   host_->RegisterStandardLibraries();
 }

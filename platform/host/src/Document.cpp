@@ -94,8 +94,8 @@ bool Document::Is3D() const {
 bool Document::Offers(vtapi::IAPIObjectIID id) const {
   switch (id) {
     case vtapi::IVeltraDocument2D::IID:
-    case vtapi::IViewsAndLayersManager::IID:
-    case vtapi::ISelectionManager::IID: return Is2D();
+    case vtapi::IViewsAndLayersManager::IID: return Is2D();
+    case vtapi::ISelectionManager::IID: return Is2D() || Is3D();
     case vtapi::IFragmentDocument::IID: return type_ == vtapi::vtDocumentFragment;
     case vtapi::IVeltraDocument3D::IID: return Is3D();
     default: return true;

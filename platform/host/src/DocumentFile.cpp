@@ -82,11 +82,14 @@ class Reader {
       const size_t indent = line.find_first_not_of(' ');
       if (indent == std::string_view::npos) return Fail("empty line");
       if (root.node && open.empty()) return Fail("text after the end of the document");
-      if (indent != open.size() * 2) return Fail("wrong nesting (indented by " + std::to_string(indent) +
-                                                 " spaces, expected " + std::to_string(open.size() * 2) + ")");
+      const bool end = line.substr(indent) == "end";
+      if (end && open.empty()) return Fail("\"end\" without an open record");
+      const size_t expected = (end ? open.size() - 1 : open.size()) * 2;
+      if (indent != expected)
+        return Fail("wrong nesting (indented by " + std::to_string(indent) + " spaces, expected " +
+                    std::to_string(expected) + ")");
       line.remove_prefix(indent);
-      if (line == "end") {
-        if (open.empty()) return Fail("\"end\" without an open record");
+      if (end) {
         open.pop_back();
         continue;
       }

@@ -1,0 +1,30 @@
+#pragma once
+// Drawing primitives: host drawing objects filled with geometry and style, annotation objects
+// made in an annotation container, and plane geometry in degrees.
+#include <string>
+#include <vector>
+
+#include "vtapi/VtAPI.h"
+
+// Degrees to radians with pi to eight decimals.
+constexpr double kDegreeToRadian = 3.14159265 / 180;
+
+double DistancePntPnt(double x1, double y1, double x2, double y2);
+double Angle(double x1, double y1, double x2, double y2);
+double CosD(double angle);
+double SinD(double angle);
+
+vtapi::ILineSegmentPtr LineSegment(vtapi::ILineSegmentPtr line, double x1, double y1, double x2, double y2,
+                                   int iStyleLine);
+vtapi::ICirclePtr Circle(vtapi::ICirclePtr circle, double xc, double yc, double radius, int iStyleLine);
+vtapi::IColouringPtr Colouring(vtapi::IColouringPtr colouring, std::vector<vtapi::IDrawingObjectPtr>& arrObj,
+                               int color);
+vtapi::IDrawingTextPtr DrawingText(vtapi::IDrawingTextPtr drawText, double x, double y, double ang, double hStr,
+                                   double ksuStr, int32_t bitVector, std::wstring wstr);
+vtapi::ILineSegmentPtr AnnLineSegment(vtapi::IAnnotativeContainerPtr& annContainer, double x1, double y1, double x2,
+                                      double y2);
+vtapi::IArcPtr AnnArcByPoint(vtapi::IAnnotativeContainerPtr& annContainer, double xc, double yc, double r, double x1,
+                             double y1, double x2, double y2, bool bDirection);
+vtapi::IDrawingTextPtr AnnDrawingText(vtapi::IAnnotativeContainerPtr& annContainer, std::wstring& wsText, double x,
+                                      double y, vtapi::vtAllocationEnum iAling, double dWidthText, double dHFont,
+                                      double dWFFont);
