@@ -1,11 +1,24 @@
 #!/usr/bin/env bash
-# The main job: builds the libraries and the emulated host, then runs a scenario in which the
-# host loads the libraries, runs commands and writes the drawing out.
+# The main job: builds the libraries and the emulated host, then runs the scenarios under
+# examples/ (or the one given): the host loads the libraries, runs commands, opens the drawing
+# written by hand in its own format, writes its picture and saves it (into build/stage/Work/).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 "$root/scripts/build.sh" -DSEAMLINE_BUILD_TESTS=OFF -DSEAMLINE_BUILD_BENCHMARKS=OFF
-scenario="${1:-$root/examples/weld-designations.scenario}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
-"$build/platform/tools/veltra-host" --stage "$build/stage" "$scenario"
+if (($#)); then
+  scenarios=("$@")
+else
+  scenarios=("$root"/examples/*.scenario)
+fi
+for scenario in "${scenarios[@]}"; do
+  echo "== $(basename "$scenario")"
+  "$build/platform/tools/veltra-host" --stage "$build/stage" "$scenario"
+done
+# The drawing saved again is the file that was opened.
+if [ -f "$build/stage/Work/rama.vcd" ]; then
+  cmp "$root/examples/rama.vcd" "$build/stage/Work/rama.vcd"
+  echo "rama.vcd saved again equals the opened file; its picture: $build/stage/Work/rama.svg, rama.png"
+fi
