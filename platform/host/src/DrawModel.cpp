@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <limits>
 #include <map>
 #include <numbers>
@@ -528,37 +529,57 @@ namespace {
 // Widths of the markup elements, in character cells.
 double MarkupCells(const std::wstring& text) {
   double cells = 0;
-  for (size_t i = 0; i < text.size();) {
-    if (text.compare(i, 2, L"@+") == 0) {
-      const size_t end = text.find(L'~', i + 2);
-      if (end != std::wstring::npos) {
-        cells += 1;
-        i = end + 1;
-        continue;
-      }
+  for (const MarkupPiece& piece : ParseMarkup(text)) {
+    switch (piece.kind) {
+      case MarkupPiece::Kind::Plain: cells += static_cast<double>(piece.text.size()); break;
+      case MarkupPiece::Kind::Sign: cells += 1; break;
+      case MarkupPiece::Kind::Fraction:
+        cells += std::max(MarkupCells(piece.upper), MarkupCells(piece.lower)) * piece.size;
+        break;
     }
-    if (text.compare(i, 2, L"@$") == 0) {
-      i += 2;
-      continue;
-    }
-    if (text.compare(i, 3, L"$bl") == 0 || text.compare(i, 3, L"$bm") == 0 || text.compare(i, 3, L"$bs") == 0) {
-      const size_t end = text.find(L'$', i + 3);
-      const std::wstring body = text.substr(i + 3, end == std::wstring::npos ? std::wstring::npos : end - i - 3);
-      const size_t divider = body.find(L';');
-      const std::wstring upper = body.substr(0, divider);
-      std::wstring lower = divider == std::wstring::npos ? std::wstring() : body.substr(divider + 1);
-      if (!lower.empty() && lower[0] == L' ') lower.erase(0, 1);
-      cells += std::max(MarkupCells(upper), MarkupCells(lower)) * 0.8;
-      i = end == std::wstring::npos ? text.size() : end + 1;
-      continue;
-    }
-    cells += 1;
-    ++i;
   }
   return cells;
 }
 
+bool IsFractionStart(const std::wstring& text, size_t i) {
+  return text.compare(i, 3, L"$bl") == 0 || text.compare(i, 3, L"$bm") == 0 || text.compare(i, 3, L"$bs") == 0;
+}
+
 }  // namespace
+
+std::vector<MarkupPiece> ParseMarkup(const std::wstring& text) {
+  std::vector<MarkupPiece> pieces;
+  auto plain = [&]() -> std::wstring& {
+    if (pieces.empty() || pieces.back().kind != MarkupPiece::Kind::Plain) pieces.emplace_back();
+    return pieces.back().text;
+  };
+  for (size_t i = 0; i < text.size();) {
+    const size_t signEnd = text.compare(i, 2, L"@+") == 0 ? text.find(L'~', i + 2) : std::wstring::npos;
+    if (signEnd != std::wstring::npos && signEnd > i + 2) {
+      MarkupPiece sign;
+      sign.kind = MarkupPiece::Kind::Sign;
+      for (size_t k = i + 2; k < signEnd; ++k) sign.sign = sign.sign * 10 + (std::iswdigit(text[k]) ? text[k] - L'0' : 0);
+      pieces.push_back(sign);
+      i = signEnd + 1;
+    } else if (text.compare(i, 2, L"@$") == 0) {
+      i += 2;
+    } else if (IsFractionStart(text, i)) {
+      MarkupPiece fraction;
+      fraction.kind = MarkupPiece::Kind::Fraction;
+      fraction.size = text[i + 2] == L'l' ? 0.8 : text[i + 2] == L'm' ? 0.7 : 0.6;
+      const size_t end = text.find(L'$', i + 3);
+      const std::wstring body = text.substr(i + 3, end == std::wstring::npos ? std::wstring::npos : end - i - 3);
+      const size_t divider = body.find(L';');
+      fraction.upper = body.substr(0, divider);
+      if (divider != std::wstring::npos) fraction.lower = body.substr(divider + (body.compare(divider, 2, L"; ") == 0 ? 2 : 1));
+      pieces.push_back(fraction);
+      i = end == std::wstring::npos ? text.size() : end + 1;
+    } else {
+      plain() += text[i++];
+    }
+  }
+  return pieces;
+}
 
 double MarkupWidth(const std::wstring& text, double height, double widthFactor) {
   constexpr double kCellWidth = 0.8;  // advance of one character per unit of text height

@@ -153,6 +153,18 @@ Rect BoundsOf(Node& node);
 std::wstring TextOf(const Node& holder);
 void SetTextOf(Node& holder, const std::wstring& text);
 std::wstring LineText(const Node& line);
+// One piece of a text in the host's special-sign markup: plain text; a sign "@+n~"; two
+// sizes set one over the other, "$bl", "$bm" or "$bs" (full, average, small) to "$" with
+// "; " between them. The end of a roughness sign "@$" makes no piece.
+struct MarkupPiece {
+  enum class Kind { Plain, Sign, Fraction };
+  Kind kind = Kind::Plain;
+  std::wstring text;          // plain text
+  int sign = 0;               // the sign's number
+  std::wstring upper, lower;  // the sizes of a fraction
+  double size = 1;            // height of the fraction's sizes per text height
+};
+std::vector<MarkupPiece> ParseMarkup(const std::wstring& text);
 // Width of a text with the host's special-sign markup at a height and width factor.
 double MarkupWidth(const std::wstring& text, double height, double widthFactor);
 // The largest width and the summed height of the lines of a text holder.

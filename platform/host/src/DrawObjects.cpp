@@ -261,10 +261,38 @@ class ShapeNode final
   }
 };
 
-class MacroNode final : public DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
-                                           vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer> {
+// The containers of views and macro objects: drawing objects, leaders, annotation objects.
+template <class Base>
+class WithContainers : public Base {
  public:
-  using DrawingNode::DrawingNode;
+  using Base::Base;
+  // IDrawingContainer
+  vtapi::ILineSegmentsPtr GetLineSegments() override { return Containers::Lines(static_cast<Node&>(*this)); }
+  vtapi::ICirclesPtr GetCircles() override { return Containers::Circles(static_cast<Node&>(*this)); }
+  vtapi::IArcsPtr GetArcs() override { return Containers::Arcs(static_cast<Node&>(*this)); }
+  vtapi::IColouringsPtr GetColourings() override { return Containers::Colourings(static_cast<Node&>(*this)); }
+  vtapi::IDrawingTextsPtr GetDrawingTexts() override { return Containers::Texts(static_cast<Node&>(*this)); }
+  vtapi::IMacroObjectsPtr GetMacroObjects() override { return Containers::Macros(static_cast<Node&>(*this)); }
+  std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(static_cast<Node&>(*this)); }
+  // ISymbols2DContainer
+  vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(static_cast<Node&>(*this)); }
+  // IAnnotativeContainer
+  vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
+    return Containers::AddAnnotative(static_cast<Node&>(*this), type);
+  }
+  int32_t GetAnnotativeObjectCount() override { return static_cast<int32_t>(Containers::Annotative(static_cast<Node&>(*this)).size()); }
+  vtapi::IAnnotativeObjectPtr GetAnnotativeObject(int32_t index) override {
+    const auto items = Containers::Annotative(static_cast<Node&>(*this));
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return As<vtapi::IAnnotativeObject>(items[static_cast<size_t>(index)]);
+  }
+};
+
+class MacroNode final
+    : public WithContainers<DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
+                                        vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer>> {
+ public:
+  using WithContainers::WithContainers;
   // IMacroObject
   std::wstring GetName() override { return Text("name"); }
   void SetName(const std::wstring& name) override { SetText("name", name); }
@@ -303,26 +331,6 @@ class MacroNode final : public DrawingNode<vtapi::IMacroObject, vtapi::IUserPara
     SetHex("data", data);
     return true;
   }
-  // IDrawingContainer
-  vtapi::ILineSegmentsPtr GetLineSegments() override { return Containers::Lines(*this); }
-  vtapi::ICirclesPtr GetCircles() override { return Containers::Circles(*this); }
-  vtapi::IArcsPtr GetArcs() override { return Containers::Arcs(*this); }
-  vtapi::IColouringsPtr GetColourings() override { return Containers::Colourings(*this); }
-  vtapi::IDrawingTextsPtr GetDrawingTexts() override { return Containers::Texts(*this); }
-  vtapi::IMacroObjectsPtr GetMacroObjects() override { return Containers::Macros(*this); }
-  std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(*this); }
-  // ISymbols2DContainer
-  vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(*this); }
-  // IAnnotativeContainer
-  vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
-    return Containers::AddAnnotative(*this, type);
-  }
-  int32_t GetAnnotativeObjectCount() override { return static_cast<int32_t>(Containers::Annotative(*this).size()); }
-  vtapi::IAnnotativeObjectPtr GetAnnotativeObject(int32_t index) override {
-    const auto items = Containers::Annotative(*this);
-    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
-    return As<vtapi::IAnnotativeObject>(items[static_cast<size_t>(index)]);
-  }
 
  private:
   static std::string_view SettingKey(int32_t number) {
@@ -331,10 +339,10 @@ class MacroNode final : public DrawingNode<vtapi::IMacroObject, vtapi::IUserPara
   }
 };
 
-class ViewNode final : public NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
-                                         vtapi::IAnnotativeContainer> {
+class ViewNode final : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer,
+                                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer>> {
  public:
-  using NodeObject::NodeObject;
+  using WithContainers::WithContainers;
   // IView
   std::wstring GetName() override { return Text("name"); }
   int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
@@ -359,26 +367,6 @@ class ViewNode final : public NodeObject<vtapi::IView, vtapi::IDrawingContainer,
       layer.node->SetInt("visible", 1);
       return layer;
     });
-  }
-  // IDrawingContainer
-  vtapi::ILineSegmentsPtr GetLineSegments() override { return Containers::Lines(*this); }
-  vtapi::ICirclesPtr GetCircles() override { return Containers::Circles(*this); }
-  vtapi::IArcsPtr GetArcs() override { return Containers::Arcs(*this); }
-  vtapi::IColouringsPtr GetColourings() override { return Containers::Colourings(*this); }
-  vtapi::IDrawingTextsPtr GetDrawingTexts() override { return Containers::Texts(*this); }
-  vtapi::IMacroObjectsPtr GetMacroObjects() override { return Containers::Macros(*this); }
-  std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(*this); }
-  // ISymbols2DContainer
-  vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(*this); }
-  // IAnnotativeContainer
-  vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
-    return Containers::AddAnnotative(*this, type);
-  }
-  int32_t GetAnnotativeObjectCount() override { return static_cast<int32_t>(Containers::Annotative(*this).size()); }
-  vtapi::IAnnotativeObjectPtr GetAnnotativeObject(int32_t index) override {
-    const auto items = Containers::Annotative(*this);
-    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
-    return As<vtapi::IAnnotativeObject>(items[static_cast<size_t>(index)]);
   }
 };
 

@@ -134,57 +134,24 @@ class Painter {
   // Draws (or only measures) a markup text; returns its width.
   double PaintMarkup(const std::wstring& text, double x, double y, double height, double wf, bool draw) {
     double cursor = x;
-    std::wstring plain;
-    auto flush = [&] {
-      cursor += PaintRun(ToQString(plain), cursor, y, height, wf, draw);
-      plain.clear();
-    };
-    for (size_t i = 0; i < text.size();) {
-      if (text.compare(i, 2, L"@+") == 0) {
-        const size_t end = text.find(L'~', i + 2);
-        if (end != std::wstring::npos && end > i + 2) {
-          flush();
-          int sign = 0;
-          for (size_t k = i + 2; k < end; ++k) sign = sign * 10 + (std::iswdigit(text[k]) ? text[k] - L'0' : 0);
-          plain = SignText(sign);
-          flush();
-          i = end + 1;
-          continue;
+    for (const MarkupPiece& piece : ParseMarkup(text)) {
+      switch (piece.kind) {
+        case MarkupPiece::Kind::Plain: cursor += PaintRun(ToQString(piece.text), cursor, y, height, wf, draw); break;
+        case MarkupPiece::Kind::Sign: cursor += PaintRun(ToQString(SignText(piece.sign)), cursor, y, height, wf, draw); break;
+        case MarkupPiece::Kind::Fraction: {
+          const double h = height * piece.size;
+          const double upperWidth = PaintMarkup(piece.upper, 0, 0, h, wf, false);
+          const double lowerWidth = PaintMarkup(piece.lower, 0, 0, h, wf, false);
+          const double width = std::max(upperWidth, lowerWidth);
+          PaintMarkup(piece.upper, cursor + (width - upperWidth) / 2, y + height * 0.55, h, wf, draw);
+          PaintMarkup(piece.lower, cursor + (width - lowerWidth) / 2, y - height * 0.45, h, wf, draw);
+          cursor += width;
+          break;
         }
       }
-      if (text.compare(i, 2, L"@$") == 0) {
-        i += 2;
-        continue;
-      }
-      if (text.compare(i, 3, L"$bl") == 0 || text.compare(i, 3, L"$bm") == 0 || text.compare(i, 3, L"$bs") == 0) {
-        flush();
-        const double size = text[i + 2] == L'l' ? 0.8 : text[i + 2] == L'm' ? 0.7 : 0.6;
-        const size_t end = text.find(L'$', i + 3);
-        const std::wstring body = text.substr(i + 3, end == std::wstring::npos ? std::wstring::npos : end - i - 3);
-        const size_t divider = body.find(L';');
-        const std::wstring upper = body.substr(0, divider);
-        std::wstring lower = divider == std::wstring::npos ? std::wstring() : body.substr(divider + 1);
-        if (!lower.empty() && lower[0] == L' ') lower.erase(0, 1);
-        const double h = height * size;
-        const double width = std::max(PaintMarkup(upper, 0, 0, h, wf, false), PaintMarkup(lower, 0, 0, h, wf, false));
-        const double upperWidth = PaintMarkup(upper, 0, 0, h, wf, false);
-        const double lowerWidth = PaintMarkup(lower, 0, 0, h, wf, false);
-        PaintMarkup(upper, cursor + (width - upperWidth) / 2, y + height * 0.55, h, wf, draw);
-        PaintMarkup(lower, cursor + (width - lowerWidth) / 2, y - height * 0.45, h, wf, draw);
-        cursor += width;
-        i = end == std::wstring::npos ? text.size() : end + 1;
-        continue;
-      }
-      plain += text[i++];
     }
-    flush();
     return cursor - x;
   }
-
-  struct LineRun {
-    Node* item;
-    double height, factor;
-  };
 
   double LineWidth(Node& line) {
     double width = 0;
