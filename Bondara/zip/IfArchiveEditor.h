@@ -34,7 +34,9 @@ class IfArchiveEditor {
   virtual uint64_t GetFileSize(EntryIndex i) const = 0;
   // Bytes read into the buffer, at most bufferSize; -1 on failure.
   virtual int64_t ExtractFileInMemory(EntryIndex index, void* buffer, uint64_t bufferSize) const = 0;
+#ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE  // the drawing library's build reads entries into memory only
   virtual bool ExtractFile(const std::wstring& targetFile, EntryIndex index) const = 0;
+#endif
 };
 
 using ArchivePtr = std::shared_ptr<IfArchiveEditor>;

@@ -38,6 +38,7 @@ void DropWorldWrite(const std::string& path) {
   close(fd);
 }
 
+#ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE
 bool WriteWholeFile(const std::string& path, const std::vector<char>& bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -50,6 +51,7 @@ bool WriteWholeFile(const std::string& path, const std::vector<char>& bytes) {
   }
   return close(fd) == 0 && written == bytes.size();
 }
+#endif
 
 // Whether a path lies inside a folder (both canonical).
 bool IsInside(const fs::path& path, const fs::path& folder) {
@@ -180,6 +182,7 @@ int64_t ZipArchiveEditor::ExtractFileInMemory(EntryIndex index, void* buffer, ui
   return read;
 }
 
+#ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE
 bool ZipArchiveEditor::ExtractFile(const std::wstring& targetFile, EntryIndex index) const {
   if (!m_archive || index < 0) return false;
   zip_file_t* entry = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
@@ -196,3 +199,4 @@ bool ZipArchiveEditor::ExtractFile(const std::wstring& targetFile, EntryIndex in
   if (read < 0 || static_cast<uint64_t>(read) != bytes.size()) return false;
   return WriteWholeFile(vtapi::WideToUtf8(targetFile), bytes);
 }
+#endif

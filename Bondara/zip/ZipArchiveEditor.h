@@ -24,9 +24,11 @@ class ZipArchiveEditor final : public IfArchiveEditor {
   bool AddAllFilesFromFolder(const std::wstring& targetFolder, bool mayOverwrtten) override;
   uint64_t GetFileSize(EntryIndex i) const override;
   int64_t ExtractFileInMemory(EntryIndex index, void* buffer, uint64_t bufferSize) const override;
+#ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE
   // Writes the whole entry into the file (created or truncated, UTF-8 path); nothing is written
   // when the entry cannot be read whole.
   bool ExtractFile(const std::wstring& targetFile, EntryIndex index) const override;
+#endif
 
  private:
   // Writes the changes and frees the handle; false (handle kept) when writing fails.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ParamLibCommand.h"
+#include "VariableParam.h"
 #include "vtapi/VtAPI.h"
 
 class HPEDITObjOther;
@@ -60,6 +61,10 @@ class CSeamline {
   static QRect GetRectScreen();
   bool GetTextInfoDoc(std::wstring& wstr);
   void GetIconFontSeamline();
+
+  // Seam-section fragments from templates (CSeamlineFragments.cpp).
+  // Each name, "=" and its value, the pairs joined by ";" (for example "b=2;e=12.5").
+  static std::wstring GetStrZnParam(ArrVariable& arrVarTmp);
 
   // Designation objects, windows and the user's view (CSeamlineWindows.cpp).
   static vtapi::IDrawingObjectPtr GetFirstObjFromMacro(vtapi::IMacroObjectPtr& macro,

@@ -5,5 +5,6 @@ set(SEAMLINE_RECORD_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CBufData.cpp
   ${CMAKE_CURRENT_LIST_DIR}/RecordTextFields.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TransformDataVer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Transliteration.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UnitConversion.cpp
 )

@@ -1,0 +1,33 @@
+// The text form of a template's variable list.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cwchar>
+
+#include "CSeamline.h"
+
+namespace {
+
+VariableParam Variable(const wchar_t* name, double value) {
+  VariableParam variable{};
+  std::wcsncpy(variable.name, name, std::size(variable.name) - 1);
+  variable.value = value;
+  return variable;
+}
+
+TEST(FragmentVariables, ListTextJoinsNamesAndShortestValues) {
+  std::setlocale(LC_ALL, "");  // the suite also runs under a locale with a decimal comma
+  struct Case {
+    ArrVariable variables;
+    const wchar_t* text;
+  };
+  const Case cases[] = {
+      {{Variable(L"b", 2), Variable(L"e", 12.5)}, L"b=2;e=12.5"},
+      {{Variable(L"b", 2.5), Variable(L"c", 0)}, L"b=2.5;c=0"},
+      {{Variable(L"s", 10), Variable(L"g", 0.125), Variable(L"alfa", -45)}, L"s=10;g=0.125;alfa=-45"},
+      {{}, L""},
+  };
+  for (Case c : cases) EXPECT_EQ(CSeamline::GetStrZnParam(c.variables), c.text);
+}
+
+}  // namespace
