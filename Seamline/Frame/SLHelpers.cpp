@@ -1,9 +1,13 @@
 #include "SLHelpers.h"
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
-#include <stdexcept>
+#include <string_view>
+#include <type_traits>
 
 #include "CSeamline.h"
 #include "ParamMacroObozn.h"
@@ -15,6 +19,9 @@ CSeamline* g_CSeamline = nullptr;
 const wchar_t* const kSeamlineDisplayName = L"Сварника";
 
 namespace {
+
+constexpr const wchar_t* kStoiWarning = L"Error!\nstd::stoi";
+constexpr const wchar_t* kStodWarning = L"Error!\nstd::stod";
 
 vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name) {
   if (!g_VeltraApp) return nullptr;
@@ -36,25 +43,65 @@ void TrimDecimalZeros(std::wstring& text) {
   TrimRight(text, L',');
 }
 
+// The ASCII characters of a number text; any other character ends the number, as it would
+// end it in the classic locale. A decimal comma stands for the point.
 template <class Text>
-int ParseInt(const Text& text) {
-  try {
-    return std::stoi(text, nullptr, 10);
-  } catch (const std::exception&) {
-    if (!text.empty()) LibMessage(L"Error!\nstd::stoi", vtapi::vtMessageWarning, false);
-    return 0;
+std::string NumberChars(const Text& text) {
+  std::string chars;
+  chars.reserve(text.size());
+  for (const auto c : text) {
+    const auto code = static_cast<uint32_t>(c);
+    if (code == 0 || code >= 0x80) break;
+    chars += code == ',' ? '.' : static_cast<char>(code);
   }
+  return chars;
 }
 
-template <class Text>
-double ParseDouble(Text text) {
-  std::replace(text.begin(), text.end(), ',', '.');
-  try {
-    return std::stod(text);
-  } catch (const std::exception&) {
-    if (!text.empty()) LibMessage(L"Error!\nstd::stod", vtapi::vtMessageWarning, false);
-    return 0.0;
+bool IsCharOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
+
+// Where the number of a text begins: after leading white space of the classic locale.
+const char* SkipSpace(const char* first, const char* last) {
+  while (first != last && IsCharOf(*first, " \t\n\v\f\r")) ++first;
+  return first;
+}
+
+// Reads the number at the start of the text as std::stoi and std::stod read it in the
+// classic locale, whatever the C and C++ locales are: a sign (std::from_chars takes
+// only '-'), then the longest number; hexadecimal reals after "0x".
+template <class Number>
+std::errc ReadNumber(const std::string& chars, Number& value) {
+  const char* first = SkipSpace(chars.data(), chars.data() + chars.size());
+  const char* last = chars.data() + chars.size();
+  bool negative = false;
+  if (first != last && (*first == '+' || *first == '-')) {
+    negative = *first == '-';
+    ++first;
   }
+  if (first == last || *first == '+' || *first == '-') return std::errc::invalid_argument;
+  std::from_chars_result read{};
+  if constexpr (std::is_integral_v<Number>) {
+    long long whole = 0;
+    read = std::from_chars(first, last, whole, 10);
+    if (read.ec == std::errc() && negative) whole = -whole;
+    if (read.ec == std::errc() && (whole < INT_MIN || whole > INT_MAX)) return std::errc::result_out_of_range;
+    value = static_cast<Number>(whole);
+  } else {
+    const bool hex = last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X') &&
+                     IsCharOf(first[2], "0123456789abcdefABCDEF");
+    read = hex ? std::from_chars(first + 2, last, value, std::chars_format::hex)
+               : std::from_chars(first, last, value, std::chars_format::general);
+    if (read.ec == std::errc() && negative) value = -value;
+  }
+  return read.ec;
+}
+
+// Warns as the standard conversions' failure would (for a non-empty text only) and gives 0.
+template <class Number, class Text>
+Number ParseNumber(const Text& text, const wchar_t* wsWarning) {
+  Number value{};
+  if (ReadNumber(NumberChars(text), value) == std::errc()) return value;
+  if (!text.empty()) LibMessage(wsWarning, vtapi::vtMessageWarning, false);
+  return Number{};
 }
 
 }  // namespace
@@ -93,10 +140,10 @@ int LibMessage(const QString& qStr, vtapi::vtMessageTypeEnum messageType, bool b
 
 bool IsEqualDouble(double a, double b, double d) { return std::fabs(a - b) < d; }
 
-int stoiSL(std::wstring wsValue) { return ParseInt(wsValue); }
-int stoiSL(std::string sValue) { return ParseInt(sValue); }
-double stodSL(std::wstring wsValue) { return ParseDouble(std::move(wsValue)); }
-double stodSL(std::string sValue) { return ParseDouble(std::move(sValue)); }
+int stoiSL(std::wstring wsValue) { return ParseNumber<int>(wsValue, kStoiWarning); }
+int stoiSL(std::string sValue) { return ParseNumber<int>(sValue, kStoiWarning); }
+double stodSL(std::wstring wsValue) { return ParseNumber<double>(wsValue, kStodWarning); }
+double stodSL(std::string sValue) { return ParseNumber<double>(sValue, kStodWarning); }
 
 void TrimRight(std::wstring& text, wchar_t simbol) {
   const size_t last = text.find_last_not_of(simbol);

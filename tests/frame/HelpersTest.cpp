@@ -3,6 +3,7 @@
 
 #include "CoreFixture.h"
 #include "SLHelpers.h"
+#include "ScopedLocale.h"
 
 namespace seamline::test {
 namespace {
@@ -34,6 +35,33 @@ TEST_F(HelpersTest, NumberConversionsWarnOnlyForBadNonEmptyTexts) {
   ASSERT_EQ(Shown(), 1u);
   EXPECT_EQ(host().Messages()[0].text, L"Error!\nstd::stoi");
   EXPECT_EQ(host().Messages()[0].type, vtapi::vtMessageWarning);
+}
+
+// Under a locale that writes decimals with a comma, both decimal marks still read, and
+// failures are still the standard conversions' failures.
+TEST_F(HelpersTest, NumberConversionsIgnoreTheLocale) {
+  const ScopedLocale comma(kCommaLocale);
+  ASSERT_TRUE(comma.ok()) << kCommaLocale << " is not generated (scripts/install-deps.sh makes it)";
+  struct Case {
+    std::string text;
+    double value;
+    bool warns;
+  };
+  const Case reals[] = {
+      {"2,5", 2.5, false},     {"2.5", 2.5, false},      {" -1,25e2", -125.0, false}, {"+3,75 мм", 3.75, false},
+      {"7850", 7850.0, false}, {"0,000001", 1e-6, false}, {"0x1p3", 8.0, false},      {"1e400", 0.0, true},
+      {"--1", 0.0, true},      {",5", 0.5, false},        {"1 000", 1.0, false},      {"", 0.0, false},
+  };
+  for (const Case& c : reals) {
+    host().ClearMessages();
+    EXPECT_DOUBLE_EQ(stodSL(c.text), c.value) << c.text;
+    EXPECT_DOUBLE_EQ(stodSL(FromUtf8(c.text)), c.value) << c.text;
+    EXPECT_EQ(Shown(), c.warns ? 2u : 0u) << c.text;
+  }
+  const std::pair<std::string, int> integers[] = {
+      {"  -42x", -42}, {"+7", 7}, {"2147483647", 2147483647}, {"2147483648", 0}, {"1 000", 1}, {"12,5", 12}};
+  for (const auto& [text, value] : integers) EXPECT_EQ(stoiSL(text), value) << text;
+  EXPECT_EQ(SetStrDoubleRange(0.5, 100, 2), QString("0.5;100;2"));
 }
 
 TEST(Helpers, TextsPathsAndRanges) {
