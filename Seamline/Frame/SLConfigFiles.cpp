@@ -1,7 +1,5 @@
 #include "SLConfigFiles.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +7,7 @@
 
 #include "CSeamline.h"
 #include "ParamLibCommand.h"
+#include "SLFileWrite.h"
 #include "SLHelpers.h"
 
 namespace fs = std::filesystem;
@@ -36,31 +35,6 @@ std::wstring LibraryFilePath() {
   return entry ? entry->GetFullFileName() : std::wstring();
 }
 
-// Writes the bytes beside the target and renames them into place, so that a failed write
-// never leaves a damaged file behind. The file is readable and writable by its owner only
-// beyond what the umask allows; it is never world-writable.
-bool WriteFileReplacing(const fs::path& target, const void* data, size_t size) {
-  fs::path temporary = target;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return false;
-    }
-  }
-  ::chmod(temporary.c_str(), 0644);
-  std::error_code error;
-  fs::rename(temporary, target, error);
-  if (error) fs::remove(temporary, error);
-  return !error;
-}
-
 bool ReadWholeFile(const fs::path& file, void* data, size_t size) {
   std::error_code error;
   if (!fs::is_regular_file(file, error) || fs::file_size(file, error) != size || error) return false;
@@ -85,8 +59,7 @@ std::wstring GetPathLibConfigFile(const wchar_t* wsNameConfigFile) {
   folder += L"Seamline";
   FixPathSeparatorSL(folder);
   if (!Exists(folder)) {
-    std::error_code error;
-    if (!fs::create_directory(ToPath(folder), error)) return {};
+    if (!CreateFolderSL(ToPath(folder))) return {};
   }
   folder += L'/';
   if (wsNameConfigFile) folder += wsNameConfigFile;
@@ -101,7 +74,7 @@ bool SaveLoadParamCommLibFileConfig(void* lpvData, uint32_t nlByte, bool bSave, 
   if (!lpvData) return false;
   const std::wstring path = GetPathLibConfigFile(wsNameFileConfig);
   if (path.empty() || !wsNameFileConfig) return false;
-  if (bSave) return WriteFileReplacing(ToPath(path), lpvData, nlByte);
+  if (bSave) return WriteFileSL(ToPath(path), lpvData, nlByte);
   return ReadWholeFile(ToPath(path), lpvData, nlByte);
 }
 

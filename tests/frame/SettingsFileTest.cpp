@@ -4,6 +4,7 @@
 
 #include "CSeamline.h"
 #include "CoreFixture.h"
+#include "FileModes.h"
 #include "ParamLibCommand.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
@@ -69,12 +70,15 @@ TEST_F(SettingsFileTest, RecordRoundTripsAndAShortReadLeavesTheRecordAsItWas) {
 
 TEST_F(SettingsFileTest, AFailedWriteLosesNothingStored) {
   WriteBytes(SettingsFile(), sizeof(ParamLibCommand), 'a');
-  fs::create_directories(ConfigFolder() / "Seamline.cfg.tmp");  // the write cannot be made
   ParamLibCommand record = Defaults();
-  EXPECT_FALSE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg"));
+  {
+    const FileSizeLimit limit(100);  // the write cannot be made
+    EXPECT_FALSE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg"));
+  }
   EXPECT_EQ(ReadBytes(SettingsFile()), std::string(sizeof(ParamLibCommand), 'a'));
+  EXPECT_EQ(std::distance(fs::directory_iterator(ConfigFolder()), fs::directory_iterator()), 1)
+      << "no temporary file is left behind";
 
-  fs::remove_all(ConfigFolder() / "Seamline.cfg.tmp");
   EXPECT_FALSE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, -1, L"Seamline.cfg"));
   EXPECT_EQ(ReadBytes(SettingsFile()), std::string(sizeof(ParamLibCommand), 'a'));
 }
@@ -110,7 +114,7 @@ TEST_F(SettingsFileTest, AnInstallationInACyrillicFolderWorks) {
   EXPECT_TRUE(host().Messages().empty());
 }
 
-TEST_F(SettingsFileTest, FirstStartWritesTheDefaultSettingsOnce) {
+TEST_F(SettingsFileTest, FirstStartWritesThePlainDefaults) {
   EXPECT_FALSE(fs::exists(SettingsFile()));
   host().CreateDocument(vtapi::vtDocumentDrawing);
   host().RunCommand(L"Сварника", 200);
@@ -119,7 +123,55 @@ TEST_F(SettingsFileTest, FirstStartWritesTheDefaultSettingsOnce) {
   ParamLibCommand stored;
   ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&stored, sizeof stored, false, 2, L"Seamline.cfg"));
   EXPECT_EQ(std::wstring(stored.wsStrStandart), L"ГОСТ 5264-80");
+  EXPECT_EQ(stored.lParCom1 & (1 << 31), 0) << "the intelligent mode is not switched on unasked";
+  const ParamLibCommand defaults = Defaults();
+  EXPECT_EQ(std::memcmp(&stored, &defaults, sizeof stored), 0);
 }
+
+TEST_F(SettingsFileTest, ALinkAtTheTemporaryNameOrAtTheTargetIsNotFollowed) {
+  const fs::path victim = root_ / "victim";
+  std::ofstream(victim) << "victim";
+  fs::create_directories(ConfigFolder());
+  for (const char* name : {"Seamline.cfg.tmp", ".Seamline.cfg.tmp"}) fs::create_symlink(victim, ConfigFolder() / name);
+  ParamLibCommand record = Defaults();
+  ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg"));
+  EXPECT_EQ(ReadBytes(victim), "victim");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SettingsFile())));
+
+  fs::remove(SettingsFile());
+  fs::create_symlink(victim, SettingsFile());
+  ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg"));
+  EXPECT_EQ(ReadBytes(victim), "victim") << "a link at the target is replaced, not written through";
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SettingsFile())));
+  EXPECT_EQ(fs::file_size(SettingsFile()), sizeof record);
+}
+
+struct ModeCase {
+  mode_t umask;
+  mode_t folder;
+  mode_t file;
+};
+
+class SettingsFileModesTest : public SettingsFileTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(SettingsFileModesTest, FolderAndFileAreNeverWorldWritable) {
+  ASSERT_FALSE(fs::exists(ConfigFolder()));
+  const ScopedUmask mask(GetParam().umask);
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  host().RunCommand(L"Сварника", 200);
+  EXPECT_EQ(ModeOf(ConfigFolder()), GetParam().folder);
+  EXPECT_EQ(ModeOf(SettingsFile()), GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, SettingsFileModesTest,
+                         ::testing::Values(ModeCase{0000, 0755, 0644}, ModeCase{0022, 0755, 0644},
+                                           ModeCase{0027, 0750, 0640}, ModeCase{0077, 0700, 0600}),
+                         [](const ::testing::TestParamInfo<ModeCase>& caseInfo) {
+                           std::string octal = "Umask";
+                           for (int shift = 9; shift >= 0; shift -= 3)
+                             octal += static_cast<char>('0' + ((caseInfo.param.umask >> shift) & 7));
+                           return octal;
+                         });
 
 }  // namespace
 }  // namespace seamline::test

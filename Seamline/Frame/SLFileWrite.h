@@ -1,0 +1,39 @@
+#pragma once
+// Files and folders that the libraries write. A file is written under a unique temporary
+// name beside its target, created exclusively (so never through a link planted there), and
+// renamed into place: a failed write leaves the previous file whole. Files are created 0644
+// and folders 0755, a stricter umask still applying; nothing is ever world-writable.
+// Free of Qt and of the host, so that the 3D library builds it too.
+#include <cstddef>
+#include <filesystem>
+
+// One file being written: the bytes go to the temporary file until Commit renames it over
+// the target. A writer destroyed before a successful Commit removes its temporary file.
+class AtomicFileSL {
+ public:
+  explicit AtomicFileSL(const std::filesystem::path& target);
+  ~AtomicFileSL();
+  AtomicFileSL(const AtomicFileSL&) = delete;
+  AtomicFileSL& operator=(const AtomicFileSL&) = delete;
+
+  // Whether the temporary file could be created (and no write has failed since).
+  bool IsOpen() const { return fd_ >= 0; }
+  bool Write(const void* data, size_t size);
+  // Flushes the bytes to disk and renames the file into place.
+  bool Commit();
+
+ private:
+  void Discard();
+
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+};
+
+// Writes the whole file at once through AtomicFileSL.
+bool WriteFileSL(const std::filesystem::path& target, const void* data, size_t size);
+
+// Creates one folder (its parent must exist); true when it exists as a folder afterwards.
+bool CreateFolderSL(const std::filesystem::path& folder);
+// Creates a folder and the missing folders above it.
+bool CreateFoldersSL(const std::filesystem::path& folder);
