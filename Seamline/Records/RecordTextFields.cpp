@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "ParamMacroOboznOld.h"
+#include "ParamMacroObozn.h"
 
 namespace {
 
@@ -75,27 +75,8 @@ void TerminateTexts(ParamOther& stPar) {
   NormalizeFlag(stPar.bHideStandart);
 }
 
-void TerminateTexts(ParGostOld_0_4& stPar) {
-  TerminateAll(stPar.wsStandart, stPar.wsTip_vd3, stPar.wsSposob, stPar.wsParam, stPar.wsTip, stPar.wsLhov,
-               stPar.wsHag, stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsSuffiks, stPar.wsKatkontr, stPar.wssSvz,
-               stPar.wssSvz1, stPar.wssSvz3, stPar.wsSsSvz, stPar.wsMaterial, stPar.wsImeFrw, stPar.wsParamObor,
-               stPar.wsParamDop);
-  TerminateTexts(stPar.stPTV);
-}
-
-void TerminateTexts(ParNoGostOld_0_4& stPar) {
-  TerminateAll(stPar.wsTip_vd3, stPar.wsParam, stPar.wsTip, stPar.wsLhov, stPar.wsHag, stPar.wsHerohUp,
-               stPar.wsHerohDown, stPar.wsSuffiks, stPar.wsKatkontr, stPar.wsParamObor, stPar.wsText,
-               stPar.wsSposob);
-}
-
-void TerminateTexts(ParOdHovOld_0_4& stPar) {
-  TerminateAll(stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsText, stPar.wsKatkontr, stPar.wsLOdHov);
-}
-
-// Both layouts name their kind parts alike; kinds without a part of their own have none.
-template <typename Record>
-void TerminateKindPart(Record& stRecord) {
+// Kinds without a part of their own have no texts there.
+void TerminateKindPart(ParamMacroObozn& stRecord) {
   switch (stRecord.lTypeObozn) {
     case 0: TerminateTexts(stRecord.unOb.stParGost); break;
     case 1: TerminateTexts(stRecord.unOb.stParNoGost); break;
@@ -114,4 +95,3 @@ void TerminateStoredTexts(ParamMacroObozn& stParMacro) {
   TerminateAll(stParMacro.wsStrParam, stParMacro.wsStrZnParam, stParMacro.wsMaterial, stParMacro.wsLocation);
 }
 
-void TerminateStoredTexts(ParamMacroOboznOld_0_4& stParMacroOld) { TerminateKindPart(stParMacroOld); }

@@ -44,10 +44,46 @@ int LostValueBit(bool bParam, bool bSecond, bool bLhov) {
   return kDataVerLostNoMainSize;
 }
 
+// A text field of an old record part and its capacity in characters.
+struct TextField {
+  wchar_t* text;
+  size_t size;
+};
+
+template <size_t Size>
+TextField FieldOf(wchar_t (&text)[Size]) {
+  return {text, Size};
+}
+
 // The value moves into the main size (when it fits) and leaves its field empty.
-void MoveToMainSize(wchar_t* lpwsParam, uint32_t sizeParam, wchar_t* lpwsSource) {
-  wcscpy_sSL(lpwsParam, sizeParam, lpwsSource);
-  Clear(lpwsSource);
+void MoveToMainSize(TextField param, TextField source) {
+  CopyTerminatedText(param.text, param.size, source.text, source.size);
+  Clear(source.text);
+}
+
+// The step to version 2 over the three size fields of one part.
+void SizesToVer2(int32_t& lParamAll, TextField param, TextField second, TextField lhov, int32_t& lTypeParam,
+                 int& iDataVerError) {
+  const bool bSizeInLhov = !HasBit(lParamAll, kBitSizeNotInLhov);
+  const bool bParam = !IsEmpty(param.text);
+  const bool bSecond = !IsEmpty(second.text);
+  const bool bLhov = !IsEmpty(lhov.text);
+  const int iPresent = int{bParam} + int{bSecond} + int{bLhov && bSizeInLhov};
+  if (iPresent >= 2) iDataVerError |= LostValueBit(bParam, bSecond, bLhov);
+
+  // One value stays as the main size: the section length where it held the size, else
+  // the second size value, else the main size as it stands. An empty text never
+  // overwrites a main size.
+  if (bSizeInLhov && bLhov) {
+    MoveToMainSize(param, lhov);
+    Clear(second.text);
+    lTypeParam = kSizeCodeFromLhov;
+  } else if (bSecond) {
+    MoveToMainSize(param, second);
+    lTypeParam = kSizeCodeFromSecond;
+  }
+  if (IsEmpty(lhov.text)) ClearBit(lParamAll, kBitAnglL);
+  if (lTypeParam == 0) lTypeParam = HasBit(lParamAll, kBitZnakDim) ? kSizeCodeWithSign : kSizeCodePlain;
 }
 
 // ---- Step to version 3: ISO symbols ----
@@ -67,16 +103,15 @@ void MirrorFaceSymbol(ParamMacroSvHovISO& stSeam) {
   if (stSeam.iOsnZnak == kIsoFaceSymbol) stSeam.iOsnZnak = kIsoFaceSymbolDown;
 }
 
+template <typename Part>
+void PartSizesToVer2(int32_t& lParamAll, Part& stPar, int& iDataVerError) {
+  SizesToVer2(lParamAll, FieldOf(stPar.wsParam), FieldOf(stPar.wsTip), FieldOf(stPar.wsLhov), stPar.lTypeParam,
+              iDataVerError);
+}
+
 void StepToVer2(ParamMacroOboznOld_0_4& stOld, int& iDataVerError) {
-  if (stOld.lTypeObozn == 0) {
-    ParGostOld_0_4& stPar = stOld.unOb.stParGost;
-    TransformDataVerToVer2(stOld.lParamAll, stPar.wsParam, 10, stPar.wsTip, stPar.wsLhov, stPar.lTypeParam,
-                           iDataVerError);
-  } else if (stOld.lTypeObozn == 1) {
-    ParNoGostOld_0_4& stPar = stOld.unOb.stParNoGost;
-    TransformDataVerToVer2(stOld.lParamAll, stPar.wsParam, 10, stPar.wsTip, stPar.wsLhov, stPar.lTypeParam,
-                           iDataVerError);
-  }
+  if (stOld.lTypeObozn == 0) PartSizesToVer2(stOld.lParamAll, stOld.unOb.stParGost, iDataVerError);
+  if (stOld.lTypeObozn == 1) PartSizesToVer2(stOld.lParamAll, stOld.unOb.stParNoGost, iDataVerError);
 }
 
 void StepToVer3(ParamMacroOboznOld_0_4& stOld) {
@@ -87,7 +122,8 @@ void StepToVer3(ParamMacroOboznOld_0_4& stOld) {
   MirrorFaceSymbol(stPar.stPsh2Down);
 }
 
-// The 6-character type text of versions 0 to 3 moves to the type field of version 4.
+// The 6-character type text of versions 0 to 3 moves to the type field of version 4 when
+// it has at most 5 characters.
 void StepToVer4(ParamMacroOboznOld_0_4& stOld) {
   if (stOld.lTypeObozn == 0) CopyTextField(stOld.unOb.stParGost.wsTip, stOld.unOb.stParGost.wsTip_vd3);
   if (stOld.lTypeObozn == 1) CopyTextField(stOld.unOb.stParNoGost.wsTip, stOld.unOb.stParNoGost.wsTip_vd3);
@@ -278,11 +314,8 @@ bool TransformDataVerToVer(int8_t versionData, ParamMacroObozn& stParMacro, uint
   const bool bOldLayout = versionData <= kParamMacroOboznOldVersion;
   if (sizePar != (bOldLayout ? kParamMacroOboznOldSize : kParamMacroOboznSize)) return false;
 
-  if (bOldLayout) {
-    TerminateStoredTexts(stParMacroOld_0_4);
-  } else {
-    TerminateStoredTexts(stParMacro);
-  }
+  // The old record is only read through bounded copies; the texts of the record kept are
+  // terminated once the conversion is done.
   switch (versionData) {
     case 0:
     case 1: StepToVer2(stParMacroOld_0_4, iDataVerError); [[fallthrough]];
@@ -292,32 +325,15 @@ bool TransformDataVerToVer(int8_t versionData, ParamMacroObozn& stParMacro, uint
     case 5: TransformDataVerToVer6(stParMacro, sizePar); break;
     default: break;  // version 6 stays as read
   }
+  TerminateStoredTexts(stParMacro);
   return true;
 }
 
 void TransformDataVerToVer2(int32_t& lParamAll, wchar_t* lpwsParam, uint32_t sizeParam, wchar_t* lpwsWhow_vd1,
                             wchar_t* lpwsLhov, int32_t& lTypeParam, int& iDataVerError) {
   if (lpwsParam == nullptr || lpwsWhow_vd1 == nullptr || lpwsLhov == nullptr) return;
-  const bool bSizeInLhov = !HasBit(lParamAll, kBitSizeNotInLhov);
-  const bool bParam = !IsEmpty(lpwsParam);
-  const bool bSecond = !IsEmpty(lpwsWhow_vd1);
-  const bool bLhov = !IsEmpty(lpwsLhov);
-  const int iPresent = int{bParam} + int{bSecond} + int{bLhov && bSizeInLhov};
-  if (iPresent >= 2) iDataVerError |= LostValueBit(bParam, bSecond, bLhov);
-
-  // One value stays as the main size: the section length where it held the size, else
-  // the second size value, else the main size as it stands. An empty text never
-  // overwrites a main size.
-  if (bSizeInLhov && bLhov) {
-    MoveToMainSize(lpwsParam, sizeParam, lpwsLhov);
-    Clear(lpwsWhow_vd1);
-    lTypeParam = kSizeCodeFromLhov;
-  } else if (bSecond) {
-    MoveToMainSize(lpwsParam, sizeParam, lpwsWhow_vd1);
-    lTypeParam = kSizeCodeFromSecond;
-  }
-  if (IsEmpty(lpwsLhov)) ClearBit(lParamAll, kBitAnglL);
-  if (lTypeParam == 0) lTypeParam = HasBit(lParamAll, kBitZnakDim) ? kSizeCodeWithSign : kSizeCodePlain;
+  SizesToVer2(lParamAll, {lpwsParam, sizeParam}, {lpwsWhow_vd1, sizeParam}, {lpwsLhov, sizeParam}, lTypeParam,
+              iDataVerError);
 }
 
 void TransformDataVerToVer3(int* lpiDopZnakIdentifLine, int* lpiDopZnakUp, int* lpiDopZnakDown) {

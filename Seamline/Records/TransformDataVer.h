@@ -18,9 +18,11 @@ inline constexpr int kDataVerLostTwoSizes = 8;    // main size, second size and 
 
 // Brings a record read in versionData to version 6 in stParMacro. Versions 0 to 4 come in
 // stParMacroOld_0_4, versions 5 and 6 already in stParMacro; sizePar is the byte count
-// that was read. The loaded texts are terminated first. False, changing nothing, for a
-// version outside 0 to 6 or a byte count that is not the size of the version's layout.
-// Error bits of lost values are added to iDataVerError.
+// that was read. A text of the old layout that fills its field without a terminator does
+// not fit and is left out; the texts of the record kept are terminated within their
+// fields. False, changing nothing, for a version outside 0 to 6 or a byte count that is
+// not the size of the version's layout. Error bits of lost values are added to
+// iDataVerError.
 bool TransformDataVerToVer(int8_t versionData, ParamMacroObozn& stParMacro, uint32_t sizePar,
                            ParamMacroOboznOld_0_4& stParMacroOld_0_4, int& iDataVerError);
 

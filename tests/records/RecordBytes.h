@@ -18,6 +18,10 @@ class RecordBytes {
     Put(offset, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
     return *this;
   }
+  // The characters of a text without a terminator (a text that fills its field).
+  RecordBytes& FullText(size_t offset, const std::wstring& text) {
+    return Put(offset, text.data(), text.size() * sizeof(wchar_t));
+  }
   // The version-and-size word in the last four bytes.
   RecordBytes& VersionWord(uint8_t version) {
     return Uint32(bytes_.size() - 4, static_cast<uint32_t>(bytes_.size()) | (uint32_t{version} << 24));

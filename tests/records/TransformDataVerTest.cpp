@@ -183,6 +183,22 @@ TEST(TransformDataVerToVer, Version3TypeTextMovesToItsNewField) {
   EXPECT_EQ(Text(noGost.record, cur::kNoGostTip), L"T3");
 }
 
+// A type text that fills its 6 characters does not fit into 5 and is left out, never cut.
+TEST(TransformDataVerToVer, Version3TypeTextOfSixCharactersIsLeftOut) {
+  struct Case {
+    int32_t kind;
+    size_t tipVd3;
+    size_t tip;
+  };
+  for (const Case& c : {Case{0, old::kGostTipVd3, cur::kGostTip}, Case{1, old::kNoGostTipVd3, cur::kNoGostTip}}) {
+    const ReadResult full = Read(OldRecord(c.kind, 3).FullText(c.tipVd3, L"ABCDEF").Bytes());
+    ASSERT_TRUE(full.bRead);
+    EXPECT_EQ(Text(full.record, c.tip), L"") << c.kind;
+    const ReadResult five = Read(OldRecord(c.kind, 3).Text(c.tipVd3, L"ABCDE").Bytes());
+    EXPECT_EQ(Text(five.record, c.tip), L"ABCDE") << c.kind;
+  }
+}
+
 TEST(TransformDataVerToVer, Version4TypeTextIsTakenAsItStands) {
   const ReadResult read = Read(OldRecord(0, 4).Text(old::kGostTipVd3, L"C12").Text(old::kGostTip, L"T1").Bytes());
   ASSERT_TRUE(read.bRead);
@@ -425,12 +441,30 @@ TEST(TransformDataVerToVer, UnterminatedTextsAreTerminatedWithinTheirFields) {
   EXPECT_EQ(Text(read.record, cur::kGostSposob), L"ИП");
 }
 
-TEST(TransformDataVerToVer, UnterminatedOldTextsAreCopiedBounded) {
-  RecordBytes bytes = OldRecord(0, 4);
-  for (size_t i = 0; i < 128; ++i) bytes.Uint32(old::kGostSuffiks + 4 * i, L'y');
-  const ReadResult read = Read(bytes.Bytes());
+// An old text without a terminator does not fit anywhere: the target keeps what it held.
+TEST(TransformDataVerToVer, UnterminatedOldTextsAreLeftOut) {
+  ParamMacroObozn target{};
+  wcscpy_sSL(target.unOb.stParGost.wsSuffiks, 128, L"kept");
+  const ReadResult read = Read(OldRecord(0, 4)
+                                   .FullText(old::kGostSuffiks, std::wstring(128, L'y'))
+                                   .FullText(old::kGostLhov, L"12345678")
+                                   .Text(old::kGostHag, L"9")
+                                   .Bytes(),
+                               target);
   ASSERT_TRUE(read.bRead);
-  EXPECT_EQ(Text(read.record, cur::kGostSuffiks), std::wstring(127, L'y'));
+  EXPECT_EQ(Text(read.record, cur::kGostSuffiks), L"kept");
+  EXPECT_EQ(Text(read.record, cur::kGostHag), L"9");
+
+  // Version 0: the unterminated section length is not moved into the main size, whose
+  // text stays; the section length is emptied all the same.
+  const ReadResult sizes = Read(OldRecord(0, 0)
+                                    .Text(old::kGostParam, L"5")
+                                    .FullText(old::kGostLhov, L"12345678")
+                                    .Text(old::kGostHag, L"9")
+                                    .Bytes());
+  ASSERT_TRUE(sizes.bRead);
+  EXPECT_EQ(Text(sizes.record, cur::kGostParam), L"5");
+  EXPECT_EQ(Text(sizes.record, cur::kGostLhov), L"");
 }
 
 TEST(TransformDataVerToVer, OtherJointTextsAndFlagsAreMadeSafe) {
