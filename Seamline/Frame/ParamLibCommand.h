@@ -172,6 +172,9 @@ struct ParamLibCommand {
 void InitParamLibCommand(ParamLibCommand* pstParLib, int iIdCommand, bool bFirstStartManual);
 // Resets the interface option words of the other-joint commands (indexes 5 to 9).
 void InitInterfaseOtherParCom(ParamLibCommand* pstParLib);
+// Makes a record read from a file sound: texts terminated within their fields, flags 0 or
+// 1, kinds and list indexes outside their ranges set to their defaults.
+void ApplyRecordRule(ParamLibCommand& stParLib);
 
 static_assert(sizeof(LibParamUOBHov) == 88);
 static_assert(offsetof(LibParamUOBHov, iTypeLine) == 80);

@@ -7,6 +7,7 @@
 
 #include "CSeamline.h"
 #include "ParamLibCommand.h"
+#include "RecordTextFields.h"
 #include "SLFileWrite.h"
 #include "SLHelpers.h"
 
@@ -81,13 +82,13 @@ bool SaveLoadParamCommLibFileConfig(void* lpvData, uint32_t nlByte, bool bSave, 
 void LoadParamCommLibFileConfig(ParamLibCommand* pstParLib) {
   if (!pstParLib) return;
   std::memset(static_cast<void*>(pstParLib), 0, sizeof(ParamLibCommand));
-  if (SaveLoadParamCommLibFileConfig(pstParLib, sizeof(ParamLibCommand), false, 2, kSettingsFileName)) return;
+  if (LoadRecordFileConfig(*pstParLib, kSettingsFileName)) return;
   InitParamLibCommand(pstParLib, 0, false);
 }
 
 std::wstring GetSysPathSeamline(const wchar_t* pwsDir, bool bData) {
   if (bData && g_CSeamline) {
-    std::wstring candidate = g_CSeamline->GetParLib().wsPathDataWeld;
+    std::wstring candidate = FieldText(g_CSeamline->GetParLib().wsPathDataWeld);
     if (!candidate.empty()) {
       if (pwsDir) candidate += pwsDir;
       if (Exists(candidate)) return candidate;

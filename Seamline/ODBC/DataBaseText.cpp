@@ -33,13 +33,6 @@ bool CopyColumnText(wchar_t* field, size_t capacity, const std::wstring& text) {
   return field && wcscpy_sSL(field, capacity, text.c_str());
 }
 
-std::wstring FieldText(const wchar_t* field, size_t capacity) {
-  if (!field) return {};
-  size_t length = 0;
-  while (length < capacity && field[length] != L'\0') ++length;
-  return std::wstring(field, length);
-}
-
 std::optional<double> ParseDecimal(const std::string& text) {
   const std::string prepared = NumberText(text);
   if (prepared.empty()) return std::nullopt;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "RecordTextFields.h"
+
 // Copies a column's text with its terminator into a field of capacity characters only when it
 // fits; otherwise the field is left as it is.
 bool CopyColumnText(wchar_t* field, size_t capacity, const std::wstring& text);
@@ -11,14 +13,6 @@ bool CopyColumnText(wchar_t* field, size_t capacity, const std::wstring& text);
 template <size_t N>
 bool CopyColumnText(wchar_t (&field)[N], const std::wstring& text) {
   return CopyColumnText(field, N, text);
-}
-
-// The text of a NUL-terminated field.
-std::wstring FieldText(const wchar_t* field, size_t capacity);
-
-template <size_t N>
-std::wstring FieldText(const wchar_t (&field)[N]) {
-  return FieldText(field, N);
 }
 
 // A whole text read as a decimal number ('.' or ',' as the decimal point, blanks around it

@@ -7,39 +7,17 @@
 
 namespace {
 
-template <size_t Size>
-void Terminate(wchar_t (&text)[Size]) {
-  text[Size - 1] = L'\0';
-}
-
-template <size_t Rows, size_t Size>
-void Terminate(wchar_t (&texts)[Rows][Size]) {
-  for (auto& text : texts) Terminate(text);
-}
-
-template <typename... Texts>
-void TerminateAll(Texts&... texts) {
-  (Terminate(texts), ...);
-}
-
-// A flag byte that is neither 0 nor 1 reads as set.
-void NormalizeFlag(bool& bFlag) {
-  uint8_t byte = 0;
-  std::memcpy(&byte, &bFlag, sizeof(byte));
-  bFlag = byte != 0;
-}
-
 void TerminateTexts(ParamTipVariable& stPTV) {
-  TerminateAll(stPTV.parF1, stPTV.parF2, stPTV.parO1, stPTV.parO2, stPTV.parFD1, stPTV.parFD2);
+  TerminateTextFields(stPTV.parF1, stPTV.parF2, stPTV.parO1, stPTV.parO2, stPTV.parFD1, stPTV.parFD2);
 }
 
 void TerminateTexts(ParamMacroSvHovISO& stSeam) {
-  TerminateAll(stSeam.wsOsnRazmer, stSeam.wsNElemHov, stSeam.wsDlinaHov, stSeam.wsHagElemHov);
+  TerminateTextFields(stSeam.wsOsnRazmer, stSeam.wsNElemHov, stSeam.wsDlinaHov, stSeam.wsHagElemHov);
 }
 
 void TerminateTexts(ParISO& stPar) {
-  TerminateAll(stPar.wsAngl_widthUp, stPar.wsAngl_widthDown, stPar.wsHerohUp, stPar.wsHerohDown,
-               stPar.wsSposob_TT);
+  TerminateTextFields(stPar.wsAngl_widthUp, stPar.wsAngl_widthDown, stPar.wsHerohUp, stPar.wsHerohDown,
+                      stPar.wsSposob_TT);
   TerminateTexts(stPar.stPsh1Up);
   TerminateTexts(stPar.stPsh2Up);
   TerminateTexts(stPar.stPsh1Down);
@@ -47,22 +25,22 @@ void TerminateTexts(ParISO& stPar) {
 }
 
 void TerminateTexts(ParGost& stPar) {
-  TerminateAll(stPar.wsStandart, stPar.wsTip, stPar.wsSposob, stPar.wsParam, stPar.wsLhov, stPar.wsHag,
-               stPar.wsOverlap, stPar.wsDepth, stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsSuffiks,
-               stPar.wsKatkontr, stPar.wsParamObor, stPar.wsParamDop, stPar.wsImeFrw, stPar.wsMaterial,
-               stPar.wssSvz, stPar.wssSvz1, stPar.wssSvz3, stPar.wsSsSvz);
+  TerminateTextFields(stPar.wsStandart, stPar.wsTip, stPar.wsSposob, stPar.wsParam, stPar.wsLhov, stPar.wsHag,
+                      stPar.wsOverlap, stPar.wsDepth, stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsSuffiks,
+                      stPar.wsKatkontr, stPar.wsParamObor, stPar.wsParamDop, stPar.wsImeFrw, stPar.wsMaterial,
+                      stPar.wssSvz, stPar.wssSvz1, stPar.wssSvz3, stPar.wsSsSvz);
   TerminateTexts(stPar.stPTV);
 }
 
 void TerminateTexts(ParNoGost& stPar) {
-  TerminateAll(stPar.wsTip, stPar.wsSposob, stPar.wsParam, stPar.wsLhov, stPar.wsHag, stPar.wsOverlap,
-               stPar.wsDepth, stPar.wsText, stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsSuffiks,
-               stPar.wsKatkontr, stPar.wsParamObor, stPar.wsParamDop);
+  TerminateTextFields(stPar.wsTip, stPar.wsSposob, stPar.wsParam, stPar.wsLhov, stPar.wsHag, stPar.wsOverlap,
+                      stPar.wsDepth, stPar.wsText, stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsSuffiks,
+                      stPar.wsKatkontr, stPar.wsParamObor, stPar.wsParamDop);
   TerminateTexts(stPar.stPTV);
 }
 
 void TerminateTexts(ParOdHov& stPar) {
-  TerminateAll(stPar.wsLOdHov, stPar.wsText, stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsKatkontr);
+  TerminateTextFields(stPar.wsLOdHov, stPar.wsText, stPar.wsHerohUp, stPar.wsHerohDown, stPar.wsKatkontr);
 }
 
 // The other-joint part is byte-packed: its members are written in place, not bound.
@@ -89,9 +67,21 @@ void TerminateKindPart(ParamMacroObozn& stRecord) {
 
 }  // namespace
 
+std::wstring FieldText(const wchar_t* field, size_t capacity) {
+  if (!field) return {};
+  return std::wstring(field, wcsnlen(field, capacity));
+}
+
+void NormalizeFlag(bool& bFlag) {
+  uint8_t byte = 0;
+  std::memcpy(&byte, &bFlag, sizeof(byte));
+  const bool bSet = byte != 0;
+  std::memcpy(&bFlag, &bSet, sizeof(bSet));
+}
+
 void TerminateStoredTexts(ParamMacroObozn& stParMacro) {
   TerminateKindPart(stParMacro);
   if (stParMacro.lTypeObozn == kTypeOboznOther) TerminateTexts(stParMacro.unOb.stParOther);
-  TerminateAll(stParMacro.wsStrParam, stParMacro.wsStrZnParam, stParMacro.wsMaterial, stParMacro.wsLocation);
+  TerminateTextFields(stParMacro.wsStrParam, stParMacro.wsStrZnParam, stParMacro.wsMaterial, stParMacro.wsLocation);
 }
 

@@ -1,5 +1,6 @@
 // Record files of the configuration folder, the settings file and the data root.
 #include <cstring>
+#include <cwchar>
 #include <fstream>
 
 #include "CSeamline.h"
@@ -81,6 +82,49 @@ TEST_F(SettingsFileTest, AFailedWriteLosesNothingStored) {
 
   EXPECT_FALSE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, -1, L"Seamline.cfg"));
   EXPECT_EQ(ReadBytes(SettingsFile()), std::string(sizeof(ParamLibCommand), 'a'));
+}
+
+// A damaged settings file: texts that fill their fields, kinds out of range, a flag byte
+// that is no bool. What is read is made sound; what was sound is kept.
+TEST_F(SettingsFileTest, ASettingsFileWithUnterminatedTextsAndBadKindsGivesASoundRecord) {
+  const ParamLibCommand defaults = Defaults();
+  ParamLibCommand damaged = defaults;
+  std::wmemset(damaged.wsPathDataWeld, L'x', 260);
+  std::wmemset(damaged.wsStrStandart, L'y', 32);
+  std::wmemset(damaged.wsSymbolRazd, L';', 4);
+  std::wmemset(damaged.stStuglFont.wsName, L'f', 128);
+  damaged.lIndexTip = -3;
+  damaged.iTypeDrawSumm = 7;
+  damaged.iTypeZnHerh = 3;
+  damaged.nPage = 99;
+  damaged.iFSParam = 12;
+  damaged.iTypeRazmTablHov = 2;  // in range: kept
+  damaged.lParCom3 = 0x1234;
+  std::memset(&damaged.bHov1Str, 0x5A, 1);
+  fs::create_directories(ConfigFolder());
+  std::ofstream(SettingsFile(), std::ios::binary).write(reinterpret_cast<const char*>(&damaged), sizeof damaged);
+
+  CSeamline app;
+  g_CSeamline = &app;
+  LoadParamCommLibFileConfig(&app.GetParLib());
+  const ParamLibCommand& loaded = app.GetParLib();
+  EXPECT_EQ(std::wstring(loaded.wsPathDataWeld), std::wstring(259, L'x'));
+  EXPECT_EQ(std::wstring(loaded.wsStrStandart), std::wstring(31, L'y'));
+  EXPECT_EQ(std::wstring(loaded.wsSymbolRazd), L";;;");
+  EXPECT_EQ(std::wstring(loaded.stStuglFont.wsName), std::wstring(127, L'f'));
+  EXPECT_EQ(loaded.lIndexTip, defaults.lIndexTip);
+  EXPECT_EQ(loaded.iTypeDrawSumm, defaults.iTypeDrawSumm);
+  EXPECT_EQ(loaded.iTypeZnHerh, defaults.iTypeZnHerh);
+  EXPECT_EQ(loaded.nPage, defaults.nPage);
+  EXPECT_EQ(loaded.iFSParam, defaults.iFSParam);
+  EXPECT_EQ(loaded.iTypeRazmTablHov, 2);
+  EXPECT_EQ(loaded.lParCom3, 0x1234);
+  uint8_t flag = 0;
+  std::memcpy(&flag, &loaded.bHov1Str, 1);
+  EXPECT_EQ(flag, 1);
+  // The data root falls back to the library's own folder; the path is read within its field.
+  EXPECT_EQ(GetSysPathSeamline(nullptr, true), (stage_ / "Libs" / "Seamline").wstring() + L"/DataWeld/");
+  g_CSeamline = nullptr;
 }
 
 TEST_F(SettingsFileTest, ReadingAFolderFailsQuietly) {
