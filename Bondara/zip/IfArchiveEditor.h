@@ -19,6 +19,9 @@ class IfArchiveEditor {
   using EntryMap = std::unordered_map<std::wstring, EntryIndex>;
   using FilePathsList = std::vector<std::wstring>;
 
+  // The largest entry extracted into memory: a size read from an archive is outside input.
+  static constexpr uint64_t kMaxEntryInMemory = uint64_t{256} << 20;
+
   // Closes an open archive, writing its changes.
   virtual ~IfArchiveEditor() = default;
   virtual bool Open(const std::wstring& archiveFullFilename, OpenMode mode) = 0;
@@ -32,7 +35,8 @@ class IfArchiveEditor {
   virtual bool AddFiles(const FilePathsList& filesList, bool mayOverwrtten) = 0;
   virtual bool AddAllFilesFromFolder(const std::wstring& targetFolder, bool mayOverwrtten) = 0;
   virtual uint64_t GetFileSize(EntryIndex i) const = 0;
-  // Bytes read into the buffer, at most bufferSize; -1 on failure.
+  // Bytes read into the buffer, at most bufferSize; -1 on failure, for an entry that
+  // declares more than kMaxEntryInMemory and for one whose data runs past what it declares.
   virtual int64_t ExtractFileInMemory(EntryIndex index, void* buffer, uint64_t bufferSize) const = 0;
 #ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE  // the drawing library's build reads entries into memory only
   virtual bool ExtractFile(const std::wstring& targetFile, EntryIndex index) const = 0;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "SLFileWrite.h"
 #include "vtapi/VtText.h"
 
 namespace fs = std::filesystem;
@@ -24,34 +25,61 @@ bool FlagsOf(IfArchiveEditor::OpenMode mode, int& flags) {
   return false;
 }
 
-// No file the library writes stays writable by everybody.
-void DropWorldWrite(int fd) {
-  struct stat status {};
-  if (fstat(fd, &status) == 0 && (status.st_mode & S_IWOTH)) fchmod(fd, status.st_mode & 07777 & ~S_IWOTH);
-}
-
-// The archive file as written by libzip (which keeps the mode of the file it replaces).
-void DropWorldWrite(const std::string& path) {
+// The archive file as written by libzip, which keeps the mode of the file it replaces:
+// nothing the library writes is writable by others or executable.
+void LimitToFileMode(const std::string& path) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
   if (fd < 0) return;  // an archive without entries is removed, not written
-  DropWorldWrite(fd);
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && (status.st_mode & 07777 & ~mode_t{0644}) != 0)
+    fchmod(fd, status.st_mode & 0644);
   close(fd);
 }
 
-#ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE
-bool WriteWholeFile(const std::string& path, const std::vector<char>& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  DropWorldWrite(fd);
-  size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = write(fd, bytes.data() + written, bytes.size() - written);
-    if (count <= 0) break;
-    written += static_cast<size_t>(count);
+// A umask at least as strict as 022 while libzip creates a new archive file.
+class StrictUmask {
+ public:
+  StrictUmask() : previous_(umask(022)) { umask(previous_ | 022); }
+  ~StrictUmask() { umask(previous_); }
+  StrictUmask(const StrictUmask&) = delete;
+  StrictUmask& operator=(const StrictUmask&) = delete;
+
+ private:
+  mode_t previous_;
+};
+
+// An entry opened for reading, closed when it goes out of scope.
+class OpenEntry {
+ public:
+  OpenEntry(zip_t* archive, IfArchiveEditor::EntryIndex index)
+      : file_(zip_fopen_index(archive, static_cast<zip_uint64_t>(index), 0)) {}
+  ~OpenEntry() {
+    if (file_) zip_fclose(file_);
   }
-  return close(fd) == 0 && written == bytes.size();
-}
-#endif
+  OpenEntry(const OpenEntry&) = delete;
+  OpenEntry& operator=(const OpenEntry&) = delete;
+
+  bool IsOpen() const { return file_ != nullptr; }
+  // Reads up to size bytes (fewer only at the end of the data); -1 on a read error.
+  int64_t Read(void* buffer, uint64_t size) {
+    uint64_t total = 0;
+    while (total < size) {
+      const zip_int64_t read = zip_fread(file_, static_cast<char*>(buffer) + total, size - total);
+      if (read < 0) return -1;
+      if (read == 0) break;
+      total += static_cast<uint64_t>(read);
+    }
+    return static_cast<int64_t>(total);
+  }
+  // Whether the data goes on past what was read so far.
+  bool HasMore() {
+    char extra = 0;
+    return zip_fread(file_, &extra, 1) != 0;
+  }
+
+ private:
+  zip_file_t* file_;
+};
 
 // Whether a path lies inside a folder (both canonical).
 bool IsInside(const fs::path& path, const fs::path& folder) {
@@ -96,9 +124,12 @@ bool ZipArchiveEditor::Open(const std::wstring& archiveFullFilename, OpenMode mo
 }
 
 bool ZipArchiveEditor::CloseWritingChanges() {
-  if (zip_close(m_archive) != 0) return false;
+  {
+    const StrictUmask mask;
+    if (zip_close(m_archive) != 0) return false;
+  }
   m_archive = nullptr;
-  DropWorldWrite(m_archivePath);
+  LimitToFileMode(m_archivePath);
   return true;
 }
 
@@ -175,28 +206,34 @@ uint64_t ZipArchiveEditor::GetFileSize(EntryIndex i) const {
 
 int64_t ZipArchiveEditor::ExtractFileInMemory(EntryIndex index, void* buffer, uint64_t bufferSize) const {
   if (!m_archive || index < 0 || (!buffer && bufferSize > 0)) return -1;
-  zip_file_t* entry = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
-  if (!entry) return -1;
-  const zip_int64_t read = zip_fread(entry, buffer, bufferSize);
-  zip_fclose(entry);
+  const uint64_t declared = GetFileSize(index);
+  if (declared > kMaxEntryInMemory) return -1;
+  OpenEntry entry(m_archive, index);
+  if (!entry.IsOpen()) return -1;
+  // Never more than the entry declares: data beyond it means a damaged archive.
+  const int64_t read = entry.Read(buffer, std::min(bufferSize, declared));
+  if (read >= 0 && bufferSize > declared && entry.HasMore()) return -1;
   return read;
 }
 
 #ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE
 bool ZipArchiveEditor::ExtractFile(const std::wstring& targetFile, EntryIndex index) const {
   if (!m_archive || index < 0) return false;
-  zip_file_t* entry = zip_fopen_index(m_archive, static_cast<zip_uint64_t>(index), 0);
-  if (!entry) return false;
-  std::vector<char> bytes;
-  zip_int64_t read = -1;
-  try {
-    bytes.resize(GetFileSize(index));
-    read = zip_fread(entry, bytes.data(), bytes.size());
-  } catch (const std::exception&) {
-    read = -1;  // an entry too large for memory
+  OpenEntry entry(m_archive, index);
+  if (!entry.IsOpen()) return false;
+  const uint64_t declared = GetFileSize(index);
+  AtomicFileSL target(fs::path(vtapi::WideToUtf8(targetFile)));
+  constexpr size_t kExtractBlock = 64 * 1024;
+  std::vector<char> block(kExtractBlock);
+  uint64_t total = 0;
+  for (;;) {
+    const int64_t read = entry.Read(block.data(), block.size());
+    if (read < 0) return false;
+    if (read == 0) break;
+    total += static_cast<uint64_t>(read);
+    if (total > declared || !target.Write(block.data(), static_cast<size_t>(read))) return false;
   }
-  zip_fclose(entry);
-  if (read < 0 || static_cast<uint64_t>(read) != bytes.size()) return false;
-  return WriteWholeFile(vtapi::WideToUtf8(targetFile), bytes);
+  // Only an entry read whole, exactly as long as it declares, replaces the target.
+  return total == declared && target.Commit();
 }
 #endif

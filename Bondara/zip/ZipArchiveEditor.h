@@ -25,8 +25,8 @@ class ZipArchiveEditor final : public IfArchiveEditor {
   uint64_t GetFileSize(EntryIndex i) const override;
   int64_t ExtractFileInMemory(EntryIndex index, void* buffer, uint64_t bufferSize) const override;
 #ifndef ARCHIVE_EDITOR_WITHOUT_EXTRACT_FILE
-  // Writes the whole entry into the file (created or truncated, UTF-8 path); nothing is written
-  // when the entry cannot be read whole.
+  // Streams the entry into the file (UTF-8 path) through a temporary file beside it; the
+  // target is replaced only when the entry was read whole and exactly as long as it declares.
   bool ExtractFile(const std::wstring& targetFile, EntryIndex index) const override;
 #endif
 

@@ -1,8 +1,10 @@
 // The zip archive editor on real archives made in the test with libzip.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include <sstream>
 
 #include "BondaraFixture.h"
+#include "FileModes.h"
 #include "veltra/SharedLibrary.h"
 #include "vtapi/VtText.h"
 #include "zip/ZipArchiveEditor.h"
@@ -79,6 +82,26 @@ class ZipArchiveEditorTest : public ::testing::Test {
     }
     zip_discard(archive);
     return entries;
+  }
+
+  // Makes the archive's only entry declare another uncompressed size, in its local header
+  // and in the central directory alike (the archive stays consistent).
+  static void DeclareSize(const fs::path& archive, uint32_t size) {
+    std::string bytes = ReadFile(archive);
+    for (const auto& [signature, offset] : {std::pair<std::string, size_t>{"PK\x03\x04", 22}, {"PK\x01\x02", 24}}) {
+      const size_t header = bytes.find(signature);
+      ASSERT_NE(header, std::string::npos);
+      std::memcpy(bytes.data() + header + offset, &size, sizeof size);
+    }
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+  }
+  static long PeakMemoryKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  }
+  size_t FilesIn(const fs::path& folder) const {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
   }
 
   fs::path folder_;
@@ -224,6 +247,66 @@ TEST_F(ZipArchiveEditorTest, AnEntryIsExtractedIntoAFileByItsUtf8Path) {
   EXPECT_FALSE(editor_.ExtractFile(Wide(Path("no folder/x.vfg")), 0));
   EXPECT_FALSE(editor_.ExtractFile(Wide(Path("x.vfg")), 5));
   EXPECT_FALSE(fs::exists(Path("x.vfg")));
+}
+
+// A small archive whose entry declares 4 GiB: nothing is allocated from that size, the
+// memory extraction refuses it and the file extraction writes nothing.
+TEST_F(ZipArchiveEditorTest, AnEntryDeclaringFourGiBIsRefusedWithoutALargeAllocation) {
+  const fs::path archive = MakeArchive("bomb.vle", {{"a.txt", "hello"}});
+  DeclareSize(archive, 0xFFFFFFFEu);
+  ASSERT_LT(fs::file_size(archive), 200u);
+  ASSERT_TRUE(editor_.Open(Wide(archive), IfArchiveEditor::omOpenAsReadOnly));
+  ASSERT_EQ(editor_.GetFileSize(0), 0xFFFFFFFEu);
+  const long peakBefore = PeakMemoryKiB();
+  char buffer[64] = {};
+  EXPECT_EQ(editor_.ExtractFileInMemory(0, buffer, sizeof buffer), -1);
+  const fs::path target = WriteFile("out/a.txt", "kept");
+  EXPECT_FALSE(editor_.ExtractFile(Wide(target), 0));
+  EXPECT_LT(PeakMemoryKiB() - peakBefore, 64 * 1024) << "KiB of peak memory grew";
+  EXPECT_EQ(ReadFile(target), "kept");
+  EXPECT_EQ(FilesIn(target.parent_path()), 1u) << "no temporary file is left behind";
+}
+
+TEST_F(ZipArchiveEditorTest, DataPastTheDeclaredSizeIsRefused) {
+  const fs::path archive = MakeArchive("long.vle", {{"a.txt", std::string(100, 'z')}});
+  DeclareSize(archive, 5);
+  ASSERT_TRUE(editor_.Open(Wide(archive), IfArchiveEditor::omOpenAsReadOnly));
+  char buffer[200] = {};
+  EXPECT_EQ(editor_.ExtractFileInMemory(0, buffer, sizeof buffer), -1);
+  char declared[5] = {};
+  EXPECT_EQ(editor_.ExtractFileInMemory(0, declared, sizeof declared), 5) << "a buffer of the declared size";
+  EXPECT_FALSE(editor_.ExtractFile(Wide(Path("a.txt")), 0));
+  EXPECT_FALSE(fs::exists(Path("a.txt")));
+}
+
+TEST_F(ZipArchiveEditorTest, AnExtractedFileReplacesALinkWithoutFollowingIt) {
+  const fs::path archive = MakeArchive("a.vle", {{"a.txt", "entry"}});
+  ASSERT_TRUE(editor_.Open(Wide(archive), IfArchiveEditor::omOpenAsReadOnly));
+  const fs::path victim = WriteFile("victim.txt", "victim");
+  fs::create_directories(Path("out"));
+  fs::create_symlink(victim, Path("out/a.txt"));
+  fs::create_symlink(victim, Path("out/a.txt.tmp"));
+  ASSERT_TRUE(editor_.ExtractFile(Wide(Path("out/a.txt")), 0));
+  EXPECT_EQ(ReadFile(victim), "victim");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Path("out/a.txt"))));
+  EXPECT_EQ(ReadFile(Path("out/a.txt")), "entry");
+}
+
+TEST_F(ZipArchiveEditorTest, WrittenArchivesAndExtractedFilesAreNeverWorldWritable) {
+  const fs::path source = MakeArchive("source.vle", {{"a.txt", "A"}});
+  for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{0000, 0644}, {0022, 0644}, {0077, 0600}}) {
+    const seamline::test::ScopedUmask scoped(mask);
+    const fs::path written = Path("written" + std::to_string(mask) + ".vle");
+    ASSERT_TRUE(editor_.Open(Wide(written), IfArchiveEditor::omCreateOnly));
+    ASSERT_TRUE(editor_.AddFile(Wide(WriteFile("b.txt", "B")), false));
+    ASSERT_TRUE(editor_.Close(false));
+    EXPECT_EQ(seamline::test::ModeOf(written), mode) << "umask " << mask;
+    ASSERT_TRUE(editor_.Open(Wide(source), IfArchiveEditor::omOpenAsReadOnly));
+    const fs::path extracted = Path("extracted" + std::to_string(mask) + ".txt");
+    ASSERT_TRUE(editor_.ExtractFile(Wide(extracted), 0));
+    EXPECT_EQ(seamline::test::ModeOf(extracted), mode) << "umask " << mask;
+    ASSERT_TRUE(editor_.Close(true));
+  }
 }
 
 TEST_F(ZipArchiveEditorTest, DiscardingLeavesTheArchiveFileUnchanged) {
