@@ -1,6 +1,7 @@
 // The shared connection object: open, run one statement or one transaction, close.
 #include "ODBC/CDataBase.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kSqlStringDatabaseError = 32165;
+constexpr int kProgressInstructions = 1000;  // virtual machine steps between two time checks
 constexpr int kOpenFlagsMask = SQLITE_OPEN_READONLY | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 bool IsBlankTail(const char* tail) {
@@ -45,6 +47,10 @@ char* ColumnName(sqlite3_stmt* statement, int column) {
   return const_cast<char*>(sqlite3_column_name(statement, column));
 }
 
+std::string LimitText(const char* what, size_t limit) {
+  return fmt::format("запрос прерван: {} больше {}; база данных повреждена", what, limit);
+}
+
 // Finalizes a prepared statement when it goes out of scope.
 struct StatementGuard {
   sqlite3_stmt* statement = nullptr;
@@ -54,6 +60,15 @@ struct StatementGuard {
 }  // namespace
 
 CDataBase::~CDataBase() { CloseConnection(); }
+
+CDataBase::StatementLimits& CDataBase::Limits() {
+  static StatementLimits limits;
+  return limits;
+}
+
+int CDataBase::InterruptPastDeadline(void* database) {
+  return std::chrono::steady_clock::now() > static_cast<CDataBase*>(database)->deadline_ ? 1 : 0;
+}
 
 CDataBase* CDataBase::GetDBConnection(const std::wstring& dbFile, const int flags) {
   static std::unique_ptr<CDataBase> shared;
@@ -112,6 +127,9 @@ bool CDataBase::OpenConnection() {
   }
   // A double-quoted name that is no column must be an error, never a text literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Limits().valueLength);
+  deadline_ = std::chrono::steady_clock::now() + Limits().duration;  // the schema is read before a step
+  sqlite3_progress_handler(db, kProgressInstructions, &CDataBase::InterruptPastDeadline, this);
   connection_ = db;
   return true;
 }
@@ -135,9 +153,6 @@ bool CDataBase::RunStatement(const SqlStatement& statement, CallBackFunction cal
     return false;
   }
   const int parameterCount = sqlite3_bind_parameter_count(guard.statement);
-  const int columnCount = sqlite3_column_count(guard.statement);
-  std::vector<char*> values(static_cast<size_t>(columnCount));
-  std::vector<char*> names(static_cast<size_t>(columnCount));
   for (const SqlValues& bound : statement.rows) {
     sqlite3_reset(guard.statement);
     sqlite3_clear_bindings(guard.statement);
@@ -151,22 +166,47 @@ bool CDataBase::RunStatement(const SqlStatement& statement, CallBackFunction cal
         return false;
       }
     }
-    int rc = SQLITE_ROW;
-    while ((rc = sqlite3_step(guard.statement)) == SQLITE_ROW) {
-      if (!callback) continue;
-      for (int c = 0; c < columnCount; ++c) {
-        values[static_cast<size_t>(c)] = ColumnText(guard.statement, c);
-        names[static_cast<size_t>(c)] = ColumnName(guard.statement, c);
-      }
-      if (callback(result, columnCount, values.data(), names.data()) != 0) {
-        lastError_ = "query aborted";
-        return false;
-      }
-    }
-    if (rc != SQLITE_DONE) {
-      lastError_ = sqlite3_errmsg(connection_);
+    if (!StepRows(guard.statement, callback, result)) return false;
+  }
+  return true;
+}
+
+// Delivers the rows of one run of the statement, within the statement's limits.
+bool CDataBase::StepRows(sqlite3_stmt* statement, CallBackFunction callback, void* result) {
+  const StatementLimits& limits = Limits();
+  deadline_ = std::chrono::steady_clock::now() + limits.duration;
+  const int columnCount = sqlite3_column_count(statement);
+  std::vector<char*> values(static_cast<size_t>(columnCount));
+  std::vector<char*> names(static_cast<size_t>(columnCount));
+  size_t rows = 0;
+  size_t bytes = 0;
+  int rc = SQLITE_ROW;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (++rows > limits.rows) {
+      lastError_ = LimitText("строк", limits.rows);
       return false;
     }
+    for (int c = 0; c < columnCount; ++c) {
+      values[static_cast<size_t>(c)] = ColumnText(statement, c);
+      names[static_cast<size_t>(c)] = ColumnName(statement, c);
+      bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
+    }
+    if (bytes > limits.bytes) {
+      lastError_ = LimitText("байт", limits.bytes);
+      return false;
+    }
+    if (callback && callback(result, columnCount, values.data(), names.data()) != 0) {
+      lastError_ = "query aborted";
+      return false;
+    }
+  }
+  if (rc == SQLITE_INTERRUPT) {
+    lastError_ = fmt::format("запрос прерван: он шёл дольше {} мс; база данных повреждена", limits.duration.count());
+    return false;
+  }
+  if (rc != SQLITE_DONE) {
+    lastError_ = sqlite3_errmsg(connection_);
+    return false;
   }
   return true;
 }
@@ -197,7 +237,10 @@ bool CDataBase::ExecuteTransaction(const std::vector<SqlStatement>& statements, 
   if (ok) ok = RunPlain("COMMIT");
   if (!ok) {
     ShowError(wsError);
-    if (!sqlite3_get_autocommit(connection_)) sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!sqlite3_get_autocommit(connection_)) {
+      deadline_ = std::chrono::steady_clock::time_point::max();  // the rollback is never interrupted
+      sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
   }
   CloseConnection();
   return ok;

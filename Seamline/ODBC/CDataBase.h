@@ -3,6 +3,8 @@
 // next statement. Every statement opens the file, runs and closes it again, so no database
 // stays open between two statements. Rows come back through row callbacks that append one
 // element per row to a list the caller owns.
+#include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +26,17 @@ class CDataBase {
   static constexpr int kOpenReadOnly = 1;
   static constexpr int kOpenReadWrite = 2;
   static constexpr int kOpenReadWriteCreate = 6;
+
+  // Bounds of one statement, far above any real table: a damaged or crafted database (a
+  // recursive view, say) fails with the damaged-database message instead of exhausting
+  // memory or time.
+  struct StatementLimits {
+    size_t rows = 50000;                       // result rows
+    size_t bytes = size_t{64} << 20;           // bytes of the result rows' values
+    int valueLength = 16 << 20;                // bytes of one text or blob
+    std::chrono::milliseconds duration{5000};  // running time
+  };
+  static StatementLimits& Limits();
 
   CDataBase() = default;
   ~CDataBase();
@@ -105,6 +118,8 @@ class CDataBase {
   bool OpenConnection();
   void CloseConnection();
   bool RunStatement(const SqlStatement& statement, CallBackFunction callback, void* result);
+  bool StepRows(sqlite3_stmt* statement, CallBackFunction callback, void* result);
+  static int InterruptPastDeadline(void* database);
   bool RunPlain(const char* sql);
   void ShowError(const std::wstring& wsError) const;
 
@@ -112,4 +127,5 @@ class CDataBase {
   std::string dbFile_;
   int flags_ = kOpenReadOnly;
   std::string lastError_;  // SQLite's message (UTF-8) of the last failed statement
+  std::chrono::steady_clock::time_point deadline_;  // of the statement running
 };

@@ -1,11 +1,13 @@
 // Reading every database kind, rewriting the writable kinds, and the standard lookups.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "DataBaseFixture.h"
+#include "ODBC/CDataBase.h"
 #include "ODBC/DataBaseText.h"
 #include "ODBC/LoadDataBase.h"
 
@@ -370,6 +372,60 @@ TEST_F(LoadDataBaseTest, ExactDesignationWinsOverALaterPrefixMatch) {
   GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamNameFull, &name, nullptr);
   EXPECT_EQ(name, L"ГОСТ 5264-80   Ручная дуговая сварка");
 }
+
+// A small database whose standards list is a view that never ends: the lookup is bounded,
+// gives the damaged-database message soon and changes nothing.
+struct EndlessViewCase {
+  const char* name;
+  std::string rows;  // the view's rows over the endless sequence n
+  CDataBase::StatementLimits limits;
+  std::wstring detail;
+};
+
+CDataBase::StatementLimits Limits(size_t bytes, int valueLength, int milliseconds) {
+  CDataBase::StatementLimits limits;
+  if (bytes) limits.bytes = bytes;
+  if (valueLength) limits.valueLength = valueLength;
+  if (milliseconds) limits.duration = std::chrono::milliseconds(milliseconds);
+  return limits;
+}
+
+class EndlessViewTest : public LoadDataBaseTest, public ::testing::WithParamInterface<EndlessViewCase> {
+ protected:
+  void TearDown() override {
+    CDataBase::Limits() = {};
+    LoadDataBaseTest::TearDown();
+  }
+};
+
+TEST_P(EndlessViewTest, LookupGivesTheDamagedDataBaseMessagePromptly) {
+  CDataBase::Limits() = GetParam().limits;
+  MakeDataBase("SysWeld/StandartWork.db",
+               "DROP TABLE Standart; CREATE VIEW Standart AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+               "SELECT n + 1 FROM r) " + GetParam().rows + ";");
+  ASSERT_LT(std::filesystem::file_size(DataRoot() / "SysWeld/StandartWork.db"), 16384u);
+  const std::string before = FileBytes("SysWeld/StandartWork.db");
+  stDBStandart found;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamAll, nullptr, &found), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + GetParam().detail});
+  EXPECT_EQ(FieldText(found.name), L"");
+  EXPECT_EQ(FileBytes("SysWeld/StandartWork.db"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, EndlessViewTest,
+    ::testing::Values(
+        EndlessViewCase{"EndlessRows", "SELECT 1, 'ГОСТ ' || n, '', 0, 0, 0 FROM r", {},
+                        L"запрос прерван: строк больше 50000; база данных повреждена"},
+        EndlessViewCase{"NoRowEver", "SELECT 1, 'ГОСТ', '', 0, 0, 0 FROM r WHERE n < 0", Limits(0, 0, 300),
+                        L"запрос прерван: он шёл дольше 300 мс; база данных повреждена"},
+        EndlessViewCase{"LargeValues", "SELECT 1, printf('%.*c', 100000, 'x'), '', 0, 0, 0 FROM r",
+                        Limits(1 << 20, 0, 0), L"запрос прерван: байт больше 1048576; база данных повреждена"},
+        EndlessViewCase{"TooLongValue", "SELECT 1, zeroblob(200000), '', 0, 0, 0 FROM r",
+                        Limits(0, 100000, 0), L"string or blob too big"}),
+    [](const ::testing::TestParamInfo<EndlessViewCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(LoadDataBaseTest, PrefixMatchWhenNoDesignationIsExact) {
   std::wstring name;
