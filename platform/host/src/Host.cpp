@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Desktop.h"
 #include "Document.h"
+#include "HostFiles.h"
 #include "LibraryEntry.h"
 #include "LibraryObject.h"
 #include "ResourceModule.h"
@@ -25,9 +26,7 @@ HostPaths HostPaths::FromStage(const std::filesystem::path& stage) {
 Host::Host(HostPaths paths) : app_(new Application(std::move(paths))) {
   app_->AddRef();
   desktop_ = std::make_unique<DesktopFiles>(*app_);
-  std::error_code error;
-  for (const auto& folder : {app_->paths.configurations, app_->paths.work})
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+  for (const auto& folder : {app_->paths.configurations, app_->paths.work}) CreateHostFolders(folder);
 }
 
 Host::~Host() {

@@ -1,5 +1,6 @@
 #include "ResourceModule.h"
 
+#include <charconv>
 #include <fstream>
 
 namespace veltra {
@@ -28,11 +29,10 @@ std::map<int32_t, std::wstring> ReadStrings(const std::filesystem::path& file) {
     if (line.empty() || line[0] == '#') continue;
     const size_t tab = line.find('\t');
     if (tab == std::string::npos) continue;
-    try {
-      texts[std::stoi(line.substr(0, tab))] = Unescape(FromUtf8(line.substr(tab + 1)));
-    } catch (const std::exception&) {
-      // a line without a number is a comment
-    }
+    int32_t id = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + tab, id);
+    if (error == std::errc() && end == line.data() + tab) texts[id] = Unescape(FromUtf8(line.substr(tab + 1)));
+    // a line without a number is a comment
   }
   return texts;
 }

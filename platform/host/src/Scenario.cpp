@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <locale>
 #include <map>
 #include <sstream>
 
@@ -37,6 +38,14 @@ const std::map<std::string, DocumentKind> kDocumentKinds = {
     {"technology-assembly", {vtapi::vtDocumentTechnologyAssembly, false}},
 };
 
+// Numbers of a scenario and of its report are read and written in the classic locale,
+// whatever locale the host runs in.
+std::istringstream ClassicStream(const std::string& text) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  return in;
+}
+
 std::string Rest(std::istringstream& in) {
   std::string rest;
   std::getline(in >> std::ws, rest);
@@ -57,8 +66,10 @@ bool Scenario::RunFile(const std::filesystem::path& file) {
   return RunText(text.str());
 }
 
+Scenario::Scenario(Host& host, std::ostream& out) : host_(host), out_(out) { out_.imbue(std::locale::classic()); }
+
 bool Scenario::RunText(const std::string& text) {
-  std::istringstream lines(text);
+  std::istringstream lines = ClassicStream(text);
   std::string line;
   bool ok = true;
   while (std::getline(lines, line)) {
@@ -83,7 +94,7 @@ void Scenario::ReportMessages() {
 }
 
 bool Scenario::RunStep(const std::string& line) {
-  std::istringstream in(line);
+  std::istringstream in = ClassicStream(line);
   std::string verb;
   in >> verb;
   if (verb == "version") {

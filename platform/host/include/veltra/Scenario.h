@@ -29,7 +29,8 @@ namespace veltra {
 
 class Scenario {
  public:
-  Scenario(Host& host, std::ostream& out) : host_(host), out_(out) {}
+  // The report is written in the classic locale.
+  Scenario(Host& host, std::ostream& out);
   // Runs every step; false when a step is malformed or fails (the rest still runs).
   bool RunFile(const std::filesystem::path& file);
   bool RunText(const std::string& text);

@@ -1,0 +1,52 @@
+#include "HostFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+namespace veltra {
+
+namespace {
+
+// O_EXCL: a name already taken, a planted link included, is never opened; the next is tried.
+int OpenNewFile(const std::filesystem::path& file, std::filesystem::path& temporary) {
+  static std::atomic<unsigned> counter{0};
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = file;
+    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".part";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool WriteHostFile(const std::filesystem::path& file, const std::string& bytes) {
+  std::filesystem::path temporary;
+  const int fd = OpenNewFile(file, temporary);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (count <= 0 && errno != EINTR) break;
+    if (count > 0) done += static_cast<size_t>(count);
+  }
+  const bool complete = done == bytes.size() && ::fsync(fd) == 0;
+  if (::close(fd) == 0 && complete && ::rename(temporary.c_str(), file.c_str()) == 0) return true;
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+bool CreateHostFolders(const std::filesystem::path& folder) {
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return !folder.empty();
+  if (folder.has_parent_path() && folder.parent_path() != folder && !CreateHostFolders(folder.parent_path()))
+    return false;
+  return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+}  // namespace veltra
