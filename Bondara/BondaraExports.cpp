@@ -13,4 +13,12 @@ BONDARA_EXPORT void InitLibrary(vtapi::IApplication& app) { bondara::InitLibrary
 
 BONDARA_EXPORT void UnloadVeltraLibrary() { bondara::UnloadLibrary(); }
 
+// Looked up by name and called as a C++ function: the unmangled name is all C linkage gives.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
 BONDARA_EXPORT ArchivePtr CreateZipArchiveEditor() { return std::make_shared<ZipArchiveEditor>(); }
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif

@@ -382,8 +382,9 @@ struct EndlessViewCase {
   std::wstring detail;
 };
 
-CDataBase::StatementLimits Limits(size_t bytes, int valueLength, int milliseconds) {
+CDataBase::StatementLimits Limits(size_t rows, size_t bytes, int valueLength, int milliseconds) {
   CDataBase::StatementLimits limits;
+  if (rows) limits.rows = rows;
   if (bytes) limits.bytes = bytes;
   if (valueLength) limits.valueLength = valueLength;
   if (milliseconds) limits.duration = std::chrono::milliseconds(milliseconds);
@@ -417,14 +418,14 @@ TEST_P(EndlessViewTest, LookupGivesTheDamagedDataBaseMessagePromptly) {
 INSTANTIATE_TEST_SUITE_P(
     Views, EndlessViewTest,
     ::testing::Values(
-        EndlessViewCase{"EndlessRows", "SELECT 1, 'ГОСТ ' || n, '', 0, 0, 0 FROM r", {},
-                        L"запрос прерван: строк больше 50000; база данных повреждена"},
-        EndlessViewCase{"NoRowEver", "SELECT 1, 'ГОСТ', '', 0, 0, 0 FROM r WHERE n < 0", Limits(0, 0, 300),
+        EndlessViewCase{"EndlessRows", "SELECT 1, 'ГОСТ ' || n, '', 0, 0, 0 FROM r",
+                        Limits(1000, 0, 0, 0), L"запрос прерван: строк больше 1000; база данных повреждена"},
+        EndlessViewCase{"NoRowEver", "SELECT 1, 'ГОСТ', '', 0, 0, 0 FROM r WHERE n < 0", Limits(0, 0, 0, 300),
                         L"запрос прерван: он шёл дольше 300 мс; база данных повреждена"},
         EndlessViewCase{"LargeValues", "SELECT 1, printf('%.*c', 100000, 'x'), '', 0, 0, 0 FROM r",
-                        Limits(1 << 20, 0, 0), L"запрос прерван: байт больше 1048576; база данных повреждена"},
+                        Limits(0, 1 << 20, 0, 0), L"запрос прерван: байт больше 1048576; база данных повреждена"},
         EndlessViewCase{"TooLongValue", "SELECT 1, zeroblob(200000), '', 0, 0, 0 FROM r",
-                        Limits(0, 100000, 0), L"string or blob too big"}),
+                        Limits(0, 0, 100000, 0), L"string or blob too big"}),
     [](const ::testing::TestParamInfo<EndlessViewCase>& caseInfo) { return caseInfo.param.name; });
 
 TEST_F(LoadDataBaseTest, PrefixMatchWhenNoDesignationIsExact) {
