@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Application.h"
+#include "HostFiles.h"
 #include "Document.h"
 #include "DocumentFile.h"
 
@@ -51,24 +52,6 @@ vtapi::IStylesPtr StyleLibraries::OpenStyleLibrary(const std::wstring& fullFileN
   DocumentReadResult read = ReadDocumentText(text);
   if (!read.root.node) return nullptr;
   return MakeHostObject<vtapi::IStyles, LibraryStyles>(read.root);
-}
-
-// Writes beside the target and renames into place; the file gets the mode 0644.
-bool WriteAtomically(const std::filesystem::path& file, const std::string& text) {
-  const auto temporary = std::filesystem::path(file).concat(".tmp");
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return false;
-  }
-  std::error_code error;
-  std::filesystem::permissions(temporary,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
-                                   std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-                               error);
-  std::filesystem::rename(temporary, file, error);
-  if (error) std::filesystem::remove(temporary, error);
-  return !error;
 }
 
 const std::map<std::wstring, vtapi::DocumentTypeEnum> kFileKinds = {
@@ -124,7 +107,7 @@ vtapi::IVeltraDocumentPtr Application::OpenDocumentFile(const std::filesystem::p
 
 bool Application::WriteDocument(Document& document, const std::filesystem::path& file) {
   Drawing* drawing = document.GetDrawing();
-  return WriteAtomically(file, drawing ? WriteDocumentText(drawing->Root()) : document.Describe());
+  return WriteHostFile(file, drawing ? WriteDocumentText(drawing->Root()) : document.Describe());
 }
 
 }  // namespace veltra

@@ -1,5 +1,6 @@
 #include "Picture.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <map>
 
 #include "Drawing.h"
+#include "HostFiles.h"
 #include "vtapi/VtText.h"
 
 namespace veltra {
@@ -341,22 +343,27 @@ void Paint(QPainter& painter, Node& root, const Rect& area, double pixelsPerMill
 bool WritePictures(Node& root, const std::filesystem::path& base, std::string& error) {
   const Rect area = SheetArea(root);
   const double width = area.x2 - area.x1, height = area.y2 - area.y1;
-  const QString svgFile = QString::fromStdString(std::filesystem::path(base).concat(".svg").string());
-  const QString pngFile = QString::fromStdString(std::filesystem::path(base).concat(".png").string());
+  const auto svgFile = std::filesystem::path(base).concat(".svg");
+  const auto pngFile = std::filesystem::path(base).concat(".png");
+  QBuffer svgBytes;
   {
     QSvgGenerator svg;
-    svg.setFileName(svgFile);
+    svg.setOutputDevice(&svgBytes);
     svg.setSize(QSize(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))));
     svg.setViewBox(QRectF(0, 0, width, height));
     svg.setTitle(ToQString(root.Text("name")));
     svg.setResolution(25);  // one unit a millimetre
     QPainter painter;
     if (!painter.begin(&svg)) {
-      error = "cannot write " + svgFile.toStdString();
+      error = "cannot write " + svgFile.string();
       return false;
     }
     Paint(painter, root, area, 1);
     painter.end();
+  }
+  if (!WriteHostFile(svgFile, svgBytes.data().toStdString())) {
+    error = "cannot write " + svgFile.string();
+    return false;
   }
   QImage image(static_cast<int>(std::ceil(width * kPixelsPerMillimetre)),
                static_cast<int>(std::ceil(height * kPixelsPerMillimetre)), QImage::Format_ARGB32);
@@ -365,8 +372,10 @@ bool WritePictures(Node& root, const std::filesystem::path& base, std::string& e
     QPainter painter(&image);
     Paint(painter, root, area, kPixelsPerMillimetre);
   }
-  if (!image.save(pngFile, "PNG")) {
-    error = "cannot write " + pngFile.toStdString();
+  QBuffer pngBytes;
+  if (!pngBytes.open(QIODevice::WriteOnly) || !image.save(&pngBytes, "PNG") ||
+      !WriteHostFile(pngFile, pngBytes.data().toStdString())) {
+    error = "cannot write " + pngFile.string();
     return false;
   }
   return true;
