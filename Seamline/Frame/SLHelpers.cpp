@@ -14,8 +14,6 @@ CSeamline* g_CSeamline = nullptr;
 
 const wchar_t* const kSeamlineDisplayName = L"Сварника";
 
-namespace {
-
 vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name) {
   if (!g_VeltraApp) return nullptr;
   vtapi::ILibraryManagerPtr manager = g_VeltraApp->GetLibraryManager();
@@ -24,6 +22,8 @@ vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name) {
   if (!libraries) return nullptr;
   return libraries->FindByName(name);
 }
+
+namespace {
 
 // Bit 3 of lParCom4: decimal texts keep their trailing zeros.
 bool KeepTrailingZeros() {
