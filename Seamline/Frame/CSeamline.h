@@ -9,6 +9,7 @@
 
 #include "ParamLibCommand.h"
 #include "VariableParam.h"
+#include "SLCommandObjects.h"
 #include "vtapi/VtAPI.h"
 
 class HPEDITObjOther;
@@ -25,6 +26,21 @@ enum slWeldTypeFilter : int32_t {
   slWeldTypeFilterOverlap = 4,
   slWeldTypeFilterOthers = 5,
   slWeldTypeFilterContact = 6,
+};
+
+// The numbers of the 3D library's commands as this library runs them.
+enum CommandsWeldingModule3D : int32_t {
+  CreateWeldSymbols3D = 2,
+  GetSeamsInfo = 3,
+  CheckSeams = 4,
+  CreateTeeSeam = 5,
+  CreateAngleSeam = 6,
+  CreateJointSeam = 7,
+  CreateOverlapSeam = 8,
+  ConvertWeldToBody = 16,
+  WeldEdgePreparation = 17,
+  GluedJoints = 18,
+  CreateContactSeam = 19,
 };
 
 // Id of the silent status "cancelled by the user"; it wins over every other error.
@@ -82,8 +98,33 @@ class CSeamline {
   void DeleteAndSetCurrentViewProject(const std::wstring wsNamePject, const double scaleOld,
                                       std::vector<double>* pArrMatrix);
 
+  // -- command dispatch: true from a member means the command was handled
+  // Dispatches uCommandId_; true when it refuses the command (an unknown id, or a
+  // specification or text document).
+  bool ExecuteCommand(bool& bDocNoGraphic);
+  bool ExecuteCommandWeldSymbols();
+  bool ExecuteCommandWeldInfo();
+  bool ExecuteCommandWeldTrasform();
+  void ExecuteLibraryCommandBondara(int32_t number);
+  bool ExecuteCommandCalculeWeldLenMass();
+  bool ExecuteCommandWeldSeam();
+  bool ExecuteCommandConstrWeldSeam();
+  bool ExecuteCommandTableWeldSeam();
+  bool ExecuteCommandUpdateTableWeldSeam();
+  bool ExecuteCommandConnectSoldering();
+  bool ExecuteCommandConnectGlue();
+  bool ExecuteCommandConnectRiveting();
+  bool ExecuteCommandConnectSewing();
+  bool ExecuteCommandConnectBrackets();
+  bool ExecuteCommandConnectUpdateProp();
+  bool ServisSymbolsWeldSeam();
+  int CheckSymbolsTableWeldSeam(uint32_t iIDEditObozn);
   // Settings dialog and its template wizards.
   void ExecuteCommandSettings(int IDD);
+  void OpenHelpLib(int32_t iIdHelp);
+  void OpenInfoLib();
+  // Whether the 3D library's file exists; warning 31004 with the path when it does not.
+  bool IsLibBondara(bool bMessage);
 
   uint32_t GetCommandId() const { return uCommandId_; }
   void SetCommandId(uint32_t id) { uCommandId_ = id; }
@@ -136,6 +177,13 @@ class CSeamline {
   bool IsParCom4(int32_t lParam) const { return (stParamLib_.lParCom4 & lParam) != 0; }
 
  private:
+  // The common run of a command object; true when it succeeded or reported a positive error.
+  bool RunCommandObject(slCommandObject kind);
+  // Runs the loop of a 2D command whose id commands change, with the services between passes.
+  bool RunGroupA(bool& bDocNoGraphic);
+  bool RunAfterDesignation();
+  void RunSettingsWizard(const SLSettingsChoice& choice, std::wstring& type);
+
   uint32_t uCommandId_ = 0;
   int iErrorId_ = 0;
   std::wstring wsErrorFunction_;

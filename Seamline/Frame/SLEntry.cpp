@@ -14,11 +14,6 @@ namespace {
 
 constexpr const wchar_t* kBondaraEntryName = L"Bondara";
 
-bool FileExists(const std::wstring& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(std::filesystem::path(ToUtf8(path)), error);
-}
-
 vtapi::IProceduresLibrariesPtr ProceduresLibraries() {
   vtapi::ILibraryManagerPtr manager = g_VeltraApp ? g_VeltraApp->GetLibraryManager() : nullptr;
   return manager ? manager->GetProceduresLibraries() : nullptr;
@@ -33,6 +28,30 @@ bool IsOneOf(uint32_t id, std::initializer_list<uint32_t> ids) {
 }
 
 }  // namespace
+
+bool IsFileExists(const std::wstring& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(std::filesystem::path(ToUtf8(path)), error);
+}
+
+std::wstring BondaraLibraryPath() {
+  vtapi::ISystemSettingsPtr settings = g_VeltraApp ? g_VeltraApp->GetSystemSettings() : nullptr;
+  if (!settings) return {};
+  std::wstring path = settings->GetSystemPath(vtapi::vtApplications) + L"/Bondara/libBondara.vlb";
+  FixPathSeparatorSL(path);
+  return path;
+}
+
+uint32_t MapCommandAlias(uint32_t commandId) {
+  if (commandId == 195) return 200;
+  if (commandId == 194) return 214;
+  return commandId;
+}
+
+void DeleteCSeamline() {
+  delete g_CSeamline;
+  g_CSeamline = nullptr;
+}
 
 bool CreateCSeamlineObject() {
   if (g_CSeamline) return true;
@@ -56,12 +75,9 @@ int ReadDesignationKind(vtapi::IMacroObjectPtr& macro) {
 }
 
 bool LoadBondara() {
-  if (!g_VeltraApp) return false;
-  vtapi::ISystemSettingsPtr settings = g_VeltraApp->GetSystemSettings();
-  if (!settings) return false;
-  std::wstring path = settings->GetSystemPath(vtapi::vtApplications) + L"/Bondara/libBondara.vlb";
-  FixPathSeparatorSL(path);
-  if (!FileExists(path)) {
+  const std::wstring path = BondaraLibraryPath();
+  if (path.empty()) return false;
+  if (!IsFileExists(path)) {
     LibMessage(32331, vtapi::vtMessageWarning, false);
     return false;
   }
@@ -122,3 +138,43 @@ void LibGetDisableReason(int iCommandId, std::wstring& wsReasonStr) {
   if (IsOneOf(id, {202, 221}) && (!g_CSeamline || g_CSeamline->Is3Doc())) wsReasonStr = LoadStr(30188);
 }
 
+// Runs one menu command: version check, settings, first start, context-panel commands, the
+// remembered document, then the dispatcher, and shows what it left pending.
+void RunSeamlineCommand(uint32_t uCommandId) {
+  if (!g_VeltraApp) return;
+  uCommandId = MapCommandAlias(uCommandId);
+  bool bDocNoGraphic = false;
+  if (!CreateCSeamlineObject()) return;
+  g_CSeamline->ResetLibError();  // every command run starts without a pending error
+  if (!g_CSeamline->CheckApplicationRun()) {
+    DeleteCSeamline();
+    return;
+  }
+  LoadParamCommLibFileConfig(&g_CSeamline->GetParLib());
+  if (g_CSeamline->IsSeamlineFirstStart()) {
+    g_CSeamline->ExecuteCommandSettings(0);
+    if (uCommandId == 229) return;
+  }
+  g_CSeamline->ClearParam3D();
+  g_CSeamline->SetCommandId(uCommandId);
+  if (g_CSeamline->ContextEditObjSeamline()) {
+    g_CSeamline->SetCommandId(0);
+    return;
+  }
+  // Whether the remembered document can host the command is asked on every run, not only
+  // when the active document changed: the same document may host one command and not another.
+  if (g_CSeamline->IsInitParamSeamline()) {
+    bDocNoGraphic = g_CSeamline->InitParamSeamline();
+  } else if (vtapi::IVeltraDocumentPtr document = g_CSeamline->GetDoc()) {
+    bDocNoGraphic = !IsEnableFunctionLibDoc(g_CSeamline->GetCommandId(), document->GetDocumentType());
+  }
+  const bool refused = g_CSeamline->ExecuteCommand(bDocNoGraphic);
+  const int error = g_CSeamline->MessageLibError();
+  g_CSeamline->SetCommandId(0);
+  if (!refused || error > 0) {
+    if (bDocNoGraphic) LibMessage(uCommandId == 201 ? 31201 : 30002, vtapi::vtMessageWarning, false);
+    return;
+  }
+  LibMessage(30000, vtapi::vtMessageError, true);
+  DeleteCSeamline();
+}

@@ -8,6 +8,13 @@
 
 // Creates the application object when there is none; false when it cannot be created.
 bool CreateCSeamlineObject();
+void DeleteCSeamline();
+// The host callback that runs a command of the library (after the aliases are mapped).
+void RunSeamlineCommand(uint32_t uCommandId);
+uint32_t MapCommandAlias(uint32_t commandId);
+// Where the 3D library lies in the host's folder (empty without the host's settings).
+std::wstring BondaraLibraryPath();
+bool IsFileExists(const std::wstring& path);
 bool LoadBondara();
 void FreeBondara(bool bAppBoardSeamline);
 bool CreateCSeamline(bool bRunCommand);

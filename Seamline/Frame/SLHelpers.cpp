@@ -18,11 +18,6 @@ CSeamline* g_CSeamline = nullptr;
 
 const wchar_t* const kSeamlineDisplayName = L"Сварника";
 
-namespace {
-
-constexpr const wchar_t* kStoiWarning = L"Error!\nstd::stoi";
-constexpr const wchar_t* kStodWarning = L"Error!\nstd::stod";
-
 vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name) {
   if (!g_VeltraApp) return nullptr;
   vtapi::ILibraryManagerPtr manager = g_VeltraApp->GetLibraryManager();
@@ -31,6 +26,11 @@ vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name) {
   if (!libraries) return nullptr;
   return libraries->FindByName(name);
 }
+
+namespace {
+
+constexpr const wchar_t* kStoiWarning = L"Error!\nstd::stoi";
+constexpr const wchar_t* kStodWarning = L"Error!\nstd::stod";
 
 // Bit 3 of lParCom4: decimal texts keep their trailing zeros.
 bool KeepTrailingZeros() {

@@ -25,6 +25,9 @@ extern CSeamline* g_CSeamline;
 // and the host library entry through which texts are fetched.
 extern const wchar_t* const kSeamlineDisplayName;  // "Сварника"
 
+// The host's entry of an application library by name (null when there is none).
+vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name);
+
 std::wstring LoadStr(int iIdStr);
 QString QLoadStr(int iIdStr);
 

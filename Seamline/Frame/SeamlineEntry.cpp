@@ -17,44 +17,9 @@ vtapi::DocumentTypeEnum ActiveDocumentType() {
   return active ? active->GetDocumentType() : vtapi::vtDocumentUnknown;
 }
 
-uint32_t MapCommandAlias(uint32_t commandId) {
-  if (commandId == 195) return 200;
-  if (commandId == 194) return 214;
-  return commandId;
-}
-
-void DeleteCSeamline() {
-  delete g_CSeamline;
-  g_CSeamline = nullptr;
-}
-
 // -------------------------------------------------------------- the six callbacks
 
-void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) {
-  if (!g_VeltraApp) return;
-  uCommandId = MapCommandAlias(uCommandId);
-  if (!CreateCSeamlineObject()) return;
-  g_CSeamline->ResetLibError();  // every command run starts without a pending error
-  if (!g_CSeamline->CheckApplicationRun()) {
-    DeleteCSeamline();
-    return;
-  }
-  LoadParamCommLibFileConfig(&g_CSeamline->GetParLib());
-  if (g_CSeamline->IsSeamlineFirstStart()) {
-    g_CSeamline->ExecuteCommandSettings(0);
-    if (uCommandId == 229) return;
-  }
-  g_CSeamline->ClearParam3D();
-  g_CSeamline->SetCommandId(uCommandId);
-  if (g_CSeamline->ContextEditObjSeamline()) {
-    g_CSeamline->SetCommandId(0);
-    return;
-  }
-  // The remembered documents follow the active one; whether the command can run there is
-  // the dispatcher's to act on.
-  if (g_CSeamline->IsInitParamSeamline()) g_CSeamline->InitParamSeamline();
-  g_CSeamline->SetCommandId(0);
-}
+void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) { RunSeamlineCommand(uCommandId); }
 
 int32_t CheckedState(uint32_t iCommandId) {
   if (iCommandId == g_CSeamline->GetCommandId()) return 1;

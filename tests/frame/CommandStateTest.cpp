@@ -86,7 +86,7 @@ TEST_F(CommandStateTest, HostVersionBelow25IsRefusedWithItsMessage) {
                         Case{26, 0, 0, true}}) {
     host().ClearMessages();
     host().SetVersion(c.major, c.minor, c.release);
-    host().RunCommand(L"Сварника", 200);
+    host().RunCommand(L"Сварника", 230);
     const bool refused = !host().Messages().empty() && host().Messages()[0].type == vtapi::vtMessageInformation;
     EXPECT_EQ(refused, !c.runs) << c.major << "." << c.minor << "." << c.release;
     if (refused) {

@@ -153,7 +153,7 @@ TEST_F(SettingsFileTest, AnInstallationInACyrillicFolderWorks) {
   g_VeltraApp = &host().Api();
   EXPECT_EQ(GetPathLibConfigFile(nullptr), vtapi::Utf8ToWide((stage_ / "Config" / "Seamline").string()) + L"/");
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  host().RunCommand(L"Сварника", 200);
+  host().RunCommand(L"Сварника", 230);
   EXPECT_TRUE(fs::exists(SettingsFile()));
   EXPECT_TRUE(host().Messages().empty());
 }

@@ -67,7 +67,8 @@ void Application::SetActiveDocument(const vtapi::IVeltraDocumentPtr& document) {
 }
 
 vtapi::IProcessParamPtr Application::NewProcessParam() {
-  return MakeHostObject<vtapi::IProcessParam, ProcessParam>();
+  lastPanel = MakeHostObject<vtapi::IProcessParam, ProcessParam>(*this);
+  return lastPanel;
 }
 
 bool Application::RunHostCommand(int32_t command, bool) {

@@ -106,6 +106,10 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> openDocumentHandlers;
   OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> changeActiveDocumentHandlers;
   int32_t errorCode_ = 0;
+  // The panel made last and the process run last, kept for the host's own view.
+  vtapi::IProcessParamPtr lastPanel;
+  vtapi::IProcessPtr runningProcess;
+  std::vector<std::string> transcript;
 
   const LibraryDescriptor* DescriptorFor(const std::wstring& fullFileName) const;
   LibraryEntry* FindEntry(const std::wstring& nameOrPath);

@@ -118,11 +118,11 @@ vtapi::ISelectionManagerPtr Document::GetSelectionManager() {
 vtapi::IViewsPtr Document::GetViews() { return drawing_ ? drawing_->ViewsCollection() : nullptr; }
 
 vtapi::IProcess2DPtr Document::NewProcess(vtapi::vtProcess2DTypeEnum) {
-  return MakeHostObject<vtapi::IProcess2D, Process>(app_);
+  return MakeHostObject<vtapi::IProcess2D, Process>(app_, false);
 }
 
 vtapi::IProcess3DPtr Document::NewProcess(vtapi::vtProcess3DTypeEnum) {
-  return MakeHostObject<vtapi::IProcess3D, Process>(app_);
+  return MakeHostObject<vtapi::IProcess3D, Process>(app_, true);
 }
 
 vtapi::IPartPtr Document::GetTopPart() { return topPart_; }

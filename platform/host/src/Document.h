@@ -45,7 +45,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
   // IVeltraDocument3D
   vtapi::IPartPtr GetTopPart() override;
-  vtapi::IVeltraAPIObjectPtr GetEditObject() override { return nullptr; }
+  vtapi::IVeltraAPIObjectPtr GetEditObject() override { return editObject_; }
   vtapi::IProcess3DPtr NewProcess(vtapi::vtProcess3DTypeEnum kind) override;
 
   // IViewsAndLayersManager
@@ -68,6 +68,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   FrameZoom& Zoom() { return zoom_; }
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  void SetEditObject(vtapi::IVeltraAPIObjectPtr object) { editObject_ = std::move(object); }
+  void RemoveTopPart() { topPart_ = nullptr; }
   bool Is2D() const;
   bool Is3D() const;
   std::string Describe();
@@ -87,6 +89,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   bool visible_ = true;
   std::vector<vtapi::IVeltraAPIObjectPtr> selection_;
   vtapi::IMacroObjectPtr editMacro_;
+  vtapi::IVeltraAPIObjectPtr editObject_;
   vtapi::IPartPtr topPart_;
   vtapi::IPropertyMngPtr properties_;
   vtapi::IUserDataStoragePtr storage_;

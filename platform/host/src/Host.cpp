@@ -8,6 +8,7 @@
 #include "HostFiles.h"
 #include "LibraryEntry.h"
 #include "LibraryObject.h"
+#include "Process.h"
 #include "ResourceModule.h"
 
 namespace veltra {
@@ -32,6 +33,8 @@ Host::Host(HostPaths paths) : app_(new Application(std::move(paths))) {
 Host::~Host() {
   UnloadAll();
   desktop_.reset();
+  app_->lastPanel = nullptr;
+  app_->runningProcess = nullptr;
   app_->documents.clear();
   app_->activeDocument = nullptr;
   app_->libraries.clear();
@@ -197,5 +200,59 @@ std::vector<std::wstring> Host::ApplicationEventOwners() const {
 
 void Host::QueueProcessEvent(const ProcessEvent& event) { app_->processEvents.push_back(event); }
 const std::vector<std::wstring>& Host::ProcessesRun() const { return app_->processesRun; }
+
+std::string Host::PanelText() {
+  auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get());
+  if (!panel) return {};
+  std::string text = panel->Describe();
+  if (auto* process = static_cast<Process*>(app_->runningProcess.get()); process && !process->ShownCursorText().empty())
+    text += "  cursor \"" + ToUtf8(process->ShownCursorText()) + "\"\n";
+  return text;
+}
+
+std::string Host::ControlText(int32_t id) {
+  auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get());
+  PanelControl* control = panel ? PanelControl::From(panel->FindControl(id)) : nullptr;
+  return control ? control->Describe() : std::string();
+}
+
+int32_t Host::PanelHandlerCount() {
+  int32_t count = 0;
+  if (auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get())) count += panel->HandlerCount();
+  if (auto* process = static_cast<Process*>(app_->runningProcess.get())) count += process->HandlerCount();
+  return count;
+}
+
+int32_t Host::PanelIntProperty() {
+  auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get());
+  return panel ? panel->IntProperty() : 0;
+}
+
+std::wstring Host::CursorText() {
+  auto* process = static_cast<Process*>(app_->runningProcess.get());
+  return process ? process->ShownCursorText() : std::wstring();
+}
+
+const std::vector<std::string>& Host::Transcript() const { return app_->transcript; }
+
+void Host::SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object) {
+  if (!document) return;
+  auto* impl = static_cast<Document*>(document.get());
+  if (impl->Is3D()) {
+    impl->SetEditObject(object);
+  } else {
+    impl->SetEditMacro(vtapi::IMacroObjectPtr(object));
+  }
+}
+
+void Host::RemoveTopPart(const vtapi::IVeltraDocumentPtr& document) {
+  if (document) static_cast<Document*>(document.get())->RemoveTopPart();
+}
+
+vtapi::IMenuPtr Host::LoadMenu(const std::wstring& moduleName, int32_t idMenu) {
+  vtapi::IResourcesModulePtr module = app_->GetResourcesModule(moduleName);
+  vtapi::IMenuPtr menu = app_->NewMenu();
+  return menu->LoadFromResource(idMenu, &module) ? menu : nullptr;
+}
 
 }  // namespace veltra

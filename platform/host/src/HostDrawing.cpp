@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Desktop.h"
 #include "Document.h"
+#include "PanelControl.h"
 #include "DocumentFile.h"
 #include "LibraryObject.h"
 #include "Picture.h"
@@ -18,18 +19,6 @@ Drawing* DrawingOf(const vtapi::IVeltraDocumentPtr& document) {
   Document* impl = DocumentOf(document);
   return impl ? impl->GetDrawing() : nullptr;
 }
-
-class SlideBox final : public HostObject<vtapi::IPropertySlideBox> {
- public:
-  explicit SlideBox(bool visible) : visible_(visible) {}
-  bool IsVisible() override { return visible_; }
-  void SetDocument(const vtapi::IVeltraDocumentPtr& document) override { document_ = document; }
-  vtapi::IVeltraDocumentPtr GetDocument() override { return document_; }
-
- private:
-  bool visible_;
-  vtapi::IVeltraDocumentPtr document_;
-};
 
 }  // namespace
 
@@ -95,7 +84,9 @@ bool Host::IsVisible(const vtapi::IVeltraDocumentPtr& document) {
 }
 
 vtapi::IPropertySlideBoxPtr Host::NewSlideBox(bool visible) {
-  return MakeHostObject<vtapi::IPropertySlideBox, SlideBox>(visible);
+  vtapi::IPropertySlideBoxPtr box = PanelControl::Make(*app_, vtapi::vtControlSlideBox);
+  box->SetVisible(visible);
+  return box;
 }
 
 void Host::SetOrientationMatrix(const vtapi::IVeltraAPIObjectPtr& object, const std::vector<double>& matrix) {

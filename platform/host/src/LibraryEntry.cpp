@@ -61,6 +61,8 @@ void LibraryEntry::Unload() {
   }
   loaded_ = false;
   ClearCallbacks();  // they point into the module
+  app_.lastPanel = nullptr;  // so may the handlers left on them
+  app_.runningProcess = nullptr;
   module_.Close();
   Release();
 }

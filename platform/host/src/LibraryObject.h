@@ -37,9 +37,11 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
   std::vector<uint8_t> userData_;
 };
 
-// An object of a library in a 3D model (a welding object, a spot weld, ...). Its parameters
-// are the weld parameters with the orientation of its designation.
-class UserObject3D final : public LibraryObject<vtapi::IUserObject3D, vtapi::IWeldingParam> {
+// An object of a library in a 3D model (a welding object, a spot weld, a user designation, ...).
+// Its parameters are the weld parameters with the orientation of its designation; it answers
+// as a macro and, as a designation, by its type (607 a user designation, 611 a composite one).
+class UserObject3D final : public LibraryObject<vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
+                                                vtapi::IUserDesignationCompObj> {
  public:
   using LibraryObject::LibraryObject;
   vtapi::IAPIObjectPtr GetParameters() override {

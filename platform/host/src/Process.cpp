@@ -4,17 +4,23 @@ namespace veltra {
 
 namespace {
 
-class PropertyControl final : public HostObject<vtapi::IPropertyControl> {
- public:
-  explicit PropertyControl(int32_t id) : id_(id) {}
-  int32_t GetId() override { return id_; }
-  std::wstring GetName() override { return {}; }
-
- private:
-  int32_t id_;
-};
+// Every line two spaces in, without the last line break.
+std::string Indented(const std::string& text) {
+  std::string result;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    const size_t stop = end == std::string::npos ? text.size() : end;
+    if (!result.empty()) result += '\n';
+    result += "  " + text.substr(start, stop - start);
+    start = stop + 1;
+  }
+  return result;
+}
 
 }  // namespace
+
+// ---------------------------------------------------------------- tabs
 
 vtapi::IPropertyControlsPtr PropertyTab::GetControls() {
   return vtapi::IPropertyControlsPtr(static_cast<vtapi::IPropertyControls*>(this));
@@ -31,7 +37,36 @@ vtapi::IPropertyControlPtr PropertyTab::Find(int32_t id) {
   return nullptr;
 }
 
-ProcessParam::ProcessParam() : systemTab_(MakeHostObject<vtapi::IPropertyTab, PropertyTab>(L"")) {}
+vtapi::IPropertyControlPtr PropertyTab::Add(vtapi::ControlTypeEnum kind) {
+  auto control = PanelControl::Make(app_, kind);
+  controls_.push_back(control);
+  return control;
+}
+
+std::string PropertyTab::Describe(const std::string& indent) {
+  std::string text = indent + "tab \"" + ToUtf8(caption_) + "\"" + (current_ ? " current" : "") + "\n";
+  std::string inner = indent + "  ";
+  bool hiddenGroup = false;
+  for (auto& item : controls_) {
+    PanelControl* control = PanelControl::From(item);
+    if (control->IsGroupEnd()) {
+      if (inner.size() > indent.size() + 2) inner.resize(inner.size() - 2);
+      hiddenGroup = false;
+      continue;
+    }
+    if (!hiddenGroup && control->IsVisible()) text += inner + control->Describe() + "\n";
+    if (control->IsGroupBegin()) {
+      hiddenGroup = !control->IsVisible();
+      inner += "  ";
+    }
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------- process parameters
+
+ProcessParam::ProcessParam(Application& app)
+    : app_(app), systemTab_(MakeHostObject<vtapi::IPropertyTab, PropertyTab>(app, L"Система")) {}
 
 vtapi::IPropertyTabsPtr ProcessParam::GetPropertyTabs() {
   return vtapi::IPropertyTabsPtr(static_cast<vtapi::IPropertyTabs*>(this));
@@ -41,13 +76,21 @@ vtapi::IPropertiesManagerEventsPtr ProcessParam::GetEvents() {
   return vtapi::IPropertiesManagerEventsPtr(static_cast<vtapi::IPropertiesManagerEvents*>(this));
 }
 
+bool ProcessParam::AddSpecToolBarButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
+                                        const std::wstring& fontName) {
+  for (const PanelButton& button : specButtons_)
+    if (button.id == buttonId) return false;
+  specButtons_.push_back({buttonId, glyph, -1, fontName, tooltip, true, true, false});
+  return true;
+}
+
 vtapi::IPropertyTabPtr ProcessParam::GetItem(int32_t index) {
   if (index < 0 || index >= GetCount()) return nullptr;
   return tabs_[static_cast<size_t>(index)];
 }
 
 vtapi::IPropertyTabPtr ProcessParam::Add(const std::wstring& caption) {
-  auto tab = MakeHostObject<vtapi::IPropertyTab, PropertyTab>(caption);
+  auto tab = MakeHostObject<vtapi::IPropertyTab, PropertyTab>(app_, caption);
   tabs_.push_back(tab);
   return tab;
 }
@@ -57,6 +100,16 @@ void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
   buttonUpdate.RemoveOwner(owner);
   controlCommand.RemoveOwner(owner);
   changeControlValue.RemoveOwner(owner);
+  selectItem.RemoveOwner(owner);
+  userMenuCommand.RemoveOwner(owner);
+  contextMenuType.RemoveOwner(owner);
+}
+
+int32_t ProcessParam::HandlerCount() const {
+  const size_t count = buttonClick.items.size() + buttonUpdate.items.size() + controlCommand.items.size() +
+                       changeControlValue.items.size() + selectItem.items.size() + userMenuCommand.items.size() +
+                       contextMenuType.items.size();
+  return static_cast<int32_t>(count);
 }
 
 void ProcessParam::AddButtonClickHandler(const std::wstring& owner, std::function<bool(int32_t)> handler) {
@@ -74,8 +127,75 @@ void ProcessParam::AddChangeControlValueHandler(const std::wstring& owner,
                                                 std::function<void(const vtapi::IPropertyControlPtr&)> handler) {
   changeControlValue.Add(owner, std::move(handler));
 }
+void ProcessParam::AddSelectItemHandler(
+    const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) {
+  selectItem.Add(owner, std::move(handler));
+}
+void ProcessParam::AddUserMenuCommandHandler(
+    const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) {
+  userMenuCommand.Add(owner, std::move(handler));
+}
+void ProcessParam::AddGetContextMenuTypeHandler(
+    const std::wstring& owner, std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)> handler) {
+  contextMenuType.Add(owner, std::move(handler));
+}
+
+vtapi::IPropertyControlPtr ProcessParam::FindControl(int32_t id) {
+  for (auto& tab : tabs_)
+    if (auto control = tab->GetControls()->Find(id)) return control;
+  return nullptr;
+}
+
+std::vector<int32_t> ProcessParam::SpecButtonIds() const {
+  std::vector<int32_t> ids;
+  if (specToolBar_ != vtapi::pnNoSpecToolBar) ids = {vtapi::vtSpecButtonEnter, vtapi::vtSpecButtonEscape};
+  if (specToolBar_ == vtapi::pnEnterEscSearchHelp) ids.push_back(vtapi::vtSpecButtonSearch);
+  for (const PanelButton& button : specButtons_) ids.push_back(button.id);
+  return ids;
+}
+
+void ProcessParam::QueryButtonStates() {
+  specStates_.clear();
+  for (int32_t id : SpecButtonIds()) {
+    SpecButtonState state;
+    state.id = id;
+    const auto copy = buttonUpdate.items;  // a handler may remove handlers
+    for (const auto& item : copy) item.second(id, state.enable, state.check);
+    specStates_.push_back(state);
+  }
+}
+
+std::string ProcessParam::Describe() {
+  std::string text = "panel \"" + ToUtf8(caption_) + "\"";
+  if (specToolBar_ != vtapi::pnNoSpecToolBar) text += " tool-bar=" + std::to_string(specToolBar_);
+  text += "\n";
+  for (int32_t id : SpecButtonIds()) {
+    text += "  special " + std::to_string(id);
+    for (const PanelButton& button : specButtons_)
+      if (button.id == id)
+        text += " glyph " + std::to_string(button.glyph) + " tip \"" + ToUtf8(button.tooltip) + "\"";
+    // The state the library reported when the panel was last shown.
+    for (const SpecButtonState& state : specStates_)
+      if (state.id == id) text += std::string(state.enable ? "" : " disabled") + (state.check ? " checked" : "");
+    text += "\n";
+  }
+  if (systemTab_->IsVisible()) text += "  tab \"" + ToUtf8(systemTab_->GetCaption()) + "\"\n";
+  for (auto& tab : tabs_)
+    if (tab->IsVisible()) text += static_cast<PropertyTab*>(tab.get())->Describe("  ");
+  return text;
+}
 
 // ---------------------------------------------------------------- the process
+
+bool Process::Offers(vtapi::IAPIObjectIID id) const {
+  switch (id) {
+    case vtapi::IProcess2D::IID:
+    case vtapi::IProcess2DEvents::IID: return !is3D_;
+    case vtapi::IProcess3D::IID:
+    case vtapi::IProcess3DEvents::IID: return is3D_;
+    default: return true;
+  }
+}
 
 vtapi::IProcess2DEventsPtr Process::GetProcess2DEvents() {
   return vtapi::IProcess2DEventsPtr(static_cast<vtapi::IProcess2DEvents*>(this));
@@ -96,6 +216,8 @@ bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
   running_ = true;
   stopped_ = false;
   app_.processesRun.push_back(panel->GetCaption());
+  app_.runningProcess = vtapi::IProcessPtr(static_cast<vtapi::IProcess*>(this));
+  panel->QueryButtonStates();
   while (!stopped_ && !app_.processEvents.empty()) {
     const ProcessEvent event = app_.processEvents.front();
     app_.processEvents.pop_front();
@@ -103,6 +225,33 @@ bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
   }
   running_ = false;
   return true;
+}
+
+void Process::PlayOnControl(const ProcessEvent& event, ProcessParam& panel) {
+  using Kind = ProcessEvent::Kind;
+  vtapi::IPropertyControlPtr control = panel.FindControl(event.id);
+  PanelControl* found = PanelControl::From(control);
+  if (!found || !found->IsVisible() || !found->IsEnabled()) {
+    app_.transcript.push_back("  [panel] no control " + std::to_string(event.id) + " to use");
+    return;
+  }
+  switch (event.kind) {
+    case Kind::ControlValue:
+      if (!event.value.empty() && !found->SetFromUser(event.value)) {
+        app_.transcript.push_back("  [panel] control " + std::to_string(event.id) + " refuses \"" +
+                                  ToUtf8(event.value) + "\"");
+        return;
+      }
+      panel.changeControlValue.Call(control);
+      break;
+    case Kind::ControlCommand: panel.controlCommand.Call(control, event.buttonId); break;
+    case Kind::SelectItem:
+      found->SetCurrentIndex(event.buttonId);
+      panel.selectItem.Call(control, event.buttonId, true);
+      break;
+    case Kind::UserMenuCommand: panel.userMenuCommand.Call(control, event.buttonId); break;
+    default: break;
+  }
 }
 
 void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
@@ -115,11 +264,25 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
       panel.buttonClick.Call(event.id);
       break;
     case Kind::ControlValue:
-      panel.changeControlValue.Call(MakeHostObject<vtapi::IPropertyControl, PropertyControl>(event.id));
-      break;
     case Kind::ControlCommand:
-      panel.controlCommand.Call(MakeHostObject<vtapi::IPropertyControl, PropertyControl>(event.id), event.buttonId);
+    case Kind::SelectItem:
+    case Kind::UserMenuCommand:
+      PlayOnControl(event, panel);
       break;
+    case Kind::ContextMenu: {
+      auto type = vtapi::vtProcessDefaultContextMenu;
+      const auto copy = panel.contextMenuType.items;
+      for (const auto& item : copy) type = item.second(static_cast<int32_t>(event.x), static_cast<int32_t>(event.y));
+      app_.transcript.push_back("  [panel] context menu " + std::to_string(type));
+      break;
+    }
+    case Kind::PrintPanel: {
+      panel.QueryButtonStates();
+      std::string text = panel.Describe();
+      if (!shownCursorText_.empty()) text += "  cursor \"" + ToUtf8(shownCursorText_) + "\"\n";
+      app_.transcript.push_back(Indented(text));
+      break;
+    }
     case Kind::Stop:
       stopped_ = true;
       break;

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "Application.h"
+#include "PanelControl.h"
 
 namespace veltra {
 
 class PropertyTab final : public HostObject<vtapi::IPropertyTab, vtapi::IPropertyControls> {
  public:
-  explicit PropertyTab(std::wstring caption) : caption_(std::move(caption)) {}
+  PropertyTab(Application& app, std::wstring caption) : app_(app), caption_(std::move(caption)) {}
   std::wstring GetCaption() override { return caption_; }
   bool IsVisible() override { return visible_; }
   void SetVisible(bool visible) override { visible_ = visible; }
@@ -20,18 +21,30 @@ class PropertyTab final : public HostObject<vtapi::IPropertyTab, vtapi::IPropert
   int32_t GetCount() override { return static_cast<int32_t>(controls_.size()); }
   vtapi::IPropertyControlPtr GetItem(int32_t index) override;
   vtapi::IPropertyControlPtr Find(int32_t id) override;
+  vtapi::IPropertyControlPtr Add(vtapi::ControlTypeEnum kind) override;
+
+  bool IsCurrent() const { return current_; }
+  // The tab as the user sees it: visible controls, those of a group indented.
+  std::string Describe(const std::string& indent);
 
  private:
+  Application& app_;
   std::wstring caption_;
   bool visible_ = true;
   bool current_ = false;
   std::vector<vtapi::IPropertyControlPtr> controls_;
 };
 
+struct SpecButtonState {
+  int32_t id = 0;
+  bool enable = true;
+  int check = 0;
+};
+
 class ProcessParam final
     : public HostObject<vtapi::IProcessParam, vtapi::IPropertyTabs, vtapi::IPropertiesManagerEvents> {
  public:
-  ProcessParam();
+  explicit ProcessParam(Application& app);
 
   // IProcessParam
   vtapi::IPropertyTabsPtr GetPropertyTabs() override;
@@ -39,6 +52,10 @@ class ProcessParam final
   void SetCaption(const std::wstring& caption) override { caption_ = caption; }
   std::wstring GetCaption() override { return caption_; }
   void SetIntProperty(int32_t value) override { intProperty_ = value; }
+  void SetSpecToolBar(vtapi::vtSpecToolBarEnum kind) override { specToolBar_ = kind; }
+  vtapi::vtSpecToolBarEnum GetSpecToolBar() override { return specToolBar_; }
+  bool AddSpecToolBarButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
+                            const std::wstring& fontName) override;
 
   // IPropertyTabs
   vtapi::IPropertyTabPtr GetSystemTab() override { return systemTab_; }
@@ -54,15 +71,39 @@ class ProcessParam final
                                 std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) override;
   void AddChangeControlValueHandler(const std::wstring& owner,
                                     std::function<void(const vtapi::IPropertyControlPtr&)> handler) override;
+  void AddSelectItemHandler(const std::wstring& owner,
+                            std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) override;
+  void AddUserMenuCommandHandler(const std::wstring& owner,
+                                 std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) override;
+  void AddGetContextMenuTypeHandler(
+      const std::wstring& owner, std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)> handler) override;
+
+  // -- the host's side
+  // The control of that id as the user finds it: the first one in tab order.
+  vtapi::IPropertyControlPtr FindControl(int32_t id);
+  // Asks the library for the state of every special button (done whenever the panel is shown).
+  void QueryButtonStates();
+  int32_t HandlerCount() const;
+  int32_t IntProperty() const { return intProperty_; }
+  std::string Describe();
 
   OwnedHandlers<std::function<bool(int32_t)>> buttonClick;
   OwnedHandlers<std::function<bool(int32_t, bool&, int&)>> buttonUpdate;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> controlCommand;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&)>> changeControlValue;
+  OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>> selectItem;
+  OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> userMenuCommand;
+  OwnedHandlers<std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>> contextMenuType;
 
  private:
+  std::vector<int32_t> SpecButtonIds() const;
+
+  Application& app_;
   std::wstring caption_;
   int32_t intProperty_ = 0;
+  vtapi::vtSpecToolBarEnum specToolBar_ = vtapi::pnNoSpecToolBar;
+  std::vector<PanelButton> specButtons_;
+  std::vector<SpecButtonState> specStates_;
   vtapi::IPropertyTabPtr systemTab_;
   std::vector<vtapi::IPropertyTabPtr> tabs_;
 };
@@ -70,13 +111,16 @@ class ProcessParam final
 class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtapi::IProcess3D,
                                         vtapi::IProcess2DEvents, vtapi::IProcess3DEvents> {
  public:
-  explicit Process(Application& app) : app_(app) {}
+  Process(Application& app, bool is3D) : app_(app), is3D_(is3D) {}
 
   // IProcess
   bool Run(const vtapi::IProcessParamPtr& parameters) override;
   void Stop() override { stopped_ = true; }
   void SetEditMode(bool editMode) override { editMode_ = editMode; }
   bool IsEditMode() override { return editMode_; }
+  void SetCursorText(const std::wstring& text) override { cursorText_ = text; }
+  std::wstring GetCursorText() override { return cursorText_; }
+  void RefreshCursorText() override { shownCursorText_ = cursorText_; }
 
   // IProcess2D / IProcess3D
   vtapi::IProcess2DEventsPtr GetProcess2DEvents() override;
@@ -86,13 +130,23 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
                                   std::function<bool(double, double, double, bool)> handler) override;
   void RemoveAllHandlers(const std::wstring& owner) override { placementChanged_.RemoveOwner(owner); }
 
+  int32_t HandlerCount() const { return static_cast<int32_t>(placementChanged_.items.size()); }
+  const std::wstring& ShownCursorText() const { return shownCursorText_; }
+
+ protected:
+  bool Offers(vtapi::IAPIObjectIID id) const override;
+
  private:
   void Play(const ProcessEvent& event, ProcessParam& parameters);
+  void PlayOnControl(const ProcessEvent& event, ProcessParam& parameters);
 
   Application& app_;
+  bool is3D_;
   bool stopped_ = false;
   bool running_ = false;
   bool editMode_ = false;
+  std::wstring cursorText_;
+  std::wstring shownCursorText_;
   OwnedHandlers<std::function<bool(double, double, double, bool)>> placementChanged_;
 };
 

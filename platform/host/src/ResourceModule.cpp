@@ -1,5 +1,6 @@
 #include "ResourceModule.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -40,7 +41,9 @@ std::map<int32_t, std::wstring> ReadStrings(const std::filesystem::path& file) {
 }  // namespace
 
 ResourceModule::ResourceModule(std::wstring name, const std::filesystem::path& stringsFile)
-    : name_(std::move(name)), texts_(ReadStrings(stringsFile)) {}
+    : name_(std::move(name)),
+      texts_(ReadStrings(stringsFile)),
+      menuCaptions_(ReadStrings(std::filesystem::path(stringsFile).replace_extension(".menus"))) {}
 
 void ResourceModule::RegisterCursor(const std::wstring& name, int32_t id) {
   registrations.push_back({ResourceRegistration::Kind::Cursor, name, id});
@@ -62,6 +65,27 @@ std::wstring ResourceModule::Text(int32_t id) const {
 
 bool ResourceModule::HasMenu(int32_t id) const { return menus_.count(id) != 0; }
 
+std::vector<int32_t> ResourceModule::MenuItems(int32_t idMenu) const {
+  constexpr int32_t kItemsPerMenu = 50;
+  std::vector<int32_t> items;
+  auto registration = std::find_if(registrations.begin(), registrations.end(), [&](const auto& item) {
+    return item.kind == ResourceRegistration::Kind::MenuOrCommand && item.id == idMenu;
+  });
+  if (registration == registrations.end()) return items;
+  for (++registration; registration != registrations.end(); ++registration) {
+    const bool item = registration->kind == ResourceRegistration::Kind::MenuOrCommand &&
+                      registration->id > idMenu && registration->id < idMenu + kItemsPerMenu;
+    if (!item) break;
+    items.push_back(registration->id);
+  }
+  return items;
+}
+
+std::wstring ResourceModule::MenuCaption(int32_t id) const {
+  const auto caption = menuCaptions_.find(id);
+  return caption == menuCaptions_.end() ? std::wstring() : caption->second;
+}
+
 void ResourceModule::RegisterTable(const std::vector<ResourceLoader::Entry>& table) {
   registrations.clear();
   menus_.clear();
@@ -81,24 +105,58 @@ void ResourceModule::RegisterTable(const std::vector<ResourceLoader::Entry>& tab
 
 namespace {
 
+struct MenuItem {
+  int32_t id = 0;
+  std::wstring caption;
+  bool enabled = true;
+  bool checked = false;
+};
+
 class Menu final : public HostObject<vtapi::IMenu> {
  public:
   explicit Menu(Application& app) : app_(app) {}
   bool LoadFromResource(int32_t idMenu, void* resourceModule) override {
     ResourceModule* module = app_.FindModule(resourceModule);
     if (!module || !module->HasMenu(idMenu)) return false;
-    items_ = 0;
-    for (const auto& registration : module->registrations)
-      if (registration.kind == ResourceRegistration::Kind::MenuOrCommand && registration.id > idMenu &&
-          registration.id < idMenu + 50)
-        ++items_;
+    items_.clear();
+    for (int32_t id : module->MenuItems(idMenu)) items_.push_back({id, module->MenuCaption(id), true, false});
     return true;
   }
-  int32_t GetItemCount() override { return items_; }
+  int32_t GetItemCount() override { return static_cast<int32_t>(items_.size()); }
+  int32_t GetItemId(int32_t index) override {
+    return index >= 0 && index < GetItemCount() ? items_[static_cast<size_t>(index)].id : 0;
+  }
+  std::wstring GetItemCaption(int32_t id) override {
+    const MenuItem* item = Find(id);
+    return item ? item->caption : std::wstring();
+  }
+  bool IsItemEnabled(int32_t id) override {
+    const MenuItem* item = Find(id);
+    return item && item->enabled;
+  }
+  void SetItemEnabled(int32_t id, bool enabled) override {
+    if (MenuItem* item = Find(id)) item->enabled = enabled;
+  }
+  bool IsItemChecked(int32_t id) override {
+    const MenuItem* item = Find(id);
+    return item && item->checked;
+  }
+  void SetItemChecked(int32_t id, bool checked) override {
+    if (MenuItem* item = Find(id)) item->checked = checked;
+  }
+  bool RemoveItem(int32_t id) override {
+    return std::erase_if(items_, [id](const MenuItem& item) { return item.id == id; }) != 0;
+  }
 
  private:
+  MenuItem* Find(int32_t id) {
+    for (MenuItem& item : items_)
+      if (item.id == id) return &item;
+    return nullptr;
+  }
+
   Application& app_;
-  int32_t items_ = 0;
+  std::vector<MenuItem> items_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// A library's resource module: the names and ids the library registered, and the texts of
-// the host-side resource file "<module>.strings" (lines "id<TAB>text", "\n" and "\t" escaped).
+// A library's resource module: the names and ids the library registered, the texts of the
+// host-side resource file "<module>.strings" (lines "id<TAB>text", "\n" and "\t" escaped) and
+// the captions of its menu items from "<module>.menus" beside it (lines of the same form).
 #include <map>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ class ResourceModule final : public HostObject<vtapi::IResourcesModule> {
   // Text of a string id from the library's resource file; empty for an unknown id.
   std::wstring Text(int32_t id) const;
   bool HasMenu(int32_t id) const;
+  // The items of a menu: the menu and command registrations that follow the menu's own, with
+  // ids above the menu's, in registration order.
+  std::vector<int32_t> MenuItems(int32_t idMenu) const;
+  std::wstring MenuCaption(int32_t id) const;
   // Replaces every registration by the entries of a table the library gave the resource loader.
   void RegisterTable(const std::vector<ResourceLoader::Entry>& table);
 
@@ -32,6 +37,7 @@ class ResourceModule final : public HostObject<vtapi::IResourcesModule> {
   std::wstring name_;
   std::map<int32_t, std::wstring> texts_;
   std::map<int32_t, std::wstring> menus_;
+  std::map<int32_t, std::wstring> menuCaptions_;
 };
 
 }  // namespace veltra

@@ -79,6 +79,7 @@ bool Scenario::RunText(const std::string& text) {
       out_ << "  step failed\n";
       ok = false;
     }
+    ReportHostOutput();
     ReportMessages();
   }
   return ok;
@@ -93,10 +94,51 @@ void Scenario::ReportMessages() {
   }
 }
 
+void Scenario::ReportHostOutput() {
+  const auto& transcript = host_.Transcript();
+  for (; transcriptReported_ < transcript.size(); ++transcriptReported_) out_ << transcript[transcriptReported_] << "\n";
+  const auto& commands = host_.LibraryCommandsRun();
+  for (; libraryCommandsReported_ < commands.size(); ++libraryCommandsReported_) {
+    const auto& [entry, number] = commands[libraryCommandsReported_];
+    out_ << "  [library command] " << ToUtf8(entry) << " " << number << "\n";
+  }
+  const auto& help = host_.HelpShown();
+  for (; helpReported_ < help.size(); ++helpReported_)
+    out_ << "  [help] " << ToUtf8(help[helpReported_].first) << " topic " << help[helpReported_].second << "\n";
+}
+
+bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, bool& ok) {
+  using Kind = ProcessEvent::Kind;
+  ProcessEvent event;
+  ok = true;
+  if (verb == "move" || verb == "click") {
+    event.kind = Kind::Placement;
+    event.dynamic = verb == "move";
+    ok = static_cast<bool>(in >> event.x >> event.y);
+  } else if (verb == "value") {
+    event.kind = Kind::ControlValue;
+    ok = static_cast<bool>(in >> event.id);
+    event.value = FromUtf8(Rest(in));
+  } else if (verb == "control" || verb == "select" || verb == "menu") {
+    event.kind = verb == "control" ? Kind::ControlCommand : verb == "select" ? Kind::SelectItem : Kind::UserMenuCommand;
+    ok = static_cast<bool>(in >> event.id >> event.buttonId);
+  } else if (verb == "enter" || verb == "escape") {
+    event.kind = Kind::ButtonClick;
+    event.id = verb == "enter" ? vtapi::vtSpecButtonEnter : vtapi::vtSpecButtonEscape;
+  } else if (verb == "print") {
+    event.kind = Kind::PrintPanel;
+  } else {
+    return false;
+  }
+  if (ok) host_.QueueProcessEvent(event);
+  return true;
+}
+
 bool Scenario::RunStep(const std::string& line) {
   std::istringstream in = ClassicStream(line);
   std::string verb;
   in >> verb;
+  if (bool ok = true; QueuePanelStep(verb, in, ok)) return ok;
   if (verb == "version") {
     int32_t major = 0, minor = 0, release = 0;
     if (!(in >> major >> minor >> release)) return false;

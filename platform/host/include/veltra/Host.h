@@ -51,12 +51,23 @@ struct CommandState {
 
 // One step of the user's work inside an interactive process.
 struct ProcessEvent {
-  enum class Kind { Placement, ButtonClick, ControlValue, ControlCommand, Stop };
+  enum class Kind {
+    Placement,        // the cursor moved (dynamic) or the user clicked at x, y
+    ButtonClick,      // a panel or special button id
+    ControlValue,     // control id gets value (empty: the event alone), then the event fires
+    ControlCommand,   // button buttonId of control id
+    SelectItem,       // item buttonId of control id
+    UserMenuCommand,  // item buttonId of the context menu of control id
+    ContextMenu,      // the user asks for a context menu at x, y
+    PrintPanel,       // the panel as the user sees it goes to the transcript
+    Stop,
+  };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;
   bool dynamic = false;
   int32_t id = 0;
   int32_t buttonId = 0;
+  std::wstring value;
 };
 
 // Registrations a library made in its resource module.
@@ -188,6 +199,24 @@ class Host {
   void QueueProcessEvent(const ProcessEvent& event);
   // Processes run so far (caption of their panel when they ran).
   const std::vector<std::wstring>& ProcessesRun() const;
+  // The property panel made last, as the user sees it (empty when none was made).
+  std::string PanelText();
+  // One control of that panel (the first of that id in tab order), hidden ones too.
+  std::string ControlText(int32_t id);
+  // Handlers still registered on the last panel and on the last process run.
+  int32_t PanelHandlerCount();
+  // The host's integer option of the last process parameters.
+  int32_t PanelIntProperty();
+  // The cursor tip of the last process run, as last refreshed.
+  std::wstring CursorText();
+  // What the host wrote while processes ran: panel prints, refused user steps, context menus.
+  const std::vector<std::string>& Transcript() const;
+  // The object the host edits in a document: a macro in a 2D document, a 3D object in a model.
+  void SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object);
+  // A model whose top part is missing.
+  void RemoveTopPart(const vtapi::IVeltraDocumentPtr& document);
+  // A menu of a library's resource module, loaded as a library's GetMenu would.
+  vtapi::IMenuPtr LoadMenu(const std::wstring& moduleName, int32_t idMenu);
 
  private:
   Application* app_;  // holds one reference

@@ -14,6 +14,15 @@
 //   panel Сварника            ask for the context panel of the selection
 //   placement 10 20           user events of the next interactive process
 //   button 31001
+//   move 10 20                the cursor moves to x y
+//   click 10 20               the user clicks at x y
+//   value 30200 5             the user enters a value (number, text, list item, check 0/1,
+//                             switcher 1/2) into a control; the host sets it, then tells
+//   control 30200 31001       control command: button of a control
+//   select 30200 2            item selection in a control
+//   menu 30200 42001          user menu command of a control's context menu
+//   enter / escape            the special buttons of the process
+//   print                     the panel as the user sees it at that moment
 //   stop
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder)
@@ -21,6 +30,7 @@
 //                             work folder
 //   # comment
 #include <iosfwd>
+#include <sstream>
 #include <string>
 
 #include "veltra/Host.h"
@@ -39,12 +49,19 @@ class Scenario {
   bool RunStep(const std::string& line);
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
+  // Steps the user takes on the panel of the next interactive process; false for another verb.
+  bool QueuePanelStep(const std::string& verb, std::istringstream& in, bool& ok);
   void ReportMessages();
+  // The panel prints, library commands and help topics since the last report.
+  void ReportHostOutput();
 
   Host& host_;
   std::ostream& out_;
   size_t messagesReported_ = 0;
   std::filesystem::path folder_;  // the folder of the scenario file
+  size_t transcriptReported_ = 0;
+  size_t libraryCommandsReported_ = 0;
+  size_t helpReported_ = 0;
 };
 
 }  // namespace veltra

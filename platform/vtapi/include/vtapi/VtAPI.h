@@ -112,6 +112,14 @@ class IMenu : public IAPIObject {
   // Fills the menu from menu resource id of the module (a library's module handle).
   virtual bool LoadFromResource(int32_t idMenu, void* resourceModule) = 0;
   virtual int32_t GetItemCount() = 0;
+  // Id of the item at that position (0 when there is none).
+  virtual int32_t GetItemId(int32_t index) = 0;
+  virtual std::wstring GetItemCaption(int32_t id) = 0;
+  virtual bool IsItemEnabled(int32_t id) = 0;
+  virtual void SetItemEnabled(int32_t id, bool enabled) = 0;
+  virtual bool IsItemChecked(int32_t id) = 0;
+  virtual void SetItemChecked(int32_t id, bool checked) = 0;
+  virtual bool RemoveItem(int32_t id) = 0;
 };
 
 // The callbacks a library registers at load.
@@ -285,6 +293,21 @@ class IPart : public IAPIObject {
 };
 VTAPI_SMART_PTR(IPart);
 
+// A 3D object made by a library that answers as a macro (a user designation, type 607, or a
+// composite one, type 611).
+class IMacroObject3D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(730);
+};
+VTAPI_SMART_PTR(IMacroObject3D);
+
+// A composite user designation object (type 611).
+class IUserDesignationCompObj : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(731);
+};
+VTAPI_SMART_PTR(IUserDesignationCompObj);
+
 class IVeltraDocument3D : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(54);
@@ -307,70 +330,9 @@ class IVeltraDocuments : public IAPIObject {
 };
 VTAPI_SMART_PTR(IVeltraDocuments);
 
-// ---------------------------------------------------------------- processes and property panels
+// ---------------------------------------------------------------- processes
 
-class IPropertyControl : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(60);
-  virtual int32_t GetId() = 0;
-  virtual std::wstring GetName() = 0;
-};
-
-class IPropertyControls : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(61);
-  virtual int32_t GetCount() = 0;
-  virtual IPropertyControlPtr GetItem(int32_t index) = 0;
-  virtual IPropertyControlPtr Find(int32_t id) = 0;
-};
-VTAPI_SMART_PTR(IPropertyControls);
-
-class IPropertyTab : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(62);
-  virtual std::wstring GetCaption() = 0;
-  virtual bool IsVisible() = 0;
-  virtual void SetVisible(bool visible) = 0;
-  virtual void SetCurrent(bool current) = 0;
-  virtual IPropertyControlsPtr GetControls() = 0;
-};
-VTAPI_SMART_PTR(IPropertyTab);
-
-class IPropertyTabs : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(63);
-  virtual IPropertyTabPtr GetSystemTab() = 0;
-  virtual int32_t GetCount() = 0;
-  virtual IPropertyTabPtr GetItem(int32_t index) = 0;
-  virtual IPropertyTabPtr Add(const std::wstring& caption) = 0;
-};
-VTAPI_SMART_PTR(IPropertyTabs);
-
-// Events of a property panel; handlers are kept per owner name.
-class IPropertiesManagerEvents : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(64);
-  virtual void RemoveAllHandlers(const std::wstring& owner) = 0;
-  virtual void AddButtonClickHandler(const std::wstring& owner, std::function<bool(int32_t id)> handler) = 0;
-  virtual void AddButtonUpdateHandler(const std::wstring& owner,
-                                      std::function<bool(int32_t id, bool& check, int& enable)> handler) = 0;
-  virtual void AddControlCommandHandler(
-      const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t buttonId)> handler) = 0;
-  virtual void AddChangeControlValueHandler(const std::wstring& owner,
-                                            std::function<void(const IPropertyControlPtr&)> handler) = 0;
-};
-VTAPI_SMART_PTR(IPropertiesManagerEvents);
-
-class IProcessParam : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(65);
-  virtual IPropertyTabsPtr GetPropertyTabs() = 0;
-  virtual IPropertiesManagerEventsPtr GetEvents() = 0;
-  virtual void SetCaption(const std::wstring& caption) = 0;
-  virtual std::wstring GetCaption() = 0;
-  virtual void SetIntProperty(int32_t value) = 0;
-};
-
+// The property panel of a process: see VtPanel.h.
 // An interactive process. Run returns when the process ends: stopped by the library or ended
 // by the user.
 class IProcess : public IAPIObject {
@@ -380,6 +342,10 @@ class IProcess : public IAPIObject {
   virtual void Stop() = 0;
   virtual void SetEditMode(bool editMode) = 0;
   virtual bool IsEditMode() = 0;
+  // The tip shown beside the cursor; shown anew after a refresh.
+  virtual void SetCursorText(const std::wstring& text) = 0;
+  virtual std::wstring GetCursorText() = 0;
+  virtual void RefreshCursorText() = 0;
 };
 
 class IProcess2DEvents : public IAPIObject {
@@ -440,4 +406,5 @@ class IApplication : public IAPIObject {
 }  // namespace vtapi
 
 #include "vtapi/VtAPI3D.h"
+#include "vtapi/VtPanel.h"
 #include "vtapi/VtResourceLoader.h"

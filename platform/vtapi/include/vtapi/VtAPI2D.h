@@ -602,16 +602,6 @@ class IStyleLibraries : public IAPIObject {
 };
 VTAPI_SMART_PTR(IStyleLibraries);
 
-// A control of the property panel that shows a document.
-class IPropertySlideBox : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(475);
-  virtual bool IsVisible() = 0;
-  virtual void SetDocument(const SmartPtr<IVeltraDocument>& document) = 0;
-  virtual SmartPtr<IVeltraDocument> GetDocument() = 0;
-};
-VTAPI_SMART_PTR(IPropertySlideBox);
-
 // The 2D operations of a drawing or fragment beyond its views (offered by IVeltraDocument2D
 // documents).
 class IDocument2DOperations : public IAPIObject {

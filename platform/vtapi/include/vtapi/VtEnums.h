@@ -68,8 +68,10 @@ enum vtShelfDirectionEnum : int32_t {
 };
 
 enum vtProcessContextMenuType : int32_t {
+  vtProcessDefaultContextMenu = 0,
   vtProcessContextMenuHide = -2,
-  vtProcessContextMenuDefault = -1,
+  vtProcessContextPanel = -3,
+  vtProcessContextIconMenu = -4,
 };
 
 enum vtDocumentCloseOptions : int32_t {

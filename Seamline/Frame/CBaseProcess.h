@@ -1,0 +1,177 @@
+#pragma once
+// Base of every interactive drawing command (its drawing services, the preview document and the
+// document's views among them, come from CBaseProcessDrawing): it decides whether the command needs a host
+// process, takes the document context, builds the process and its property panel, wires the
+// panel and placement events to virtual operations, runs the command, saves its parameters
+// and tears everything down. The dispatcher creates one object per command run:
+//   construct; CreateParamCommand(); only when it succeeded ExecuteCommandLib(); delete.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CBaseProcessDrawing.h"
+#include "vtapi/VtAPI.h"
+
+struct TabParWeldAndOther;
+struct ParamView;
+
+class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcessDrawing {
+ public:
+  CBaseProcess();
+  ~CBaseProcess() override;
+  CBaseProcess(const CBaseProcess&) = delete;
+  CBaseProcess& operator=(const CBaseProcess&) = delete;
+
+  // The object's lifetime belongs to the dispatcher, not to reference counts.
+  void AddRef() override {}
+  void Release() override {}
+  vtapi::IAPIObject* QueryInterface(vtapi::IAPIObjectIID id) override;
+
+  // The host interface's registrations: the base registers on the host's events object instead.
+  void RemoveAllHandlers(const std::wstring&) override {}
+  void AddButtonClickHandler(const std::wstring&, std::function<bool(int32_t)>) override {}
+  void AddButtonUpdateHandler(const std::wstring&, std::function<bool(int32_t, bool&, int&)>) override {}
+  void AddControlCommandHandler(const std::wstring&,
+                                std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>) override {}
+  void AddChangeControlValueHandler(const std::wstring&,
+                                    std::function<void(const vtapi::IPropertyControlPtr&)>) override {}
+  void AddSelectItemHandler(const std::wstring&,
+                            std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>) override {}
+  void AddUserMenuCommandHandler(const std::wstring&,
+                                 std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>) override {}
+  void AddGetContextMenuTypeHandler(const std::wstring&,
+                                    std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>) override {}
+
+  // -- the steps of a command
+  virtual bool InitParamCommand(bool /*bInit*/) { return true; }
+  virtual bool InitProcessDopParamCreateTab() { return true; }
+  virtual void InitSpecToolBarType() {}
+  virtual bool CreateEventsProcess();
+  virtual bool ExecuteCommand() { return true; }
+  virtual void DeleteParamCommand() {}
+  virtual TabParWeldAndOther* GetTabPar() { return nullptr; }
+  virtual ParamView* GetParamView() { return nullptr; }
+  virtual void GetPosCursor(double& /*x*/, double& /*y*/) {}
+  virtual void UpdateObjArrayLenEditLeader() {}
+  // Callbacks of the designation walker.
+  virtual void SetPropertySeamsInParam(void*, const vtapi::IVeltraAPIObjectPtr&) {}
+  virtual void SetTextTableSeamsInProperties(void*, void*, const vtapi::IVeltraAPIObjectPtr&) {}
+  virtual void GetParamAnalizOboznGost(void*, void*, const vtapi::IVeltraAPIObjectPtr&) {}
+  virtual void GetCountAndMassWeldNum(void*, void*, const vtapi::IVeltraAPIObjectPtr&, bool) {}
+  virtual std::wstring SetInfoCursor(bool) { return {}; }
+  // -- panel and process events
+  virtual bool OnButtonClick(int32_t) { return true; }
+  virtual bool OnButtonUpdate(int32_t, bool&, int&) { return true; }
+  virtual void OnChangeControlValue(const vtapi::IPropertyControlPtr&) {}
+  virtual bool OnChangeTabExpanded(int32_t) { return true; }
+  virtual void OnControlCommand(const vtapi::IPropertyControlPtr&, int32_t) {}
+  virtual void OnDoubleClickItem(const vtapi::IPropertyControlPtr&, int32_t) {}
+  virtual vtapi::vtProcessContextMenuType OnGetContextMenuType(int32_t, int32_t) {
+    return vtapi::vtProcessContextMenuHide;
+  }
+  virtual void OnFillContextPanel(const vtapi::IProcessContextPanelPtr&) {}
+  virtual void OnFillContextIconMenu(vtapi::IProcessContextIconMenuPtr&) {}
+  virtual void OnEndEditItem(const vtapi::IPropertyControlPtr&, int32_t) {}
+  virtual void OnProcessActivater() {}
+  virtual void OnProcessDeactivate() {}
+  virtual void OnSelectItem(const vtapi::IPropertyControlPtr&, int32_t, bool) {}
+  virtual void OnCheckItem(const vtapi::IPropertyControlPtr&, int32_t, bool) {}
+  virtual void OnEditFocus(const vtapi::IPropertyControlPtr&, bool) {}
+  virtual void OnUserMenuCommand(const vtapi::IPropertyControlPtr&, int32_t) {}
+  virtual void OnSelectCell(const vtapi::IPropertyControlPtr&, int32_t, int32_t) {}
+  virtual void OnContextMenuRequest(const vtapi::IPropertyControlPtr&) {}
+  virtual void OnMenuCommandUpdate(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&) {}
+  virtual void RotateShelf(bool) {}
+  virtual bool OnPlacementChangedHandler(double, double, double, bool) { return true; }
+  virtual bool OnExecuteCommandHandler(int32_t) { return true; }
+  virtual bool OnRunHandler() { return true; }
+  virtual bool OnStopHandler() { return true; }
+  virtual bool OnActivateHandler() { return true; }
+  virtual bool OnDeactivateHandler() { return true; }
+  virtual bool OnEndProcessHandler() { return true; }
+  virtual bool OnGetMouseEnterLeavePointHandler(const vtapi::IPropertyControlPtr&, int32_t, int32_t,
+                                                vtapi::IMouseEnterLeaveParametersPtr&) {
+    return true;
+  }
+  virtual bool OnAbortProcessHandler() { return true; }
+  virtual bool OnPlacementChangedHandler(const vtapi::IVeltraAPIObjectPtr&) { return true; }
+  virtual bool OnFilterObjectsHandler(const vtapi::IVeltraAPIObjectPtr&) { return true; }
+  virtual bool OnCreateTakeObjectHandler(const vtapi::IModelObjectPtr&) { return true; }
+  virtual bool OnProcessingGroupObjectsHandler(const std::vector<vtapi::IVeltraAPIObjectPtr>&, int32_t) {
+    return true;
+  }
+
+  // -- the protocol
+  bool CreateParamCommand();
+  bool ExecuteCommandLib();
+  void ExitCommandLib();
+  bool IsInitProcess() const;
+  bool IsModeCreate();
+  bool IsClearSelectGroup() const;
+  vtapi::IMenuPtr GetMenu(int32_t idMenu);
+  bool CreateTab(int32_t iTabID, bool bVisible);
+  bool GetVisibleActivePropertyTab(vtapi::IPropertyTabPtr tab);
+  bool IsVisibleActivePropertyTab();
+
+  // -- control factories: each adds a control to the tab created last
+  void InitPropertyControl(vtapi::IPropertyControlPtr& control, int32_t iCtrlID, bool bEnable, bool bVisible);
+  vtapi::IPropertySeparatorPtr CreateSeparator(int32_t iCtrlID);
+  vtapi::IPropertyPreviewTextPtr CreatePreviewText(int32_t iCtrlID);
+  vtapi::IPropertyBmpListPtr CreateStringBmpList(int32_t iCtrlID);
+  vtapi::IPropertyLinkButtonPtr CreateButtonLink(int32_t iCtrlID);
+  vtapi::IPropertyTextButtonPtr CreateTextButton(int32_t iCtrlID);
+  vtapi::IPropertyMultiButtonPtr CreateMultiButton(vtapi::ButtonTypeEnum type, int32_t iCtrlID);
+  vtapi::IPropertyGroupBeginPtr CreateGroupBegin(int32_t iCtrlID, bool bExpanding, bool bExpanded);
+  vtapi::IPropertyGroupEndPtr CreateGroupEnd();
+  vtapi::IPropertyCheckBoxPtr CreateCheckBox(int32_t iCtrlID, bool bChecked, vtapi::vtCheckBoxVisualStyleEnum style);
+  vtapi::IPropertyTwinSwitcherPtr CreateTwinSwitcher(int32_t iCtrlID, int iChecked, const wchar_t* pStrLabel);
+  vtapi::IPropertyEditPtr CreateEditStr(int32_t iCtrlID, const wchar_t* pwsStrDefine);
+  vtapi::IPropertyEditCheckBoxPtr CreateEditCheckBox(int32_t iCtrlID, const wchar_t* pwsStrDefine, bool bIsLinkValue,
+                                                     bool bEnableDeleteValue);
+  vtapi::IPropertyEditPtr CreateEditReal(int32_t iCtrlID, double dValue, double dMinVal, double dMaxVal);
+  vtapi::IPropertyEditPtr CreateEditPoint(int32_t iCtrlID);
+  vtapi::IPropertyEditPtr CreateEditLength(int32_t iCtrlID);
+  vtapi::IPropertyEditPtr CreateEditAngle(int32_t iCtrlID);
+  vtapi::IPropertySpinEditPtr CreateSpinEditInt(int32_t iCtrlID, int iMinVal, int iMaxVal, int iStep);
+  vtapi::IPropertySpinEditPtr CreateSpinEditReal(int32_t iCtrlID, double dMinVal, double dMaxVal, double dStep);
+  vtapi::IPropertyListPtr CreateListInt(int32_t iCtrlID, int iMinVal, int iMaxVal);
+  vtapi::IPropertyListPtr CreateListReal(int32_t iCtrlID, double dMinVal, double dMaxVal);
+  vtapi::IPropertyListPtr CreateListStr(int32_t iCtrlID);
+  vtapi::IPropertyEditListPtr CreateEditList(int32_t iCtrlID);
+  vtapi::IPropertyGridPtr CreateGrid(int32_t iCtrlID);
+  vtapi::IPropertySlideBoxPtr CreateSlideBox(int32_t iCtrlID, int32_t iHeight);
+  vtapi::IPropertyBasePointPtr CreateBasePoint(int32_t iCtrlID, int32_t value);
+  // -- companions of the factories
+  void AddButton(vtapi::IPropertyMultiButtonPtr& buttons, int32_t iBtnID, int32_t iFontIconID, bool bCheched,
+                 bool bVeltraFontIcon);
+  void AddButton(vtapi::IPropertyToolBarPtr& toolBar, int32_t iBtnID, int32_t iFontIconID, bool bEnable,
+                 const wchar_t* wsTips);
+  void AddAdditionButton(vtapi::IPropertyControlPtr control, int32_t iBtnID, int32_t iFontIconID,
+                         bool bIconFontSeamline, const wchar_t* pStrTips);
+  void AddAdditionCheckButton(vtapi::IPropertyControlPtr control, int32_t iBtnID, int32_t iFontIconCheckID,
+                              int32_t iFontIconUnCheckID, bool bIconFontSeamline, const wchar_t* pStrTips);
+  void AddStrList(vtapi::IPropertyBmpListPtr& listIcon, int32_t iStrID, int32_t iFontIconID, bool bIconFontSeamline);
+  void AddSpecButton(int32_t iBtnID, int32_t iFontIconID, int iTipsID, bool bIconFontSeamline);
+
+  vtapi::IProcessParamPtr m_procParam;
+  vtapi::IProcessPtr m_process;
+  vtapi::IProcess2DPtr m_process2D;
+  vtapi::IProcess3DPtr m_process3D;
+  vtapi::IPropertyTabsPtr m_propTabs;
+  vtapi::IPropertyControlsPtr m_curentCollection;
+  vtapi::IMacroObjectPtr m_editMacro;
+  vtapi::IMacroObject3DPtr m_editMacro3D;
+  vtapi::IUserDesignationCompObjPtr m_editCompObj;
+  vtapi::IMacroObjectPtr m_createMacro;
+  bool m_bModeEditXML3D = false;
+  vtapi::IVeltraDocumentPtr veltraNewDoc_;
+  vtapi::IMacroObjectPtr macroCursorInfo_;
+
+ private:
+  bool TakeDocumentContext(bool bInitProc);
+  bool CreateProcessAndPanel();
+  void RemoveHandlers();
+  // A new control of a kind in the current collection, with the common set-up.
+  vtapi::IPropertyControlPtr AddControl(vtapi::ControlTypeEnum kind, int32_t iCtrlID);
+  const std::wstring& IconFont(bool library) const;
+};

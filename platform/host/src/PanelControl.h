@@ -1,0 +1,209 @@
+#pragma once
+// One control of a property panel. A single object keeps the state of every kind; it answers
+// only to the interface of its kind (and to IPropertyControl), so a library sees a list as a
+// list and never as an edit.
+#include <string>
+#include <vector>
+
+#include "Application.h"
+
+namespace veltra {
+
+// A tool bar is not a panel control of its own kind; it lives inside an edit list.
+constexpr auto kToolBarKind = static_cast<vtapi::ControlTypeEnum>(-1);
+
+struct PanelButton {
+  int32_t id = 0;
+  int32_t glyph = 0;
+  int32_t glyphUnchecked = -1;  // a check button with a glyph per state
+  std::wstring font;
+  std::wstring tooltip;
+  bool visible = true;
+  bool enabled = true;
+  bool checked = false;
+};
+
+struct PanelItem {
+  std::wstring text;
+  double number = 0;
+  int32_t glyph = 0;
+  std::wstring font;
+};
+
+class PanelControl final
+    : public vtapi::IPropertyMultiButton, public vtapi::IPropertyToolBar, public vtapi::IPropertySpinEdit,
+      public vtapi::IPropertyList, public vtapi::IPropertyEditCheckBox, public vtapi::IPropertyCheckBox,
+      public vtapi::IPropertyTwinSwitcher, public vtapi::IPropertyPreviewText, public vtapi::IPropertyGroupBegin,
+      public vtapi::IPropertyGroupEnd, public vtapi::IPropertySeparator, public vtapi::IPropertyBmpList,
+      public vtapi::IPropertyLinkButton, public vtapi::IPropertyTextButton, public vtapi::IPropertyEditList,
+      public vtapi::IPropertyGrid, public vtapi::IPropertySlideBox, public vtapi::IPropertyBasePoint {
+ public:
+  PanelControl(Application& app, vtapi::ControlTypeEnum kind);
+  ~PanelControl() override;
+  PanelControl(const PanelControl&) = delete;
+  PanelControl& operator=(const PanelControl&) = delete;
+
+  static vtapi::IPropertyControlPtr Make(Application& app, vtapi::ControlTypeEnum kind);
+  static PanelControl* From(const vtapi::IPropertyControlPtr& control);
+
+  // IAPIObject
+  void AddRef() override { ++references_; }
+  void Release() override;
+  vtapi::IAPIObject* QueryInterface(vtapi::IAPIObjectIID id) override;
+
+  // IPropertyControl
+  vtapi::ControlTypeEnum GetControlType() override { return kind_; }
+  int32_t GetId() override { return id_; }
+  void SetId(int32_t id) override { id_ = id; }
+  std::wstring GetName() override { return caption_; }
+  void SetName(const std::wstring& caption) override { caption_ = caption; }
+  bool IsVisible() override { return visible_; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  bool IsEnabled() override { return enabled_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  bool AddAdditionButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
+                         const std::wstring& fontName) override;
+  bool AddAdditionCheckButton(int32_t buttonId, int32_t glyphChecked, int32_t glyphUnchecked,
+                              const std::wstring& tooltip, const std::wstring& fontName) override;
+  void SetAdditionButtonVisible(int32_t buttonId, bool visible) override;
+  void SetAdditionButtonChecked(int32_t buttonId, bool checked) override;
+  void SetAdditionButtonEnabled(int32_t buttonId, bool enabled) override;
+  void SetContextMenu(const vtapi::IMenuPtr& menu) override { menu_ = menu; }
+  vtapi::IMenuPtr GetContextMenu() override { return menu_; }
+
+  // IPropertyButtons
+  bool AddButton(int32_t buttonId, int32_t glyph, int32_t option) override;
+  void SetButtonFontName(int32_t buttonId, const std::wstring& fontName) override;
+  void SetButtonTooltip(int32_t buttonId, const std::wstring& tooltip) override;
+  void SetButtonVisible(int32_t buttonId, bool visible) override;
+  void SetButtonEnabled(int32_t buttonId, bool enabled) override;
+  void SetButtonChecked(int32_t buttonId, bool checked) override;
+  bool IsButtonChecked(int32_t buttonId) override;
+  void SetButtonsType(vtapi::ButtonTypeEnum type) override { buttonsType_ = type; }
+
+  // IPropertyEdit, IPropertySpinEdit, IPropertyEditCheckBox
+  double GetValue() override { return value_; }
+  void SetValue(double value) override { value_ = value; }
+  std::wstring GetStrValue() override { return text_; }
+  void SetStrValue(const std::wstring& text) override { text_ = text; }
+  vtapi::CheckStateEnum GetCheckState() override { return checkState_; }
+  void SetCheckState(vtapi::CheckStateEnum state) override { checkState_ = state; }
+  void SetShowCheckState(bool show) override { showCheckState_ = show; }
+  void SetMinMaxValue(double minValue, double maxValue) override;
+  void SetReadOnly(bool readOnly) override { readOnly_ = readOnly; }
+  int32_t GetIntValue() override { return intValue_; }
+  void SetIntValue(int32_t value) override { intValue_ = value; }
+  void SetStep(double step) override { step_ = step; }
+  void SetLinkValue(bool linked) override { linkValue_ = linked; }
+  void SetEnableDeleteValue(bool enable) override { deleteValue_ = enable; }
+
+  // IPropertyList, IPropertyBmpList, IPropertyEditList
+  int32_t GetItemCount() override { return static_cast<int32_t>(items_.size()); }
+  void AddStrItem(const std::wstring& text) override { items_.push_back({text, 0, 0, {}}); }
+  void AddIntItem(int32_t value) override;
+  void AddRealItem(double value) override;
+  int32_t FindStrItem(const std::wstring& text) override;
+  int32_t FindIntItem(int32_t value) override;
+  int32_t FindRealItem(double value) override;
+  std::wstring GetItemText(int32_t index) override;
+  int32_t GetCurrentIndex() override { return current_; }
+  void SetCurrentIndex(int32_t index) override;
+  void SetAllowTypedValues(bool allow) override { allowTyped_ = allow; }
+  bool AddItem(const std::wstring& text, int32_t glyph) override;
+  void SetItemFontName(int32_t index, const std::wstring& fontName) override;
+  void SetShowCheckMarks(bool show) override { editListFlags_[0] = show; }
+  void SetMultiSelection(bool multi) override { editListFlags_[1] = multi; }
+  void SetSorted(bool sorted) override { editListFlags_[2] = sorted; }
+  void SetEditableItems(bool editable) override { editListFlags_[3] = editable; }
+  int32_t AddItem(const std::wstring& text) override;
+  int32_t GetSelected() override { return current_; }
+  void SetSelected(int32_t index) override { SetCurrentIndex(index); }
+  vtapi::IPropertyToolBarPtr GetToolBar() override;
+
+  // IPropertyCheckBox, IPropertyTwinSwitcher, IPropertyPreviewText, IPropertyGroupBegin
+  bool IsChecked() override { return checked_; }
+  void SetChecked(bool checked) override { checked_ = checked; }
+  void SetVisualStyle(vtapi::vtCheckBoxVisualStyleEnum style) override { style_ = style; }
+  vtapi::vtTwinSwitcherValueEnum GetPosition() override { return position_; }
+  void SetPosition(vtapi::vtTwinSwitcherValueEnum position) override { position_ = position; }
+  void SetLabel(const std::wstring& label) override { label_ = label; }
+  vtapi::ITextPtr GetText() override { return previewText_; }
+  void Refresh() override { ++refreshes_; }
+  void SetExpandable(bool expandable) override { expandable_ = expandable; }
+  void SetExpanded(bool expanded) override { expanded_ = expanded; }
+
+  // IPropertyGrid, IPropertySlideBox, IPropertyBasePoint
+  void SetShowHeader(bool show) override { gridFlags_[0] = show; }
+  void SetEditable(bool editable) override { gridFlags_[1] = editable; }
+  void SetHeight(int32_t height) override { height_ = height; }
+  void SetShowScrollBars(bool show) override { scrollBars_ = show; }
+  void Update() override { ++refreshes_; }
+  void SetDocument(const vtapi::IVeltraDocumentPtr& document) override { slideDocument_ = document; }
+  vtapi::IVeltraDocumentPtr GetDocument() override { return slideDocument_; }
+  void SetPointsSet(int32_t set) override { pointsSet_ = set; }
+  void SetValue(int32_t value) override { intValue_ = value; }
+
+  // -- the user's side
+  // Sets the value as the user enters it: a number, a text, a list item, a check (0 or 1) or
+  // a switcher position; false when the control takes no such value.
+  bool SetFromUser(const std::wstring& value);
+  // One line "kind id "caption" settings" as the user sees the control.
+  std::string Describe();
+  bool IsGroupBegin() const { return kind_ == vtapi::vtControlGroupBegin; }
+  bool IsGroupEnd() const { return kind_ == vtapi::vtControlGroupEnd; }
+
+ private:
+  vtapi::IAPIObject* Interface(vtapi::IAPIObjectIID id);
+  PanelButton* FindButton(std::vector<PanelButton>& buttons, int32_t buttonId);
+  PanelButton* Button(int32_t buttonId) { return FindButton(buttons_, buttonId); }
+  PanelButton* AdditionButton(int32_t buttonId) { return FindButton(additionButtons_, buttonId); }
+  bool SelectFromUser(const std::wstring& value);
+  std::string DescribeValue();
+  std::string DescribeItems();
+
+  Application& app_;
+  int references_ = 0;
+  vtapi::ControlTypeEnum kind_;
+  int32_t id_ = 0;
+  std::wstring caption_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::vector<PanelButton> buttons_;
+  std::vector<PanelButton> additionButtons_;
+  vtapi::ButtonTypeEnum buttonsType_ = vtapi::vtPushButton;
+  vtapi::IMenuPtr menu_;
+  double value_ = 0;
+  int32_t intValue_ = 0;
+  std::wstring text_;
+  vtapi::CheckStateEnum checkState_ = vtapi::vtCheckUndefined;
+  bool showCheckState_ = false;
+  bool hasRange_ = false;
+  double min_ = 0, max_ = 0;
+  bool readOnly_ = false;
+  double step_ = 1;
+  bool linkValue_ = false;
+  bool deleteValue_ = false;
+  std::vector<PanelItem> items_;
+  int32_t current_ = -1;
+  bool allowTyped_ = false;
+  bool editListFlags_[4] = {true, true, true, true};
+  bool gridFlags_[2] = {true, true};
+  vtapi::IPropertyToolBarPtr toolBar_;
+  bool checked_ = false;
+  vtapi::vtCheckBoxVisualStyleEnum style_ = vtapi::vtCheckBoxDefault;
+  vtapi::vtTwinSwitcherValueEnum position_ = vtapi::vtTwinSwitcherPos1;
+  std::wstring label_;
+  vtapi::ITextPtr previewText_;
+  int refreshes_ = 0;
+  bool expandable_ = false;
+  bool expanded_ = true;
+  int32_t height_ = 0;
+  bool scrollBars_ = true;
+  vtapi::IVeltraDocumentPtr slideDocument_;
+  int32_t pointsSet_ = -1;
+};
+
+// Writes a number as the host shows it: shortest form, "." as decimal point, whatever the locale.
+std::string NumberText(double value);
+
+}  // namespace veltra

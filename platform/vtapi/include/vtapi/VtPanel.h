@@ -1,0 +1,365 @@
+#pragma once
+// The property panel of an interactive process: tabs, their control collections, the controls
+// by kind, the panel events and the process parameters that own the panel. Included by VtAPI.h.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "vtapi/VtEnums.h"
+#include "vtapi/VtObject.h"
+
+namespace vtapi {
+
+class IMenu;
+class IVeltraDocument;
+class IText;
+VTAPI_SMART_PTR(IMenu);
+VTAPI_SMART_PTR(IText);
+
+// Process services that commands receive in their handlers; declared here, offered by the
+// host where a command uses them.
+class IProcessContextPanel;
+class IProcessContextIconMenu;
+class IMouseEnterLeaveParameters;
+class IModelObject;
+VTAPI_SMART_PTR(IProcessContextPanel);
+VTAPI_SMART_PTR(IProcessContextIconMenu);
+VTAPI_SMART_PTR(IMouseEnterLeaveParameters);
+VTAPI_SMART_PTR(IModelObject);
+
+enum ControlTypeEnum : int32_t {
+  vtControlUnknown = 0,
+  vtControlSeparator = 1,
+  vtControlEditReal = 3,
+  vtControlEditStr = 4,
+  vtControlListInt = 5,
+  vtControlListReal = 6,
+  vtControlListStr = 7,
+  vtControlCheckBox = 8,
+  vtControlMultiButton = 9,
+  vtControlGrid = 10,
+  vtControlSlideBox = 11,
+  vtControlTextButton = 13,
+  vtControlSpinInt = 14,
+  vtControlSpinReal = 15,
+  vtControlEditList = 18,
+  vtControlEditLength = 19,
+  vtControlEditAngle = 20,
+  vtControlEditPoint = 21,
+  vtControlBmpList = 24,
+  vtControlEditCheckBox = 29,
+  vtControlGroupBegin = 34,
+  vtControlGroupEnd = 35,
+  vtControlTwinSwitcher = 36,
+  vtControlPreviewText = 38,
+  vtControlBasePoint = 41,
+  vtControlLinkButton = 42,
+};
+
+enum ButtonTypeEnum : int32_t { vtPushButton = 0, vtCheckButton = 1, vtRadioButton = 2 };
+enum vtCheckBoxVisualStyleEnum : int32_t { vtCheckBoxDefault = 0, vtCheckBoxSwitcher = 1, vtCheckBoxOptional = 2 };
+enum vtTwinSwitcherValueEnum : int32_t { vtTwinSwitcherPos1 = 1, vtTwinSwitcherPos2 = 2 };
+// The fixed/variable mark of a parametric edit.
+enum CheckStateEnum : int32_t { vtCheckUndefined = 0, vtCheckCurrent = 1, vtCheckFixed = 2, vtCheckVariable = 3 };
+
+// Kinds of the special tool bar of a process and the ids of its standard buttons.
+enum vtSpecToolBarEnum : int32_t {
+  pnNoSpecToolBar = 0,
+  pnEnterEsc = 2,
+  pnEnterEscHelp = 3,
+  pnEnterEscSearchHelp = 8,
+};
+enum vtSpecButtonEnum : int32_t { vtSpecButtonEnter = 1, vtSpecButtonEscape = 2, vtSpecButtonSearch = 5 };
+
+// Any control of a panel. Addition buttons are the small buttons beside a control.
+class IPropertyControl : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(60);
+  virtual ControlTypeEnum GetControlType() = 0;
+  virtual int32_t GetId() = 0;
+  virtual void SetId(int32_t id) = 0;
+  virtual std::wstring GetName() = 0;
+  virtual void SetName(const std::wstring& caption) = 0;
+  virtual bool IsVisible() = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual bool IsEnabled() = 0;
+  virtual void SetEnabled(bool enabled) = 0;
+  virtual bool AddAdditionButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
+                                 const std::wstring& fontName) = 0;
+  virtual bool AddAdditionCheckButton(int32_t buttonId, int32_t glyphChecked, int32_t glyphUnchecked,
+                                      const std::wstring& tooltip, const std::wstring& fontName) = 0;
+  virtual void SetAdditionButtonVisible(int32_t buttonId, bool visible) = 0;
+  virtual void SetAdditionButtonChecked(int32_t buttonId, bool checked) = 0;
+  virtual void SetAdditionButtonEnabled(int32_t buttonId, bool enabled) = 0;
+  virtual void SetContextMenu(const IMenuPtr& menu) = 0;
+  virtual IMenuPtr GetContextMenu() = 0;
+};
+VTAPI_SMART_PTR(IPropertyControl);
+
+// The controls of a tab in panel order; Add appends a new control of a kind.
+class IPropertyControls : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(61);
+  virtual int32_t GetCount() = 0;
+  virtual IPropertyControlPtr GetItem(int32_t index) = 0;
+  virtual IPropertyControlPtr Find(int32_t id) = 0;
+  virtual IPropertyControlPtr Add(ControlTypeEnum kind) = 0;
+};
+VTAPI_SMART_PTR(IPropertyControls);
+
+// Buttons of a multi-button or a tool bar, by id.
+class IPropertyButtons : public IPropertyControl {
+ public:
+  // The third argument is the host's button option (-1: default).
+  virtual bool AddButton(int32_t buttonId, int32_t glyph, int32_t option) = 0;
+  virtual void SetButtonFontName(int32_t buttonId, const std::wstring& fontName) = 0;
+  virtual void SetButtonTooltip(int32_t buttonId, const std::wstring& tooltip) = 0;
+  virtual void SetButtonVisible(int32_t buttonId, bool visible) = 0;
+  virtual void SetButtonEnabled(int32_t buttonId, bool enabled) = 0;
+  virtual void SetButtonChecked(int32_t buttonId, bool checked) = 0;
+  virtual bool IsButtonChecked(int32_t buttonId) = 0;
+};
+
+class IPropertyMultiButton : public IPropertyButtons {
+ public:
+  VTAPI_INTERFACE_ID(701);
+  virtual void SetButtonsType(ButtonTypeEnum type) = 0;
+};
+VTAPI_SMART_PTR(IPropertyMultiButton);
+
+class IPropertyToolBar : public IPropertyButtons {
+ public:
+  VTAPI_INTERFACE_ID(702);
+};
+VTAPI_SMART_PTR(IPropertyToolBar);
+
+// An edit of a number, text, length, angle or point.
+class IPropertyEdit : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(703);
+  virtual double GetValue() = 0;
+  virtual void SetValue(double value) = 0;
+  virtual std::wstring GetStrValue() = 0;
+  virtual void SetStrValue(const std::wstring& text) = 0;
+  virtual CheckStateEnum GetCheckState() = 0;
+  virtual void SetCheckState(CheckStateEnum state) = 0;
+  // Shows the fixed/variable mark beside the value.
+  virtual void SetShowCheckState(bool show) = 0;
+  virtual void SetMinMaxValue(double minValue, double maxValue) = 0;
+  virtual void SetReadOnly(bool readOnly) = 0;
+};
+VTAPI_SMART_PTR(IPropertyEdit);
+
+class IPropertySpinEdit : public IPropertyEdit {
+ public:
+  VTAPI_INTERFACE_ID(704);
+  virtual int32_t GetIntValue() = 0;
+  virtual void SetIntValue(int32_t value) = 0;
+  virtual void SetStep(double step) = 0;
+};
+VTAPI_SMART_PTR(IPropertySpinEdit);
+
+// A list of integers, reals or texts; with read-only set its value comes only from the items.
+class IPropertyList : public IPropertyEdit {
+ public:
+  VTAPI_INTERFACE_ID(705);
+  virtual int32_t GetItemCount() = 0;
+  virtual void AddStrItem(const std::wstring& text) = 0;
+  virtual void AddIntItem(int32_t value) = 0;
+  virtual void AddRealItem(double value) = 0;
+  // Position of the item of that value; negative when there is none.
+  virtual int32_t FindStrItem(const std::wstring& text) = 0;
+  virtual int32_t FindIntItem(int32_t value) = 0;
+  virtual int32_t FindRealItem(double value) = 0;
+  virtual std::wstring GetItemText(int32_t index) = 0;
+  virtual int32_t GetCurrentIndex() = 0;
+  virtual void SetCurrentIndex(int32_t index) = 0;
+  virtual int32_t GetIntValue() = 0;
+  virtual void SetIntValue(int32_t value) = 0;
+  // The host's second list option: the user may type values that are not items.
+  virtual void SetAllowTypedValues(bool allow) = 0;
+};
+VTAPI_SMART_PTR(IPropertyList);
+
+class IPropertyEditCheckBox : public IPropertyEdit {
+ public:
+  VTAPI_INTERFACE_ID(706);
+  virtual void SetLinkValue(bool linked) = 0;
+  virtual void SetEnableDeleteValue(bool enable) = 0;
+};
+VTAPI_SMART_PTR(IPropertyEditCheckBox);
+
+class IPropertyCheckBox : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(707);
+  virtual bool IsChecked() = 0;
+  virtual void SetChecked(bool checked) = 0;
+  virtual void SetVisualStyle(vtCheckBoxVisualStyleEnum style) = 0;
+};
+VTAPI_SMART_PTR(IPropertyCheckBox);
+
+class IPropertyTwinSwitcher : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(708);
+  virtual vtTwinSwitcherValueEnum GetPosition() = 0;
+  virtual void SetPosition(vtTwinSwitcherValueEnum position) = 0;
+  // The caption of the second position.
+  virtual void SetLabel(const std::wstring& label) = 0;
+};
+VTAPI_SMART_PTR(IPropertyTwinSwitcher);
+
+class IPropertyPreviewText : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(709);
+  virtual ITextPtr GetText() = 0;
+  virtual void Refresh() = 0;
+};
+VTAPI_SMART_PTR(IPropertyPreviewText);
+
+class IPropertyGroupBegin : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(710);
+  virtual void SetExpandable(bool expandable) = 0;
+  virtual void SetExpanded(bool expanded) = 0;
+};
+VTAPI_SMART_PTR(IPropertyGroupBegin);
+
+class IPropertyGroupEnd : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(711);
+};
+VTAPI_SMART_PTR(IPropertyGroupEnd);
+
+class IPropertySeparator : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(712);
+};
+VTAPI_SMART_PTR(IPropertySeparator);
+
+// A list of texts with glyphs.
+class IPropertyBmpList : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(713);
+  virtual bool AddItem(const std::wstring& text, int32_t glyph) = 0;
+  virtual int32_t GetItemCount() = 0;
+  virtual void SetItemFontName(int32_t index, const std::wstring& fontName) = 0;
+};
+VTAPI_SMART_PTR(IPropertyBmpList);
+
+class IPropertyLinkButton : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(714);
+};
+VTAPI_SMART_PTR(IPropertyLinkButton);
+
+class IPropertyTextButton : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(715);
+};
+VTAPI_SMART_PTR(IPropertyTextButton);
+
+// A list of items with optional check marks and a tool bar of its own.
+class IPropertyEditList : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(716);
+  virtual void SetShowCheckMarks(bool show) = 0;
+  virtual void SetMultiSelection(bool multi) = 0;
+  virtual void SetSorted(bool sorted) = 0;
+  virtual void SetEditableItems(bool editable) = 0;
+  virtual int32_t AddItem(const std::wstring& text) = 0;
+  virtual int32_t GetItemCount() = 0;
+  virtual std::wstring GetItemText(int32_t index) = 0;
+  virtual int32_t GetSelected() = 0;
+  virtual void SetSelected(int32_t index) = 0;
+  virtual IPropertyToolBarPtr GetToolBar() = 0;
+};
+VTAPI_SMART_PTR(IPropertyEditList);
+
+class IPropertyGrid : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(717);
+  virtual void SetShowHeader(bool show) = 0;
+  virtual void SetEditable(bool editable) = 0;
+};
+VTAPI_SMART_PTR(IPropertyGrid);
+
+// A box of the panel that shows a document (the command's preview).
+class IPropertySlideBox : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(475);
+  virtual void SetDocument(const SmartPtr<IVeltraDocument>& document) = 0;
+  virtual SmartPtr<IVeltraDocument> GetDocument() = 0;
+  virtual void SetHeight(int32_t height) = 0;
+  virtual void SetShowScrollBars(bool show) = 0;
+  virtual void Update() = 0;
+};
+VTAPI_SMART_PTR(IPropertySlideBox);
+
+class IPropertyBasePoint : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(719);
+  virtual void SetPointsSet(int32_t set) = 0;
+  virtual void SetValue(int32_t value) = 0;
+};
+VTAPI_SMART_PTR(IPropertyBasePoint);
+
+class IPropertyTab : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(62);
+  virtual std::wstring GetCaption() = 0;
+  virtual bool IsVisible() = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual void SetCurrent(bool current) = 0;
+  virtual IPropertyControlsPtr GetControls() = 0;
+};
+VTAPI_SMART_PTR(IPropertyTab);
+
+class IPropertyTabs : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(63);
+  virtual IPropertyTabPtr GetSystemTab() = 0;
+  virtual int32_t GetCount() = 0;
+  virtual IPropertyTabPtr GetItem(int32_t index) = 0;
+  virtual IPropertyTabPtr Add(const std::wstring& caption) = 0;
+};
+VTAPI_SMART_PTR(IPropertyTabs);
+
+// Events of a property panel; handlers are kept per owner name. The button-state query is
+// asked for the special buttons whenever the host shows the panel.
+class IPropertiesManagerEvents : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(64);
+  virtual void RemoveAllHandlers(const std::wstring& owner) = 0;
+  virtual void AddButtonClickHandler(const std::wstring& owner, std::function<bool(int32_t id)> handler) = 0;
+  virtual void AddButtonUpdateHandler(const std::wstring& owner,
+                                      std::function<bool(int32_t id, bool& enable, int& check)> handler) = 0;
+  virtual void AddControlCommandHandler(
+      const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t buttonId)> handler) = 0;
+  virtual void AddChangeControlValueHandler(const std::wstring& owner,
+                                            std::function<void(const IPropertyControlPtr&)> handler) = 0;
+  virtual void AddSelectItemHandler(
+      const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t index, bool select)> handler) = 0;
+  virtual void AddUserMenuCommandHandler(
+      const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t itemId)> handler) = 0;
+  virtual void AddGetContextMenuTypeHandler(
+      const std::wstring& owner, std::function<vtProcessContextMenuType(int32_t x, int32_t y)> handler) = 0;
+};
+VTAPI_SMART_PTR(IPropertiesManagerEvents);
+
+class IProcessParam : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(65);
+  virtual IPropertyTabsPtr GetPropertyTabs() = 0;
+  virtual IPropertiesManagerEventsPtr GetEvents() = 0;
+  virtual void SetCaption(const std::wstring& caption) = 0;
+  virtual std::wstring GetCaption() = 0;
+  // The host's integer option of a new process (-1: none).
+  virtual void SetIntProperty(int32_t value) = 0;
+  virtual void SetSpecToolBar(vtSpecToolBarEnum kind) = 0;
+  virtual vtSpecToolBarEnum GetSpecToolBar() = 0;
+  virtual bool AddSpecToolBarButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
+                                    const std::wstring& fontName) = 0;
+};
+VTAPI_SMART_PTR(IProcessParam);
+
+}  // namespace vtapi
