@@ -440,4 +440,6 @@ class IApplication : public IAPIObject {
 }  // namespace vtapi
 
 #include "vtapi/VtAPI3D.h"
+#include "vtapi/VtProgress.h"
+#include "vtapi/VtProperties.h"
 #include "vtapi/VtResourceLoader.h"
