@@ -39,6 +39,13 @@ void SetInt(const pugi::xml_node& element, const char* name, int64_t value) {
   SetAttribute(element, name, XmlIntText(value));
 }
 
+// A 0/1 flag and the value it qualifies.
+void SetFlagAndValue(const pugi::xml_node& element, const char* flagName, bool flag, const char* valueName,
+                     double value) {
+  SetFlag(element, flagName, flag);
+  SetDouble(element, valueName, value);
+}
+
 double AttributeDouble(const pugi::xml_node& element, const char* name) {
   return XmlTextDouble(element.attribute(name).as_string());
 }
@@ -106,15 +113,11 @@ void SeamlineParamsXmlEditor::setSubDesignationParams(bool sideSeam, bool arroun
 }
 
 void SeamlineParamsXmlEditor::setCathetus(bool isCathetus, double cathetusValue) {
-  const pugi::xml_node element = Element(kDesignationParam);
-  SetFlag(element, "IsCathetus", isCathetus);
-  SetDouble(element, "CathetusValue", cathetusValue);
+  SetFlagAndValue(Element(kDesignationParam), "IsCathetus", isCathetus, "CathetusValue", cathetusValue);
 }
 
 void SeamlineParamsXmlEditor::setCathetusBack(bool isCathetus, double cathetusValue) {
-  const pugi::xml_node element = Element(kDesignationParam);
-  SetFlag(element, "IsCathetusObor", isCathetus);
-  SetDouble(element, "CathetusValueObor", cathetusValue);
+  SetFlagAndValue(Element(kDesignationParam), "IsCathetusObor", isCathetus, "CathetusValueObor", cathetusValue);
 }
 
 void SeamlineParamsXmlEditor::setDefaultSize(double sizeValue) {

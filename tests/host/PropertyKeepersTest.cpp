@@ -1,8 +1,10 @@
 // Property libraries, document properties made from their descriptions, and the values that
 // objects keep through their property keepers.
 #include <fstream>
+#include <sstream>
 
 #include "HostFixture.h"
+#include "veltra/Scenario.h"
 #include "vtapi/VtText.h"
 
 namespace seamline::test {
@@ -138,6 +140,23 @@ TEST_F(PropertyKeepersTest, ThreeDDesignationObjectsKeepTheirValuesInProductData
   keepers->UpdateDocument(true, false);
   keepers->UpdateDocument(false, true);
   EXPECT_EQ(host().DocumentUpdateCalls(document), (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+}
+
+TEST_F(PropertyKeepersTest, TheScenarioPrintsThePropertiesOfTheSelection) {
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText("document drawing\nproperties\n"));
+  EXPECT_NE(out.str().find("  nothing selected\n"), std::string::npos);
+
+  auto document = host().ActiveDocument();
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  auto macro = vtapi::IVeltraDocument2DPtr(document)->AddMacroObject();
+  vtapi::IPropertyKeepersPtr(properties)->GetPropertyKeeper(macro)->SetPropertyValue(properties->GetProperty(5),
+                                                                                       Text(L"Шов №1"));
+  vtapi::IVeltraDocument2DPtr(document)->GetSelectionManager()->Select(macro);
+  out.str("");
+  EXPECT_TRUE(scenario.RunText("properties\n"));
+  EXPECT_NE(out.str().find("  object 1\n    5 Наименование = \"Шов №1\"\n"), std::string::npos) << out.str();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 //   placement 10 20           user events of the next interactive process
 //   button 31001
 //   stop
+//   properties                print the property values of the selected objects
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder)
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
@@ -39,6 +40,7 @@ class Scenario {
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
   void ReportMessages();
+  void ReportProperties();  // ScenarioProperties.cpp
 
   Host& host_;
   std::ostream& out_;
