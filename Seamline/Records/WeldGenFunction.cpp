@@ -411,7 +411,8 @@ vtapi::IPropertyKeeperPtr ObjectKeeper(const vtapi::IVeltraAPIObjectPtr& object,
     vtapi::IMacroObjectPtr macro = object;
     return macro ? keepers->GetPropertyKeeper(macro) : nullptr;
   }
-  vtapi::IWeldingParamPtr weldingParam = object;
+  vtapi::IUserObject3DPtr userObject = object;
+  vtapi::IWeldingParamPtr weldingParam = userObject ? userObject->GetParameters() : nullptr;
   return weldingParam ? keepers->GetProductDataKeeper(weldingParam->GetProductDataKey()) : nullptr;
 }
 

@@ -111,13 +111,6 @@ TEST_F(PropertyKeepersTest, ObjectsKeepValuesOfTheDocumentsDescriptionsOfTheirTy
   EXPECT_TRUE(descriptions[0].readOnly);
   EXPECT_FALSE(descriptions[1].readOnly);
 
-  const fs::path file = root_ / "drawing.txt";
-  ASSERT_TRUE(host().SaveDocument(document, file));
-  std::ifstream in(file);
-  const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(saved.find("property 1 7\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("property 2 \"a \"b\"\"\n"), std::string::npos) << saved;
-
   EXPECT_TRUE(keepers->RemoveProperty(1));
   EXPECT_FALSE(keepers->RemoveProperty(1));
   EXPECT_TRUE(host().ObjectProperties(document, first).empty());

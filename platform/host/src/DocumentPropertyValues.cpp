@@ -121,14 +121,6 @@ const PropertyManager::Values* PropertyManager::ProductDataValues(const std::wst
   return found == productValues_.end() ? nullptr : &found->second;
 }
 
-std::string PropertyManager::DescribeValues(const vtapi::IAPIObjectPtr& object) const {
-  const Values* values = ObjectValues(object);
-  std::string text;
-  if (!values) return text;
-  for (const auto& [id, value] : *values) text += "property " + std::to_string(id) + " " + PropertyValueText(value) + "\n";
-  return text;
-}
-
 std::string PropertyValueText(const vtapi::PropertyValue& value) {
   std::array<char, 64> buffer{};
   switch (value.GetType()) {

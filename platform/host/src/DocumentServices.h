@@ -31,7 +31,7 @@ class Property final : public HostObject<vtapi::IProperty, vtapi::IPropertyDescr
 };
 
 // The property descriptions of a document (or of a property library), with the values its
-// objects keep (DocumentPropertyValues.cpp).
+// objects keep in memory (DocumentPropertyValues.cpp).
 class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPropertyKeepers> {
  public:
   // A document's manager knows the host's system properties of objects by id; they are not
@@ -57,8 +57,6 @@ class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPro
   const Values* ObjectValues(const vtapi::IAPIObjectPtr& object) const;
   const Values* ProductDataValues(const std::wstring& key) const;
   const std::vector<std::pair<bool, bool>>& UpdateCalls() const { return updateCalls_; }
-  // Lines "property <id> <value>" of an object's values, in id order.
-  std::string DescribeValues(const vtapi::IAPIObjectPtr& object) const;
 
  private:
   friend class ObjectPropertyKeeper;

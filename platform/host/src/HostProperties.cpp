@@ -32,7 +32,8 @@ std::vector<std::pair<vtapi::NumericId, std::string>> Host::ObjectProperties(con
   std::vector<std::pair<vtapi::NumericId, std::string>> values;
   PropertyManager* manager = PropertiesOf(document);
   if (!manager || !object) return values;
-  vtapi::IWeldingParamPtr weldingParam = object;
+  vtapi::IUserObject3DPtr userObject = object;
+  vtapi::IWeldingParamPtr weldingParam = userObject ? userObject->GetParameters() : nullptr;
   const PropertyManager::Values* kept =
       weldingParam ? manager->ProductDataValues(weldingParam->GetProductDataKey()) : manager->ObjectValues(object);
   if (!kept) return values;
