@@ -170,6 +170,11 @@ class CSeamline {
     pParams3d_ = params;
   }
   void ClearParam3D() { SetData3D(nullptr, nullptr, nullptr); }
+  // The 3D library's hand-over for one export call (CSeamlineParam3D.cpp): false, keeping
+  // nothing, without a document to work in.
+  bool SetParam3D(int32_t& version, std::vector<uint8_t>& data2d, std::wstring& params3d);
+  int32_t FillDesignationParam();
+  int32_t UpdateSymbolTexts();
   bool IsParCom(int32_t lParam) const { return (stParamLib_.lParCom & lParam) != 0; }
   bool IsParCom1(int32_t lParam) const { return (stParamLib_.lParCom1 & lParam) != 0; }
   bool IsParCom2(int32_t lParam) const { return (stParamLib_.lParCom2 & lParam) != 0; }

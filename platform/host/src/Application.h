@@ -35,7 +35,8 @@ struct OwnedHandlers {
 };
 
 class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemSettings, vtapi::ILibraryManager,
-                                            vtapi::IApplicationEvents, vtapi::IVeltraError, vtapi::IBalloonService> {
+                                            vtapi::IApplicationEvents, vtapi::IVeltraError, vtapi::IBalloonService,
+                                            vtapi::IPropertyLibraries> {
  public:
   explicit Application(HostPaths paths);
   ~Application() override;
@@ -75,6 +76,9 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   void AddChangeActiveDocumentHandler(const std::wstring& owner,
                                       std::function<void(const vtapi::IVeltraDocumentPtr&)> handler) override;
   void RemoveAllHandlers(const std::wstring& owner) override;
+
+  // IPropertyLibraries (PropertyLibraryFile.cpp)
+  vtapi::IPropertyMngPtr OpenPropertyLibrary(const std::wstring& path, std::wstring& error) override;
 
   // IVeltraError
   int32_t GetCode() override { return errorCode_; }

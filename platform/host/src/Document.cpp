@@ -35,7 +35,7 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
       type_(type),
       name_(std::move(name)),
       sketch_(sketch && type == vtapi::vtDocumentFragment),
-      properties_(MakeHostObject<vtapi::IPropertyMng, PropertyManager>()),
+      properties_(PropertyManager::NewDocumentProperties()),
       storage_(MakeHostObject<vtapi::IUserDataStorage, UserDataStorage>()) {
   if (Is3D()) {
     topPart_ = MakeHostObject<vtapi::IPart, Part>();

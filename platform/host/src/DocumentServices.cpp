@@ -10,11 +10,14 @@ vtapi::IPropertyPtr PropertyManager::GetPropertyByIndex(int32_t index) {
 vtapi::IPropertyPtr PropertyManager::GetProperty(vtapi::NumericId id) {
   for (auto& property : properties_)
     if (property->GetId() == id) return property;
+  for (auto& property : systemProperties_)
+    if (property->GetId() == id) return property;
   return nullptr;
 }
 
 vtapi::IPropertyPtr PropertyManager::AddProperty(vtapi::NumericId id, const std::wstring& name) {
-  if (auto existing = GetProperty(id)) return existing;
+  for (auto& property : properties_)
+    if (property->GetId() == id) return property;
   properties_.push_back(MakeHostObject<vtapi::IProperty, Property>(id, name));
   return properties_.back();
 }

@@ -2,6 +2,7 @@
 // What every document keeps for the libraries: its property descriptions and its user-data
 // storage.
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -9,30 +10,65 @@
 
 namespace veltra {
 
-class Property final : public HostObject<vtapi::IProperty> {
+class Property final : public HostObject<vtapi::IProperty, vtapi::IPropertyDescription> {
  public:
-  Property(vtapi::NumericId id, std::wstring name) : id_(id), name_(std::move(name)) {}
+  Property(vtapi::NumericId id, std::wstring name, vtapi::vtPropertyTypeEnum type = vtapi::vtPropertyTypeNone,
+           std::wstring unit = {})
+      : id_(id), name_(std::move(name)), type_(type), unit_(std::move(unit)) {}
   vtapi::NumericId GetId() override { return id_; }
   std::wstring GetName() override { return name_; }
   bool IsReadOnly() override { return readOnly_; }
   void SetReadOnly(bool readOnly) override { readOnly_ = readOnly; }
+  vtapi::vtPropertyTypeEnum GetValueType() override { return type_; }
+  std::wstring GetUnit() override { return unit_; }
 
  private:
   vtapi::NumericId id_;
   std::wstring name_;
+  vtapi::vtPropertyTypeEnum type_;
+  std::wstring unit_;
   bool readOnly_ = false;
 };
 
-class PropertyManager final : public HostObject<vtapi::IPropertyMng> {
+// The property descriptions of a document (or of a property library), with the values its
+// objects keep in memory (DocumentPropertyValues.cpp).
+class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPropertyKeepers> {
  public:
+  // A document's manager knows the host's system properties of objects by id; they are not
+  // among its own descriptions (count and index).
+  static vtapi::IPropertyMngPtr NewDocumentProperties();
+
   int32_t GetPropertyCount() override { return static_cast<int32_t>(properties_.size()); }
   vtapi::IPropertyPtr GetPropertyByIndex(int32_t index) override;
   vtapi::IPropertyPtr GetProperty(vtapi::NumericId id) override;
   vtapi::IPropertyPtr AddProperty(vtapi::NumericId id, const std::wstring& name) override;
+  void AddDescription(vtapi::IPropertyPtr property) { properties_.push_back(std::move(property)); }
+
+  // IPropertyKeepers
+  vtapi::IPropertyPtr NewPropertyFrom(const vtapi::IPropertyPtr& libraryDescription) override;
+  bool ApplyProperty(const vtapi::IPropertyPtr& property) override;
+  bool RemoveProperty(vtapi::NumericId id) override;
+  vtapi::IPropertyKeeperPtr GetPropertyKeeper(const vtapi::IAPIObjectPtr& object) override;
+  vtapi::IPropertyKeeperPtr GetProductDataKeeper(const std::wstring& key) override;
+  void UpdateDocument(bool begin, bool end) override;
+
+  // What tests and the file writer read.
+  using Values = std::map<vtapi::NumericId, vtapi::PropertyValue>;
+  const Values* ObjectValues(const vtapi::IAPIObjectPtr& object) const;
+  const Values* ProductDataValues(const std::wstring& key) const;
+  const std::vector<std::pair<bool, bool>>& UpdateCalls() const { return updateCalls_; }
 
  private:
+  friend class ObjectPropertyKeeper;
   std::vector<vtapi::IPropertyPtr> properties_;
+  std::vector<vtapi::IPropertyPtr> systemProperties_;
+  std::vector<std::pair<vtapi::IAPIObjectPtr, Values>> objectValues_;  // by object identity
+  std::map<std::wstring, Values> productValues_;
+  std::vector<std::pair<bool, bool>> updateCalls_;
 };
+
+// A value as text: an integer, a double in its shortest exact form, or a quoted text.
+std::string PropertyValueText(const vtapi::PropertyValue& value);
 
 class UserDataStorage final : public HostObject<vtapi::IUserDataStorage> {
  public:

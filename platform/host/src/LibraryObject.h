@@ -2,6 +2,7 @@
 // Objects that libraries make in documents: they carry the library attributes (file, service,
 // command) and the library's data bytes through IUserParameters.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -38,12 +39,15 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
 };
 
 // An object of a library in a 3D model (a welding object, a spot weld, a user designation, ...).
-// Its parameters are the weld parameters with the orientation of its designation; it answers
-// as a macro and, as a designation, by its type (607 a user designation, 611 a composite one).
-class UserObject3D final : public LibraryObject<vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
-                                                vtapi::IUserDesignationCompObj> {
+// Its parameters are the weld parameters with the orientation of its designation and the key of
+// its product data; it has a name of its own; it answers as a macro and, as a designation, by its
+// type (607 a user designation, 611 a composite one).
+class UserObject3D final
+    : public LibraryObject<vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
+                           vtapi::IUserDesignationCompObj, vtapi::IObject3DName> {
  public:
-  using LibraryObject::LibraryObject;
+  explicit UserObject3D(vtapi::VeltraAPIObjectTypeEnum type)
+      : LibraryObject(type), productDataKey_(L"product-" + std::to_wstring(++objectCount_)) {}
   vtapi::IAPIObjectPtr GetParameters() override {
     return vtapi::IAPIObjectPtr(static_cast<vtapi::IWeldingParam*>(this));
   }
@@ -53,9 +57,15 @@ class UserObject3D final : public LibraryObject<vtapi::IUserObject3D, vtapi::IWe
     return true;
   }
   void SetOrientationMatrix(std::vector<double> matrix) { matrix_ = std::move(matrix); }
+  std::wstring GetProductDataKey() override { return productDataKey_; }
+  std::wstring GetName() override { return name_; }
+  void SetName(const std::wstring& name) override { name_ = name; }
 
  private:
+  static inline int objectCount_ = 0;
   std::vector<double> matrix_;
+  std::wstring productDataKey_;
+  std::wstring name_;
 };
 
 }  // namespace veltra

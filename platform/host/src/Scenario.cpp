@@ -208,6 +208,10 @@ bool Scenario::RunStep(const std::string& line) {
     return true;
   }
   if (verb == "open" || verb == "picture") return RunDocumentStep(verb, Rest(in));
+  if (verb == "properties") {
+    ReportProperties();
+    return true;
+  }
   if (verb == "save") {
     std::filesystem::path file = Rest(in);
     if (file.is_relative()) file = host_.Paths().work / file;

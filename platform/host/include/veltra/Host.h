@@ -169,6 +169,20 @@ class Host {
   // The files the libraries asked the desktop to open (as URLs); whether the desktop opens them.
   const std::vector<std::wstring>& UrlsOpened() const;
   void SetDesktopOpensFiles(bool opens);
+  // -- object properties (HostProperties.cpp)
+  // The document's property descriptions: (id, name, read-only), in their order.
+  struct PropertyDescription {
+    vtapi::NumericId id = 0;
+    std::wstring name;
+    bool readOnly = false;
+  };
+  std::vector<PropertyDescription> PropertyDescriptions(const vtapi::IVeltraDocumentPtr& document);
+  // An object's property values as text (integers, doubles in shortest form, texts quoted),
+  // in id order; a 3D designation object's are those of its product data.
+  std::vector<std::pair<vtapi::NumericId, std::string>> ObjectProperties(const vtapi::IVeltraDocumentPtr& document,
+                                                                         const vtapi::IAPIObjectPtr& object);
+  // The document operation around property rewrites: (begin, end) per call.
+  std::vector<std::pair<bool, bool>> DocumentUpdateCalls(const vtapi::IVeltraDocumentPtr& document);
 
   // -- what the host shows
   // The answer of the next message box; without a queued answer the box answers with its

@@ -24,6 +24,7 @@
 //   enter / escape            the special buttons of the process
 //   print                     the panel as the user sees it at that moment
 //   stop
+//   properties                print the property values of the selected objects
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder)
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
@@ -54,6 +55,7 @@ class Scenario {
   void ReportMessages();
   // The panel prints, library commands and help topics since the last report.
   void ReportHostOutput();
+  void ReportProperties();  // ScenarioProperties.cpp
 
   Host& host_;
   std::ostream& out_;

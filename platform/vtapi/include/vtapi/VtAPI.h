@@ -407,4 +407,6 @@ class IApplication : public IAPIObject {
 
 #include "vtapi/VtAPI3D.h"
 #include "vtapi/VtPanel.h"
+#include "vtapi/VtProgress.h"
+#include "vtapi/VtProperties.h"
 #include "vtapi/VtResourceLoader.h"

@@ -674,6 +674,8 @@ class IWeldingParam : public IAPIObject {
   VTAPI_INTERFACE_ID(492);
   // The orientation of the designation's view: a 4 x 4 matrix by rows.
   virtual bool GetOrientationMatrix(std::vector<double>& matrix) = 0;
+  // The key under which the document's product data keep the object's property values.
+  virtual std::wstring GetProductDataKey() = 0;
 };
 VTAPI_SMART_PTR(IWeldingParam);
 

@@ -1,0 +1,47 @@
+#pragma once
+// Host object properties of weld designations: writing, clearing and deleting them by the
+// library settings, the designation's name texts, and the number reader of size texts.
+#include <cstdint>
+#include <string>
+
+#include "vtapi/VtAPI.h"
+
+class CDataMacro;
+class CDrawOboznSvHovISO;
+struct ParamLibCommand;
+
+using vtapi::NumericId;
+
+// Writes the properties of the designation held by pCDataMacro onto objectPtr (a macro object
+// of a drawing, or a 3D designation object). Without an object only the document's property
+// descriptions are brought in line with the settings. Result: 0 all written; > 0 the id of the
+// last property that could not be created or written (9 for the material); -1 the property
+// library cannot be read; -2 a document or object interface is missing.
+int64_t CreatePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro* pCDataMacro,
+                                const vtapi::IVeltraDocumentPtr& kActivDoc, bool bOunlySysProp,
+                                CDrawOboznSvHovISO* pCDrawISO, vtapi::ICancelableProgressBarPtr& barInd,
+                                bool bUpdatePropName);
+
+void SetValueProperty(const vtapi::IPropertyMngPtr& propMngLib, vtapi::IPropertyMngPtr& propMngDoc,
+                      vtapi::IPropertyKeeperPtr& propKeeper, NumericId uId, const vtapi::PropertyValue& propValue,
+                      int64_t& iIdError, bool bReadOnly);
+void SetValueSysProperty(vtapi::IPropertyMngPtr& propMngDoc, vtapi::IPropertyKeeperPtr& propKeeper, NumericId uId,
+                         const vtapi::PropertyValue& propValue, int64_t& iIdError);
+void DeleteProperty(const vtapi::IPropertyMngPtr& propMngDoc, NumericId uId);
+// True: delete the property from the document. False with *bClearValueProperty: keep it, but
+// empty this object's value.
+bool IsDelValueProperty(NumericId uId, int32_t iTypeObozn, ParamLibCommand* pstParamLib, bool* bClearValueProperty,
+                        bool bUpdate3DAllValueProperty);
+// True when uId is not among the first entries of the list up to its first 0.
+bool IsValueProperty(NumericId uId, const NumericId* puIDProperty, int iCountProperty);
+int GetIDStrMassMethodCalculate(int iMassMethod);
+
+// The number in a size text, decimal comma accepted; of a pair a/b, false gives b and true a;
+// of a single value false gives it and true 0; unreadable text gives 0.
+double GetZnParam(std::wstring wstr, bool bToValue);
+
+std::wstring GetNameOboznWeldProperty(int32_t iTypeObozn, CDataMacro* pvDataMacro, bool bSysPropName);
+std::wstring GetNameOboznWeldDataMacro(int32_t iTypeObozn, CDataMacro* pvDataMacro, bool bFull, bool bSysPropNaim);
+// Count, number and text joined: "3 №12 / T1".
+std::wstring GetNameOboznStNoStWeld(std::wstring& wtext, int iCountHov, int iNumHov);
+std::wstring GetNameOboznOtherProperty(std::wstring wsObozn);

@@ -1,0 +1,11 @@
+#pragma once
+// Value forms of the designation-parameter XML, independent of the C/C++ locale: doubles
+// as printf's "%.17g" would write them, integers in decimal; reading skips leading blanks
+// and takes the longest number at the start (text that is no number gives 0).
+#include <cstdint>
+#include <string>
+
+std::string XmlDoubleText(double value);
+std::string XmlIntText(int64_t value);
+int XmlTextInt(const char* text);
+double XmlTextDouble(const char* text);

@@ -1,0 +1,140 @@
+// The values that a document's objects keep for its property descriptions.
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+#include "DocumentServices.h"
+#include "vtapi/VtText.h"
+
+namespace veltra {
+
+namespace {
+
+// System properties of every document's objects (14, the specification section, is a description
+// a library adds).
+struct SystemProperty {
+  vtapi::NumericId id;
+  const wchar_t* name;
+  vtapi::vtPropertyTypeEnum type;
+};
+constexpr SystemProperty kSystemProperties[] = {
+    {4, L"Обозначение", vtapi::vtPropertyTypeString},
+    {5, L"Наименование", vtapi::vtPropertyTypeString},
+    {9, L"Материал", vtapi::vtPropertyTypeString},
+};
+
+bool Accepts(const vtapi::IPropertyPtr& property, const vtapi::PropertyValue& value) {
+  vtapi::IPropertyDescriptionPtr description = property;
+  const auto type = description ? description->GetValueType() : vtapi::vtPropertyTypeNone;
+  return value.GetType() != vtapi::vtPropertyTypeNone && (type == vtapi::vtPropertyTypeNone || type == value.GetType());
+}
+
+}  // namespace
+
+// The keeper of one object's values (or of one product-data key's values).
+class ObjectPropertyKeeper final : public HostObject<vtapi::IPropertyKeeper> {
+ public:
+  ObjectPropertyKeeper(PropertyManager& manager, PropertyManager::Values& values)
+      : owner_(static_cast<vtapi::IPropertyMng*>(&manager)), manager_(manager), values_(values) {}
+
+  bool SetPropertyValue(const vtapi::IPropertyPtr& property, const vtapi::PropertyValue& value) override {
+    if (!property || !manager_.GetProperty(property->GetId())) return false;
+    if (!Accepts(manager_.GetProperty(property->GetId()), value)) return false;
+    values_[property->GetId()] = value;
+    return true;
+  }
+  bool GetPropertyValue(vtapi::NumericId id, vtapi::PropertyValue& value) override {
+    const auto found = values_.find(id);
+    if (found == values_.end()) return false;
+    value = found->second;
+    return true;
+  }
+
+ private:
+  vtapi::IPropertyMngPtr owner_;  // keeps the manager, and so the values, alive
+  PropertyManager& manager_;
+  PropertyManager::Values& values_;
+};
+
+vtapi::IPropertyMngPtr PropertyManager::NewDocumentProperties() {
+  auto manager = MakeHostObject<vtapi::IPropertyMng, PropertyManager>();
+  auto* impl = static_cast<PropertyManager*>(manager.get());
+  for (const SystemProperty& system : kSystemProperties)
+    impl->systemProperties_.push_back(MakeHostObject<vtapi::IProperty, Property>(system.id, system.name, system.type));
+  return manager;
+}
+
+vtapi::IPropertyPtr PropertyManager::NewPropertyFrom(const vtapi::IPropertyPtr& libraryDescription) {
+  if (!libraryDescription) return nullptr;
+  vtapi::IPropertyDescriptionPtr description = libraryDescription;
+  return MakeHostObject<vtapi::IProperty, Property>(
+      libraryDescription->GetId(), libraryDescription->GetName(),
+      description ? description->GetValueType() : vtapi::vtPropertyTypeNone,
+      description ? description->GetUnit() : std::wstring());
+}
+
+bool PropertyManager::ApplyProperty(const vtapi::IPropertyPtr& property) {
+  if (!property) return false;
+  if (GetProperty(property->GetId())) return true;
+  properties_.push_back(property);
+  return true;
+}
+
+bool PropertyManager::RemoveProperty(vtapi::NumericId id) {
+  const auto found = std::find_if(properties_.begin(), properties_.end(),
+                                  [id](const vtapi::IPropertyPtr& property) { return property->GetId() == id; });
+  if (found == properties_.end()) return false;
+  properties_.erase(found);
+  for (auto& object : objectValues_) object.second.erase(id);
+  for (auto& product : productValues_) product.second.erase(id);
+  return true;
+}
+
+vtapi::IPropertyKeeperPtr PropertyManager::GetPropertyKeeper(const vtapi::IAPIObjectPtr& object) {
+  if (!object) return nullptr;
+  const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
+  auto found = std::find_if(objectValues_.begin(), objectValues_.end(),
+                            [&](const auto& entry) { return entry.first.get() == identity.get(); });
+  if (found == objectValues_.end()) {
+    objectValues_.emplace_back(identity, Values{});
+    found = std::prev(objectValues_.end());
+  }
+  return MakeHostObject<vtapi::IPropertyKeeper, ObjectPropertyKeeper>(*this, found->second);
+}
+
+vtapi::IPropertyKeeperPtr PropertyManager::GetProductDataKeeper(const std::wstring& key) {
+  if (key.empty()) return nullptr;
+  return MakeHostObject<vtapi::IPropertyKeeper, ObjectPropertyKeeper>(*this, productValues_[key]);
+}
+
+void PropertyManager::UpdateDocument(bool begin, bool end) { updateCalls_.emplace_back(begin, end); }
+
+const PropertyManager::Values* PropertyManager::ObjectValues(const vtapi::IAPIObjectPtr& object) const {
+  const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
+  for (const auto& entry : objectValues_)
+    if (identity && entry.first.get() == identity.get()) return &entry.second;
+  return nullptr;
+}
+
+const PropertyManager::Values* PropertyManager::ProductDataValues(const std::wstring& key) const {
+  const auto found = productValues_.find(key);
+  return found == productValues_.end() ? nullptr : &found->second;
+}
+
+std::string PropertyValueText(const vtapi::PropertyValue& value) {
+  std::array<char, 64> buffer{};
+  switch (value.GetType()) {
+    case vtapi::vtPropertyTypeInt:
+      return std::to_string(value.GetInt());
+    case vtapi::vtPropertyTypeDouble: {
+      const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value.GetDouble());
+      return std::string(buffer.data(), result.ptr);
+    }
+    case vtapi::vtPropertyTypeString:
+      return "\"" + vtapi::WideToUtf8(value.GetString()) + "\"";
+    default:
+      return "-";
+  }
+}
+
+}  // namespace veltra

@@ -1,0 +1,249 @@
+// The properties a weld designation writes onto its object, by kind and settings.
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include <cwchar>
+
+#include "PropertiesFixture.h"
+#include "WeldGenFunction.h"
+#include "vtapi/VtText.h"
+
+namespace seamline::test {
+namespace {
+
+constexpr int32_t kAllGroups2 = 0x4 | 0x80000 | 0x200000 | 0x400000;
+
+template <size_t N>
+void Set(wchar_t (&field)[N], const wchar_t* text) {
+  std::wcsncpy(field, text, N - 1);
+}
+
+std::string Metres(double value) { return fmt::format("{}", value); }
+
+class DesignationPropertiesTest : public PropertiesTest {
+ protected:
+  void SetUp() override {
+    PropertiesTest::SetUp();
+    Settings().lParCom |= 0x2000000;
+    Settings().lParCom2 |= kAllGroups2;
+  }
+
+  // A standard seam: ГОСТ 5264-80-Т1-6, length 50, pitch 100, four seams on a 1000 mm object.
+  static CDataMacro StandardSeam() {
+    CDataMacro data;
+    ParamMacroObozn& record = data.GetParamMacro();
+    record.lTypeObozn = 0;
+    record.iCountHov = 4;
+    record.dLwObj = 1000;
+    record.dLwSeam = 950;
+    record.iMassMethod = 2;
+    Set(record.wsMaterial, L"Сталь \"3\" <09Г2С> & Co");
+    Set(record.wsLocation, L"lib.db");
+    ParGost& gost = record.unOb.stParGost;
+    Set(gost.wsStandart, L"ГОСТ 5264-80");
+    Set(gost.wsTip, L"Т1");
+    Set(gost.wsParam, L"6");
+    Set(gost.wsLhov, L"50");
+    Set(gost.wsHag, L"100");
+    Set(gost.wssSvz, L"10/8");
+    Set(gost.wsImeFrw, L"Т1");
+    gost.iNumHov = 12;
+    gost.iSummHov = 0;
+    return data;
+  }
+};
+
+TEST_F(DesignationPropertiesTest, AStandardSeamWritesItsRowsOnItsMacro) {
+  Activate(vtapi::vtDocumentDrawing);
+  Keep(Settings().uIdSvObSt, {231023331527, 288368506655, 148787017614, 255809499369, 259115252653});
+  Keep(Settings().uIdSvObNoSt, {267333539741});  // kept for another kind only: cleared here
+  auto macro = NewMacro();
+  CDataMacro data = StandardSeam();
+  data.GetParamMacro().lParamAll = 0x400;  // chain intermittent seam
+  ASSERT_EQ(Write(macro, data), 0);
+
+  auto values = Values(macro);
+  EXPECT_EQ(values[134784853542], "0");
+  EXPECT_EQ(values[207404723683], "4");
+  EXPECT_EQ(values[123329257641], "4");  // no total count: the count of seams
+  EXPECT_EQ(values[163553665343], "12");
+  EXPECT_EQ(values[265534874050], "\"12\"");
+  EXPECT_EQ(values[241637990644], "\"№12\"");
+  EXPECT_EQ(values[289203689011], "1");
+  EXPECT_EQ(values[143135688002], "1");
+  EXPECT_EQ(values[148514943132], Metres(950 * 0.001));
+  EXPECT_EQ(values[324108467355], "0.008");
+  EXPECT_EQ(values[285524358730], "0");
+  EXPECT_EQ(values[148787017614], "0.05");
+  EXPECT_EQ(values[288368506655], "10");  // sections: object length over pitch, a count
+  EXPECT_EQ(values[267333539741], "\"\"");
+  EXPECT_EQ(values[255809499369], "\"ГОСТ 5264-80/ТТ1.vfg\"");
+  EXPECT_EQ(values[259115252653], "\"ГОСТ 5264-80/Т1__кромка.vfg\"");
+  EXPECT_EQ(values[5], "\"" + vtapi::WideToUtf8(Text(30020)) + "\"");
+  EXPECT_EQ(values[144167396638], "\"" + vtapi::WideToUtf8(Text(31622) + Text(31666)) + "\"");
+  EXPECT_FALSE(HasDescription(259785282896));  // in no composition list: deleted
+  EXPECT_FALSE(values.count(259785282896));
+
+  // The material is XML whose values come back as they were.
+  std::string material = values[9];
+  ASSERT_GE(material.size(), 2u);
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(material.substr(1, material.size() - 2).c_str()));
+  EXPECT_STREQ(xml.child("property").attribute("value").as_string(), "Сталь \"3\" <09Г2С> & Co");
+  EXPECT_STREQ(xml.child("property").child("property").attribute("value").as_string(), "lib.db");
+  EXPECT_EQ(std::distance(xml.children().begin(), xml.children().end()), 1);
+
+  for (const auto& description : host().PropertyDescriptions(document_))
+    EXPECT_EQ(description.readOnly, description.id != 202944359954) << description.id;
+}
+
+TEST_F(DesignationPropertiesTest, SectionsAreMinusOneForAContinuousSeamAndZeroWithoutPitch) {
+  Activate(vtapi::vtDocumentDrawing);
+  Keep(Settings().uIdSvObSt, {288368506655});
+  struct Case {
+    int32_t lParamAll;
+    const wchar_t* pitch;
+    bool lengthsOn;
+    const char* expected;
+  };
+  for (const Case& c : {Case{0, L"100", true, "-1"}, Case{0, L"0", false, "-1"}, Case{0x800, L"100", true, "10"},
+                        Case{0x800, L"0", true, "0"}, Case{0x800 | 0x200, L"100", true, "0"},
+                        Case{0x400, L"100", false, "0"}}) {
+    Settings().lParCom = c.lengthsOn ? 0x2000000 : 0;
+    auto macro = NewMacro();
+    CDataMacro data = StandardSeam();
+    data.GetParamMacro().lParamAll = c.lParamAll;
+    Set(data.GetParamMacro().unOb.stParGost.wsHag, c.pitch);
+    Write(macro, data);
+    EXPECT_EQ(Values(macro)[288368506655], c.expected) << c.lParamAll << " " << c.lengthsOn;
+  }
+}
+
+TEST_F(DesignationPropertiesTest, AnIsoDesignationInInchesWritesOnlyTheInchRows) {
+  Activate(vtapi::vtDocumentDrawing);
+  Keep(Settings().uIdSvObISO, {354310427305, 355745706203, 127642339515, 148787017614, 347574861659, 352049642898,
+                               121483672346, 122448888671, 233012396947});
+  for (const bool inches : {true, false}) {
+    auto macro = NewMacro();
+    CDataMacro data;
+    ParamMacroObozn& record = data.GetParamMacro();
+    record.lTypeObozn = 4;
+    record.lParamAll = inches ? 0x2000000 : 0;
+    ParISO& iso = record.unOb.stParISO;
+    Set(iso.stPsh1Up.wsOsnRazmer, L"0,25");
+    Set(iso.stPsh1Up.wsNElemHov, L"3");
+    Set(iso.stPsh1Up.wsDlinaHov, L"2");
+    Set(iso.stPsh1Up.wsHagElemHov, L"4");
+    Set(iso.wsAngl_widthUp, L"1");
+    ASSERT_EQ(Write(macro, data), 0);
+    auto values = Values(macro);
+    const double unit = inches ? 0.0254 : 0.001;
+    const auto inch = [&](vtapi::NumericId inchId, vtapi::NumericId mmId) { return values.count(inches ? inchId : mmId); };
+    const auto twin = [&](vtapi::NumericId inchId, vtapi::NumericId mmId) { return values.count(inches ? mmId : inchId); };
+    for (const auto& [inchId, mmId] : {std::pair<vtapi::NumericId, vtapi::NumericId>{354310427305, 355745706203},
+                                       {127642339515, 148787017614},
+                                       {347574861659, 352049642898},
+                                       {121483672346, 122448888671}}) {
+      EXPECT_EQ(inch(inchId, mmId), 1u) << inches << " " << inchId;
+      EXPECT_EQ(twin(inchId, mmId), 0u) << inches << " " << inchId;
+    }
+    EXPECT_EQ(values[inches ? 354310427305 : 355745706203], Metres(0.25 * unit));
+    EXPECT_EQ(values[inches ? 127642339515 : 148787017614], Metres(2 * unit));
+    EXPECT_EQ(values[233012396947], "3");
+    EXPECT_EQ(values[5], "\"" + vtapi::WideToUtf8(Text(31454)) + "\"");
+  }
+}
+
+TEST_F(DesignationPropertiesTest, ThreeDDesignationsWriteIntoProductDataAndName) {
+  Activate(vtapi::vtDocumentPart);
+  Settings().lInterfaseParCom[0] = 0x200;  // the designation's text as its name
+  auto object = host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 2);
+  CDataMacro data = StandardSeam();
+  data.GetParamMacro().unOb.stParGost.wsHag[0] = 0;
+  EXPECT_EQ(Write(object, data), 0);
+  auto values = Values(object);
+  EXPECT_EQ(values[163553665343], "12");
+  EXPECT_EQ(values[5], "\"ГОСТ 5264-80-Т1-6-50\"");
+  EXPECT_EQ(vtapi::IObject3DNamePtr(object)->GetName(), L"ГОСТ 5264-80-Т1-6-50");
+}
+
+TEST_F(DesignationPropertiesTest, EveryKindWritesItsFixedRows) {
+  Activate(vtapi::vtDocumentDrawing);
+  for (int32_t kind = 0; kind <= 5; ++kind) {
+    auto macro = NewMacro();
+    CDataMacro data = StandardSeam();
+    data.GetParamMacro().lTypeObozn = kind;
+    if (kind == 2) {
+      data.GetParamMacro().unOb = ParData{};
+      data.GetParamMacro().unOb.stParOdHov.iNumHov = 5;
+      Set(data.GetParamMacro().unOb.stParOdHov.wsText, L"Т1");
+      Set(data.GetParamMacro().unOb.stParOdHov.wsLOdHov, L"40");
+    }
+    EXPECT_EQ(Write(macro, data), 0) << kind;
+    auto values = Values(macro);
+    EXPECT_EQ(values[134784853542], std::to_string(kind));
+    EXPECT_TRUE(values.count(5)) << kind;
+    EXPECT_EQ(values.count(4), kind == 3 ? 0u : 1u) << kind;
+    EXPECT_EQ(values.count(230272790312), kind < 4 ? 1u : 0u) << kind;
+    if (kind == 2) {
+      EXPECT_EQ(values[323499895979], "\"№5Т1-40\"");
+    }
+  }
+}
+
+TEST_F(DesignationPropertiesTest, ResultsTellWhatFailed) {
+  Activate(vtapi::vtDocumentDrawing);
+  CDataMacro data = StandardSeam();
+  // The count is described as a text, and most rows not at all: the walk goes on, and the
+  // last row that failed is reported (the last fixed row; the optional ones are deleted).
+  UseDataRoot("207404723683\tstring\t-\tCount as text\n134784853542\tint\t-\tKind\n");
+  auto macro = NewMacro();
+  EXPECT_EQ(Write(macro, data), 123329257641);
+  auto values = Values(macro);
+  EXPECT_EQ(values[134784853542], "0");
+  EXPECT_FALSE(values.count(207404723683));
+  EXPECT_TRUE(values.count(9));
+
+  EXPECT_EQ(Write(host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"", L"", 0), data), -2);
+}
+
+TEST_F(DesignationPropertiesTest, AMissingOrDamagedLibraryChangesNothing) {
+  Activate(vtapi::vtDocumentDrawing);
+  CDataMacro data = StandardSeam();
+  auto macro = NewMacro();
+  UseDataRoot("1\tint\t-\tFine\n2\tnumber\t-\tBroken\n");
+  host().ClearMessages();
+  EXPECT_EQ(Write(macro, data), -1);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find(L"line 2"), std::wstring::npos);
+  EXPECT_TRUE(host().PropertyDescriptions(document_).empty());
+  EXPECT_TRUE(Values(macro).empty());
+
+  std::filesystem::remove(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
+  Settings().wsPathDataWeld[0] = 0;
+  const auto shipped = root_ / "Libs" / "Seamline" / "DataWeld";
+  std::filesystem::remove(shipped);  // the installation's link to the shipped data
+  std::filesystem::create_directories(shipped);
+  host().ClearMessages();
+  EXPECT_EQ(Write(macro, data), -1);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0].find(Text(31673)), 0u);
+}
+
+TEST_F(DesignationPropertiesTest, WithoutAnObjectOnlyTheDescriptionsFollowTheSettings) {
+  Activate(vtapi::vtDocumentDrawing);
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document_)->GetPropertyMng();
+  Settings().lParCom2 = 0x200000;  // only the mass-method group
+  Settings().lParCom = 0;
+  CDataMacro data = StandardSeam();
+  properties->AddProperty(306355507006, L"Mass");
+  ASSERT_EQ(Write(nullptr, data), 0);
+  EXPECT_EQ(data.GetParamMacro().lTypeObozn, -1);
+  for (vtapi::NumericId id : {202944359954ull, 134784853542ull, 207404723683ull, 144213856131ull, 182861702170ull})
+    EXPECT_TRUE(HasDescription(id)) << id;
+  for (vtapi::NumericId id : {306355507006ull, 143135688002ull, 230272790312ull, 324108467355ull, 300469453720ull})
+    EXPECT_FALSE(HasDescription(id)) << id;
+}
+
+}  // namespace
+}  // namespace seamline::test

@@ -1,0 +1,128 @@
+// The four exports for the 3D library, up to the hand-over to the designation command.
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include <veltra/SharedLibrary.h>
+
+#include "PropertiesFixture.h"
+#include "SeamlineExports.h"
+#include "vtapi/VtText.h"
+
+extern "C" {
+SeamlineRunCommandFn RunCommand;
+SeamlineFillDesignationParamFn FillDesignationParam;
+SeamlineUpdateTextsFn UpdateTexts;
+SeamlineSyncDescriptionOfPropertiesFn SyncDescriptionOfProperties;
+}
+
+namespace seamline::test {
+namespace {
+
+class ExportsTest : public PropertiesTest {
+ protected:
+  int32_t version_ = 6;
+  std::vector<uint8_t> data_{1, 2, 3};
+  std::wstring params_ = L"<CommonParam SeamNumber=\"2\"/>";
+
+  void ExpectHandOverUntouched() {
+    EXPECT_EQ(version_, 6);
+    EXPECT_EQ(data_, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(params_, L"<CommonParam SeamNumber=\"2\"/>");
+  }
+  void ExpectNothingLeft() {
+    EXPECT_FALSE(g_CSeamline->IsData3D());
+    EXPECT_EQ(g_CSeamline->GetLibError(), 0);
+  }
+};
+
+TEST_F(ExportsTest, CommandsOutsideOneToThreeGiveZeroAndResetTheFilter) {
+  Activate(vtapi::vtDocumentPart);
+  for (int32_t comm : {0, 4, -1}) {
+    g_CSeamline->SetWeldTypeFilter(3);
+    EXPECT_EQ(RunCommand(comm, version_, data_, params_), 0);
+    EXPECT_EQ(g_CSeamline->GetWeldTypeFilter(), 0);
+    ExpectNothingLeft();
+  }
+  EXPECT_EQ(FillDesignationParam(3, version_, data_, params_), 0);
+  EXPECT_EQ(FillDesignationParam(0, version_, data_, params_), 0);
+  ExpectHandOverUntouched();
+  ExpectNothingLeft();
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(ExportsTest, WithoutAnActiveDocumentEveryExportGivesZero) {
+  g_CSeamline->SetLibError(30024, L"left by an earlier command");
+  EXPECT_EQ(RunCommand(1, version_, data_, params_), 0);
+  EXPECT_EQ(FillDesignationParam(2, version_, data_, params_), 0);
+  EXPECT_EQ(UpdateTexts(version_, data_, params_), 0);
+  EXPECT_EQ(SyncDescriptionOfProperties(), 0);
+  ExpectHandOverUntouched();
+  ExpectNothingLeft();
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
+  Activate(vtapi::vtDocumentPart);
+  struct Case {
+    int32_t comm;
+    uint32_t commandId;
+  };
+  for (const Case& c : {Case{1, 200}, Case{2, 199}, Case{3, 196}}) {
+    host().ClearMessages();
+    g_CSeamline->SetWeldTypeFilter(2);
+    EXPECT_EQ(RunCommand(c.comm, version_, data_, params_), 0);  // the designation command is not built yet
+    EXPECT_EQ(g_CSeamline->GetCommandId(), c.commandId);
+    EXPECT_EQ(g_CSeamline->GetWeldTypeFilter(), 0);
+    EXPECT_EQ(MessageTexts().size(), 1u);
+    ExpectNothingLeft();
+  }
+  host().ClearMessages();
+  EXPECT_EQ(FillDesignationParam(1, version_, data_, params_), 0);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find(L"CWeldSymbols::FillDesignationParamSync"), std::wstring::npos);
+  EXPECT_EQ(UpdateTexts(version_, data_, params_), 0);
+  ExpectHandOverUntouched();
+  ExpectNothingLeft();
+}
+
+TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResult) {
+  Activate(vtapi::vtDocumentPart);
+  Settings().lParCom2 = 0x800000;  // every 3D property
+  EXPECT_EQ(SyncDescriptionOfProperties(), 0);  // the part lacks the specification section
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0], fmt::format(fmt::runtime(Text(30010)), 14));
+  EXPECT_EQ(host().DocumentUpdateCalls(document_), (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+  EXPECT_TRUE(HasDescription(143135688002));
+  EXPECT_TRUE(HasDescription(230272790312));
+  ExpectNothingLeft();
+
+  host().ClearMessages();
+  Activate(vtapi::vtDocumentDrawing);
+  EXPECT_EQ(SyncDescriptionOfProperties(), 1);
+  EXPECT_TRUE(host().Messages().empty());
+  EXPECT_TRUE(HasDescription(202944359954));
+
+  UseDataRoot("1\tint\t-\tFine\nbroken\n");
+  EXPECT_EQ(SyncDescriptionOfProperties(), 0);  // -1: only the library's own warning
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find(L"line 2"), std::wstring::npos);
+}
+
+TEST_F(ExportsTest, TheLoadedLibraryAnswersByName) {
+  veltra::SharedLibrary seamline(vtapi::WideToUtf8(SeamlinePath().wstring()));
+  auto* run = seamline.Resolve<SeamlineRunCommandFn>(kSeamlineRunCommand);
+  auto* fill = seamline.Resolve<SeamlineFillDesignationParamFn>(kSeamlineFillDesignationParam);
+  auto* texts = seamline.Resolve<SeamlineUpdateTextsFn>(kSeamlineUpdateTexts);
+  auto* sync = seamline.Resolve<SeamlineSyncDescriptionOfPropertiesFn>(kSeamlineSyncDescriptionOfProperties);
+  ASSERT_TRUE(run && fill && texts && sync);
+  EXPECT_EQ(sync(), 0);  // no document
+  Activate(vtapi::vtDocumentDrawing);
+  EXPECT_EQ(run(4, version_, data_, params_), 0);
+  EXPECT_EQ(fill(3, version_, data_, params_), 0);
+  ExpectHandOverUntouched();
+  EXPECT_EQ(sync(), 1);
+  EXPECT_TRUE(HasDescription(134784853542));
+}
+
+}  // namespace
+}  // namespace seamline::test
