@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages the build needs (only those that are missing).
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libpugixml-dev libzip-dev
-          libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev fonts-dejavu-core)
+          libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev fonts-dejavu-core
+          libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+          libocct-data-exchange-dev libtbb-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
