@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Desktop.h"
 #include "Document.h"
+#include "FileWriting.h"
 #include "LibraryEntry.h"
 #include "LibraryObject.h"
 #include "ResourceModule.h"
@@ -152,6 +153,10 @@ void Host::ActivateDocument(const vtapi::IVeltraDocumentPtr& document) { app_->S
 void Host::CloseDocument(const vtapi::IVeltraDocumentPtr& document) { app_->DropDocument(document); }
 
 bool Host::SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file) {
+  if (document && static_cast<Document*>(document.get())->Model()) {
+    std::wstring error;
+    return SaveModel(document, file, error);
+  }
   return document && app_->WriteDocument(*static_cast<Document*>(document.get()), file);
 }
 

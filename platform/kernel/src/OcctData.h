@@ -6,6 +6,7 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Trsf.hxx>
 
 #include "kernel/MbSolid.h"
 
@@ -27,6 +28,8 @@ struct MbSolid::Data {
 };
 
 namespace kernel {
+gp_Trsf ToTrsf(const MbMatrix3D& matrix);
+MbMatrix3D FromTrsf(const gp_Trsf& trsf);
 // A solid over the shape, with its faces, edges and vertices indexed.
 MbSolid SolidFromShape(const TopoDS_Shape& shape);
 }  // namespace kernel

@@ -1,5 +1,8 @@
 // STEP files of assemblies through the modeller's document of named shapes.
 #include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_Printer.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <STEPCAFControl_Writer.hxx>
 #include <Standard_Failure.hxx>
@@ -17,20 +20,6 @@
 #include "kernel/MbStepExchange.h"
 
 namespace {
-
-gp_Trsf ToTrsf(const MbMatrix3D& m) {
-  gp_Trsf trsf;
-  trsf.SetValues(m.El(0, 0), m.El(1, 0), m.El(2, 0), m.El(3, 0), m.El(0, 1), m.El(1, 1), m.El(2, 1), m.El(3, 1),
-                 m.El(0, 2), m.El(1, 2), m.El(2, 2), m.El(3, 2));
-  return trsf;
-}
-
-MbMatrix3D FromTrsf(const gp_Trsf& trsf) {
-  MbMatrix3D m;
-  for (int row = 1; row <= 3; ++row)
-    for (int column = 1; column <= 4; ++column) m.SetEl(column - 1, row - 1, trsf.Value(row, column));
-  return m;
-}
 
 TCollection_ExtendedString ToExtended(const std::wstring& text) {
   TCollection_ExtendedString result;
@@ -69,17 +58,29 @@ class ShapeDocument {
 void AddComponent(const TDF_Label& label, const Handle(XCAFDoc_ShapeTool)& shapes, MbStepAssembly& assembly) {
   TDF_Label referred = label;
   if (shapes->IsReference(label)) shapes->GetReferredShape(label, referred);
-  std::wstring name = NameOf(label);
-  if (name.empty()) name = NameOf(referred);
+  // The product's name; the instance's when the product has none.
+  std::wstring name = NameOf(referred);
+  if (name.empty()) name = NameOf(label);
   const TopoDS_Shape shape = XCAFDoc_ShapeTool::GetShape(referred);
   if (shape.IsNull()) return;
   const gp_Trsf place = shapes->IsReference(label) ? XCAFDoc_ShapeTool::GetLocation(label).Transformation() : gp_Trsf();
-  assembly.components.push_back({name, kernel::SolidFromShape(shape.Located(TopLoc_Location())), FromTrsf(place)});
+  assembly.components.push_back({name, kernel::SolidFromShape(shape.Located(TopLoc_Location())), kernel::FromTrsf(place)});
+}
+
+// The translators report to the messenger; only failures are of interest here.
+void QuietTranslators() {
+  static const bool quiet = [] {
+    const Message_SequenceOfPrinters& printers = Message::DefaultMessenger()->Printers();
+    for (int i = 1; i <= printers.Length(); ++i) printers.Value(i)->SetTraceLevel(Message_Fail);
+    return true;
+  }();
+  (void)quiet;
 }
 
 }  // namespace
 
 bool WriteStepFile(const std::filesystem::path& file, const MbStepAssembly& assembly, std::wstring& error) {
+  QuietTranslators();
   try {
     ShapeDocument document;
     Handle(XCAFDoc_ShapeTool) shapes = document.Shapes();
@@ -88,7 +89,7 @@ bool WriteStepFile(const std::filesystem::path& file, const MbStepAssembly& asse
     for (const MbStepComponent& component : assembly.components) {
       const TDF_Label part = shapes->AddShape(component.solid.GetData().shape, false);
       TDataStd_Name::Set(part, ToExtended(component.name));
-      const TDF_Label placed = shapes->AddComponent(top, part, TopLoc_Location(ToTrsf(component.placement)));
+      const TDF_Label placed = shapes->AddComponent(top, part, TopLoc_Location(kernel::ToTrsf(component.placement)));
       TDataStd_Name::Set(placed, ToExtended(component.name));
     }
     shapes->UpdateAssemblies();
@@ -115,6 +116,7 @@ bool WriteStepFile(const std::filesystem::path& file, const MbStepAssembly& asse
 }
 
 bool ReadStepFile(const std::filesystem::path& file, MbStepAssembly& assembly, std::wstring& error) {
+  QuietTranslators();
   try {
     STEPCAFControl_Reader reader;
     reader.SetNameMode(true);

@@ -228,6 +228,20 @@ void MbFace::CalculateGrid(const MbStepData& step, MbFloatGrid& grid) const {
 
 namespace kernel {
 
+gp_Trsf ToTrsf(const MbMatrix3D& m) {
+  gp_Trsf trsf;
+  trsf.SetValues(m.El(0, 0), m.El(1, 0), m.El(2, 0), m.El(3, 0), m.El(0, 1), m.El(1, 1), m.El(2, 1), m.El(3, 1),
+                 m.El(0, 2), m.El(1, 2), m.El(2, 2), m.El(3, 2));
+  return trsf;
+}
+
+MbMatrix3D FromTrsf(const gp_Trsf& trsf) {
+  MbMatrix3D m;
+  for (int row = 1; row <= 3; ++row)
+    for (int column = 1; column <= 4; ++column) m.SetEl(column - 1, row - 1, trsf.Value(row, column));
+  return m;
+}
+
 MbSolid SolidFromShape(const TopoDS_Shape& shape) {
   auto data = std::make_shared<MbSolid::Data>();
   data->shape = shape;
@@ -281,6 +295,11 @@ std::optional<MbSolid> MbSolid::FromBytes(const std::vector<uint8_t>& bytes, std
     error = std::string("the shape data is damaged: ") + failure.what();
   }
   return std::nullopt;
+}
+
+MbSolid MbSolid::Transformed(const MbMatrix3D& matrix) const {
+  if (IsEmpty() || matrix.IsIdentity(0)) return *this;
+  return kernel::SolidFromShape(data_->shape.Moved(TopLoc_Location(kernel::ToTrsf(matrix))));
 }
 
 bool MbSolid::IsEmpty() const { return data_->shape.IsNull(); }

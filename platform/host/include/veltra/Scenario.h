@@ -19,8 +19,16 @@
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder)
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
 //                             work folder
+//   plate Rib 200 10 80 0 45 10   a plate: name, sizes, corner (a component of an assembly)
+//   export tee.step           write the active 3D document as STEP (relative to the work folder)
+//   import tee.step           add the components of a STEP file to the active 3D document
+//   open tee.model            a 3D document file (".model", relative to the work folder)
+//   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
+//   select 100 50 10          select the first object of the active 3D document at the point
+//   summary                   list the parts and bodies of the active 3D document
 //   # comment
 #include <iosfwd>
+#include <sstream>
 #include <string>
 
 #include "veltra/Host.h"
@@ -38,6 +46,9 @@ class Scenario {
   bool RunStep(const std::string& line);
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
+  // The steps on 3D documents (Scenario3D.cpp); handled false for other verbs.
+  bool RunModelStep(const std::string& verb, std::istringstream& in, bool& handled);
+  bool RunPictureStep(std::istringstream& in);
   void ReportMessages();
 
   Host& host_;

@@ -23,6 +23,8 @@ class MbSolid {
   static std::optional<MbSolid> FromBytes(const std::vector<uint8_t>& bytes, std::string& error);
   std::vector<uint8_t> ToBytes() const;
 
+  // The solid moved by the matrix (sharing its geometry).
+  MbSolid Transformed(const MbMatrix3D& matrix) const;
   bool IsEmpty() const;
   size_t FacesCount() const;
   size_t EdgesCount() const;

@@ -440,4 +440,5 @@ class IApplication : public IAPIObject {
 }  // namespace vtapi
 
 #include "vtapi/VtAPI3D.h"
+#include "vtapi/VtModel3D.h"
 #include "vtapi/VtResourceLoader.h"
