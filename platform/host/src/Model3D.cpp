@@ -33,6 +33,7 @@ ModelPart* Model3D::AddPart(ModelPart* parent, const std::wstring& name, bool as
                             const MbPlacement3D& placement, vtapi::ObjectId id) {
   ModelPart* part = Make<ModelPart>(id, parent, assembly, placement);
   part->SetName(name);
+  part->SetOwner(parent);
   return part;
 }
 

@@ -21,6 +21,8 @@ class ModelBody final : public PlainModelObject<> {
   void AddTopology(vtapi::IModelObjectPtr object) { topology_.push_back(std::move(object)); }
   vtapi::ObjectId FirstTopologyId() const;
   std::vector<vtapi::IModelObjectPtr> TopologyOf(vtapi::VeltraAPIObjectTypeEnum type) const;
+  // The element of that kind and index.
+  vtapi::IModelObjectPtr Element(vtapi::VeltraAPIObjectTypeEnum type, size_t index) const;
 
  private:
   MbSolid solid_;
@@ -40,6 +42,7 @@ class ModelTopology final : public PlainModelObject<vtapi::IModelGeometry> {
   std::shared_ptr<const MbCurve3D> GetCurve() override;
   bool GetPoint(MbCartPoint3D& point) override;
   bool GetPlacement(MbPlacement3D&) override { return false; }
+  vtapi::IModelObjectCollectionPtr GetConnected(vtapi::VeltraAPIObjectTypeEnum type) override;
 
   ModelBody& Body() const { return body_; }
   size_t Index() const { return index_; }
@@ -59,6 +62,7 @@ class ModelConstruction final : public PlainModelObject<vtapi::IModelGeometry> {
   std::shared_ptr<const MbCurve3D> GetCurve() override;
   bool GetPoint(MbCartPoint3D&) override { return false; }
   bool GetPlacement(MbPlacement3D& placement) override;
+  vtapi::IModelObjectCollectionPtr GetConnected(vtapi::VeltraAPIObjectTypeEnum) override { return MakeCollection({}); }
 
   MbPlacement3D placement;     // planes
   MbCartPoint3D from, to;      // curves

@@ -331,6 +331,19 @@ std::vector<size_t> MbSolid::FaceEdges(size_t face) const {
   return edges;
 }
 
+std::vector<size_t> MbSolid::EdgeVertices(size_t edge) const {
+  std::vector<size_t> vertices;
+  if (edge >= EdgesCount()) return vertices;
+  TopoDS_Vertex first, last;
+  TopExp::Vertices(TopoDS::Edge(data_->edgeMap(static_cast<int>(edge) + 1)), first, last);
+  for (const TopoDS_Vertex& vertex : {first, last}) {
+    const int index = vertex.IsNull() ? 0 : data_->vertexMap.FindIndex(vertex);
+    if (index > 0 && std::find(vertices.begin(), vertices.end(), static_cast<size_t>(index - 1)) == vertices.end())
+      vertices.push_back(static_cast<size_t>(index - 1));
+  }
+  return vertices;
+}
+
 double MbSolid::Volume() const {
   if (IsEmpty()) return 0;
   GProp_GProps properties;

@@ -34,6 +34,8 @@ class MbSolid {
   MbCartPoint3D GetVertex(size_t index) const;
   // The edges bounding a face, by edge index, in the face's own order.
   std::vector<size_t> FaceEdges(size_t face) const;
+  // The two vertices of an edge, by vertex index (one for a closed edge).
+  std::vector<size_t> EdgeVertices(size_t edge) const;
   double Volume() const;
   double Area() const;
   MbCartPoint3D CentreOfMass() const;

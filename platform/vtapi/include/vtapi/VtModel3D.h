@@ -37,7 +37,8 @@ class IModelObject : public IAPIObject {
   virtual void SetExcluded(bool excluded) = 0;
   // The part the object belongs to (a part answers itself).
   virtual IModelObjectPtr GetPart() = 0;
-  // The body of a face, edge or vertex; the feature that made a body; null otherwise.
+  // The body of a face, edge or vertex; the feature that made a body; the part a component
+  // is placed in; null otherwise.
   virtual IModelObjectPtr GetOwner() = 0;
   // Removes the object (and what it owns) from the model; false for objects that cannot go.
   virtual bool Delete() = 0;
@@ -59,6 +60,9 @@ class IModelGeometry : public IAPIObject {
   virtual std::shared_ptr<const MbCurve3D> GetCurve() = 0;    // edges and curves
   virtual bool GetPoint(MbCartPoint3D& point) = 0;            // vertices
   virtual bool GetPlacement(MbPlacement3D& placement) = 0;    // planes
+  // The faces, edges or vertices of the same body that touch this face, edge or vertex (the
+  // edges of a face in the face's order).
+  virtual IModelObjectCollectionPtr GetConnected(VeltraAPIObjectTypeEnum type) = 0;
 };
 VTAPI_SMART_PTR(IModelGeometry);
 
