@@ -625,7 +625,10 @@ vtapi::IVeltraDocumentPtr ReadModelText(Application& app, const std::string& tex
     Fields fields;
     if (!fields.Parse(line, problem) || !reader.Record(fields, problem)) return fail(problem);
   }
-  if (!ended) return fail("the file ends before its end record");
+  if (!ended) {
+    ++number;  // the line that is missing
+    return fail("the file ends before its end record");
+  }
   impl->Model()->SetNextId(nextId);
   return document;
 }
