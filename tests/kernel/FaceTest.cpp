@@ -71,3 +71,36 @@ TEST(KernelFace, SamenessAndGrid) {
   EXPECT_GT(winding.z, 0);
   EXPECT_FLOAT_EQ(grid.GetNormal(t.j1).z, 1);
 }
+
+TEST(KernelFace, CurvedFacesProjectAlongTheirNormals) {
+  const MbSolid ball = MbSolid::MakeSphere(MbPlacement3D({1, 2, 3}, {0, 0, 1}, {1, 0, 0}), 50);
+  ASSERT_EQ(ball.FacesCount(), 1u);
+  EXPECT_NEAR(ball.Volume(), 4.0 / 3.0 * Math::PI * 50 * 50 * 50, 1e-3);
+  double u = 0, v = 0;
+  MbVector3D normal;
+  ASSERT_TRUE(ball.GetFace(0)->NearPointProjection({1 + 60, 2 + 80, 3}, u, v, normal));
+  MbCartPoint3D point;
+  ball.GetFace(0)->PointOn(u, v, point);
+  EXPECT_TRUE(point.IsSame({1 + 30, 2 + 40, 3}, 1e-7));
+  EXPECT_TRUE(normal.IsSame({0.6, 0.8, 0}, 1e-9));
+  EXPECT_NEAR(ball.GetFace(0)->DistanceToPoint({1, 2, 3}), 50, 1e-7);
+
+  const MbSolid cylinder = MbSolid::MakeCylinder(MbPlacement3D(), 10, 40);
+  EXPECT_EQ(cylinder.FacesCount(), 3u);
+  EXPECT_NEAR(cylinder.Volume(), Math::PI * 100 * 40, 1e-6);
+  for (size_t i = 0; i < cylinder.FacesCount(); ++i) {
+    const auto face = cylinder.GetFace(i);
+    ASSERT_TRUE(face->NearPointProjection({30, 0, 20}, u, v, normal));
+    face->PointOn(u, v, point);
+    if (point.IsSame({10, 0, 20}, 1e-7)) {
+      EXPECT_TRUE(normal.IsSame({1, 0, 0}, 1e-9));  // the side, outward
+      MbFloatGrid grid;
+      face->CalculateGrid(MbStepData(ist_SpaceStep, 0.01), grid);
+      for (size_t k = 0; k < grid.PointsCount(); ++k) {
+        const auto& p = grid.GetPoint(k);
+        const auto& n = grid.GetNormal(k);
+        EXPECT_NEAR(p.x * n.x + p.y * n.y, 10, 1e-4);  // normals point away from the axis
+      }
+    }
+  }
+}

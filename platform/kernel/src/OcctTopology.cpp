@@ -7,6 +7,8 @@
 #include <GeomLProp_SLProps.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <BinTools.hxx>
@@ -270,6 +272,22 @@ MbSolid MbSolid::MakeBox(const MbPlacement3D& place, double dx, double dy, doubl
   const MbVector3D& x = place.GetAxisX();
   const gp_Ax2 axes(ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
   return kernel::SolidFromShape(BRepPrimAPI_MakeBox(axes, dx, dy, dz).Shape());
+}
+
+MbSolid MbSolid::MakeCylinder(const MbPlacement3D& place, double radius, double height) {
+  const MbCartPoint3D& origin = place.GetOrigin();
+  const MbVector3D& z = place.GetAxisZ();
+  const MbVector3D& x = place.GetAxisX();
+  const gp_Ax2 axes(ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
+  return kernel::SolidFromShape(BRepPrimAPI_MakeCylinder(axes, radius, height).Shape());
+}
+
+MbSolid MbSolid::MakeSphere(const MbPlacement3D& place, double radius) {
+  const MbCartPoint3D& origin = place.GetOrigin();
+  const MbVector3D& z = place.GetAxisZ();
+  const MbVector3D& x = place.GetAxisX();
+  const gp_Ax2 axes(ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
+  return kernel::SolidFromShape(BRepPrimAPI_MakeSphere(axes, radius).Shape());
 }
 
 std::vector<uint8_t> MbSolid::ToBytes() const {

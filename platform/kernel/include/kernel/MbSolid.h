@@ -19,6 +19,10 @@ class MbSolid {
 
   // A box with one corner at the placement's origin, sizes along its X, Y and Z axes.
   static MbSolid MakeBox(const MbPlacement3D& place, double dx, double dy, double dz);
+  // A cylinder standing on the placement's XY plane, its axis along Z through the origin.
+  static MbSolid MakeCylinder(const MbPlacement3D& place, double radius, double height);
+  // A ball about the placement's origin.
+  static MbSolid MakeSphere(const MbPlacement3D& place, double radius);
   // Reads the bytes of ToBytes; empty, with the reason, when they are damaged.
   static std::optional<MbSolid> FromBytes(const std::vector<uint8_t>& bytes, std::string& error);
   std::vector<uint8_t> ToBytes() const;
