@@ -135,3 +135,25 @@ TEST_F(TeeTest, UserObjectsFoldersAndFeatureTree) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+TEST_F(TeeTest, LibraryObjectsOfTheActiveModelAndTheEditedObject) {
+  auto seam = host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 999);
+  vtapi::IModelObjectPtr inModel = seam;
+  ASSERT_TRUE(inModel);
+  EXPECT_TRUE(vtapi::IsSameObject(Model()->FindObjectById(inModel->GetId()), seam));
+  EXPECT_EQ(vtapi::IUserParametersPtr(seam)->GetCommandNumber(), 999);
+  EXPECT_FALSE(vtapi::IVeltraDocument3DPtr(document_)->GetEditObject());
+  host().SetEditObject(document_, seam);
+  EXPECT_TRUE(vtapi::IsSameObject(vtapi::IVeltraDocument3DPtr(document_)->GetEditObject(), seam));
+  // Without a 3D document the object stands outside any model.
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  auto loose = host().NewUserObject3D(vtapi::vt3d_UserDesignationCompObj, L"libBondara.vlb", L"Bondara", 998);
+  EXPECT_TRUE(loose);
+  EXPECT_FALSE(vtapi::IModelObjectPtr(loose));
+}
+
+}  // namespace
+}  // namespace seamline::test

@@ -49,7 +49,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
   // IVeltraDocument3D
   vtapi::IPartPtr GetTopPart() override;
-  vtapi::IVeltraAPIObjectPtr GetEditObject() override { return nullptr; }
+  vtapi::IVeltraAPIObjectPtr GetEditObject() override { return editObject_; }
   vtapi::IProcess3DPtr NewProcess(vtapi::vtProcess3DTypeEnum kind) override;
 
   // IViewsAndLayersManager
@@ -72,6 +72,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   FrameZoom& Zoom() { return zoom_; }
   bool IsVisible() const { return visible_; }
   void SetVisible(bool visible) { visible_ = visible; }
+  void SetEditObject(vtapi::IVeltraAPIObjectPtr object) { editObject_ = std::move(object); }
   bool Is2D() const;
   bool Is3D() const;
   std::string Describe();
@@ -96,6 +97,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IPartPtr topPart_;
   vtapi::IPropertyMngPtr properties_;
   vtapi::IUserDataStoragePtr storage_;
+  vtapi::IVeltraAPIObjectPtr editObject_;
   vtapi::IModel3DPtr modelHolder_;
   Model3D* model_ = nullptr;
 };

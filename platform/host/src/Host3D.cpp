@@ -19,7 +19,12 @@ Model3D* ModelOf(const vtapi::IVeltraDocumentPtr& document) {
   return document ? static_cast<Document*>(document.get())->Model() : nullptr;
 }
 
-const wchar_t* const kNotAModel = L"the document is not a part or an assembly";
+// The model of a part or assembly document; null, with the reason, for any other.
+Model3D* RequireModel(const vtapi::IVeltraDocumentPtr& document, std::wstring& error) {
+  Model3D* model = ModelOf(document);
+  if (!model) error = L"the document is not a part or an assembly";
+  return model;
+}
 
 // Every body of the model as a STEP component: the part's name, the body in the part's own
 // coordinates, the part's in-place matrix.
@@ -56,12 +61,13 @@ vtapi::IModelObjectPtr Host::AddPlate(const vtapi::IVeltraDocumentPtr& document,
   return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(part));
 }
 
+void Host::SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object) {
+  if (document) static_cast<Document*>(document.get())->SetEditObject(object);
+}
+
 bool Host::SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
                      std::wstring& error) {
-  if (!ModelOf(document)) {
-    error = kNotAModel;
-    return false;
-  }
+  if (!RequireModel(document, error)) return false;
   return WriteFileAtomically(file, WriteModelText(*static_cast<Document*>(document.get())), error);
 }
 
@@ -88,11 +94,8 @@ vtapi::IVeltraDocumentPtr Host::OpenModel(const std::filesystem::path& file, std
 
 bool Host::ExportStep(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
                       std::wstring& error) {
-  Model3D* model = ModelOf(document);
-  if (!model) {
-    error = kNotAModel;
-    return false;
-  }
+  Model3D* model = RequireModel(document, error);
+  if (!model) return false;
   const MbStepAssembly assembly = AssemblyOf(*model);
   if (assembly.components.empty()) {
     error = L"the model has no body to write";
@@ -103,11 +106,8 @@ bool Host::ExportStep(const vtapi::IVeltraDocumentPtr& document, const std::file
 
 bool Host::ImportStep(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
                       std::wstring& error) {
-  Model3D* model = ModelOf(document);
-  if (!model) {
-    error = kNotAModel;
-    return false;
-  }
+  Model3D* model = RequireModel(document, error);
+  if (!model) return false;
   MbStepAssembly assembly;
   if (!ReadStepFile(file, assembly, error)) return false;
   ModelPart& top = model->Top();
@@ -125,11 +125,7 @@ bool Host::ImportStep(const vtapi::IVeltraDocumentPtr& document, const std::file
 
 bool Host::PictureModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
                         const ModelPictureOptions& options, std::wstring& error) {
-  Model3D* model = ModelOf(document);
-  if (!model) {
-    error = kNotAModel;
-    return false;
-  }
+  if (!RequireModel(document, error)) return false;
   return WriteModelPicture(*static_cast<Document*>(document.get()), file, options, error);
 }
 

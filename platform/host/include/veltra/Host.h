@@ -141,7 +141,8 @@ class Host {
   vtapi::IVeltraDocumentPtr ActiveDocument();
   void ActivateDocument(const vtapi::IVeltraDocumentPtr& document);
   void CloseDocument(const vtapi::IVeltraDocumentPtr& document);
-  // An object of a library in a 3D model, carrying the library attributes.
+  // An object of a library in a 3D model, carrying the library attributes: in the top part of
+  // the active document when that is a part or an assembly, else outside any model.
   vtapi::IVeltraAPIObjectPtr NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type, const std::wstring& libraryFileName,
                                              const std::wstring& serviceName, int32_t commandNumber);
   // Writes the document out: a drawing or fragment in the host's document format, a part or
@@ -175,6 +176,8 @@ class Host {
   // assembly a new component of that name holding the body; in a part a body of that name.
   vtapi::IModelObjectPtr AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                   const MbPlacement3D& placement, double dx, double dy, double dz);
+  // The object the host edits in a 3D document (null: none), as when the user opens it.
+  void SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object);
   // Writes a 3D document in the host's model format, atomically; false, with the reason.
   bool SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file, std::wstring& error);
   // Opens a model file as the new active document; null, with the reason naming the line of a
