@@ -14,7 +14,7 @@ class ModelFileTest : public TeeTest {
     auto seam = Model()->NewUserObject(vtapi::vt3d_UserDesignationObject3D, rib_);
     vtapi::IUserParametersPtr(seam)->SetLibraryAttributes(L"Libs/Bondara/libBondara.vlb", L"Bondara", 999);
     vtapi::IUserParametersPtr(seam)->SetUserData({0, 1, 2, 0xfe, 0xff});
-    vtapi::IUserObject3DPtr user = seam;
+    vtapi::IModelUserObjectPtr user = seam;
     user->SetClassId(L"{6a1c-шов}");
     user->SetIcon(L"#ShapeObject3D Base#57447");
     user->SetColor(0x00ff8800);
@@ -70,7 +70,7 @@ std::string ModelFileTest::Dump(const vtapi::IVeltraDocumentPtr& document) {
       for (double e : matrix.Elements()) out << " " << e;
       for (const auto& v : part->GetVariables()) out << " var " << vtapi::WideToUtf8(v.name + L"=" + v.note) << v.value;
     }
-    if (vtapi::IUserObject3DPtr user = object) {
+    if (vtapi::IModelUserObjectPtr user = object) {
       vtapi::IUserParametersPtr parameters = object;
       out << " user " << vtapi::WideToUtf8(user->GetClassId() + L" " + user->GetIcon() + L" " + parameters->GetLibraryFileName() +
                                            L" " + parameters->GetServiceName())

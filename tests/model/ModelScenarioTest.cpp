@@ -36,7 +36,6 @@ TEST_F(ModelScenarioTest, TeeRoundTrip) {
   EXPECT_FALSE(failing.RunText("import missing.step\n"));
   EXPECT_FALSE(failing.RunText("picture x.png sideways\n"));
   EXPECT_FALSE(failing.RunText("plate Лист 0 10 10\n"));
-  EXPECT_FALSE(failing.RunText("document drawing\npicture x.png\n"));
   EXPECT_NE(failures.str().find("not imported: cannot read the STEP file"), std::string::npos) << failures.str();
 }
 

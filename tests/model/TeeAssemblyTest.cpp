@@ -101,12 +101,12 @@ TEST_F(TeeTest, UserObjectsFoldersAndFeatureTree) {
   ASSERT_TRUE(seam);
   auto composite = Model()->NewUserObject(vtapi::vt3d_UserDesignationCompObj, nullptr);
   EXPECT_FALSE(Model()->NewUserObject(vtapi::vt3d_face, nullptr));
-  vtapi::IUserObject3DPtr(composite)->SetSeamList({seam->GetId()});
+  vtapi::IModelUserObjectPtr(composite)->SetSeamList({seam->GetId()});
   auto folder = Model()->NewUserFolder(L"Сварные швы", nullptr);
-  vtapi::IUserObject3DPtr(composite)->SetFolder(folder);
-  vtapi::IUserObject3DPtr(seam)->SetVariables({{L"M", 0.25, L"Масса шва"}});
+  vtapi::IModelUserObjectPtr(composite)->SetFolder(folder);
+  vtapi::IModelUserObjectPtr(seam)->SetVariables({{L"M", 0.25, L"Масса шва"}});
   EXPECT_TRUE(VeltraAppl::SetUDOParamsModified(seam));
-  EXPECT_EQ(vtapi::IUserObject3DPtr(seam)->GetModifiedCount(), 1);
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(seam)->GetModifiedCount(), 1);
   EXPECT_EQ(VeltraAppl::FindFeatureVarByParameterNote(seam, L"масса шва", true)->value, 0.25);
   EXPECT_FALSE(VeltraAppl::FindFeatureVarByParameterNote(seam, L"масса шва", false));
 
@@ -139,20 +139,11 @@ TEST_F(TeeTest, UserObjectsFoldersAndFeatureTree) {
 namespace seamline::test {
 namespace {
 
-TEST_F(TeeTest, LibraryObjectsOfTheActiveModelAndTheEditedObject) {
-  auto seam = host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 999);
-  vtapi::IModelObjectPtr inModel = seam;
-  ASSERT_TRUE(inModel);
-  EXPECT_TRUE(vtapi::IsSameObject(Model()->FindObjectById(inModel->GetId()), seam));
-  EXPECT_EQ(vtapi::IUserParametersPtr(seam)->GetCommandNumber(), 999);
+TEST_F(TeeTest, TheEditedObjectOfA3DDocument) {
+  auto seam = Model()->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
   EXPECT_FALSE(vtapi::IVeltraDocument3DPtr(document_)->GetEditObject());
-  host().SetEditObject(document_, seam);
+  host().SetEditObject(document_, vtapi::IVeltraAPIObjectPtr(seam));
   EXPECT_TRUE(vtapi::IsSameObject(vtapi::IVeltraDocument3DPtr(document_)->GetEditObject(), seam));
-  // Without a 3D document the object stands outside any model.
-  host().CreateDocument(vtapi::vtDocumentDrawing);
-  auto loose = host().NewUserObject3D(vtapi::vt3d_UserDesignationCompObj, L"libBondara.vlb", L"Bondara", 998);
-  EXPECT_TRUE(loose);
-  EXPECT_FALSE(vtapi::IModelObjectPtr(loose));
 }
 
 }  // namespace

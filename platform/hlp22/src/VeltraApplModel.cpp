@@ -135,14 +135,14 @@ vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIOb
 }
 
 bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font) {
-  vtapi::IUserObject3DPtr user = object;
+  vtapi::IModelUserObjectPtr user = object;
   if (!user) return false;
   user->SetIcon(font + L"#" + std::to_wstring(icon));
   return true;
 }
 
 bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object) {
-  vtapi::IUserObject3DPtr user = object;
+  vtapi::IModelUserObjectPtr user = object;
   if (!user) return false;
   user->SetModified();
   return true;
@@ -151,7 +151,7 @@ bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object) {
 std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
                                                                   const std::wstring& note, bool ignoreCase) {
   std::vector<vtapi::ModelVariable> variables;
-  if (vtapi::IUserObject3DPtr user = feature) variables = user->GetVariables();
+  if (vtapi::IModelUserObjectPtr user = feature) variables = user->GetVariables();
   else if (vtapi::IPart3DPtr part = feature) variables = part->GetVariables();
   auto same = [&](const std::wstring& a) {
     if (!ignoreCase) return a == note;
@@ -170,12 +170,12 @@ void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::V
   if (!feature || depth == 0) return;
   vtapi::IPart3DPtr part = feature->GetPart();
   if (!part) return;
-  vtapi::IUserObject3DPtr composite = feature;
+  vtapi::IModelUserObjectPtr composite = feature;
   const auto seams = composite ? composite->GetSeamList() : std::vector<vtapi::ObjectId>{};
   const bool wholePart = TypeOf(feature) == vtapi::vt3d_part;
   std::vector<vtapi::IModelObjectPtr> found;
   for (auto& item : Items(part->GetFeatureTree())) {
-    vtapi::IUserObject3DPtr user = item;
+    vtapi::IModelUserObjectPtr user = item;
     if (!user || TypeOf(item) != type || vtapi::IsSameObject(item, feature)) continue;
     const bool inFolder = user->GetFolder() && vtapi::IsSameObject(user->GetFolder(), feature);
     const bool listed = std::find(seams.begin(), seams.end(), item->GetId()) != seams.end();

@@ -22,12 +22,6 @@ const char* DocumentTypeName(vtapi::DocumentTypeEnum type) {
   }
 }
 
-namespace {
-
-};
-
-}  // namespace
-
 Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root)
     : app_(app),
       type_(type),

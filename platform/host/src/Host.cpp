@@ -141,9 +141,7 @@ vtapi::IVeltraDocumentPtr Host::CreateDocument(vtapi::DocumentTypeEnum type, con
 vtapi::IVeltraAPIObjectPtr Host::NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type,
                                              const std::wstring& libraryFileName, const std::wstring& serviceName,
                                              int32_t commandNumber) {
-  vtapi::IModel3DPtr model = app_->activeDocument;
-  vtapi::IVeltraAPIObjectPtr object = model ? vtapi::IVeltraAPIObjectPtr(model->NewUserObject(type, nullptr)) : nullptr;
-  if (!object) object = MakeHostObject<vtapi::IVeltraAPIObject, UserObject3D>(type);
+  auto object = MakeHostObject<vtapi::IVeltraAPIObject, UserObject3D>(type);
   vtapi::IUserParametersPtr(object)->SetLibraryAttributes(libraryFileName, serviceName, commandNumber);
   return object;
 }

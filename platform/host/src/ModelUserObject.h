@@ -10,7 +10,7 @@
 namespace veltra {
 
 class ModelUserObject final
-    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IUserObject3D>> {
+    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type)
       : ModelObjectImpl(model, id, part, type) {}

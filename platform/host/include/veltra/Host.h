@@ -141,8 +141,7 @@ class Host {
   vtapi::IVeltraDocumentPtr ActiveDocument();
   void ActivateDocument(const vtapi::IVeltraDocumentPtr& document);
   void CloseDocument(const vtapi::IVeltraDocumentPtr& document);
-  // An object of a library in a 3D model, carrying the library attributes: in the top part of
-  // the active document when that is a part or an assembly, else outside any model.
+  // An object of a library in a 3D model, carrying the library attributes.
   vtapi::IVeltraAPIObjectPtr NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type, const std::wstring& libraryFileName,
                                              const std::wstring& serviceName, int32_t commandNumber);
   // Writes the document out: a drawing or fragment in the host's document format, a part or

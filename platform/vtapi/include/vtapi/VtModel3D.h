@@ -111,7 +111,7 @@ VTAPI_SMART_PTR(IPart3D);
 // A library's object in the model (vt3d_UserDesignationObject3D 607,
 // vt3d_UserDesignationCompObj 611, vt3d_UserObjectOperation 584); its library path, name,
 // command and data bytes through IUserParameters.
-class IUserObject3D : public IAPIObject {
+class IModelUserObject : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(324);
   virtual std::wstring GetClassId() = 0;
@@ -132,7 +132,7 @@ class IUserObject3D : public IAPIObject {
   virtual IModelObjectPtr GetFolder() = 0;
   virtual void SetFolder(const IModelObjectPtr& folder) = 0;
 };
-VTAPI_SMART_PTR(IUserObject3D);
+VTAPI_SMART_PTR(IModelUserObject);
 
 // The model of a 3D document, offered by the document.
 class IModel3D : public IAPIObject {
