@@ -3,7 +3,9 @@
 # the comma-decimal locale under which the tests run a second time.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libpugixml-dev libzip-dev
-          libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev fonts-dejavu-core locales)
+          libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev fonts-dejavu-core locales
+          libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
+          libocct-data-exchange-dev libtbb-dev)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")

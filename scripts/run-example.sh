@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds the libraries and the emulated host, then runs the scenarios under
 # examples/ (or the one given): the host loads the libraries, runs commands, opens the drawing
-# written by hand in its own format, writes its picture and saves it (into build/stage/Work/).
+# written by hand in its own format, writes its picture and saves it, builds the tee assembly
+# of two plates and writes its model, STEP file and pictures (into build/stage/Work/).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

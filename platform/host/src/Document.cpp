@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "DocumentServices.h"
+#include "ModelPart.h"
 #include "Process.h"
 #include "ViewProjections.h"
 
@@ -21,15 +22,6 @@ const char* DocumentTypeName(vtapi::DocumentTypeEnum type) {
   }
 }
 
-namespace {
-
-class Part final : public HostObject<vtapi::IPart> {
- public:
-  std::wstring GetName() override { return L"Деталь"; }
-};
-
-}  // namespace
-
 Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root)
     : app_(app),
       type_(type),
@@ -38,7 +30,11 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
       properties_(PropertyManager::NewDocumentProperties()),
       storage_(MakeHostObject<vtapi::IUserDataStorage, UserDataStorage>()) {
   if (Is3D()) {
-    topPart_ = MakeHostObject<vtapi::IPart, Part>();
+    const bool assembly = type_ != vtapi::vtDocumentPart;
+    model_ = new Model3D(assembly, name_.empty() ? (assembly ? L"Сборка" : L"Деталь") : name_);
+    modelHolder_ = vtapi::IModel3DPtr(static_cast<vtapi::IModel3D*>(model_));
+    model_->AddStandardPlanes(&model_->Top());
+    topPart_ = vtapi::IPartPtr(static_cast<vtapi::IPart*>(&model_->Top()));
     projections_ = NewViewProjectionManager();
   }
   if (!Is2D()) return;
@@ -58,6 +54,9 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
     return drawing_.get();
   }
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
+  // The model answers for the document.
+  if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID))
+    return model_->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }
 

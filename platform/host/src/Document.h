@@ -10,6 +10,10 @@
 #include "LibraryObject.h"
 
 namespace veltra {
+class Model3D;
+}
+
+namespace veltra {
 
 class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraDocument2D,
                                          vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
@@ -73,6 +77,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   bool Is2D() const;
   bool Is3D() const;
   std::string Describe();
+  // The 3D model of a part or assembly document; null for other kinds.
+  Model3D* Model() const { return model_; }
 
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override;
@@ -93,6 +99,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IPartPtr topPart_;
   vtapi::IPropertyMngPtr properties_;
   vtapi::IUserDataStoragePtr storage_;
+  vtapi::IModel3DPtr modelHolder_;
+  Model3D* model_ = nullptr;
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);

@@ -75,11 +75,13 @@ class UserDataStorage final : public HostObject<vtapi::IUserDataStorage> {
   bool ReadValue(const std::wstring& name, const std::wstring& password, vtapi::StorageValue& value) override;
   bool WriteValue(const std::wstring& name, const std::wstring& password, const vtapi::StorageValue& value) override;
 
- private:
   struct Stored {
     std::wstring password;
     vtapi::StorageValue value;
   };
+  const std::map<std::wstring, Stored>& Values() const { return values_; }
+
+ private:
   std::map<std::wstring, Stored> values_;
 };
 

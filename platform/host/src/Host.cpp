@@ -6,6 +6,7 @@
 #include "Desktop.h"
 #include "Document.h"
 #include "HostFiles.h"
+#include "FileWriting.h"
 #include "LibraryEntry.h"
 #include "LibraryObject.h"
 #include "Process.h"
@@ -154,6 +155,10 @@ void Host::ActivateDocument(const vtapi::IVeltraDocumentPtr& document) { app_->S
 void Host::CloseDocument(const vtapi::IVeltraDocumentPtr& document) { app_->DropDocument(document); }
 
 bool Host::SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file) {
+  if (document && static_cast<Document*>(document.get())->Model()) {
+    std::wstring error;
+    return SaveModel(document, file, error);
+  }
   return document && app_->WriteDocument(*static_cast<Document*>(document.get()), file);
 }
 

@@ -139,6 +139,9 @@ bool Scenario::RunStep(const std::string& line) {
   std::string verb;
   in >> verb;
   if (bool ok = true; QueuePanelStep(verb, in, ok)) return ok;
+  bool handled = false;
+  const bool modelStep = RunModelStep(verb, in, handled);
+  if (handled) return modelStep;
   if (verb == "version") {
     int32_t major = 0, minor = 0, release = 0;
     if (!(in >> major >> minor >> release)) return false;

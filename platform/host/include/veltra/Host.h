@@ -94,6 +94,16 @@ struct ZoomState {
   double rect[4] = {0, 0, 0, 0};  // the last rectangle zoomed to
 };
 
+// How a picture of a 3D document is drawn.
+struct ModelPictureOptions {
+  enum class Style { Shaded, Wireframe };
+  enum class View { Iso, Front, Top };
+  Style style = Style::Shaded;
+  View view = View::Iso;
+  int width = 800;
+  int height = 600;
+};
+
 class Application;
 class DesktopFiles;
 
@@ -145,8 +155,9 @@ class Host {
   // An object of a library in a 3D model, carrying the library attributes.
   vtapi::IVeltraAPIObjectPtr NewUserObject3D(vtapi::VeltraAPIObjectTypeEnum type, const std::wstring& libraryFileName,
                                              const std::wstring& serviceName, int32_t commandNumber);
-  // Writes the document out: a drawing or fragment in the host's document format (the file
-  // is written beside the target and renamed into place).
+  // Writes the document out: a drawing or fragment in the host's document format, a part or
+  // assembly in the model format (SaveModel); the file is written beside the target and
+  // renamed into place.
   bool SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file);
 
   // -- 2D documents (HostDrawing.cpp)
@@ -183,6 +194,27 @@ class Host {
                                                                          const vtapi::IAPIObjectPtr& object);
   // The document operation around property rewrites: (begin, end) per call.
   std::vector<std::pair<bool, bool>> DocumentUpdateCalls(const vtapi::IVeltraDocumentPtr& document);
+
+  // -- 3D models (Host3D.cpp)
+  // A plate: a box of the sizes along the placement's axes with a corner at its origin. In an
+  // assembly a new component of that name holding the body; in a part a body of that name.
+  vtapi::IModelObjectPtr AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                  const MbPlacement3D& placement, double dx, double dy, double dz);
+  // The object the host edits in a 3D document (null: none), as when the user opens it.
+  void SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object);
+  // Writes a 3D document in the host's model format, atomically; false, with the reason.
+  bool SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file, std::wstring& error);
+  // Opens a model file as the new active document; null, with the reason naming the line of a
+  // damaged file, and nothing opened.
+  vtapi::IVeltraDocumentPtr OpenModel(const std::filesystem::path& file, std::wstring& error);
+  // Writes the components of a 3D document (with their names and placements) as STEP.
+  bool ExportStep(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file, std::wstring& error);
+  // Adds the components of a STEP file to an assembly (the bodies to a part); a file that
+  // cannot be read changes nothing.
+  bool ImportStep(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file, std::wstring& error);
+  // Draws a 3D document (its bodies, the selected objects highlighted, its phantoms) as PNG.
+  bool PictureModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
+                    const ModelPictureOptions& options, std::wstring& error);
 
   // -- what the host shows
   // The answer of the next message box; without a queued answer the box answers with its

@@ -29,6 +29,13 @@
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder)
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
 //                             work folder
+//   plate Rib 200 10 80 0 45 10   a plate: name, sizes, corner (a component of an assembly)
+//   export tee.step           write the active 3D document as STEP (relative to the work folder)
+//   import tee.step           add the components of a STEP file to the active 3D document
+//   open tee.model            a 3D document file (".model", relative to the work folder)
+//   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
+//   select 100 50 10          select the first object of the active 3D document at the point
+//   summary                   list the parts and bodies of the active 3D document
 //   # comment
 #include <iosfwd>
 #include <sstream>
@@ -52,6 +59,9 @@ class Scenario {
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
   // Steps the user takes on the panel of the next interactive process; false for another verb.
   bool QueuePanelStep(const std::string& verb, std::istringstream& in, bool& ok);
+  // The steps on 3D documents (Scenario3D.cpp); handled false for other verbs.
+  bool RunModelStep(const std::string& verb, std::istringstream& in, bool& handled);
+  bool RunPictureStep(std::istringstream& in);
   void ReportMessages();
   // The panel prints, library commands and help topics since the last report.
   void ReportHostOutput();

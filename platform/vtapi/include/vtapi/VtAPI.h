@@ -409,4 +409,5 @@ class IApplication : public IAPIObject {
 #include "vtapi/VtPanel.h"
 #include "vtapi/VtProgress.h"
 #include "vtapi/VtProperties.h"
+#include "vtapi/VtModel3D.h"
 #include "vtapi/VtResourceLoader.h"

@@ -57,6 +57,23 @@ enum VeltraAPIObjectTypeEnum : int32_t {
   vtObjectMacroObject = 13081,
   vt3d_UserDesignationObject3D = 607,
   vt3d_UserDesignationCompObj = 611,
+  // objects of 3D models
+  vt3d_planeXOY = 1,
+  vt3d_planeXOZ = 2,
+  vt3d_planeYOZ = 3,
+  vt3d_planeOffset = 4,
+  vt3d_sketch = 5,
+  vt3d_face = 6,
+  vt3d_edge = 7,
+  vt3d_vertex = 8,
+  vt3d_body = 9,
+  vt3d_curve3D = 10,
+  vt3d_feature = 11,
+  vt3d_part = 12,
+  vt3d_leader3D = 86,
+  vt3d_Contour3D = 568,
+  vt3d_UserObjectOperation = 584,
+  vt3d_UserFolder = 585,
 };
 
 enum vtShelfDirectionEnum : int32_t {

@@ -1,0 +1,68 @@
+#pragma once
+// Helper functions on 3D models: bodies, components and their elements, names and ids, user
+// objects and their variables, kinds of objects, in-place matrices and tessellation lists.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kernel/MbFloatGrid.h"
+#include "vtapi/VtAPI.h"
+
+namespace VeltraAppl {
+
+// The top part of the document.
+vtapi::IPartPtr GetWorkPart(const vtapi::IVeltraDocument3DPtr& document);
+// The body of a face, edge or vertex, the body itself, or the first body of a part.
+vtapi::IModelObjectPtr GetBodyObj(const vtapi::IModelObjectPtr& object);
+// The component (a part placed in an assembly) the object belongs to; null in the top part.
+vtapi::IModelObjectPtr GetComponentByObj(const vtapi::IModelObjectPtr& object);
+vtapi::IModelObjectPtr getOwnInstanceByBody(const vtapi::IModelObjectPtr& body);
+// The faces, edges or vertices of a part, body, feature or element; only the shown ones with
+// onlyVisible.
+std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjectPtr& object,
+                                                        vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible);
+// The edges of a face, in the face's order when ordered is set, otherwise by their ids.
+bool GetEdges(const vtapi::IModelObjectPtr& face, std::vector<vtapi::IModelObjectPtr>& edges, bool ordered);
+// The bodies a part or feature gives (not excluded).
+void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IModelObjectPtr>& bodies);
+// The components directly in a part.
+std::vector<vtapi::IModelObjectPtr> GetPartCollection(const vtapi::IPartPtr& part);
+// The object's stable id as text (empty for no object).
+std::wstring GetObjectId(const vtapi::IModelObjectPtr& object);
+// The object's name; with full, prefixed by the names of the components it lies in.
+bool GetObjectName(const vtapi::IModelObjectPtr& object, bool full, std::wstring& name);
+
+// -- user objects
+vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIObjectTypeEnum type);
+bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font);
+bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object);
+// The variable of a part or user object whose parameter note is the text.
+std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
+                                                                  const std::wstring& note, bool ignoreCase);
+// The user objects of that type in the feature tree below a part, a user folder or a
+// composite object (the objects whose seam list or folder names it), up to the depth.
+void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::VeltraAPIObjectTypeEnum type,
+                                 std::vector<vtapi::IModelObjectPtr>& operations, bool onlyVisible, uint32_t depth,
+                                 bool includeExcluded, bool reverse);
+
+// -- kinds and geometry
+bool IsPlane(const vtapi::IModelObjectPtr& object);
+bool IsPoint(const vtapi::IModelObjectPtr& object);
+std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object);
+std::shared_ptr<const MbFace> getFaceFromPlane(const vtapi::IModelObjectPtr& object);
+
+// -- placements and tessellation lists for phantoms
+// The matrix from the edited part into the document (the identity while the top part is edited).
+MbMatrix3D GetInplaceMatrix(const vtapi::IVeltraDocument3DPtr& document);
+// 16 doubles per matrix.
+std::vector<double> CreateVectorFromMatrixes(const std::vector<MbMatrix3D>& matrixes);
+// Every placement (16 doubles) followed by the in-place matrix.
+void TransformByInplace(const vtapi::IVeltraDocument3DPtr& document, std::vector<double>& placements);
+std::vector<float> CopyVectorToVariant(const std::vector<MbFloatPoint3D>& points);
+std::vector<int32_t> FillTriangles(const std::vector<MbFloatTriangle>& triangles);
+// Loops as (first point, point count): per loop its count, then its point indexes.
+std::vector<int32_t> FillGridPolygons(const std::vector<std::pair<uint32_t, uint32_t>>& loops);
+
+}  // namespace VeltraAppl

@@ -1,0 +1,253 @@
+#include "hlp22/VeltraApplModel.h"
+
+#include "hlp22/VeltraAppl.h"
+
+#include <algorithm>
+#include <array>
+#include <cwctype>
+
+namespace VeltraAppl {
+
+namespace {
+
+vtapi::VeltraAPIObjectTypeEnum TypeOf(const vtapi::IModelObjectPtr& object) {
+  vtapi::IVeltraAPIObjectPtr typed = object;
+  return typed ? typed->GetObjectType() : vtapi::vtObjectUnknown;
+}
+
+std::vector<vtapi::IModelObjectPtr> Items(const vtapi::IModelObjectCollectionPtr& collection) {
+  std::vector<vtapi::IModelObjectPtr> items;
+  if (!collection) return items;
+  for (int32_t i = 0; i < collection->GetCount(); ++i) items.push_back(collection->GetItem(i));
+  return items;
+}
+
+// The model of the part an object lies in: every part answers it through its document's top.
+std::vector<vtapi::IModelObjectPtr> AllObjectsOfPart(const vtapi::IModelObjectPtr& part,
+                                                     vtapi::VeltraAPIObjectTypeEnum type) {
+  vtapi::IPart3DPtr part3D = part;
+  return part3D ? Items(part3D->GetObjects(type)) : std::vector<vtapi::IModelObjectPtr>{};
+}
+
+}  // namespace
+
+vtapi::IPartPtr GetWorkPart(const vtapi::IVeltraDocument3DPtr& document) {
+  return document ? document->GetTopPart() : nullptr;
+}
+
+vtapi::IModelObjectPtr GetBodyObj(const vtapi::IModelObjectPtr& object) {
+  switch (TypeOf(object)) {
+    case vtapi::vt3d_body: return object;
+    case vtapi::vt3d_face:
+    case vtapi::vt3d_edge:
+    case vtapi::vt3d_vertex: return object->GetOwner();
+    case vtapi::vt3d_part: {
+      const auto bodies = AllObjectsOfPart(object, vtapi::vt3d_body);
+      return bodies.empty() ? nullptr : bodies.front();
+    }
+    default: return nullptr;
+  }
+}
+
+vtapi::IModelObjectPtr GetComponentByObj(const vtapi::IModelObjectPtr& object) {
+  if (!object) return nullptr;
+  vtapi::IModelObjectPtr part = object->GetPart();
+  // A component is owned by the part it is placed in; the top part has no owner.
+  return part && part->GetOwner() ? part : nullptr;
+}
+
+vtapi::IModelObjectPtr getOwnInstanceByBody(const vtapi::IModelObjectPtr& body) { return GetComponentByObj(body); }
+
+std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjectPtr& object,
+                                                        vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible) {
+  std::vector<vtapi::IModelObjectPtr> found;
+  const auto kind = TypeOf(object);
+  if (kind == vtapi::vt3d_part) {
+    found = Items(vtapi::IPart3DPtr(object)->GetEntityCollection(type));
+  } else if (kind == vtapi::vt3d_feature || kind == vtapi::vt3d_body) {
+    // A feature's elements are those of the bodies it made.
+    for (auto& body : AllObjectsOfPart(object->GetPart(), vtapi::vt3d_body)) {
+      const bool mine = kind == vtapi::vt3d_body ? vtapi::IsSameObject(body, object)
+                                                 : body->GetOwner() && vtapi::IsSameObject(body->GetOwner(), object);
+      if (!mine) continue;
+      for (auto& element : Items(vtapi::IPart3DPtr(object->GetPart())->GetEntityCollection(type)))
+        if (vtapi::IsSameObject(element->GetOwner(), body)) found.push_back(element);
+    }
+  } else if (vtapi::IModelGeometryPtr geometry = object) {
+    found = Items(geometry->GetConnected(type));
+  }
+  if (onlyVisible) std::erase_if(found, [](const auto& element) { return element->IsHidden(); });
+  return found;
+}
+
+bool GetEdges(const vtapi::IModelObjectPtr& face, std::vector<vtapi::IModelObjectPtr>& edges, bool ordered) {
+  edges.clear();
+  if (TypeOf(face) != vtapi::vt3d_face) return false;
+  edges = GetEntityCollection(face, vtapi::vt3d_edge, false);
+  if (!ordered)
+    std::sort(edges.begin(), edges.end(), [](const auto& a, const auto& b) { return a->GetId() < b->GetId(); });
+  return !edges.empty();
+}
+
+void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IModelObjectPtr>& bodies) {
+  bodies.clear();
+  const auto kind = TypeOf(object);
+  if (kind == vtapi::vt3d_body) bodies.push_back(object);
+  if (kind == vtapi::vt3d_part) bodies = AllObjectsOfPart(object, vtapi::vt3d_body);
+  if (kind == vtapi::vt3d_feature)
+    for (auto& body : AllObjectsOfPart(object->GetPart(), vtapi::vt3d_body))
+      if (vtapi::IsSameObject(body->GetOwner(), object)) bodies.push_back(body);
+  std::erase_if(bodies, [](const auto& body) { return body->IsExcluded(); });
+}
+
+std::vector<vtapi::IModelObjectPtr> GetPartCollection(const vtapi::IPartPtr& part) {
+  return AllObjectsOfPart(vtapi::IModelObjectPtr(part), vtapi::vt3d_part);
+}
+
+std::wstring GetObjectId(const vtapi::IModelObjectPtr& object) {
+  return object ? std::to_wstring(object->GetId()) : std::wstring();
+}
+
+bool GetObjectName(const vtapi::IModelObjectPtr& object, bool full, std::wstring& name) {
+  name.clear();
+  if (!object) return false;
+  name = object->GetName();
+  if (!full) return true;
+  for (auto component = GetComponentByObj(object); component && !vtapi::IsSameObject(component, object);
+       component = GetComponentByObj(component->GetOwner()))
+    name = component->GetName() + L":" + name;
+  return true;
+}
+
+vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIObjectTypeEnum type) {
+  vtapi::IApplication* application = GetVeltra();
+  if (!application || !part) return nullptr;
+  // The part's document: the one whose model holds the part.
+  vtapi::IVeltraDocumentsPtr documents = application->GetDocuments();
+  for (int32_t i = 0; documents && i < documents->GetCount(); ++i) {
+    vtapi::IModel3DPtr model = documents->GetItem(i);
+    const vtapi::IModelObjectPtr asObject(part);
+    if (model && asObject && model->FindObjectById(asObject->GetId()) &&
+        vtapi::IsSameObject(model->FindObjectById(asObject->GetId()), asObject))
+      return model->NewUserObject(type, asObject);
+  }
+  return nullptr;
+}
+
+bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font) {
+  vtapi::IModelUserObjectPtr user = object;
+  if (!user) return false;
+  user->SetIcon(font + L"#" + std::to_wstring(icon));
+  return true;
+}
+
+bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object) {
+  vtapi::IModelUserObjectPtr user = object;
+  if (!user) return false;
+  user->SetModified();
+  return true;
+}
+
+std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
+                                                                  const std::wstring& note, bool ignoreCase) {
+  std::vector<vtapi::ModelVariable> variables;
+  if (vtapi::IModelUserObjectPtr user = feature) variables = user->GetVariables();
+  else if (vtapi::IPart3DPtr part = feature) variables = part->GetVariables();
+  auto same = [&](const std::wstring& a) {
+    if (!ignoreCase) return a == note;
+    return a.size() == note.size() && std::equal(a.begin(), a.end(), note.begin(), [](wchar_t x, wchar_t y) {
+             return std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y));
+           });
+  };
+  for (const auto& variable : variables)
+    if (same(variable.note)) return variable;
+  return std::nullopt;
+}
+
+void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::VeltraAPIObjectTypeEnum type,
+                                 std::vector<vtapi::IModelObjectPtr>& operations, bool onlyVisible, uint32_t depth,
+                                 bool includeExcluded, bool reverse) {
+  if (!feature || depth == 0) return;
+  vtapi::IPart3DPtr part = feature->GetPart();
+  if (!part) return;
+  vtapi::IModelUserObjectPtr composite = feature;
+  const auto seams = composite ? composite->GetSeamList() : std::vector<vtapi::ObjectId>{};
+  const bool wholePart = TypeOf(feature) == vtapi::vt3d_part;
+  std::vector<vtapi::IModelObjectPtr> found;
+  for (auto& item : Items(part->GetFeatureTree())) {
+    vtapi::IModelUserObjectPtr user = item;
+    if (!user || TypeOf(item) != type || vtapi::IsSameObject(item, feature)) continue;
+    const bool inFolder = user->GetFolder() && vtapi::IsSameObject(user->GetFolder(), feature);
+    const bool listed = std::find(seams.begin(), seams.end(), item->GetId()) != seams.end();
+    if (!wholePart && !inFolder && !listed) continue;
+    if ((onlyVisible && item->IsHidden()) || (!includeExcluded && item->IsExcluded())) continue;
+    found.push_back(item);
+  }
+  if (reverse) std::reverse(found.begin(), found.end());
+  operations.insert(operations.end(), found.begin(), found.end());
+}
+
+bool IsPlane(const vtapi::IModelObjectPtr& object) {
+  const auto kind = TypeOf(object);
+  return kind >= vtapi::vt3d_planeXOY && kind <= vtapi::vt3d_planeOffset;
+}
+
+bool IsPoint(const vtapi::IModelObjectPtr& object) { return TypeOf(object) == vtapi::vt3d_vertex; }
+
+std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object) {
+  vtapi::IModelGeometryPtr geometry = object;
+  return geometry ? geometry->GetCurve() : nullptr;
+}
+
+std::shared_ptr<const MbFace> getFaceFromPlane(const vtapi::IModelObjectPtr& object) {
+  vtapi::IModelGeometryPtr geometry = object;
+  return geometry ? geometry->GetFace() : nullptr;
+}
+
+MbMatrix3D GetInplaceMatrix(const vtapi::IVeltraDocument3DPtr& document) {
+  vtapi::IPart3DPtr part = GetWorkPart(document);
+  return part ? part->GetInplaceMatrix() : MbMatrix3D();
+}
+
+std::vector<double> CreateVectorFromMatrixes(const std::vector<MbMatrix3D>& matrixes) {
+  std::vector<double> values;
+  values.reserve(matrixes.size() * 16);
+  for (const MbMatrix3D& matrix : matrixes) values.insert(values.end(), matrix.Elements().begin(), matrix.Elements().end());
+  return values;
+}
+
+void TransformByInplace(const vtapi::IVeltraDocument3DPtr& document, std::vector<double>& placements) {
+  const MbMatrix3D inplace = GetInplaceMatrix(document);
+  for (size_t at = 0; at + 16 <= placements.size(); at += 16) {
+    std::array<double, 16> elements{};
+    std::copy_n(placements.begin() + static_cast<long>(at), 16, elements.begin());
+    const MbMatrix3D moved = MbMatrix3D::FromElements(elements) * inplace;
+    std::copy(moved.Elements().begin(), moved.Elements().end(), placements.begin() + static_cast<long>(at));
+  }
+}
+
+std::vector<float> CopyVectorToVariant(const std::vector<MbFloatPoint3D>& points) {
+  std::vector<float> values;
+  values.reserve(points.size() * 3);
+  for (const auto& point : points) values.insert(values.end(), {point.x, point.y, point.z});
+  return values;
+}
+
+std::vector<int32_t> FillTriangles(const std::vector<MbFloatTriangle>& triangles) {
+  std::vector<int32_t> indexes;
+  indexes.reserve(triangles.size() * 3);
+  for (const auto& t : triangles)
+    indexes.insert(indexes.end(), {static_cast<int32_t>(t.j1), static_cast<int32_t>(t.j2), static_cast<int32_t>(t.j3)});
+  return indexes;
+}
+
+std::vector<int32_t> FillGridPolygons(const std::vector<std::pair<uint32_t, uint32_t>>& loops) {
+  std::vector<int32_t> indexes;
+  for (const auto& [first, count] : loops) {
+    indexes.push_back(static_cast<int32_t>(count));
+    for (uint32_t i = 0; i < count; ++i) indexes.push_back(static_cast<int32_t>(first + i));
+  }
+  return indexes;
+}
+
+}  // namespace VeltraAppl

@@ -1,0 +1,132 @@
+// The host facade's operations on 3D documents: plates, the model file, STEP, pictures.
+#include <fstream>
+#include <sstream>
+
+#include "Document.h"
+#include "FileWriting.h"
+#include "ModelBody.h"
+#include "ModelFile.h"
+#include "ModelPart.h"
+#include "ModelPicture.h"
+#include "kernel/MbStepExchange.h"
+#include "veltra/Host.h"
+
+namespace veltra {
+
+namespace {
+
+Model3D* ModelOf(const vtapi::IVeltraDocumentPtr& document) {
+  return document ? static_cast<Document*>(document.get())->Model() : nullptr;
+}
+
+// The model of a part or assembly document; null, with the reason, for any other.
+Model3D* RequireModel(const vtapi::IVeltraDocumentPtr& document, std::wstring& error) {
+  Model3D* model = ModelOf(document);
+  if (!model) error = L"the document is not a part or an assembly";
+  return model;
+}
+
+// Every body of the model as a STEP component: the part's name, the body in the part's own
+// coordinates, the part's in-place matrix.
+MbStepAssembly AssemblyOf(Model3D& model) {
+  MbStepAssembly assembly;
+  assembly.name = model.Top().GetName();
+  for (ModelPart* part : model.Top().PartsBelow()) {
+    const auto bodies = part->Bodies();
+    for (ModelBody* body : bodies) {
+      const bool own = part != &model.Top() && bodies.size() == 1;
+      assembly.components.push_back({own ? part->GetName() : body->GetName(), body->Solid(), part->GetInplaceMatrix()});
+    }
+  }
+  return assembly;
+}
+
+}  // namespace
+
+vtapi::IModelObjectPtr Host::AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                      const MbPlacement3D& placement, double dx, double dy, double dz) {
+  Model3D* model = ModelOf(document);
+  if (!model || dx <= 0 || dy <= 0 || dz <= 0) return nullptr;
+  const MbSolid box = MbSolid::MakeBox(MbPlacement3D(), dx, dy, dz);
+  if (!model->Top().IsAssembly()) {
+    ModelBody* body = model->AddBody(&model->Top(), name, box.Transformed(placement.GetMatrixFrom()), L"Пластина");
+    return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(body));
+  }
+  ModelPart* part = model->AddPart(&model->Top(), name, false, placement);
+  model->AddStandardPlanes(part);
+  model->AddBody(part, name, box, L"Пластина");
+  part->SetVariable({L"Длина", dx, L"length"});
+  part->SetVariable({L"Ширина", dy, L"width"});
+  part->SetVariable({L"Толщина", dz, L"thickness"});
+  return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(part));
+}
+
+void Host::SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object) {
+  if (document) static_cast<Document*>(document.get())->SetEditObject(object);
+}
+
+bool Host::SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
+                     std::wstring& error) {
+  if (!RequireModel(document, error)) return false;
+  return WriteFileAtomically(file, WriteModelText(*static_cast<Document*>(document.get())), error);
+}
+
+vtapi::IVeltraDocumentPtr Host::OpenModel(const std::filesystem::path& file, std::wstring& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = L"cannot open " + PathText(file);
+    return nullptr;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  auto document = ReadModelText(*app_, text.str(), error);
+  if (!document) {
+    error = PathText(file) + L", " + error;
+    return nullptr;
+  }
+  auto* impl = static_cast<Document*>(document.get());
+  impl->SetFolder(PathText(file.parent_path()));
+  app_->documents.push_back(document);
+  app_->openDocumentHandlers.Call(document);
+  app_->SetActiveDocument(document);
+  return document;
+}
+
+bool Host::ExportStep(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
+                      std::wstring& error) {
+  Model3D* model = RequireModel(document, error);
+  if (!model) return false;
+  const MbStepAssembly assembly = AssemblyOf(*model);
+  if (assembly.components.empty()) {
+    error = L"the model has no body to write";
+    return false;
+  }
+  return WriteStepFile(file, assembly, error);
+}
+
+bool Host::ImportStep(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
+                      std::wstring& error) {
+  Model3D* model = RequireModel(document, error);
+  if (!model) return false;
+  MbStepAssembly assembly;
+  if (!ReadStepFile(file, assembly, error)) return false;
+  ModelPart& top = model->Top();
+  for (const MbStepComponent& component : assembly.components) {
+    if (!top.IsAssembly()) {
+      model->AddBody(&top, component.name, component.solid.Transformed(component.placement), L"Импорт");
+      continue;
+    }
+    ModelPart* part = model->AddPart(&top, component.name, false, MbPlacement3D::FromMatrix(component.placement));
+    model->AddStandardPlanes(part);
+    model->AddBody(part, component.name, component.solid, L"Импорт");
+  }
+  return true;
+}
+
+bool Host::PictureModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
+                        const ModelPictureOptions& options, std::wstring& error) {
+  if (!RequireModel(document, error)) return false;
+  return WriteModelPicture(*static_cast<Document*>(document.get()), file, options, error);
+}
+
+}  // namespace veltra

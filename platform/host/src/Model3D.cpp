@@ -1,0 +1,251 @@
+#include "Model3D.h"
+
+#include <algorithm>
+
+#include "ModelBody.h"
+#include "ModelPart.h"
+#include "ModelPhantom.h"
+#include "ModelUserObject.h"
+
+namespace veltra {
+
+Model3D::Model3D(bool assembly, const std::wstring& topName) {
+  top_ = AddPart(nullptr, topName, assembly, MbPlacement3D());
+}
+
+Model3D::~Model3D() = default;
+
+vtapi::ObjectId Model3D::NewId(vtapi::ObjectId wanted) {
+  const vtapi::ObjectId id = wanted ? wanted : nextId_;
+  nextId_ = std::max(nextId_, id + 1);
+  return id;
+}
+
+template <class T, class... Args>
+T* Model3D::Make(vtapi::ObjectId id, Args&&... args) {
+  const vtapi::ObjectId given = NewId(id);
+  auto* object = new T(*this, given, std::forward<Args>(args)...);
+  objects_[given] = vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(object));
+  return object;
+}
+
+ModelPart* Model3D::AddPart(ModelPart* parent, const std::wstring& name, bool assembly,
+                            const MbPlacement3D& placement, vtapi::ObjectId id) {
+  ModelPart* part = Make<ModelPart>(id, parent, assembly, placement);
+  part->SetName(name);
+  part->SetOwner(parent);
+  return part;
+}
+
+void Model3D::AddStandardPlanes(ModelPart* part, vtapi::ObjectId firstId) {
+  struct Standard {
+    vtapi::VeltraAPIObjectTypeEnum kind;
+    const wchar_t* name;
+    MbPlacement3D placement;
+  };
+  const Standard planes[] = {
+      {vtapi::vt3d_planeXOY, L"Плоскость XY", MbPlacement3D()},
+      {vtapi::vt3d_planeXOZ, L"Плоскость ZX", MbPlacement3D({0, 0, 0}, {0, -1, 0}, {1, 0, 0})},
+      {vtapi::vt3d_planeYOZ, L"Плоскость ZY", MbPlacement3D({0, 0, 0}, {1, 0, 0}, {0, 1, 0})},
+  };
+  for (size_t i = 0; i < std::size(planes); ++i)
+    AddPlane(part, planes[i].kind, planes[i].name, planes[i].placement, firstId ? firstId + i : 0);
+}
+
+vtapi::IModelObject* Model3D::AddPlane(ModelPart* part, vtapi::VeltraAPIObjectTypeEnum kind, const std::wstring& name,
+                                       const MbPlacement3D& placement, vtapi::ObjectId id) {
+  auto* plane = Make<ModelConstruction>(id, part, kind);
+  plane->SetName(name);
+  plane->placement = placement;
+  return plane;
+}
+
+vtapi::IModelObject* Model3D::AddCurve(ModelPart* part, const std::wstring& name, const MbCartPoint3D& from,
+                                       const MbCartPoint3D& to, vtapi::ObjectId id) {
+  auto* curve = Make<ModelConstruction>(id, part, vtapi::vt3d_curve3D);
+  curve->SetName(name);
+  curve->from = from;
+  curve->to = to;
+  return curve;
+}
+
+ModelBody* Model3D::AddBody(ModelPart* part, const std::wstring& name, const MbSolid& solid,
+                            const std::wstring& feature, vtapi::ObjectId featureId, vtapi::ObjectId bodyId,
+                            vtapi::ObjectId firstTopologyId) {
+  auto* made = Make<PlainModelObject<>>(featureId, part, vtapi::vt3d_feature);
+  made->SetName(feature);
+  ModelBody* body = Make<ModelBody>(bodyId, part, solid);
+  body->SetName(name);
+  body->SetOwner(made);
+  struct Kind {
+    vtapi::VeltraAPIObjectTypeEnum type;
+    size_t count;
+  };
+  vtapi::ObjectId next = firstTopologyId;
+  for (const Kind& kind : {Kind{vtapi::vt3d_face, solid.FacesCount()}, Kind{vtapi::vt3d_edge, solid.EdgesCount()},
+                           Kind{vtapi::vt3d_vertex, solid.VerticesCount()}})
+    for (size_t i = 0; i < kind.count; ++i) {
+      auto* element = Make<ModelTopology>(next ? next++ : 0, part, kind.type, *body, i);
+      element->SetOwner(body);
+      body->AddTopology(vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(element)));
+    }
+  Changed();
+  return body;
+}
+
+ModelUserObject* Model3D::AddUserObject(ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type, vtapi::ObjectId id) {
+  return Make<ModelUserObject>(id, part, type);
+}
+
+vtapi::IModelObject* Model3D::AddFolder(ModelPart* part, const std::wstring& name, vtapi::ObjectId id) {
+  auto* folder = Make<PlainModelObject<>>(id, part, vtapi::vt3d_UserFolder);
+  folder->SetName(name);
+  return folder;
+}
+
+std::vector<vtapi::IModelObjectPtr> Model3D::ObjectsInPart(const ModelPart* part,
+                                                           vtapi::VeltraAPIObjectTypeEnum type) const {
+  std::vector<vtapi::IModelObjectPtr> found;
+  for (const auto& [id, object] : objects_) {
+    vtapi::IVeltraAPIObjectPtr typed = object;
+    if (typed->GetObjectType() != type) continue;
+    auto* part3D = ModelImpl<ModelPart>(object);
+    // A part belongs to its parent here, every other object to its own part.
+    const ModelPart* home = part3D ? part3D->Parent() : ModelImpl<ModelPart>(object->GetPart());
+    if (home == part) found.push_back(object);
+  }
+  return found;
+}
+
+void Model3D::Remove(vtapi::ObjectId id) {
+  const auto found = objects_.find(id);
+  if (found == objects_.end()) return;
+  const vtapi::IModelObjectPtr object = found->second;  // keeps it alive while its dependants go
+  std::vector<vtapi::ObjectId> dependants;
+  for (const auto& [otherId, other] : objects_) {
+    if (otherId == id) continue;
+    const vtapi::IModelObjectPtr owner = other->GetOwner();
+    const vtapi::IModelObjectPtr part = other->GetPart();
+    auto* otherPart = ModelImpl<ModelPart>(other);
+    const bool ownedHere = owner && owner->GetId() == id;
+    const bool inPart = ModelImpl<ModelPart>(object) && part && part->GetId() == id && otherId != id;
+    const bool childPart = otherPart && otherPart->Parent() && otherPart->Parent()->GetId() == id;
+    if (ownedHere || inPart || childPart) dependants.push_back(otherId);
+  }
+  // A body goes with the feature that made it.
+  if (auto* body = ModelImpl<ModelBody>(object)) {
+    const vtapi::IModelObjectPtr feature = body->GetOwner();
+    if (feature) dependants.push_back(feature->GetId());
+  }
+  objects_.erase(id);
+  for (vtapi::ObjectId dependant : dependants) Remove(dependant);
+  Changed();
+}
+
+vtapi::IModelObjectPtr Model3D::FindObjectById(vtapi::ObjectId id) {
+  const auto found = objects_.find(id);
+  return found == objects_.end() ? nullptr : found->second;
+}
+
+namespace {
+
+int DimensionRank(vtapi::VeltraAPIObjectTypeEnum type) {
+  switch (type) {
+    case vtapi::vt3d_vertex: return 0;
+    case vtapi::vt3d_edge: return 1;
+    case vtapi::vt3d_face: return 2;
+    default: return 3;
+  }
+}
+
+// Hidden or excluded itself, or in a hidden or excluded part.
+bool IsOutOfSight(vtapi::IModelObject& object) {
+  if (object.IsHidden() || object.IsExcluded()) return true;
+  const vtapi::IModelObjectPtr owner = object.GetOwner();
+  if (owner && vtapi::IVeltraAPIObjectPtr(owner)->GetObjectType() == vtapi::vt3d_body && IsOutOfSight(*owner)) return true;
+  for (ModelPart* part = ModelImpl<ModelPart>(object.GetPart()); part; part = part->Parent())
+    if (part->IsHidden() || part->IsExcluded()) return true;
+  return false;
+}
+
+double DistanceTo(vtapi::IModelObject& object, const MbCartPoint3D& point) {
+  vtapi::IModelGeometryPtr geometry = vtapi::IModelObjectPtr(&object);
+  if (!geometry) return Math::maxLength;
+  if (auto face = geometry->GetFace()) return face->DistanceToPoint(point);
+  if (auto curve = geometry->GetCurve()) return curve->DistanceToPoint(point);
+  MbCartPoint3D vertex;
+  if (geometry->GetPoint(vertex)) return vertex.DistanceToPoint(point);
+  return Math::maxLength;
+}
+
+}  // namespace
+
+vtapi::IModelObjectCollectionPtr Model3D::FindObjectsAtPoint(const MbCartPoint3D& point, double distance) {
+  struct Hit {
+    int rank;
+    double distance;
+    vtapi::IModelObjectPtr object;
+  };
+  std::vector<Hit> hits;
+  std::vector<vtapi::ObjectId> bodiesHit;
+  for (const auto& [id, object] : objects_) {
+    auto* element = ModelImpl<ModelTopology>(object);
+    if (!element || IsOutOfSight(*object)) continue;
+    const double away = DistanceTo(*object, point);
+    if (away > distance) continue;
+    hits.push_back({DimensionRank(element->GetObjectType()), away, object});
+    const vtapi::ObjectId bodyId = element->Body().GetId();
+    if (std::find(bodiesHit.begin(), bodiesHit.end(), bodyId) == bodiesHit.end()) bodiesHit.push_back(bodyId);
+  }
+  for (vtapi::ObjectId bodyId : bodiesHit) hits.push_back({3, 0, objects_.at(bodyId)});
+  std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.distance < b.distance;
+  });
+  std::vector<vtapi::IModelObjectPtr> found;
+  for (const Hit& hit : hits) found.push_back(hit.object);
+  return MakeCollection(std::move(found));
+}
+
+vtapi::IModelObjectPtr Model3D::NewUserObject(vtapi::VeltraAPIObjectTypeEnum type, const vtapi::IModelObjectPtr& part) {
+  const bool userKind = type == vtapi::vt3d_UserDesignationObject3D || type == vtapi::vt3d_UserDesignationCompObj ||
+                        type == vtapi::vt3d_UserObjectOperation;
+  if (!userKind) return nullptr;
+  ModelPart* home = part ? ModelImpl<ModelPart>(part) : top_;
+  if (!home) return nullptr;
+  auto* object = AddUserObject(home, type);
+  Changed();
+  return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(object));
+}
+
+vtapi::IModelObjectPtr Model3D::NewUserFolder(const std::wstring& name, const vtapi::IModelObjectPtr& part) {
+  ModelPart* home = part ? ModelImpl<ModelPart>(part) : top_;
+  if (!home) return nullptr;
+  return vtapi::IModelObjectPtr(AddFolder(home, name));
+}
+
+void Model3D::SetBatchMode(bool batch) {
+  batch_ = batch;
+  if (!batch_ && pendingRebuild_) Rebuild();
+}
+
+void Model3D::Changed() {
+  if (batch_) pendingRebuild_ = true;
+}
+
+bool Model3D::Rebuild() {
+  pendingRebuild_ = false;
+  ++rebuildCount_;
+  return true;
+}
+
+vtapi::IExternalTessellationObjectPtr Model3D::CreateObject() {
+  auto phantom = MakeHostObject<vtapi::IExternalTessellationObject, ModelPhantom>(*this);
+  phantoms_.push_back(phantom);
+  return phantom;
+}
+
+void Model3D::DropPhantom(vtapi::IExternalTessellationObject* phantom) {
+  std::erase_if(phantoms_, [&](const auto& item) { return item.get() == phantom; });
+}
+
+}  // namespace veltra

@@ -1,0 +1,113 @@
+#pragma once
+// The model of a 3D document: every object by its stable id, the top part, phantoms.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ModelObject.h"
+#include "kernel/MbSolid.h"
+
+namespace veltra {
+
+class ModelBody;
+class ModelPart;
+class ModelUserObject;
+
+class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessellationManager> {
+ public:
+  Model3D(bool assembly, const std::wstring& topName);
+  ~Model3D() override;
+
+  // IModel3D
+  vtapi::IModelObjectCollectionPtr FindObjectsAtPoint(const MbCartPoint3D& point, double distance) override;
+  vtapi::IModelObjectPtr FindObjectById(vtapi::ObjectId id) override;
+  vtapi::IModelObjectPtr NewUserObject(vtapi::VeltraAPIObjectTypeEnum type, const vtapi::IModelObjectPtr& part) override;
+  vtapi::IModelObjectPtr NewUserFolder(const std::wstring& name, const vtapi::IModelObjectPtr& part) override;
+  void SetBatchMode(bool batch) override;
+  bool IsBatchMode() override { return batch_; }
+  bool Rebuild() override;
+  int32_t GetRebuildCount() override { return rebuildCount_; }
+
+  // IExternalTessellationManager
+  vtapi::IExternalTessellationObjectPtr CreateObject() override;
+  int32_t GetObjectCount() override { return static_cast<int32_t>(phantoms_.size()); }
+
+  ModelPart& Top() const { return *top_; }
+  // Every object in id order (the order they were made in).
+  const std::map<vtapi::ObjectId, vtapi::IModelObjectPtr>& Objects() const { return objects_; }
+  template <class T>
+  std::vector<T*> ObjectsOf(vtapi::VeltraAPIObjectTypeEnum type) const;
+  std::vector<vtapi::IModelObjectPtr> ObjectsInPart(const ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type) const;
+  const std::vector<vtapi::IExternalTessellationObjectPtr>& Phantoms() const { return phantoms_; }
+  void DropPhantom(vtapi::IExternalTessellationObject* phantom);
+
+  // -- building (ids are given when an object is restored from a file, 0 gives a new one)
+  vtapi::ObjectId NewId(vtapi::ObjectId wanted = 0);
+  vtapi::ObjectId NextId() const { return nextId_; }
+  void SetNextId(vtapi::ObjectId next) { nextId_ = std::max(next, nextId_); }
+  ModelPart* AddPart(ModelPart* parent, const std::wstring& name, bool assembly, const MbPlacement3D& placement,
+                     vtapi::ObjectId id = 0);
+  // A body in the part, made by a feature of that name.
+  ModelBody* AddBody(ModelPart* part, const std::wstring& name, const MbSolid& solid, const std::wstring& feature,
+                     vtapi::ObjectId featureId = 0, vtapi::ObjectId bodyId = 0, vtapi::ObjectId firstTopologyId = 0);
+  // The three planes of a new part: XOY, XOZ, YOZ.
+  void AddStandardPlanes(ModelPart* part, vtapi::ObjectId firstId = 0);
+  vtapi::IModelObject* AddPlane(ModelPart* part, vtapi::VeltraAPIObjectTypeEnum kind, const std::wstring& name,
+                                const MbPlacement3D& placement, vtapi::ObjectId id = 0);
+  vtapi::IModelObject* AddCurve(ModelPart* part, const std::wstring& name, const MbCartPoint3D& from,
+                                const MbCartPoint3D& to, vtapi::ObjectId id = 0);
+  ModelUserObject* AddUserObject(ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type, vtapi::ObjectId id = 0);
+  vtapi::IModelObject* AddFolder(ModelPart* part, const std::wstring& name, vtapi::ObjectId id = 0);
+  void Remove(vtapi::ObjectId id);
+  // Marks a change: in batch mode the model is rebuilt when the batch ends.
+  void Changed();
+
+ private:
+  template <class T, class... Args>
+  T* Make(vtapi::ObjectId id, Args&&... args);
+
+  std::map<vtapi::ObjectId, vtapi::IModelObjectPtr> objects_;
+  std::vector<vtapi::IExternalTessellationObjectPtr> phantoms_;
+  vtapi::ObjectId nextId_ = 1;
+  ModelPart* top_ = nullptr;
+  bool batch_ = false;
+  bool pendingRebuild_ = false;
+  int32_t rebuildCount_ = 0;
+};
+
+// The implementation behind a model object reference of this model, or null.
+template <class T>
+T* ModelImpl(const vtapi::IModelObjectPtr& object) {
+  return dynamic_cast<T*>(object.get());
+}
+
+template <class T>
+std::vector<T*> Model3D::ObjectsOf(vtapi::VeltraAPIObjectTypeEnum type) const {
+  std::vector<T*> found;
+  for (const auto& [id, object] : objects_) {
+    auto* typed = dynamic_cast<T*>(object.get());
+    if (typed && typed->GetObjectType() == type) found.push_back(typed);
+  }
+  return found;
+}
+
+// A list of model objects handed to a library.
+class ModelObjectCollection final : public HostObject<vtapi::IModelObjectCollection> {
+ public:
+  explicit ModelObjectCollection(std::vector<vtapi::IModelObjectPtr> items) : items_(std::move(items)) {}
+  int32_t GetCount() override { return static_cast<int32_t>(items_.size()); }
+  vtapi::IModelObjectPtr GetItem(int32_t index) override {
+    if (index < 0 || index >= GetCount()) return nullptr;
+    return items_[static_cast<size_t>(index)];
+  }
+
+ private:
+  std::vector<vtapi::IModelObjectPtr> items_;
+};
+
+inline vtapi::IModelObjectCollectionPtr MakeCollection(std::vector<vtapi::IModelObjectPtr> items) {
+  return MakeHostObject<vtapi::IModelObjectCollection, ModelObjectCollection>(std::move(items));
+}
+
+}  // namespace veltra

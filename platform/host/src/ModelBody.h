@@ -1,0 +1,71 @@
+#pragma once
+// A body of a part with its faces, edges and vertices. The solid is kept in the part's own
+// coordinates; geometry handed out is in the top part's.
+#include <vector>
+
+#include "Model3D.h"
+#include "kernel/MbSolid.h"
+
+namespace veltra {
+
+class ModelTopology;
+
+class ModelBody final : public PlainModelObject<> {
+ public:
+  ModelBody(Model3D& model, vtapi::ObjectId id, ModelPart* part, MbSolid solid);
+
+  const MbSolid& Solid() const { return solid_; }
+  // The solid in the top part's coordinates.
+  const MbSolid& PlacedSolid();
+  const std::vector<vtapi::IModelObjectPtr>& Topology() const { return topology_; }
+  void AddTopology(vtapi::IModelObjectPtr object) { topology_.push_back(std::move(object)); }
+  vtapi::ObjectId FirstTopologyId() const;
+  std::vector<vtapi::IModelObjectPtr> TopologyOf(vtapi::VeltraAPIObjectTypeEnum type) const;
+  // The element of that kind and index.
+  vtapi::IModelObjectPtr Element(vtapi::VeltraAPIObjectTypeEnum type, size_t index) const;
+
+ private:
+  MbSolid solid_;
+  MbSolid placed_;
+  MbMatrix3D placedBy_;
+  bool placedValid_ = false;
+  std::vector<vtapi::IModelObjectPtr> topology_;  // faces, then edges, then vertices
+};
+
+// A face, edge or vertex of a body: the index of that element in the body's solid.
+class ModelTopology final : public PlainModelObject<vtapi::IModelGeometry> {
+ public:
+  ModelTopology(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type,
+                ModelBody& body, size_t index);
+
+  std::shared_ptr<const MbFace> GetFace() override;
+  std::shared_ptr<const MbCurve3D> GetCurve() override;
+  bool GetPoint(MbCartPoint3D& point) override;
+  bool GetPlacement(MbPlacement3D&) override { return false; }
+  vtapi::IModelObjectCollectionPtr GetConnected(vtapi::VeltraAPIObjectTypeEnum type) override;
+
+  ModelBody& Body() const { return body_; }
+  size_t Index() const { return index_; }
+
+ private:
+  ModelBody& body_;
+  size_t index_;
+};
+
+// A construction plane or a 3D curve (a straight segment) of a part, in its coordinates.
+class ModelConstruction final : public PlainModelObject<vtapi::IModelGeometry> {
+ public:
+  ModelConstruction(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type)
+      : ModelObjectImpl(model, id, part, type) {}
+
+  std::shared_ptr<const MbFace> GetFace() override { return nullptr; }
+  std::shared_ptr<const MbCurve3D> GetCurve() override;
+  bool GetPoint(MbCartPoint3D&) override { return false; }
+  bool GetPlacement(MbPlacement3D& placement) override;
+  vtapi::IModelObjectCollectionPtr GetConnected(vtapi::VeltraAPIObjectTypeEnum) override { return MakeCollection({}); }
+
+  MbPlacement3D placement;     // planes
+  MbCartPoint3D from, to;      // curves
+};
+
+}  // namespace veltra

@@ -1,0 +1,636 @@
+#include "ModelFile.h"
+
+#include <charconv>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "Document.h"
+#include "DocumentServices.h"
+#include "ModelBody.h"
+#include "ModelPart.h"
+#include "ModelUserObject.h"
+
+namespace veltra {
+
+namespace {
+
+constexpr const char* kHeader = "veltra-model 1";
+
+// ---------------------------------------------------------------- writing
+
+std::string Number(double value) {
+  char buffer[32];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+
+std::string Quoted(const std::wstring& text) {
+  std::string quoted = "\"";
+  for (char c : ToUtf8(text)) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    if (c == '\n') {
+      quoted += "\\n";
+      continue;
+    }
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(bytes.size() * 2 + 1);
+  text += bytes.empty() ? "-" : "";
+  for (uint8_t byte : bytes) {
+    text += digits[byte >> 4];
+    text += digits[byte & 15];
+  }
+  return text;
+}
+
+std::string Placement(const MbPlacement3D& place) {
+  std::string text;
+  for (const auto* v : {&place.GetAxisX(), &place.GetAxisY(), &place.GetAxisZ()})
+    text += Number(v->x) + "," + Number(v->y) + "," + Number(v->z) + ",";
+  const MbCartPoint3D& o = place.GetOrigin();
+  return text + Number(o.x) + "," + Number(o.y) + "," + Number(o.z);
+}
+
+std::string Point(const MbCartPoint3D& p) { return Number(p.x) + "," + Number(p.y) + "," + Number(p.z); }
+
+std::string Ids(const std::vector<vtapi::ObjectId>& ids) {
+  std::string text;
+  for (vtapi::ObjectId id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+  return text.empty() ? "-" : text;
+}
+
+std::string Common(vtapi::IModelObject& object) {
+  return " id=" + std::to_string(object.GetId()) + " part=" + std::to_string(object.GetPart()->GetId()) +
+         " name=" + Quoted(object.GetName()) + " hidden=" + std::to_string(object.IsHidden()) +
+         " excluded=" + std::to_string(object.IsExcluded());
+}
+
+void WriteVariables(std::ostream& out, vtapi::ObjectId owner, const std::vector<vtapi::ModelVariable>& variables) {
+  for (const auto& variable : variables)
+    out << "variable owner=" << owner << " name=" << Quoted(variable.name) << " value=" << Number(variable.value)
+        << " note=" << Quoted(variable.note) << "\n";
+}
+
+void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
+  const auto type = vtapi::IVeltraAPIObjectPtr(object)->GetObjectType();
+  if (auto* part = ModelImpl<ModelPart>(object)) {
+    out << "part id=" << part->GetId() << " parent=" << (part->Parent() ? part->Parent()->GetId() : 0)
+        << " assembly=" << part->IsAssembly() << " name=" << Quoted(part->GetName()) << " hidden=" << part->IsHidden()
+        << " excluded=" << part->IsExcluded() << " sag=" << Number(part->GetSag())
+        << " density=" << Number(part->Density()) << " place=" << Placement(part->GetPlacement()) << "\n";
+    WriteVariables(out, part->GetId(), part->GetVariables());
+  } else if (auto* body = ModelImpl<ModelBody>(object)) {
+    const vtapi::IModelObjectPtr feature = body->GetOwner();
+    out << "body" << Common(*body) << " feature=" << feature->GetId() << " feature-name=" << Quoted(feature->GetName())
+        << " topology=" << body->FirstTopologyId() << " shape=" << Hex(body->Solid().ToBytes()) << "\n";
+    for (const auto& element : body->Topology())
+      if (!element->GetName().empty() || element->IsHidden() || element->IsExcluded())
+        out << "element" << Common(*element) << "\n";
+  } else if (auto* user = ModelImpl<ModelUserObject>(object)) {
+    out << "user" << Common(*user) << " type=" << type << " class=" << Quoted(user->GetClassId())
+        << " library=" << Quoted(user->GetLibraryFileName()) << " service=" << Quoted(user->GetServiceName())
+        << " command=" << user->GetCommandNumber() << " icon=" << Quoted(user->GetIcon())
+        << " color=" << user->GetColor() << " modified=" << user->GetModifiedCount() << " folder=" << user->FolderId()
+        << " seams=" << Ids(user->GetSeamList()) << " data=" << Hex(user->GetUserData()) << "\n";
+    WriteVariables(out, user->GetId(), user->GetVariables());
+  } else if (auto* construction = ModelImpl<ModelConstruction>(object)) {
+    if (type == vtapi::vt3d_curve3D)
+      out << "curve" << Common(*construction) << " from=" << Point(construction->from)
+          << " to=" << Point(construction->to) << "\n";
+    else
+      out << "plane" << Common(*construction) << " kind=" << type << " place=" << Placement(construction->placement)
+          << "\n";
+  } else if (type == vtapi::vt3d_UserFolder) {
+    out << "folder" << Common(*object) << "\n";
+  }
+}
+
+// ---------------------------------------------------------------- reading
+
+class Fields {
+ public:
+  // Splits "kind key=value ..."; false when the line is not of that form.
+  bool Parse(const std::string& line, std::string& problem);
+  const std::string& Kind() const { return kind_; }
+  std::optional<std::string> Raw(const std::string& key, std::string& problem) const;
+  bool Text(const std::string& key, std::wstring& value, std::string& problem) const;
+  template <class T>
+  bool Whole(const std::string& key, T& value, std::string& problem) const;
+  bool Real(const std::string& key, double& value, std::string& problem) const;
+  bool Reals(const std::string& key, std::vector<double>& values, size_t count, std::string& problem) const;
+  bool Bytes(const std::string& key, std::vector<uint8_t>& bytes, std::string& problem) const;
+  bool IdList(const std::string& key, std::vector<vtapi::ObjectId>& ids, std::string& problem) const;
+
+ private:
+  std::string kind_;
+  std::map<std::string, std::string> values_;
+  std::map<std::string, bool> quoted_;
+};
+
+bool Fields::Parse(const std::string& line, std::string& problem) {
+  size_t at = line.find(' ');
+  kind_ = line.substr(0, at);
+  while (at != std::string::npos && at < line.size()) {
+    while (at < line.size() && line[at] == ' ') ++at;
+    if (at >= line.size()) break;
+    const size_t equals = line.find('=', at);
+    if (equals == std::string::npos) {
+      problem = "a field without a value";
+      return false;
+    }
+    const std::string key = line.substr(at, equals - at);
+    at = equals + 1;
+    std::string value;
+    const bool quoted = at < line.size() && line[at] == '"';
+    if (quoted) {
+      for (++at; at < line.size() && line[at] != '"'; ++at) {
+        if (line[at] == '\\' && at + 1 < line.size()) {
+          ++at;
+          value += line[at] == 'n' ? '\n' : line[at];
+        } else {
+          value += line[at];
+        }
+      }
+      if (at >= line.size()) {
+        problem = "an unclosed quote in " + key;
+        return false;
+      }
+      ++at;
+    } else {
+      const size_t end = line.find(' ', at);
+      value = line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      at = end;
+    }
+    if (values_.count(key)) {
+      problem = "the field " + key + " twice";
+      return false;
+    }
+    values_[key] = value;
+    quoted_[key] = quoted;
+  }
+  return true;
+}
+
+std::optional<std::string> Fields::Raw(const std::string& key, std::string& problem) const {
+  const auto found = values_.find(key);
+  if (found != values_.end()) return found->second;
+  problem = "no field " + key;
+  return std::nullopt;
+}
+
+bool Fields::Text(const std::string& key, std::wstring& value, std::string& problem) const {
+  const auto raw = Raw(key, problem);
+  if (!raw) return false;
+  if (!quoted_.at(key)) {
+    problem = "the field " + key + " is not a quoted text";
+    return false;
+  }
+  value = FromUtf8(*raw);
+  return true;
+}
+
+template <class T>
+bool Fields::Whole(const std::string& key, T& value, std::string& problem) const {
+  const auto raw = Raw(key, problem);
+  if (!raw) return false;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (*raw == "0" || *raw == "1") {
+      value = *raw == "1";
+      return true;
+    }
+    problem = "the field " + key + " is not 0 or 1";
+    return false;
+  } else {
+    const auto result = std::from_chars(raw->data(), raw->data() + raw->size(), value);
+    if (result.ec == std::errc() && result.ptr == raw->data() + raw->size()) return true;
+    problem = "the field " + key + " is not a whole number";
+    return false;
+  }
+}
+
+bool Fields::Real(const std::string& key, double& value, std::string& problem) const {
+  std::vector<double> values;
+  if (!Reals(key, values, 1, problem)) return false;
+  value = values[0];
+  return true;
+}
+
+bool Fields::Reals(const std::string& key, std::vector<double>& values, size_t count, std::string& problem) const {
+  const auto raw = Raw(key, problem);
+  if (!raw) return false;
+  values.clear();
+  const char* at = raw->data();
+  const char* end = raw->data() + raw->size();
+  while (at < end) {
+    double value = 0;
+    const auto result = std::from_chars(at, end, value);
+    if (result.ec != std::errc()) break;
+    values.push_back(value);
+    at = result.ptr;
+    if (at < end && *at == ',') ++at;
+    else break;
+  }
+  if (at == end && values.size() == count) return true;
+  problem = "the field " + key + " is not " + std::to_string(count) + (count == 1 ? " number" : " numbers");
+  return false;
+}
+
+bool Fields::Bytes(const std::string& key, std::vector<uint8_t>& bytes, std::string& problem) const {
+  const auto raw = Raw(key, problem);
+  if (!raw) return false;
+  bytes.clear();
+  if (*raw == "-") return true;
+  auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+  bool valid = !raw->empty() && raw->size() % 2 == 0;
+  for (size_t i = 0; valid && i < raw->size(); i += 2) {
+    const int high = digit((*raw)[i]), low = digit((*raw)[i + 1]);
+    valid = high >= 0 && low >= 0;
+    bytes.push_back(static_cast<uint8_t>(high * 16 + low));
+  }
+  if (!valid) problem = "the field " + key + " is not hexadecimal bytes";
+  return valid;
+}
+
+bool Fields::IdList(const std::string& key, std::vector<vtapi::ObjectId>& ids, std::string& problem) const {
+  const auto raw = Raw(key, problem);
+  if (!raw) return false;
+  ids.clear();
+  if (*raw == "-") return true;
+  std::istringstream list(*raw);
+  std::string item;
+  while (std::getline(list, item, ',')) {
+    vtapi::ObjectId id = 0;
+    const auto result = std::from_chars(item.data(), item.data() + item.size(), id);
+    if (result.ec != std::errc() || result.ptr != item.data() + item.size()) {
+      problem = "the field " + key + " is not a list of ids";
+      return false;
+    }
+    ids.push_back(id);
+  }
+  return true;
+}
+
+std::optional<MbPlacement3D> ReadPlacement(const Fields& fields, std::string& problem) {
+  std::vector<double> v;
+  if (!fields.Reals("place", v, 12, problem)) return std::nullopt;
+  MbMatrix3D matrix;
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 3; ++column) matrix.SetEl(row, column, v[static_cast<size_t>(row * 3 + column)]);
+  return MbPlacement3D::FromMatrix(matrix);
+}
+
+std::optional<MbCartPoint3D> ReadPoint(const Fields& fields, const std::string& key, std::string& problem) {
+  std::vector<double> v;
+  if (!fields.Reals(key, v, 3, problem)) return std::nullopt;
+  return MbCartPoint3D(v[0], v[1], v[2]);
+}
+
+// Reads the records of one model into a document.
+class ModelReader {
+ public:
+  explicit ModelReader(Document& document) : document_(document), model_(*document.Model()) {}
+  bool Record(const Fields& fields, std::string& problem);
+
+ private:
+  bool ReadPart(const Fields& f, std::string& problem);
+  bool ReadBody(const Fields& f, std::string& problem);
+  bool ReadElement(const Fields& f, std::string& problem);
+  bool ReadUser(const Fields& f, std::string& problem);
+  bool ReadPlaneOrCurve(const Fields& f, std::string& problem);
+  bool ReadFolder(const Fields& f, std::string& problem);
+  bool ReadVariable(const Fields& f, std::string& problem);
+  bool ReadStorage(const Fields& f, std::string& problem);
+  bool ReadProperty(const Fields& f, std::string& problem);
+  // The common fields; the part the object belongs to.
+  ModelPart* Header(const Fields& f, vtapi::ObjectId& id, std::wstring& name, bool& hidden, bool& excluded,
+                    std::string& problem);
+  bool NewId(vtapi::ObjectId id, std::string& problem);
+  static void Apply(vtapi::IModelObject& object, const std::wstring& name, bool hidden, bool excluded);
+
+  Document& document_;
+  Model3D& model_;
+  bool topRead_ = false;
+};
+
+bool ModelReader::Record(const Fields& f, std::string& problem) {
+  using Reader = bool (ModelReader::*)(const Fields&, std::string&);
+  static const std::map<std::string, Reader> readers = {
+      {"part", &ModelReader::ReadPart},         {"body", &ModelReader::ReadBody},
+      {"element", &ModelReader::ReadElement},   {"user", &ModelReader::ReadUser},
+      {"plane", &ModelReader::ReadPlaneOrCurve}, {"curve", &ModelReader::ReadPlaneOrCurve},
+      {"folder", &ModelReader::ReadFolder},     {"variable", &ModelReader::ReadVariable},
+      {"storage", &ModelReader::ReadStorage},   {"property", &ModelReader::ReadProperty},
+  };
+  const auto reader = readers.find(f.Kind());
+  if (reader == readers.end()) {
+    problem = "unknown record \"" + f.Kind() + "\"";
+    return false;
+  }
+  return (this->*reader->second)(f, problem);
+}
+
+bool ModelReader::NewId(vtapi::ObjectId id, std::string& problem) {
+  if (id == 0 || model_.FindObjectById(id)) {
+    problem = "the id " + std::to_string(id) + (id ? " is used twice" : " is not valid");
+    return false;
+  }
+  return true;
+}
+
+void ModelReader::Apply(vtapi::IModelObject& object, const std::wstring& name, bool hidden, bool excluded) {
+  object.SetName(name);
+  object.SetHidden(hidden);
+  object.SetExcluded(excluded);
+}
+
+ModelPart* ModelReader::Header(const Fields& f, vtapi::ObjectId& id, std::wstring& name, bool& hidden,
+                               bool& excluded, std::string& problem) {
+  vtapi::ObjectId partId = 0;
+  if (!f.Whole("id", id, problem) || !f.Whole("part", partId, problem) || !f.Text("name", name, problem) ||
+      !f.Whole("hidden", hidden, problem) || !f.Whole("excluded", excluded, problem))
+    return nullptr;
+  auto* part = ModelImpl<ModelPart>(model_.FindObjectById(partId));
+  if (!part) problem = "no part with the id " + std::to_string(partId);
+  return part;
+}
+
+bool ModelReader::ReadPart(const Fields& f, std::string& problem) {
+  vtapi::ObjectId id = 0, parentId = 0;
+  bool assembly = false, hidden = false, excluded = false;
+  std::wstring name;
+  double sag = 0, density = 0;
+  if (!f.Whole("id", id, problem) || !f.Whole("parent", parentId, problem) || !f.Whole("assembly", assembly, problem) ||
+      !f.Text("name", name, problem) || !f.Whole("hidden", hidden, problem) || !f.Whole("excluded", excluded, problem) ||
+      !f.Real("sag", sag, problem) || !f.Real("density", density, problem))
+    return false;
+  const auto place = ReadPlacement(f, problem);
+  if (!place) return false;
+  ModelPart* part = nullptr;
+  if (!topRead_) {
+    // The first part is the document's top part.
+    if (parentId != 0) {
+      problem = "the first part is not the top part";
+      return false;
+    }
+    part = &model_.Top();
+    if (part->IsAssembly() != assembly) {
+      problem = "the top part does not match the document kind";
+      return false;
+    }
+    topRead_ = true;
+  } else {
+    auto* parent = ModelImpl<ModelPart>(model_.FindObjectById(parentId));
+    if (!parent) {
+      problem = "no parent part with the id " + std::to_string(parentId);
+      return false;
+    }
+    if (!NewId(id, problem)) return false;
+    part = model_.AddPart(parent, name, assembly, *place, id);
+  }
+  if (part->GetId() != id) {
+    problem = "the top part's id is not " + std::to_string(part->GetId());
+    return false;
+  }
+  Apply(*part, name, hidden, excluded);
+  part->SetSag(sag);
+  part->SetDensity(density);
+  part->SetPlacement(*place);
+  return true;
+}
+
+bool ModelReader::ReadBody(const Fields& f, std::string& problem) {
+  vtapi::ObjectId id = 0, featureId = 0, topologyId = 0;
+  std::wstring name, featureName;
+  bool hidden = false, excluded = false;
+  std::vector<uint8_t> shape;
+  ModelPart* part = Header(f, id, name, hidden, excluded, problem);
+  if (!part || !f.Whole("feature", featureId, problem) || !f.Text("feature-name", featureName, problem) ||
+      !f.Whole("topology", topologyId, problem) || !f.Bytes("shape", shape, problem) || !NewId(id, problem) ||
+      !NewId(featureId, problem))
+    return false;
+  std::string shapeError;
+  const auto solid = MbSolid::FromBytes(shape, shapeError);
+  if (!solid) {
+    problem = shapeError;
+    return false;
+  }
+  const size_t elements = solid->FacesCount() + solid->EdgesCount() + solid->VerticesCount();
+  for (vtapi::ObjectId element = topologyId; element < topologyId + elements; ++element)
+    if (!NewId(element, problem)) return false;
+  ModelBody* body = model_.AddBody(part, name, *solid, featureName, featureId, id, topologyId);
+  Apply(*body, name, hidden, excluded);
+  return true;
+}
+
+bool ModelReader::ReadElement(const Fields& f, std::string& problem) {
+  vtapi::ObjectId id = 0;
+  std::wstring name;
+  bool hidden = false, excluded = false;
+  if (!Header(f, id, name, hidden, excluded, problem)) return false;
+  auto* element = ModelImpl<ModelTopology>(model_.FindObjectById(id));
+  if (!element) {
+    problem = "no face, edge or vertex with the id " + std::to_string(id);
+    return false;
+  }
+  Apply(*element, name, hidden, excluded);
+  return true;
+}
+
+bool ModelReader::ReadUser(const Fields& f, std::string& problem) {
+  vtapi::ObjectId id = 0, folder = 0;
+  std::wstring name, classId, library, service, icon;
+  bool hidden = false, excluded = false;
+  int32_t type = 0, command = 0, modified = 0;
+  uint32_t color = 0;
+  std::vector<vtapi::ObjectId> seams;
+  std::vector<uint8_t> data;
+  ModelPart* part = Header(f, id, name, hidden, excluded, problem);
+  if (!part || !f.Whole("type", type, problem) || !f.Text("class", classId, problem) ||
+      !f.Text("library", library, problem) || !f.Text("service", service, problem) ||
+      !f.Whole("command", command, problem) || !f.Text("icon", icon, problem) || !f.Whole("color", color, problem) ||
+      !f.Whole("modified", modified, problem) || !f.Whole("folder", folder, problem) ||
+      !f.IdList("seams", seams, problem) || !f.Bytes("data", data, problem) || !NewId(id, problem))
+    return false;
+  const auto kind = static_cast<vtapi::VeltraAPIObjectTypeEnum>(type);
+  if (kind != vtapi::vt3d_UserDesignationObject3D && kind != vtapi::vt3d_UserDesignationCompObj &&
+      kind != vtapi::vt3d_UserObjectOperation) {
+    problem = "the user object type " + std::to_string(type) + " is not known";
+    return false;
+  }
+  ModelUserObject* user = model_.AddUserObject(part, kind, id);
+  Apply(*user, name, hidden, excluded);
+  user->SetClassId(classId);
+  user->SetLibraryAttributes(library, service, command);
+  user->SetIcon(icon);
+  user->SetColor(color);
+  user->SetModifiedCount(modified);
+  user->SetFolderId(folder);
+  user->SetSeamList(seams);
+  user->SetUserData(data);
+  return true;
+}
+
+bool ModelReader::ReadPlaneOrCurve(const Fields& f, std::string& problem) {
+  vtapi::ObjectId id = 0;
+  std::wstring name;
+  bool hidden = false, excluded = false;
+  ModelPart* part = Header(f, id, name, hidden, excluded, problem);
+  if (!part) return false;
+  vtapi::IModelObject* object = nullptr;
+  if (f.Kind() == "curve") {
+    const auto from = ReadPoint(f, "from", problem);
+    const auto to = from ? ReadPoint(f, "to", problem) : std::nullopt;
+    if (!to || !NewId(id, problem)) return false;
+    object = model_.AddCurve(part, name, *from, *to, id);
+  } else {
+    int32_t kind = 0;
+    const auto place = f.Whole("kind", kind, problem) ? ReadPlacement(f, problem) : std::nullopt;
+    if (!place) return false;
+    if (kind < vtapi::vt3d_planeXOY || kind > vtapi::vt3d_planeOffset) {
+      problem = "the plane kind " + std::to_string(kind) + " is not known";
+      return false;
+    }
+    if (!NewId(id, problem)) return false;
+    object = model_.AddPlane(part, static_cast<vtapi::VeltraAPIObjectTypeEnum>(kind), name, *place, id);
+  }
+  Apply(*object, name, hidden, excluded);
+  return true;
+}
+
+bool ModelReader::ReadFolder(const Fields& f, std::string& problem) {
+  vtapi::ObjectId id = 0;
+  std::wstring name;
+  bool hidden = false, excluded = false;
+  ModelPart* part = Header(f, id, name, hidden, excluded, problem);
+  if (!part || !NewId(id, problem)) return false;
+  Apply(*model_.AddFolder(part, name, id), name, hidden, excluded);
+  return true;
+}
+
+bool ModelReader::ReadVariable(const Fields& f, std::string& problem) {
+  vtapi::ObjectId owner = 0;
+  vtapi::ModelVariable variable;
+  if (!f.Whole("owner", owner, problem) || !f.Text("name", variable.name, problem) ||
+      !f.Real("value", variable.value, problem) || !f.Text("note", variable.note, problem))
+    return false;
+  const auto object = model_.FindObjectById(owner);
+  if (auto* part = ModelImpl<ModelPart>(object)) {
+    part->SetVariable(variable);
+    return true;
+  }
+  if (auto* user = ModelImpl<ModelUserObject>(object)) {
+    auto variables = user->GetVariables();
+    variables.push_back(variable);
+    user->SetVariables(variables);
+    return true;
+  }
+  problem = "no part or user object with the id " + std::to_string(owner);
+  return false;
+}
+
+bool ModelReader::ReadStorage(const Fields& f, std::string& problem) {
+  std::wstring name, password, value;
+  if (!f.Text("name", name, problem) || !f.Text("password", password, problem) || !f.Text("value", value, problem))
+    return false;
+  document_.GetUserDataStorage()->WriteValue(name, password, vtapi::StorageValue(value));
+  return true;
+}
+
+bool ModelReader::ReadProperty(const Fields& f, std::string& problem) {
+  vtapi::NumericId id = 0;
+  std::wstring name;
+  bool readOnly = false;
+  if (!f.Whole("id", id, problem) || !f.Text("name", name, problem) || !f.Whole("read-only", readOnly, problem))
+    return false;
+  document_.GetPropertyMng()->AddProperty(id, name)->SetReadOnly(readOnly);
+  return true;
+}
+
+// The records rebuild the model from scratch: the planes a new document starts with go.
+void DropStandardPlanes(Model3D& model) {
+  for (auto kind : {vtapi::vt3d_planeXOY, vtapi::vt3d_planeXOZ, vtapi::vt3d_planeYOZ})
+    for (auto& plane : model.ObjectsInPart(&model.Top(), kind)) model.Remove(plane->GetId());
+}
+
+const std::map<std::string, vtapi::DocumentTypeEnum> kModelKinds = {
+    {"part", vtapi::vtDocumentPart},
+    {"assembly", vtapi::vtDocumentAssembly},
+    {"technology-assembly", vtapi::vtDocumentTechnologyAssembly},
+};
+
+}  // namespace
+
+std::string WriteModelText(Document& document) {
+  std::ostringstream out;
+  Model3D& model = *document.Model();
+  out << kHeader << "\n";
+  out << "document type=" << DocumentTypeName(document.GetDocumentType()) << " name=" << Quoted(document.GetFileName())
+      << " next-id=" << model.NextId() << "\n";
+  for (const auto& [id, object] : model.Objects()) WriteObject(out, object);
+  auto* storage = static_cast<UserDataStorage*>(document.GetUserDataStorage().get());
+  for (const auto& [name, stored] : storage->Values())
+    out << "storage name=" << Quoted(name) << " password=" << Quoted(stored.password)
+        << " value=" << Quoted(stored.value.GetString()) << "\n";
+  vtapi::IPropertyMngPtr properties = document.GetPropertyMng();
+  for (int32_t i = 0; i < properties->GetPropertyCount(); ++i) {
+    vtapi::IPropertyPtr property = properties->GetPropertyByIndex(i);
+    out << "property id=" << property->GetId() << " name=" << Quoted(property->GetName())
+        << " read-only=" << property->IsReadOnly() << "\n";
+  }
+  out << "end\n";
+  return out.str();
+}
+
+vtapi::IVeltraDocumentPtr ReadModelText(Application& app, const std::string& text, std::wstring& error) {
+  std::istringstream lines(text);
+  std::string line;
+  size_t number = 0;
+  auto fail = [&](const std::string& problem) {
+    error = FromUtf8("line " + std::to_string(number) + ": " + problem);
+    return nullptr;
+  };
+  ++number;
+  if (!std::getline(lines, line) || line != kHeader) return fail("not a model file of this version");
+  ++number;
+  Fields header;
+  std::string problem;
+  std::wstring name;
+  vtapi::ObjectId nextId = 0;
+  std::string type;
+  if (!std::getline(lines, line) || !header.Parse(line, problem) || header.Kind() != "document")
+    return fail(problem.empty() ? "no document record" : problem);
+  if (!header.Text("name", name, problem) || !header.Whole("next-id", nextId, problem)) return fail(problem);
+  const auto typeText = header.Raw("type", problem);
+  const auto kind = typeText ? kModelKinds.find(*typeText) : kModelKinds.end();
+  if (kind == kModelKinds.end()) return fail(typeText ? "not a 3D document kind" : problem);
+  auto document = MakeHostObject<vtapi::IVeltraDocument, Document>(app, kind->second, name, false);
+  auto* impl = static_cast<Document*>(document.get());
+  DropStandardPlanes(*impl->Model());
+  ModelReader reader(*impl);
+  bool ended = false;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (ended) return fail("text after the end record");
+    if (line == "end") {
+      ended = true;
+      continue;
+    }
+    Fields fields;
+    if (!fields.Parse(line, problem) || !reader.Record(fields, problem)) return fail(problem);
+  }
+  if (!ended) {
+    ++number;  // the line that is missing
+    return fail("the file ends before its end record");
+  }
+  impl->Model()->SetNextId(nextId);
+  return document;
+}
+
+}  // namespace veltra

@@ -1,0 +1,94 @@
+#include "ModelPart.h"
+
+#include "ModelBody.h"
+
+namespace veltra {
+
+ModelPart::ModelPart(Model3D& model, vtapi::ObjectId id, ModelPart* parent, bool assembly,
+                     const MbPlacement3D& placement)
+    : ModelObjectImpl(model, id, this, vtapi::vt3d_part), parent_(parent), assembly_(assembly), placement_(placement) {}
+
+vtapi::IModelObjectCollectionPtr ModelPart::GetObjects(vtapi::VeltraAPIObjectTypeEnum type) {
+  return MakeCollection(Model().ObjectsInPart(this, type));
+}
+
+vtapi::IModelObjectCollectionPtr ModelPart::GetEntityCollection(vtapi::VeltraAPIObjectTypeEnum type) {
+  std::vector<vtapi::IModelObjectPtr> found;
+  for (ModelPart* part : PartsBelow())
+    for (ModelBody* body : part->Bodies())
+      for (auto& element : body->TopologyOf(type)) found.push_back(element);
+  return MakeCollection(std::move(found));
+}
+
+void ModelPart::SetPlacement(const MbPlacement3D& placement) {
+  placement_ = placement;
+  Model().Changed();
+}
+
+MbMatrix3D ModelPart::GetInplaceMatrix() {
+  if (!parent_) return {};
+  return placement_.GetMatrixFrom() * parent_->GetInplaceMatrix();
+}
+
+vtapi::MassProperties ModelPart::GetMassProperties() {
+  vtapi::MassProperties properties;
+  properties.density = density_;
+  double momentX = 0, momentY = 0, momentZ = 0;
+  for (ModelPart* part : PartsBelow()) {
+    if (part->IsExcluded()) continue;
+    for (ModelBody* body : part->Bodies()) {
+      if (body->IsExcluded()) continue;
+      const MbSolid& solid = body->PlacedSolid();
+      const double volume = solid.Volume();
+      const MbCartPoint3D centre = solid.CentreOfMass();
+      properties.volume += volume;
+      properties.area += solid.Area();
+      properties.mass += volume * part->Density();
+      momentX += centre.x * volume;
+      momentY += centre.y * volume;
+      momentZ += centre.z * volume;
+    }
+  }
+  if (properties.volume > 0)
+    properties.centre = {momentX / properties.volume, momentY / properties.volume, momentZ / properties.volume};
+  return properties;
+}
+
+void ModelPart::SetVariable(const vtapi::ModelVariable& variable) {
+  for (auto& kept : variables_)
+    if (kept.name == variable.name) {
+      kept = variable;
+      return;
+    }
+  variables_.push_back(variable);
+}
+
+vtapi::IModelObjectCollectionPtr ModelPart::GetFeatureTree() {
+  std::vector<vtapi::IModelObjectPtr> tree;
+  for (const auto& [id, object] : Model().Objects()) {
+    const auto type = vtapi::IVeltraAPIObjectPtr(object)->GetObjectType();
+    const bool inTree = type == vtapi::vt3d_feature || type == vtapi::vt3d_UserFolder ||
+                        type == vtapi::vt3d_UserDesignationObject3D || type == vtapi::vt3d_UserDesignationCompObj ||
+                        type == vtapi::vt3d_UserObjectOperation || type == vtapi::vt3d_planeOffset ||
+                        type == vtapi::vt3d_curve3D || type == vtapi::vt3d_sketch || type == vtapi::vt3d_part;
+    const vtapi::IModelObjectPtr part = object->GetPart();
+    const ModelPart* home = type == vtapi::vt3d_part ? ModelImpl<ModelPart>(object)->Parent() : ModelImpl<ModelPart>(part);
+    if (inTree && home == this) tree.push_back(object);
+  }
+  return MakeCollection(std::move(tree));
+}
+
+std::vector<ModelPart*> ModelPart::PartsBelow() {
+  std::vector<ModelPart*> parts = {this};
+  for (auto& child : Model().ObjectsInPart(this, vtapi::vt3d_part))
+    for (ModelPart* below : ModelImpl<ModelPart>(child)->PartsBelow()) parts.push_back(below);
+  return parts;
+}
+
+std::vector<ModelBody*> ModelPart::Bodies() {
+  std::vector<ModelBody*> bodies;
+  for (auto& body : Model().ObjectsInPart(this, vtapi::vt3d_body)) bodies.push_back(ModelImpl<ModelBody>(body));
+  return bodies;
+}
+
+}  // namespace veltra

@@ -1,0 +1,291 @@
+#include "ModelPicture.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "Document.h"
+#include "FileWriting.h"
+#include "ModelBody.h"
+#include "ModelPart.h"
+#include "ModelPhantom.h"
+
+namespace veltra {
+
+namespace {
+
+struct Triangle {
+  std::array<MbCartPoint3D, 3> points;
+  MbVector3D normal;
+  QColor color;
+  bool cull;  // a back face of a closed body
+};
+
+struct Polyline {
+  std::vector<MbCartPoint3D> points;
+  QColor color;
+  double width;
+};
+
+// What the picture shows, in the top part's coordinates.
+struct Scene {
+  std::vector<Triangle> triangles;
+  std::vector<Polyline> lines;     // drawn with the bodies (wireframe edges)
+  std::vector<Polyline> overlays;  // drawn over everything (phantom polylines, selected edges)
+};
+
+const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(110, 170, 100), QColor(170, 100, 170),
+                           QColor(190, 80, 80), QColor(90, 170, 180)};
+const QColor kHighlight(240, 200, 30);
+const QColor kPhantom(40, 180, 90);
+
+QColor HostColor(uint32_t color, const QColor& fallback) {
+  if (color == 0) return fallback;
+  return QColor(static_cast<int>((color >> 16) & 255), static_cast<int>((color >> 8) & 255), static_cast<int>(color & 255));
+}
+
+// The view: screen right, screen up, and towards the viewer.
+struct ViewAxes {
+  MbVector3D right, up, toward;
+};
+
+ViewAxes AxesOf(ModelPictureOptions::View view) {
+  switch (view) {
+    case ModelPictureOptions::View::Front: return {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
+    case ModelPictureOptions::View::Top: return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    default: break;
+  }
+  MbVector3D toward = MbVector3D(1, -1, 1).Normalize();
+  MbVector3D up = MbVector3D(0, 0, 1) - MbVector3D(0, 0, 1).ProjectionOn(toward);
+  up.Normalize();
+  return {up & toward, up, toward};
+}
+
+bool IsOutOfSight(vtapi::IModelObject& object) {
+  if (object.IsHidden() || object.IsExcluded()) return true;
+  for (ModelPart* part = ModelImpl<ModelPart>(object.GetPart()); part; part = part->Parent())
+    if (part->IsHidden() || part->IsExcluded()) return true;
+  return false;
+}
+
+bool IsSelected(Document& document, const vtapi::IModelObjectPtr& object) {
+  for (int32_t i = 0; i < document.GetCount(); ++i)
+    if (vtapi::IsSameObject(document.GetItem(i), object)) return true;
+  return false;
+}
+
+MbCartPoint3D ToPoint(const MbFloatPoint3D& p) { return {p.x, p.y, p.z}; }
+
+void AddGrid(const MbFloatGrid& grid, const QColor& color, bool cull, Scene& scene) {
+  for (const MbFloatTriangle& t : grid.Triangles()) {
+    const MbCartPoint3D a = ToPoint(grid.GetPoint(t.j1)), b = ToPoint(grid.GetPoint(t.j2)), c = ToPoint(grid.GetPoint(t.j3));
+    MbVector3D normal = MbVector3D(a, b) & MbVector3D(a, c);
+    scene.triangles.push_back({{a, b, c}, normal.Normalize(), color, cull});
+  }
+}
+
+// The colour of each part: its place among the parts that hold bodies.
+QColor PartColor(Model3D& model, ModelPart* part) {
+  size_t index = 0;
+  for (ModelPart* other : model.Top().PartsBelow()) {
+    if (other == part) break;
+    if (!other->Bodies().empty()) ++index;
+  }
+  return kPalette[index % std::size(kPalette)];
+}
+
+void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) {
+  Model3D& model = body.Model();
+  const double sag = std::max(body.Part()->GetSag(), 0.001);
+  const MbSolid& solid = body.PlacedSolid();
+  const vtapi::IModelObjectPtr bodyPtr(static_cast<vtapi::IModelObject*>(&body));
+  const vtapi::IModelObjectPtr partPtr(static_cast<vtapi::IModelObject*>(body.Part()));
+  const bool whole = IsSelected(document, bodyPtr) || (body.Part()->Parent() && IsSelected(document, partPtr));
+  const QColor base = whole ? kHighlight : PartColor(model, body.Part());
+  const auto faces = body.TopologyOf(vtapi::vt3d_face);
+  std::vector<MbFloatGrid> grids;
+  if (!wireframe) solid.CalculateGrids(sag, grids);
+  for (size_t i = 0; i < grids.size(); ++i) {
+    const bool selectedFace = i < faces.size() && IsSelected(document, faces[i]);
+    if (i < faces.size() && IsOutOfSight(*faces[i])) continue;
+    AddGrid(grids[i], selectedFace ? kHighlight : base, true, scene);
+  }
+  const auto edges = body.TopologyOf(vtapi::vt3d_edge);
+  for (size_t i = 0; i < solid.EdgesCount(); ++i) {
+    const bool selectedEdge = i < edges.size() && IsSelected(document, edges[i]);
+    if (!wireframe && !selectedEdge) continue;
+    MbFloatPolygon3D polygon;
+    solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
+    Polyline line{{}, selectedEdge ? kHighlight : base.darker(140), selectedEdge ? 3.0 : 1.5};
+    for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
+    (selectedEdge ? scene.overlays : scene.lines).push_back(std::move(line));
+  }
+}
+
+std::vector<MbMatrix3D> PlacementsOf(const ModelPhantom& phantom) {
+  std::vector<MbMatrix3D> placements;
+  for (size_t at = 0; at + 16 <= phantom.placements_.size(); at += 16) {
+    std::array<double, 16> elements{};
+    std::copy_n(phantom.placements_.begin() + static_cast<long>(at), 16, elements.begin());
+    placements.push_back(MbMatrix3D::FromElements(elements));
+  }
+  if (placements.empty()) placements.emplace_back();
+  return placements;
+}
+
+MbCartPoint3D PointAt(const std::vector<float>& points, int32_t index, const MbMatrix3D& matrix) {
+  const size_t at = static_cast<size_t>(index) * 3;
+  if (index < 0 || at + 3 > points.size()) return {};
+  MbCartPoint3D point(points[at], points[at + 1], points[at + 2]);
+  point.Transform(matrix);
+  return point;
+}
+
+void AddPhantom(const ModelPhantom& phantom, Scene& scene) {
+  if (!phantom.visible_) return;
+  const QColor color = HostColor(phantom.color_, kPhantom);
+  const size_t pointCount = phantom.trianglePoints_.size() / 3;
+  for (const MbMatrix3D& matrix : PlacementsOf(phantom)) {
+    const auto& indexes = phantom.triangles_;
+    for (size_t t = 0; t + 2 < indexes.size(); t += 3) {
+      if (std::any_of(indexes.begin() + static_cast<long>(t), indexes.begin() + static_cast<long>(t) + 3,
+                      [&](int32_t i) { return i < 0 || static_cast<size_t>(i) >= pointCount; }))
+        continue;
+      const auto a = PointAt(phantom.trianglePoints_, indexes[t], matrix);
+      const auto b = PointAt(phantom.trianglePoints_, indexes[t + 1], matrix);
+      const auto c = PointAt(phantom.trianglePoints_, indexes[t + 2], matrix);
+      MbVector3D normal = MbVector3D(a, b) & MbVector3D(a, c);
+      scene.triangles.push_back({{a, b, c}, normal.Normalize(), color, false});
+    }
+    // Polylines: a point count, then that many point indexes, per polyline.
+    const auto& loops = phantom.polylines_;
+    const size_t linePoints = phantom.polylinePoints_.size() / 3;
+    size_t polyline = 0;
+    for (size_t at = 0; at < loops.size(); ++polyline) {
+      const size_t count = loops[at] > 0 ? static_cast<size_t>(loops[at]) : 0;
+      Polyline line{{}, polyline < phantom.polylineColors_.size() ? HostColor(phantom.polylineColors_[polyline], color) : color, 2.0};
+      for (size_t k = at + 1; k <= at + count && k < loops.size(); ++k)
+        if (loops[k] >= 0 && static_cast<size_t>(loops[k]) < linePoints)
+          line.points.push_back(PointAt(phantom.polylinePoints_, loops[k], matrix));
+      at += count + 1;
+      scene.overlays.push_back(std::move(line));
+    }
+  }
+}
+
+Scene SceneOf(Document& document, bool wireframe) {
+  Scene scene;
+  Model3D& model = *document.Model();
+  for (ModelBody* body : model.ObjectsOf<ModelBody>(vtapi::vt3d_body))
+    if (!IsOutOfSight(*body)) AddBody(document, *body, wireframe, scene);
+  for (const auto& phantom : model.Phantoms()) AddPhantom(*static_cast<ModelPhantom*>(phantom.get()), scene);
+  return scene;
+}
+
+// Projects model points into the picture, the whole scene fitted with a margin.
+class Projection {
+ public:
+  Projection(const Scene& scene, const ViewAxes& axes, int width, int height) : axes_(axes), height_(height) {
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    auto extend = [&](const MbCartPoint3D& p) {
+      const MbVector3D v(p.x, p.y, p.z);
+      minX = std::min(minX, v | axes_.right);
+      maxX = std::max(maxX, v | axes_.right);
+      minY = std::min(minY, v | axes_.up);
+      maxY = std::max(maxY, v | axes_.up);
+    };
+    for (const auto& t : scene.triangles)
+      for (const auto& p : t.points) extend(p);
+    for (const auto* lines : {&scene.lines, &scene.overlays})
+      for (const auto& line : *lines)
+        for (const auto& p : line.points) extend(p);
+    if (minX > maxX) minX = maxX = minY = maxY = 0;
+    const double margin = 0.06 * std::min(width, height);
+    const double spanX = std::max(maxX - minX, 1e-9), spanY = std::max(maxY - minY, 1e-9);
+    scale_ = std::min((width - 2 * margin) / spanX, (height - 2 * margin) / spanY);
+    offsetX_ = width / 2.0 - scale_ * (minX + maxX) / 2;
+    offsetY_ = height / 2.0 - scale_ * (minY + maxY) / 2;
+  }
+  QPointF operator()(const MbCartPoint3D& p) const {
+    const MbVector3D v(p.x, p.y, p.z);
+    return {offsetX_ + scale_ * (v | axes_.right), height_ - (offsetY_ + scale_ * (v | axes_.up))};
+  }
+  double Depth(const MbCartPoint3D& p) const { return MbVector3D(p.x, p.y, p.z) | axes_.toward; }
+
+ private:
+  ViewAxes axes_;
+  int height_;
+  double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
+};
+
+void DrawTriangles(QPainter& painter, const Scene& scene, const Projection& project, const ViewAxes& axes) {
+  struct Order {
+    double depth;
+    const Triangle* triangle;
+  };
+  std::vector<Order> order;
+  order.reserve(scene.triangles.size());
+  for (const Triangle& t : scene.triangles) {
+    const double facing = t.normal | axes.toward;
+    if (t.cull && facing < 0) continue;
+    order.push_back({(project.Depth(t.points[0]) + project.Depth(t.points[1]) + project.Depth(t.points[2])) / 3, &t});
+  }
+  std::sort(order.begin(), order.end(), [](const Order& a, const Order& b) { return a.depth < b.depth; });
+  const MbVector3D light = (axes.toward + axes.up * 0.5 + axes.right * 0.3).Normalize();
+  for (const Order& item : order) {
+    const Triangle& t = *item.triangle;
+    const double lit = 0.45 + 0.55 * std::fabs(t.normal | light);
+    const QColor shade = QColor::fromRgbF(static_cast<float>(t.color.redF() * lit), static_cast<float>(t.color.greenF() * lit),
+                                          static_cast<float>(t.color.blueF() * lit));
+    painter.setPen(QPen(shade, 0));
+    painter.setBrush(shade);
+    const QPointF corners[3] = {project(t.points[0]), project(t.points[1]), project(t.points[2])};
+    painter.drawConvexPolygon(corners, 3);
+  }
+}
+
+void DrawLines(QPainter& painter, const std::vector<Polyline>& lines, const Projection& project) {
+  for (const Polyline& line : lines) {
+    if (line.points.size() < 2) continue;
+    painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPolygonF polygon;
+    for (const auto& p : line.points) polygon << project(p);
+    painter.drawPolyline(polygon);
+  }
+}
+
+}  // namespace
+
+bool WriteModelPicture(Document& document, const std::filesystem::path& file, const ModelPictureOptions& options,
+                       std::wstring& error) {
+  if (options.width < 16 || options.height < 16) {
+    error = L"the picture is too small";
+    return false;
+  }
+  const bool wireframe = options.style == ModelPictureOptions::Style::Wireframe;
+  const Scene scene = SceneOf(document, wireframe);
+  const ViewAxes axes = AxesOf(options.view);
+  const Projection project(scene, axes, options.width, options.height);
+  QImage image(options.width, options.height, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    DrawTriangles(painter, scene, project, axes);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    DrawLines(painter, scene.lines, project);
+    DrawLines(painter, scene.overlays, project);
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) {
+    error = L"cannot make the picture";
+    return false;
+  }
+  return WriteFileAtomically(file, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), error);
+}
+
+}  // namespace veltra

@@ -1,0 +1,47 @@
+#pragma once
+// An object of a library in a 3D model (a welding object, a composite welding object, a
+// user operation): library attributes and data bytes, class id, seams, icon, colour,
+// modification count, variables and folder.
+#include <vector>
+
+#include "LibraryObject.h"
+#include "Model3D.h"
+
+namespace veltra {
+
+class ModelUserObject final
+    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject>> {
+ public:
+  ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type)
+      : ModelObjectImpl(model, id, part, type) {}
+
+  std::wstring GetClassId() override { return classId_; }
+  void SetClassId(const std::wstring& classId) override { classId_ = classId; }
+  std::vector<vtapi::ObjectId> GetSeamList() override { return seams_; }
+  void SetSeamList(const std::vector<vtapi::ObjectId>& seams) override { seams_ = seams; }
+  std::wstring GetIcon() override { return icon_; }
+  void SetIcon(const std::wstring& icon) override { icon_ = icon; }
+  uint32_t GetColor() override { return color_; }
+  void SetColor(uint32_t color) override { color_ = color; }
+  int32_t GetModifiedCount() override { return modifiedCount_; }
+  void SetModified() override;
+  std::vector<vtapi::ModelVariable> GetVariables() override { return variables_; }
+  void SetVariables(const std::vector<vtapi::ModelVariable>& variables) override { variables_ = variables; }
+  vtapi::IModelObjectPtr GetFolder() override;
+  void SetFolder(const vtapi::IModelObjectPtr& folder) override;
+
+  vtapi::ObjectId FolderId() const { return folderId_; }
+  void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
+  void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
+
+ private:
+  std::wstring classId_;
+  std::vector<vtapi::ObjectId> seams_;
+  std::wstring icon_;
+  uint32_t color_ = 0;
+  int32_t modifiedCount_ = 0;
+  std::vector<vtapi::ModelVariable> variables_;
+  vtapi::ObjectId folderId_ = 0;
+};
+
+}  // namespace veltra

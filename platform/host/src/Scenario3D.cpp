@@ -1,0 +1,123 @@
+// Scenario steps on 3D documents.
+#include <map>
+
+#include "Application.h"
+#include "Document.h"
+#include "ModelBody.h"
+#include "ModelPart.h"
+#include "veltra/Scenario.h"
+
+namespace veltra {
+
+namespace {
+
+std::filesystem::path InWork(const Host& host, std::istringstream& in) {
+  std::string rest;
+  in >> rest;
+  std::filesystem::path file = rest;
+  return file.is_relative() ? host.Paths().work / file : file;
+}
+
+Model3D* ActiveModel(Host& host) {
+  auto document = host.ActiveDocument();
+  return document ? static_cast<Document*>(document.get())->Model() : nullptr;
+}
+
+std::string Figure(double value) {
+  std::ostringstream out;
+  out.precision(10);
+  out << value;
+  return out.str();
+}
+
+void PrintSummary(Model3D& model, std::ostream& out) {
+  for (ModelPart* part : model.Top().PartsBelow()) {
+    out << "  part \"" << ToUtf8(part->GetName()) << "\"";
+    if (part->Parent()) {
+      const MbCartPoint3D origin = part->GetPlacement().GetOrigin();
+      out << " at " << Figure(origin.x) << " " << Figure(origin.y) << " " << Figure(origin.z);
+    }
+    out << "\n";
+    for (ModelBody* body : part->Bodies()) {
+      const MbSolid& solid = body->Solid();
+      out << "    body \"" << ToUtf8(body->GetName()) << "\": " << solid.FacesCount() << " faces, " << solid.EdgesCount()
+          << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume()) << "\n";
+    }
+  }
+}
+
+const std::map<std::string, ModelPictureOptions::Style> kStyles = {
+    {"shaded", ModelPictureOptions::Style::Shaded}, {"wireframe", ModelPictureOptions::Style::Wireframe}};
+const std::map<std::string, ModelPictureOptions::View> kViews = {{"iso", ModelPictureOptions::View::Iso},
+                                                                 {"front", ModelPictureOptions::View::Front},
+                                                                 {"top", ModelPictureOptions::View::Top}};
+
+}  // namespace
+
+bool Scenario::RunPictureStep(std::istringstream& in) {
+  const std::filesystem::path file = InWork(host_, in);
+  ModelPictureOptions options;
+  for (std::string word; in >> word;) {
+    if (const auto style = kStyles.find(word); style != kStyles.end()) options.style = style->second;
+    else if (const auto view = kViews.find(word); view != kViews.end()) options.view = view->second;
+    else return false;
+  }
+  std::wstring error;
+  const bool drawn = host_.PictureModel(host_.ActiveDocument(), file, options, error);
+  out_ << "  " << (drawn ? "picture " + file.string() : "no picture: " + ToUtf8(error)) << "\n";
+  return drawn;
+}
+
+bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, bool& handled) {
+  // Pictures of other documents and files of other kinds are the 2D steps'.
+  const auto start = in.tellg();
+  std::string argument;
+  in >> argument;
+  in.clear();
+  in.seekg(start);
+  handled = (verb != "picture" || ActiveModel(host_)) &&
+            (verb != "open" || std::filesystem::path(argument).extension() == ".model");
+  if (!handled) return false;
+  std::wstring error;
+  if (verb == "picture") return RunPictureStep(in);
+  if (verb == "open") {
+    const auto file = InWork(host_, in);
+    const bool opened = static_cast<bool>(host_.OpenModel(file, error));
+    out_ << "  " << (opened ? "opened " + file.string() : "not opened: " + ToUtf8(error)) << "\n";
+    return opened;
+  }
+  if (verb == "plate") {
+    std::string name;
+    double dx = 0, dy = 0, dz = 0, x = 0, y = 0, z = 0;
+    if (!(in >> name >> dx >> dy >> dz)) return false;
+    in >> x >> y >> z;
+    const MbPlacement3D placement({x, y, z}, {0, 0, 1}, {1, 0, 0});
+    return static_cast<bool>(host_.AddPlate(host_.ActiveDocument(), FromUtf8(name), placement, dx, dy, dz));
+  }
+  if (verb == "export" || verb == "import") {
+    const auto file = InWork(host_, in);
+    const bool done = verb == "export" ? host_.ExportStep(host_.ActiveDocument(), file, error)
+                                       : host_.ImportStep(host_.ActiveDocument(), file, error);
+    out_ << "  " << (done ? verb + "ed " + file.string() : "not " + verb + "ed: " + ToUtf8(error)) << "\n";
+    return done;
+  }
+  if (verb == "select") {
+    double x = 0, y = 0, z = 0;
+    Model3D* model = ActiveModel(host_);
+    if (!model || !(in >> x >> y >> z)) return false;
+    const auto found = model->FindObjectsAtPoint({x, y, z}, 0.5);
+    if (found->GetCount() == 0) return false;
+    static_cast<Document*>(host_.ActiveDocument().get())->Select(vtapi::IVeltraAPIObjectPtr(found->GetItem(0)));
+    return true;
+  }
+  if (verb == "summary") {
+    Model3D* model = ActiveModel(host_);
+    if (!model) return false;
+    PrintSummary(*model, out_);
+    return true;
+  }
+  handled = false;
+  return false;
+}
+
+}  // namespace veltra

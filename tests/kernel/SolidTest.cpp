@@ -1,0 +1,56 @@
+// Solids of the kernel: plates of the tee, their exact bytes, their grids.
+#include <gtest/gtest.h>
+
+#include "kernel/MbSolid.h"
+
+TEST(KernelSolid, PlatesOfTheTee) {
+  struct Case {
+    MbPlacement3D place;
+    double dx, dy, dz, volume;
+    MbCartPoint3D centre;
+  };
+  for (const Case& c : {Case{MbPlacement3D(), 200, 100, 10, 200000, {100, 50, 5}},
+                        Case{MbPlacement3D({0, 45, 10}, {0, 0, 1}, {1, 0, 0}), 200, 10, 80, 160000, {100, 50, 50}}}) {
+    const MbSolid plate = MbSolid::MakeBox(c.place, c.dx, c.dy, c.dz);
+    EXPECT_EQ(plate.FacesCount(), 6u);
+    EXPECT_EQ(plate.EdgesCount(), 12u);
+    EXPECT_EQ(plate.VerticesCount(), 8u);
+    EXPECT_NEAR(plate.Volume(), c.volume, 1e-6);
+    EXPECT_TRUE(plate.CentreOfMass().IsSame(c.centre, 1e-9));
+    for (size_t face = 0; face < plate.FacesCount(); ++face) EXPECT_EQ(plate.FaceEdges(face).size(), 4u);
+  }
+}
+
+TEST(KernelSolid, BytesReadBackExactlyAndDamageIsReported) {
+  const MbSolid plate = MbSolid::MakeBox(MbPlacement3D({1.1, 2.2, 3.3}, {0, 0.6, 0.8}, {1, 0, 0}), 200, 10, 80);
+  const std::vector<uint8_t> bytes = plate.ToBytes();
+  std::string error;
+  const auto read = MbSolid::FromBytes(bytes, error);
+  ASSERT_TRUE(read) << error;
+  // Written again, the bytes no longer change.
+  const auto again = MbSolid::FromBytes(read->ToBytes(), error);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->ToBytes(), read->ToBytes());
+  EXPECT_EQ(read->Volume(), plate.Volume());
+  for (size_t i = 0; i < plate.VerticesCount(); ++i) EXPECT_EQ(read->GetVertex(i), plate.GetVertex(i));
+
+  for (const std::vector<uint8_t>& damaged :
+       {std::vector<uint8_t>{}, std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(bytes.size() / 2)),
+        std::vector<uint8_t>{'n', 'o', 't', ' ', 'a', ' ', 's', 'h', 'a', 'p', 'e'}}) {
+    error.clear();
+    EXPECT_FALSE(MbSolid::FromBytes(damaged, error));
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(KernelSolid, GridsPerFaceAtTheSag) {
+  const MbSolid plate = MbSolid::MakeBox(MbPlacement3D(), 200, 100, 10);
+  std::vector<MbFloatGrid> grids;
+  plate.CalculateGrids(0.05, grids);
+  ASSERT_EQ(grids.size(), 6u);
+  for (const MbFloatGrid& grid : grids) {
+    EXPECT_EQ(grid.TrianglesCount(), 2u);
+    EXPECT_EQ(grid.PointsCount(), grid.NormalsCount());
+    EXPECT_TRUE(grid.IsVisible());
+  }
+}

@@ -1,0 +1,78 @@
+// Pictures of 3D documents: both plates of the tee, the selection and phantoms drawn.
+#include <QImage>
+
+#include "TeeFixture.h"
+
+namespace seamline::test {
+namespace {
+
+class ModelPictureTest : public TeeTest {
+ protected:
+  QImage Picture(veltra::ModelPictureOptions options) {
+    const auto file = root_ / "picture.png";
+    std::wstring error;
+    EXPECT_TRUE(host().PictureModel(document_, file, options, error)) << vtapi::WideToUtf8(error);
+    return QImage(QString::fromStdString(file.string()));
+  }
+  // The pixel of a model point in the front view of the tee (x 0..200, z 0..90 fitted into
+  // 800 x 600 with a margin of 36).
+  static QPoint FrontPixel(double x, double z) {
+    const double scale = std::min((800 - 72) / 200.0, (600 - 72) / 90.0);
+    return {static_cast<int>(400 + scale * (x - 100)), static_cast<int>(300 - scale * (z - 45))};
+  }
+};
+
+TEST_F(ModelPictureTest, ShowsBothPlates) {
+  veltra::ModelPictureOptions front;
+  front.view = veltra::ModelPictureOptions::View::Front;
+  const QImage image = Picture(front);
+  ASSERT_EQ(image.size(), QSize(800, 600));
+  const QColor background = image.pixelColor(5, 5);
+  const QColor base = image.pixelColor(FrontPixel(100, 5));
+  const QColor rib = image.pixelColor(FrontPixel(100, 50));
+  EXPECT_EQ(background, QColor(Qt::white));
+  EXPECT_NE(base, background);
+  EXPECT_NE(rib, background);
+  EXPECT_NE(base, rib);
+  EXPECT_EQ(image.pixelColor(FrontPixel(100, 95)), background);  // above the rib
+
+  for (auto view : {veltra::ModelPictureOptions::View::Iso, veltra::ModelPictureOptions::View::Top})
+    for (auto style : {veltra::ModelPictureOptions::Style::Shaded, veltra::ModelPictureOptions::Style::Wireframe}) {
+      const QImage other = Picture({style, view, 400, 300});
+      int drawn = 0;
+      for (int y = 0; y < other.height(); y += 4)
+        for (int x = 0; x < other.width(); x += 4) drawn += other.pixelColor(x, y) != QColor(Qt::white);
+      EXPECT_GT(drawn, style == veltra::ModelPictureOptions::Style::Shaded ? 1000 : 20);
+    }
+}
+
+TEST_F(ModelPictureTest, SelectionAndPhantomsAreDrawn) {
+  veltra::ModelPictureOptions front;
+  front.view = veltra::ModelPictureOptions::View::Front;
+  const QColor rib = Picture(front).pixelColor(FrontPixel(100, 50));
+  vtapi::ISelectionManagerPtr(document_)->Select(vtapi::IVeltraAPIObjectPtr(rib_));
+  const QColor highlighted = Picture(front).pixelColor(FrontPixel(100, 50));
+  EXPECT_NE(highlighted, rib);
+  vtapi::ISelectionManagerPtr(document_)->Clear();
+
+  // A phantom square in front of the base plate, drawn once per placement.
+  vtapi::IExternalTessellationManagerPtr phantoms = document_;
+  ASSERT_TRUE(phantoms);
+  auto phantom = phantoms->CreateObject();
+  phantom->SetTriangles({0, -1, 0, 10, -1, 0, 10, -1, 4, 0, -1, 4}, {0, 1, 2, 0, 2, 3}, {}, {});
+  phantom->SetColor(0xff0000, 0.5, 0, 0, 0.8, 0.3, 1.0);
+  MbMatrix3D moved = MbMatrix3D::Translation({150, 0, 0});
+  std::vector<double> placements(MbMatrix3D().Elements().begin(), MbMatrix3D().Elements().end());
+  placements.insert(placements.end(), moved.Elements().begin(), moved.Elements().end());
+  phantom->SetPlacements(placements);
+  const QImage image = Picture(front);
+  EXPECT_EQ(image.pixelColor(FrontPixel(5, 2)).red(), image.pixelColor(FrontPixel(155, 2)).red());
+  EXPECT_GT(image.pixelColor(FrontPixel(5, 2)).red(), 2 * image.pixelColor(FrontPixel(5, 2)).blue());
+  phantom->Show(false);
+  EXPECT_EQ(Picture(front).pixelColor(FrontPixel(5, 2)), Picture(front).pixelColor(FrontPixel(50, 2)));
+  phantom->Remove();
+  EXPECT_EQ(phantoms->GetObjectCount(), 0);
+}
+
+}  // namespace
+}  // namespace seamline::test
