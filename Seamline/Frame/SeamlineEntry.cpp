@@ -5,6 +5,7 @@
 #include "SLEntry.h"
 #include "SLResources.h"
 #include "SLHelpers.h"
+#include "QDialogInfoLib.h"
 
 #define SEAMLINE_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -53,6 +54,7 @@ void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) {
   // The remembered documents follow the active one; whether the command can run there is
   // the dispatcher's to act on.
   if (g_CSeamline->IsInitParamSeamline()) g_CSeamline->InitParamSeamline();
+  if (uCommandId == 231) ExecuteCommandInfoLib();
   g_CSeamline->SetCommandId(0);
 }
 

@@ -19,6 +19,19 @@
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder)
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
 //                             work folder
+//   dialog QDialogListBox     the next library window of that class or object name plays the
+//                             actions below (a modal window with none queued is rejected):
+//     type cBox_Num 12,5        type into a field (key by key)
+//     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2
+//     check ckBox on            check (on) or uncheck (off)
+//     click okButton [ctrl]     click, optionally with Ctrl held
+//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl or a character
+//     menu Копировать           choose that item of the next pop-up menu
+//     resize 400 300            resize the window
+//     print label_3             print a widget's text
+//     accept / reject           close the window
+//   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
+//   text-choice Текст         answer of the next text choice of the host
 //   # comment
 #include <iosfwd>
 #include <string>
@@ -29,7 +42,7 @@ namespace veltra {
 
 class Scenario {
  public:
-  Scenario(Host& host, std::ostream& out) : host_(host), out_(out) {}
+  Scenario(Host& host, std::ostream& out);
   // Runs every step; false when a step is malformed or fails (the rest still runs).
   bool RunFile(const std::filesystem::path& file);
   bool RunText(const std::string& text);
@@ -38,6 +51,8 @@ class Scenario {
   bool RunStep(const std::string& line);
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
+  // The steps of library windows (ScenarioDialogs.cpp).
+  bool RunDialogStep(const std::string& verb, std::istringstream& in);
   void ReportMessages();
 
   Host& host_;
