@@ -398,6 +398,10 @@ void HostDialogs::Resize(int width, int height) {
   action.height = height;
   Add(std::move(action));
 }
+void HostDialogs::QueueMenuChoice(const std::wstring& text) {
+  player_->Install();
+  player_->menuChoices.push_back(text);
+}
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
 void HostDialogs::Call(std::function<void(QWidget&)> call) {
   DialogAction action = Make(DialogAction::Kind::Call);

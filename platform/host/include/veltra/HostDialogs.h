@@ -71,7 +71,10 @@ class HostDialogs {
   void Check(const std::string& object, bool on);
   void Click(const std::string& object, bool ctrl = false);
   void Key(const std::string& object, const std::string& key);
+  // As an action: the next pop-up menu chooses that item (played before the action that opens it).
   void Menu(const std::wstring& text);
+  // The next pop-up menu shown chooses that item; a menu with none queued is closed.
+  void QueueMenuChoice(const std::wstring& text);
   void Resize(int width, int height);
   void Print(const std::string& object);
   void Call(std::function<void(QWidget&)> call);
