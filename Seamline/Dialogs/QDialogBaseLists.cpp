@@ -7,7 +7,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
 
 #include "QDialogBase.h"
@@ -33,6 +35,37 @@ void TrimDecimal(std::wstring& text) {
   TrimRight(text, L'0');
   TrimRight(text, L'.');
   TrimRight(text, L',');
+}
+
+struct ListItem {
+  QString text;
+  QVariant data;
+};
+
+// Puts the items after the combo box's own ones and sorts them all by text, in one insertion;
+// the order is that of sorting the model by its first column.
+void AppendSorted(QComboBox* combo, QList<ListItem>& items) {
+  auto* model = qobject_cast<QStandardItemModel*>(combo->model());
+  if (!model) {
+    for (const ListItem& item : items) combo->addItem(item.text, item.data);
+    combo->model()->sort(0, Qt::AscendingOrder);
+    return;
+  }
+  QList<ListItem> all;
+  all.reserve(combo->count() + items.size());
+  for (int i = 0; i < combo->count(); ++i) all.push_back({combo->itemText(i), combo->itemData(i)});
+  all.append(items);
+  std::stable_sort(all.begin(), all.end(),
+                   [](const ListItem& a, const ListItem& b) { return a.text.compare(b.text, Qt::CaseSensitive) < 0; });
+  QList<QStandardItem*> rows;
+  rows.reserve(all.size());
+  for (const ListItem& item : all) {
+    auto* row = new QStandardItem(item.text);
+    row->setData(item.data, Qt::UserRole);
+    rows << row;
+  }
+  combo->clear();
+  model->invisibleRootItem()->appendRows(rows);
 }
 
 }  // namespace
@@ -88,12 +121,13 @@ bool QDialogBase::CreateMaskFrw(QStringList& nameFilters, QString name, int iHov
   }
 }
 
-// Items are appended as the iterator yields them and sorted once at the end: the order is
-// the same as sorting after every item.
+// Items are taken as the iterator yields them and sorted once with the combo box's own items:
+// the order is the same as sorting the model after every item.
 void QDialogBase::LoadListFrw(QComboBox* combo, QDirIterator& files, bool bHovKromka) {
   if (!combo) return;
   QStringList labels;
   for (int i = 0; i < static_cast<int>(kFragmentSuffixes.size()); ++i) labels << QLoadStr(kFragmentLabelFirstId + i);
+  QList<ListItem> items;
   int kind = 0;
   while (files.hasNext()) {
     files.next();
@@ -107,9 +141,9 @@ void QDialogBase::LoadListFrw(QComboBox* combo, QDirIterator& files, bool bHovKr
         kind = i;
       }
     }
-    combo->addItem(text, bHovKromka ? kind : 0);
+    items.push_back({text, bHovKromka ? kind : 0});
   }
-  combo->model()->sort(0, Qt::AscendingOrder);
+  AppendSorted(combo, items);
 }
 
 void QDialogBase::GetStrFullImeFrw(QString& item, int iTypeFrw) {
