@@ -1,6 +1,9 @@
 // Value lists of the combo kinds: table, title, range, kind and length for the editor, the reload
 // from the shipped databases, and the range texts.
 #include <QLineEdit>
+#include <sqlite3.h>
+
+#include <cwchar>
 
 #include "DialogFixture.h"
 #include "ODBC/LoadDataBase.h"
@@ -81,6 +84,27 @@ TEST_F(ValueListTest, ReloadRefillsTheComboFromTheShippedListAndClearsThePending
   dialog.ContextMenuCB(CB::slCBLen, QPoint(1, 1), false, slMenuEditMaxDop);
   ASSERT_GT(dialog.combo->count(), 0);
   for (int i = 0; i < dialog.combo->count(); ++i) EXPECT_FALSE(dialog.combo->itemText(i).endsWith(",00"));
+}
+
+TEST_F(ValueListTest, ReloadKeepsEmptyValues) {
+  // A copy of the shipped value database in the user's data folder, with an empty seam number.
+  const std::filesystem::path data = root_ / "data";
+  std::filesystem::create_directories(data);
+  std::vector<std::wstring> shipped;
+  ASSERT_TRUE(LoadDataBase(slBDValueText, &shipped, "NumSeam", {}, true, {}));
+  std::filesystem::copy_file(BuildStage() / "Libs" / "Seamline" / "DataWeld" / "ParamValue.db", data / "ParamValue.db");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((data / "ParamValue.db").c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "INSERT INTO NumSeam VALUES ('')", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  const std::wstring folder = FromUtf8(data.string()) + L"/";
+  std::wcsncpy(settings().wsPathDataWeld, folder.c_str(), std::size(settings().wsPathDataWeld) - 1);
+
+  TestDialog dialog;
+  dialogs().QueueMenuChoice(Wide(Q(32180)));
+  dialog.ContextMenuCB(CB::slCBNum, QPoint(1, 1), false, slMenuEditDop);
+  ASSERT_EQ(dialog.combo->count(), static_cast<int>(shipped.size()) + 1);
+  EXPECT_EQ(dialog.combo->itemText(dialog.combo->count() - 1), "");
 }
 
 TEST_F(ValueListTest, EditActionCallsTheEditorEntryWithTheTable) {
