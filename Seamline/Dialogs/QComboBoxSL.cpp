@@ -13,6 +13,7 @@
 #include "QKatetISOValidatorSL.h"
 #include "QKatetValidatorSL.h"
 #include "SLHelpers.h"
+#include "SLNumberText.h"
 
 namespace {
 
@@ -20,33 +21,14 @@ constexpr int32_t kRangeWarnings = 0x04000000;  // lParCom1 bit 26
 constexpr double kTolerance = 1e-5;
 constexpr int kGridRows = 10;
 
-// A decimal text with ',' or '.' as separator; 0 when it is no number.
-double NumberOf(QString text) {
-  bool ok = false;
-  const double value = text.replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
-  return ok ? value : 0.0;
-}
-
-int IntegerOf(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok, 10);
-  return ok ? value : 0;
-}
-
 // The number a size text stands for: after a '/' the part after it, else the whole text.
 double SizeValueOf(const QString& text) {
   const qsizetype slash = text.indexOf(QLatin1Char('/'));
-  return NumberOf(slash < 0 ? text : text.mid(slash + 1));
+  return DecimalOfText(slash < 0 ? text : text.mid(slash + 1));
 }
-
-QString Commas(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 std::wstring Wide(const QString& text) { return text.toStdWString(); }
 QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
-
-bool EndsWithSeparator(const QString& text) {
-  return text.endsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char('.'));
-}
 
 }  // namespace
 
@@ -134,49 +116,19 @@ void QComboBoxSL::WriteBack(const QString& text) {
   lineEdit()->setText(text);
 }
 
-QString QComboBoxSL::Bound(double value) const { return Commas(QString::number(value, 'f', iDoubleCount_)); }
+QString QComboBoxSL::Bound(double value) const { return BoundText(value, iDoubleCount_); }
 
 QString QComboBoxSL::EditText() const { return lineEdit() ? lineEdit()->text() : currentText(); }
 
 void QComboBoxSL::ValidateDouble(QString& text) {
   if (!IsRangeSet() || text.isEmpty()) return;
-  const bool writeBack = !bKatet_;
-  const QChar first = text.front();
-  if (first == QLatin1Char(',') || first == QLatin1Char('.')) {
-    if (dMin_ < 1) {
-      text = QLatin1Char('0') + Commas(text);
-    } else {
-      text.remove(0, 1);
-    }
-    if (writeBack) WriteBack(text);
-    return;
-  }
-  if (first == QLatin1Char('0') && text.size() > 1 && text[1] != QLatin1Char(',') && text[1] != QLatin1Char('.'))
-    text.remove(0, 1);
-  if (EndsWithSeparator(text)) {
-    text = Commas(text);
-    if (writeBack) WriteBack(text);
-    return;
-  }
-  const double value = NumberOf(text);
-  if (value > dMax_) {
-    text = Bound(dMax_);
-  } else if ((value < dMin_ || IsEqualDouble(value, dMin_, kTolerance)) && text.size() >= Bound(dMax_).size()) {
-    text = Bound(dMin_);
-  }
-  text = Commas(text);
-  if (writeBack) WriteBack(text);
+  CheckDecimalWhileTyping(text, dMin_, dMax_, iDoubleCount_);
+  if (!bKatet_) WriteBack(text);  // in leg mode the caller writes the whole text
 }
 
 void QComboBoxSL::ValidateInt(QString& text) {
   if (!piValidator_ || text.isEmpty()) return;
-  const int value = IntegerOf(text);
-  text = QString::number(value);
-  if (value > iMax_) {
-    text = QString::number(iMax_);
-  } else if (value <= iMin_ && text.size() >= QString::number(iMax_).size()) {
-    text = QString::number(iMin_);
-  }
+  CheckIntegerWhileTyping(text, iMin_, iMax_);
   WriteBack(text);
 }
 
@@ -279,7 +231,7 @@ void QComboBoxSL::ValidateOutFocus() {
     message = IsErrorDoubleOutFocus(text);
   } else {
     const bool empty = text.isEmpty();
-    const int value = IntegerOf(text);
+    const int value = IntegerOfText(text);
     if (value > iMax_) {
       text = QString::number(iMax_);
       message = 32273;
@@ -293,7 +245,7 @@ void QComboBoxSL::ValidateOutFocus() {
 }
 
 int QComboBoxSL::IsErrorDoubleOutFocus(QString& text) {
-  const double value = NumberOf(text);
+  const double value = DecimalOfText(text);
   if (value > dMax_) {
     text = Bound(dMax_);
     return 32273;
@@ -307,7 +259,7 @@ int QComboBoxSL::IsErrorDoubleOutFocus(QString& text) {
     text = Bound(dMin_);
     return 32272;
   }
-  text = Commas(text);
+  text = WithCommas(text);
   return 0;
 }
 
@@ -335,7 +287,7 @@ void QComboBoxSL::SetCurrentDouble(double value, int iFormanDouble) {
     setCurrentIndex(0);
     return;
   }
-  QString text = Commas(QString::number(value, 'f', iFormanDouble));
+  QString text = WithCommas(QString::number(value, 'f', iFormanDouble));
   TrimParamNull(text);
   SelectOrInsert(text);
 }
@@ -345,13 +297,13 @@ void QComboBoxSL::SetCurrentStrDouble(const std::wstring& text, int iFormanDoubl
     setCurrentIndex(0);
     return;
   }
-  SetCurrentDouble(NumberOf(Q(text)), iFormanDouble);
+  SetCurrentDouble(DecimalOfText(Q(text)), iFormanDouble);
 }
 
-double QComboBoxSL::GetCurrentDouble() { return NumberOf(EditText()); }
+double QComboBoxSL::GetCurrentDouble() { return DecimalOfText(EditText()); }
 
 std::wstring QComboBoxSL::GetCurrentStrDouble(bool bGetZnNull) {
-  const QString text = Commas(EditText());
+  const QString text = WithCommas(EditText());
   if (SizeValueOf(text) <= 0 && !bGetZnNull) return {};
   return Wide(text);
 }
@@ -366,7 +318,7 @@ void QComboBoxSL::SetCurrentStrInt(const std::wstring& text) {
   SelectOrInsert(Q(text));
 }
 
-int QComboBoxSL::GetCurrentInt() { return IntegerOf(EditText()); }
+int QComboBoxSL::GetCurrentInt() { return IntegerOfText(EditText()); }
 
 std::wstring QComboBoxSL::GetCurrentStrInt() { return Wide(EditText()); }
 

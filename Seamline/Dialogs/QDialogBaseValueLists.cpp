@@ -7,6 +7,7 @@
 #include "ODBC/LoadDataBase.h"
 #include "QDialogBase.h"
 #include "SLHelpers.h"
+#include "SLNumberText.h"
 
 namespace {
 
@@ -110,14 +111,8 @@ void QDialogBase::OnUpdateListParam() {
 
 namespace {
 
-int IntOf(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok, 10);
-  return ok ? value : 0;
-}
-
-// A bound with a point as the decimal separator; 0 when it is no number.
-double DoubleOf(const QString& text) {
+// A bound of a range text, with a point as the decimal separator; 0 when it is no number.
+double PointDecimalOf(const QString& text) {
   bool ok = false;
   const double value = text.trimmed().toDouble(&ok);
   return ok ? value : 0.0;
@@ -128,8 +123,8 @@ double DoubleOf(const QString& text) {
 void QDialogBase::GetIntRangeStr(QString range, int& iMin, int& iMax) {
   const qsizetype semicolon = range.indexOf(QLatin1Char(';'));
   if (semicolon < 0) return;
-  iMin = IntOf(range.left(semicolon));
-  iMax = IntOf(range.mid(semicolon + 1));
+  iMin = IntegerOfText(range.left(semicolon));
+  iMax = IntegerOfText(range.mid(semicolon + 1));
 }
 
 void QDialogBase::GetDoubleRangeStr(QString range, double& dMin, double& dMax, int& iDoubleCount) {
@@ -137,7 +132,7 @@ void QDialogBase::GetDoubleRangeStr(QString range, double& dMin, double& dMax, i
   if (first < 0) return;
   const qsizetype second = range.indexOf(QLatin1Char(';'), first + 1);
   if (second < 0) return;
-  dMin = DoubleOf(range.left(first));
-  dMax = DoubleOf(range.mid(first + 1, second - first - 1));
-  iDoubleCount = IntOf(range.mid(second + 1));
+  dMin = PointDecimalOf(range.left(first));
+  dMax = PointDecimalOf(range.mid(first + 1, second - first - 1));
+  iDoubleCount = IntegerOfText(range.mid(second + 1));
 }

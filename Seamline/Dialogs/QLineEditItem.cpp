@@ -8,29 +8,14 @@
 #include "QIntValidatorSL.h"
 #include "QMenuItem.h"
 #include "SLHelpers.h"
+#include "SLNumberText.h"
 
 namespace {
 
 constexpr double kTolerance = 1e-5;
 
-double NumberOf(QString text) {
-  bool ok = false;
-  const double value = text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-  return ok ? value : 0.0;
-}
-
-int IntegerOf(const QString& text) {
-  bool ok = false;
-  const int value = text.toInt(&ok, 10);
-  return ok ? value : 0;
-}
-
-QString Commas(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
-
 bool IsDoubleKind(slTypeValueTablBase kind) { return kind == slTypeValueDouble || kind == slTypeValueTextDouble; }
 bool IsIntKind(slTypeValueTablBase kind) { return kind == slTypeValueInt || kind == slTypeValueTextInt; }
-
-QString BoundText(double value, int decimals) { return Commas(QString::number(value, 'f', decimals)); }
 
 }  // namespace
 
@@ -65,35 +50,13 @@ void QLineEditItem::OnTextChanged(const QString& text) {
 
 void QLineEditItem::ValidateDouble(QString& text) {
   if (!pdValidator_ || text.isEmpty()) return;
-  const QChar first = text.front();
-  if (first == QLatin1Char(',') || first == QLatin1Char('.')) {
-    text = dMin_ < 1 ? QLatin1Char('0') + Commas(text) : text.mid(1);
-    WriteBack(text);
-    return;
-  }
-  if (first == QLatin1Char('0') && text.size() > 1 && text[1] != QLatin1Char(',') && text[1] != QLatin1Char('.'))
-    text.remove(0, 1);
-  if (!text.endsWith(QLatin1Char(',')) && !text.endsWith(QLatin1Char('.'))) {
-    const double value = NumberOf(text);
-    const QString maximum = BoundText(dMax_, iDoubleCount_);
-    if (value > dMax_) {
-      text = maximum;
-    } else if ((value < dMin_ || IsEqualDouble(value, dMin_, kTolerance)) && text.size() >= maximum.size()) {
-      text = BoundText(dMin_, iDoubleCount_);
-    }
-  }
-  WriteBack(Commas(text));
+  CheckDecimalWhileTyping(text, dMin_, dMax_, iDoubleCount_);
+  WriteBack(text);
 }
 
 void QLineEditItem::ValidateInt(QString& text) {
   if (!piValidator_ || text.isEmpty()) return;
-  const int value = IntegerOf(text);
-  text = QString::number(value);
-  if (value > iMax_) {
-    text = QString::number(iMax_);
-  } else if (value <= iMin_ && text.size() >= QString::number(iMax_).size()) {
-    text = QString::number(iMin_);
-  }
+  CheckIntegerWhileTyping(text, iMin_, iMax_);
   WriteBack(text);
 }
 
@@ -101,15 +64,15 @@ void QLineEditItem::ValidateOutFocus() {
   if ((!pdValidator_ && !piValidator_) || text().isEmpty()) return;
   QString value = text();
   if (IsDoubleKind(typeValue_)) {
-    const double number = NumberOf(value);
+    const double number = DecimalOfText(value);
     if (number > dMax_) {
       value = QString::number(dMax_, 'f', iDoubleCount_);
     } else if (number < dMin_ || IsEqualDouble(number, dMin_, kTolerance)) {
       value = QString::number(dMin_, 'f', iDoubleCount_);
     }
-    WriteBack(Commas(value));
+    WriteBack(WithCommas(value));
   } else if (IsIntKind(typeValue_)) {
-    const int number = IntegerOf(value);
+    const int number = IntegerOfText(value);
     if (number > iMax_) {
       value = QString::number(iMax_);
     } else if (number <= iMin_) {
