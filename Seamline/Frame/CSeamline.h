@@ -3,6 +3,7 @@
 // command, its pending error, the active document as last seen, the hot-point objects of the
 // designation under edit and the data the 3D library hands over.
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "vtapi/VtAPI.h"
 
 class HPEDITObjOther;
+class QWidget;
 class HPEDITObjWeld;
 class CWeldSymbols;
 
@@ -75,6 +77,11 @@ class CSeamline {
   bool IsParInterfase(int32_t lParam, int iDopIntefase) const;
   static vtapi::vtShelfDirectionEnum GetRotateShelfDirection(vtapi::vtShelfDirectionEnum shelfDirection, bool bRotate);
   static QRect GetRectScreen();
+  // Dialog services (Dialogs/CSeamlineDialogServices.cpp): help topics, tooltips, range texts.
+  static void OpenHelpLib(int iIdHelp);
+  void SetTextToolTips(QWidget* widget, const QString& text, const QString& title, const QString& styleSheet,
+                       bool bTipsAll) const;
+  static QString GetQStrZn(int iIdStr, double a, double b);
   bool GetTextInfoDoc(std::wstring& wstr);
   void GetIconFontSeamline();
 

@@ -9,6 +9,7 @@
 
 #include "CBaseProcess.h"
 #include "CSeamline.h"
+#include "QDialogInfoLib.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
@@ -316,7 +317,7 @@ void CSeamline::OpenHelpLib(int32_t iIdHelp) {
   if (!IsLibError()) SetLibError(30024, L"CSeamline::OpenHelpLib");
 }
 
-void CSeamline::OpenInfoLib() { ShowNotBuilt(); }
+void CSeamline::OpenInfoLib() { ExecuteCommandInfoLib(); }
 
 bool CSeamline::IsLibBondara(bool bMessage) {
   const std::wstring path = BondaraLibraryPath();

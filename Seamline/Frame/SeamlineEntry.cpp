@@ -5,6 +5,7 @@
 #include "SLEntry.h"
 #include "SLResources.h"
 #include "SLHelpers.h"
+#include "QDialogInfoLib.h"
 
 #define SEAMLINE_EXPORT extern "C" __attribute__((visibility("default")))
 

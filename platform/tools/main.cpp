@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   veltra::Host host(veltra::HostPaths::FromStage(stage));
   host.RegisterStandardLibraries();
+  host.Dialogs().SetPictureFolder(host.Paths().work);
   veltra::Scenario script(host, std::cout);
   const bool ok = script.RunFile(scenario);
   host.UnloadAll();

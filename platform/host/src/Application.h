@@ -9,8 +9,10 @@
 
 #include "DrawModel.h"
 #include "veltra/Host.h"
+#include "veltra/HostDialogs.h"
 #include "veltra/HostObject.h"
 #include "vtapi/VtAPI.h"
+#include "vtapi/VtDialogs.h"
 #include "vtapi/VtText.h"
 
 namespace veltra {
@@ -36,7 +38,7 @@ struct OwnedHandlers {
 
 class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemSettings, vtapi::ILibraryManager,
                                             vtapi::IApplicationEvents, vtapi::IVeltraError, vtapi::IBalloonService,
-                                            vtapi::IPropertyLibraries> {
+                                            vtapi::IPropertyLibraries, vtapi::IApplicationDialogsUtils> {
  public:
   explicit Application(HostPaths paths);
   ~Application() override;
@@ -54,12 +56,12 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   vtapi::IVeltraDocumentPtr GetActiveDocument() override;
   void SetActiveDocument(const vtapi::IVeltraDocumentPtr& document) override;
   vtapi::IVeltraDocumentsPtr GetDocuments() override;
-  void PrepareLibraryCall() override {}
+  void PrepareLibraryCall() override { dialogs.CountPrepareCall(); }
   vtapi::IProcessParamPtr NewProcessParam() override;
   vtapi::IVeltraErrorPtr GetError() override;
   vtapi::IMenuPtr NewMenu() override;
   bool RunHostCommand(int32_t command, bool flag) override;
-  uintptr_t GetMainWindowHandle() override { return 0; }
+  uintptr_t GetMainWindowHandle() override { return dialogs.MainWindowHandle(); }
 
   // ISystemSettings
   std::wstring GetSystemPath(vtapi::vtSystemPathTypeEnum kind) override;
@@ -87,7 +89,16 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // IBalloonService
   int32_t ShowBalloon(const std::wstring& text, vtapi::vtMessageTypeEnum type, int32_t buttons, bool modal) override;
 
+  // IApplicationDialogsUtils (ApplicationDialogs.cpp)
+  vtapi::IAPIObjectPtr GetParamStruct(int32_t kind) override;
+  bool ChoiceSymbolOrSpecSign(uintptr_t parentWindow, const vtapi::IAPIObjectPtr& param) override;
+  std::wstring ChoiceText(uintptr_t parentWindow, const std::wstring& caption) override;
+  bool ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) override;
+  bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) override;
+  void EnableMainWindow(bool enable) override { dialogs.SetMainWindowEnabled(enable); }
+
   // -- state shared with the host's other objects
+  HostDialogs dialogs;
   HostPaths paths;
   int32_t version[4] = {25, 0, 0, 0};
   std::wstring language_ = L"ru-RU";

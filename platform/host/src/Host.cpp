@@ -203,6 +203,8 @@ std::vector<std::wstring> Host::ApplicationEventOwners() const {
   return {owners.begin(), owners.end()};
 }
 
+HostDialogs& Host::Dialogs() { return app_->dialogs; }
+
 void Host::QueueProcessEvent(const ProcessEvent& event) { app_->processEvents.push_back(event); }
 const std::vector<std::wstring>& Host::ProcessesRun() const { return app_->processesRun; }
 

@@ -54,6 +54,10 @@ std::string Rest(std::istringstream& in) {
 
 }  // namespace
 
+Scenario::Scenario(Host& host, std::ostream& out) : host_(host), out_(out) {
+  host_.Dialogs().SetReport([this](const std::string& line) { out_ << "  " << line << "\n"; });
+}
+
 bool Scenario::RunFile(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
@@ -222,7 +226,7 @@ bool Scenario::RunStep(const std::string& line) {
     out_ << "  " << (saved ? "saved " + file.string() : std::string("not saved")) << "\n";
     return saved;
   }
-  return false;
+  return RunDialogStep(verb, in);
 }
 
 }  // namespace veltra

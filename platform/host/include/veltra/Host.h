@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "veltra/HostDialogs.h"
 #include "vtapi/VtAPI.h"
 
 namespace veltra {
@@ -240,6 +241,9 @@ class Host {
   const std::vector<std::pair<std::wstring, int32_t>>& HelpShown() const;
   // Owners with application-event handlers.
   std::vector<std::wstring> ApplicationEventOwners() const;
+
+  // -- library windows: main window, scripted dialogs and menus, the dialogs utility
+  HostDialogs& Dialogs();
 
   // -- interactive processes
   void QueueProcessEvent(const ProcessEvent& event);

@@ -36,6 +36,19 @@
 //   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
 //   select 100 50 10          select the first object of the active 3D document at the point
 //   summary                   list the parts and bodies of the active 3D document
+//   dialog QDialogListBox     the next library window of that class or object name plays the
+//                             actions below (a modal window with none queued is rejected):
+//     type cBox_Num 12,5        type into a field (key by key)
+//     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2
+//     check ckBox on            check (on) or uncheck (off)
+//     click okButton [ctrl]     click, optionally with Ctrl held
+//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl or a character
+//     menu Копировать           choose that item of the next pop-up menu
+//     resize 400 300            resize the window
+//     print label_3             print a widget's text
+//     accept / reject           close the window
+//   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
+//   text-choice Текст         answer of the next text choice of the host
 //   # comment
 #include <iosfwd>
 #include <sstream>
@@ -62,6 +75,8 @@ class Scenario {
   // The steps on 3D documents (Scenario3D.cpp); handled false for other verbs.
   bool RunModelStep(const std::string& verb, std::istringstream& in, bool& handled);
   bool RunPictureStep(std::istringstream& in);
+  // The steps of library windows (ScenarioDialogs.cpp).
+  bool RunDialogStep(const std::string& verb, std::istringstream& in);
   void ReportMessages();
   // The panel prints, library commands and help topics since the last report.
   void ReportHostOutput();

@@ -1,0 +1,15 @@
+#include "QDoubleValidatorSL.h"
+
+QDoubleValidatorSL::QDoubleValidatorSL(QObject* parent)
+    : QDoubleValidator(parent), decimalPoints_{QStringLiteral("."), QStringLiteral(",")} {
+  // The C locale: a point as decimal point and no group separators, whatever the user's locale.
+  setLocale(QLocale::c());
+}
+
+QValidator::State QDoubleValidatorSL::validate(QString& text, int& pos) const {
+  if (text.isEmpty() && bStrNull_) return Acceptable;
+  QString copy = text;
+  const QString point = locale().decimalPoint();
+  for (const QString& decimalPoint : decimalPoints_) copy.replace(decimalPoint, point);
+  return QDoubleValidator::validate(copy, pos);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// The user's part in the libraries' windows: the host main window that parents them, scripted
+// dialogs and pop-up menus, pictures of the dialogs, and the host's dialogs utility with
+// queued answers. Reached through Host::Dialogs().
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace veltra {
+
+// One action played on a library window.
+struct DialogAction {
+  enum class Kind { Type, Choose, Check, Click, Key, Menu, Resize, Print, Call, Accept, Reject };
+  Kind kind = Kind::Accept;
+  std::string object;  // object name of the widget acted on (empty: the window itself)
+  std::wstring text;   // Type, Choose (by text), Menu
+  int row = -1;        // Choose by row (0-based)
+  bool on = true;      // Check
+  bool ctrl = false;   // Click with Ctrl held
+  std::string key;     // Key: esc, f1, return, enter (keypad), ctrl, or a single character
+  int width = 0, height = 0;  // Resize
+  std::function<void(QWidget&)> call;
+};
+
+// A library window as the host saw it.
+struct ShownWindow {
+  std::string className;
+  std::string objectName;
+  std::wstring title;
+  bool modal = false;
+  bool scripted = false;         // actions were queued for it
+  bool mainWindowEnabled = true;  // the host main window's state when it was shown
+  int result = -1;                // the dialog's result when it closed (-1: still open or a menu)
+  std::filesystem::path picture;  // empty when none was taken
+};
+
+// A call of the host's dialogs utility.
+struct UtilityCall {
+  std::string kind;  // "sign", "symbol", "text", "special-text", "colour"
+  std::wstring caption;
+  bool parentIsMainWindow = false;
+  bool confirmed = false;
+};
+
+struct SignChoice {
+  bool confirmed = false;
+  int32_t code = -1;
+  std::wstring font;
+};
+
+class HostDialogs {
+ public:
+  HostDialogs();
+  ~HostDialogs();
+  HostDialogs(const HostDialogs&) = delete;
+  HostDialogs& operator=(const HostDialogs&) = delete;
+
+  // -- scripted windows: the next library window whose class or object name is `window` plays
+  // the actions added after this call. A modal window nothing is queued for is rejected.
+  void Expect(const std::string& window);
+  void Add(DialogAction action);
+  void Type(const std::string& object, const std::wstring& text);
+  void Choose(const std::string& object, const std::wstring& text);
+  void ChooseRow(const std::string& object, int row);
+  void Check(const std::string& object, bool on);
+  void Click(const std::string& object, bool ctrl = false);
+  void Key(const std::string& object, const std::string& key);
+  // As an action: the next pop-up menu chooses that item (played before the action that opens it).
+  void Menu(const std::wstring& text);
+  // The next pop-up menu shown chooses that item; a menu with none queued is closed.
+  void QueueMenuChoice(const std::wstring& text);
+  void Resize(int width, int height);
+  void Print(const std::string& object);
+  void Call(std::function<void(QWidget&)> call);
+  void Accept();
+  void Reject();
+  bool HasPendingScripts() const;
+
+  const std::vector<ShownWindow>& Windows() const;
+  // Texts of the print actions, in order.
+  const std::vector<std::wstring>& Printed() const;
+  // Where pictures of the dialogs go (numbered, named by object name); empty: none taken.
+  void SetPictureFolder(const std::filesystem::path& folder);
+  // Lines on what happened (windows shown and closed, printed texts, unscripted windows).
+  void SetReport(std::function<void(const std::string&)> report);
+
+  // -- the host main window
+  QWidget* MainWindow();
+  uintptr_t MainWindowHandle();
+  bool MainWindowEnabled() const;
+  void SetMainWindowEnabled(bool enabled);
+  int PrepareCalls() const;
+  void CountPrepareCall();
+
+  // -- the dialogs utility: answers in order; without one the choice is cancelled
+  void QueueSignChoice(SignChoice choice);
+  void QueueTextChoice(const std::wstring& text);
+  void QueueSpecialTextChoice(bool confirmed, const std::wstring& text);
+  void QueueColorChoice(bool confirmed, uint32_t color);
+  const std::vector<UtilityCall>& UtilityCalls() const;
+
+  // Used by the host's dialogs utility object.
+  SignChoice NextSignChoice(const std::string& kind, uintptr_t parent);
+  std::wstring NextTextChoice(const std::wstring& caption, uintptr_t parent);
+  bool NextSpecialTextChoice(std::wstring& text, uintptr_t parent);
+  bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
+
+ private:
+  class Player;
+  std::unique_ptr<Player> player_;
+};
+
+}  // namespace veltra

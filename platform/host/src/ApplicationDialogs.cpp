@@ -1,0 +1,52 @@
+// The host's dialogs utility: choices answered from the queues of HostDialogs.
+#include "Application.h"
+
+namespace veltra {
+
+namespace {
+
+class SymbolOrSpecSignDialogParam final : public HostObject<vtapi::ISymbolOrSpecSignDialogParam> {
+ public:
+  void SetSpecialSigns(bool specialSigns) override { specialSigns_ = specialSigns; }
+  bool GetSpecialSigns() override { return specialSigns_; }
+  int32_t GetCode() override { return code; }
+  std::wstring GetFontName() override { return font; }
+
+  int32_t code = -1;
+  std::wstring font;
+
+ private:
+  bool specialSigns_ = true;
+};
+
+}  // namespace
+
+vtapi::IAPIObjectPtr Application::GetParamStruct(int32_t kind) {
+  if (kind != vtapi::kSymbolOrSpecSignDialogParamKind) return nullptr;
+  return MakeHostObject<vtapi::IAPIObject, SymbolOrSpecSignDialogParam>();
+}
+
+bool Application::ChoiceSymbolOrSpecSign(uintptr_t parentWindow, const vtapi::IAPIObjectPtr& param) {
+  vtapi::ISymbolOrSpecSignDialogParamPtr sign = param;
+  if (!sign) return false;
+  const SignChoice choice = dialogs.NextSignChoice(sign->GetSpecialSigns() ? "sign" : "symbol", parentWindow);
+  if (!choice.confirmed) return false;
+  auto* impl = static_cast<SymbolOrSpecSignDialogParam*>(sign.get());
+  impl->code = choice.code;
+  impl->font = sign->GetSpecialSigns() ? std::wstring() : choice.font;
+  return true;
+}
+
+std::wstring Application::ChoiceText(uintptr_t parentWindow, const std::wstring& caption) {
+  return dialogs.NextTextChoice(caption, parentWindow);
+}
+
+bool Application::ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) {
+  return dialogs.NextSpecialTextChoice(text, parentWindow);
+}
+
+bool Application::ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) {
+  return dialogs.NextColorChoice(caption, color, parentWindow);
+}
+
+}  // namespace veltra

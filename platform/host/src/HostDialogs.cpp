@@ -1,0 +1,488 @@
+#include "veltra/HostDialogs.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+#include <map>
+
+namespace veltra {
+
+namespace {
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+std::wstring Wide(const QString& text) { return text.toStdWString(); }
+QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
+
+QString WithoutMnemonic(QString text) { return text.remove(QLatin1Char('&')); }
+
+struct KeyName {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+const std::map<std::string, KeyName> kKeys = {
+    {"esc", {Qt::Key_Escape, Qt::NoModifier}},
+    {"f1", {Qt::Key_F1, Qt::NoModifier}},
+    {"return", {Qt::Key_Return, Qt::NoModifier}},
+    {"enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+    {"keypad-enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+    {"ctrl", {Qt::Key_Control, Qt::ControlModifier}},
+    {"tab", {Qt::Key_Tab, Qt::NoModifier}},
+};
+
+void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// Qt's key codes of printable ASCII characters are their upper-case codes.
+int KeyOf(QChar c) {
+  const char16_t unit = c.toUpper().unicode();
+  return unit < 0x80 ? static_cast<int>(unit) : static_cast<int>(Qt::Key_unknown);
+}
+
+QWidget* TypingTarget(QWidget* widget) {
+  if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
+  return widget;
+}
+
+QString TextOf(QWidget* widget) {
+  if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+  if (auto* text = qobject_cast<QTextEdit*>(widget)) return text->toPlainText();
+  if (auto* list = qobject_cast<QListWidget*>(widget)) return list->currentItem() ? list->currentItem()->text() : QString();
+  return widget->windowTitle();
+}
+
+bool IsModal(QWidget* window) {
+  return window->isModal() || window->testAttribute(Qt::WA_ShowModal) || window->windowModality() != Qt::NonModal;
+}
+
+}  // namespace
+
+class HostDialogs::Player final : public QObject {
+ public:
+  struct Script {
+    std::string window;
+    std::vector<DialogAction> actions;
+  };
+
+  std::deque<Script> scripts;
+  std::deque<std::wstring> menuChoices;
+  std::vector<ShownWindow> windows;
+  std::vector<std::wstring> printed;
+  std::filesystem::path pictureFolder;
+  int pictures = 0;
+  std::function<void(const std::string&)> report;
+  std::unique_ptr<QWidget> mainWindow;
+  bool mainWindowEnabled = true;
+  int prepareCalls = 0;
+  std::deque<SignChoice> signChoices;
+  std::deque<std::wstring> textChoices;
+  std::deque<std::pair<bool, std::wstring>> specialTextChoices;
+  std::deque<std::pair<bool, uint32_t>> colorChoices;
+  std::vector<UtilityCall> utilityCalls;
+
+  void Install() {
+    if (!installed_ && QCoreApplication::instance()) {
+      QCoreApplication::instance()->installEventFilter(this);
+      installed_ = true;
+    }
+  }
+
+  void Report(const std::string& line) {
+    if (report) report(line);
+  }
+
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(object);
+    if (!widget->isWindow() || widget == mainWindow.get()) return false;
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+      OnMenuShown(menu);
+    } else if (qobject_cast<QDialog*>(widget)) {
+      OnDialogShown(widget);
+    }
+    return false;
+  }
+
+ private:
+  size_t Record(QWidget* window, bool scripted) {
+    ShownWindow shown;
+    shown.className = window->metaObject()->className();
+    shown.objectName = Utf8(window->objectName());
+    shown.title = Wide(window->windowTitle());
+    shown.modal = IsModal(window);
+    shown.scripted = scripted;
+    shown.mainWindowEnabled = mainWindowEnabled;
+    windows.push_back(shown);
+    return windows.size() - 1;
+  }
+
+  std::string Name(size_t index) const {
+    const ShownWindow& shown = windows[index];
+    return shown.objectName.empty() ? shown.className : shown.objectName;
+  }
+
+  bool TakeScript(QWidget* window, Script& script) {
+    const std::string className = window->metaObject()->className();
+    const std::string objectName = Utf8(window->objectName());
+    for (auto it = scripts.begin(); it != scripts.end(); ++it) {
+      if (it->window != className && it->window != objectName) continue;
+      script = std::move(*it);
+      scripts.erase(it);
+      return true;
+    }
+    return false;
+  }
+
+  void OnDialogShown(QWidget* window) {
+    Script script;
+    const bool scripted = TakeScript(window, script);
+    const size_t index = Record(window, scripted);
+    Report("[window] " + windows[index].className + " \"" + Utf8(window->windowTitle()) + "\" shown");
+    auto* dialog = static_cast<QDialog*>(window);
+    QObject::connect(dialog, &QDialog::finished, this, [this, index](int result) {
+      windows[index].result = result;
+      Report("[window] " + Name(index) + " closed, result " + std::to_string(result));
+    });
+    QPointer<QWidget> guard(window);
+    if (scripted) {
+      QTimer::singleShot(0, this, [this, guard, index, actions = std::move(script.actions)] {
+        Play(guard, index, actions);
+      });
+    } else if (windows[index].modal) {
+      QTimer::singleShot(0, this, [this, guard, index] {
+        if (!guard || !guard->isVisible()) return;
+        Report("[window] " + Name(index) + ": nothing queued, rejected");
+        Picture(guard, index);
+        static_cast<QDialog*>(guard.data())->done(QDialog::Rejected);
+      });
+    } else {
+      Picture(window, index);
+    }
+  }
+
+  void OnMenuShown(QMenu* menu) {
+    const size_t index = Record(menu, !menuChoices.empty());
+    QPointer<QMenu> guard(menu);
+    if (menuChoices.empty()) {
+      QTimer::singleShot(0, this, [this, guard, index] {
+        Report("[menu] " + Name(index) + ": nothing queued, closed");
+        if (guard) guard->close();
+      });
+      return;
+    }
+    const QString text = Q(menuChoices.front());
+    menuChoices.pop_front();
+    QTimer::singleShot(0, this, [this, guard, text] {
+      if (guard) ChooseInMenu(guard, text);
+    });
+  }
+
+  void ChooseInMenu(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+      if (WithoutMnemonic(action->text()) != text) continue;
+      if (!action->isEnabled()) {
+        Report("[menu] \"" + Utf8(text) + "\" is disabled");
+        menu->close();
+        return;
+      }
+      menu->setActiveAction(action);
+      SendKey(menu, Qt::Key_Return, Qt::NoModifier);
+      return;
+    }
+    for (QAbstractButton* button : menu->findChildren<QAbstractButton*>()) {
+      if (button->text() != text) continue;
+      button->click();
+      return;
+    }
+    Report("[menu] no item \"" + Utf8(text) + "\"");
+    menu->close();
+  }
+
+  void Picture(QWidget* window, size_t index) {
+    if (pictureFolder.empty() || !window) return;
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d-", ++pictures);
+    const std::filesystem::path file = pictureFolder / (number + Name(index) + ".png");
+    if (window->grab().save(QString::fromStdString(file.string()), "PNG")) {
+      windows[index].picture = file;
+      Report("[picture] " + file.filename().string());
+    }
+  }
+
+  void Play(QPointer<QWidget> window, size_t index, const std::vector<DialogAction>& actions) {
+    for (size_t i = 0; i < actions.size(); ++i) {
+      if (!window) return;
+      if (i + 1 == actions.size()) Picture(window, index);
+      Perform(window, actions[i]);
+    }
+    if (window && window->isVisible() && windows[index].modal) {
+      Report("[window] " + Name(index) + ": left open by its actions, rejected");
+      static_cast<QDialog*>(window.data())->done(QDialog::Rejected);
+    }
+  }
+
+  QWidget* Target(QWidget* window, const std::string& object) {
+    if (object.empty()) return window;
+    QWidget* found = window->findChild<QWidget*>(QString::fromStdString(object));
+    if (!found) Report("[window] no widget " + object);
+    return found;
+  }
+
+  void Perform(QWidget* window, const DialogAction& action) {
+    QWidget* target = Target(window, action.object);
+    if (!target) return;
+    switch (action.kind) {
+      case DialogAction::Kind::Type: TypeInto(TypingTarget(target), Q(action.text)); break;
+      case DialogAction::Kind::Choose: ChooseItem(target, action); break;
+      case DialogAction::Kind::Check:
+        if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isChecked() != action.on)
+          button->click();
+        break;
+      case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
+      case DialogAction::Kind::Key: PressKey(action.object.empty() ? FocusOf(window) : target, action.key); break;
+      case DialogAction::Kind::Menu: menuChoices.push_back(action.text); break;
+      case DialogAction::Kind::Resize: window->resize(action.width, action.height); break;
+      case DialogAction::Kind::Print:
+        printed.push_back(Wide(TextOf(target)));
+        Report("[print] " + action.object + ": " + Utf8(TextOf(target)));
+        break;
+      case DialogAction::Kind::Call:
+        if (action.call) action.call(*window);
+        break;
+      case DialogAction::Kind::Accept:
+        if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->accept();
+        break;
+      case DialogAction::Kind::Reject:
+        if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->reject();
+        break;
+    }
+  }
+
+  static QWidget* FocusOf(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    return focus ? focus : window;
+  }
+
+  static void TypeInto(QWidget* target, const QString& text) {
+    target->setFocus();
+    for (QChar c : text) SendKey(target, KeyOf(c), Qt::NoModifier, QString(c));
+  }
+
+  void PressKey(QWidget* target, const std::string& name) {
+    const auto found = kKeys.find(name);
+    if (found != kKeys.end()) {
+      SendKey(target, found->second.key, found->second.modifiers);
+    } else if (name.size() == 1) {
+      SendKey(target, KeyOf(QChar(name[0])), Qt::NoModifier, QString::fromStdString(name));
+    } else {
+      Report("[window] unknown key " + name);
+    }
+  }
+
+  void ChooseItem(QWidget* target, const DialogAction& action) {
+    if (auto* combo = qobject_cast<QComboBox*>(target)) {
+      const int row = action.row >= 0 ? action.row : combo->findText(Q(action.text));
+      if (row < 0 || row >= combo->count()) return Report("[window] no item in " + action.object);
+      combo->setCurrentIndex(row);
+      emit combo->activated(row);
+      emit combo->textActivated(combo->itemText(row));
+      return;
+    }
+    if (auto* list = qobject_cast<QListWidget*>(target)) {
+      int row = action.row;
+      if (row < 0) {
+        const auto items = list->findItems(Q(action.text), Qt::MatchExactly);
+        row = items.isEmpty() ? -1 : list->row(items.front());
+      }
+      if (row < 0 || row >= list->count()) return Report("[window] no item in " + action.object);
+      const auto command = action.ctrl ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect;
+      list->setCurrentRow(row, command);
+      emit list->activated(list->model()->index(row, 0));
+      return;
+    }
+    Report("[window] " + action.object + " has no items");
+  }
+
+  static void ClickOn(QWidget* target, bool ctrl) {
+    const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
+    const QPointF centre = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, modifiers);
+    QApplication::sendEvent(target, &release);
+  }
+
+  bool installed_ = false;
+};
+
+HostDialogs::HostDialogs() : player_(std::make_unique<Player>()) { player_->Install(); }
+HostDialogs::~HostDialogs() = default;
+
+void HostDialogs::Expect(const std::string& window) {
+  player_->Install();
+  player_->scripts.push_back({window, {}});
+}
+
+void HostDialogs::Add(DialogAction action) {
+  if (player_->scripts.empty()) player_->scripts.push_back({"QDialog", {}});
+  player_->scripts.back().actions.push_back(std::move(action));
+}
+
+namespace {
+DialogAction Make(DialogAction::Kind kind, const std::string& object = {}) {
+  DialogAction action;
+  action.kind = kind;
+  action.object = object;
+  return action;
+}
+}  // namespace
+
+void HostDialogs::Type(const std::string& object, const std::wstring& text) {
+  DialogAction action = Make(DialogAction::Kind::Type, object);
+  action.text = text;
+  Add(std::move(action));
+}
+void HostDialogs::Choose(const std::string& object, const std::wstring& text) {
+  DialogAction action = Make(DialogAction::Kind::Choose, object);
+  action.text = text;
+  Add(std::move(action));
+}
+void HostDialogs::ChooseRow(const std::string& object, int row) {
+  DialogAction action = Make(DialogAction::Kind::Choose, object);
+  action.row = row;
+  Add(std::move(action));
+}
+void HostDialogs::Check(const std::string& object, bool on) {
+  DialogAction action = Make(DialogAction::Kind::Check, object);
+  action.on = on;
+  Add(std::move(action));
+}
+void HostDialogs::Click(const std::string& object, bool ctrl) {
+  DialogAction action = Make(DialogAction::Kind::Click, object);
+  action.ctrl = ctrl;
+  Add(std::move(action));
+}
+void HostDialogs::Key(const std::string& object, const std::string& key) {
+  DialogAction action = Make(DialogAction::Kind::Key, object);
+  action.key = key;
+  Add(std::move(action));
+}
+void HostDialogs::Menu(const std::wstring& text) {
+  DialogAction action = Make(DialogAction::Kind::Menu);
+  action.text = text;
+  Add(std::move(action));
+}
+void HostDialogs::Resize(int width, int height) {
+  DialogAction action = Make(DialogAction::Kind::Resize);
+  action.width = width;
+  action.height = height;
+  Add(std::move(action));
+}
+void HostDialogs::QueueMenuChoice(const std::wstring& text) {
+  player_->Install();
+  player_->menuChoices.push_back(text);
+}
+void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
+void HostDialogs::Call(std::function<void(QWidget&)> call) {
+  DialogAction action = Make(DialogAction::Kind::Call);
+  action.call = std::move(call);
+  Add(std::move(action));
+}
+void HostDialogs::Accept() { Add(Make(DialogAction::Kind::Accept)); }
+void HostDialogs::Reject() { Add(Make(DialogAction::Kind::Reject)); }
+bool HostDialogs::HasPendingScripts() const { return !player_->scripts.empty(); }
+
+const std::vector<ShownWindow>& HostDialogs::Windows() const { return player_->windows; }
+const std::vector<std::wstring>& HostDialogs::Printed() const { return player_->printed; }
+void HostDialogs::SetPictureFolder(const std::filesystem::path& folder) { player_->pictureFolder = folder; }
+void HostDialogs::SetReport(std::function<void(const std::string&)> report) { player_->report = std::move(report); }
+
+QWidget* HostDialogs::MainWindow() {
+  if (!player_->mainWindow && QCoreApplication::instance()) {
+    player_->mainWindow = std::make_unique<QWidget>();
+    player_->mainWindow->setObjectName("VeltraMainWindow");
+    player_->mainWindow->setWindowTitle("Veltra");
+    player_->mainWindow->resize(1024, 768);
+  }
+  return player_->mainWindow.get();
+}
+
+uintptr_t HostDialogs::MainWindowHandle() {
+  QWidget* window = MainWindow();
+  return window ? static_cast<uintptr_t>(window->winId()) : 0;
+}
+
+bool HostDialogs::MainWindowEnabled() const { return player_->mainWindowEnabled; }
+void HostDialogs::SetMainWindowEnabled(bool enabled) { player_->mainWindowEnabled = enabled; }
+int HostDialogs::PrepareCalls() const { return player_->prepareCalls; }
+void HostDialogs::CountPrepareCall() { ++player_->prepareCalls; }
+
+void HostDialogs::QueueSignChoice(SignChoice choice) { player_->signChoices.push_back(std::move(choice)); }
+void HostDialogs::QueueTextChoice(const std::wstring& text) { player_->textChoices.push_back(text); }
+void HostDialogs::QueueSpecialTextChoice(bool confirmed, const std::wstring& text) {
+  player_->specialTextChoices.emplace_back(confirmed, text);
+}
+void HostDialogs::QueueColorChoice(bool confirmed, uint32_t color) { player_->colorChoices.emplace_back(confirmed, color); }
+const std::vector<UtilityCall>& HostDialogs::UtilityCalls() const { return player_->utilityCalls; }
+
+namespace {
+template <class T>
+bool PopFront(std::deque<T>& queue, T& value) {
+  if (queue.empty()) return false;
+  value = std::move(queue.front());
+  queue.pop_front();
+  return true;
+}
+}  // namespace
+
+SignChoice HostDialogs::NextSignChoice(const std::string& kind, uintptr_t parent) {
+  SignChoice choice;
+  PopFront(player_->signChoices, choice);
+  player_->utilityCalls.push_back({kind, {}, parent != 0 && parent == MainWindowHandle(), choice.confirmed});
+  return choice;
+}
+
+std::wstring HostDialogs::NextTextChoice(const std::wstring& caption, uintptr_t parent) {
+  std::wstring text;
+  PopFront(player_->textChoices, text);
+  player_->utilityCalls.push_back({"text", caption, parent != 0 && parent == MainWindowHandle(), !text.empty()});
+  return text;
+}
+
+bool HostDialogs::NextSpecialTextChoice(std::wstring& text, uintptr_t parent) {
+  std::pair<bool, std::wstring> choice{false, {}};
+  PopFront(player_->specialTextChoices, choice);
+  if (choice.first) text = choice.second;
+  player_->utilityCalls.push_back({"special-text", {}, parent != 0 && parent == MainWindowHandle(), choice.first});
+  return choice.first;
+}
+
+bool HostDialogs::NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent) {
+  std::pair<bool, uint32_t> choice{false, 0};
+  PopFront(player_->colorChoices, choice);
+  if (choice.first) color = choice.second;
+  player_->utilityCalls.push_back({"colour", caption, parent != 0 && parent == MainWindowHandle(), choice.first});
+  return choice.first;
+}
+
+}  // namespace veltra

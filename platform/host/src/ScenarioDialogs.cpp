@@ -1,0 +1,104 @@
+// Scenario steps of the libraries' windows: scripted dialogs and the host's choices.
+#include <sstream>
+
+#include "Application.h"
+#include "veltra/Scenario.h"
+
+namespace veltra {
+
+namespace {
+
+std::string Rest(std::istringstream& in) {
+  std::string rest;
+  std::getline(in >> std::ws, rest);
+  return rest;
+}
+
+bool ChooseStep(HostDialogs& dialogs, std::istringstream& in) {
+  std::string object;
+  if (!(in >> object)) return false;
+  const std::string item = Rest(in);
+  if (item.size() > 1 && item[0] == '#') {
+    dialogs.ChooseRow(object, std::stoi(item.substr(1)));
+  } else {
+    dialogs.Choose(object, FromUtf8(item));
+  }
+  return true;
+}
+
+bool KeyStep(HostDialogs& dialogs, std::istringstream& in) {
+  std::string first, second;
+  if (!(in >> first)) return false;
+  if (in >> second) {
+    dialogs.Key(first, second);
+  } else {
+    dialogs.Key({}, first);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
+  HostDialogs& dialogs = host_.Dialogs();
+  std::string object;
+  if (verb == "dialog") {
+    if (!(in >> object)) return false;
+    dialogs.Expect(object);
+    return true;
+  }
+  if (verb == "type") {
+    if (!(in >> object)) return false;
+    dialogs.Type(object, FromUtf8(Rest(in)));
+    return true;
+  }
+  if (verb == "choose") return ChooseStep(dialogs, in);
+  if (verb == "check") {
+    std::string state;
+    if (!(in >> object >> state)) return false;
+    dialogs.Check(object, state == "on");
+    return true;
+  }
+  if (verb == "click") {
+    std::string modifier;
+    if (!(in >> object)) return false;
+    in >> modifier;
+    dialogs.Click(object, modifier == "ctrl");
+    return true;
+  }
+  if (verb == "key") return KeyStep(dialogs, in);
+  if (verb == "menu") {
+    dialogs.Menu(FromUtf8(Rest(in)));
+    return true;
+  }
+  if (verb == "resize") {
+    int width = 0, height = 0;
+    if (!(in >> width >> height)) return false;
+    dialogs.Resize(width, height);
+    return true;
+  }
+  if (verb == "print") {
+    if (!(in >> object)) return false;
+    dialogs.Print(object);
+    return true;
+  }
+  if (verb == "accept" || verb == "reject") {
+    verb == "accept" ? dialogs.Accept() : dialogs.Reject();
+    return true;
+  }
+  if (verb == "sign" || verb == "symbol") {
+    SignChoice choice;
+    choice.confirmed = true;
+    if (!(in >> choice.code)) return false;
+    choice.font = FromUtf8(Rest(in));
+    dialogs.QueueSignChoice(choice);
+    return true;
+  }
+  if (verb == "text-choice") {
+    dialogs.QueueTextChoice(FromUtf8(Rest(in)));
+    return true;
+  }
+  return false;
+}
+
+}  // namespace veltra

@@ -1,0 +1,46 @@
+#pragma once
+// The host's dialogs utility: the host's own choice dialogs that library dialogs open for
+// special signs, symbols, texts and colours. It is an interface of the application object.
+#include <cstdint>
+#include <string>
+
+#include "vtapi/VtAPI.h"
+
+namespace vtapi {
+
+// Parameter kind of GetParamStruct for the symbol-or-special-sign choice.
+constexpr int32_t kSymbolOrSpecSignDialogParamKind = 10138;
+
+// What the symbol-or-special-sign choice is set up for and what the user chose.
+class ISymbolOrSpecSignDialogParam : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(7002);
+  // True: the host's special signs; false: symbols of a symbol font.
+  virtual void SetSpecialSigns(bool specialSigns) = 0;
+  virtual bool GetSpecialSigns() = 0;
+  // The chosen code (-1 before a choice).
+  virtual int32_t GetCode() = 0;
+  // The font of the chosen symbol (empty for special signs).
+  virtual std::wstring GetFontName() = 0;
+};
+VTAPI_SMART_PTR(ISymbolOrSpecSignDialogParam);
+
+class IApplicationDialogsUtils : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(7001);
+  // A parameter object of a kind (kSymbolOrSpecSignDialogParamKind), or an empty pointer.
+  virtual IAPIObjectPtr GetParamStruct(int32_t kind) = 0;
+  // Runs the sign or symbol choice modally over the parent window; true when confirmed.
+  virtual bool ChoiceSymbolOrSpecSign(uintptr_t parentWindow, const IAPIObjectPtr& param) = 0;
+  // The text chosen in the host's text choice; empty when cancelled.
+  virtual std::wstring ChoiceText(uintptr_t parentWindow, const std::wstring& caption) = 0;
+  // The host's special-text choice; true with the text when one was chosen.
+  virtual bool ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) = 0;
+  // The host's colour choice, colours as 0x00BBGGRR; true when confirmed.
+  virtual bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) = 0;
+  // Disables the main window while a library window runs, and enables it again.
+  virtual void EnableMainWindow(bool enable) = 0;
+};
+VTAPI_SMART_PTR(IApplicationDialogsUtils);
+
+}  // namespace vtapi

@@ -1,0 +1,84 @@
+// Library windows in the emulated host: the about box through its command, the main window
+// disabled while a dialog runs, unscripted windows and pictures of the dialogs.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+
+#include <sstream>
+
+#include "DialogFixture.h"
+#include "veltra/Scenario.h"
+
+namespace seamline::test {
+namespace {
+
+class HostWindowsTest : public HostTest {};
+
+TEST_F(HostWindowsTest, AboutBoxThroughItsCommandShowsTheVersion) {
+  ASSERT_TRUE(LoadSeamline());
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  const int preparedBefore = dialogs.PrepareCalls();
+  dialogs.Expect("QDialogInfoLib");
+  dialogs.Print("label_3");
+  dialogs.Call([&](QWidget& window) {
+    EXPECT_FALSE(dialogs.MainWindowEnabled());
+    EXPECT_EQ(window.parentWidget(), dialogs.MainWindow());
+    EXPECT_EQ(window.minimumSize(), QSize(360, 520));
+    EXPECT_EQ(window.maximumSize(), QSize(360, 520));
+  });
+  dialogs.Click("okButton");
+  ASSERT_TRUE(host().RunCommand(L"Сварника", 231));
+  ASSERT_EQ(dialogs.Printed().size(), 1u);
+  EXPECT_EQ(dialogs.Printed()[0], L"Версия приложения: 5.0" + Text(31014));
+  ASSERT_EQ(dialogs.Windows().size(), 1u);
+  const veltra::ShownWindow& shown = dialogs.Windows()[0];
+  EXPECT_EQ(shown.className, "QDialogInfoLib");
+  EXPECT_EQ(shown.title, L"О ПРОГРАММЕ");
+  EXPECT_EQ(shown.result, QDialog::Accepted);
+  EXPECT_FALSE(shown.mainWindowEnabled);
+  EXPECT_TRUE(dialogs.MainWindowEnabled());
+  EXPECT_GT(dialogs.PrepareCalls(), preparedBefore);
+  EXPECT_FALSE(dialogs.HasPendingScripts());
+}
+
+TEST_F(HostWindowsTest, UnscriptedModalWindowsAreRejectedModelessOnesKeptAndPictured) {
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  std::vector<std::string> report;
+  dialogs.SetReport([&](const std::string& line) { report.push_back(line); });
+  dialogs.SetPictureFolder(root_);
+  QDialog modal;
+  modal.setObjectName("Unscripted");
+  modal.resize(120, 80);
+  EXPECT_EQ(modal.exec(), QDialog::Rejected);
+  ASSERT_EQ(dialogs.Windows().size(), 1u);
+  EXPECT_FALSE(dialogs.Windows()[0].scripted);
+  EXPECT_EQ(dialogs.Windows()[0].picture.filename(), "01-Unscripted.png");
+  EXPECT_TRUE(std::filesystem::exists(dialogs.Windows()[0].picture));
+  EXPECT_NE(std::find(report.begin(), report.end(), "[window] Unscripted: nothing queued, rejected"), report.end());
+
+  QDialog modeless;
+  modeless.setObjectName("Notice");
+  modeless.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(modeless.isVisible());
+  ASSERT_EQ(dialogs.Windows().size(), 2u);
+  EXPECT_EQ(dialogs.Windows()[1].picture.filename(), "02-Notice.png");
+  const QImage picture(QString::fromStdString(dialogs.Windows()[1].picture.string()));
+  EXPECT_EQ(picture.size(), modeless.size());
+}
+
+TEST_F(HostWindowsTest, ScenarioStepsDriveTheAboutBox) {
+  Install(BondaraKind::Stub);
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  host().Dialogs().SetPictureFolder(host().Paths().work);
+  ASSERT_TRUE(scenario.RunText("load Seamline/libSeamline.vlb\ndialog QDialogInfoLib\nprint label_3\n"
+                               "key okButton return\ncommand Сварника 231\n"));
+  const std::string text = out.str();
+  EXPECT_NE(text.find("[print] label_3: Версия приложения: 5.0"), std::string::npos) << text;
+  EXPECT_NE(text.find("QDialogInfoLib closed, result 1"), std::string::npos) << text;
+  EXPECT_TRUE(std::filesystem::exists(host().Paths().work / "01-QDialogInfoLib.png"));
+}
+
+}  // namespace
+}  // namespace seamline::test
