@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kMaxPadSpaces = 512;
-constexpr size_t kShortTextMax = 21;
 constexpr const wchar_t* kZnakNoClose = L"@+40~";
 
 // The plain letters of the roughness kinds 0, 1 and 2.
@@ -21,13 +20,14 @@ const wchar_t* PlainHeroh(int kind) {
   }
 }
 
-void CutShortText(std::wstring& text) {
+}  // namespace
+
+void CTextDopZnSvHov::CutShortText(std::wstring& text) {
+  constexpr size_t kShortTextMax = 21;
   if (text.size() <= kShortTextMax) return;
   text.resize(kShortTextMax);
   text += L"...";
 }
-
-}  // namespace
 
 CTextDopZnSvHov::CTextDopZnSvHov() {
   MeasureReferenceWidths();

@@ -37,6 +37,8 @@ class CTextDopZnSvHov {
   // The auxiliary signs of one side, open line first: bUpperGlyphs picks the reinforcement and
   // smooth-transition glyphs drawn above the shelf; bSpSimbol the markup, else the letters.
   std::wstring GetTextZnak(bool bSideUp, bool bUpperGlyphs, bool bSpSimbol, bool bCloseLine = true) const;
+  // Cuts a text of 22 characters or more to its first 21 and "...".
+  static void CutShortText(std::wstring& text);
   // A roughness sign of the kind: above the shelf or below it, markup or plain letters.
   static std::wstring GetTextZnHeroh(int iTypeZnHeroh, bool bUp, bool bSpSimbol);
 

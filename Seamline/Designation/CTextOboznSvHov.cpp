@@ -13,7 +13,6 @@ constexpr int32_t kFiltrZnakLength = 0x200;      // the sign before the length
 constexpr int32_t kFiltrSpaceStandart = 0x1000;  // a space after the standard instead of "-"
 constexpr int32_t kFiltrSpaceTip = 0x2000;       // after the seam type
 constexpr int32_t kFiltrSpaceSposob = 0x4000;    // after the method
-constexpr size_t kShortTextMax = 21;
 
 const wchar_t* Separator(int32_t filtr, int32_t bit) { return (filtr & bit) ? L" " : L"-"; }
 
@@ -24,12 +23,6 @@ bool IsPathComponent(const std::wstring& name) {
     if (c == L'/' || c == L'\\' || c < 0x20 || c == 0x7F) return false;
   }
   return true;
-}
-
-void CutText(std::wstring& text) {
-  if (text.size() <= kShortTextMax) return;
-  text.resize(kShortTextMax);
-  text += L"...";
 }
 
 void TrimDashesAndSpaces(std::wstring& text) {
@@ -312,7 +305,7 @@ std::wstring& CTextOboznSvHov::GetOboznTextImeHablon(int iTypePrimer, bool bNoZn
   if (str.empty()) str = m_CDopZnHer.GetTextOdin();
   if (str.empty() && m_bEmptyNoStHov) str = LoadStr(31266);
   if (withSigns) AppendZnakHeroh(str, honour, markup, bNoZnakCloseLine);
-  if (iTypePrimer == 2 || iTypePrimer == 5) CutText(str);
+  if (iTypePrimer == 2 || iTypePrimer == 5) CTextDopZnSvHov::CutShortText(str);
   if (iTypePrimer == 5 && (IsZnak() || IsHeroh())) str += L"...";
   return str;
 }

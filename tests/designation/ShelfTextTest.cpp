@@ -15,6 +15,16 @@ struct ShelfCase {
   std::wstring main;
 };
 
+// A two-sided fillet seam whose back leg is set on the shelf in the mode.
+std::function<void(CTextOboznSvHov&)> BackLeg(int32_t mode) {
+  return [mode](CTextOboznSvHov& m) {
+    m.m_sTip = L"Т3";
+    m.m_lTypeParam = 0x22;
+    m.m_sParamObor = L"6";
+    m.iTypeRazmObozn_ = mode;
+  };
+}
+
 class ShelfTextTest : public DesignationTest {};
 
 TEST_F(ShelfTextTest, DesignationPartOfTheMainText) {
@@ -89,28 +99,13 @@ TEST_F(ShelfTextTest, DesignationPartOfTheMainText) {
          m.m_sLhov = L"100";
        },
        L"ГОСТ 5264-80-Т1-100"},
-      {"fraction at full height",
-       [](CTextOboznSvHov& m) {
-         m.m_sTip = L"Т3";
-         m.m_lTypeParam = 0x22;
-         m.m_sParamObor = L"6";
-         m.iTypeRazmObozn_ = slShowObFractionFullHeight;
-       },
+      {"fraction at full height", BackLeg(slShowObFractionFullHeight),
        L"ГОСТ 5264-80-Т3-$bl@+34~5; @+84~6$"},
-      {"fraction at small height",
-       [](CTextOboznSvHov& m) {
-         m.m_sTip = L"Т3";
-         m.m_lTypeParam = 0x22;
-         m.m_sParamObor = L"6";
-         m.iTypeRazmObozn_ = slShowObFractionSmollHeight;
-       },
+      {"fraction at small height", BackLeg(slShowObFractionSmollHeight),
        L"ГОСТ 5264-80-Т3-$bs@+34~5; @+84~6$"},
       {"sizes through the divider",
        [](CTextOboznSvHov& m) {
-         m.m_sTip = L"Т3";
-         m.m_lTypeParam = 0x22;
-         m.m_sParamObor = L"6";
-         m.iTypeRazmObozn_ = slShowObThroughDivider;
+         BackLeg(slShowObThroughDivider)(m);
          m.sSymbolRazd_ = L"/";
        },
        L"ГОСТ 5264-80-Т3-@+34~5/@+84~6"},
