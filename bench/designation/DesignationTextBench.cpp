@@ -12,6 +12,7 @@
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
 #include "CTextOboznSvHov.h"
+#include "ODBC/LoadDataBase.h"
 #include "ParamMacroObozn.h"
 #include "SLHelpers.h"
 #include "SLResources.h"
@@ -109,6 +110,15 @@ void BM_DesignationTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DesignationTexts)->Unit(benchmark::kMicrosecond);
+
+// The share of the two texts that reads the standard's filter word from the standards list.
+void BM_StandardFilterLookup(benchmark::State& state) {
+  Drawing();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(GetSysParamStandart(L"ГОСТ 14771-76", slTypeParamFiltr, nullptr, nullptr));
+  }
+}
+BENCHMARK(BM_StandardFilterLookup)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
