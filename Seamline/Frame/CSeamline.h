@@ -30,6 +30,37 @@ enum slWeldTypeFilter : int32_t {
   slWeldTypeFilterContact = 6,
 };
 
+// What GetParamRazmHov reads from a packed size-type word.
+enum slTypeParamRazmerHov : int32_t {
+  typeRazmerH = 0,
+  typeFormH = 1,
+  typeZnakH = 2,
+  typeIspH = 3,
+  typeIsKatetH = 4,
+  typeIsIspSymH = 5,
+  typeIsIspShowH = 6,
+};
+
+// The sizes of a seam: face, back, additional, and the fourth size.
+enum slHovParamRazmer : int32_t { typeParamHF = 0, typeParamHO = 1, typeParamHFD = 2, typeParamHR = 3 };
+
+// How a face and a back size are set on the shelf.
+enum slShowRazmerObozn : int32_t {
+  slShowObOverUnderShelf = 0,
+  slShowObFractionFullHeight = 1,
+  slShowObFractionAverageHeight = 2,
+  slShowObFractionSmollHeight = 3,
+  slShowObThroughDivider = 4,
+};
+
+// How a face and a back size are set in one-line texts.
+enum slShowRazmerTable : int32_t {
+  slShowTabFractionFullHeight = 0,
+  slShowTabFractionAverageHeight = 1,
+  slShowTabFractionSmollHeight = 2,
+  slShowTabThroughDivider = 3,
+};
+
 // The numbers of the 3D library's commands as this library runs them.
 enum CommandsWeldingModule3D : int32_t {
   CreateWeldSymbols3D = 2,
@@ -126,6 +157,17 @@ class CSeamline {
   bool ExecuteCommandConnectUpdateProp();
   bool ServisSymbolsWeldSeam();
   int CheckSymbolsTableWeldSeam(uint32_t iIDEditObozn);
+
+  // Host markup of a roughness sign with its trailing space (7 characters).
+  std::wstring GetStrZnHerh(int iTypeZnHerh, bool bUpDown, bool bGost) const;
+  // Fraction codes that set two sizes one over the other; other modes leave both texts.
+  static void GetSpZnakRazmer(std::wstring& sSpZnStart, std::wstring& sSpZnEnd, int iTypeRazm, bool bTypeRazmOb);
+  static int32_t GetParamRazmHov(int32_t lTypeParamRazm, slTypeParamRazmerHov typeParamRazm,
+                                 slHovParamRazmer typeHov);
+  // The standard's own construction-element database exists in the data folder (the name is
+  // cut to its designation first).
+  bool IsFolderConstrWeldSeam(const wchar_t* wsStandart) const;
+
   // Settings dialog and its template wizards.
   void ExecuteCommandSettings(int IDD);
   void OpenHelpLib(int32_t iIdHelp);

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "Drawing.h"
+#include "TextMeasure.h"
 
 namespace veltra {
 
@@ -526,21 +527,6 @@ void SetTextOf(Node& holder, const std::wstring& text) {
 
 namespace {
 
-// Widths of the markup elements, in character cells.
-double MarkupCells(const std::wstring& text) {
-  double cells = 0;
-  for (const MarkupPiece& piece : ParseMarkup(text)) {
-    switch (piece.kind) {
-      case MarkupPiece::Kind::Plain: cells += static_cast<double>(piece.text.size()); break;
-      case MarkupPiece::Kind::Sign: cells += 1; break;
-      case MarkupPiece::Kind::Fraction:
-        cells += std::max(MarkupCells(piece.upper), MarkupCells(piece.lower)) * piece.size;
-        break;
-    }
-  }
-  return cells;
-}
-
 bool IsFractionStart(const std::wstring& text, size_t i) {
   return text.compare(i, 3, L"$bl") == 0 || text.compare(i, 3, L"$bm") == 0 || text.compare(i, 3, L"$bs") == 0;
 }
@@ -582,8 +568,7 @@ std::vector<MarkupPiece> ParseMarkup(const std::wstring& text) {
 }
 
 double MarkupWidth(const std::wstring& text, double height, double widthFactor) {
-  constexpr double kCellWidth = 0.8;  // advance of one character per unit of text height
-  return MarkupCells(text) * kCellWidth * height * widthFactor;
+  return MeasureMarkupText(text, height) * widthFactor;
 }
 
 void TextExtent(const Node& holder, double& width, double& height) {

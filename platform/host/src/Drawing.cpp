@@ -74,8 +74,12 @@ class Styles final : public HostObject<vtapi::IStyles> {
 
 class TextStyle final : public HostObject<vtapi::ITextStyle> {
  public:
-  double GetHeight() override { return kDefaultTextHeight; }
+  explicit TextStyle(double height) : height_(height) {}
+  double GetHeight() override { return height_; }
   double GetLineStep() override { return kDefaultLineStep; }
+
+ private:
+  double height_;
 };
 
 class StylesManager final : public HostObject<vtapi::IStylesManager>, DocumentPart {
@@ -84,8 +88,8 @@ class StylesManager final : public HostObject<vtapi::IStylesManager>, DocumentPa
   vtapi::IStylesPtr GetCurveStyles() override {
     return MakeHostObject<vtapi::IStyles, Styles>(drawing_.Root(), hold_);
   }
-  vtapi::ITextStylePtr GetTextStyle(vtapi::vtTextStyleEnum) override {
-    return MakeHostObject<vtapi::ITextStyle, TextStyle>();
+  vtapi::ITextStylePtr GetTextStyle(vtapi::vtTextStyleEnum style) override {
+    return MakeHostObject<vtapi::ITextStyle, TextStyle>(drawing_.TextStyleHeight(style));
   }
 };
 
@@ -442,7 +446,14 @@ void Drawing::ConvertPoint(double& x, double& y) {
   if (Node* view = CurrentView()) ViewToSheet(*view).Apply(x, y);
 }
 
-double Drawing::GetTextWidth(const std::wstring& text, int32_t) { return MarkupWidth(text, kDefaultTextHeight, 1); }
+double Drawing::TextStyleHeight(int32_t textStyle) const {
+  const auto found = textHeights_.find(textStyle);
+  return found == textHeights_.end() ? kDefaultTextHeight : found->second;
+}
+
+double Drawing::GetTextWidth(const std::wstring& text, int32_t textStyle) {
+  return MarkupWidth(text, TextStyleHeight(textStyle), 1);
+}
 
 // ---------------------------------------------------------------- plane math
 

@@ -2,6 +2,7 @@
 // The 2D content of a drawing or fragment and the document operations on it. A Drawing is
 // part of its document: it answers for the document's IDocument2DOperations and shares the
 // document's reference count and identity.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ class Drawing final : public vtapi::IDocument2DOperations {
   std::vector<vtapi::IAPIObjectPtr>& Chosen() { return chosen_; }
   std::vector<vtapi::IDrawingObjectPtr> FindInContainer(Node& container, double x, double y, double radius,
                                                         vtapi::DrawingObjectTypeEnum type);
+  // Character height of a text style (the default height unless set).
+  double TextStyleHeight(int32_t textStyle) const;
+  void SetTextStyleHeight(int32_t textStyle, double height) { textHeights_[textStyle] = height; }
 
  private:
   Node* Adopt(const vtapi::IDrawingObjectPtr& object);
@@ -91,6 +95,7 @@ class Drawing final : public vtapi::IDocument2DOperations {
   bool update_ = true;
   std::vector<Transform> localSystems_;
   std::vector<vtapi::IAPIObjectPtr> chosen_;
+  std::map<int32_t, double> textHeights_;
 };
 
 // The window of a document showing its zoom; hold keeps the document alive.

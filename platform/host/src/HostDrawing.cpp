@@ -31,6 +31,10 @@ std::string Host::DocumentText(const vtapi::IVeltraDocumentPtr& document) {
   return drawing ? WriteDocumentText(drawing->Root()) : std::string();
 }
 
+void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height) {
+  if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleHeight(textStyle, height);
+}
+
 vtapi::IViewPtr Host::AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& spec) {
   Drawing* drawing = DrawingOf(document);
   if (!drawing) return nullptr;

@@ -12,6 +12,7 @@
 
 #include "Drawing.h"
 #include "HostFiles.h"
+#include "TextMeasure.h"
 #include "vtapi/VtText.h"
 
 namespace veltra {
@@ -110,21 +111,48 @@ class Painter {
 
   // -- texts with the special-sign markup; (x, y) is the baseline start, in the current
   // system of the painter (y upwards).
-  double RunWidth(const QString& text, double height) const {
+  double FontWidth(const QString& text, double height) const {
     return QFontMetricsF(font_).horizontalAdvance(text) * height / (kFontSize * kCapHeight);
   }
 
-  double PaintRun(const QString& text, double x, double y, double height, double widthFactor, bool draw) {
-    const double width = RunWidth(text, height) * widthFactor;
-    if (!draw || text.isEmpty()) return width;
+  // Draws the text at the height, stretched or pressed to fill a box of the width.
+  void DrawInBox(const QString& text, double x, double y, double boxWidth, double height) {
+    const double natural = FontWidth(text, height);
+    if (text.isEmpty() || natural <= 0) return;
     p_.save();
     p_.translate(x, y);
     const double scale = height / (kFontSize * kCapHeight);
-    p_.scale(scale * widthFactor, -scale);
+    p_.scale(scale * boxWidth / natural, -scale);
     p_.setFont(font_);
     p_.drawText(QPointF(0, 0), text);
     p_.restore();
+  }
+
+  // A plain run fills the width the host measures for it, so that the picture shows the texts
+  // as their widths were measured (paddings and sign columns included).
+  double PaintRun(const std::wstring& text, double x, double y, double height, double widthFactor, bool draw) {
+    const double width = MeasureMarkupText(text, height) * widthFactor;
+    const size_t first = text.find_first_not_of(L' ');
+    if (!draw || first == std::wstring::npos) return width;
+    const size_t last = text.find_last_not_of(L' ');
+    const std::wstring inner = text.substr(first, last + 1 - first);
+    const double before = MeasureMarkupText(text.substr(0, first), height) * widthFactor;
+    DrawInBox(ToQString(inner), x + before, y, MeasureMarkupText(inner, height) * widthFactor, height);
     return width;
+  }
+
+  double PaintSign(int sign, double x, double y, double height, double widthFactor, bool draw) {
+    const double cell = kSignAdvance * height * widthFactor;
+    if (!draw) return cell;
+    const QString symbol = ToQString(SignText(sign));
+    const double natural = FontWidth(symbol, height) * widthFactor;
+    // A sign narrower than its cell stands in the middle of it; a wider one is pressed into it.
+    if (natural < cell) {
+      DrawInBox(symbol, x + (cell - natural) / 2, y, natural, height);
+    } else {
+      DrawInBox(symbol, x, y, cell, height);
+    }
+    return cell;
   }
 
   static std::wstring SignText(int sign) {
@@ -138,8 +166,8 @@ class Painter {
     double cursor = x;
     for (const MarkupPiece& piece : ParseMarkup(text)) {
       switch (piece.kind) {
-        case MarkupPiece::Kind::Plain: cursor += PaintRun(ToQString(piece.text), cursor, y, height, wf, draw); break;
-        case MarkupPiece::Kind::Sign: cursor += PaintRun(ToQString(SignText(piece.sign)), cursor, y, height, wf, draw); break;
+        case MarkupPiece::Kind::Plain: cursor += PaintRun(piece.text, cursor, y, height, wf, draw); break;
+        case MarkupPiece::Kind::Sign: cursor += PaintSign(piece.sign, cursor, y, height, wf, draw); break;
         case MarkupPiece::Kind::Fraction: {
           const double h = height * piece.size;
           const double upperWidth = PaintMarkup(piece.upper, 0, 0, h, wf, false);

@@ -168,6 +168,8 @@ class Host {
   // The document as its file holds it.
   std::string DocumentText(const vtapi::IVeltraDocumentPtr& document);
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
+  // Sets the character height of a text style of a 2D document (its texts measure by it).
+  void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
