@@ -16,7 +16,6 @@ bool IsEnableFunctionLibDoc(uint32_t uCommandId, vtapi::DocumentTypeEnum iDocTyp
 
 namespace {
 
-constexpr const wchar_t* kServiceName = L"ReraviVarovAdud";
 
 bool FileExists(const std::wstring& path) {
   std::error_code error;

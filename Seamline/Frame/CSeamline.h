@@ -2,7 +2,9 @@
 // The single application object of the drawing library: the settings record, the running
 // command, its pending error, the active document as last seen, the hot-point objects of the
 // designation under edit and the data the 3D library hands over.
+#include <QMessageBox>
 #include <QRect>
+#include <QString>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +16,9 @@
 class HPEDITObjOther;
 class HPEDITObjWeld;
 class CWeldSymbols;
+class CDataMacro;
+class QListWidget;
+class QWidget;
 
 enum slPressKey : int32_t { slPressNo = 0, slPressDelete = 1, slPressShift = 2, slPressCtrl = 3 };
 
@@ -26,6 +31,20 @@ enum slWeldTypeFilter : int32_t {
   slWeldTypeFilterOthers = 5,
   slWeldTypeFilterContact = 6,
 };
+
+// What to read from a packed size-type word of a designation.
+enum slTypeParamRazmerHov : int32_t {
+  typeRazmerH = 0,
+  typeFormH = 1,
+  typeZnakH = 2,
+  typeIspH = 3,
+  typeIsKatetH = 4,
+  typeIsIspSymH = 5,
+  typeIsIspShowH = 6,
+};
+
+// Which size of a seam: face, back, additional face size, the fourth size.
+enum slHovParamRazmer : int32_t { typeParamHF = 0, typeParamHO = 1, typeParamHFD = 2, typeParamHR = 3 };
 
 // Id of the silent status "cancelled by the user"; it wins over every other error.
 constexpr int kErrorCancelled = -20;
@@ -81,6 +100,33 @@ class CSeamline {
                                                               std::vector<double>* pArrMatrix);
   void DeleteAndSetCurrentViewProject(const std::wstring wsNamePject, const double scaleOld,
                                       std::vector<double>* pArrMatrix);
+
+  // Files, folders, texts and small questions (CSeamlineServices.cpp).
+  bool IsWriteToDir(const wchar_t* pwcPathDir, bool bMessage);
+  static bool IsFileEditWrite(const wchar_t* pwcPathDir, const wchar_t* pwcFile, bool* pbIsFile);
+  static void DeleteToBakFile(const std::wstring& wsFileToBak, const bool bDel);
+  bool IsFileStandartPdf(std::wstring& strStandart);
+  bool IsFolderConstrWeldSeam(const wchar_t* wsStandart);
+  bool IsLibBondara(bool bMessage);
+  void SetTextToolTips(QWidget* pWidget, const QString& qText, const QString& qZag, const QString& styleSheet,
+                       const bool bTipsAll);
+  static QString GetQStrZn(const int iDFormat, const double dMin, const double dMax);
+  static int LibMessageBox(QString qTitle, QString qStr, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                           QWidget* pWidget);
+  static void ClearListWidget(QListWidget* listWidget);
+  static bool GetStrStandart(std::wstring& wsStrStandart);
+  static bool GetStrStandart(QString& qStrStandart);
+  static std::wstring GetNumStandart(std::wstring wsStrStandart);
+  std::wstring GetStrZnHerh(const int iTypeZnHerh, const bool bUpDown, const bool bGost) const;
+  static void GetSpZnakRazmer(std::wstring& sSpZnStart, std::wstring& sSpZnEnd, const int iTypeRazm,
+                              const bool bTypeRazmOb);
+  static int32_t GetParamRazmHov(int32_t lTypeParamRazm, const slTypeParamRazmerHov typeParamRazm,
+                                 const slHovParamRazmer typeHov);
+  std::wstring GetTextOdinHovList(CDataMacro& data, const bool bTextFull);
+  static bool IsTessaraHelper() { return false; }
+  bool IsCommandOther(const int32_t iNumberCommand) const;
+  static int32_t GetIndexShelfDirection(vtapi::vtShelfDirectionEnum typeShelf);
+  bool IsDownKey(const slPressKey pressKey) const { return pressKey > slPressNo && pressKey == pressKey_; }
 
   // Settings dialog and its template wizards.
   void ExecuteCommandSettings(int IDD);

@@ -24,6 +24,10 @@ extern CSeamline* g_CSeamline;
 // The application's display name: caption of every message box, owner of every handler,
 // and the host library entry through which texts are fetched.
 extern const wchar_t* const kSeamlineDisplayName;  // "Сварника"
+// The library's own entry with the host, and the service name of its macro objects.
+inline constexpr const wchar_t* kServiceName = L"ReraviVarovAdud";
+// The library file name written into the macro objects of its designations.
+inline constexpr const wchar_t* kLibFileName = L"libSeamline.vlb";
 
 std::wstring LoadStr(int iIdStr);
 QString QLoadStr(int iIdStr);

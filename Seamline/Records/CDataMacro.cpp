@@ -1,0 +1,334 @@
+#include "CDataMacro.h"
+
+#include <cstring>
+
+#include "CBufData.h"
+#include "RecordTextFields.h"
+#include "CSeamline.h"
+#include "SLDrawPrimitives.h"
+#include "SLHelpers.h"
+#include "TransformDataVer.h"
+
+namespace {
+
+constexpr int32_t kCommandWeld = 200;
+constexpr uint32_t kVersionWord6 = 0x06001B80u;
+constexpr uint32_t kVersionWord5 = 0x05001B80u;
+constexpr uint32_t kVersionWordOld = 0x040009F0u;
+
+constexpr uint32_t Bit(int n) { return 1u << n; }
+
+bool IsBit(int32_t word, int n) { return (static_cast<uint32_t>(word) & Bit(n)) != 0; }
+
+void SetBit(int32_t& word, int n, bool on) {
+  auto bits = static_cast<uint32_t>(word);
+  bits = on ? (bits | Bit(n)) : (bits & ~Bit(n));
+  word = static_cast<int32_t>(bits);
+}
+
+// The sums of the physical data lie in the part of the standard or the non-standard kind.
+double* SumMass(ParamMacroObozn& record) {
+  if (record.lTypeObozn == 0) return &record.unOb.stParGost.dMassSumm;
+  if (record.lTypeObozn == 1) return &record.unOb.stParNoGost.dMassSumm;
+  return nullptr;
+}
+
+double* SumLength(ParamMacroObozn& record) {
+  if (record.lTypeObozn == 0) return &record.unOb.stParGost.dLwSeamSumm;
+  if (record.lTypeObozn == 1) return &record.unOb.stParNoGost.dLwSeamSumm;
+  return nullptr;
+}
+
+bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }
+
+}  // namespace
+
+CDataMacro::CDataMacro(TabParWeldAndOther* pstTabPar, int32_t iIndexTypePolkaSave, int* piSummHov, int* piNumHov,
+                       DATA_PHYSICAL_OBJ* pstDataPhysical)
+    : pstTabPar_(pstTabPar),
+      iIndexTypePolka_(iIndexTypePolkaSave),
+      piSummHov_(piSummHov),
+      piNumHov_(piNumHov),
+      pstDataPhysical_(pstDataPhysical) {
+  std::memset(&stParMacro_, 0, sizeof(stParMacro_));
+  stParMacro_.lTypeObozn = kTypeOboznNone;
+}
+
+void CDataMacro::Init() {
+  stParMacro_.lTypeObozn = kTypeOboznNone;
+  iDataVerError_ = 0;
+}
+
+int CDataMacro::GetRefusalMessageId() const {
+  switch (refusal_) {
+    case slRecordRefusal::newerVersion: return 31457;
+    case slRecordRefusal::unreadable: return pstTabPar_ ? 31566 : 0;
+    default: return 0;
+  }
+}
+
+bool CDataMacro::RefuseLoad(slRecordRefusal why) {
+  refusal_ = why;
+  return false;
+}
+
+bool CDataMacro::IsKindOther() const { return g_CSeamline && g_CSeamline->IsCommandOther(iNumberCommand_); }
+
+bool CDataMacro::IsLeaderInMacro2D(vtapi::IMacroObjectPtr& macro) {
+  vtapi::ILeaderPtr leader = CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrLeader);
+  if (!leader) return false;
+  iIndexTypePolka_ = CSeamline::GetIndexShelfDirection(leader->GetShelfDirection());
+  return true;
+}
+
+int32_t CDataMacro::LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro) {
+  iNumberCommand_ = 0;
+  if (!macro || !IsLeaderInMacro2D(macro)) return RefuseLoad(slRecordRefusal::notOurs), kTypeOboznNone;
+  vtapi::IUserParametersPtr attributes = macro;
+  if (!attributes || !IsLibSeamline(attributes->GetLibraryFileName()) ||
+      attributes->GetServiceName() != kServiceName) {
+    RefuseLoad(slRecordRefusal::notOurs);
+    return kTypeOboznNone;
+  }
+  iNumberCommand_ = attributes->GetCommandNumber();
+  if (!LoadParamByVector(attributes->GetUserData())) return kTypeOboznNone;
+  if (IsKindISO(stParMacro_.lTypeObozn)) iIndexTypePolka_ = GetIndexShelfDirection(macro);
+  return stParMacro_.lTypeObozn;
+}
+
+bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
+  vectorBufData bytes = vectorData;
+  CBufData stream(bytes, false);
+  int8_t version = 0;
+  uint32_t size = 0;
+  if (!stream.GetVersionAndSizeData(&version, &size, false)) return RefuseLoad(slRecordRefusal::notOurs);
+  if (version > kParamMacroOboznVersion || version < 0) return RefuseLoad(slRecordRefusal::newerVersion);
+  const bool oldLayout = version <= kParamMacroOboznOldVersion;
+  if (size != (oldLayout ? kParamMacroOboznOldSize : sizePar_)) return RefuseLoad(slRecordRefusal::unreadable);
+  ParamMacroObozn record = stParMacro_;
+  ParamMacroOboznOld_0_4 old{};
+  if (oldLayout) {
+    std::memcpy(&old, bytes.data(), size);
+  } else {
+    std::memcpy(&record, bytes.data(), size);
+  }
+  int error = 0;
+  if (!TransformDataVerToVer(version, record, size, old, error)) return RefuseLoad(slRecordRefusal::unreadable);
+  stParMacro_ = record;
+  iDataVerError_ = error;
+  refusal_ = slRecordRefusal::none;
+  if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;
+  return true;
+}
+
+int32_t CDataMacro::GetIndexShelfDirection(vtapi::IMacroObjectPtr& macro) {
+  vtapi::IMacroObjectPtr inner = CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrMacro);
+  vtapi::IDrawingObjectPtr object = CSeamline::GetFirstObjFromMacro(inner, vtapi::vtDrAnnLineSeg);
+  vtapi::ILineSegmentPtr segment = object;
+  if (!object || !object->IsValid() || !segment) return stParMacro_.lIndexTypePolka;
+  const double x1 = segment->GetX1(), y1 = segment->GetY1(), x2 = segment->GetX2(), y2 = segment->GetY2();
+  const double a = Angle(x1, y1, x2, y2);
+  if (x2 > x1 && (a < 45 || a > 315)) return 2;
+  if (a >= 135 && a < 225 && x1 > x2) return 1;
+  if (a >= 45 && a < 135 && y1 < y2) return 3;
+  return 4;
+}
+
+// ---------------------------------------------------------------- record to the caller
+
+void CDataMacro::GetPhysical() {
+  DATA_PHYSICAL_OBJ& p = *pstDataPhysical_;
+  const ParamMacroObozn& r = stParMacro_;
+  p.dLwObj = r.dLwObj;
+  p.dLwSeam = r.dLwSeam;
+  p.iCountLayers = r.iCountLayers;
+  p.iMassMethod = r.iMassMethod;
+  p.dSeamMass = r.dSeamMass;
+  p.dSeamDensity = r.dSeamDensity;
+  p.dMaterialDensity = r.dMaterialDensity;
+  p.dMassPerMeterOfSeam = r.dMassPerMeterOfSeam;
+  p.dSection = r.dSection;
+  p.dPartThickness = r.dPartThickness;
+  p.dSeamHeigh3D = r.dSeamHeigh3D;
+  p.dSeamMenisc3DObor = r.dSeamMenisc3DObor;
+  p.dSeamMenisc3D = r.dSeamMenisc3D;
+  p.dSeamSize3DObor1 = r.dSeamSize3DObor1;
+  p.dSeamSize3D1 = r.dSeamSize3D1;
+  p.dSeamSize3DObor = r.dSeamSize3DObor;
+  p.dSeamSize3D = r.dSeamSize3D;
+  if (const double* mass = SumMass(stParMacro_)) p.dSeamMassSumm = *mass;
+  if (const double* length = SumLength(stParMacro_)) p.dSeamLenSumm = *length;
+  CopyTextField(p.wsMaterial, r.wsMaterial);
+  CopyTextField(p.wsLocation, r.wsLocation);
+}
+
+void CDataMacro::SetPhysical(const DATA_PHYSICAL_OBJ& p) {
+  ParamMacroObozn& r = stParMacro_;
+  r.dLwObj = p.dLwObj;
+  r.dLwSeam = p.dLwSeam;
+  r.iCountLayers = p.iCountLayers;
+  r.iMassMethod = p.iMassMethod;
+  r.dSeamMass = p.dSeamMass;
+  r.dSeamDensity = p.dSeamDensity;
+  r.dMaterialDensity = p.dMaterialDensity;
+  r.dMassPerMeterOfSeam = p.dMassPerMeterOfSeam;
+  r.dSection = p.dSection;
+  r.dPartThickness = p.dPartThickness;
+  r.dSeamHeigh3D = p.dSeamHeigh3D;
+  r.dSeamMenisc3DObor = p.dSeamMenisc3DObor;
+  r.dSeamMenisc3D = p.dSeamMenisc3D;
+  r.dSeamSize3DObor1 = p.dSeamSize3DObor1;
+  r.dSeamSize3D1 = p.dSeamSize3D1;
+  r.dSeamSize3DObor = p.dSeamSize3DObor;
+  r.dSeamSize3D = p.dSeamSize3D;
+  if (double* mass = SumMass(stParMacro_)) *mass = p.dSeamMassSumm;
+  if (double* length = SumLength(stParMacro_)) *length = p.dSeamLenSumm;
+  CopyTextField(r.wsMaterial, p.wsMaterial);
+  CopyTextField(r.wsLocation, p.wsLocation);
+}
+
+void CDataMacro::GetParamBlock() {
+  TabParWeldAndOther& t = *pstTabPar_;
+  const ParamMacroObozn& r = stParMacro_;
+  const int32_t all = r.lParamAll;
+  const int32_t kind = r.lTypeObozn;
+  const int stateDlina = IsBit(all, 3) ? 2 : 3;
+  if (IsKindISO(kind)) {
+    t.bSvKonturISO = IsBit(all, 0);
+    t.iMontHovISO = IsBit(all, 1) ? 1 : (IsBit(all, 2) ? 2 : 0);
+  } else {
+    t.bSvKontur = IsBit(all, 0);
+    t.bMontHov = IsBit(all, 1);
+    t.bOboznUpDown = IsBit(all, 5);
+  }
+  if (kind == 3) {
+    t.iStateDlinaUpr = stateDlina;
+    t.dDlinaUpr = r.dDlina;
+  } else {
+    t.iStateDlina = stateDlina;
+    t.dDlina = r.dDlina;
+  }
+  if (kind >= 0 && kind <= 3) t.bStrelka = IsBit(all, 4);
+  if (kind == 0) t.iGostStHov = IsBit(all, 18) ? 1 : 0;
+  if (kind == 1) t.iGostNoStHov = IsBit(all, 18) ? 1 : 0;
+  if (kind == 2) t.iGostOdinHov = IsBit(all, 23) ? 1 : 0;
+  if (kind >= 0) {
+    t.bCalculLenMassSvHov = IsBit(r.lParamDopAll, 9);
+    t.bInputLenMassSvHov = IsBit(r.lParamDopAll, 10);
+  }
+}
+
+bool CDataMacro::GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData) {
+  if (lTypeObozn != stParMacro_.lTypeObozn) return false;
+  if (lTypeObozn < 0 && !IsKindOther()) return false;
+  if (pstTabPar_) pstTabPar_->lIndexTypePolka = iIndexTypePolka_;
+  if (pstDataPhysical_) GetPhysical();
+  if (pstTabPar_) GetParamBlock();
+  if (piSummHov_ && lTypeObozn == 0) *piSummHov_ = stParMacro_.unOb.stParGost.iSummHov;
+  if (piSummHov_ && lTypeObozn == 1) *piSummHov_ = stParMacro_.unOb.stParNoGost.iSummHov;
+  if (piNumHov_ && lTypeObozn == 0) *piNumHov_ = stParMacro_.unOb.stParGost.iNumHov;
+  if (piNumHov_ && lTypeObozn == 1) *piNumHov_ = stParMacro_.unOb.stParNoGost.iNumHov;
+  if (piNumHov_ && lTypeObozn == 2) *piNumHov_ = stParMacro_.unOb.stParOdHov.iNumHov;
+  return pvParamTextData != nullptr;
+}
+
+// ---------------------------------------------------------------- the caller to the record
+
+// Writes the bits the parameter block owns; each is cleared before it is set, so a sign
+// switched off is stored off. The bits of the text models are left as they are.
+void CDataMacro::SetParamBlock() {
+  const TabParWeldAndOther& t = *pstTabPar_;
+  ParamMacroObozn& r = stParMacro_;
+  const int32_t kind = r.lTypeObozn;
+  const bool iso = IsKindISO(kind);
+  SetBit(r.lParamAll, 0, iso ? t.bSvKonturISO : t.bSvKontur);
+  SetBit(r.lParamAll, 1, iso ? t.iMontHovISO == 1 : t.bMontHov);
+  if (iso) SetBit(r.lParamAll, 2, t.iMontHovISO != 0 && t.iMontHovISO != 1);
+  SetBit(r.lParamAll, 3, (kind == 3 ? t.iStateDlinaUpr : t.iStateDlina) == 2);
+  if (!iso && kind != kTypeOboznOther) SetBit(r.lParamAll, 4, t.bStrelka);
+  if (!iso) SetBit(r.lParamAll, 5, t.bOboznUpDown);
+  if (kind == 0) SetBit(r.lParamAll, 18, t.iGostStHov != 0);
+  if (kind == 1) SetBit(r.lParamAll, 18, t.iGostNoStHov != 0);
+  if (kind == 2) SetBit(r.lParamAll, 23, t.iGostOdinHov != 0);
+  if (kind < 0) return;
+  SetBit(r.lParamDopAll, 9, t.bCalculLenMassSvHov);
+  SetBit(r.lParamDopAll, 10, t.bInputLenMassSvHov);
+  if (t.typeCreateOb == slCreateWeld2DLM3D) SetBit(r.lParamAll, 30, true);
+}
+
+bool CDataMacro::SetParamMacroObozn(void* pvParamTextSave) {
+  const int32_t kind = stParMacro_.lTypeObozn;
+  if ((kind < 0 || kind > 5) && !IsKindOther()) return true;
+  if (pstTabPar_) SetParamBlock();
+  if (kind == 3) return false;
+  return pvParamTextSave == nullptr;
+}
+
+bool CDataMacro::InitParamMacroObozn(vectorBufData& vectorData, void* pvParamTextSave) {
+  if (pvParamTextSave && SetParamMacroObozn(pvParamTextSave)) return false;
+  vectorData.clear();
+  stParMacro_.ulVersionAndSizeDate = kVersionWord6;
+  if (iSaveDocVersion_ >= 0 && iSaveDocVersion_ <= kParamMacroOboznOldVersion) {
+    ParamMacroOboznOld_0_4 old{};
+    TransformDataVerToOldVer4(old, stParMacro_);
+    old.ulVersionAndSizeDate = kVersionWordOld;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&old);
+    vectorData.assign(bytes, bytes + kParamMacroOboznOldSize);
+    return vectorData.size() == kParamMacroOboznOldSize;
+  }
+  if (iSaveDocVersion_ == 5) stParMacro_.ulVersionAndSizeDate = kVersionWord5;
+  if (iSaveDocVersion_ != 5 && iSaveDocVersion_ != kParamMacroOboznVersion) return false;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&stParMacro_);
+  vectorData.assign(bytes, bytes + kParamMacroOboznSize);
+  return vectorData.size() == kParamMacroOboznSize;
+}
+
+bool CDataMacro::SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn,
+                                  double dDlina, int32_t lSostavObTabSvHov, int iCountHov,
+                                  const DATA_PHYSICAL_OBJ* pstDataPhysical) {
+  if (pvParamTextSave && !pstTabPar_) return false;
+  vtapi::IUserParametersPtr attributes = macro;
+  if (!attributes) return false;
+  int32_t command = kCommandWeld;
+  if (lTypeObozn < kTypeOboznNone) {
+    command = iNumberCommand_ != 0 ? iNumberCommand_
+                                   : static_cast<int32_t>(g_CSeamline ? g_CSeamline->GetCommandId() : 0);
+  }
+  iNumberCommand_ = command;
+  if (pvParamTextSave) {
+    stParMacro_.lTypeObozn = lTypeObozn;
+    stParMacro_.lIndexTypePolka = iIndexTypePolka_;
+    stParMacro_.dDlina = dDlina;
+    stParMacro_.lSostavTextTabl = lSostavObTabSvHov;
+    stParMacro_.iCountHov = iCountHov;
+    if (pstDataPhysical) SetPhysical(*pstDataPhysical);
+  } else if (pstTabPar_) {
+    const TabParWeldAndOther& t = *pstTabPar_;
+    SetBit(stParMacro_.lParamAll, 0, t.bSvKontur || t.bSvKonturISO);
+    SetBit(stParMacro_.lParamAll, 1, t.bMontHov || t.iMontHovISO == 1);
+    SetBit(stParMacro_.lParamAll, 2, t.iMontHovISO != 0 && t.iMontHovISO != 1);
+    SetBit(stParMacro_.lParamAll, 4, t.bStrelka);
+    SetBit(stParMacro_.lParamAll, 5, t.bOboznUpDown);
+  }
+  vectorBufData bytes;
+  if (!InitParamMacroObozn(bytes, pvParamTextSave)) return false;
+  // The bytes first: a failed write never leaves a macro that claims to be a designation.
+  if (!attributes->SetUserData(bytes)) return false;
+  attributes->SetLibraryAttributes(kLibFileName, kServiceName, command);
+  return true;
+}
+
+bool CDataMacro::SaveParamToVector(void* pvParamTextSave, const int32_t lTypeObozn, vectorBufData& vectorData,
+                                   const int iCreate3D, const int32_t iSostavObTabSvHov, const int iCountHov,
+                                   const double dDlina) {
+  if (pvParamTextSave) {
+    stParMacro_.lTypeObozn = lTypeObozn;
+    stParMacro_.lIndexTypePolka = iIndexTypePolka_;
+    if (iCreate3D >= 0) SetBit(stParMacro_.lParamAll, 31, iCreate3D > 0);
+    if (iSostavObTabSvHov >= 0) stParMacro_.lSostavTextTabl = iSostavObTabSvHov;
+    if (iCountHov >= 0) stParMacro_.iCountHov = iCountHov;
+    if (dDlina > -1) stParMacro_.dDlina = dDlina;
+    if (pstDataPhysical_) SetPhysical(*pstDataPhysical_);
+  }
+  return InitParamMacroObozn(vectorData, pvParamTextSave);
+}
