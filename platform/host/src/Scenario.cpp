@@ -154,7 +154,7 @@ bool Scenario::RunStep(const std::string& line) {
     host_.QueueProcessEvent(ProcessEvent{});
     return true;
   }
-  if (verb == "open" || verb == "picture") return RunDocumentStep(verb, Rest(in));
+  if (verb == "open" || verb == "picture" || verb == "select") return RunDocumentStep(verb, Rest(in));
   if (verb == "save") {
     std::filesystem::path file = Rest(in);
     if (file.is_relative()) file = host_.Paths().work / file;

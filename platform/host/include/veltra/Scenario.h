@@ -38,6 +38,7 @@ class Scenario {
   bool RunStep(const std::string& line);
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
+  bool SelectMacro(const std::string& name);
   void ReportMessages();
 
   Host& host_;
