@@ -17,7 +17,6 @@ bool IsEnableFunctionLibDoc(uint32_t uCommandId, vtapi::DocumentTypeEnum iDocTyp
 
 namespace {
 
-constexpr const wchar_t* kServiceName = L"ReraviVarovAdud";
 
 bool FileExists(const std::wstring& path) {
   std::error_code error;
@@ -267,40 +266,3 @@ bool CSeamline::ContextEditObjSeamline() {
   return handled;
 }
 
-std::wstring CSeamline::GetStrZnHerh(int iTypeZnHerh, bool bUpDown, bool bGost) const {
-  const bool national = bGost && IsParCom4(0x10);
-  switch (iTypeZnHerh) {
-    case 2: return bUpDown ? L"@+364~ " : national ? L"@+460~ " : L"@+365~ ";
-    case 1: return bUpDown ? L"@+172~ " : national ? L"@+459~ " : L"@+360~ ";
-    default: return bUpDown ? L"@+171~ " : national ? L"@+458~ " : L"@+280~ ";
-  }
-}
-
-void CSeamline::GetSpZnakRazmer(std::wstring& sSpZnStart, std::wstring& sSpZnEnd, int iTypeRazm, bool bTypeRazmOb) {
-  static constexpr const wchar_t* kStarts[] = {L"$bl", L"$bm", L"$bs"};
-  const int index = bTypeRazmOb ? iTypeRazm - 1 : iTypeRazm;
-  if (index < 0 || index > 2) return;
-  sSpZnStart = kStarts[index];
-  sSpZnEnd = L"$";
-}
-
-int32_t CSeamline::GetParamRazmHov(int32_t lTypeParamRazm, slTypeParamRazmerHov typeParamRazm,
-                                   slHovParamRazmer typeHov) {
-  const auto word = static_cast<uint32_t>(lTypeParamRazm);
-  const bool sideKnown = typeHov >= typeParamHF && typeHov <= typeParamHR;
-  const unsigned shift = sideKnown ? 4u * static_cast<unsigned>(typeHov) : 0u;
-  switch (typeParamRazm) {
-    case typeRazmerH: return sideKnown ? static_cast<int32_t>((word >> shift) & 7u) : -1;
-    case typeIsKatetH: return sideKnown && ((word >> shift) & 7u) == 2u ? 1 : 0;
-    case typeFormH: return sideKnown ? static_cast<int32_t>((word >> (shift + 3u)) & 1u) : -1;
-    case typeZnakH: return static_cast<int32_t>(word & 7u);
-    case typeIspH: return static_cast<int32_t>((word >> 20u) & 3u);
-    case typeIsIspSymH: return static_cast<int32_t>((word >> 22u) & 1u);
-    case typeIsIspShowH: return static_cast<int32_t>((word >> 23u) & 1u);
-    default: return -1;
-  }
-}
-
-bool CSeamline::IsFolderConstrWeldSeam(const wchar_t* wsStandart) const {
-  return HasStandardDataBase(wsStandart ? wsStandart : L"");
-}

@@ -2,6 +2,7 @@
 // The single application object of the drawing library: the settings record, the running
 // command, its pending error, the active document as last seen, the hot-point objects of the
 // designation under edit and the data the 3D library hands over.
+#include <QMessageBox>
 #include <QRect>
 #include <QString>
 #include <cstdint>
@@ -17,6 +18,9 @@ class HPEDITObjOther;
 class QWidget;
 class HPEDITObjWeld;
 class CWeldSymbols;
+class CDataMacro;
+class QListWidget;
+class QWidget;
 
 enum slPressKey : int32_t { slPressNo = 0, slPressDelete = 1, slPressShift = 2, slPressCtrl = 3 };
 
@@ -158,22 +162,38 @@ class CSeamline {
   bool ServisSymbolsWeldSeam();
   int CheckSymbolsTableWeldSeam(uint32_t iIDEditObozn);
 
-  // Host markup of a roughness sign with its trailing space (7 characters).
-  std::wstring GetStrZnHerh(int iTypeZnHerh, bool bUpDown, bool bGost) const;
-  // Fraction codes that set two sizes one over the other; other modes leave both texts.
-  static void GetSpZnakRazmer(std::wstring& sSpZnStart, std::wstring& sSpZnEnd, int iTypeRazm, bool bTypeRazmOb);
-  static int32_t GetParamRazmHov(int32_t lTypeParamRazm, slTypeParamRazmerHov typeParamRazm,
-                                 slHovParamRazmer typeHov);
-  // The standard's own construction-element database exists in the data folder (the name is
-  // cut to its designation first).
+  // Files, folders, texts and small questions (CSeamlineServices.cpp).
+  bool IsWriteToDir(const wchar_t* pwcPathDir, bool bMessage);
+  static bool IsFileEditWrite(const wchar_t* pwcPathDir, const wchar_t* pwcFile, bool* pbIsFile);
+  static void DeleteToBakFile(const std::wstring& wsFileToBak, const bool bDel);
+  bool IsFileStandartPdf(std::wstring& strStandart);
   bool IsFolderConstrWeldSeam(const wchar_t* wsStandart) const;
+  bool IsLibBondara(bool bMessage);
+  void SetTextToolTips(QWidget* pWidget, const QString& qText, const QString& qZag, const QString& styleSheet,
+                       const bool bTipsAll);
+  static QString GetQStrZn(const int iDFormat, const double dMin, const double dMax);
+  static int LibMessageBox(QString qTitle, QString qStr, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                           QWidget* pWidget);
+  static void ClearListWidget(QListWidget* listWidget);
+  static bool GetStrStandart(std::wstring& wsStrStandart);
+  static bool GetStrStandart(QString& qStrStandart);
+  static std::wstring GetNumStandart(std::wstring wsStrStandart);
+  std::wstring GetStrZnHerh(const int iTypeZnHerh, const bool bUpDown, const bool bGost) const;
+  static void GetSpZnakRazmer(std::wstring& sSpZnStart, std::wstring& sSpZnEnd, const int iTypeRazm,
+                              const bool bTypeRazmOb);
+  static int32_t GetParamRazmHov(int32_t lTypeParamRazm, const slTypeParamRazmerHov typeParamRazm,
+                                 const slHovParamRazmer typeHov);
+  std::wstring GetTextOdinHovList(CDataMacro& data, const bool bTextFull);
+  static bool IsTessaraHelper() { return false; }
+  bool IsCommandOther(const int32_t iNumberCommand) const;
+  static int32_t GetIndexShelfDirection(vtapi::vtShelfDirectionEnum typeShelf);
+  bool IsDownKey(const slPressKey pressKey) const { return pressKey > slPressNo && pressKey == pressKey_; }
 
   // Settings dialog and its template wizards.
   void ExecuteCommandSettings(int IDD);
   void OpenHelpLib(int32_t iIdHelp);
   void OpenInfoLib();
   // Whether the 3D library's file exists; warning 31004 with the path when it does not.
-  bool IsLibBondara(bool bMessage);
 
   uint32_t GetCommandId() const { return uCommandId_; }
   void SetCommandId(uint32_t id) { uCommandId_ = id; }

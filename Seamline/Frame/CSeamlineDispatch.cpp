@@ -319,13 +319,6 @@ void CSeamline::OpenHelpLib(int32_t iIdHelp) {
 
 void CSeamline::OpenInfoLib() { ExecuteCommandInfoLib(); }
 
-bool CSeamline::IsLibBondara(bool bMessage) {
-  const std::wstring path = BondaraLibraryPath();
-  if (!path.empty() && IsFileExists(path)) return true;
-  if (bMessage) LibMessage(LoadStr(31004) + path, vtapi::vtMessageWarning, false);
-  return false;
-}
-
 void CSeamline::RunSettingsWizard(const SLSettingsChoice& choice, std::wstring& type) {
   std::wstring standard = choice.standard;
   std::wstring comment = choice.comment;

@@ -3,9 +3,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "CDataMacro.h"
 #include "CSeamline.h"
-#include "ParamMacroObozn.h"
-#include "ParamMacroOboznOld.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
@@ -64,14 +63,8 @@ bool CreateCSeamlineObject() {
 }
 
 int ReadDesignationKind(vtapi::IMacroObjectPtr& macro) {
-  vtapi::IUserParametersPtr attributes = macro;
-  if (!attributes) return -1;
-  const std::vector<uint8_t> data = attributes->GetUserData();
-  // Both record layouts begin with the kind.
-  if (data.size() != sizeof(ParamMacroObozn) && data.size() != sizeof(ParamMacroOboznOld_0_4)) return -1;
-  int32_t kind = -1;
-  std::memcpy(&kind, data.data(), sizeof kind);
-  return kind;
+  CDataMacro data;
+  return data.LoadMacroObozn2D(macro);
 }
 
 bool LoadBondara() {

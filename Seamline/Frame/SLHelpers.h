@@ -24,6 +24,10 @@ extern CSeamline* g_CSeamline;
 // The application's display name: caption of every message box, owner of every handler,
 // and the host library entry through which texts are fetched.
 extern const wchar_t* const kSeamlineDisplayName;  // "Сварника"
+// The library's own entry with the host, and the service name of its macro objects.
+inline constexpr const wchar_t* kServiceName = L"ReraviVarovAdud";
+// The library file name written into the macro objects of its designations.
+inline constexpr const wchar_t* kLibFileName = L"libSeamline.vlb";
 
 // The host's entry of an application library by name (null when there is none).
 vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name);

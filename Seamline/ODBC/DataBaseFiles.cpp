@@ -16,14 +16,6 @@ constexpr int kSqlStringNoFile = 30572;
 
 bool IsControlCharacter(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
-bool IsPlainComponent(const std::wstring& name) {
-  if (name.empty() || name == L"." || name == L"..") return false;
-  for (const wchar_t c : name) {
-    if (c == L'/' || c == L'\\' || IsControlCharacter(c)) return false;
-  }
-  return true;
-}
-
 bool PathExists(const std::wstring& path) {
   std::error_code error;
   const auto status = std::filesystem::status(std::filesystem::path(ToUtf8(path)), error);
@@ -35,6 +27,14 @@ void ShowRefusedName(const std::wstring& name) {
 }
 
 }  // namespace
+
+bool IsPlainComponent(const std::wstring& name) {
+  if (name.empty() || name == L"." || name == L"..") return false;
+  for (const wchar_t c : name) {
+    if (c == L'/' || c == L'\\' || IsControlCharacter(c)) return false;
+  }
+  return true;
+}
 
 std::optional<std::wstring> FindDataRoot() {
   std::wstring root = GetSysPathSeamline(nullptr, true);

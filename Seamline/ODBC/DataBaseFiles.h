@@ -10,6 +10,9 @@ std::optional<std::wstring> FindDataRoot();
 // The root followed by a path relative to it, with one "/" between them.
 std::wstring JoinDataPath(const std::wstring& root, const std::wstring& relative);
 
+// True when the name can stand as one path component; shows nothing.
+bool IsPlainComponent(const std::wstring& name);
+
 // True when the name can stand as one path component: not empty, not "." or "..", and free of
 // separators and control characters. Otherwise the refusal is shown and the result is false.
 bool CheckPathComponent(const std::wstring& name);

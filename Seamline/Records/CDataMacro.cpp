@@ -1,147 +1,334 @@
 #include "CDataMacro.h"
 
-#include "WeldGenFunction.h"
+#include <cstring>
+
+#include "CBufData.h"
+#include "RecordTextFields.h"
+#include "CSeamline.h"
+#include "SLDrawPrimitives.h"
+#include "SLHelpers.h"
+#include "TransformDataVer.h"
 
 namespace {
 
-const ParamMacroSvHovISO* FirstIsoSeam(const CDataMacro& data) {
-  const ParISO& iso = data.GetParamMacro().unOb.stParISO;
-  if (data.IsISOUp()) return &iso.stPsh1Up;
-  if (data.IsISODown()) return &iso.stPsh1Down;
+constexpr int32_t kCommandWeld = 200;
+constexpr uint32_t kVersionWord6 = 0x06001B80u;
+constexpr uint32_t kVersionWord5 = 0x05001B80u;
+constexpr uint32_t kVersionWordOld = 0x040009F0u;
+
+constexpr uint32_t Bit(int n) { return 1u << n; }
+
+bool IsBit(int32_t word, int n) { return (static_cast<uint32_t>(word) & Bit(n)) != 0; }
+
+void SetBit(int32_t& word, int n, bool on) {
+  auto bits = static_cast<uint32_t>(word);
+  bits = on ? (bits | Bit(n)) : (bits & ~Bit(n));
+  word = static_cast<int32_t>(bits);
+}
+
+// The sums of the physical data lie in the part of the standard or the non-standard kind.
+double* SumMass(ParamMacroObozn& record) {
+  if (record.lTypeObozn == 0) return &record.unOb.stParGost.dMassSumm;
+  if (record.lTypeObozn == 1) return &record.unOb.stParNoGost.dMassSumm;
   return nullptr;
 }
 
-bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
-
-bool HasSizes(const ParamMacroSvHovISO& seam) { return seam.wsOsnRazmer[0] != 0 || seam.wsDlinaHov[0] != 0; }
-
-template <typename Part>
-void AppendLengthAndPitch(std::wstring& wstr, const Part& part, int32_t lParamAll) {
-  wstr = part.wsLhov;
-  if (!wstr.empty() && (lParamAll & 0x100)) wstr += L"@+1~";
-  if (part.wsHag[0] == 0) return;
-  if (lParamAll & 0x400) {
-    wstr += L"@+15~";
-  } else if (lParamAll & 0x800) {
-    wstr += L"@+39~";
-  }
-  wstr += part.wsHag;
-  if (lParamAll & 0x200) wstr += L"@+1~";
+double* SumLength(ParamMacroObozn& record) {
+  if (record.lTypeObozn == 0) return &record.unOb.stParGost.dLwSeamSumm;
+  if (record.lTypeObozn == 1) return &record.unOb.stParNoGost.dLwSeamSumm;
+  return nullptr;
 }
 
-// The joined non-empty parts of a standard or non-standard seam's line.
-void JoinDash(std::wstring& wstr, const wchar_t* part) {
-  if (part[0] == 0) return;
-  if (!wstr.empty()) wstr += L"-";
-  wstr += part;
-}
+bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }
 
 }  // namespace
 
-CDataMacro::CDataMacro() = default;
-CDataMacro::~CDataMacro() = default;
-
-bool CDataMacro::IsISOUp() const { return HasSizes(stParamMacro_.unOb.stParISO.stPsh1Up); }
-bool CDataMacro::IsISODown() const { return HasSizes(stParamMacro_.unOb.stParISO.stPsh1Down); }
-
-double CDataMacro::GetZnahenKatetOsnovRazm(bool bKatet1) {
-  const int32_t kind = stParamMacro_.lTypeObozn;
-  if (kind == 0) return GetZnParam(stParamMacro_.unOb.stParGost.wsParam, bKatet1);
-  if (kind == 1) return GetZnParam(stParamMacro_.unOb.stParNoGost.wsParam, bKatet1);
-  if (!IsIsoKind(kind)) return 0.0;
-  const ParamMacroSvHovISO* seam = FirstIsoSeam(*this);
-  return seam ? GetZnParam(seam->wsOsnRazmer, bKatet1) : 0.0;
+CDataMacro::CDataMacro(TabParWeldAndOther* pstTabPar, int32_t iIndexTypePolkaSave, int* piSummHov, int* piNumHov,
+                       DATA_PHYSICAL_OBJ* pstDataPhysical)
+    : pstTabPar_(pstTabPar),
+      iIndexTypePolka_(iIndexTypePolkaSave),
+      piSummHov_(piSummHov),
+      piNumHov_(piNumHov),
+      pstDataPhysical_(pstDataPhysical) {
+  std::memset(&stParMacro_, 0, sizeof(stParMacro_));
+  stParMacro_.lTypeObozn = kTypeOboznNone;
 }
 
-void CDataMacro::GetStringVspomogZnak(std::wstring& wstr, bool bSpSimbols) {
-  wstr.clear();
-  const int32_t kind = stParamMacro_.lTypeObozn;
-  if (kind == 3 || IsIsoKind(kind)) return;
-  const int32_t bits = stParamMacro_.lParamAll;
-  if (bits & 0x10000) wstr += bSpSimbols ? L"@+40~" : L"R";
-  if (bits & 0x1000) wstr += bSpSimbols ? ((bits & 0x20) ? L"@+35~" : L"@+36~") : L"U";
-  if (bits & 0x4000) wstr += bSpSimbols ? ((bits & 0x20) ? L"@+37~" : L"@+38~") : L"N";
+void CDataMacro::Init() {
+  stParMacro_.lTypeObozn = kTypeOboznNone;
+  iDataVerError_ = 0;
 }
 
-void CDataMacro::GetStringHeroh(std::wstring& wstr, bool) {
-  const ParData& part = stParamMacro_.unOb;
-  switch (stParamMacro_.lTypeObozn) {
-    case 0: wstr = part.stParGost.wsHerohUp; break;
-    case 1: wstr = part.stParNoGost.wsHerohUp; break;
-    case 2: wstr = part.stParOdHov.wsHerohUp; break;
-    case 4:
-    case 5: wstr = IsISOUp() ? part.stParISO.wsHerohUp : (IsISODown() ? part.stParISO.wsHerohDown : L""); break;
-    default: wstr.clear();
+int CDataMacro::GetRefusalMessageId() const {
+  switch (refusal_) {
+    case slRecordRefusal::newerVersion: return 31457;
+    case slRecordRefusal::unreadable: return pstTabPar_ ? 31566 : 0;
+    default: return 0;
   }
 }
 
-void CDataMacro::GetStringDopRazmer(std::wstring& wstr) {
-  wstr.clear();
-  const int32_t kind = stParamMacro_.lTypeObozn;
-  if (kind == 0) return AppendLengthAndPitch(wstr, stParamMacro_.unOb.stParGost, stParamMacro_.lParamAll);
-  if (kind == 1) return AppendLengthAndPitch(wstr, stParamMacro_.unOb.stParNoGost, stParamMacro_.lParamAll);
-  if (!IsIsoKind(kind)) return;
-  const ParamMacroSvHovISO* seam = FirstIsoSeam(*this);
-  if (!seam) return;
-  const bool inches = stParamMacro_.lParamAll & 0x2000000;
-  wstr = seam->wsNElemHov;
-  if (!wstr.empty()) wstr += L"@+4~";
-  if (seam->wsDlinaHov[0] != 0) wstr += std::wstring(seam->wsDlinaHov) + (inches ? L"''" : L"");
-  if (seam->wsHagElemHov[0] != 0) wstr += L"(" + std::wstring(seam->wsHagElemHov) + (inches ? L"''" : L"") + L")";
+bool CDataMacro::RefuseLoad(slRecordRefusal why) {
+  refusal_ = why;
+  return false;
 }
 
-void CDataMacro::GetStringOsnRazmer(std::wstring& wstr, CDrawOboznSvHovISO*, int iTypeRazmTablHov,
-                                    const wchar_t* pwsSymbolRazd) {
-  wstr.clear();
-  const int32_t kind = stParamMacro_.lTypeObozn;
-  if (kind != 0 && kind != 1) {
-    const ParamMacroSvHovISO* seam = IsIsoKind(kind) ? FirstIsoSeam(*this) : nullptr;
-    if (seam) wstr = seam->wsOsnRazmer;
-    return;
-  }
-  const bool standard = kind == 0;
-  const wchar_t* param = standard ? stParamMacro_.unOb.stParGost.wsParam : stParamMacro_.unOb.stParNoGost.wsParam;
-  const wchar_t* back = standard ? stParamMacro_.unOb.stParGost.wsParamObor : stParamMacro_.unOb.stParNoGost.wsParamObor;
-  wstr = param;
-  if (back[0] != 0) wstr += (iTypeRazmTablHov == 3 && pwsSymbolRazd ? pwsSymbolRazd : L"; ") + std::wstring(back);
-  if (standard && stParamMacro_.unOb.stParGost.wsParamDop[0] != 0)
-    wstr += L"-" + std::wstring(stParamMacro_.unOb.stParGost.wsParamDop);
+bool CDataMacro::IsKindOther() const { return g_CSeamline && g_CSeamline->IsCommandOther(iNumberCommand_); }
+
+bool CDataMacro::IsLeaderInMacro2D(vtapi::IMacroObjectPtr& macro) {
+  vtapi::ILeaderPtr leader = CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrLeader);
+  if (!leader) return false;
+  iIndexTypePolka_ = CSeamline::GetIndexShelfDirection(leader->GetShelfDirection());
+  return true;
 }
 
-void CDataMacro::GetStringFullOboznWeld(std::wstring& wstr, CDrawOboznSvHovISO* pCDrawISO, bool bFull, bool bSpSimbols) {
-  wstr.clear();
-  const int32_t kind = stParamMacro_.lTypeObozn;
-  if (IsIsoKind(kind)) {
-    if (!pCDrawISO) return;
-    GetStringOsnRazmer(wstr, pCDrawISO, 0, nullptr);
-    return;
+int32_t CDataMacro::LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro) {
+  iNumberCommand_ = 0;
+  if (!macro || !IsLeaderInMacro2D(macro)) return RefuseLoad(slRecordRefusal::notOurs), kTypeOboznNone;
+  vtapi::IUserParametersPtr attributes = macro;
+  if (!attributes || !IsLibSeamline(attributes->GetLibraryFileName()) ||
+      attributes->GetServiceName() != kServiceName) {
+    RefuseLoad(slRecordRefusal::notOurs);
+    return kTypeOboznNone;
   }
-  if (kind != 0 && kind != 1) return;
-  std::wstring sizes, dop;
-  GetStringOsnRazmer(sizes, nullptr, 0, nullptr);
-  GetStringDopRazmer(dop);
-  if (kind == 0) {
-    const ParGost& part = stParamMacro_.unOb.stParGost;
-    JoinDash(wstr, part.wsStandart);
-    JoinDash(wstr, part.wsTip);
-    JoinDash(wstr, part.wsSposob);
+  iNumberCommand_ = attributes->GetCommandNumber();
+  if (!LoadParamByVector(attributes->GetUserData())) return kTypeOboznNone;
+  if (IsKindISO(stParMacro_.lTypeObozn)) iIndexTypePolka_ = GetIndexShelfDirection(macro);
+  return stParMacro_.lTypeObozn;
+}
+
+bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
+  vectorBufData bytes = vectorData;
+  CBufData stream(bytes, false);
+  int8_t version = 0;
+  uint32_t size = 0;
+  if (!stream.GetVersionAndSizeData(&version, &size, false)) return RefuseLoad(slRecordRefusal::notOurs);
+  if (version > kParamMacroOboznVersion || version < 0) return RefuseLoad(slRecordRefusal::newerVersion);
+  const bool oldLayout = version <= kParamMacroOboznOldVersion;
+  if (size != (oldLayout ? kParamMacroOboznOldSize : sizePar_)) return RefuseLoad(slRecordRefusal::unreadable);
+  ParamMacroObozn record = stParMacro_;
+  ParamMacroOboznOld_0_4 old{};
+  if (oldLayout) {
+    std::memcpy(&old, bytes.data(), size);
   } else {
-    const ParNoGost& part = stParamMacro_.unOb.stParNoGost;
-    JoinDash(wstr, part.wsTip);
-    JoinDash(wstr, part.wsSposob);
+    std::memcpy(&record, bytes.data(), size);
   }
-  JoinDash(wstr, sizes.c_str());
-  JoinDash(wstr, dop.c_str());
-  if (kind == 1 && wstr.empty()) wstr = stParamMacro_.unOb.stParNoGost.wsText;
-  if (!bFull) return;
-  std::wstring signs, roughness;
-  GetStringVspomogZnak(signs, bSpSimbols);
-  GetStringHeroh(roughness, bSpSimbols);
-  wstr += signs + roughness;
+  int error = 0;
+  if (!TransformDataVerToVer(version, record, size, old, error)) return RefuseLoad(slRecordRefusal::unreadable);
+  stParMacro_ = record;
+  iDataVerError_ = error;
+  refusal_ = slRecordRefusal::none;
+  if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;
+  return true;
 }
 
-void CDataMacro::GetStringOboznTabWeld(std::wstring& wstr, CDrawOboznSvHovISO* pCDrawISO, int32_t,
-                                       bool bSpSimbols, const wchar_t* pwsTextTHNoStHov) {
-  GetStringFullOboznWeld(wstr, pCDrawISO, false, bSpSimbols);
-  if (wstr.empty() && stParamMacro_.lTypeObozn == 1 && pwsTextTHNoStHov) wstr = pwsTextTHNoStHov;
+int32_t CDataMacro::GetIndexShelfDirection(vtapi::IMacroObjectPtr& macro) {
+  vtapi::IMacroObjectPtr inner = CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrMacro);
+  vtapi::IDrawingObjectPtr object = CSeamline::GetFirstObjFromMacro(inner, vtapi::vtDrAnnLineSeg);
+  vtapi::ILineSegmentPtr segment = object;
+  if (!object || !object->IsValid() || !segment) return stParMacro_.lIndexTypePolka;
+  const double x1 = segment->GetX1(), y1 = segment->GetY1(), x2 = segment->GetX2(), y2 = segment->GetY2();
+  const double a = Angle(x1, y1, x2, y2);
+  if (x2 > x1 && (a < 45 || a > 315)) return 2;
+  if (a >= 135 && a < 225 && x1 > x2) return 1;
+  if (a >= 45 && a < 135 && y1 < y2) return 3;
+  return 4;
+}
+
+// ---------------------------------------------------------------- record to the caller
+
+void CDataMacro::GetPhysical() {
+  DATA_PHYSICAL_OBJ& p = *pstDataPhysical_;
+  const ParamMacroObozn& r = stParMacro_;
+  p.dLwObj = r.dLwObj;
+  p.dLwSeam = r.dLwSeam;
+  p.iCountLayers = r.iCountLayers;
+  p.iMassMethod = r.iMassMethod;
+  p.dSeamMass = r.dSeamMass;
+  p.dSeamDensity = r.dSeamDensity;
+  p.dMaterialDensity = r.dMaterialDensity;
+  p.dMassPerMeterOfSeam = r.dMassPerMeterOfSeam;
+  p.dSection = r.dSection;
+  p.dPartThickness = r.dPartThickness;
+  p.dSeamHeigh3D = r.dSeamHeigh3D;
+  p.dSeamMenisc3DObor = r.dSeamMenisc3DObor;
+  p.dSeamMenisc3D = r.dSeamMenisc3D;
+  p.dSeamSize3DObor1 = r.dSeamSize3DObor1;
+  p.dSeamSize3D1 = r.dSeamSize3D1;
+  p.dSeamSize3DObor = r.dSeamSize3DObor;
+  p.dSeamSize3D = r.dSeamSize3D;
+  if (const double* mass = SumMass(stParMacro_)) p.dSeamMassSumm = *mass;
+  if (const double* length = SumLength(stParMacro_)) p.dSeamLenSumm = *length;
+  CopyTextField(p.wsMaterial, r.wsMaterial);
+  CopyTextField(p.wsLocation, r.wsLocation);
+}
+
+void CDataMacro::SetPhysical(const DATA_PHYSICAL_OBJ& p) {
+  ParamMacroObozn& r = stParMacro_;
+  r.dLwObj = p.dLwObj;
+  r.dLwSeam = p.dLwSeam;
+  r.iCountLayers = p.iCountLayers;
+  r.iMassMethod = p.iMassMethod;
+  r.dSeamMass = p.dSeamMass;
+  r.dSeamDensity = p.dSeamDensity;
+  r.dMaterialDensity = p.dMaterialDensity;
+  r.dMassPerMeterOfSeam = p.dMassPerMeterOfSeam;
+  r.dSection = p.dSection;
+  r.dPartThickness = p.dPartThickness;
+  r.dSeamHeigh3D = p.dSeamHeigh3D;
+  r.dSeamMenisc3DObor = p.dSeamMenisc3DObor;
+  r.dSeamMenisc3D = p.dSeamMenisc3D;
+  r.dSeamSize3DObor1 = p.dSeamSize3DObor1;
+  r.dSeamSize3D1 = p.dSeamSize3D1;
+  r.dSeamSize3DObor = p.dSeamSize3DObor;
+  r.dSeamSize3D = p.dSeamSize3D;
+  if (double* mass = SumMass(stParMacro_)) *mass = p.dSeamMassSumm;
+  if (double* length = SumLength(stParMacro_)) *length = p.dSeamLenSumm;
+  CopyTextField(r.wsMaterial, p.wsMaterial);
+  CopyTextField(r.wsLocation, p.wsLocation);
+}
+
+void CDataMacro::GetParamBlock() {
+  TabParWeldAndOther& t = *pstTabPar_;
+  const ParamMacroObozn& r = stParMacro_;
+  const int32_t all = r.lParamAll;
+  const int32_t kind = r.lTypeObozn;
+  const int stateDlina = IsBit(all, 3) ? 2 : 3;
+  if (IsKindISO(kind)) {
+    t.bSvKonturISO = IsBit(all, 0);
+    t.iMontHovISO = IsBit(all, 1) ? 1 : (IsBit(all, 2) ? 2 : 0);
+  } else {
+    t.bSvKontur = IsBit(all, 0);
+    t.bMontHov = IsBit(all, 1);
+    t.bOboznUpDown = IsBit(all, 5);
+  }
+  if (kind == 3) {
+    t.iStateDlinaUpr = stateDlina;
+    t.dDlinaUpr = r.dDlina;
+  } else {
+    t.iStateDlina = stateDlina;
+    t.dDlina = r.dDlina;
+  }
+  if (kind >= 0 && kind <= 3) t.bStrelka = IsBit(all, 4);
+  if (kind == 0) t.iGostStHov = IsBit(all, 18) ? 1 : 0;
+  if (kind == 1) t.iGostNoStHov = IsBit(all, 18) ? 1 : 0;
+  if (kind == 2) t.iGostOdinHov = IsBit(all, 23) ? 1 : 0;
+  if (kind >= 0) {
+    t.bCalculLenMassSvHov = IsBit(r.lParamDopAll, 9);
+    t.bInputLenMassSvHov = IsBit(r.lParamDopAll, 10);
+  }
+}
+
+bool CDataMacro::GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData) {
+  if (lTypeObozn != stParMacro_.lTypeObozn) return false;
+  if (lTypeObozn < 0 && !IsKindOther()) return false;
+  if (pstTabPar_) pstTabPar_->lIndexTypePolka = iIndexTypePolka_;
+  if (pstDataPhysical_) GetPhysical();
+  if (pstTabPar_) GetParamBlock();
+  if (piSummHov_ && lTypeObozn == 0) *piSummHov_ = stParMacro_.unOb.stParGost.iSummHov;
+  if (piSummHov_ && lTypeObozn == 1) *piSummHov_ = stParMacro_.unOb.stParNoGost.iSummHov;
+  if (piNumHov_ && lTypeObozn == 0) *piNumHov_ = stParMacro_.unOb.stParGost.iNumHov;
+  if (piNumHov_ && lTypeObozn == 1) *piNumHov_ = stParMacro_.unOb.stParNoGost.iNumHov;
+  if (piNumHov_ && lTypeObozn == 2) *piNumHov_ = stParMacro_.unOb.stParOdHov.iNumHov;
+  return pvParamTextData != nullptr;
+}
+
+// ---------------------------------------------------------------- the caller to the record
+
+// Writes the bits the parameter block owns; each is cleared before it is set, so a sign
+// switched off is stored off. The bits of the text models are left as they are.
+void CDataMacro::SetParamBlock() {
+  const TabParWeldAndOther& t = *pstTabPar_;
+  ParamMacroObozn& r = stParMacro_;
+  const int32_t kind = r.lTypeObozn;
+  const bool iso = IsKindISO(kind);
+  SetBit(r.lParamAll, 0, iso ? t.bSvKonturISO : t.bSvKontur);
+  SetBit(r.lParamAll, 1, iso ? t.iMontHovISO == 1 : t.bMontHov);
+  if (iso) SetBit(r.lParamAll, 2, t.iMontHovISO != 0 && t.iMontHovISO != 1);
+  SetBit(r.lParamAll, 3, (kind == 3 ? t.iStateDlinaUpr : t.iStateDlina) == 2);
+  if (!iso && kind != kTypeOboznOther) SetBit(r.lParamAll, 4, t.bStrelka);
+  if (!iso) SetBit(r.lParamAll, 5, t.bOboznUpDown);
+  if (kind == 0) SetBit(r.lParamAll, 18, t.iGostStHov != 0);
+  if (kind == 1) SetBit(r.lParamAll, 18, t.iGostNoStHov != 0);
+  if (kind == 2) SetBit(r.lParamAll, 23, t.iGostOdinHov != 0);
+  if (kind < 0) return;
+  SetBit(r.lParamDopAll, 9, t.bCalculLenMassSvHov);
+  SetBit(r.lParamDopAll, 10, t.bInputLenMassSvHov);
+  if (t.typeCreateOb == slCreateWeld2DLM3D) SetBit(r.lParamAll, 30, true);
+}
+
+bool CDataMacro::SetParamMacroObozn(void* pvParamTextSave) {
+  const int32_t kind = stParMacro_.lTypeObozn;
+  if ((kind < 0 || kind > 5) && !IsKindOther()) return true;
+  if (pstTabPar_) SetParamBlock();
+  if (kind == 3) return false;
+  return pvParamTextSave == nullptr;
+}
+
+bool CDataMacro::InitParamMacroObozn(vectorBufData& vectorData, void* pvParamTextSave) {
+  if (pvParamTextSave && SetParamMacroObozn(pvParamTextSave)) return false;
+  vectorData.clear();
+  stParMacro_.ulVersionAndSizeDate = kVersionWord6;
+  if (iSaveDocVersion_ >= 0 && iSaveDocVersion_ <= kParamMacroOboznOldVersion) {
+    ParamMacroOboznOld_0_4 old{};
+    TransformDataVerToOldVer4(old, stParMacro_);
+    old.ulVersionAndSizeDate = kVersionWordOld;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&old);
+    vectorData.assign(bytes, bytes + kParamMacroOboznOldSize);
+    return vectorData.size() == kParamMacroOboznOldSize;
+  }
+  if (iSaveDocVersion_ == 5) stParMacro_.ulVersionAndSizeDate = kVersionWord5;
+  if (iSaveDocVersion_ != 5 && iSaveDocVersion_ != kParamMacroOboznVersion) return false;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&stParMacro_);
+  vectorData.assign(bytes, bytes + kParamMacroOboznSize);
+  return vectorData.size() == kParamMacroOboznSize;
+}
+
+bool CDataMacro::SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn,
+                                  double dDlina, int32_t lSostavObTabSvHov, int iCountHov,
+                                  const DATA_PHYSICAL_OBJ* pstDataPhysical) {
+  if (pvParamTextSave && !pstTabPar_) return false;
+  vtapi::IUserParametersPtr attributes = macro;
+  if (!attributes) return false;
+  int32_t command = kCommandWeld;
+  if (lTypeObozn < kTypeOboznNone) {
+    command = iNumberCommand_ != 0 ? iNumberCommand_
+                                   : static_cast<int32_t>(g_CSeamline ? g_CSeamline->GetCommandId() : 0);
+  }
+  iNumberCommand_ = command;
+  if (pvParamTextSave) {
+    stParMacro_.lTypeObozn = lTypeObozn;
+    stParMacro_.lIndexTypePolka = iIndexTypePolka_;
+    stParMacro_.dDlina = dDlina;
+    stParMacro_.lSostavTextTabl = lSostavObTabSvHov;
+    stParMacro_.iCountHov = iCountHov;
+    if (pstDataPhysical) SetPhysical(*pstDataPhysical);
+  } else if (pstTabPar_) {
+    const TabParWeldAndOther& t = *pstTabPar_;
+    SetBit(stParMacro_.lParamAll, 0, t.bSvKontur || t.bSvKonturISO);
+    SetBit(stParMacro_.lParamAll, 1, t.bMontHov || t.iMontHovISO == 1);
+    SetBit(stParMacro_.lParamAll, 2, t.iMontHovISO != 0 && t.iMontHovISO != 1);
+    SetBit(stParMacro_.lParamAll, 4, t.bStrelka);
+    SetBit(stParMacro_.lParamAll, 5, t.bOboznUpDown);
+  }
+  vectorBufData bytes;
+  if (!InitParamMacroObozn(bytes, pvParamTextSave)) return false;
+  // The bytes first: a failed write never leaves a macro that claims to be a designation.
+  if (!attributes->SetUserData(bytes)) return false;
+  attributes->SetLibraryAttributes(kLibFileName, kServiceName, command);
+  return true;
+}
+
+bool CDataMacro::SaveParamToVector(void* pvParamTextSave, const int32_t lTypeObozn, vectorBufData& vectorData,
+                                   const int iCreate3D, const int32_t iSostavObTabSvHov, const int iCountHov,
+                                   const double dDlina) {
+  if (pvParamTextSave) {
+    stParMacro_.lTypeObozn = lTypeObozn;
+    stParMacro_.lIndexTypePolka = iIndexTypePolka_;
+    if (iCreate3D >= 0) SetBit(stParMacro_.lParamAll, 31, iCreate3D > 0);
+    if (iSostavObTabSvHov >= 0) stParMacro_.lSostavTextTabl = iSostavObTabSvHov;
+    if (iCountHov >= 0) stParMacro_.iCountHov = iCountHov;
+    if (dDlina > -1) stParMacro_.dDlina = dDlina;
+    if (pstDataPhysical_) SetPhysical(*pstDataPhysical_);
+  }
+  return InitParamMacroObozn(vectorData, pvParamTextSave);
 }

@@ -1,36 +1,103 @@
 #pragma once
-// Holder of one designation's parameter record, and the designation's text forms composed
-// from it. The text forms here are the parts the designation properties need.
+// The holder of one designation record: moves it between the user data of the macro object
+// that draws the designation, a byte vector, and the parameter block of a designation command;
+// renders its text forms and compares designations.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ParamMacroObozn.h"
+#include "vtapi/VtAPI2D.h"
 
 class CDrawOboznSvHovISO;
+using vectorBufData = std::vector<uint8_t>;
+
+// Why the last load refused a record.
+enum class slRecordRefusal : int32_t {
+  none = 0,         // loaded, or nothing tried yet
+  notOurs = 1,      // no leader, another library or service, no user data
+  newerVersion = 2, // a record version above 6
+  unreadable = 3,   // a byte count that does not match its version
+};
 
 class CDataMacro {
  public:
-  CDataMacro();
-  virtual ~CDataMacro();
-  CDataMacro(const CDataMacro&) = default;
-  CDataMacro& operator=(const CDataMacro&) = default;
+  explicit CDataMacro(TabParWeldAndOther* pstTabPar = nullptr, int32_t iIndexTypePolkaSave = 0,
+                      int* piSummHov = nullptr, int* piNumHov = nullptr,
+                      DATA_PHYSICAL_OBJ* pstDataPhysical = nullptr);
 
-  ParamMacroObozn& GetParamMacro() { return stParamMacro_; }
-  const ParamMacroObozn& GetParamMacro() const { return stParamMacro_; }
+  void Init();
+  ParamMacroObozn* GetParData() { return &stParMacro_; }
+  const ParamMacroObozn* GetParData() const { return &stParMacro_; }
+  int32_t GetNumberCommand() const { return iNumberCommand_; }
+  void SetSaveDocVersion(int iVersion) { iSaveDocVersion_ = iVersion; }
+  int GetSaveDocVersion() const { return iSaveDocVersion_; }
+  int GetDataVerError() const { return iDataVerError_; }
+  int32_t GetIndexTypePolka() const { return iIndexTypePolka_; }
+  slRecordRefusal GetRefusal() const { return refusal_; }
+  // The warning for a refused record that the user chose (0 when none applies).
+  int GetRefusalMessageId() const;
 
-  // Text forms (bSpSimbols: with the host's special-sign markup).
+  int32_t LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro);
+  bool LoadParamByVector(const vectorBufData& vectorData);
+  bool GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData);
+  bool SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn, double dDlina,
+                        int32_t lSostavObTabSvHov, int iCountHov, const DATA_PHYSICAL_OBJ* pstDataPhysical);
+  bool SaveParamToVector(void* pvParamTextSave, const int32_t lTypeObozn, vectorBufData& vectorData,
+                         const int iCreate3D, const int32_t iSostavObTabSvHov, const int iCountHov,
+                         const double dDlina);
+  bool InitParamMacroObozn(vectorBufData& vectorData, void* pvParamTextSave);
+  // True means failure.
+  bool SetParamMacroObozn(void* pvParamTextSave);
+  bool IsLeaderInMacro2D(vtapi::IMacroObjectPtr& macro);
+  int32_t GetIndexShelfDirection(vtapi::IMacroObjectPtr& macro);
+
+  // Text forms and identity (CDataMacroText.cpp).
   void GetStringFullOboznWeld(std::wstring& wstr, CDrawOboznSvHovISO* pCDrawISO, bool bFull, bool bSpSimbols);
-  // iSostavTextTabHov -1: the record's own composition.
   void GetStringOboznTabWeld(std::wstring& wstr, CDrawOboznSvHovISO* pCDrawISO, int32_t iSostavTextTabHov,
                              bool bSpSimbols, const wchar_t* pwsTextTHNoStHov);
+  std::wstring GetStringCountOboznWeld();
   void GetStringOsnRazmer(std::wstring& wstr, CDrawOboznSvHovISO* pCDrawISO, int iTypeRazmTablHov,
                           const wchar_t* pwsSymbolRazd);
+  std::wstring GetStringRazmerOboznWeld(int iTypeRazmTablHov, const wchar_t* pwsSymbolRazd, bool bSpSimbols);
   void GetStringDopRazmer(std::wstring& wstr);
+  std::wstring GetStrSposobWeld(int iTypeRazmTablHov, bool bStHov);
   void GetStringHeroh(std::wstring& wstr, bool bSpSimbols);
   void GetStringVspomogZnak(std::wstring& wstr, bool bSpSimbols);
+  void GetStringVspomogZnakHeroh(std::wstring& wstr, bool bSpSimbols);
+  void GetStringZnakOboznISO(std::wstring& wstr, int iZnLine);
+  void SetTextNoStandatEmptyObozn(std::wstring& wstr, int iNum, const wchar_t* pwsTextTHNoStHov);
   double GetZnahenKatetOsnovRazm(bool bKatet1);
   bool IsISOUp() const;
   bool IsISODown() const;
+  int IsIdenticalOboznWeld(CDataMacro& data, int iNumHov);
 
  private:
-  ParamMacroObozn stParamMacro_{};
+  bool RefuseLoad(slRecordRefusal why);
+  void GetParamBlock();
+  void SetParamBlock();
+  void GetPhysical();
+  void SetPhysical(const DATA_PHYSICAL_OBJ& physical);
+  bool IsKindOther() const;
+
+  // Helpers of the text forms.
+  std::wstring Mask(int32_t bit) const;
+  std::wstring KindTip() const;
+  std::wstring KindSposob() const;
+  std::wstring SizesText(bool bSpSimbols);
+  std::wstring ExecutionNumber() const;
+  void AppendLengthAndPitch(std::wstring& wstr, bool bSpSimbols, bool bMarkLength, bool bTrimBlanks);
+
+  ParamMacroObozn stParMacro_{};
+  TabParWeldAndOther* pstTabPar_ = nullptr;
+  size_t sizePar_ = kParamMacroOboznSize;
+  int32_t iIndexTypePolka_ = 0;
+  int* piSummHov_ = nullptr;
+  int* piNumHov_ = nullptr;
+  DATA_PHYSICAL_OBJ* pstDataPhysical_ = nullptr;
+  int iDataVerError_ = 0;
+  int iSaveDocVersion_ = kParamMacroOboznVersion;
+  int32_t iNumberCommand_ = 0;
+  slRecordRefusal refusal_ = slRecordRefusal::none;
 };

@@ -218,7 +218,7 @@ bool StopsAfterFixedRows(PropertyWriter& writer, bool bOunlySysProp, const Numer
 template <typename Part>
 void WriteStNoStRows(PropertyWriter& writer, CDataMacro& data, const vtapi::IVeltraAPIObjectPtr& object,
                      const Part& part, bool standard, bool bOunlySysProp, bool bUpdatePropName, bool lengthsDeleted) {
-  ParamMacroObozn& record = data.GetParamMacro();
+  ParamMacroObozn& record = *data.GetParData();
   ParamLibCommand& settings = g_CSeamline->GetParLib();
   const int32_t kind = record.lTypeObozn;
   std::wstring text;
@@ -336,7 +336,7 @@ std::wstring IdenticalSeamsText(const ParOdHov& part) {
 
 void WriteIdenticalRows(PropertyWriter& writer, CDataMacro& data, const vtapi::IVeltraAPIObjectPtr& object,
                         bool bOunlySysProp, bool bUpdatePropName) {
-  const ParOdHov& part = data.GetParamMacro().unOb.stParOdHov;
+  const ParOdHov& part = data.GetParData()->unOb.stParOdHov;
   const std::wstring text = IdenticalSeamsText(part);
   writer.Write(163553665343ull, IntValue(part.iNumHov));
   writer.Write(265534874050ull, TextValue(NumberText(part.iNumHov)));
@@ -358,7 +358,7 @@ void WriteIdenticalRows(PropertyWriter& writer, CDataMacro& data, const vtapi::I
 
 void WriteIsoRows(PropertyWriter& writer, CDataMacro& data, const vtapi::IVeltraAPIObjectPtr& object,
                   CDrawOboznSvHovISO* pCDrawISO, bool bOunlySysProp, bool bUpdatePropName) {
-  ParamMacroObozn& record = data.GetParamMacro();
+  ParamMacroObozn& record = *data.GetParData();
   const ParamLibCommand& settings = g_CSeamline->GetParLib();
   const int32_t kind = record.lTypeObozn;
   const ParISO& iso = record.unOb.stParISO;
@@ -439,7 +439,7 @@ int64_t CreatePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDa
   vtapi::IPropertyMngPtr propMngDoc = services ? services->GetPropertyMng() : nullptr;
   if (!propMngDoc || !vtapi::IPropertyKeepersPtr(propMngDoc)) return -2;
 
-  ParamMacroObozn& record = pCDataMacro->GetParamMacro();
+  ParamMacroObozn& record = *pCDataMacro->GetParData();
   vtapi::IPropertyKeeperPtr keeper;
   if (objectPtr) {
     keeper = ObjectKeeper(objectPtr, kActivDoc, propMngDoc);
@@ -582,7 +582,7 @@ std::wstring GetNameOboznStNoStWeld(std::wstring& wtext, int iCountHov, int iNum
 std::wstring GetNameOboznWeldDataMacro(int32_t iTypeObozn, CDataMacro* pvDataMacro, bool bFull, bool bSysPropNaim) {
   if (iTypeObozn == 3) return LoadStr(31018);
   if (!pvDataMacro || iTypeObozn < 0 || iTypeObozn > 5) return {};
-  const ParamMacroObozn& record = pvDataMacro->GetParamMacro();
+  const ParamMacroObozn& record = *pvDataMacro->GetParData();
   if (iTypeObozn == 2) {
     const ParOdHov& part = record.unOb.stParOdHov;
     std::wstring number = NumberSignText(part.iNumHov);

@@ -106,9 +106,13 @@ void SelectDesignation(veltra::Host& host, const std::wstring& library, int32_t 
   vtapi::IMacroObjectPtr macro = document->AddMacroObject();
   vtapi::IUserParametersPtr attributes = macro;
   attributes->SetLibraryAttributes(library, L"ReraviVarovAdud", command);
+  // A record of version 6 and a leader: the panel reads the kind through the record holder.
   std::vector<uint8_t> record(7040, 0);
   std::memcpy(record.data(), &kind, sizeof kind);
+  const uint32_t versionWord = 0x06001B80u;
+  std::memcpy(record.data() + record.size() - 4, &versionWord, sizeof versionWord);
   attributes->SetUserData(record);
+  vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
   vtapi::ISelectionManagerPtr selection = document->GetSelectionManager();
   selection->Clear();
   selection->Select(macro);

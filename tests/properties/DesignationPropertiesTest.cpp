@@ -31,7 +31,7 @@ class DesignationPropertiesTest : public PropertiesTest {
   // A standard seam: ГОСТ 5264-80-Т1-6, length 50, pitch 100, four seams on a 1000 mm object.
   static CDataMacro StandardSeam() {
     CDataMacro data;
-    ParamMacroObozn& record = data.GetParamMacro();
+    ParamMacroObozn& record = *data.GetParData();
     record.lTypeObozn = 0;
     record.iCountHov = 4;
     record.dLwObj = 1000;
@@ -59,7 +59,7 @@ TEST_F(DesignationPropertiesTest, AStandardSeamWritesItsRowsOnItsMacro) {
   Keep(Settings().uIdSvObNoSt, {267333539741});  // kept for another kind only: cleared here
   auto macro = NewMacro();
   CDataMacro data = StandardSeam();
-  data.GetParamMacro().lParamAll = 0x400;  // chain intermittent seam
+  data.GetParData()->lParamAll = 0x400;  // chain intermittent seam
   ASSERT_EQ(Write(macro, data), 0);
 
   auto values = Values(macro);
@@ -112,8 +112,8 @@ TEST_F(DesignationPropertiesTest, SectionsAreMinusOneForAContinuousSeamAndZeroWi
     Settings().lParCom = c.lengthsOn ? 0x2000000 : 0;
     auto macro = NewMacro();
     CDataMacro data = StandardSeam();
-    data.GetParamMacro().lParamAll = c.lParamAll;
-    Set(data.GetParamMacro().unOb.stParGost.wsHag, c.pitch);
+    data.GetParData()->lParamAll = c.lParamAll;
+    Set(data.GetParData()->unOb.stParGost.wsHag, c.pitch);
     Write(macro, data);
     EXPECT_EQ(Values(macro)[288368506655], c.expected) << c.lParamAll << " " << c.lengthsOn;
   }
@@ -126,7 +126,7 @@ TEST_F(DesignationPropertiesTest, AnIsoDesignationInInchesWritesOnlyTheInchRows)
   for (const bool inches : {true, false}) {
     auto macro = NewMacro();
     CDataMacro data;
-    ParamMacroObozn& record = data.GetParamMacro();
+    ParamMacroObozn& record = *data.GetParData();
     record.lTypeObozn = 4;
     record.lParamAll = inches ? 0x2000000 : 0;
     ParISO& iso = record.unOb.stParISO;
@@ -159,7 +159,7 @@ TEST_F(DesignationPropertiesTest, ThreeDDesignationsWriteIntoProductDataAndName)
   Settings().lInterfaseParCom[0] = 0x200;  // the designation's text as its name
   auto object = host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 2);
   CDataMacro data = StandardSeam();
-  data.GetParamMacro().unOb.stParGost.wsHag[0] = 0;
+  data.GetParData()->unOb.stParGost.wsHag[0] = 0;
   EXPECT_EQ(Write(object, data), 0);
   auto values = Values(object);
   EXPECT_EQ(values[163553665343], "12");
@@ -172,12 +172,12 @@ TEST_F(DesignationPropertiesTest, EveryKindWritesItsFixedRows) {
   for (int32_t kind = 0; kind <= 5; ++kind) {
     auto macro = NewMacro();
     CDataMacro data = StandardSeam();
-    data.GetParamMacro().lTypeObozn = kind;
+    data.GetParData()->lTypeObozn = kind;
     if (kind == 2) {
-      data.GetParamMacro().unOb = ParData{};
-      data.GetParamMacro().unOb.stParOdHov.iNumHov = 5;
-      Set(data.GetParamMacro().unOb.stParOdHov.wsText, L"Т1");
-      Set(data.GetParamMacro().unOb.stParOdHov.wsLOdHov, L"40");
+      data.GetParData()->unOb = ParData{};
+      data.GetParData()->unOb.stParOdHov.iNumHov = 5;
+      Set(data.GetParData()->unOb.stParOdHov.wsText, L"Т1");
+      Set(data.GetParData()->unOb.stParOdHov.wsLOdHov, L"40");
     }
     EXPECT_EQ(Write(macro, data), 0) << kind;
     auto values = Values(macro);
@@ -238,7 +238,7 @@ TEST_F(DesignationPropertiesTest, WithoutAnObjectOnlyTheDescriptionsFollowTheSet
   CDataMacro data = StandardSeam();
   properties->AddProperty(306355507006, L"Mass");
   ASSERT_EQ(Write(nullptr, data), 0);
-  EXPECT_EQ(data.GetParamMacro().lTypeObozn, -1);
+  EXPECT_EQ(data.GetParData()->lTypeObozn, -1);
   for (vtapi::NumericId id : {202944359954ull, 134784853542ull, 207404723683ull, 144213856131ull, 182861702170ull})
     EXPECT_TRUE(HasDescription(id)) << id;
   for (vtapi::NumericId id : {306355507006ull, 143135688002ull, 230272790312ull, 324108467355ull, 300469453720ull})

@@ -214,7 +214,7 @@ bool Scenario::RunStep(const std::string& line) {
     host_.QueueProcessEvent(ProcessEvent{});
     return true;
   }
-  if (verb == "open" || verb == "picture") return RunDocumentStep(verb, Rest(in));
+  if (verb == "open" || verb == "picture" || verb == "select") return RunDocumentStep(verb, Rest(in));
   if (verb == "properties") {
     ReportProperties();
     return true;

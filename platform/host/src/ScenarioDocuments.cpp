@@ -1,7 +1,11 @@
 // Scenario steps on document files: open a drawing or fragment, write its picture.
+#include <filesystem>
 #include <ostream>
 
 #include "veltra/Scenario.h"
+
+#include "Application.h"
+#include "vtapi/VtAPI2D.h"
 
 namespace veltra {
 
@@ -10,14 +14,42 @@ bool Scenario::RunDocumentStep(const std::string& verb, const std::string& argum
   std::string error;
   if (verb == "open") {
     std::filesystem::path file = argument;
-    if (file.is_relative()) file = folder_ / file;
+    // A relative name is looked for beside the scenario, then in the work folder.
+    if (file.is_relative()) {
+      const std::filesystem::path work = host_.Paths().work / file;
+      file = folder_ / file;
+      if (!std::filesystem::exists(file) && std::filesystem::exists(work)) file = work;
+    }
     const bool opened = static_cast<bool>(host_.OpenDocument(file, error));
     out_ << "  " << (opened ? "opened " + file.filename().string() : "not opened: " + error) << "\n";
     return opened;
   }
+  if (verb == "select") return SelectMacro(argument);
   const bool written = host_.WritePicture(host_.ActiveDocument(), argument, error);
   out_ << "  " << (written ? "picture " + argument + ".svg, " + argument + ".png" : "no picture: " + error) << "\n";
   return written;
+}
+
+// Selects the first macro object of that name in the views of the active drawing.
+bool Scenario::SelectMacro(const std::string& name) {
+  vtapi::IVeltraDocument2DPtr document = host_.ActiveDocument();
+  vtapi::IViewsPtr views = document ? document->GetViewsAndLayersManager()->GetViews() : nullptr;
+  const int32_t count = views ? views->GetCount() : 0;
+  for (int32_t i = 0; i < count; ++i) {
+    vtapi::IDrawingContainerPtr view = views->GetItem(i);
+    vtapi::IMacroObjectsPtr macros = view ? view->GetMacroObjects() : nullptr;
+    for (int32_t m = 0; macros && m < macros->GetCount(); ++m) {
+      vtapi::IMacroObjectPtr macro = macros->GetItem(m);
+      if (ToUtf8(macro->GetName()) != name) continue;
+      vtapi::ISelectionManagerPtr selection = document->GetSelectionManager();
+      selection->Clear();
+      selection->Select(vtapi::IVeltraAPIObjectPtr(macro));
+      out_ << "  selected " << name << "\n";
+      return true;
+    }
+  }
+  out_ << "  no macro " << name << "\n";
+  return false;
 }
 
 }  // namespace veltra

@@ -77,6 +77,7 @@ class Scenario {
   bool RunPictureStep(std::istringstream& in);
   // The steps of library windows (ScenarioDialogs.cpp).
   bool RunDialogStep(const std::string& verb, std::istringstream& in);
+  bool SelectMacro(const std::string& name);
   void ReportMessages();
   // The panel prints, library commands and help topics since the last report.
   void ReportHostOutput();
