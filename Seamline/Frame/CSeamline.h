@@ -169,9 +169,6 @@ class CSeamline {
   bool IsFileStandartPdf(std::wstring& strStandart);
   bool IsFolderConstrWeldSeam(const wchar_t* wsStandart) const;
   bool IsLibBondara(bool bMessage);
-  void SetTextToolTips(QWidget* pWidget, const QString& qText, const QString& qZag, const QString& styleSheet,
-                       const bool bTipsAll);
-  static QString GetQStrZn(const int iDFormat, const double dMin, const double dMax);
   static int LibMessageBox(QString qTitle, QString qStr, QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                            QWidget* pWidget);
   static void ClearListWidget(QListWidget* listWidget);
@@ -191,7 +188,6 @@ class CSeamline {
 
   // Settings dialog and its template wizards.
   void ExecuteCommandSettings(int IDD);
-  void OpenHelpLib(int32_t iIdHelp);
   void OpenInfoLib();
   // Whether the 3D library's file exists; warning 31004 with the path when it does not.
 

@@ -311,12 +311,6 @@ void CSeamline::ExecuteLibraryCommandBondara(int32_t number) {
   if (!executed) LibMessage(32332, vtapi::vtMessageWarning, false);
 }
 
-void CSeamline::OpenHelpLib(int32_t iIdHelp) {
-  vtapi::IProceduresLibraryPtr entry = FindLibraryEntry(kHelpEntry);
-  if (entry && entry->ShowHelp(iIdHelp)) return;
-  if (!IsLibError()) SetLibError(30024, L"CSeamline::OpenHelpLib");
-}
-
 void CSeamline::OpenInfoLib() { ExecuteCommandInfoLib(); }
 
 void CSeamline::RunSettingsWizard(const SLSettingsChoice& choice, std::wstring& type) {

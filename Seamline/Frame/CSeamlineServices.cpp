@@ -54,19 +54,6 @@ std::wstring FormatOneField(const std::wstring& pattern, const std::wstring& val
   return fmt::format(fmt::runtime(pattern), value);
 }
 
-// True when the printf pattern takes exactly two floating arguments and nothing else.
-bool TakesTwoDoubles(const QString& pattern) {
-  static const QRegularExpression conversion(QStringLiteral("%(%|[-+ #0]*\\d*(?:\\.\\d*)?([a-zA-Z]))"));
-  int doubles = 0;
-  for (auto it = conversion.globalMatch(pattern); it.hasNext();) {
-    const QRegularExpressionMatch match = it.next();
-    if (match.captured(1) == QStringLiteral("%")) continue;
-    if (!QStringLiteral("fFeEgG").contains(match.captured(2))) return false;
-    ++doubles;
-  }
-  return doubles == 2 && pattern.count(QLatin1Char('%')) == 2 + 2 * pattern.count(QStringLiteral("%%"));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- files and folders
@@ -126,41 +113,6 @@ bool CSeamline::IsLibBondara(bool bMessage) {
 }
 
 // ---------------------------------------------------------------- texts, box and tooltips
-
-void CSeamline::SetTextToolTips(QWidget* pWidget, const QString& qText, const QString& qZag,
-                                const QString& styleSheet, const bool bTipsAll) {
-  if (!pWidget) return;
-  QString tooltip;
-  QString style;
-  if ((IsParCom(1 << 0) || bTipsAll) && !qText.isEmpty()) {
-    if (IsParCom(1 << 2)) {
-      style = QStringLiteral("QToolTip{border: 1px solid rgb(118, 118, 118 ); background-color: white;}");
-    }
-    if (IsParCom(1 << 1) && !qZag.isEmpty()) {
-      const QString heading = IsParCom(1 << 3) ? QStringLiteral("<img src=':/images/res/info.png'>  <b>%1</b><br><br>%2")
-                                               : QStringLiteral("<b>%1</b><br><br>%2");
-      tooltip = heading.arg(qZag, qText);
-    } else {
-      tooltip = qText;
-    }
-  }
-  pWidget->setToolTip(tooltip);
-  if (!styleSheet.isEmpty()) {
-    pWidget->setStyleSheet(style + styleSheet);
-  } else if (!style.isEmpty()) {
-    pWidget->setStyleSheet(style);
-  }
-}
-
-QString CSeamline::GetQStrZn(const int iDFormat, const double dMin, const double dMax) {
-  const QString pattern = QLoadStr(iDFormat);
-  if (!TakesTwoDoubles(pattern)) return pattern;
-  // The pattern was checked above to take exactly these two arguments.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-  return QString::asprintf(pattern.toUtf8().constData(), dMin, dMax);
-#pragma GCC diagnostic pop
-}
 
 int CSeamline::LibMessageBox(QString qTitle, QString qStr, QMessageBox::StandardButtons buttons,
                              QMessageBox::Icon icon, QWidget* pWidget) {

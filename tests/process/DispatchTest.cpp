@@ -75,9 +75,9 @@ TEST_F(DispatchTest, WithoutDocumentOnlyTheServiceCommandsWork) {
   Run(232);
   EXPECT_EQ(NewLibraryCommands(), (std::vector<LibraryCommand>{{L"Bondara", 15}}));
   host().ClearMessages();
-  Run(231);
+  Run(231);  // the about box: a window the host closes, no message
   Run(229);
-  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{L"В разработке.", L"В разработке."}));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{L"В разработке."}));
   host().ClearMessages();
   for (uint32_t id : {200u, 185u, 204u, 214u, 228u, 999u}) Run(id);
   EXPECT_TRUE(host().Messages().empty());

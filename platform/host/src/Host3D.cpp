@@ -61,10 +61,6 @@ vtapi::IModelObjectPtr Host::AddPlate(const vtapi::IVeltraDocumentPtr& document,
   return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(part));
 }
 
-void Host::SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object) {
-  if (document) static_cast<Document*>(document.get())->SetEditObject(object);
-}
-
 bool Host::SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
                      std::wstring& error) {
   if (!RequireModel(document, error)) return false;

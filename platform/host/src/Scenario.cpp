@@ -1,5 +1,7 @@
 #include "veltra/Scenario.h"
 
+#include <charconv>
+
 #include <fstream>
 #include <functional>
 #include <locale>
@@ -55,6 +57,7 @@ std::string Rest(std::istringstream& in) {
 }  // namespace
 
 Scenario::Scenario(Host& host, std::ostream& out) : host_(host), out_(out) {
+  out_.imbue(std::locale::classic());
   host_.Dialogs().SetReport([this](const std::string& line) { out_ << "  " << line << "\n"; });
 }
 
@@ -69,8 +72,6 @@ bool Scenario::RunFile(const std::filesystem::path& file) {
   folder_ = file.parent_path();
   return RunText(text.str());
 }
-
-Scenario::Scenario(Host& host, std::ostream& out) : host_(host), out_(out) { out_.imbue(std::locale::classic()); }
 
 bool Scenario::RunText(const std::string& text) {
   std::istringstream lines = ClassicStream(text);
@@ -111,10 +112,41 @@ void Scenario::ReportHostOutput() {
     out_ << "  [help] " << ToUtf8(help[helpReported_].first) << " topic " << help[helpReported_].second << "\n";
 }
 
+namespace {
+
+// The words left on a step's line, read without consuming them.
+std::vector<std::string> PeekWords(std::istringstream& in) {
+  const std::streampos position = in.tellg();
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  in.clear();
+  in.seekg(position);
+  return words;
+}
+
+bool IsInteger(const std::string& word) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+// Verbs that panels share with windows and documents: "print" alone prints the panel ("print
+// <widget>" a window's widget), "select" and "menu" with a control id and a button are panel
+// steps ("select <macro>", "select x y z" and "menu <item>" belong to documents and windows).
+bool IsPanelForm(const std::string& verb, std::istringstream& in) {
+  const std::vector<std::string> words = PeekWords(in);
+  if (verb == "print") return words.empty();
+  if (verb == "select" || verb == "menu") return words.size() == 2 && IsInteger(words[0]) && IsInteger(words[1]);
+  return true;
+}
+
+}  // namespace
+
 bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, bool& ok) {
   using Kind = ProcessEvent::Kind;
   ProcessEvent event;
   ok = true;
+  if (!IsPanelForm(verb, in)) return false;
   if (verb == "move" || verb == "click") {
     event.kind = Kind::Placement;
     event.dynamic = verb == "move";

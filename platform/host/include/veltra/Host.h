@@ -203,8 +203,6 @@ class Host {
   // assembly a new component of that name holding the body; in a part a body of that name.
   vtapi::IModelObjectPtr AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                   const MbPlacement3D& placement, double dx, double dy, double dz);
-  // The object the host edits in a 3D document (null: none), as when the user opens it.
-  void SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object);
   // Writes a 3D document in the host's model format, atomically; false, with the reason.
   bool SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file, std::wstring& error);
   // Opens a model file as the new active document; null, with the reason naming the line of a
