@@ -130,12 +130,20 @@ bool IsInteger(const std::string& word) {
   return error == std::errc() && end == word.data() + word.size();
 }
 
+bool IsNumber(const std::string& word) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
 // Verbs that panels share with windows and documents: "print" alone prints the panel ("print
-// <widget>" a window's widget), "select" and "menu" with a control id and a button are panel
-// steps ("select <macro>", "select x y z" and "menu <item>" belong to documents and windows).
+// <widget>" a window's widget); "click" and "move" at x y, "select" and "menu" with a control id
+// and a button are panel steps ("click <widget>", "select <macro>", "select x y z" and
+// "menu <item>" belong to windows and documents).
 bool IsPanelForm(const std::string& verb, std::istringstream& in) {
   const std::vector<std::string> words = PeekWords(in);
   if (verb == "print") return words.empty();
+  if (verb == "click" || verb == "move") return words.size() == 2 && IsNumber(words[0]) && IsNumber(words[1]);
   if (verb == "select" || verb == "menu") return words.size() == 2 && IsInteger(words[0]) && IsInteger(words[1]);
   return true;
 }

@@ -69,13 +69,13 @@ bool Scenario::RunPictureStep(std::istringstream& in) {
 }
 
 bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, bool& handled) {
-  // Pictures of other documents and files of other kinds are the 2D steps'.
+  // Pictures and selections in other documents and files of other kinds are the 2D steps'.
   const auto start = in.tellg();
   std::string argument;
   in >> argument;
   in.clear();
   in.seekg(start);
-  handled = (verb != "picture" || ActiveModel(host_)) &&
+  handled = ((verb != "picture" && verb != "select") || ActiveModel(host_)) &&
             (verb != "open" || std::filesystem::path(argument).extension() == ".model");
   if (!handled) return false;
   std::wstring error;
