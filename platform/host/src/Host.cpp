@@ -6,7 +6,6 @@
 #include "Desktop.h"
 #include "Document.h"
 #include "HostFiles.h"
-#include "FileWriting.h"
 #include "LibraryEntry.h"
 #include "LibraryObject.h"
 #include "Process.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "Document.h"
-#include "FileWriting.h"
+#include "HostFiles.h"
 #include "ModelBody.h"
 #include "ModelFile.h"
 #include "ModelPart.h"
@@ -64,7 +64,7 @@ vtapi::IModelObjectPtr Host::AddPlate(const vtapi::IVeltraDocumentPtr& document,
 bool Host::SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
                      std::wstring& error) {
   if (!RequireModel(document, error)) return false;
-  return WriteFileAtomically(file, WriteModelText(*static_cast<Document*>(document.get())), error);
+  return WriteHostFile(file, WriteModelText(*static_cast<Document*>(document.get())), error);
 }
 
 vtapi::IVeltraDocumentPtr Host::OpenModel(const std::filesystem::path& file, std::wstring& error) {

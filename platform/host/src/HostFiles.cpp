@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 
+#include "Application.h"
+
 namespace veltra {
 
 namespace {
@@ -47,6 +49,12 @@ bool CreateHostFolders(const std::filesystem::path& folder) {
   if (folder.has_parent_path() && folder.parent_path() != folder && !CreateHostFolders(folder.parent_path()))
     return false;
   return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+}
+
+bool WriteHostFile(const std::filesystem::path& file, const std::string& bytes, std::wstring& error) {
+  if (WriteHostFile(file, bytes)) return true;
+  error = L"cannot write " + PathText(file);
+  return false;
 }
 
 }  // namespace veltra

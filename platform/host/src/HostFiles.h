@@ -8,6 +8,8 @@
 namespace veltra {
 
 bool WriteHostFile(const std::filesystem::path& file, const std::string& bytes);
+// The same, with the reason of a failure.
+bool WriteHostFile(const std::filesystem::path& file, const std::string& bytes, std::wstring& error);
 // The folder and the missing folders above it.
 bool CreateHostFolders(const std::filesystem::path& folder);
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Document.h"
-#include "FileWriting.h"
+#include "HostFiles.h"
 #include "ModelBody.h"
 #include "ModelPart.h"
 #include "ModelPhantom.h"
@@ -285,7 +285,7 @@ bool WriteModelPicture(Document& document, const std::filesystem::path& file, co
     error = L"cannot make the picture";
     return false;
   }
-  return WriteFileAtomically(file, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), error);
+  return WriteHostFile(file, std::string(bytes.constData(), static_cast<size_t>(bytes.size())), error);
 }
 
 }  // namespace veltra
