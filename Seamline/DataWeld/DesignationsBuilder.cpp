@@ -90,6 +90,7 @@ void FillWeldPart(Part& part, const Line& line) {
 
 void FillRecord(ParamMacroObozn& record, const Line& line) {
   record.lTypeObozn = line.kind;
+  record.lParamAll = Number(line.fields, L"paramAll");
   ParData& data = record.unOb;
   switch (line.kind) {
     case 0:

@@ -142,7 +142,7 @@ class CSeamline {
 
   // -- command dispatch: true from a member means the command was handled
   // Dispatches uCommandId_; true when it refuses the command (an unknown id, or a
-  // specification or text document).
+  // parts-list or text document).
   bool ExecuteCommand(bool& bDocNoGraphic);
   bool ExecuteCommandWeldSymbols();
   bool ExecuteCommandWeldInfo();

@@ -20,12 +20,12 @@ class CommandStateTest : public HostTest {
 
 struct Availability {
   uint32_t command;
-  // Available in: drawing, fragment, sketch, specification, part, assembly, technology assembly, text.
+  // Available in: drawing, fragment, sketch, parts list, part, assembly, technology assembly, text.
   const char* where;
 };
 
 // "D" drawing, "F" fragment, "S" fragment in sketch mode, "P" part, "A" assembly,
-// "T" technology assembly, "C" specification, "X" text document.
+// "T" technology assembly, "C" parts list, "X" text document.
 const Availability kTable[] = {
     {185, "PAT"},      {190, "PAT"},      {225, "PAT"},     {200, "DFPAT"},   {195, "DFPAT"},
     {204, "DFPAT"},    {214, "DFPAT"},    {194, "DFPAT"},   {201, "DPAT"},    {202, "DFS"},
@@ -53,7 +53,7 @@ TEST_F(CommandStateTest, AvailabilityFollowsTheTableInEveryDocumentKind) {
 TEST_F(CommandStateTest, WithoutDocumentOnlyServiceCommandsAreAvailable) {
   for (uint32_t id : {230u, 231u, 232u, 614u, 615u, 616u}) EXPECT_TRUE(Enabled(id)) << id;
   for (uint32_t id : {200u, 202u, 228u}) EXPECT_FALSE(Enabled(id)) << id;
-  EXPECT_TRUE(Enabled(229));  // neither a specification nor a text document
+  EXPECT_TRUE(Enabled(229));  // neither a parts list nor a text document
 }
 
 TEST_F(CommandStateTest, SketchGivesReason30186ButConstructionElementsStayAvailable) {

@@ -88,7 +88,7 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
 TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResult) {
   Activate(vtapi::vtDocumentPart);
   Settings().lParCom2 = 0x800000;  // every 3D property
-  EXPECT_EQ(SyncDescriptionOfProperties(), 0);  // the part lacks the specification section
+  EXPECT_EQ(SyncDescriptionOfProperties(), 0);  // the part lacks the parts-list section
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_EQ(MessageTexts()[0], fmt::format(fmt::runtime(Text(30010)), 14));
   EXPECT_EQ(host().DocumentUpdateCalls(document_), (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));

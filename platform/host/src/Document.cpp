@@ -13,7 +13,7 @@ const char* DocumentTypeName(vtapi::DocumentTypeEnum type) {
   switch (type) {
     case vtapi::vtDocumentDrawing: return "drawing";
     case vtapi::vtDocumentFragment: return "fragment";
-    case vtapi::vtDocumentSpecification: return "specification";
+    case vtapi::vtDocumentSpecification: return "parts-list";
     case vtapi::vtDocumentPart: return "part";
     case vtapi::vtDocumentAssembly: return "assembly";
     case vtapi::vtDocumentTextual: return "text";

@@ -1,6 +1,6 @@
 #pragma once
 // Documents of the emulated host: drawings and fragments (2D), parts and assemblies (3D),
-// specifications and text documents, with their views, selection and macro objects.
+// parts lists and text documents, with their views, selection and macro objects.
 #include <memory>
 #include <string>
 #include <vector>

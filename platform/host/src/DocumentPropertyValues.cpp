@@ -10,7 +10,7 @@ namespace veltra {
 
 namespace {
 
-// System properties of every document's objects (14, the specification section, is a description
+// System properties of every document's objects (14, the parts-list section, is a description
 // a library adds).
 struct SystemProperty {
   vtapi::NumericId id;

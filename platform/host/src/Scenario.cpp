@@ -33,7 +33,7 @@ const std::map<std::string, DocumentKind> kDocumentKinds = {
     {"drawing", {vtapi::vtDocumentDrawing, false}},
     {"fragment", {vtapi::vtDocumentFragment, false}},
     {"sketch", {vtapi::vtDocumentFragment, true}},
-    {"specification", {vtapi::vtDocumentSpecification, false}},
+    {"parts-list", {vtapi::vtDocumentSpecification, false}},
     {"text", {vtapi::vtDocumentTextual, false}},
     {"part", {vtapi::vtDocumentPart, false}},
     {"assembly", {vtapi::vtDocumentAssembly, false}},

@@ -7,7 +7,7 @@
 //   load Seamline/libSeamline.vlb   load a library (relative to the libraries folder)
 //   unload Bondara            unload a library by name or path
 //   document drawing [name]   create and activate a document: drawing, fragment, sketch,
-//                             specification, text, part, assembly, technology-assembly
+//                             parts-list, text, part, assembly, technology-assembly
 //   answer 7                  answer of the next message box
 //   command Сварника 229      run a library command
 //   state Сварника 200        query a command's state
