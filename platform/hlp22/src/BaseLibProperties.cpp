@@ -14,9 +14,21 @@ void BaseLibProperties::Release() {
 }
 
 vtapi::IAPIObject* BaseLibProperties::QueryInterface(vtapi::IAPIObjectIID id) {
-  if (id != vtapi::IAPIObject::IID && id != vtapi::ILibraryPropertiesObject::IID) return nullptr;
-  AddRef();
-  return this;
+  vtapi::IAPIObject* found = nullptr;
+  if (id == vtapi::IAPIObject::IID || id == vtapi::ILibraryPropertiesObject::IID)
+    found = static_cast<vtapi::ILibraryPropertiesObject*>(this);
+  else if (id == vtapi::ILibraryPropertyPage::IID)
+    found = static_cast<vtapi::ILibraryPropertyPage*>(this);
+  if (found) AddRef();
+  return found;
+}
+
+bool BaseLibProperties::createTmpObj() {
+  vtapi::IModelUserObjectPtr object = m_object;
+  if (!object) return false;
+  object->SetModified();
+  ++m_tmpObjCount;
+  return true;
 }
 
 }  // namespace LibPropVtAPi

@@ -146,6 +146,11 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::string lastOpenError;
   // The answer of a box or balloon the user is shown: the next queued one, else its first button.
   int32_t NextAnswer(int32_t buttons);
+  // -- the running 3D process (Process3D.cpp)
+  vtapi::IProcessPtr running3D;
+  // The host ends the running 3D process (of that document, or any when none is named): the
+  // error code reads etLibraryClose while the process ends.
+  void EndRunningProcess3D(const vtapi::IVeltraDocumentPtr& document = nullptr);
 };
 
 inline std::string ToUtf8(const std::wstring& text) { return vtapi::WideToUtf8(text); }

@@ -5,6 +5,7 @@
 #include "DocumentServices.h"
 #include "ModelPart.h"
 #include "Process.h"
+#include "Process3D.h"
 #include "ViewProjections.h"
 
 namespace veltra {
@@ -96,7 +97,9 @@ bool Document::Offers(vtapi::IAPIObjectIID id) const {
     case vtapi::IViewsAndLayersManager::IID: return Is2D();
     case vtapi::ISelectionManager::IID: return Is2D() || Is3D();
     case vtapi::IFragmentDocument::IID: return type_ == vtapi::vtDocumentFragment;
-    case vtapi::IVeltraDocument3D::IID: return Is3D();
+    case vtapi::IVeltraDocument3D::IID:
+    case vtapi::IHighlight3D::IID:
+    case vtapi::IUndo3D::IID: return Is3D();
     default: return true;
   }
 }
@@ -120,7 +123,9 @@ vtapi::IProcess2DPtr Document::NewProcess(vtapi::vtProcess2DTypeEnum) {
   return MakeHostObject<vtapi::IProcess2D, Process>(app_, false);
 }
 
-vtapi::IProcess3DPtr Document::NewProcess(vtapi::vtProcess3DTypeEnum) {
+vtapi::IProcess3DPtr Document::NewProcess(vtapi::vtProcess3DTypeEnum kind) {
+  if (kind == vtapi::vtProcess3DRunning)
+    return MakeRunningProcess3D(app_, vtapi::IVeltraDocumentPtr(static_cast<vtapi::IVeltraDocument*>(this)));
   return MakeHostObject<vtapi::IProcess3D, Process>(app_, true);
 }
 
@@ -185,6 +190,7 @@ vtapi::IVeltraDocumentsPtr Application::GetDocuments() {
 }
 
 void Application::DropDocument(const vtapi::IVeltraDocumentPtr& document) {
+  EndRunningProcess3D(document);
   std::erase_if(documents, [&](const auto& item) { return vtapi::IsSameObject(item, document); });
   if (vtapi::IsSameObject(activeDocument, document))
     activeDocument = documents.empty() ? nullptr : documents.back();

@@ -18,7 +18,7 @@ namespace veltra {
 class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraDocument2D,
                                          vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
                                          vtapi::IViewsAndLayersManager, vtapi::ISelectionManager,
-                                         vtapi::IDocumentServices> {
+                                         vtapi::IDocumentServices, vtapi::IHighlight3D, vtapi::IUndo3D> {
  public:
   // A 2D document gets the content of root (a document node), or a system view when root is empty.
   Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root = {});
@@ -80,6 +80,25 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   // The 3D model of a part or assembly document; null for other kinds.
   Model3D* Model() const { return model_; }
 
+  // IHighlight3D, IUndo3D (DocumentSession3D.cpp)
+  void Highlight(const vtapi::IModelObjectPtr& object, vtapi::vtChooseManagerTypeEnum colorSet) override;
+  void Unhighlight(const vtapi::IModelObjectPtr& object) override;
+  void UnhighlightAll() override { highlights_.clear(); }
+  int32_t GetHighlightCount() override { return static_cast<int32_t>(highlights_.size()); }
+  void RefreshWindow() override { ++windowRefreshes_; }
+  void BeginUndoStep(bool record) override;
+  void EndUndoStep() override;
+  int32_t GetUndoCount() override { return static_cast<int32_t>(undoSteps_.size()); }
+  bool Undo() override;
+  void SetEditFeature(const vtapi::IModelObjectPtr& feature) override { editFeature_ = feature; }
+  vtapi::IModelObjectPtr GetEditFeature() override { return editFeature_; }
+  struct Highlighted {
+    vtapi::IModelObjectPtr object;
+    vtapi::vtChooseManagerTypeEnum colorSet;
+  };
+  const std::vector<Highlighted>& Highlights() const { return highlights_; }
+  int WindowRefreshes() const { return windowRefreshes_; }
+
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override;
 
@@ -101,6 +120,12 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IUserDataStoragePtr storage_;
   vtapi::IModel3DPtr modelHolder_;
   Model3D* model_ = nullptr;
+  std::vector<Highlighted> highlights_;
+  int windowRefreshes_ = 0;
+  std::vector<bool> undoScopes_;      // the open steps, whether each records
+  std::string undoSnapshot_;          // the model when the outermost recording step began
+  std::vector<std::string> undoSteps_;
+  vtapi::IModelObjectPtr editFeature_;
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);

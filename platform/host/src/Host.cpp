@@ -71,11 +71,13 @@ bool Host::LoadLibrary(const std::filesystem::path& file) {
 bool Host::UnloadLibrary(const std::wstring& nameOrPath) {
   LibraryEntry* entry = app_->FindEntry(nameOrPath);
   if (!entry || !entry->IsLoaded()) return false;
+  app_->EndRunningProcess3D();
   entry->Unload();
   return true;
 }
 
 void Host::UnloadAll() {
+  app_->EndRunningProcess3D();
   while (!app_->loadOrder.empty()) app_->loadOrder.back()->Unload();
 }
 
@@ -103,6 +105,7 @@ bool Host::RunCommand(const std::wstring& library, uint32_t commandId, vtapi::vt
   LibraryEntry* entry = app_->FindEntry(library);
   if (!entry || !entry->IsLoaded() || !entry->runCommand) return false;
   const vtapi::RunCommandCallback callback = entry->runCommand;
+  app_->EndRunningProcess3D();  // another command ends the running process
   callback(commandId, mode);
   return true;
 }

@@ -148,7 +148,8 @@ vtapi::IPropertyControlPtr ProcessParam::FindControl(int32_t id) {
 
 std::vector<int32_t> ProcessParam::SpecButtonIds() const {
   std::vector<int32_t> ids;
-  if (specToolBar_ != vtapi::pnNoSpecToolBar) ids = {vtapi::vtSpecButtonEnter, vtapi::vtSpecButtonEscape};
+  if (specToolBar_ == vtapi::pnEscHelp) ids = {vtapi::vtSpecButtonEscape};
+  else if (specToolBar_ != vtapi::pnNoSpecToolBar) ids = {vtapi::vtSpecButtonEnter, vtapi::vtSpecButtonEscape};
   if (specToolBar_ == vtapi::pnEnterEscSearchHelp) ids.push_back(vtapi::vtSpecButtonSearch);
   for (const PanelButton& button : specButtons_) ids.push_back(button.id);
   return ids;
@@ -163,6 +164,12 @@ void ProcessParam::QueryButtonStates() {
     for (const auto& item : copy) item.second(id, state.enable, state.check);
     specStates_.push_back(state);
   }
+}
+
+bool ProcessParam::IsButtonEnabled(int32_t id) const {
+  for (const SpecButtonState& state : specStates_)
+    if (state.id == id) return state.enable;
+  return true;
 }
 
 std::string ProcessParam::Describe() {
@@ -227,18 +234,18 @@ bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
   return true;
 }
 
-void Process::PlayOnControl(const ProcessEvent& event, ProcessParam& panel) {
+void Process::PlayOnControl(Application& app, const ProcessEvent& event, ProcessParam& panel) {
   using Kind = ProcessEvent::Kind;
   vtapi::IPropertyControlPtr control = panel.FindControl(event.id);
   PanelControl* found = PanelControl::From(control);
   if (!found || !found->IsVisible() || !found->IsEnabled()) {
-    app_.transcript.push_back("  [panel] no control " + std::to_string(event.id) + " to use");
+    app.transcript.push_back("  [panel] no control " + std::to_string(event.id) + " to use");
     return;
   }
   switch (event.kind) {
     case Kind::ControlValue:
       if (!event.value.empty() && !found->SetFromUser(event.value)) {
-        app_.transcript.push_back("  [panel] control " + std::to_string(event.id) + " refuses \"" +
+        app.transcript.push_back("  [panel] control " + std::to_string(event.id) + " refuses \"" +
                                   ToUtf8(event.value) + "\"");
         return;
       }
@@ -267,7 +274,7 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::ControlCommand:
     case Kind::SelectItem:
     case Kind::UserMenuCommand:
-      PlayOnControl(event, panel);
+      PlayOnControl(app_, event, panel);
       break;
     case Kind::ContextMenu: {
       auto type = vtapi::vtProcessDefaultContextMenu;

@@ -85,6 +85,8 @@ class ProcessParam final
   void QueryButtonStates();
   int32_t HandlerCount() const;
   int32_t IntProperty() const { return intProperty_; }
+  // Whether the special button was enabled when the panel was last shown.
+  bool IsButtonEnabled(int32_t id) const;
   std::string Describe();
 
   OwnedHandlers<std::function<bool(int32_t)>> buttonClick;
@@ -132,13 +134,14 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
 
   int32_t HandlerCount() const { return static_cast<int32_t>(placementChanged_.items.size()); }
   const std::wstring& ShownCursorText() const { return shownCursorText_; }
+  // Plays a user step on a control of the panel.
+  static void PlayOnControl(Application& app, const ProcessEvent& event, ProcessParam& parameters);
 
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override;
 
  private:
   void Play(const ProcessEvent& event, ProcessParam& parameters);
-  void PlayOnControl(const ProcessEvent& event, ProcessParam& parameters);
 
   Application& app_;
   bool is3D_;

@@ -268,6 +268,44 @@ class Host {
   // A menu of a library's resource module, loaded as a library's GetMenu would.
   vtapi::IMenuPtr LoadMenu(const std::wstring& moduleName, int32_t idMenu);
 
+  // -- running 3D processes (Host3DProcess.cpp); each step answers whether it was taken
+  bool IsProcess3DRunning();
+  // The running process with its hot points, manipulator and value edit (empty when none).
+  std::string Process3DText();
+  // A pick at a model point along the view direction. With a running process the objects
+  // there, lower dimension first, go to its filter and the first one taken to its handlers;
+  // without one the host selects the first object and highlights it.
+  bool Pick(const MbCartPoint3D& point, const MbVector3D& direction = MbVector3D(0, 0, -1));
+  bool PickGroup(const std::vector<vtapi::IModelObjectPtr>& objects);
+  // Drags a hot point through the points; the value edit takes a typed value.
+  bool DragHotPoint(int32_t id, const std::vector<MbCartPoint3D>& steps);
+  bool TypeHotPointValue(double value);
+  // Drags a manipulator handle: each step is the handle's total travel (degrees or millimetres).
+  bool DragManipulator(vtapi::vtManipulatorPrimitiveEnum primitive, const std::vector<double>& totals);
+  bool TypeManipulatorValue(vtapi::vtManipulatorPrimitiveEnum primitive, double value);
+  // The user builds the object of the take-object sub-process: a plane offset from a plane of
+  // the top part (by name), or a curve from point to point.
+  bool BuildTakePlane(const std::wstring& basePlane, double offset);
+  bool BuildTakeCurve(const MbCartPoint3D& from, const MbCartPoint3D& to);
+  std::string ContextMenuText();
+  bool ContextMenuClick(int32_t command);
+  // A panel step of the running process: a special or panel button (refused while the
+  // library disables it), a control value or command, a list selection.
+  bool Process3DPanelStep(const ProcessEvent& event);
+  // The host ends the running process (the error code reads etLibraryClose meanwhile).
+  void EndProcess3D();
+  // The highlighted objects of a 3D document, one "set kind name" a line.
+  std::string HighlightText(const vtapi::IVeltraDocumentPtr& document);
+  int WindowRefreshes(const vtapi::IVeltraDocumentPtr& document);
+  // The host's property panel of a library object: the page's group, then every property it
+  // describes with its shown value; the page is asked init-first by its maker.
+  std::string PropertyPanelText(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page);
+  // The user changes a property's value, or presses its choice button (applied when the page
+  // answers that it chose); false when the page has no such property.
+  bool ChangeProperty(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page, int32_t id,
+                      const vtapi::PropertyValue& value);
+  bool ChooseProperty(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page, int32_t id);
+
  private:
   Application* app_;  // holds one reference
   std::unique_ptr<DesktopFiles> desktop_;

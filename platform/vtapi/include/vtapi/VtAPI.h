@@ -410,4 +410,6 @@ class IApplication : public IAPIObject {
 #include "vtapi/VtProgress.h"
 #include "vtapi/VtProperties.h"
 #include "vtapi/VtModel3D.h"
+#include "vtapi/VtProcess3D.h"
+#include "vtapi/VtPropertyPage.h"
 #include "vtapi/VtResourceLoader.h"

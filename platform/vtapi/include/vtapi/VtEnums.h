@@ -97,6 +97,7 @@ enum vtDocumentCloseOptions : int32_t {
 };
 
 enum vtProcess2DTypeEnum : int32_t { vtProcess2DCursor = 1 };
-enum vtProcess3DTypeEnum : int32_t { vtProcess3DPlacementAndEntity = 1 };
+// A running process returns from Start and lives on (IRunningProcess3D).
+enum vtProcess3DTypeEnum : int32_t { vtProcess3DPlacementAndEntity = 1, vtProcess3DRunning = 2 };
 
 }  // namespace vtapi

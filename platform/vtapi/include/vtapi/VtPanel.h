@@ -67,6 +67,7 @@ enum vtSpecToolBarEnum : int32_t {
   pnNoSpecToolBar = 0,
   pnEnterEsc = 2,
   pnEnterEscHelp = 3,
+  pnEscHelp = 4,
   pnEnterEscSearchHelp = 8,
 };
 enum vtSpecButtonEnum : int32_t { vtSpecButtonEnter = 1, vtSpecButtonEscape = 2, vtSpecButtonSearch = 5 };

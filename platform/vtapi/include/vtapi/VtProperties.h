@@ -16,6 +16,7 @@ enum vtPropertyTypeEnum : int32_t {
   vtPropertyTypeInt = 1,
   vtPropertyTypeDouble = 2,
   vtPropertyTypeString = 3,
+  vtPropertyTypeBool = 4,
 };
 
 // One value of an object property: an integer, a double or a text.
@@ -33,6 +34,11 @@ class PropertyValue {
     type_ = vtPropertyTypeString;
     text_ = std::move(value);
   }
+  void SetBool(bool value) {
+    type_ = vtPropertyTypeBool;
+    int_ = value ? 1 : 0;
+  }
+  bool GetBool() const { return int_ != 0; }
   vtPropertyTypeEnum GetType() const { return type_; }
   int64_t GetInt() const { return int_; }
   double GetDouble() const { return double_; }

@@ -1,0 +1,83 @@
+#pragma once
+// The property panel of a process built by control id, and the manipulator and value edit
+// the process shows in the model.
+#include <memory>
+#include <string>
+
+#include "vtapi/VtAPI.h"
+#include "vtapi/VtResourceLoader.h"
+
+namespace hlp22 {
+
+class Manipulator3DHelper {
+ public:
+  explicit Manipulator3DHelper(vtapi::IManipulator3DPtr manipulator) : m_manipulator(std::move(manipulator)) {}
+  int32_t getId() const { return m_manipulator->GetId(); }
+  MbPlacement3D getPlacement() const { return m_manipulator->GetPlacement(); }
+  void setPlacement(const MbPlacement3D& placement) { m_manipulator->SetPlacement(placement); }
+  void setVisibleAxisAndAngles(bool moveX, bool moveY, bool moveZ, bool rotateZ, bool rotateX, bool rotateY,
+                               bool plane) {
+    m_manipulator->SetVisibleAxisAndAngles(moveX, moveY, moveZ, rotateZ, rotateX, rotateY, plane);
+  }
+  void activate() { m_manipulator->Activate(true); }
+  void show() { m_manipulator->Show(true); }
+  void hide() { m_manipulator->Show(false); }
+  bool isShown() const { return m_manipulator->IsShown(); }
+
+ private:
+  vtapi::IManipulator3DPtr m_manipulator;
+};
+using Manipulator3DHelperPtr = std::shared_ptr<Manipulator3DHelper>;
+
+// The value edit shown in the model beside the current hot point.
+class EditWidgetWrap {
+ public:
+  explicit EditWidgetWrap(vtapi::IDoubleEdit3DPtr edit) : m_edit(std::move(edit)) {}
+  int32_t getId() const { return m_edit->GetId(); }
+  void setPlacement(const MbPlacement3D& placement) { m_edit->SetPlacement(placement); }
+  double getValue() const { return m_edit->GetValue(); }
+  void setValue(double value) { m_edit->SetValue(value); }
+  void setRange(double minValue, double maxValue) { m_edit->SetRange(minValue, maxValue); }
+  void ShowEdit() { m_edit->Show(true); }
+  void HideEdit() { m_edit->Show(false); }
+  bool isShown() const { return m_edit->IsShown(); }
+
+ private:
+  vtapi::IDoubleEdit3DPtr m_edit;
+};
+using EditWidgetWrapPtr = std::shared_ptr<EditWidgetWrap>;
+
+class ProcessTool {
+ public:
+  ProcessTool(const vtapi::ResourceModuleHandle* module) : m_module(module) {}
+
+  void setPanel(vtapi::IProcessParamPtr panel);
+  const vtapi::IProcessParamPtr& panel() const { return m_panel; }
+  // A new tab captioned with the text of the id; the next controls go to it.
+  vtapi::IPropertyTabPtr createTab(int32_t id, bool current, bool visible);
+  vtapi::IPropertyControlPtr beginPropertyGroup(int32_t id, bool expandable);
+  void endPropertyGroup();
+  // A new control of that kind in the current tab (null without a tab).
+  vtapi::IPropertyControlPtr createControl(vtapi::ControlTypeEnum kind);
+  vtapi::IPropertyEditPtr createEdit(vtapi::ControlTypeEnum kind) { return createControl(kind); }
+  vtapi::IPropertyCheckBoxPtr createCheckBox() { return createControl(vtapi::vtControlCheckBox); }
+  vtapi::IPropertyEditListPtr createEditList() { return createControl(vtapi::vtControlEditList); }
+  vtapi::IPropertyMultiButtonPtr createMultiButton(vtapi::ButtonTypeEnum type);
+  // Gives the control its id and the caption of the id's text.
+  bool initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id);
+  // The control of that id on the panel; null when there is none.
+  vtapi::IPropertyControlPtr getPropertyControl(int32_t id) const;
+  std::wstring text(int32_t id) const;
+
+  Manipulator3DHelperPtr CreateManipulator(const vtapi::IRunningProcess3DPtr& process, int32_t id);
+  EditWidgetWrapPtr createDoubleEdit(const vtapi::IRunningProcess3DPtr& process, int32_t id);
+  const Manipulator3DHelperPtr& manipulator() const { return m_manipulator; }
+
+ private:
+  const vtapi::ResourceModuleHandle* m_module;
+  vtapi::IProcessParamPtr m_panel;
+  vtapi::IPropertyTabPtr m_tab;
+  Manipulator3DHelperPtr m_manipulator;
+};
+
+}  // namespace hlp22

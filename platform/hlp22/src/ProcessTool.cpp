@@ -1,0 +1,69 @@
+#include "hlp22/ProcessTool.h"
+
+namespace hlp22 {
+
+void ProcessTool::setPanel(vtapi::IProcessParamPtr panel) {
+  m_panel = std::move(panel);
+  m_tab = nullptr;
+}
+
+std::wstring ProcessTool::text(int32_t id) const {
+  return m_module ? vtapi::LoadResourceString(*m_module, static_cast<uint32_t>(id)) : std::wstring();
+}
+
+vtapi::IPropertyTabPtr ProcessTool::createTab(int32_t id, bool current, bool visible) {
+  vtapi::IPropertyTabsPtr tabs = m_panel ? m_panel->GetPropertyTabs() : nullptr;
+  if (!tabs) return nullptr;
+  m_tab = tabs->Add(text(id));
+  m_tab->SetCurrent(current);
+  m_tab->SetVisible(visible);
+  return m_tab;
+}
+
+vtapi::IPropertyControlPtr ProcessTool::createControl(vtapi::ControlTypeEnum kind) {
+  vtapi::IPropertyControlsPtr controls = m_tab ? m_tab->GetControls() : nullptr;
+  return controls ? controls->Add(kind) : nullptr;
+}
+
+vtapi::IPropertyControlPtr ProcessTool::beginPropertyGroup(int32_t id, bool expandable) {
+  vtapi::IPropertyGroupBeginPtr group = createControl(vtapi::vtControlGroupBegin);
+  if (!group) return nullptr;
+  group->SetExpandable(expandable);
+  initPropertyControl(group, id);
+  return group;
+}
+
+void ProcessTool::endPropertyGroup() { createControl(vtapi::vtControlGroupEnd); }
+
+vtapi::IPropertyMultiButtonPtr ProcessTool::createMultiButton(vtapi::ButtonTypeEnum type) {
+  vtapi::IPropertyMultiButtonPtr buttons = createControl(vtapi::vtControlMultiButton);
+  if (buttons) buttons->SetButtonsType(type);
+  return buttons;
+}
+
+bool ProcessTool::initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id) {
+  if (!control) return false;
+  control->SetId(id);
+  control->SetName(text(id));
+  return true;
+}
+
+vtapi::IPropertyControlPtr ProcessTool::getPropertyControl(int32_t id) const {
+  vtapi::IPropertyTabsPtr tabs = m_panel ? m_panel->GetPropertyTabs() : nullptr;
+  for (int32_t i = 0; tabs && i < tabs->GetCount(); ++i)
+    if (auto control = tabs->GetItem(i)->GetControls()->Find(id)) return control;
+  return nullptr;
+}
+
+Manipulator3DHelperPtr ProcessTool::CreateManipulator(const vtapi::IRunningProcess3DPtr& process, int32_t id) {
+  vtapi::IManipulator3DPtr manipulator = process ? process->CreateManipulator(id) : nullptr;
+  m_manipulator = manipulator ? std::make_shared<Manipulator3DHelper>(manipulator) : nullptr;
+  return m_manipulator;
+}
+
+EditWidgetWrapPtr ProcessTool::createDoubleEdit(const vtapi::IRunningProcess3DPtr& process, int32_t id) {
+  vtapi::IDoubleEdit3DPtr edit = process ? process->CreateDoubleEdit(id) : nullptr;
+  return edit ? std::make_shared<EditWidgetWrap>(edit) : nullptr;
+}
+
+}  // namespace hlp22

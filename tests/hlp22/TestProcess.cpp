@@ -1,0 +1,206 @@
+#include "TestProcess.h"
+
+#include "hlp22/VeltraAppl.h"
+
+namespace seamline::test {
+
+namespace {
+
+void TestResources(vtapi::ResourceIdMap& ids) {
+  ids[{L"ID_TEST_MENU", vtapi::ResourceIdType::menu}] = kTestMenu;
+  ids[{L"CM_TEST_FIRST", vtapi::ResourceIdType::menu}] = kMenuFirst;
+  ids[{L"CM_TEST_SECOND", vtapi::ResourceIdType::menu}] = kMenuSecond;
+}
+
+std::string Id(const vtapi::IModelObjectPtr& object) { return object ? std::to_string(object->GetId()) : "none"; }
+
+}  // namespace
+
+const vtapi::ResourceModuleHandle& TestModule() {
+  static const vtapi::ResourceModuleHandle module(TestResources, L"Hlp22Test");
+  return module;
+}
+
+void TestConfiguration::readConfig(vtapi::IUserDataStoragePtr& storage, const std::wstring& password) {
+  ++reads;
+  vtapi::StorageValue stored;
+  if (VeltraAppl::ReadWritePropStorageValue(password, getCfgName(), storage, false, stored)) value = stored.GetString();
+}
+
+void TestConfiguration::writeConfig(vtapi::IUserDataStoragePtr& storage, const std::wstring& password) {
+  ++writes;
+  vtapi::StorageValue stored(value);
+  VeltraAppl::ReadWritePropStorageValue(password, getCfgName(), storage, true, stored);
+}
+
+void TestMng::getFolderIds(std::wstring& guid, int32_t& command, int32_t& icon, std::wstring& name) {
+  guid = L"{B8F93724-DA15-4186-B3D0-1CAD93540E6C}";
+  command = 997;
+  icon = 57430;
+  name = getFolderName(10168);
+}
+
+TestProcess::TestProcess(std::shared_ptr<TestMng> manager, std::vector<std::string>& log)
+    : ProcessBase(std::move(manager), TestModule()), log_(log) {}
+
+TestProcess::~TestProcess() { log_.push_back("release"); }
+
+bool TestProcess::init() {
+  log_.push_back("init");
+  if (!ProcessBase::init()) return false;
+  createHotPoints();
+  vtapi::IRunningProcess3DPtr process = getAPIProcess();
+  if (auto manipulator = getProcessTool().CreateManipulator(process, kManipulatorId)) {
+    manipulator->setVisibleAxisAndAngles(true, true, true, true, false, false, true);
+    manipulator->activate();
+    manipulator->show();
+  }
+  edit() = getProcessTool().createDoubleEdit(process, kValueEditId);
+  return true;
+}
+
+bool TestProcess::runProcess() {
+  log_.push_back("runProcess");
+  hlp22::ProcessTool& tool = getProcessTool();
+  tool.createTab(1, true, true);
+  tool.initPropertyControl(tool.createEdit(vtapi::vtControlEditLength), kEditControl);
+  return ProcessBase::runProcess();
+}
+
+hlp22::CommandResult TestProcess::endExecute() {
+  vtapi::IVeltraErrorPtr error = VeltraAppl::GetVeltra()->GetError();
+  errorCodeAtEnd = error->GetCode();
+  if (errorCodeAtEnd == vtapi::etLibraryClose) result = hlp22::Cancel;
+  log_.push_back("endExecute " + std::to_string(result));
+  return result;
+}
+
+bool TestProcess::OnButtonClick(int32_t id) {
+  log_.push_back("OnButtonClick " + std::to_string(id));
+  if (id == hlp22::pbEsc) result = hlp22::Cancel;
+  return id == hlp22::pbEnter;
+}
+
+bool TestProcess::OnButtonUpdate(int32_t id, bool& enable, int&) {
+  if (id != hlp22::pbEnter) return false;
+  enable = enterEnabled;
+  return true;
+}
+
+bool TestProcess::OnChangeControlValue(const vtapi::IPropertyControlPtr& control) {
+  vtapi::IPropertyEditPtr edit = control;
+  log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " +
+                 std::to_string(edit ? edit->GetValue() : 0));
+  return true;
+}
+
+bool TestProcess::FilterObject(const vtapi::IModelObjectPtr& object) {
+  vtapi::IVeltraAPIObjectPtr typed = object;
+  log_.push_back("FilterObject " + std::to_string(typed->GetObjectType()));
+  return typed->GetObjectType() == vtapi::vt3d_edge;
+}
+
+bool TestProcess::receiveMouseMove(const hlp22::ProcPickData& pick, const vtapi::IModelObjectPtr& object) {
+  log_.push_back("receiveMouseMove " + Id(object));
+  return ProcessBase::receiveMouseMove(pick, object);
+}
+
+bool TestProcess::receiveMouseDown(const hlp22::ProcPickData& pick, const vtapi::IModelObjectPtr& object) {
+  log_.push_back("receiveMouseDown " + Id(object));
+  return ProcessBase::receiveMouseDown(pick, object);
+}
+
+bool TestProcess::PlacementChange(const vtapi::IModelObjectPtr& object) {
+  log_.push_back("PlacementChange " + Id(object));
+  taken.push_back(object);
+  getHighlighter().ChooseObjects({object}, vtapi::vtChMLevel2Color1);
+  return true;
+}
+
+bool TestProcess::beginMouseMove(const hlp22::ProcPickData& pick) {
+  log_.push_back("beginMouseMove");
+  return setActiveHotPoint(getAPIProcess(), pick.point, pick.direction, pick.value);
+}
+
+bool TestProcess::receiveMouseDrag(const hlp22::ProcPickData& pick) {
+  beginDragActiveHotPoint();
+  if (!pick.valid || !moveActiveHotPoint(pick.point, pick.direction, pick.second, pick.value)) return false;
+  return resetCurrentSubActiveHotPoint();
+}
+
+bool TestProcess::receiveMouseUp(const MbCartPoint3D&, const MbVector3D&, double, bool) {
+  log_.push_back("receiveMouseUp");
+  if (!isDragging()) return false;
+  finishDragActiveHotPoint();
+  if (edit() && getSubActiveHotPoint()) {
+    edit()->setValue(getSubActiveHotPoint()->valueAt(getSubActiveHotPoint()->getPoint()));
+    setRangeToSubActiveHotPoint();
+    edit()->ShowEdit();
+  }
+  return true;
+}
+
+bool TestProcess::RotateManipulator(int32_t, double, double, double, double, double, double, double angle, bool) {
+  rotations.push_back(angle);
+  return true;
+}
+
+bool TestProcess::ChangeManipulatorValue(int32_t id, vtapi::vtManipulatorPrimitiveEnum, double) {
+  return id == kValueEditId && OnEndEdit();
+}
+
+bool TestProcess::CreateTakeObject(const vtapi::IModelObjectPtr& object) {
+  log_.push_back("CreateTakeObject");
+  takeObject = object;
+  return true;
+}
+
+int TestProcess::contextMenuState(int32_t command, bool& enable, int32_t& checked, std::wstring&) {
+  if (command == kMenuFirst) enable = false;
+  if (command == kMenuSecond) checked = secondItemChecked ? 1 : 0;
+  return 0;
+}
+
+bool TestProcess::ContextMenuClick(int32_t command) {
+  log_.push_back("ContextMenuClick " + std::to_string(command));
+  secondItemChecked = !secondItemChecked;
+  return true;
+}
+
+void TestProcess::createHotPoints() {
+  if (!hotPoints().empty()) return;
+  auto hotPoint = std::make_shared<hlp22::HotPoint>(getDocument(), 1, false, false, true);
+  hotPoint->setLine({0, 45, 10}, {1, 0, 0});
+  hotPoints().push_back(hotPoint);
+}
+
+bool TestProcess::applyValueFromHotPoint(int32_t hpType, double value) {
+  log_.push_back("applyValueFromHotPoint " + std::to_string(hpType));
+  hotPointValues.push_back(value);
+  return true;
+}
+
+void ProcessTest::SetUp() {
+  TeeTest::SetUp();
+  VeltraAppl::SetVeltra(&host().Api());
+  configuration_ = std::make_shared<TestConfiguration>();
+}
+
+void ProcessTest::TearDown() {
+  host().EndProcess3D();
+  VeltraAppl::SetVeltra(nullptr);
+  TeeTest::TearDown();
+}
+
+std::shared_ptr<TestProcess> ProcessTest::MakeProcess() {
+  auto manager = std::make_shared<TestMng>(vtapi::IVeltraDocument3DPtr(document_), configuration_);
+  return std::make_shared<TestProcess>(manager, log_);
+}
+
+std::shared_ptr<TestProcess> ProcessTest::StartProcess() {
+  auto process = MakeProcess();
+  if (!process->init() || !process->runProcess()) return nullptr;
+  return process;
+}
+
+}  // namespace seamline::test
