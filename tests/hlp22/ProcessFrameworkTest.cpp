@@ -1,7 +1,9 @@
 // The process framework driven end to end through the emulated host on the tee.
 #include <algorithm>
+#include <sstream>
 
 #include "TestProcess.h"
+#include "veltra/Scenario.h"
 
 namespace seamline::test {
 namespace {
@@ -125,7 +127,7 @@ TEST_F(ProcessTest, APickOnTheJointLineTakesTheEdge) {
   EXPECT_EQ(process->lastPressPick().point, MbCartPoint3D(100, 45, 10));
   EXPECT_TRUE(process->lastPressPick().valid);
   EXPECT_EQ(process->lastPressPick().objects.front(), JointLine()->GetId()) << "lower dimension first";
-  EXPECT_NE(host().HighlightText(document_).find("101 edge " + std::to_string(JointLine()->GetId())),
+  EXPECT_NE(host().HighlightText(document_).find("set 101 edge " + std::to_string(JointLine()->GetId())),
             std::string::npos);
 
   // On a face alone (the middle of the base's top) the filter refuses everything.
@@ -208,6 +210,40 @@ TEST_F(ProcessTest, TheConfigurationIsReadAtTheStartAndWrittenOnlyAfterOk) {
   configuration_->value.clear();
   auto again = StartProcess();
   EXPECT_EQ(configuration_->value, L"confirmed") << "the next run reads what the confirmed one wrote";
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+TEST_F(ProcessTest, ScenarioStepsDriveTheRunningProcess) {
+  auto process = StartProcess();
+  ASSERT_TRUE(process);
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText(
+      "pick 100 45 10\n"
+      "highlights\n"
+      "value 100 12\n"
+      "drag-hot-point 1 30 45 10 40 45 10\n"
+      "drag-manipulator rotate-z 10 25\n"
+      "context-menu\n"
+      "menu-click 502\n"
+      "process\n"
+      "enter\n"
+      "process\n"));
+  const std::string text = out.str();
+  EXPECT_NE(text.find("> pick 100 45 10\n  taken\n> highlights\n  set 101 edge"), std::string::npos) << text;
+  EXPECT_NE(text.find("  context menu\n    501 \"\" disabled\n    502 \"\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  process \"Тестовый процесс\" running"), std::string::npos) << text;
+  EXPECT_NE(text.find("    hot point 1 at 40 45 10 along 1 0 0"), std::string::npos) << text;
+  EXPECT_NE(text.find("> process\n  (none)"), std::string::npos) << "Enter ended it: " << text;
+  EXPECT_EQ(process->hotPointValues, (std::vector<double>{30, 40}));
+  EXPECT_EQ(process->rotations, (std::vector<double>{10, 15}));
+  EXPECT_TRUE(Contains(log_, "OnChangeControlValue 100 12.000000"));
+  EXPECT_TRUE(InOrder(log_, {"ContextMenuClick 502", "OnButtonClick 1", "endExecute 0", "restart"}));
 }
 
 }  // namespace

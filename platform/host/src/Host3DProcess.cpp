@@ -181,8 +181,11 @@ std::string Host::HighlightText(const vtapi::IVeltraDocumentPtr& document) {
   std::string text;
   for (const auto& item : static_cast<Document*>(document.get())->Highlights()) {
     vtapi::IVeltraAPIObjectPtr typed = item.object;
-    text += std::to_string(item.colorSet) + " " + KindName(typed ? typed->GetObjectType() : vtapi::vt3d_feature) +
-            " " + std::to_string(item.object->GetId()) + " \"" + ToUtf8(item.object->GetName()) + "\"\n";
+    const vtapi::IModelObjectPtr part = item.object->GetPart();
+    const std::wstring name = item.object->GetName().empty() && part ? part->GetName() : item.object->GetName();
+    text += "set " + std::to_string(item.colorSet) + " " +
+            KindName(typed ? typed->GetObjectType() : vtapi::vt3d_feature) + " " + std::to_string(item.object->GetId()) +
+            " \"" + ToUtf8(name) + "\"\n";
   }
   return text;
 }

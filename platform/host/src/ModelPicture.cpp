@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "Document.h"
 #include "HostFiles.h"
@@ -77,6 +78,23 @@ bool IsSelected(Document& document, const vtapi::IModelObjectPtr& object) {
   return false;
 }
 
+QColor HighlightColor(vtapi::vtChooseManagerTypeEnum colorSet) {
+  switch (colorSet) {
+    case vtapi::vtChMLevel1Color1: return QColor(255, 120, 0);
+    case vtapi::vtChMLevel2Color1: return QColor(220, 30, 160);
+    case vtapi::vtChMLevel2Color2: return QColor(30, 190, 90);
+    default: return kHighlight;
+  }
+}
+
+// The colour of a highlighted or selected object (a highlight counts first); none otherwise.
+std::optional<QColor> MarkColor(Document& document, const vtapi::IModelObjectPtr& object) {
+  for (const auto& item : document.Highlights())
+    if (vtapi::IsSameObject(item.object, object)) return HighlightColor(item.colorSet);
+  if (IsSelected(document, object)) return kHighlight;
+  return std::nullopt;
+}
+
 MbCartPoint3D ToPoint(const MbFloatPoint3D& p) { return {p.x, p.y, p.z}; }
 
 void AddGrid(const MbFloatGrid& grid, const QColor& color, bool cull, Scene& scene) {
@@ -103,23 +121,25 @@ void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) 
   const MbSolid& solid = body.PlacedSolid();
   const vtapi::IModelObjectPtr bodyPtr(static_cast<vtapi::IModelObject*>(&body));
   const vtapi::IModelObjectPtr partPtr(static_cast<vtapi::IModelObject*>(body.Part()));
-  const bool whole = IsSelected(document, bodyPtr) || (body.Part()->Parent() && IsSelected(document, partPtr));
-  const QColor base = whole ? kHighlight : PartColor(model, body.Part());
+  std::optional<QColor> whole = MarkColor(document, bodyPtr);
+  if (!whole && body.Part()->Parent()) whole = MarkColor(document, partPtr);
+  const QColor base = whole.value_or(PartColor(model, body.Part()));
   const auto faces = body.TopologyOf(vtapi::vt3d_face);
   std::vector<MbFloatGrid> grids;
   if (!wireframe) solid.CalculateGrids(sag, grids);
   for (size_t i = 0; i < grids.size(); ++i) {
-    const bool selectedFace = i < faces.size() && IsSelected(document, faces[i]);
+    const std::optional<QColor> faceMark = i < faces.size() ? MarkColor(document, faces[i]) : std::nullopt;
     if (i < faces.size() && IsOutOfSight(*faces[i])) continue;
-    AddGrid(grids[i], selectedFace ? kHighlight : base, true, scene);
+    AddGrid(grids[i], faceMark.value_or(base), true, scene);
   }
   const auto edges = body.TopologyOf(vtapi::vt3d_edge);
   for (size_t i = 0; i < solid.EdgesCount(); ++i) {
-    const bool selectedEdge = i < edges.size() && IsSelected(document, edges[i]);
+    const std::optional<QColor> edgeMark = i < edges.size() ? MarkColor(document, edges[i]) : std::nullopt;
+    const bool selectedEdge = edgeMark.has_value();
     if (!wireframe && !selectedEdge) continue;
     MbFloatPolygon3D polygon;
     solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
-    Polyline line{{}, selectedEdge ? kHighlight : base.darker(140), selectedEdge ? 3.0 : 1.5};
+    Polyline line{{}, edgeMark.value_or(base.darker(140)), selectedEdge ? 3.0 : 1.5};
     for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
     (selectedEdge ? scene.overlays : scene.lines).push_back(std::move(line));
   }

@@ -174,7 +174,8 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
   } else {
     return false;
   }
-  if (ok) host_.QueueProcessEvent(event);
+  if (ok && host_.IsProcess3DRunning()) PlayOnRunningProcess(event);
+  else if (ok) host_.QueueProcessEvent(event);
   return true;
 }
 
@@ -247,7 +248,8 @@ bool Scenario::RunStep(const std::string& line) {
     ProcessEvent event;
     event.kind = ProcessEvent::Kind::ButtonClick;
     if (!(in >> event.id)) return false;
-    host_.QueueProcessEvent(event);
+    if (host_.IsProcess3DRunning()) PlayOnRunningProcess(event);
+    else host_.QueueProcessEvent(event);
     return true;
   }
   if (verb == "stop") {

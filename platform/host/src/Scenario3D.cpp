@@ -116,8 +116,7 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     PrintSummary(*model, out_);
     return true;
   }
-  handled = false;
-  return false;
+  return RunProcess3DStep(verb, in, handled);
 }
 
 }  // namespace veltra

@@ -36,6 +36,22 @@
 //   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
 //   select 100 50 10          select the first object of the active 3D document at the point
 //   summary                   list the parts and bodies of the active 3D document
+//   pick 100 45 10 [0 0 -1]   pick at a model point along a direction: the running 3D process
+//                             filters the objects there; without one the host selects the first
+//   pick-group 100 45 10 0 20 10   a group pick of the first objects at the points
+//   drag-hot-point 1 30 45 10 [x y z ...]   drag a hot point of the running process
+//   hot-point-value 42        type a value into the hot points' value edit
+//   drag-manipulator rotate-z 10 25   drag a manipulator handle (move-x ... rotate-z) through
+//                             the handle's total travels
+//   manipulator-value move-x 5   type a value into the manipulator
+//   take-plane 20 Плоскость XY   build the plane of the take-object sub-process: offset, base
+//   take-curve 0 0 0 0 0 30   build the curve of the take-object sub-process
+//   context-menu              print the running process's context menu; menu-click 105 clicks
+//   process                   print the running 3D process, its hot points and manipulator
+//   highlights                print the highlighted objects of the active 3D document
+//   end-process               the host ends the running 3D process
+//   (enter, escape, button, value, control, select, menu and print go at once to a running 3D
+//   process)
 //   dialog QDialogListBox     the next library window of that class or object name plays the
 //                             actions below (a modal window with none queued is rejected):
 //     type cBox_Num 12,5        type into a field (key by key)
@@ -75,6 +91,11 @@ class Scenario {
   // The steps on 3D documents (Scenario3D.cpp); handled false for other verbs.
   bool RunModelStep(const std::string& verb, std::istringstream& in, bool& handled);
   bool RunPictureStep(std::istringstream& in);
+  // The user's steps in a running 3D process and the prints of its state (ScenarioProcess3D.cpp);
+  // handled false for other verbs.
+  bool RunProcess3DStep(const std::string& verb, std::istringstream& in, bool& handled);
+  // A panel step played at once into the running 3D process instead of being queued.
+  void PlayOnRunningProcess(const ProcessEvent& event);
   // The steps of library windows (ScenarioDialogs.cpp).
   bool RunDialogStep(const std::string& verb, std::istringstream& in);
   bool SelectMacro(const std::string& name);
