@@ -198,6 +198,24 @@ TEST_F(ProcessTest, TheContextMenuShowsTheProcessesStates) {
   EXPECT_EQ(host().ContextMenuText(), "context menu\n  501 \"Сбросить\" disabled\n  502 \"Манипулятор\" checked");
 }
 
+TEST_F(ProcessTest, TheSelectionBeforeTheCommandGroupPicksAndThePlacement) {
+  vtapi::ISelectionManagerPtr(document_)->Select(vtapi::IVeltraAPIObjectPtr(JointLine()));
+  auto process = StartProcess();
+  ASSERT_TRUE(process);
+  EXPECT_EQ(process->getHighlighter().GetSelectionCount(), 1);
+  EXPECT_TRUE(vtapi::IsSameObject(process->getHighlighter().GetSelectedObjectByIndex(0), JointLine()));
+  EXPECT_TRUE(host().PickGroup(JointLines()));
+  EXPECT_TRUE(Contains(log_, "ProcessingGroupObjects 2"));
+  vtapi::IRunningProcess3DPtr running = process->getAPIProcess();
+  running->SetSelectionMode(vtapi::vtSelectionWhenNoNearestObject);
+  running->SetPlacement(MbPlacement3D({1, 2, 3}, {0, 0, 1}, {1, 0, 0}));
+  EXPECT_NE(host().Process3DText().find("selection-mode 2 placement 1 2 3"), std::string::npos)
+      << host().Process3DText();
+  const int refreshes = host().WindowRefreshes(document_);
+  process->getHighlighter().UnHighlightAll();
+  EXPECT_EQ(host().WindowRefreshes(document_), refreshes + 1);
+}
+
 TEST_F(ProcessTest, TheConfigurationIsReadAtTheStartAndWrittenOnlyAfterOk) {
   configuration_->value = L"changed";
   auto cancelled = StartProcess();

@@ -158,6 +158,11 @@ bool TestProcess::CreateTakeObject(const vtapi::IModelObjectPtr& object) {
   return true;
 }
 
+bool TestProcess::ProcessingGroupObjects(const std::vector<vtapi::IModelObjectPtr>& objects, int32_t) {
+  log_.push_back("ProcessingGroupObjects " + std::to_string(objects.size()));
+  return !objects.empty();
+}
+
 int TestProcess::contextMenuState(int32_t command, bool& enable, int32_t& checked, std::wstring&) {
   if (command == kMenuFirst) enable = false;
   if (command == kMenuSecond) checked = secondItemChecked ? 1 : 0;
