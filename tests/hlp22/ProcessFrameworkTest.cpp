@@ -79,6 +79,19 @@ TEST_F(ProcessTest, DisabledEnterIsRefusedAndTheProcessRunsOn) {
   EXPECT_FALSE(host().IsProcess3DRunning());
 }
 
+TEST_F(ProcessTest, WatchersLiveAsLongAsTheProcessRuns) {
+  auto process = StartProcess();
+  ASSERT_TRUE(process);
+  auto* watcher = static_cast<vtEvent::EventPropertyManager*>(
+      vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::PropertyManagerEvent, document_));
+  ASSERT_TRUE(watcher);
+  EXPECT_EQ(watcher->getProcess(), process.get()) << "the document's panel watcher gives the running process";
+  ASSERT_TRUE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::ManipulatorEvent, nullptr));
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::PropertyManagerEvent, document_));
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::ManipulatorEvent, nullptr));
+}
+
 TEST_F(ProcessTest, EscapeEndsWithCancel) {
   StartProcess();
   EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEsc)));
@@ -120,6 +133,8 @@ TEST_F(ProcessTest, AFailedStartLeavesNothingRunning) {
   EXPECT_FALSE(host().IsProcess3DRunning());
   EXPECT_EQ(host().PanelHandlerCount(), 0);
   EXPECT_EQ(configuration_->reads, 0);
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::ManipulatorEvent, nullptr));
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::PropertyManagerEvent, document_));
 }
 
 TEST_F(ProcessTest, APickOnTheJointLineTakesTheEdge) {
