@@ -61,7 +61,7 @@ TEST_F(ProcessTest, RunsEveryStepThenEndsInOrderAndLetsGo) {
   EXPECT_TRUE(running.expired()) << "released after the end";
   EXPECT_FALSE(host().IsProcess3DRunning());
   EXPECT_TRUE(InOrder(log_, {"receiveMouseMove " + edge, "receiveMouseDown " + edge, "PlacementChange " + edge,
-                             "OnChangeControlValue 100 25.000000", "beginMouseMove", "applyValueFromHotPoint 1",
+                             "OnChangeControlValue 100 25", "beginMouseMove", "applyValueFromHotPoint 1",
                              "receiveMouseUp", "ContextMenuClick 502", "OnButtonClick 1", "prepareEndExecute",
                              "endExecute 0", "restart", "release"}));
   EXPECT_EQ(log_.back(), "release");
@@ -280,7 +280,7 @@ TEST_F(ProcessTest, ScenarioStepsDriveTheRunningProcess) {
   EXPECT_NE(text.find("> process\n  (none)"), std::string::npos) << "Enter ended it: " << text;
   EXPECT_EQ(process->hotPointValues, (std::vector<double>{30, 40}));
   EXPECT_EQ(process->rotations, (std::vector<double>{10, 15}));
-  EXPECT_TRUE(Contains(log_, "OnChangeControlValue 100 12.000000"));
+  EXPECT_TRUE(Contains(log_, "OnChangeControlValue 100 12"));
   EXPECT_TRUE(InOrder(log_, {"ContextMenuClick 502", "OnButtonClick 1", "endExecute 0", "restart"}));
 }
 
