@@ -1,5 +1,7 @@
 // The process framework driven end to end through the emulated host on the tee.
 #include <algorithm>
+#include <QImage>
+#include <filesystem>
 #include <sstream>
 
 #include "TestProcess.h"
@@ -282,6 +284,34 @@ TEST_F(ProcessTest, ScenarioStepsDriveTheRunningProcess) {
   EXPECT_EQ(process->rotations, (std::vector<double>{10, 15}));
   EXPECT_TRUE(Contains(log_, "OnChangeControlValue 100 12"));
   EXPECT_TRUE(InOrder(log_, {"ContextMenuClick 502", "OnButtonClick 1", "endExecute 0", "restart"}));
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Pixels of the picture in that colour.
+int CountPixels(const std::filesystem::path& file, const QColor& color) {
+  const QImage image(QString::fromStdString(file.string()));
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == color;
+  return count;
+}
+
+TEST_F(ProcessTest, TheHighlightedEdgeIsDrawnInItsSetsColour) {
+  auto process = StartProcess();
+  ASSERT_TRUE(process && host().Pick({100, 45, 10}));
+  const auto file = root_ / "highlight.png";
+  std::wstring error;
+  const QColor setColour(220, 30, 160);  // colour set 101
+  ASSERT_TRUE(host().PictureModel(document_, file, {}, error)) << vtapi::WideToUtf8(error);
+  EXPECT_GT(CountPixels(file, setColour), 100);
+  process->getHighlighter().UnHighlightAll();
+  ASSERT_TRUE(host().PictureModel(document_, file, {}, error));
+  EXPECT_EQ(CountPixels(file, setColour), 0);
 }
 
 }  // namespace
