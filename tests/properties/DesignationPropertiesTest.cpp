@@ -51,6 +51,12 @@ class DesignationPropertiesTest : public PropertiesTest {
     gost.iSummHov = 0;
     return data;
   }
+
+  vtapi::IMacroObjectsPtr MacrosOfActiveView() {
+    vtapi::IVeltraDocument2DPtr drawing = document_;
+    vtapi::IDrawingContainerPtr view = drawing->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+    return view->GetMacroObjects();
+  }
 };
 
 TEST_F(DesignationPropertiesTest, AStandardSeamWritesItsRowsOnItsMacro) {
@@ -243,6 +249,60 @@ TEST_F(DesignationPropertiesTest, WithoutAnObjectOnlyTheDescriptionsFollowTheSet
     EXPECT_TRUE(HasDescription(id)) << id;
   for (vtapi::NumericId id : {306355507006ull, 143135688002ull, 230272790312ull, 324108467355ull, 300469453720ull})
     EXPECT_FALSE(HasDescription(id)) << id;
+}
+
+TEST_F(DesignationPropertiesTest, WrittenPropertiesSurviveSaveAndReopen) {
+  Activate(vtapi::vtDocumentDrawing);
+  Keep(Settings().uIdSvObSt, {231023331527, 288368506655, 148787017614});
+  auto standard = NewMacro();
+  CDataMacro data = StandardSeam();
+  ASSERT_EQ(Write(standard, data), 0);
+  auto iso = NewMacro();
+  CDataMacro isoData;
+  isoData.GetParData()->lTypeObozn = 4;
+  Set(isoData.GetParData()->unOb.stParISO.stPsh1Up.wsOsnRazmer, L"5");
+  ASSERT_EQ(Write(iso, isoData), 0);
+  const auto standardValues = Values(standard), isoValues = Values(iso);
+  const auto descriptions = host().PropertyDescriptions(document_);
+
+  const auto file = root_ / "properties.vcd";
+  ASSERT_TRUE(host().SaveDocument(document_, file));
+  std::string error;
+  document_ = host().OpenDocument(file, error);
+  ASSERT_TRUE(document_) << error;
+  g_CSeamline->InitParamSeamline();
+  auto macros = MacrosOfActiveView();
+  EXPECT_EQ(Values(macros->GetItem(0)), standardValues);
+  EXPECT_EQ(Values(macros->GetItem(1)), isoValues);
+  const auto reread = host().PropertyDescriptions(document_);
+  ASSERT_EQ(reread.size(), descriptions.size());
+  for (size_t i = 0; i < reread.size(); ++i) {
+    EXPECT_EQ(reread[i].id, descriptions[i].id);
+    EXPECT_EQ(reread[i].name, descriptions[i].name);
+    EXPECT_EQ(reread[i].readOnly, descriptions[i].readOnly);
+  }
+
+  // Writing again over the reopened drawing finds its descriptions and changes nothing.
+  data = StandardSeam();
+  ASSERT_EQ(Write(vtapi::IMacroObjectPtr(macros->GetItem(0)), data), 0);
+  EXPECT_EQ(Values(macros->GetItem(0)), standardValues);
+  EXPECT_EQ(host().PropertyDescriptions(document_).size(), descriptions.size());
+}
+
+TEST_F(DesignationPropertiesTest, TheShippedDesignationsDrawingListsTheProperties) {
+  std::string error;
+  document_ = host().OpenDocument(BuildStage() / "Work" / "designations.vcd", error);
+  ASSERT_TRUE(document_) << error;
+  auto macros = MacrosOfActiveView();
+  std::map<std::wstring, std::map<vtapi::NumericId, std::string>> byName;
+  for (int32_t i = 0; i < macros->GetCount(); ++i)
+    byName[vtapi::IMacroObjectPtr(macros->GetItem(i))->GetName()] = Values(macros->GetItem(i));
+  EXPECT_EQ(byName[L"Стандартный шов 6"][134784853542], "0");
+  EXPECT_EQ(byName[L"Стандартный шов 6"][163553665343], "1");
+  EXPECT_NE(byName[L"Стандартный шов 6"][4].find("ГОСТ 5264-80-С2"), std::string::npos);
+  EXPECT_EQ(byName[L"Шов ISO"][134784853542], "4");
+  EXPECT_EQ(byName[L"Упрощённый шов"][134784853542], "3");
+  EXPECT_TRUE(byName[L"Паяное соединение"].empty());  // other joints have properties of their own
 }
 
 }  // namespace

@@ -13,14 +13,6 @@ namespace veltra {
 
 namespace {
 
-bool ParseType(const std::string& text, vtapi::vtPropertyTypeEnum& type) {
-  if (text == "int") type = vtapi::vtPropertyTypeInt;
-  else if (text == "double") type = vtapi::vtPropertyTypeDouble;
-  else if (text == "string") type = vtapi::vtPropertyTypeString;
-  else return false;
-  return true;
-}
-
 bool ParseId(const std::string& text, vtapi::NumericId& id) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), id);
   return result.ec == std::errc() && result.ptr == text.data() + text.size() && id != 0;
@@ -35,7 +27,9 @@ bool ParseDescription(const std::string& line, PropertyManager& library) {
     return false;
   vtapi::NumericId numericId = 0;
   vtapi::vtPropertyTypeEnum valueType = vtapi::vtPropertyTypeNone;
-  if (!ParseId(id, numericId) || !ParseType(type, valueType) || library.GetProperty(numericId)) return false;
+  if (!ParseId(id, numericId) || !PropertyTypeFromName(type, valueType) || valueType == vtapi::vtPropertyTypeNone ||
+      library.GetProperty(numericId))
+    return false;
   library.AddDescription(MakeHostObject<vtapi::IProperty, Property>(
       numericId, vtapi::Utf8ToWide(name), valueType, unit == "-" ? std::wstring() : vtapi::Utf8ToWide(unit)));
   return true;
