@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cwchar>
+#include <fstream>
 
 #include "PropertiesFixture.h"
 #include "WeldGenFunction.h"
@@ -173,26 +174,32 @@ TEST_F(DesignationPropertiesTest, ThreeDDesignationsWriteIntoProductDataAndName)
   EXPECT_EQ(vtapi::IObject3DNamePtr(object)->GetName(), L"ГОСТ 5264-80-Т1-6-50");
 }
 
-TEST_F(DesignationPropertiesTest, EveryKindWritesItsFixedRows) {
-  Activate(vtapi::vtDocumentDrawing);
-  for (int32_t kind = 0; kind <= 5; ++kind) {
-    auto macro = NewMacro();
-    CDataMacro data = StandardSeam();
-    data.GetParData()->lTypeObozn = kind;
-    if (kind == 2) {
-      data.GetParData()->unOb = ParData{};
-      data.GetParData()->unOb.stParOdHov.iNumHov = 5;
-      Set(data.GetParData()->unOb.stParOdHov.wsText, L"Т1");
-      Set(data.GetParData()->unOb.stParOdHov.wsLOdHov, L"40");
-    }
-    EXPECT_EQ(Write(macro, data), 0) << kind;
-    auto values = Values(macro);
-    EXPECT_EQ(values[134784853542], std::to_string(kind));
-    EXPECT_TRUE(values.count(5)) << kind;
-    EXPECT_EQ(values.count(4), kind == 3 ? 0u : 1u) << kind;
-    EXPECT_EQ(values.count(230272790312), kind < 4 ? 1u : 0u) << kind;
-    if (kind == 2) {
-      EXPECT_EQ(values[323499895979], "\"№5Т1-40\"");
+TEST_F(DesignationPropertiesTest, EveryKindWritesItsFixedRowsOnMacrosAndProductData) {
+  for (const auto type : {vtapi::vtDocumentDrawing, vtapi::vtDocumentPart}) {
+    for (int32_t kind = 0; kind <= 5; ++kind) {
+      Activate(type);
+      const vtapi::IVeltraAPIObjectPtr object =
+          type == vtapi::vtDocumentDrawing
+              ? vtapi::IVeltraAPIObjectPtr(NewMacro())
+              : host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 2);
+      CDataMacro data = StandardSeam();
+      data.GetParData()->lTypeObozn = kind;
+      if (kind == 2) {
+        data.GetParData()->unOb = ParData{};
+        data.GetParData()->unOb.stParOdHov.iNumHov = 5;
+        Set(data.GetParData()->unOb.stParOdHov.wsText, L"Т1");
+        Set(data.GetParData()->unOb.stParOdHov.wsLOdHov, L"40");
+      }
+      const std::string what = fmt::format("document {} kind {}", static_cast<int>(type), kind);
+      EXPECT_EQ(Write(object, data), 0) << what;
+      auto values = Values(object);
+      EXPECT_EQ(values[134784853542], std::to_string(kind)) << what;
+      EXPECT_TRUE(values.count(5)) << what;
+      EXPECT_EQ(values.count(4), kind == 3 ? 0u : 1u) << what;
+      EXPECT_EQ(values.count(230272790312), kind < 4 ? 1u : 0u) << what;
+      if (kind == 2) {
+        EXPECT_EQ(values[323499895979], "\"№5Т1-40\"") << what;
+      }
     }
   }
 }
@@ -211,6 +218,27 @@ TEST_F(DesignationPropertiesTest, ResultsTellWhatFailed) {
   EXPECT_TRUE(values.count(9));
 
   EXPECT_EQ(Write(host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"", L"", 0), data), -2);
+}
+
+TEST_F(DesignationPropertiesTest, AMaterialTheDrawingRefusesLeavesNine) {
+  // A drawing whose own description 9 takes numbers only (its file says so) refuses the
+  // material text; every other row is still written.
+  const auto file = root_ / "material.vcd";
+  std::ofstream(file, std::ios::binary) << "veltra-document 1\n"
+                                           "document kind=\"drawing\" name=\"Материал\"\n"
+                                           "  property id=9 name=\"Материал\" type=\"double\" unit=\"\" readonly=0\n"
+                                           "end\n";
+  std::string error;
+  document_ = host().OpenDocument(file, error);
+  ASSERT_TRUE(document_) << error;
+  g_CSeamline->InitParamSeamline();
+  auto macro = NewMacro();
+  CDataMacro data = StandardSeam();
+  EXPECT_EQ(Write(macro, data), 9);
+  auto values = Values(macro);
+  EXPECT_FALSE(values.count(9));
+  EXPECT_EQ(values[134784853542], "0");
+  EXPECT_EQ(values[163553665343], "12");
 }
 
 TEST_F(DesignationPropertiesTest, AMissingOrDamagedLibraryChangesNothing) {
