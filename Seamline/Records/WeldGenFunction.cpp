@@ -565,7 +565,8 @@ double GetZnParam(std::wstring wstr, bool bToValue) {
   const std::string number = ToUtf8(wstr.substr(first, last - first + 1));
   double value = 0.0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  return result.ec == std::errc() && result.ptr == number.data() + number.size() ? value : 0.0;
+  const bool read = result.ec == std::errc() && result.ptr == number.data() + number.size();
+  return read && std::isfinite(value) ? value : 0.0;  // "inf" and "nan" are no sizes
 }
 
 std::wstring GetNameOboznStNoStWeld(std::wstring& wtext, int iCountHov, int iNumHov) {
