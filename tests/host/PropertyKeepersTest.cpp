@@ -142,6 +142,24 @@ TEST_F(PropertyKeepersTest, ObjectsKeepValuesOfTheDocumentsDescriptionsOfTheirTy
   EXPECT_EQ(host().ObjectProperties(document, second), (Values{{2, "\"a \"b\"\""}}));
 }
 
+TEST_F(PropertyKeepersTest, AKeeperStaysTheObjectsWhileOthersAreMade) {
+  auto document = host().CreateDocument(vtapi::vtDocumentDrawing);
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  vtapi::IPropertyKeepersPtr keepers = properties;
+  vtapi::IVeltraDocument2DPtr drawing = document;
+  auto first = drawing->AddMacroObject();
+  auto keeper = keepers->GetPropertyKeeper(first);
+  std::vector<vtapi::IPropertyKeeperPtr> others;
+  for (int i = 0; i < 40; ++i) others.push_back(keepers->GetPropertyKeeper(drawing->AddMacroObject()));
+  EXPECT_TRUE(keeper->SetPropertyValue(properties->GetProperty(5), Text(L"первый")));
+  EXPECT_TRUE(others.front()->SetPropertyValue(properties->GetProperty(5), Text(L"второй")));
+  EXPECT_EQ(host().ObjectProperties(document, first),
+            (std::vector<std::pair<vtapi::NumericId, std::string>>{{5, "\"первый\""}}));
+  vtapi::PropertyValue value;
+  ASSERT_TRUE(keepers->GetPropertyKeeper(first)->GetPropertyValue(5, value));
+  EXPECT_EQ(value.GetString(), L"первый");
+}
+
 TEST_F(PropertyKeepersTest, ThreeDDesignationObjectsKeepTheirValuesInProductData) {
   auto document = host().CreateDocument(vtapi::vtDocumentPart);
   vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();

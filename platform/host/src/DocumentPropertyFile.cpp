@@ -154,7 +154,7 @@ bool StoredProperties::Read(const DocumentReadResult& read, std::string& error) 
 
   std::map<int64_t, Node*> objects;
   CollectObjects(*read.root.node, objects);
-  std::map<Node*, size_t> kept;  // the object's place in values_
+  std::map<Node*, PropertyManager::Values*> kept;  // the object's values in values_
   for (const LineRecord& entry : read.properties) {
     const Node& record = *entry.record.node;
     const ValueKind* kind = ValueKindOf(record.Kind().name);
@@ -178,10 +178,13 @@ bool StoredProperties::Read(const DocumentReadResult& read, std::string& error) 
       error = LineError(entry.line, "the value of property " + std::to_string(id) + " is not of its type");
       return false;
     }
-    auto [place, added] = kept.emplace(object->second, values_.size());
-    if (added) values_.emplace_back(vtapi::IdentityOf(vtapi::IAPIObjectPtr(object->second->Identity())),
-                                    PropertyManager::Values{});
-    if (!values_[place->second].second.emplace(id, value).second) {
+    PropertyManager::Values*& values = kept[object->second];
+    if (!values) {
+      values_.emplace_back(vtapi::IdentityOf(vtapi::IAPIObjectPtr(object->second->Identity())),
+                           PropertyManager::Values{});
+      values = &values_.back().second;
+    }
+    if (!values->emplace(id, value).second) {
       error = LineError(entry.line, "property " + std::to_string(id) + " of ref " +
                                         std::to_string(record.Int("ref")) + " is given twice");
       return false;

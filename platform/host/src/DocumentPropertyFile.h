@@ -33,7 +33,7 @@ class StoredProperties {
 
  private:
   std::vector<vtapi::IPropertyPtr> descriptions_;
-  std::vector<std::pair<vtapi::IAPIObjectPtr, PropertyManager::Values>> values_;
+  PropertyManager::ObjectValueList values_;
 };
 
 }  // namespace veltra

@@ -110,8 +110,8 @@ vtapi::IPropertyKeeperPtr PropertyManager::GetProductDataKeeper(const std::wstri
 void PropertyManager::UpdateDocument(bool begin, bool end) { updateCalls_.emplace_back(begin, end); }
 
 void PropertyManager::Restore(const std::vector<vtapi::IPropertyPtr>& descriptions, const ObjectValueList& values) {
-  properties_ = descriptions;
-  objectValues_ = values;
+  properties_.insert(properties_.end(), descriptions.begin(), descriptions.end());
+  objectValues_.insert(objectValues_.end(), values.begin(), values.end());
 }
 
 const PropertyManager::Values* PropertyManager::ObjectValues(const vtapi::IAPIObjectPtr& object) const {

@@ -1,6 +1,7 @@
 #pragma once
 // What every document keeps for the libraries: its property descriptions and its user-data
 // storage.
+#include <list>
 #include <map>
 #include <utility>
 #include <string>
@@ -58,8 +59,9 @@ class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPro
   const Values* ObjectValues(const vtapi::IAPIObjectPtr& object) const;
   const Values* ProductDataValues(const std::wstring& key) const;
   const std::vector<std::pair<bool, bool>>& UpdateCalls() const { return updateCalls_; }
-  // What the document file writes and restores: every object's values, by object identity.
-  using ObjectValueList = std::vector<std::pair<vtapi::IAPIObjectPtr, Values>>;
+  // What the document file writes and restores: every object's values, by object identity (a
+  // list: the keepers hold their object's values while other objects are added).
+  using ObjectValueList = std::list<std::pair<vtapi::IAPIObjectPtr, Values>>;
   const ObjectValueList& AllObjectValues() const { return objectValues_; }
   void Restore(const std::vector<vtapi::IPropertyPtr>& descriptions, const ObjectValueList& values);
 
