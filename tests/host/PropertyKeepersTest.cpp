@@ -263,6 +263,37 @@ TEST_F(PropertyKeepersTest, TheDocumentFileKeepsDescriptionsAndValues) {
   EXPECT_EQ(host().ObjectProperties(reopened, first2), (Values{{5, "\"Шов \"1\"\nвторой\""}, {354310427305, "-4"}}));
 }
 
+TEST_F(PropertyKeepersTest, AValueNeverMovesToAnotherObjectOfTheSameRef) {
+  // Written by hand: two lines share a ref.
+  const fs::path file = stage_ / "Work" / "shared.vcd";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "veltra-document 1\n"
+                                           "document kind=\"drawing\" name=\"Общий ref\"\n"
+                                           "  view number=0 name=\"\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+                                           "    line ref=3 layer=0 style=1 x1=0 y1=0 x2=1 y2=0\n"
+                                           "    line ref=3 layer=0 style=1 x1=0 y1=1 x2=1 y2=1\n"
+                                           "  end\n"
+                                           "end\n";
+  std::string error;
+  auto document = host().OpenDocument(file, error);
+  ASSERT_TRUE(document) << error;
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  vtapi::IDrawingContainerPtr view =
+      vtapi::IVeltraDocument2DPtr(document)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  for (int32_t i = 0; i < 2; ++i)
+    vtapi::IPropertyKeepersPtr(properties)
+        ->GetPropertyKeeper(view->GetLineSegments()->GetItem(i))
+        ->SetPropertyValue(properties->GetProperty(5), Text(i == 0 ? L"первая" : L"вторая"));
+  ASSERT_TRUE(host().SaveDocument(document, file));
+  auto reopened = host().OpenDocument(file, error);
+  ASSERT_TRUE(reopened) << error;
+  vtapi::IDrawingContainerPtr view2 =
+      vtapi::IVeltraDocument2DPtr(reopened)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  using Values = std::vector<std::pair<vtapi::NumericId, std::string>>;
+  EXPECT_EQ(host().ObjectProperties(reopened, view2->GetLineSegments()->GetItem(0)), (Values{{5, "\"первая\""}}));
+  EXPECT_TRUE(host().ObjectProperties(reopened, view2->GetLineSegments()->GetItem(1)).empty());
+}
+
 TEST_F(PropertyKeepersTest, DamagedPropertyRecordsOpenNothing) {
   auto document = host().CreateDocument(vtapi::vtDocumentDrawing);
   Describe(document, "1\tint\t-\tCount\n2\tstring\t-\tText\n");

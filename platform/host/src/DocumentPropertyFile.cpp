@@ -77,19 +77,27 @@ vtapi::PropertyValue ValueOf(const Node& record, const ValueKind& kind) {
   return value;
 }
 
-// The drawing object a value belongs to: an object of this drawing with its ref.
-bool WrittenObject(const Node* node, const Drawing& drawing) {
-  return node && node->Owner() == &drawing && node->Has("ref") && node->ObjectType() != vtapi::vtDrUnknown;
+// The drawing objects under a node by their ref (the first of a ref wins, as when searched).
+void CollectObjects(Node& node, std::map<int64_t, Node*>& objects) {
+  if (node.Is("group")) return;
+  if (node.Has("ref") && node.ObjectType() != vtapi::vtDrUnknown) objects.emplace(node.Int("ref"), &node);
+  for (const auto& child : node.Children()) CollectObjects(*child.node, objects);
 }
 
-std::vector<NodeRef> PropertyRecords(PropertyManager& manager, const Drawing& drawing) {
+// Values are written for the objects of the drawing that their ref finds again (in a file
+// written by hand several objects may share a ref, as the outlines of a fill do).
+std::vector<NodeRef> PropertyRecords(PropertyManager& manager, Drawing& drawing) {
   std::vector<NodeRef> records;
   for (int32_t index = 0; index < manager.GetPropertyCount(); ++index)
     records.push_back(DescriptionRecord(manager.GetPropertyByIndex(index)));
+  std::map<int64_t, Node*> byReference;
+  CollectObjects(drawing.Root(), byReference);
   std::vector<std::pair<int64_t, const PropertyManager::Values*>> objects;
   for (const auto& [identity, values] : manager.AllObjectValues()) {
-    const Node* node = NodeOf(identity.get());
-    if (WrittenObject(node, drawing) && !values.empty()) objects.emplace_back(node->Int("ref"), &values);
+    Node* node = NodeOf(identity.get());
+    if (!node || values.empty() || node->Owner() != &drawing || !node->Has("ref")) continue;
+    const auto found = byReference.find(node->Int("ref"));
+    if (found != byReference.end() && found->second == node) objects.emplace_back(node->Int("ref"), &values);
   }
   std::stable_sort(objects.begin(), objects.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -97,13 +105,6 @@ std::vector<NodeRef> PropertyRecords(PropertyManager& manager, const Drawing& dr
     for (const auto& [id, value] : *values)
       if (NodeRef record = ValueRecord(reference, id, value); record.node) records.push_back(record);
   return records;
-}
-
-// The drawing objects under a node by their ref (the first of a ref wins, as when searched).
-void CollectObjects(Node& node, std::map<int64_t, Node*>& objects) {
-  if (node.Is("group")) return;
-  if (node.Has("ref") && node.ObjectType() != vtapi::vtDrUnknown) objects.emplace(node.Int("ref"), &node);
-  for (const auto& child : node.Children()) CollectObjects(*child.node, objects);
 }
 
 std::string LineError(int line, const std::string& message) { return "line " + std::to_string(line) + ": " + message; }
