@@ -92,6 +92,9 @@ TEST_F(PropertyKeepersTest, AMissingOrDamagedLibraryIsRefusedWithItsReason) {
   std::wstring error;
   EXPECT_FALSE(Open(root_ / "None.vpl", error));
   EXPECT_NE(error.find(L"None.vpl"), std::wstring::npos);
+  fs::create_directories(root_ / "Folder.vpl");  // opens as a file would, but reads nothing
+  EXPECT_FALSE(Open(root_ / "Folder.vpl", error));
+  EXPECT_NE(error.find(L"cannot be opened"), std::wstring::npos);
   for (const std::string damaged : {"# ok\n7\tint\t-\tFine\n\n8\tinteger\t-\tBad type\n",
                                     "# ok\n7\tint\t-\tFine\n\nx8\tint\t-\tBad id\n",
                                     "# ok\n7\tint\t-\tFine\n\n7\tint\t-\tTwice\n",

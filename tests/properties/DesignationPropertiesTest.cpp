@@ -218,6 +218,16 @@ TEST_F(DesignationPropertiesTest, ResultsTellWhatFailed) {
   EXPECT_TRUE(values.count(9));
 
   EXPECT_EQ(Write(host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"", L"", 0), data), -2);
+
+  // A library path the host cannot open at all (a folder) is -2, and nothing changes.
+  UseDataRoot("");
+  std::filesystem::remove(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
+  std::filesystem::create_directories(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
+  auto untouched = NewMacro();
+  const auto descriptions = host().PropertyDescriptions(document_).size();
+  EXPECT_EQ(Write(untouched, data), -2);
+  EXPECT_TRUE(Values(untouched).empty());
+  EXPECT_EQ(host().PropertyDescriptions(document_).size(), descriptions);
 }
 
 TEST_F(DesignationPropertiesTest, AMaterialTheDrawingRefusesLeavesNine) {

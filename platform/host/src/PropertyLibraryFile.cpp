@@ -2,6 +2,7 @@
 //   <id> TAB <type: int, double or string> TAB <unit, "-" for none> TAB <name>
 // Blank lines and lines beginning with "#" are skipped.
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -38,8 +39,10 @@ bool ParseDescription(const std::string& line, PropertyManager& library) {
 }  // namespace
 
 vtapi::IPropertyMngPtr Application::OpenPropertyLibrary(const std::wstring& path, std::wstring& error) {
-  std::ifstream file(vtapi::WideToUtf8(path), std::ios::binary);
-  if (!file) {
+  const std::filesystem::path location(vtapi::WideToUtf8(path));
+  std::error_code status;
+  std::ifstream file(location, std::ios::binary);
+  if (!std::filesystem::is_regular_file(location, status) || !file) {  // a folder opens but reads nothing
     error = L"The property library " + path + L" cannot be opened";
     return nullptr;
   }
