@@ -307,30 +307,27 @@ TEST_F(PropertyKeepersTest, DamagedPropertyRecordsOpenNothing) {
   const size_t value = good.find("  intvalue ref=1 id=1 value=3\n");
   ASSERT_NE(value, std::string::npos) << good;
   const int valueLine = static_cast<int>(std::count(good.begin(), good.begin() + static_cast<long>(value), '\n')) + 1;
-  auto replaced = [&](const std::string& from, const std::string& to) {
-    std::string text = good;
-    const size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    return text.replace(at, from.size(), to);
-  };
+  // Each case changes one piece of the good file.
   struct Case {
-    std::string text;
+    std::string from, to;
     int line;
     const char* message;
   };
   const Case cases[] = {
-      {replaced("type=\"string\"", "type=\"text\""), valueLine - 1, "unknown property type \"text\""},
-      {replaced("id=2 name=\"Text\"", "id=1 name=\"Text\""), valueLine - 1, "property 1 is described twice"},
-      {replaced("ref=1 id=1", "ref=9 id=1"), valueLine, "no drawing object has ref 9"},
-      {replaced("ref=1 id=1", "ref=1 id=3"), valueLine, "property 3 is not described"},
-      {replaced("intvalue ref=1 id=1", "intvalue ref=1 id=2"), valueLine, "the value of property 2 is not of its type"},
-      {replaced("intvalue ref=1 id=1 value=3\n", "intvalue ref=1 id=1 value=3\n  intvalue ref=1 id=1 value=4\n"),
-       valueLine + 1, "property 1 of ref 1 is given twice"},
+      {"type=\"string\"", "type=\"text\"", valueLine - 1, "unknown property type \"text\""},
+      {"id=2 name=\"Text\"", "id=1 name=\"Text\"", valueLine - 1, "property 1 is described twice"},
+      {"ref=1 id=1", "ref=9 id=1", valueLine, "no drawing object has ref 9"},
+      {"ref=1 id=1", "ref=1 id=3", valueLine, "property 3 is not described"},
+      {"intvalue ref=1 id=1", "intvalue ref=1 id=2", valueLine, "the value of property 2 is not of its type"},
+      {"value=3\n", "value=3\n  intvalue ref=1 id=1 value=4\n", valueLine + 1, "property 1 of ref 1 is given twice"},
   };
   const int32_t documents = host().Api().GetDocuments()->GetCount();
   for (const Case& c : cases) {
+    std::string text = good;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
     const fs::path file = stage_ / "damaged.vcd";
-    std::ofstream(file, std::ios::binary) << c.text;
+    std::ofstream(file, std::ios::binary) << text.replace(at, c.from.size(), c.to);
     std::string error;
     EXPECT_FALSE(host().OpenDocument(file, error)) << c.message;
     EXPECT_NE(error.find("damaged.vcd, line " + std::to_string(c.line) + ": " + c.message), std::string::npos)
