@@ -196,6 +196,19 @@ TEST_F(PropertyKeepersTest, TheScenarioPrintsThePropertiesOfTheSelection) {
   out.str("");
   EXPECT_TRUE(scenario.RunText("properties\n"));
   EXPECT_NE(out.str().find("  object 1\n    5 Наименование = \"Шов №1\"\n"), std::string::npos) << out.str();
+
+  // In a model: the product data of the selected 3D designation object.
+  EXPECT_TRUE(scenario.RunText("document part\n"));
+  auto model = host().ActiveDocument();
+  vtapi::IPropertyMngPtr modelProperties = vtapi::IDocumentServicesPtr(model)->GetPropertyMng();
+  auto object = host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 2);
+  vtapi::IPropertyKeepersPtr(modelProperties)
+      ->GetProductDataKeeper(vtapi::IWeldingParamPtr(object)->GetProductDataKey())
+      ->SetPropertyValue(modelProperties->GetProperty(4), Text(L"a5"));
+  vtapi::ISelectionManagerPtr(model)->Select(object);
+  out.str("");
+  EXPECT_TRUE(scenario.RunText("properties\n"));
+  EXPECT_NE(out.str().find("  object 1\n    4 Обозначение = \"a5\"\n"), std::string::npos) << out.str();
 }
 
 TEST_F(PropertyKeepersTest, TheDocumentFileKeepsDescriptionsAndValues) {
