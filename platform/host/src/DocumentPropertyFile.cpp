@@ -95,12 +95,11 @@ std::vector<NodeRef> PropertyRecords(PropertyManager& manager, Drawing& drawing)
   std::vector<std::pair<int64_t, const PropertyManager::Values*>> objects;
   for (const auto& [identity, values] : manager.AllObjectValues()) {
     Node* node = NodeOf(identity.get());
-    if (!node || values.empty() || node->Owner() != &drawing || !node->Has("ref")) continue;
+    if (!node || values.empty() || !node->Has("ref")) continue;
     const auto found = byReference.find(node->Int("ref"));
     if (found != byReference.end() && found->second == node) objects.emplace_back(node->Int("ref"), &values);
   }
-  std::stable_sort(objects.begin(), objects.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(objects.begin(), objects.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [reference, values] : objects)
     for (const auto& [id, value] : *values)
       if (NodeRef record = ValueRecord(reference, id, value); record.node) records.push_back(record);
@@ -132,66 +131,57 @@ std::string DrawingFileText(Document& document) {
 }
 
 bool StoredProperties::Read(const DocumentReadResult& read, std::string& error) {
-  // The descriptions first: values may come before their description in a written file.
-  vtapi::IPropertyMngPtr system = PropertyManager::NewDocumentProperties();
-  std::map<vtapi::NumericId, vtapi::vtPropertyTypeEnum> types;
-  for (const LineRecord& entry : read.properties) {
-    const Node& record = *entry.record.node;
-    if (!record.Is(kDescription)) continue;
-    vtapi::vtPropertyTypeEnum type = vtapi::vtPropertyTypeNone;
-    if (!PropertyTypeFromName(ToUtf8(record.Text("type")), type)) {
-      error = LineError(entry.line, "unknown property type \"" + ToUtf8(record.Text("type")) + "\"");
+  const auto readAll = [&](bool descriptions, const auto& readRecord) {
+    for (const LineRecord& entry : read.properties) {
+      if (entry.record.node->Is(kDescription) != descriptions) continue;
+      const std::string problem = readRecord(*entry.record.node);
+      if (problem.empty()) continue;
+      error = LineError(entry.line, problem);
       return false;
     }
-    if (!types.emplace(IdOf(record), type).second) {
-      error = LineError(entry.line, "property " + std::to_string(IdOf(record)) + " is described twice");
-      return false;
-    }
-    auto description = MakeHostObject<vtapi::IProperty, Property>(IdOf(record), record.Text("name"), type,
-                                                                   record.Text("unit"));
-    description->SetReadOnly(record.Int("readonly") != 0);
-    descriptions_.push_back(description);
-  }
-
+    return true;
+  };
+  // The descriptions first, so that a value may stand before its description.
+  if (!readAll(true, [this](const Node& record) { return ReadDescription(record); })) return false;
   std::map<int64_t, Node*> objects;
   CollectObjects(*read.root.node, objects);
-  std::map<Node*, PropertyManager::Values*> kept;  // the object's values in values_
-  for (const LineRecord& entry : read.properties) {
-    const Node& record = *entry.record.node;
-    const ValueKind* kind = ValueKindOf(record.Kind().name);
-    if (!kind) continue;
-    const auto object = objects.find(record.Int("ref"));
-    if (object == objects.end()) {
-      error = LineError(entry.line, "no drawing object has ref " + std::to_string(record.Int("ref")));
-      return false;
-    }
-    const vtapi::NumericId id = IdOf(record);
-    auto type = types.find(id);
-    vtapi::IPropertyPtr systemProperty = type == types.end() ? system->GetProperty(id) : nullptr;
-    if (type == types.end() && !systemProperty) {
-      error = LineError(entry.line, "property " + std::to_string(id) + " is not described");
-      return false;
-    }
-    const vtapi::PropertyValue value = ValueOf(record, *kind);
-    const auto described = type != types.end() ? type->second
-                                                : vtapi::IPropertyDescriptionPtr(systemProperty)->GetValueType();
-    if (!AcceptsValue(described, value)) {
-      error = LineError(entry.line, "the value of property " + std::to_string(id) + " is not of its type");
-      return false;
-    }
-    PropertyManager::Values*& values = kept[object->second];
-    if (!values) {
-      values_.emplace_back(vtapi::IdentityOf(vtapi::IAPIObjectPtr(object->second->Identity())),
-                           PropertyManager::Values{});
-      values = &values_.back().second;
-    }
-    if (!values->emplace(id, value).second) {
-      error = LineError(entry.line, "property " + std::to_string(id) + " of ref " +
-                                        std::to_string(record.Int("ref")) + " is given twice");
-      return false;
-    }
+  return readAll(false, [&](const Node& record) { return ReadValue(record, objects); });
+}
+
+std::string StoredProperties::ReadDescription(const Node& record) {
+  vtapi::vtPropertyTypeEnum type = vtapi::vtPropertyTypeNone;
+  if (!PropertyTypeFromName(ToUtf8(record.Text("type")), type))
+    return "unknown property type \"" + ToUtf8(record.Text("type")) + "\"";
+  if (!types_.emplace(IdOf(record), type).second) return "property " + std::to_string(IdOf(record)) + " is described twice";
+  auto description =
+      MakeHostObject<vtapi::IProperty, Property>(IdOf(record), record.Text("name"), type, record.Text("unit"));
+  description->SetReadOnly(record.Int("readonly") != 0);
+  descriptions_.push_back(description);
+  return {};
+}
+
+std::string StoredProperties::ReadValue(const Node& record, const std::map<int64_t, Node*>& objects) {
+  const auto object = objects.find(record.Int("ref"));
+  if (object == objects.end()) return "no drawing object has ref " + std::to_string(record.Int("ref"));
+  const vtapi::NumericId id = IdOf(record);
+  vtapi::vtPropertyTypeEnum type = vtapi::vtPropertyTypeNone;
+  if (const auto described = types_.find(id); described != types_.end()) {
+    type = described->second;
+  } else if (vtapi::IPropertyDescriptionPtr system = system_->GetProperty(id)) {
+    type = system->GetValueType();
+  } else {
+    return "property " + std::to_string(id) + " is not described";
   }
-  return true;
+  const vtapi::PropertyValue value = ValueOf(record, *ValueKindOf(record.Kind().name));
+  if (!AcceptsValue(type, value)) return "the value of property " + std::to_string(id) + " is not of its type";
+  PropertyManager::Values*& values = kept_[object->second];
+  if (!values) {
+    values_.emplace_back(vtapi::IdentityOf(vtapi::IAPIObjectPtr(object->second->Identity())), PropertyManager::Values{});
+    values = &values_.back().second;
+  }
+  if (!values->emplace(id, value).second)
+    return "property " + std::to_string(id) + " of ref " + std::to_string(record.Int("ref")) + " is given twice";
+  return {};
 }
 
 void StoredProperties::RestoreInto(PropertyManager& manager) const { manager.Restore(descriptions_, values_); }

@@ -6,6 +6,7 @@
 //   intvalue ref=12 id=134784853542 value=0
 //   realvalue ref=12 id=148514943132 value=0.95
 //   textvalue ref=12 id=5 value="Шов"
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,8 +33,15 @@ class StoredProperties {
   void RestoreInto(PropertyManager& manager) const;
 
  private:
+  // What is wrong with the record; empty when it is read.
+  std::string ReadDescription(const Node& record);
+  std::string ReadValue(const Node& record, const std::map<int64_t, Node*>& objects);
+
+  vtapi::IPropertyMngPtr system_ = PropertyManager::NewDocumentProperties();  // the system properties' types
   std::vector<vtapi::IPropertyPtr> descriptions_;
+  std::map<vtapi::NumericId, vtapi::vtPropertyTypeEnum> types_;
   PropertyManager::ObjectValueList values_;
+  std::map<Node*, PropertyManager::Values*> kept_;  // each object's values in values_
 };
 
 }  // namespace veltra
