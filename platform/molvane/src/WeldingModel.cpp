@@ -204,6 +204,8 @@ bool WeldingModel::buildPath() {
 bool WeldingModel::update(double sag) {
   m_solid = MbSolid();
   m_grids.clear();
+  m_gridsMade = false;
+  m_sag = sag;
   if (!buildPath()) return false;
   MbSweepSection section;
   section.contours = getSectionContours();
@@ -212,9 +214,15 @@ bool WeldingModel::update(double sag) {
   if (section.contours.empty() && (m_sectionWay == SectionWay::realistic || section.radius <= Math::LengthEps))
     return false;
   m_solid = SweepSection(m_weldPath, section, getWeldPieces());
-  if (m_solid.IsEmpty()) return false;
-  m_solid.CalculateGrids(sag, m_grids);
-  return true;
+  return !m_solid.IsEmpty();
+}
+
+const std::vector<MbFloatGrid>& WeldingModel::getGrids() const {
+  if (!m_gridsMade) {
+    m_gridsMade = true;
+    m_solid.CalculateGrids(m_sag, m_grids);
+  }
+  return m_grids;
 }
 
 bool WeldingModel::copyProperties(const WeldingModel& other) {
@@ -232,6 +240,7 @@ bool WeldingModel::copyProperties(const WeldingModel& other) {
   m_seamNumber = seamNumber;
   m_solid = MbSolid();
   m_grids.clear();
+  m_gridsMade = false;
   m_weldPath = MbSweepPath();
   m_weldCurve = nullptr;
   return true;

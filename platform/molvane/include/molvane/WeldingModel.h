@@ -27,8 +27,8 @@ class WeldingModel {
   WeldingModel(const WeldingModel&) = default;
   WeldingModel& operator=(const WeldingModel&) = default;
 
-  // Rebuilds the weld curve and the seam's body; the grids at the sag. False when the seam has
-  // no path or no section.
+  // Rebuilds the weld curve and the seam's body, whose grids are then made at the sag when
+  // first asked for. False when the seam has no path or no section.
   virtual bool update(double sag);
   // Takes over the other seam's properties (section, sizes, intermittent welding, mass,
   // designation, display), keeping its own path and weld sides.
@@ -157,7 +157,7 @@ class WeldingModel {
   // The section placement at parameter t of the weld curve.
   bool getWeldCurvePlacement(MbPlacement3D& place, double t) const;
   const MbSolid& getSolid() const { return m_solid; }
-  const std::vector<MbFloatGrid>& getGrids() const { return m_grids; }
+  const std::vector<MbFloatGrid>& getGrids() const;
   // The path's length, and the welded length (after the depths, of the intermittent welds).
   double getCurveLength() const { return m_weldPath.Length(); }
   double getSeamLength() const;
@@ -204,7 +204,9 @@ class WeldingModel {
   MbSweepPath m_weldPath;
   std::shared_ptr<const MbCurve3D> m_weldCurve;
   MbSolid m_solid;
-  std::vector<MbFloatGrid> m_grids;
+  double m_sag = 0.1;
+  mutable std::vector<MbFloatGrid> m_grids;
+  mutable bool m_gridsMade = false;
 };
 
 using WeldingModelPtr = std::shared_ptr<WeldingModel>;
