@@ -33,8 +33,8 @@ const std::vector<MbSolid>& Boxes() {
   static const std::vector<MbSolid> boxes = [] {
     std::vector<MbSolid> made;
     for (size_t i = 0; made.size() * 12 < kEdges; ++i)
-      made.push_back(MbSolid::MakeBox(MbPlacement3D({static_cast<double>(i) * 300, 0, 0}, {0, 0, 1}, {1, 0, 0}), 200,
-                                      100, 80));
+      made.push_back(
+          MbSolid::MakeBox(MbPlacement3D({static_cast<double>(i) * 300, 0, 0}, {0, 0, 1}, {1, 0, 0}), 200, 100, 80));
     return made;
   }();
   return boxes;
@@ -43,7 +43,8 @@ const std::vector<MbSolid>& Boxes() {
 std::vector<std::shared_ptr<const MbCurve3D>> KernelEdges() {
   std::vector<std::shared_ptr<const MbCurve3D>> curves;
   for (const MbSolid& box : Boxes())
-    for (size_t e = 0; e < box.EdgesCount() && curves.size() < kEdges; ++e) curves.push_back(box.GetEdge(e)->GetCurvePtr());
+    for (size_t e = 0; e < box.EdgesCount() && curves.size() < kEdges; ++e)
+      curves.push_back(box.GetEdge(e)->GetCurvePtr());
   return curves;
 }
 
@@ -108,8 +109,8 @@ void ModellerPipeSweep(benchmark::State& state) {
       const gp_Ax3 section(start, z, across);
       BRepBuilderAPI_MakePolygon polygon(start, start.Translated(gp_Vec(section.XDirection()) * kLeg),
                                          start.Translated(gp_Vec(section.YDirection()) * kLeg), true);
-      BRepOffsetAPI_MakePipe pipe(BRepBuilderAPI_MakeWire(edge).Wire(), BRepBuilderAPI_MakeFace(polygon.Wire(), true).Face(),
-                                  GeomFill_IsCorrectedFrenet);
+      BRepOffsetAPI_MakePipe pipe(BRepBuilderAPI_MakeWire(edge).Wire(),
+                                  BRepBuilderAPI_MakeFace(polygon.Wire(), true).Face(), GeomFill_IsCorrectedFrenet);
       built += pipe.IsDone() ? 1 : 0;
       benchmark::DoNotOptimize(pipe.Shape());
     }

@@ -182,7 +182,8 @@ TEST_F(ModelStorageTest, DamagedDataReadsAsNothingAndChangesNothing) {
     EXPECT_TRUE(param == paramBefore) << what;
   };
   for (size_t size = 0; size < whole.size(); size += 7)
-    expectNothingRead({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)}, "cut at " + std::to_string(size));
+    expectNothingRead({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size)},
+                      "cut at " + std::to_string(size));
   expectNothingRead({wholeParam.begin(), wholeParam.end() - 1}, "parameters cut by one byte");
   std::vector<uint8_t> damaged = whole;
   damaged[4] = 99;  // an unknown version

@@ -45,33 +45,53 @@ std::wstring FilledByTheDrawingLibrary() {
   std::wstring shape = L"Фрагменты/Т1.vfg";
   seamline.setFrwShapePath(shape);
   const std::pair<const wchar_t*, std::wstring> textProperties[] = {
-      {L"PropAllDesignationName", L"Шов 7"},        {L"PropAllDesignationMetodStr", L"По плотности"},
-      {L"DesignationInTableOfSeamsText", L"Т1-⊿5"}, {L"WeldNotFullDesignationText", L"№7"},
-      {L"SeamNumberIntText", L"7"},                 {L"SeamNumberText", L"Шов 7"},
+      {L"PropAllDesignationName", L"Шов 7"},
+      {L"PropAllDesignationMetodStr", L"По плотности"},
+      {L"DesignationInTableOfSeamsText", L"Т1-⊿5"},
+      {L"WeldNotFullDesignationText", L"№7"},
+      {L"SeamNumberIntText", L"7"},
+      {L"SeamNumberText", L"Шов 7"},
       {L"WeldFullDesignationText", L"ГОСТ 5264-80-Т1-⊿5"},
-      {L"StandardText", L"ГОСТ"},                   {L"StandardNumText", L"5264-80"},
-      {L"StandardSeamTypeText", L"Т1"},             {L"StandardWeldingMethodText", L"РД"},
-      {L"BasicSizeText", L"⊿5"},                    {L"AdditionalSizeText", L"50/100"},
-      {L"AuxiliarySignsText", L"○"},                {L"RoughnessText", L"Rz20"},
-      {L"SeamControlCategoryText", L"II"},          {L"TextBehindShelfText", L"за полкой"},
-      {L"FrwShapeEdgesSeamText", L"кромки и шов"},  {L"FrwShapeEdgesText", L"кромки"},
-      {L"FrwShapeSeamText", L"шов"},                {L"TextIdenticalSeamText", L"Швы одинаковые"},
+      {L"StandardText", L"ГОСТ"},
+      {L"StandardNumText", L"5264-80"},
+      {L"StandardSeamTypeText", L"Т1"},
+      {L"StandardWeldingMethodText", L"РД"},
+      {L"BasicSizeText", L"⊿5"},
+      {L"AdditionalSizeText", L"50/100"},
+      {L"AuxiliarySignsText", L"○"},
+      {L"RoughnessText", L"Rz20"},
+      {L"SeamControlCategoryText", L"II"},
+      {L"TextBehindShelfText", L"за полкой"},
+      {L"FrwShapeEdgesSeamText", L"кромки и шов"},
+      {L"FrwShapeEdgesText", L"кромки"},
+      {L"FrwShapeSeamText", L"шов"},
+      {L"TextIdenticalSeamText", L"Швы одинаковые"},
   };
   for (const auto& [property, value] : textProperties) {
     std::wstring text = value;
     seamline.setPropString(property, 1, text);
   }
   const std::pair<const wchar_t*, double> numberProperties[] = {
-      {L"PropAllDesignationSizeFront", 5},     {L"PropAllDesignationSizeFront1", 6},
-      {L"PropAllDesignationMeniscFront", 0.5}, {L"PropAllDesignationSizeBack", 4},
-      {L"PropAllDesignationSizeBack1", 3},     {L"PropAllDesignationMeniscBack", 0.25},
-      {L"PropAllDesignationSizeHeigh", 2.5},   {L"FirstPartThickness", 10},
-      {L"SecondPartThickness", 12},            {L"ThirdPartThickness", 14},
-      {L"WidthSeamSuturalWeldDouble", 1.5},    {L"DiameterWeldPointDouble", 8},
-      {L"LengthSeamDouble", 50},               {L"LengthSeamDoubleAngl", 45},
-      {L"StepSeamDouble", 100},                {L"StepSeamDoubleAngl", 30},
-      {L"OverlapSeamDouble", 20},              {L"DepthSeamDouble", 2},
-      {L"TotalLengthSeamNumDouble", 400.5},    {L"TotalMassSeamNumDouble", 0.0393},
+      {L"PropAllDesignationSizeFront", 5},
+      {L"PropAllDesignationSizeFront1", 6},
+      {L"PropAllDesignationMeniscFront", 0.5},
+      {L"PropAllDesignationSizeBack", 4},
+      {L"PropAllDesignationSizeBack1", 3},
+      {L"PropAllDesignationMeniscBack", 0.25},
+      {L"PropAllDesignationSizeHeigh", 2.5},
+      {L"FirstPartThickness", 10},
+      {L"SecondPartThickness", 12},
+      {L"ThirdPartThickness", 14},
+      {L"WidthSeamSuturalWeldDouble", 1.5},
+      {L"DiameterWeldPointDouble", 8},
+      {L"LengthSeamDouble", 50},
+      {L"LengthSeamDoubleAngl", 45},
+      {L"StepSeamDouble", 100},
+      {L"StepSeamDoubleAngl", 30},
+      {L"OverlapSeamDouble", 20},
+      {L"DepthSeamDouble", 2},
+      {L"TotalLengthSeamNumDouble", 400.5},
+      {L"TotalMassSeamNumDouble", 0.0393},
   };
   for (const auto& [property, value] : numberProperties) seamline.setPropDouble(property, 2, value);
   seamline.setPropInt(L"PropAllDesignationCountLayers", 3, 2);
@@ -166,13 +186,13 @@ TEST(ParamsXmlTest, TheDrawingLibrarysDesignationReadsBackThroughEveryGetter) {
   }
   using NumberGetter = bool (Module2DParamsXmlEditor::*)(double&) const;
   const std::pair<NumberGetter, double> numberGetters[] = {
-      {&Module2DParamsXmlEditor::getFirstPartThickness, 10},   {&Module2DParamsXmlEditor::getSecondPartThickness, 12},
-      {&Module2DParamsXmlEditor::getThirdPartThickness, 14},   {&Module2DParamsXmlEditor::getWidthSeamSuturalWeld, 1.5},
-      {&Module2DParamsXmlEditor::getDiameterWeldPoint, 8},     {&Module2DParamsXmlEditor::getLengthWeld, 50},
-      {&Module2DParamsXmlEditor::getLengthWeldAngle, 45},      {&Module2DParamsXmlEditor::getStepWeld, 100},
-      {&Module2DParamsXmlEditor::getStepWeldAngle, 30},        {&Module2DParamsXmlEditor::getOverlapWeld, 20},
-      {&Module2DParamsXmlEditor::getDepthWeld, 2},             {&Module2DParamsXmlEditor::getAllLengthSeamNum, 400.5},
-      {&Module2DParamsXmlEditor::getAllMassSeamNum, 0.0393},   {&Module2DParamsXmlEditor::getseamHeightParam, 2.5},
+      {&Module2DParamsXmlEditor::getFirstPartThickness, 10}, {&Module2DParamsXmlEditor::getSecondPartThickness, 12},
+      {&Module2DParamsXmlEditor::getThirdPartThickness, 14}, {&Module2DParamsXmlEditor::getWidthSeamSuturalWeld, 1.5},
+      {&Module2DParamsXmlEditor::getDiameterWeldPoint, 8},   {&Module2DParamsXmlEditor::getLengthWeld, 50},
+      {&Module2DParamsXmlEditor::getLengthWeldAngle, 45},    {&Module2DParamsXmlEditor::getStepWeld, 100},
+      {&Module2DParamsXmlEditor::getStepWeldAngle, 30},      {&Module2DParamsXmlEditor::getOverlapWeld, 20},
+      {&Module2DParamsXmlEditor::getDepthWeld, 2},           {&Module2DParamsXmlEditor::getAllLengthSeamNum, 400.5},
+      {&Module2DParamsXmlEditor::getAllMassSeamNum, 0.0393}, {&Module2DParamsXmlEditor::getseamHeightParam, 2.5},
   };
   for (const auto& [getter, expected] : numberGetters) {
     value = -1;

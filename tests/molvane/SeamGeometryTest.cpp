@@ -96,7 +96,8 @@ TEST_F(SeamGeometryTest, TheConventionalSectionIsARoundOfTheWeldDiameter) {
   seam.setBuildingParams(path);
   seam.setWeldDiameter(4);
   seam.massParam().m_calcMethod = mcm_ByWeightPerMeterOfSeam;
-  seam.massParam().m_massCalcParams[mcm_ByWeightPerMeterOfSeam] = std::make_shared<MassCalcParam>(MassCalcParam{0.2, csa_Unknown});
+  seam.massParam().m_massCalcParams[mcm_ByWeightPerMeterOfSeam] =
+      std::make_shared<MassCalcParam>(MassCalcParam{0.2, csa_Unknown});
   ASSERT_TRUE(seam.update(0.1));
   EXPECT_NEAR(seam.getSolid().Volume(), Math::PI * 4 * 200, Math::PI * 4 * 200 * 1e-6);
   EXPECT_NEAR(seam.getSeamMass(), 0.2 * 0.2, 1e-12);  // 0.2 kg/m over 200 mm

@@ -14,14 +14,14 @@ TEST(WeldingUtilsTest, NumbersBecomeTextAndBackWhateverTheLocale) {
     double value;
     int digits;
     const wchar_t* text;
-  } toText[] = {{0.1, -1, L"0.1"}, {1.0 / 3, 2, L"0.33"}, {2.5, 6, L"2.5"}, {7850, 2, L"7850"},
-                {-0.0001, 2, L"0"}, {1e21, -1, L"1e+21"}, {0.000001, 6, L"0.000001"}};
+  } toText[] = {{0.1, -1, L"0.1"},  {1.0 / 3, 2, L"0.33"}, {2.5, 6, L"2.5"},          {7850, 2, L"7850"},
+                {-0.0001, 2, L"0"}, {1e21, -1, L"1e+21"},  {0.000001, 6, L"0.000001"}};
   for (const auto& c : toText) EXPECT_EQ(doubleToString(c.value, c.digits), c.text) << c.value;
   const struct {
     const wchar_t* text;
     double value;
   } toNumber[] = {{L"12.5", 12.5}, {L"  12,5 мм", 12.5}, {L"-3e2", -300}, {L"+4", 4}, {L"abc", -1},
-                  {L"", -1},       {L"nan", -1},          {L"inf", -1}};
+                  {L"", -1},       {L"nan", -1},         {L"inf", -1}};
   for (const auto& c : toNumber) EXPECT_EQ(stringToDouble(c.text, -1), c.value) << vtapi::WideToUtf8(c.text);
   EXPECT_EQ(xmlDoubleText(0.1), "0.10000000000000001");
   EXPECT_EQ(xmlDoubleText(144167396638), "144167396638");
@@ -31,7 +31,8 @@ TEST(WeldingUtilsTest, TheMassParametersReadBackFromTheirText) {
   WeldingMassParam mass;
   mass.m_calcMethod = mcm_ByDensityAndCrossSectionalArea;
   mass.m_calcMethodText = L"По плотности & площади";
-  mass.m_massCalcParams[mcm_ByDensityAndCrossSectionalArea] = std::make_shared<MassCalcParam>(MassCalcParam{0.1, csa_ByModule2D});
+  mass.m_massCalcParams[mcm_ByDensityAndCrossSectionalArea] =
+      std::make_shared<MassCalcParam>(MassCalcParam{0.1, csa_ByModule2D});
   mass.m_densityParam = {wdt_FromMaterial, {7850, L"Сталь 20", L"<location id=\"x\"/>"}};
   WeldingMassParam read;
   ASSERT_TRUE(setMassParam(getMassParam(mass), read));

@@ -14,9 +14,9 @@
 #include <Standard_Failure.hxx>
 #include <TopoDS_Compound.hxx>
 #include <TopoDS_Wire.hxx>
-#include <gp_Circ.hxx>
 #include <algorithm>
 #include <cmath>
+#include <gp_Circ.hxx>
 
 #include "OcctData.h"
 #include "kernel/MbSweep.h"
@@ -114,7 +114,8 @@ std::vector<TopoDS_Wire> SectionWires(const MbSweepSection& section, const MbPla
   std::vector<TopoDS_Wire> wires;
   for (const auto& contour : section.contours)
     if (contour.size() >= 3) wires.push_back(PolygonWire(contour, place));
-  if (section.contours.empty() && section.radius > Math::LengthEps) wires.push_back(CircleWire(section.radius, section.centre, place));
+  if (section.contours.empty() && section.radius > Math::LengthEps)
+    wires.push_back(CircleWire(section.radius, section.centre, place));
   return wires;
 }
 

@@ -1,9 +1,8 @@
 #include "molvane/CompObjParam.h"
 
 #include <algorithm>
-#include <tuple>
-
 #include <pugixml.hpp>
+#include <tuple>
 
 #include "molvane/WeldingUtils.h"
 

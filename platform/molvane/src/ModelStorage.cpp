@@ -37,13 +37,19 @@ class ObjectIndex {
     const vtapi::IPart3DPtr part = partObject;
     if (!part) return;
     objects_.emplace(partObject->GetId(), partObject);
-    static constexpr vtapi::VeltraAPIObjectTypeEnum kKinds[] = {
-        vtapi::vt3d_body,       vtapi::vt3d_planeXOY,          vtapi::vt3d_planeXOZ,
-        vtapi::vt3d_planeYOZ,   vtapi::vt3d_planeOffset,       vtapi::vt3d_curve3D,
-        vtapi::vt3d_UserFolder, vtapi::vt3d_UserObjectOperation, vtapi::vt3d_UserDesignationObject3D,
-        vtapi::vt3d_UserDesignationCompObj};
+    static constexpr vtapi::VeltraAPIObjectTypeEnum kKinds[] = {vtapi::vt3d_body,
+                                                                vtapi::vt3d_planeXOY,
+                                                                vtapi::vt3d_planeXOZ,
+                                                                vtapi::vt3d_planeYOZ,
+                                                                vtapi::vt3d_planeOffset,
+                                                                vtapi::vt3d_curve3D,
+                                                                vtapi::vt3d_UserFolder,
+                                                                vtapi::vt3d_UserObjectOperation,
+                                                                vtapi::vt3d_UserDesignationObject3D,
+                                                                vtapi::vt3d_UserDesignationCompObj};
     for (const auto kind : kKinds) Add(part->GetObjects(kind));
-    for (const auto kind : {vtapi::vt3d_face, vtapi::vt3d_edge, vtapi::vt3d_vertex}) Add(part->GetEntityCollection(kind));
+    for (const auto kind : {vtapi::vt3d_face, vtapi::vt3d_edge, vtapi::vt3d_vertex})
+      Add(part->GetEntityCollection(kind));
     const vtapi::IModelObjectCollectionPtr components = part->GetObjects(vtapi::vt3d_part);
     for (int32_t i = 0; components && i < components->GetCount(); ++i) AddPart(components->GetItem(i));
   }
@@ -211,7 +217,9 @@ class WeldingModelStream {
   static void Refs(Writer& out, const CompTrObjects& list) {
     out.List(list, [&](const CompTrObject& object) { out.Ref(object); });
   }
-  static CompTrObjects Refs(Reader& in) { return in.List<CompTrObject>(8, [&] { return in.Ref(); }); }
+  static CompTrObjects Refs(Reader& in) {
+    return in.List<CompTrObject>(8, [&] { return in.Ref(); });
+  }
 
   static void Style(Writer& out, const DisplayedParam& style) {
     out.I32(style.m_styleNumber);

@@ -237,9 +237,7 @@ bool Module2DParamsXmlEditor::setWeldingType(int weldingType) {
   return Set(kCommonParam, "WeldingType", Integer(weldingType));
 }
 bool Module2DParamsXmlEditor::setParamsType(ParamsType type) { return Set(kSystemParam, "ParamsType", Integer(type)); }
-bool Module2DParamsXmlEditor::setSeamType(int seamType) {
-  return Set(kCommonSeamParam, "SeamType", Integer(seamType));
-}
+bool Module2DParamsXmlEditor::setSeamType(int seamType) { return Set(kCommonSeamParam, "SeamType", Integer(seamType)); }
 
 bool Module2DParamsXmlEditor::setSeamLength(double seamLength, double seamLengthByWeldingSeam) {
   const bool length = Set(kCommonSeamParam, "SeamLength", Number(seamLength));
@@ -363,7 +361,7 @@ bool Module2DParamsXmlEditor::getDefaultSizeFlip(double& size) const {
 
 bool Module2DParamsXmlEditor::getText(LeaderTextType type, std::wstring& text) const {
   static constexpr const char* kTextNames[] = {"TextOnShelf", "TextUnderShelf", "TextOnBranch", "TextUnderBranch",
-                                                "TextAfterShelf"};
+                                               "TextAfterShelf"};
   if (type < 0 || type >= static_cast<int>(std::size(kTextNames))) return false;
   return ReadText(Attribute(kDesignationParam, kTextNames[type]), text);
 }
@@ -418,41 +416,109 @@ bool Module2DParamsXmlEditor::getIntermittentWeldParam(bool& chess, double& leng
 
 // ---------------------------------------------------------------- properties
 
-bool Module2DParamsXmlEditor::getSeamNameText(std::wstring& text) const { return ReadText(Property("PropAllDesignationName"), text); }
-bool Module2DParamsXmlEditor::getMassCalcMethodText(std::wstring& text) const { return ReadText(Property("PropAllDesignationMetodStr"), text); }
-bool Module2DParamsXmlEditor::getSeamNumberText(std::wstring& text) const { return ReadText(Property("SeamNumberText"), text); }
-bool Module2DParamsXmlEditor::getSeamSymbolNumberText(std::wstring& text) const { return ReadText(Property("SeamNumberIntText"), text); }
-bool Module2DParamsXmlEditor::getLengthWeld(double& value) const { return ReadDouble(Property("LengthSeamDouble"), value); }
-bool Module2DParamsXmlEditor::getLengthWeldAngle(double& value) const { return ReadDouble(Property("LengthSeamDoubleAngl"), value); }
+bool Module2DParamsXmlEditor::getSeamNameText(std::wstring& text) const {
+  return ReadText(Property("PropAllDesignationName"), text);
+}
+bool Module2DParamsXmlEditor::getMassCalcMethodText(std::wstring& text) const {
+  return ReadText(Property("PropAllDesignationMetodStr"), text);
+}
+bool Module2DParamsXmlEditor::getSeamNumberText(std::wstring& text) const {
+  return ReadText(Property("SeamNumberText"), text);
+}
+bool Module2DParamsXmlEditor::getSeamSymbolNumberText(std::wstring& text) const {
+  return ReadText(Property("SeamNumberIntText"), text);
+}
+bool Module2DParamsXmlEditor::getLengthWeld(double& value) const {
+  return ReadDouble(Property("LengthSeamDouble"), value);
+}
+bool Module2DParamsXmlEditor::getLengthWeldAngle(double& value) const {
+  return ReadDouble(Property("LengthSeamDoubleAngl"), value);
+}
 bool Module2DParamsXmlEditor::getStepWeld(double& value) const { return ReadDouble(Property("StepSeamDouble"), value); }
-bool Module2DParamsXmlEditor::getStepWeldAngle(double& value) const { return ReadDouble(Property("StepSeamDoubleAngl"), value); }
-bool Module2DParamsXmlEditor::getStandardText(std::wstring& text) const { return ReadText(Property("StandardText"), text); }
-bool Module2DParamsXmlEditor::getStandardNumText(std::wstring& text) const { return ReadText(Property("StandardNumText"), text); }
-bool Module2DParamsXmlEditor::getStandardSeamTypeText(std::wstring& text) const { return ReadText(Property("StandardSeamTypeText"), text); }
-bool Module2DParamsXmlEditor::getStandardWeldingMethodText(std::wstring& text) const { return ReadText(Property("StandardWeldingMethodText"), text); }
-bool Module2DParamsXmlEditor::getFirstPartThickness(double& value) const { return ReadDouble(Property("FirstPartThickness"), value); }
-bool Module2DParamsXmlEditor::getSecondPartThickness(double& value) const { return ReadDouble(Property("SecondPartThickness"), value); }
-bool Module2DParamsXmlEditor::getThirdPartThickness(double& value) const { return ReadDouble(Property("ThirdPartThickness"), value); }
-bool Module2DParamsXmlEditor::getFrwShapeEdgesSeamText(std::wstring& text) const { return ReadText(Property("FrwShapeEdgesSeamText"), text); }
-bool Module2DParamsXmlEditor::getFrwShapeEdgesText(std::wstring& text) const { return ReadText(Property("FrwShapeEdgesText"), text); }
-bool Module2DParamsXmlEditor::getFrwShapeSeamText(std::wstring& text) const { return ReadText(Property("FrwShapeSeamText"), text); }
-bool Module2DParamsXmlEditor::getBasicSize(std::wstring& text) const { return ReadText(Property("BasicSizeText"), text); }
-bool Module2DParamsXmlEditor::getAdditionalSize(std::wstring& text) const { return ReadText(Property("AdditionalSizeText"), text); }
-bool Module2DParamsXmlEditor::getOverlapWeld(double& value) const { return ReadDouble(Property("OverlapSeamDouble"), value); }
-bool Module2DParamsXmlEditor::getDepthWeld(double& value) const { return ReadDouble(Property("DepthSeamDouble"), value); }
-bool Module2DParamsXmlEditor::getWidthSeamSuturalWeld(double& value) const { return ReadDouble(Property("WidthSeamSuturalWeldDouble"), value); }
-bool Module2DParamsXmlEditor::getDiameterWeldPoint(double& value) const { return ReadDouble(Property("DiameterWeldPointDouble"), value); }
-bool Module2DParamsXmlEditor::getAllLengthSeamNum(double& value) const { return ReadDouble(Property("TotalLengthSeamNumDouble"), value); }
-bool Module2DParamsXmlEditor::getAllMassSeamNum(double& value) const { return ReadDouble(Property("TotalMassSeamNumDouble"), value); }
-bool Module2DParamsXmlEditor::getTextAfterShelf(std::wstring& text) const { return ReadText(Property("TextBehindShelfText"), text); }
-bool Module2DParamsXmlEditor::getDesignationInTableOfSeamsText(std::wstring& text) const { return ReadText(Property("DesignationInTableOfSeamsText"), text); }
-bool Module2DParamsXmlEditor::getWeldFullDesignationText(std::wstring& text) const { return ReadText(Property("WeldFullDesignationText"), text); }
-bool Module2DParamsXmlEditor::getWeldNotFullDesignationText(std::wstring& text) const { return ReadText(Property("WeldNotFullDesignationText"), text); }
-bool Module2DParamsXmlEditor::getAuxiliarySignsText(std::wstring& text) const { return ReadText(Property("AuxiliarySignsText"), text); }
-bool Module2DParamsXmlEditor::getRoughnessText(std::wstring& text) const { return ReadText(Property("RoughnessText"), text); }
-bool Module2DParamsXmlEditor::getSeamControlCategoryText(std::wstring& text) const { return ReadText(Property("SeamControlCategoryText"), text); }
-bool Module2DParamsXmlEditor::getTextIdenticalSeams(std::wstring& text) const { return ReadText(Property("TextIdenticalSeamText"), text); }
-bool Module2DParamsXmlEditor::getseamHeightParam(double& value) const { return ReadDouble(Property("PropAllDesignationSizeHeigh"), value); }
+bool Module2DParamsXmlEditor::getStepWeldAngle(double& value) const {
+  return ReadDouble(Property("StepSeamDoubleAngl"), value);
+}
+bool Module2DParamsXmlEditor::getStandardText(std::wstring& text) const {
+  return ReadText(Property("StandardText"), text);
+}
+bool Module2DParamsXmlEditor::getStandardNumText(std::wstring& text) const {
+  return ReadText(Property("StandardNumText"), text);
+}
+bool Module2DParamsXmlEditor::getStandardSeamTypeText(std::wstring& text) const {
+  return ReadText(Property("StandardSeamTypeText"), text);
+}
+bool Module2DParamsXmlEditor::getStandardWeldingMethodText(std::wstring& text) const {
+  return ReadText(Property("StandardWeldingMethodText"), text);
+}
+bool Module2DParamsXmlEditor::getFirstPartThickness(double& value) const {
+  return ReadDouble(Property("FirstPartThickness"), value);
+}
+bool Module2DParamsXmlEditor::getSecondPartThickness(double& value) const {
+  return ReadDouble(Property("SecondPartThickness"), value);
+}
+bool Module2DParamsXmlEditor::getThirdPartThickness(double& value) const {
+  return ReadDouble(Property("ThirdPartThickness"), value);
+}
+bool Module2DParamsXmlEditor::getFrwShapeEdgesSeamText(std::wstring& text) const {
+  return ReadText(Property("FrwShapeEdgesSeamText"), text);
+}
+bool Module2DParamsXmlEditor::getFrwShapeEdgesText(std::wstring& text) const {
+  return ReadText(Property("FrwShapeEdgesText"), text);
+}
+bool Module2DParamsXmlEditor::getFrwShapeSeamText(std::wstring& text) const {
+  return ReadText(Property("FrwShapeSeamText"), text);
+}
+bool Module2DParamsXmlEditor::getBasicSize(std::wstring& text) const {
+  return ReadText(Property("BasicSizeText"), text);
+}
+bool Module2DParamsXmlEditor::getAdditionalSize(std::wstring& text) const {
+  return ReadText(Property("AdditionalSizeText"), text);
+}
+bool Module2DParamsXmlEditor::getOverlapWeld(double& value) const {
+  return ReadDouble(Property("OverlapSeamDouble"), value);
+}
+bool Module2DParamsXmlEditor::getDepthWeld(double& value) const {
+  return ReadDouble(Property("DepthSeamDouble"), value);
+}
+bool Module2DParamsXmlEditor::getWidthSeamSuturalWeld(double& value) const {
+  return ReadDouble(Property("WidthSeamSuturalWeldDouble"), value);
+}
+bool Module2DParamsXmlEditor::getDiameterWeldPoint(double& value) const {
+  return ReadDouble(Property("DiameterWeldPointDouble"), value);
+}
+bool Module2DParamsXmlEditor::getAllLengthSeamNum(double& value) const {
+  return ReadDouble(Property("TotalLengthSeamNumDouble"), value);
+}
+bool Module2DParamsXmlEditor::getAllMassSeamNum(double& value) const {
+  return ReadDouble(Property("TotalMassSeamNumDouble"), value);
+}
+bool Module2DParamsXmlEditor::getTextAfterShelf(std::wstring& text) const {
+  return ReadText(Property("TextBehindShelfText"), text);
+}
+bool Module2DParamsXmlEditor::getDesignationInTableOfSeamsText(std::wstring& text) const {
+  return ReadText(Property("DesignationInTableOfSeamsText"), text);
+}
+bool Module2DParamsXmlEditor::getWeldFullDesignationText(std::wstring& text) const {
+  return ReadText(Property("WeldFullDesignationText"), text);
+}
+bool Module2DParamsXmlEditor::getWeldNotFullDesignationText(std::wstring& text) const {
+  return ReadText(Property("WeldNotFullDesignationText"), text);
+}
+bool Module2DParamsXmlEditor::getAuxiliarySignsText(std::wstring& text) const {
+  return ReadText(Property("AuxiliarySignsText"), text);
+}
+bool Module2DParamsXmlEditor::getRoughnessText(std::wstring& text) const {
+  return ReadText(Property("RoughnessText"), text);
+}
+bool Module2DParamsXmlEditor::getSeamControlCategoryText(std::wstring& text) const {
+  return ReadText(Property("SeamControlCategoryText"), text);
+}
+bool Module2DParamsXmlEditor::getTextIdenticalSeams(std::wstring& text) const {
+  return ReadText(Property("TextIdenticalSeamText"), text);
+}
+bool Module2DParamsXmlEditor::getseamHeightParam(double& value) const {
+  return ReadDouble(Property("PropAllDesignationSizeHeigh"), value);
+}
 
 bool Module2DParamsXmlEditor::getSeamAllCountNumber(int& value) const {
   return ReadInt(Property("SeamTotalWidthNumberInt"), value);

@@ -44,9 +44,11 @@ CompTrObjects Surfaces(const std::vector<ExtensionSurfaceParam>& params) {
 }
 
 // The section point placed by the contour's placement, then mirrored, turned and offset.
-std::array<double, 2> Place(const PlanePoint& point, const PlanePlacement& placement, const OrientationParam& orientation) {
+std::array<double, 2> Place(const PlanePoint& point, const PlanePlacement& placement,
+                            const OrientationParam& orientation) {
   const double axisLength = std::hypot(placement.axisX.x, placement.axisX.y);
-  const double cx = axisLength > 0 ? placement.axisX.x / axisLength : 1, cy = axisLength > 0 ? placement.axisX.y / axisLength : 0;
+  const double cx = axisLength > 0 ? placement.axisX.x / axisLength : 1,
+               cy = axisLength > 0 ? placement.axisX.y / axisLength : 0;
   double x = placement.origin.x + point.x * cx - point.y * cy;
   double y = placement.origin.y + point.x * cy + point.y * cx;
   if (orientation.m_mirrorSection) y = -y;
@@ -107,7 +109,8 @@ std::vector<std::vector<std::array<double, 2>>> WeldingModel::getSectionContours
   if (m_sectionWay != SectionWay::realistic) return contours;
   for (const SectionContour& section : m_realisticSection.m_sectionContours) {
     std::vector<std::array<double, 2>>& contour = contours.emplace_back();
-    for (const PlanePoint& point : section.contour.points) contour.push_back(Place(point, section.placement, m_orientation));
+    for (const PlanePoint& point : section.contour.points)
+      contour.push_back(Place(point, section.placement, m_orientation));
   }
   return contours;
 }
@@ -150,7 +153,8 @@ void WeldingModel::setCrossSectionalArea(double area, CrossSectionalAreaMethod m
   param->m_areaMethod = method;
 }
 
-void WeldingModel::fillDensityParamByVix(double density, const std::wstring& location, const std::wstring& materialName) {
+void WeldingModel::fillDensityParamByVix(double density, const std::wstring& location,
+                                         const std::wstring& materialName) {
   WeldingDensityParam& param = m_massParam.m_densityParam;
   if (materialName.empty()) {  // no material: the density is given by hand
     param.m_densityType = wdt_ManualInput;
@@ -182,8 +186,8 @@ std::vector<std::shared_ptr<const MbCurve3D>> WeldingModel::pathCurves() const {
   std::vector<std::shared_ptr<const MbCurve3D>> curves;
   const WeldingBuildType type = getBuildingType();
   if (type == wbt_surfaces) return MeetingCurves(getParams1(), getParams2());
-  const CompTrObjects& path = m_buildingParam && !m_buildingParam->getPath().empty() ? m_buildingParam->getPath()
-                                                                                      : m_weldObjs1;
+  const CompTrObjects& path =
+      m_buildingParam && !m_buildingParam->getPath().empty() ? m_buildingParam->getPath() : m_weldObjs1;
   for (const CompTrObject& object : path)
     if (auto curve = CurveOf(object)) curves.push_back(std::move(curve));
   if (type != wbt_GeometryOfTheWeld || curves.size() != 1 || m_buildingParam->getPath2().empty()) return curves;

@@ -1,8 +1,7 @@
 #include "molvane/WeldingRebuilder.h"
 
-#include <pugixml.hpp>
-
 #include <cmath>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "molvane/Module2DParamsXmlEditor.h"
@@ -104,7 +103,8 @@ std::vector<std::vector<std::array<double, 2>>> WeldingRebuilderBase::getWeldCon
   std::vector<std::array<double, 2>> round;
   for (int i = 0; i < kRoundSides; ++i) {
     const double angle = 2 * Math::PI * i / kRoundSides;
-    round.push_back({orientation.m_offsetX + radius * std::cos(angle), orientation.m_offsetY + radius * std::sin(angle)});
+    round.push_back(
+        {orientation.m_offsetX + radius * std::cos(angle), orientation.m_offsetY + radius * std::sin(angle)});
   }
   return {round};
 }
@@ -139,7 +139,8 @@ void WeldingRebuilderBase::createDescriptionParams(WeldingModuleTransParam& para
     const bool sizesSets = model.getCrossSectionalArea(area) == csa_ByModule2D;
     editor.setSeamSizes(area, sizesSets);
     const auto perMetre = mass.m_massCalcParams.find(mcm_ByWeightPerMeterOfSeam);
-    if (perMetre != mass.m_massCalcParams.end() && perMetre->second) editor.setMassPerMeterOfSeam(perMetre->second->m_value);
+    if (perMetre != mass.m_massCalcParams.end() && perMetre->second)
+      editor.setMassPerMeterOfSeam(perMetre->second->m_value);
     editor.setDefaultSize(model.getWeldDiameter());
     editor.setDefaultSizeFlip(model.getWeldDiameterFlip());
   }

@@ -1,9 +1,8 @@
 #include "molvane/WeldingUtils.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <cmath>
+#include <pugixml.hpp>
 #include <sstream>
 
 #include "kernel/MbLineSegment3D.h"
@@ -82,8 +81,9 @@ std::shared_ptr<const MbCurve3D> getMidline(const MbCurve3D& curve1, const MbCur
 
 std::wstring doubleToString(double value, int digits) {
   char buffer[64];
-  const auto result = digits < 0 ? std::to_chars(buffer, buffer + sizeof buffer, value)
-                                 : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
+  const auto result = digits < 0
+                          ? std::to_chars(buffer, buffer + sizeof buffer, value)
+                          : std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, digits);
   std::string text(buffer, result.ptr);
   if (digits > 0 && text.find('.') != std::string::npos) {
     text.erase(text.find_last_not_of('0') + 1);
@@ -97,7 +97,8 @@ double stringToDouble(const std::wstring& text, double defaultValue) {
   std::string narrow;
   size_t start = text.find_first_not_of(L" \t\r\n");
   if (start == std::wstring::npos) return defaultValue;
-  for (size_t i = start; i < text.size() && text[i] < 128; ++i) narrow += static_cast<char>(text[i] == L',' ? L'.' : text[i]);
+  for (size_t i = start; i < text.size() && text[i] < 128; ++i)
+    narrow += static_cast<char>(text[i] == L',' ? L'.' : text[i]);
   if (!narrow.empty() && narrow.front() == '+') narrow.erase(0, 1);
   double value = 0;
   const auto result = std::from_chars(narrow.data(), narrow.data() + narrow.size(), value);
@@ -206,8 +207,9 @@ bool setMassParam(const std::wstring& text, WeldingMassParam& mass) {
   material.m_materialLocation = pugi::as_wide(root.attribute("MaterialLocation").value());
   for (const pugi::xml_node calc : root.children("Calc"))
     read.m_massCalcParams[static_cast<MassCalculationMethod>(calc.attribute("Method").as_int())] =
-        std::make_shared<MassCalcParam>(MassCalcParam{
-            number(calc.attribute("Value")), static_cast<CrossSectionalAreaMethod>(calc.attribute("AreaMethod").as_int())});
+        std::make_shared<MassCalcParam>(
+            MassCalcParam{number(calc.attribute("Value")),
+                          static_cast<CrossSectionalAreaMethod>(calc.attribute("AreaMethod").as_int())});
   mass = std::move(read);
   return true;
 }

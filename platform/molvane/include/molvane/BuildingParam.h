@@ -54,8 +54,7 @@ class BuildingParam {
   // Equal inputs (the found curve is not compared: it follows from them).
   bool operator==(const BuildingParam& other) const {
     return m_buildType == other.m_buildType && m_path == other.m_path && m_path2 == other.m_path2 &&
-           m_params1 == other.m_params1 &&
-           m_params2 == other.m_params2;
+           m_params1 == other.m_params1 && m_params2 == other.m_params2;
   }
 
  private:

@@ -5,9 +5,8 @@
 // untouched (and answer false) when the value is missing. Numbers are written and read
 // without regard to the C/C++ locale.
 #include <cstdint>
-#include <string>
-
 #include <pugixml.hpp>
+#include <string>
 
 #include "molvane/WeldingEnums.h"
 

@@ -38,7 +38,9 @@ class WeldingModel {
   static BuildingParamPtr createParam(WeldingBuildType type);
 
   // -- what the seam is built from
-  WeldingBuildType getBuildingType() const { return m_buildingParam ? m_buildingParam->getBuildingType() : wbt_Unknown; }
+  WeldingBuildType getBuildingType() const {
+    return m_buildingParam ? m_buildingParam->getBuildingType() : wbt_Unknown;
+  }
   const BuildingParamPtr& getBuildingParams() const { return m_buildingParam; }
   BuildingParamPtr getBuildingParams(WeldingBuildType type) const;
   // Also makes the weld sides: a path's objects side 1, the surfaces of each side theirs.
