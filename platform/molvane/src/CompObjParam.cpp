@@ -52,15 +52,7 @@ double CompObjParam::getSectionSize() const {
 }
 
 void CompObjParam::fillVixParam(const double& density, const std::wstring& location, const std::wstring& materialName) {
-  WeldingDensityParam& param = m_compMassParam.m_densityParam;
-  if (materialName.empty()) {
-    param.m_densityType = wdt_ManualInput;
-    param.m_densityTypeParam.m_materialName.clear();
-    param.m_densityTypeParam.m_materialLocation.clear();
-    return;
-  }
-  param.m_densityType = wdt_FromMaterial;
-  param.m_densityTypeParam = {density, materialName, location};
+  m_compMassParam.m_densityParam.setMaterial(density, location, materialName);
 }
 
 namespace {

@@ -155,15 +155,7 @@ void WeldingModel::setCrossSectionalArea(double area, CrossSectionalAreaMethod m
 
 void WeldingModel::fillDensityParamByVix(double density, const std::wstring& location,
                                          const std::wstring& materialName) {
-  WeldingDensityParam& param = m_massParam.m_densityParam;
-  if (materialName.empty()) {  // no material: the density is given by hand
-    param.m_densityType = wdt_ManualInput;
-    param.m_densityTypeParam.m_materialName.clear();
-    param.m_densityTypeParam.m_materialLocation.clear();
-    return;
-  }
-  param.m_densityType = wdt_FromMaterial;
-  param.m_densityTypeParam = {density, materialName, location};
+  m_massParam.m_densityParam.setMaterial(density, location, materialName);
 }
 
 std::wstring WeldingModel::getText(LeaderTextType type) const {
