@@ -47,6 +47,15 @@ class ModelStorageTest : public SeamTest {
     seam->setSideSeam(true);
     seam->setSignType(6);
     seam->fillMacroObjBySeamlineParam(L"libSeamline.vlb", L"ReraviVarovAdud", 200, {9, 8});
+    seam->setStandardParams(L"ГОСТ", L"5264-80", L"Т1", L"РД", 10, 12, 0);
+    seam->setDesignationTexts(L"Т1-⊿5", L"ГОСТ 5264-80-Т1-⊿5", L"№3");
+    seam->setDesignationSizes(L"⊿5", L"", 5, 4);
+    seam->setOtherDesignationParams(1.5, 0, L"○", L"Rz20", L"II");
+    seam->setSeamNumberTexts(L"Шов 3", L"3");
+    seam->setDesignationLengthStepWeldParams(30, 0, 60, 0);
+    seam->setseamSizeFaceAndBackParams1(6, 3);
+    seam->setseamCountLayers(2);
+    seam->setTextIdenticalSeams(L"Швы одинаковые");
     seam->setCreateObj2D(true);
     seam->setDrawSeam(false);
     seam->setDesignationFlag(false);

@@ -67,6 +67,47 @@ class ObjectIndex {
   std::unordered_map<uint64_t, vtapi::IModelObjectPtr> objects_;
 };
 
+// The fields of a designation, in their stored order.
+constexpr std::wstring DesignationParam::*kDesignationTexts[] = {
+    &DesignationParam::m_standard,
+    &DesignationParam::m_standardNum,
+    &DesignationParam::m_seamType,
+    &DesignationParam::m_weldingMethod,
+    &DesignationParam::m_textInTable,
+    &DesignationParam::m_fullText,
+    &DesignationParam::m_notFullText,
+    &DesignationParam::m_basicSize,
+    &DesignationParam::m_additionalSize,
+    &DesignationParam::m_auxiliarySigns,
+    &DesignationParam::m_roughness,
+    &DesignationParam::m_controlCategory,
+    &DesignationParam::m_seamNameText,
+    &DesignationParam::m_seamNumberText,
+    &DesignationParam::m_seamSymbolNumberText,
+    &DesignationParam::m_massCalcMethodText,
+    &DesignationParam::m_frwShapeEdgesSeam,
+    &DesignationParam::m_frwShapeEdges,
+    &DesignationParam::m_frwShapeSeam,
+    &DesignationParam::m_frwShapePath,
+    &DesignationParam::m_textAfterShelf,
+    &DesignationParam::m_textIdenticalSeams,
+};
+constexpr double DesignationParam::*kDesignationNumbers[] = {
+    &DesignationParam::m_firstThickness,    &DesignationParam::m_secondThickness,
+    &DesignationParam::m_thirdThickness,    &DesignationParam::m_leg,
+    &DesignationParam::m_legFlip,           &DesignationParam::m_widthSeamSuturalWeld,
+    &DesignationParam::m_diameterWeldPoint, &DesignationParam::m_lengthWeld,
+    &DesignationParam::m_lengthWeldAngle,   &DesignationParam::m_stepWeld,
+    &DesignationParam::m_stepWeldAngle,     &DesignationParam::m_overlapWeld,
+    &DesignationParam::m_depthWeld,         &DesignationParam::m_allLengthSeamNum,
+    &DesignationParam::m_allMassSeamNum,    &DesignationParam::m_sizeFace,
+    &DesignationParam::m_sizeBack,          &DesignationParam::m_sizeFace1,
+    &DesignationParam::m_sizeBack1,         &DesignationParam::m_meniscFace,
+    &DesignationParam::m_meniscBack,        &DesignationParam::m_height,
+};
+constexpr int DesignationParam::*kDesignationCounts[] = {&DesignationParam::m_seamAllCountNumber,
+                                                         &DesignationParam::m_countLayers};
+
 uint64_t IdOf(const CompTrObject& object) {
   const vtapi::IModelObjectPtr model = object.object();
   return model ? model->GetId() : 0;
@@ -351,6 +392,19 @@ class WeldingModelStream {
     return block;
   }
 
+  static void Designated(Writer& out, const DesignationParam& designation) {
+    for (const auto text : kDesignationTexts) out.Text(designation.*text);
+    for (const auto number : kDesignationNumbers) out.F64(designation.*number);
+    for (const auto count : kDesignationCounts) out.I32(designation.*count);
+  }
+  static DesignationParam Designated(Reader& in) {
+    DesignationParam designation;
+    for (const auto text : kDesignationTexts) designation.*text = in.Text();
+    for (const auto number : kDesignationNumbers) designation.*number = in.F64();
+    for (const auto count : kDesignationCounts) designation.*count = in.I32();
+    return designation;
+  }
+
   static void Surfaces(Writer& out, const std::vector<ExtensionSurfaceParam>& params) {
     out.List(params, [&](const ExtensionSurfaceParam& param) {
       out.Ref(param.m_surface);
@@ -423,6 +477,7 @@ std::vector<uint8_t> WeldingModelStream::Write(const WeldingModel& m) {
   out.Text(m.m_macroLibFileName);
   out.Text(m.m_macroLibName);
   out.U32(m.m_macroEditCommand);
+  Designated(out, m.m_designation);
   out.Bool(m.m_createObj2D);
   out.Bool(m.m_drawSeam);
   out.Bool(m.m_designationFlag);
@@ -466,6 +521,7 @@ std::optional<WeldingModel> WeldingModelStream::ReadModel(const std::vector<uint
   m.m_macroLibFileName = in.Text();
   m.m_macroLibName = in.Text();
   m.m_macroEditCommand = in.U32();
+  m.m_designation = Designated(in);
   m.m_createObj2D = in.Bool();
   m.m_drawSeam = in.Bool();
   m.m_designationFlag = in.Bool();

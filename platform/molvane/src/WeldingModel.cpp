@@ -282,8 +282,169 @@ bool WeldingModel::operator==(const WeldingModel& other) const {
                     m.m_bypassingCorners, m.m_intermittentType, m.m_intermittentWeldDir, m.m_intermittentLength,
                     m.m_intermittentStep, m.m_intermittentEvenly, m.m_massParam, m.m_params2D, m.m_designationType,
                     m.m_seamNumber, m.m_seamType, m.m_texts, m.m_sideSeam, m.m_arround, m.m_signType,
-                    m.m_macroLibFileName, m.m_macroLibName, m.m_macroEditCommand, m.m_createObj2D, m.m_drawSeam,
-                    m.m_designationFlag, m.m_name, m.m_color, m.m_curveStyle);
+                    m.m_macroLibFileName, m.m_macroLibName, m.m_macroEditCommand, m.m_designation, m.m_createObj2D,
+                    m.m_drawSeam, m.m_designationFlag, m.m_name, m.m_color, m.m_curveStyle);
   };
   return sameBuilding(m_buildingParam, other.m_buildingParam) && fields(*this) == fields(other);
+}
+
+namespace {
+
+vtapi::VeltraAPIObjectTypeEnum TypeOf(const CompTrObject& object) {
+  return object.object() ? object.object()->GetObjectType() : vtapi::VeltraAPIObjectTypeEnum{};
+}
+
+bool IsCurve(const CompTrObject& object) {
+  const auto type = TypeOf(object);
+  return type == vtapi::vt3d_edge || type == vtapi::vt3d_curve3D;
+}
+
+// The faces meet along a line where both have the same tangent plane.
+bool JoinSmoothly(const MbFace& face1, const MbFace& face2) {
+  for (const auto& curve : FacesIntersection(face1, face2)) {
+    MbCartPoint3D middle;
+    double t = (curve->GetTMin() + curve->GetTMax()) / 2;
+    curve->PointOn(t, middle);
+    double u = 0, v = 0;
+    MbVector3D normal1, normal2;
+    if (face1.NearPointProjection(middle, u, v, normal1) && face2.NearPointProjection(middle, u, v, normal2) &&
+        normal1.Colinear(normal2, 1e-6))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WeldingModel::isFitObj1(const CompTrObject& object) const {
+  if (!object.object()) return false;
+  return getBuildingType() == wbt_surfaces ? TypeOf(object) == vtapi::vt3d_face : IsCurve(object);
+}
+
+bool WeldingModel::isFitObj2(const CompTrObject& object) const {
+  const auto type = TypeOf(object);
+  return object.object() && (type == vtapi::vt3d_face || type == vtapi::vt3d_body || type == vtapi::vt3d_part);
+}
+
+void WeldingModel::addRemoveWeldObj1(const CompTrObject& object, const MbCartPoint3D& /*point*/) {
+  addRemoveObj(object, true);
+}
+
+void WeldingModel::removeWeldObj1(size_t index) {
+  if (index < m_weldObjs1.size()) m_weldObjs1.erase(m_weldObjs1.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool WeldingModel::setSmoothlyJoinedFaces(const CompTrObjects& faces, bool firstSide) {
+  CompTrObjects& side = firstSide ? m_weldObjs1 : m_weldObjs2;
+  const auto faceOf = [](const CompTrObject& object) { return GetMathObjWithTransform(object, tt_Face).face; };
+  if (side.empty() || !faceOf(side.front())) return false;
+  CompTrObjects joined{side.front()};
+  std::vector<bool> taken(faces.size(), false);
+  for (size_t reached = 0; reached < joined.size(); ++reached) {
+    const auto face = faceOf(joined[reached]);
+    for (size_t i = 0; i < faces.size(); ++i) {
+      if (taken[i] || faces[i] == joined.front()) continue;
+      const auto candidate = faceOf(faces[i]);
+      if (!candidate || !JoinSmoothly(*face, *candidate)) continue;
+      taken[i] = true;
+      joined.push_back(faces[i]);
+    }
+  }
+  side = joined;
+  return true;
+}
+
+void WeldingModel::setStandardParams(const std::wstring& standard, const std::wstring& standardNum,
+                                     const std::wstring& seamType, const std::wstring& weldingMethod, double first,
+                                     double second, double third) {
+  m_designation.m_standard = standard;
+  m_designation.m_standardNum = standardNum;
+  m_designation.m_seamType = seamType;
+  m_designation.m_weldingMethod = weldingMethod;
+  m_designation.m_firstThickness = first;
+  m_designation.m_secondThickness = second;
+  m_designation.m_thirdThickness = third;
+}
+
+void WeldingModel::setDesignationTexts(const std::wstring& inTable, const std::wstring& full,
+                                       const std::wstring& notFull) {
+  m_designation.m_textInTable = inTable;
+  m_designation.m_fullText = full;
+  m_designation.m_notFullText = notFull;
+}
+
+void WeldingModel::setDesignationSizes(const std::wstring& basicSize, const std::wstring& additionalSize, double leg,
+                                       double legFlip) {
+  m_designation.m_basicSize = basicSize;
+  m_designation.m_additionalSize = additionalSize;
+  m_designation.m_leg = leg;
+  m_designation.m_legFlip = legFlip;
+}
+
+void WeldingModel::setOtherDesignationParams(double widthSeamSuturalWeld, double diameterWeldPoint,
+                                             const std::wstring& auxiliarySigns, const std::wstring& roughness,
+                                             const std::wstring& controlCategory) {
+  m_designation.m_widthSeamSuturalWeld = widthSeamSuturalWeld;
+  m_designation.m_diameterWeldPoint = diameterWeldPoint;
+  m_designation.m_auxiliarySigns = auxiliarySigns;
+  m_designation.m_roughness = roughness;
+  m_designation.m_controlCategory = controlCategory;
+}
+
+void WeldingModel::setSeamNumberTexts(const std::wstring& number, const std::wstring& symbolNumber) {
+  m_designation.m_seamNumberText = number;
+  m_designation.m_seamSymbolNumberText = symbolNumber;
+}
+
+void WeldingModel::setDesignationLengthStepWeldParams(double length, double lengthAngle, double step,
+                                                      double stepAngle) {
+  m_designation.m_lengthWeld = length;
+  m_designation.m_lengthWeldAngle = lengthAngle;
+  m_designation.m_stepWeld = step;
+  m_designation.m_stepWeldAngle = stepAngle;
+}
+
+void WeldingModel::setFrwShapeEdgesSeamParams(const std::wstring& edgesSeam, const std::wstring& edges,
+                                              const std::wstring& seam) {
+  m_designation.m_frwShapeEdgesSeam = edgesSeam;
+  m_designation.m_frwShapeEdges = edges;
+  m_designation.m_frwShapeSeam = seam;
+}
+
+void WeldingModel::setDesignationOverlapDepthWeldParams(double overlap, double depth) {
+  m_designation.m_overlapWeld = overlap;
+  m_designation.m_depthWeld = depth;
+}
+
+void WeldingModel::setAllLengthMassSeamNumParams(double length, double mass) {
+  m_designation.m_allLengthSeamNum = length;
+  m_designation.m_allMassSeamNum = mass;
+}
+
+void WeldingModel::setseamSizeFaceAndBackParams(double face, double back) {
+  m_designation.m_sizeFace = face;
+  m_designation.m_sizeBack = back;
+}
+
+void WeldingModel::setseamSizeFaceAndBackParams1(double face, double back) {
+  m_designation.m_sizeFace1 = face;
+  m_designation.m_sizeBack1 = back;
+}
+
+void WeldingModel::setseamMeniscFaceAndBackParams(double face, double back) {
+  m_designation.m_meniscFace = face;
+  m_designation.m_meniscBack = back;
+}
+
+bool WeldingModel::setMassParam(const std::wstring& text) { return ::setMassParam(text, m_massParam); }
+std::wstring WeldingModel::getMassParam() const { return ::getMassParam(m_massParam); }
+
+void WeldingModel::getSeamCurveStyleData(int& styleNumber, std::wstring& stylesLibPath) const {
+  styleNumber = m_curveStyle.m_styleNumber;
+  stylesLibPath = m_curveStyle.m_stylesLibPath;
+}
+
+void WeldingModel::setSeamCurveStyleData(int styleNumber, const std::wstring& stylesLibPath) {
+  m_curveStyle.m_styleNumber = styleNumber;
+  m_curveStyle.m_stylesLibPath = stylesLibPath;
 }

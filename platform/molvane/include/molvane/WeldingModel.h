@@ -13,6 +13,7 @@
 #include "kernel/MbSweep.h"
 #include "molvane/BuildingParam.h"
 #include "molvane/CompTrObject.h"
+#include "molvane/DesignationParam.h"
 #include "molvane/DisplayedParam.h"
 #include "molvane/OrientationParam.h"
 #include "molvane/RealisticSectionParam.h"
@@ -53,6 +54,16 @@ class WeldingModel {
   void setWeldObjs2(const CompTrObjects& objects) { m_weldObjs2 = objects; }
   // Switches the object in or out of the first or second list of welded objects.
   void addRemoveObj(const CompTrObject& object, bool firstList);
+  // Whether the object may stand on weld side 1 (an edge or curve of a weld path, a face of a
+  // seam between surfaces) or side 2 (a face, body or part).
+  bool isFitObj1(const CompTrObject& object) const;
+  bool isFitObj2(const CompTrObject& object) const;
+  // Switches the object in or out of side 1 (the picked point is where the user picked it).
+  void addRemoveWeldObj1(const CompTrObject& object, const MbCartPoint3D& point);
+  void removeWeldObj1(size_t index);
+  // The side's faces become those of the list that join its first face smoothly, directly or
+  // through each other (tangent along a common boundary); false when the side has no face.
+  bool setSmoothlyJoinedFaces(const CompTrObjects& faces, bool firstSide);
   const CompTrObjects& getWeldedParts() const { return m_weldedParts; }
   void setWeldedParts(const CompTrObjects& parts) { m_weldedParts = parts; }
   // The plane of the designation; isSpecified when one was given.
@@ -144,6 +155,36 @@ class WeldingModel {
   bool getDesignationFlag() const { return m_designationFlag; }
   void setDesignationFlag(bool flag) { m_designationFlag = flag; }
 
+  const DesignationParam& getDesignationParam() const { return m_designation; }
+  void setDesignationParam(const DesignationParam& designation) { m_designation = designation; }
+  void setStandardParams(const std::wstring& standard, const std::wstring& standardNum, const std::wstring& seamType,
+                         const std::wstring& weldingMethod, double first, double second, double third);
+  void setDesignationTexts(const std::wstring& inTable, const std::wstring& full, const std::wstring& notFull);
+  void setDesignationSizes(const std::wstring& basicSize, const std::wstring& additionalSize, double leg,
+                           double legFlip);
+  void setOtherDesignationParams(double widthSeamSuturalWeld, double diameterWeldPoint,
+                                 const std::wstring& auxiliarySigns, const std::wstring& roughness,
+                                 const std::wstring& controlCategory);
+  void setSeamNameText(const std::wstring& text) { m_designation.m_seamNameText = text; }
+  void setSeamNumberTexts(const std::wstring& number, const std::wstring& symbolNumber);
+  void setMassCalcMethodText(const std::wstring& text) { m_designation.m_massCalcMethodText = text; }
+  void setDesignationLengthStepWeldParams(double length, double lengthAngle, double step, double stepAngle);
+  void setFrwShapeEdgesSeamParams(const std::wstring& edgesSeam, const std::wstring& edges, const std::wstring& seam);
+  void setFrwShapeEdgesSeamPath(const std::wstring& path) { m_designation.m_frwShapePath = path; }
+  void setSeamAllCountNumber(int count) { m_designation.m_seamAllCountNumber = count; }
+  void setDesignationOverlapDepthWeldParams(double overlap, double depth);
+  void setAllLengthMassSeamNumParams(double length, double mass);
+  void setTextAfterShelf(const std::wstring& text) { m_designation.m_textAfterShelf = text; }
+  void setTextIdenticalSeams(const std::wstring& text) { m_designation.m_textIdenticalSeams = text; }
+  void setseamSizeFaceAndBackParams(double face, double back);
+  void setseamSizeFaceAndBackParams1(double face, double back);
+  void setseamMeniscFaceAndBackParams(double face, double back);
+  void setseamHeightParam(double height) { m_designation.m_height = height; }
+  void setseamCountLayers(int layers) { m_designation.m_countLayers = layers; }
+  // The mass parameters as text (see getMassParam); a text that is none changes nothing.
+  bool setMassParam(const std::wstring& text);
+  std::wstring getMassParam() const;
+
   // -- display
   const std::wstring& getName() const { return m_name; }
   void setName(const std::wstring& name) { m_name = name; }
@@ -151,6 +192,8 @@ class WeldingModel {
   void setColor(COLORREF color) { m_color = color; }
   DisplayedParam& curveStyle() { return m_curveStyle; }
   const DisplayedParam& curveStyle() const { return m_curveStyle; }
+  void getSeamCurveStyleData(int& styleNumber, std::wstring& stylesLibPath) const;
+  void setSeamCurveStyleData(int styleNumber, const std::wstring& stylesLibPath);
 
   // -- what update built
   const MbSweepPath& getWeldPath() const { return m_weldPath; }
@@ -198,6 +241,7 @@ class WeldingModel {
   uint32_t m_signType = 0;
   std::wstring m_macroLibFileName, m_macroLibName;
   uint32_t m_macroEditCommand = 0;
+  DesignationParam m_designation;
   bool m_createObj2D = false, m_drawSeam = true, m_designationFlag = true;
   std::wstring m_name;
   COLORREF m_color = 0;
