@@ -56,17 +56,40 @@ TEST_F(PathBuildersTest, FacesThatDoNotMeetOrShareAComponentGiveNoSeam) {
   EXPECT_TRUE(builder.m_results.empty());
 }
 
-TEST_F(PathBuildersTest, TheAutomaticExtensionLeavesManualInputsAlone) {
+TEST_F(PathBuildersTest, ExtendedFacesBridgeAGapAndManualExtensionsStay) {
+  // A rib standing 2 mm above its base: its side face meets the base only when grown.
+  const auto document = host().CreateDocument(vtapi::vtDocumentAssembly, L"Тавр с зазором");
+  const auto base = host().AddPlate(document, L"Основание", MbPlacement3D(), 200, 100, 10);
+  const auto rib = host().AddPlate(document, L"Ребро", MbPlacement3D({0, 45, 12}, {0, 0, 1}, {1, 0, 0}), 200, 10, 80);
+  WeldContourBySurfacesInputData top{Wrap(FaceAt(base, {100, 20, 10}, {0, 0, 1})), {}, 0, {}};
+  WeldContourBySurfacesInputData side{Wrap(FaceAt(rib, {100, 45, 50}, {0, -1, 0})), {}, 0, {}};
   WeldedJointBySurfacesBuilder builder;
-  WeldContourBySurfacesInputData input = BaseTop();
-  EXPECT_TRUE(builder.autoExtendSurface(input, builder.m_results, 5));
-  EXPECT_EQ(input.m_mode, ExtensionType::Auto);
-  input.m_mode = ExtensionType::Manual;
-  input.m_extension = 3;
-  EXPECT_FALSE(builder.autoExtendSurface(input, builder.m_results, 5));
-  EXPECT_EQ(input.m_extension, 3);
-  EXPECT_EQ(input.m_mode, ExtensionType::Manual);
-  EXPECT_TRUE(builder.getFace(input)->IsSame(*vtapi::IModelGeometryPtr(input.m_surfaceObj.object())->GetFace()));
+  EXPECT_FALSE(builder.makeWeldContoursBySurfaces({top, side}, false));
+  EXPECT_TRUE(builder.autoExtendSurface(side, builder.m_results, 3));
+  EXPECT_EQ(side.m_mode, ExtensionType::Auto);
+  EXPECT_EQ(side.m_extension, 3);
+  ASSERT_TRUE(builder.makeWeldContoursBySurfaces({top, side}, false));
+  const auto& line = builder.m_results[0].m_weldingCurve;
+  EXPECT_NEAR(line->GetLength(), 200, 1e-6);
+  EXPECT_NEAR(line->GetLimitPoint(1).z, 10, 1e-7);
+  EXPECT_NEAR(line->GetLimitPoint(1).y, 45, 1e-7);
+  // The seam's model grows the faces by the same extensions.
+  WeldingModel seam;
+  seam.setBuildingParams(builder.m_results[0].m_surfaceParam);
+  seam.setWeldDiameter(3);
+  ASSERT_TRUE(seam.update(0.1));
+  EXPECT_NEAR(seam.getCurveLength(), 200, 1e-6);
+
+  // Faces that meet need no extension; a manual one is kept.
+  EXPECT_TRUE(builder.autoExtendSurface(top, builder.m_results, 3));
+  EXPECT_EQ(top.m_extension, 0);
+  side.m_mode = ExtensionType::Manual;
+  side.m_extension = 4;
+  EXPECT_FALSE(builder.autoExtendSurface(side, builder.m_results, 3));
+  EXPECT_EQ(side.m_extension, 4);
+  EXPECT_EQ(side.m_mode, ExtensionType::Manual);
+  EXPECT_TRUE(builder.getFace(top)->IsSame(*vtapi::IModelGeometryPtr(top.m_surfaceObj.object())->GetFace()));
+  EXPECT_GT(builder.getFace(side)->Area(), 80 * 200);
 }
 
 TEST_F(PathBuildersTest, ASeamBetweenTwoCurvesRunsMidwayAndReadsBackFromItsObjects) {

@@ -2,6 +2,7 @@
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
+#include <BRepLib.hxx>
 #include <BRep_Builder.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp_Explorer.hxx>
@@ -23,6 +24,19 @@ std::vector<std::shared_ptr<const MbCurve3D>> FacesIntersection(const MbFace& fa
     curves.clear();
   }
   return curves;
+}
+
+std::shared_ptr<const MbFace> ExtendedFace(const std::shared_ptr<const MbFace>& face, double length) {
+  if (!face || length <= Math::LengthEps) return face;
+  try {
+    TopoDS_Face extended;
+    BRepLib::ExtendFace(face->GetData().face, length, true, true, true, true, extended);
+    if (extended.IsNull()) return face;
+    const auto grown = kernel::SolidFromShape(extended).GetFace(0);
+    return grown ? grown : face;
+  } catch (const Standard_Failure&) {
+    return face;
+  }
 }
 
 double SolidsDistance(const MbSolid& solid1, const MbSolid& solid2) {

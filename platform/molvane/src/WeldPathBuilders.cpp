@@ -1,5 +1,7 @@
 #include "molvane/WeldPathBuilders.h"
 
+#include <algorithm>
+
 #include "kernel/MbIntersection.h"
 #include "kernel/MbSweep.h"
 #include "molvane/WeldingUtils.h"
@@ -50,15 +52,25 @@ bool WeldedJointBySurfacesBuilder::makeWeldContoursBySetsOfSurfaces(
 }
 
 bool WeldedJointBySurfacesBuilder::autoExtendSurface(WeldContourBySurfacesInputData& input,
-                                                     const std::vector<WeldContourBySurfacesResult>& /*results*/,
-                                                     double /*size*/) const {
+                                                     const std::vector<WeldContourBySurfacesResult>& results,
+                                                     double size) const {
   if (input.m_mode == ExtensionType::Manual) return false;
+  const auto holds = [&](const std::vector<ExtensionSurfaceParam>& side) {
+    return std::any_of(side.begin(), side.end(),
+                       [&](const ExtensionSurfaceParam& param) { return param.m_surface == input.m_surfaceObj; });
+  };
+  const auto meets = [&](const WeldContourBySurfacesResult& result) {
+    return result.m_surfaceParam &&
+           (holds(result.m_surfaceParam->getParams1()) || holds(result.m_surfaceParam->getParams2()));
+  };
+  const bool found = std::any_of(results.begin(), results.end(), meets);
+  input.m_extension = found ? 0 : std::max(size, 0.0);
   input.m_mode = ExtensionType::Auto;
   return true;
 }
 
 std::shared_ptr<const MbFace> WeldedJointBySurfacesBuilder::getFace(const WeldContourBySurfacesInputData& input) const {
-  return GetMathObjWithTransform(input.m_surfaceObj, tt_Face).face;
+  return ExtendedFace(GetMathObjWithTransform(input.m_surfaceObj, tt_Face).face, input.m_extension);
 }
 
 void WeldedJointBySurfacesBuilder::setIncludeResult(size_t index, bool include) {

@@ -19,9 +19,10 @@ std::shared_ptr<const MbCurve3D> CurveOf(const CompTrObject& object) {
   return geometry ? geometry->GetCurve() : nullptr;
 }
 
+// The face of a side, grown by its extension.
 std::shared_ptr<const MbFace> FaceOf(const ExtensionSurfaceParam& param) {
   vtapi::IModelGeometryPtr geometry = param.m_surface.object();
-  return geometry ? geometry->GetFace() : nullptr;
+  return geometry ? ExtendedFace(geometry->GetFace(), param.m_extension) : nullptr;
 }
 
 // The curves where the faces of one side meet those of the other.

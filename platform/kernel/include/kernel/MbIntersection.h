@@ -11,6 +11,9 @@
 // The curves where the two faces meet (cut each other or touch along a line), in the
 // modeller's order; empty when they do not meet.
 std::vector<std::shared_ptr<const MbCurve3D>> FacesIntersection(const MbFace& face1, const MbFace& face2);
+// The face grown by the length beyond each of its boundaries, on its own surface; the face
+// itself for a length of 0 or one that cannot be grown.
+std::shared_ptr<const MbFace> ExtendedFace(const std::shared_ptr<const MbFace>& face, double length);
 // The least distance between two bodies (0 when they touch or overlap); Math::maxLength for an
 // empty body.
 double SolidsDistance(const MbSolid& solid1, const MbSolid& solid2);

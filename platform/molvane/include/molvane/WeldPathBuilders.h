@@ -30,11 +30,11 @@ class WeldedJointBySurfacesBuilder {
   // A seam where a face of the first set meets one of the second.
   bool makeWeldContoursBySetsOfSurfaces(const std::vector<WeldContourBySurfacesInputData>& set1,
                                         const std::vector<WeldContourBySurfacesInputData>& set2);
-  // Marks the input as extended automatically. Faces are taken as they are: the seams run
-  // where the faces themselves meet.
+  // The automatic extension of an input: none for a face that meets another in the results,
+  // the section size for one that meets none, so that a seam can bridge the gap.
   bool autoExtendSurface(WeldContourBySurfacesInputData& input, const std::vector<WeldContourBySurfacesResult>& results,
                          double size) const;
-  // The face of the input as the seams see it.
+  // The face of the input grown by its extension.
   std::shared_ptr<const MbFace> getFace(const WeldContourBySurfacesInputData& input) const;
   void setIncludeResult(size_t index, bool include);
   void reset() { m_results.clear(); }
