@@ -157,6 +157,12 @@ TEST_F(SeamGeometryTest, TheRebuilderGivesGridsPolylinesPointsAndPlacements) {
   EXPECT_NEAR(std::fabs(place.GetAxisZ().x), 1, 1e-12);
   ASSERT_TRUE(editor.getHotPointPlace(place));
   EXPECT_NEAR(place.GetOrigin().x, 100, 1e-9);
+  // In the designation plane (the base's top face): the square lies flat on it.
+  editor.getPrimaryModel()->setPlane(Wrap(FaceAt(base_, {100, 20, 10}, {0, 0, 1})));
+  ASSERT_TRUE(editor.getHotPointPlace(place));
+  EXPECT_TRUE(place.GetAxisZ().IsSame({0, 0, 1}, 1e-12));
+  EXPECT_NEAR(std::fabs(place.GetAxisX().x), 1, 1e-12);
+  EXPECT_NEAR(place.GetOrigin().x, 100, 1e-9);
   EXPECT_EQ(editor.getWeldCurve()->GetTMax(), 200);
   EXPECT_NEAR(editor.getSeamLength(), 180, 1e-9);
   // An editor without a path answers nothing.

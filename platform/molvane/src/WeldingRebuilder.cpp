@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "molvane/Module2DParamsXmlEditor.h"
+#include "vtapi/VtModel3D.h"
 
 namespace {
 
@@ -67,7 +68,24 @@ bool WeldingRebuilderBase::getPlace(MbPlacement3D& place) const {
 
 bool WeldingRebuilderBase::getHotPointPlace(MbPlacement3D& place) const {
   if (!m_model || !m_model->getWeldCurve()) return false;
-  return m_model->getWeldCurvePlacement(place, m_model->getCurveLength() / 2);
+  MbPlacement3D middle;
+  m_model->getWeldCurvePlacement(middle, m_model->getCurveLength() / 2);
+  place = middle;
+  // On a designation plane the square lies in that plane, at the middle of the seam.
+  bool specified = false;
+  const vtapi::IModelGeometryPtr plane = m_model->getPlane(specified).object();
+  if (!plane) return true;
+  MbPlacement3D planePlace;
+  if (plane->GetPlacement(planePlace)) {
+    place = MbPlacement3D(middle.GetOrigin(), planePlace.GetAxisZ(), planePlace.GetAxisX());
+    return true;
+  }
+  const auto face = plane->GetFace();
+  double u = 0, v = 0;
+  MbVector3D normal;
+  if (face && face->NearPointProjection(middle.GetOrigin(), u, v, normal) && !normal.Colinear(middle.GetAxisZ()))
+    place = MbPlacement3D(middle.GetOrigin(), normal, middle.GetAxisZ());
+  return true;
 }
 
 WeldingBuildType WeldingRebuilderBase::getBuildingType() const {

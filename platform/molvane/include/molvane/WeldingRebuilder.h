@@ -47,7 +47,8 @@ class WeldingRebuilderBase : public IRebuilderResult {
   void getPoints(std::vector<MbCartPoint3D>& points) const override;
   // The section at the start of the first weld (after the begin depth).
   bool getPlace(MbPlacement3D& place) const override;
-  // The section placement at the middle of the weld curve.
+  // At the middle of the weld curve: the section's placement, or one in the designation plane
+  // (a plane's axes, a face's normal as Z with X along the seam) when the seam has one.
   bool getHotPointPlace(MbPlacement3D& place) const override;
 
   WeldingBuildType getBuildingType() const;
