@@ -304,8 +304,21 @@ double MeasuredSize(const Node& d) {
   return 0;
 }
 
+namespace {
+
+// A size with at most the decimals, without trailing zeros.
+std::wstring ShortSize(double value, int64_t decimals) {
+  std::wstring text = FormatSize(value, decimals);
+  if (text.find(L',') == std::wstring::npos) return text;
+  while (text.back() == L'0') text.pop_back();
+  if (text.back() == L',') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
 std::wstring DimensionNominalText(const Node& d) {
-  std::wstring nominal = d.Int("auto") != 0 ? FormatSize(MeasuredSize(d), d.Int("decimals")) : d.Text("nominal");
+  std::wstring nominal = d.Int("auto") != 0 ? ShortSize(MeasuredSize(d), d.Int("decimals")) : d.Text("nominal");
   if (d.Is("diamdim")) return L"⌀" + nominal;
   if (d.Is("raddim")) return L"R" + nominal;
   if (d.Is("angdim")) return nominal + L"°";
@@ -333,9 +346,13 @@ Rect DimensionBounds(const Node& d) {
     box.Add(d.Real("xc") - r, d.Real("yc") - r);
     box.Add(d.Real("xc") + r, d.Real("yc") + r);
   } else if (d.Is("angdim")) {
-    const double r = d.Real("r");
-    box.Add(d.Real("xc") - r, d.Real("yc") - r);
-    box.Add(d.Real("xc") + r, d.Real("yc") + r);
+    const double xc = d.Real("xc"), yc = d.Real("yc"), r = d.Real("r");
+    box.Add(xc, yc);
+    for (const auto* point : {"1", "2"}) {
+      const double dx = d.Real(std::string("x") + point) - xc, dy = d.Real(std::string("y") + point) - yc;
+      const double length = std::hypot(dx, dy);
+      if (length > 0) box.Add(xc + dx / length * r, yc + dy / length * r);
+    }
   }
   // room for the text beside the geometry
   if (box.valid) {
@@ -453,7 +470,7 @@ bool ComputeVariables(Node& root, std::map<std::wstring, double>& values, std::w
 bool CheckDrivenSize(const Node& dimension, double value, std::wstring& error) {
   const bool angle = dimension.Is("angdim");
   if (value >= 0 && (!angle || value < 360)) return true;
-  error = L"the size \"" + dimension.Text("variable") + L"\" cannot be taken: " + FormatSize(value, 3);
+  error = L"the size \"" + dimension.Text("variable") + L"\" cannot be taken: " + ShortSize(value, 3);
   return false;
 }
 
@@ -515,7 +532,7 @@ bool RebuildDrawing(Drawing& drawing, std::wstring& error) {
     if (std::fabs(MeasuredSize(*dimension) - value) <= 1e-6 * std::max(1.0, std::fabs(value))) continue;
     for (auto it = undo.rbegin(); it != undo.rend(); ++it) it->node->SetReal(it->key, it->value);
     error = L"the dimension " + std::to_wstring(dimension->Int("ref")) + L" cannot measure \"" +
-            dimension->Text("variable") + L"\" = " + FormatSize(value, 3);
+            dimension->Text("variable") + L"\" = " + ShortSize(value, 3);
     return false;
   }
   for (Node* variable : root.ChildrenOf("variable"))

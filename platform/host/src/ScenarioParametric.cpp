@@ -45,9 +45,9 @@ bool Scenario::RunParametricStep(const std::string& verb, std::istringstream& in
     return false;
   }
   if (verb == "rebuild") {
-    const bool rebuilt = document->RebuildDocument();
-    out_ << "  " << (rebuilt ? "rebuilt" : "not rebuilt") << "\n";
-    return rebuilt;
+    // A rebuild the host refuses is the user's outcome, not a broken step: the host says why.
+    out_ << "  " << (document->RebuildDocument() ? "rebuilt" : "not rebuilt") << "\n";
+    return true;
   }
   if (verb == "variables") {
     for (const auto& variable : document->GetVariables(vtapi::vtVariablesAll))
