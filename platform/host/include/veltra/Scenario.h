@@ -26,7 +26,8 @@
 //   stop
 //   properties                print the property values of the selected objects
 //   save drawing.vcd          write the active document out (relative to the work folder)
-//   open examples/rama.vcd    open a document file (relative to the scenario's folder)
+//   open examples/rama.vcd    open a document file (relative to the scenario's folder, the
+//                             work folder or the libraries folder)
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
 //                             work folder
 //   plate Rib 200 10 80 0 45 10   a plate: name, sizes, corner (a component of an assembly)
