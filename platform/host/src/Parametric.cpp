@@ -424,6 +424,13 @@ std::vector<vtapi::IVariablePtr> VariablesOf(Node& root, int32_t which) {
 
 namespace {
 
+NameLookup LookupIn(const std::map<std::wstring, double>& values) {
+  return [&values](const std::wstring& name) -> std::optional<double> {
+    const auto found = values.find(name);
+    return found == values.end() ? std::nullopt : std::optional<double>(found->second);
+  };
+}
+
 // The values of every variable: free ones as they stand, the others computed in the order
 // their expressions allow.
 bool ComputeVariables(Node& root, std::map<std::wstring, double>& values, std::wstring& error) {
@@ -435,10 +442,7 @@ bool ComputeVariables(Node& root, std::map<std::wstring, double>& values, std::w
       pending.push_back(variable);
     }
   }
-  const NameLookup lookup = [&](const std::wstring& name) -> std::optional<double> {
-    const auto found = values.find(name);
-    return found == values.end() ? std::nullopt : std::optional<double>(found->second);
-  };
+  const NameLookup lookup = LookupIn(values);
   while (!pending.empty()) {
     bool progress = false;
     std::wstring lastError;
@@ -486,10 +490,7 @@ bool RebuildDrawing(Drawing& drawing, std::wstring& error) {
   Node& root = drawing.Root();
   std::map<std::wstring, double> values;
   if (!ComputeVariables(root, values, error)) return false;
-  const NameLookup lookup = [&](const std::wstring& name) -> std::optional<double> {
-    const auto found = values.find(name);
-    return found == values.end() ? std::nullopt : std::optional<double>(found->second);
-  };
+  const NameLookup lookup = LookupIn(values);
   std::vector<FieldChange> changes;
   std::vector<std::pair<Node*, double>> driven;
   for (Node* view : drawing.Views()) {

@@ -127,24 +127,26 @@ class ILineDimension : public IAPIObject {
 };
 VTAPI_SMART_PTR(ILineDimension);
 
-// A diametral or radial dimension of a circle; its line leaves the centre at the angle.
-class IDiametralDimension : public IAPIObject {
+// A dimension of a circle: its line leaves the centre at the angle.
+class ICircleDimension : public IAPIObject {
  public:
-  VTAPI_INTERFACE_ID(1408);
   virtual void GetCircle(double& xc, double& yc, double& r) = 0;
   virtual void SetCircle(double xc, double yc, double r) = 0;
   virtual double GetAngle() = 0;
   virtual void SetAngle(double degrees) = 0;
 };
+
+// A diametral dimension: its line crosses the circle through the centre.
+class IDiametralDimension : public ICircleDimension {
+ public:
+  VTAPI_INTERFACE_ID(1408);
+};
 VTAPI_SMART_PTR(IDiametralDimension);
 
-class IRadialDimension : public IAPIObject {
+// A radial dimension: its line runs from the centre to the circle.
+class IRadialDimension : public ICircleDimension {
  public:
   VTAPI_INTERFACE_ID(1409);
-  virtual void GetCircle(double& xc, double& yc, double& r) = 0;
-  virtual void SetCircle(double xc, double yc, double r) = 0;
-  virtual double GetAngle() = 0;
-  virtual void SetAngle(double degrees) = 0;
 };
 VTAPI_SMART_PTR(IRadialDimension);
 
