@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the template fragments of the joint types under Seamline/DataWeld/Fragments/.
+"""Writes the template fragments of the joint types under Seamline/DataWeld/Fragments/<standard>/.
 
 Each joint type gets three fragments in the host's document format: the edge preparation
 ("<type>__кромка.vfg"), the seam ("<type>__шов.vfg") and both together ("С<type>.vfg", the
@@ -13,14 +13,22 @@ import os
 import sys
 from decimal import Decimal
 
-STANDARD = "ГОСТ 5264-80"
+# The standards whose databases ship these joint types, and how their variable lists differ
+# from those of ГОСТ 5264-80: (variables added with their drawing values, variables left out).
+STANDARDS = {
+    "ГОСТ 5264-80": {},
+    "ГОСТ 14771-76": {
+        "С7": ({"e1": 8, "g1": 1}, ()), "С12": ({"g1": 1}, ()), "С21": ({"g1": 1}, ()),
+        "С25": ({"e1": 14, "g1": 2}, ()), "Н1": ({}, ("B",)), "Н2": ({}, ("B",)),
+    },
+}
 LAYERS = [(0, "Детали"), (3, "Размеры кромок"), (7, "Шов"), (11, "Размеры шва"), (13, "Осевые линии"),
           (15, "Рабочий")]
 NOTES = {
     "s": "Толщина детали", "s1": "Толщина второй детали", "b": "Зазор между кромками",
     "c": "Притупление кромки", "beta": "Угол скоса кромки, градусы", "e": "Ширина шва",
     "e1": "Ширина шва с обратной стороны", "g": "Высота усиления шва", "k": "Катет шва",
-    "k1": "Катет второго шва", "B": "Величина нахлёстки",
+    "k1": "Катет второго шва", "B": "Величина нахлёстки", "g1": "Высота усиления шва с обратной стороны",
     "L1": "Длина первой детали на изображении", "L2": "Длина второй детали на изображении",
 }
 
@@ -176,17 +184,18 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam):
     xb = f"(({bottom[0]}) + ({bottom[1]}))/2"
     width = "ve"
     back_width = "ve1" if "e1" in values else "ve"
+    back_height = "vg1" if "g1" in values else "vg"
     if seam:
         fragment.bead(7, xm, "vs", width, "vg", True, "Контур шва")
         fragment.line(7, 2, (f"{xm} - ve/2", "vs"), (top[0], "vs"), "Контур шва")
         fragment.line(7, 2, (top[1], "vs"), (f"{xm} + ve/2", "vs"), "Контур шва")
         if back:
-            fragment.bead(7, xb, 0, back_width, "vg", False, "Контур шва")
+            fragment.bead(7, xb, 0, back_width, back_height, False, "Контур шва")
             fragment.line(7, 2, (f"{xb} - {back_width}/2", 0), (bottom[0], 0), "Контур шва")
             fragment.line(7, 2, (bottom[1], 0), (f"{xb} + {back_width}/2", 0), "Контур шва")
         else:
             fragment.line(7, 1, (bottom[0], 0), (bottom[1], 0), "Контур шва")
-    below = "-(vg + 10)" if seam and back else "-7"
+    below = f"-({back_height} + 10)" if seam and back else "-7"
     above = "vs + vg + 7" if seam else "vs + 7"
     if "s" in dims_edge:
         fragment.lindim(3, "s", 1, ("-(vb/2 + vL1)", 0), ("-(vb/2 + vL1)", "vs"), ("-(vb/2 + vL1 + 6)", "vs/2"))
@@ -207,7 +216,10 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam):
         x = f"{xm} + ve/2 + 7"
         fragment.lindim(11, "g", 1, (f"{xm} + ve/2", "vs"), (xm, "vs + vg"), (x, "vs + vg/2"), 1)
     if "e1" in dims_seam:
-        fragment.lindim(11, "e1", 0, (f"{xb} - ve1/2", 0), (f"{xb} + ve1/2", 0), (xb, "-(vg + 4)"), 1)
+        fragment.lindim(11, "e1", 0, (f"{xb} - ve1/2", 0), (f"{xb} + ve1/2", 0), (xb, f"-({back_height} + 4)"), 1)
+    if "g1" in dims_seam:
+        x = f"{xb} + {back_width}/2 + 7"
+        fragment.lindim(11, "g1", 1, (f"{xb} + {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
     return fragment
 
 
@@ -225,7 +237,7 @@ BUTT = {
 }
 
 EDGE_DIMENSIONS = {"s", "b", "c", "beta"}
-SEAM_DIMENSIONS = {"e", "g", "e1"}
+SEAM_DIMENSIONS = {"e", "g", "e1", "g1"}
 
 
 # ---------------------------------------------------------------- tee and lap joints
@@ -266,17 +278,18 @@ def tee(values, two_sided, seam, dimensions):
 
 def lap(values, two_sided, seam, dimensions):
     fragment = Fragment(values)
+    overlap = "vB" if "B" in values else "(2*(vs + vs1))"  # a joint without B is drawn with this overlap
     # the lower plate: y = 0 .. s, x = -L1 .. B/2; the upper: y = s + b .. s + b + s1, x = -B/2 .. L2
     upper = "vs + vb"
-    fragment.polyline(0, 1, [("-vL1", "vs"), ("vB/2", "vs"), ("vB/2", 0), ("-vL1", 0)], "Контур кромок")
+    fragment.polyline(0, 1, [("-vL1", "vs"), (overlap + "/2", "vs"), (overlap + "/2", 0), ("-vL1", 0)], "Контур кромок")
     fragment.line(0, 5, ("-vL1", 0), ("-vL1", "vs"))
-    fragment.polyline(0, 1, [("vL2", upper), ("-vB/2", upper), ("-vB/2", f"{upper} + vs1"), ("vL2", f"{upper} + vs1")],
+    fragment.polyline(0, 1, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"), ("vL2", f"{upper} + vs1")],
                       "Контур кромок")
     fragment.line(0, 5, ("vL2", upper), ("vL2", f"{upper} + vs1"))
     if seam:
-        fillet(fragment, ("-vB/2", "vs"), -1, 1, "vk")
+        fillet(fragment, ("-" + overlap + "/2", "vs"), -1, 1, "vk")
         if two_sided:
-            fillet(fragment, ("vB/2", upper), 1, -1, "vk1" if "k1" in values else "vk")
+            fillet(fragment, (overlap + "/2", upper), 1, -1, "vk1" if "k1" in values else "vk")
     top = f"{upper} + vs1"
     if "s" in dimensions:
         fragment.lindim(3, "s", 1, ("-vL1", 0), ("-vL1", "vs"), ("-vL1 - 6", "vs/2"))
@@ -285,11 +298,11 @@ def lap(values, two_sided, seam, dimensions):
     if "b" in dimensions:
         fragment.lindim(3, "b", 1, ("vL2 - 4", "vs"), ("vL2 - 4", upper), ("vL2 + 14", f"vs + vb/2"), 1)
     if "B" in dimensions:
-        fragment.lindim(3, "B", 0, ("-vB/2", top), ("vB/2", "vs"), (0, f"{top} + 6"))
+        fragment.lindim(3, "B", 0, ("-" + overlap + "/2", top), (overlap + "/2", "vs"), (0, f"{top} + 6"))
     if "k" in dimensions:
-        fragment.lindim(11, "k", 0, ("-vB/2 - vk", "vs"), ("-vB/2", "vs"), ("-vB/2 - vk/2", "-6"), 1)
+        fragment.lindim(11, "k", 0, ("-" + overlap + "/2 - vk", "vs"), ("-" + overlap + "/2", "vs"), ("-" + overlap + "/2 - vk/2", "-6"), 1)
     if "k1" in dimensions:
-        fragment.lindim(11, "k1", 0, ("vB/2", upper), ("vB/2 + vk1", upper), ("vB/2 + vk1/2", f"{top} + 12"), 1)
+        fragment.lindim(11, "k1", 0, (overlap + "/2", upper), (overlap + "/2 + vk1", upper), (overlap + "/2 + vk1/2", f"{top} + 12"), 1)
     return fragment
 
 
@@ -303,28 +316,40 @@ OTHER_EDGE_DIMENSIONS = {"s", "s1", "b", "B"}
 OTHER_SEAM_DIMENSIONS = {"k", "k1"}
 
 
+def joint_values(values, changes):
+    added, left_out = changes
+    merged = {name: value for name, value in values.items() if name not in left_out and name not in ("L1", "L2")}
+    merged.update(added)
+    merged.update({"L1": values["L1"], "L2": values["L2"]})
+    return merged
+
+
 def main():
-    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Seamline", "DataWeld", "Fragments",
-                        STANDARD)
-    os.makedirs(root, exist_ok=True)
+    base = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Seamline", "DataWeld", "Fragments")
     written = []
-    for joint, (left, right, back, values) in BUTT.items():
-        dims = set(values) - {"L1", "L2"}
-        kinds = {
-            f"{joint}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set()),
-            f"{joint}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS),
-            f"С{joint}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS),
-        }
-        written += write(root, kinds)
-    for joint, (shape, two_sided, values) in OTHER.items():
-        dims = set(values) - {"L1", "L2"}
-        kinds = {
-            f"{joint}__кромка.vfg": shape(values, two_sided, False, dims & OTHER_EDGE_DIMENSIONS),
-            f"{joint}__шов.vfg": shape(values, two_sided, True, dims & OTHER_SEAM_DIMENSIONS),
-            f"{joint[0]}{joint}.vfg": shape(values, two_sided, True, dims),
-        }
-        written += write(root, kinds)
-    print(f"{len(written)} fragments in {os.path.normpath(root)}", file=sys.stderr)
+    for standard, differences in STANDARDS.items():
+        root = os.path.join(base, standard)
+        os.makedirs(root, exist_ok=True)
+        for joint, (left, right, back, drawing_values) in BUTT.items():
+            values = joint_values(drawing_values, differences.get(joint, ({}, ())))
+            dims = set(values) - {"L1", "L2"}
+            kinds = {
+                f"{joint}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set()),
+                f"{joint}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS),
+                f"С{joint}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS,
+                                      dims & SEAM_DIMENSIONS),
+            }
+            written += write(root, kinds)
+        for joint, (shape, two_sided, drawing_values) in OTHER.items():
+            values = joint_values(drawing_values, differences.get(joint, ({}, ())))
+            dims = set(values) - {"L1", "L2"}
+            kinds = {
+                f"{joint}__кромка.vfg": shape(values, two_sided, False, dims & OTHER_EDGE_DIMENSIONS),
+                f"{joint}__шов.vfg": shape(values, two_sided, True, dims & OTHER_SEAM_DIMENSIONS),
+                f"{joint[0]}{joint}.vfg": shape(values, two_sided, True, dims),
+            }
+            written += write(root, kinds)
+    print(f"{len(written)} fragments in {os.path.normpath(base)}", file=sys.stderr)
 
 
 def write(root, fragments):

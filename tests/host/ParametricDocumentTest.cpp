@@ -295,39 +295,42 @@ TEST_F(ParametricDocumentTest, ExampleScenarioRebuildsTheShippedSeamTemplate) {
 }
 
 TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) {
-  const fs::path folder = BuildStage() / "Libs/Seamline/DataWeld/ГОСТ 5264-80";
-  int fragments = 0;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() != ".vfg") continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    ++fragments;
-    std::string error;
-    vtapi::IVeltraDocumentPtr document = host().OpenDocument(entry.path(), error);
-    ASSERT_TRUE(document) << error;
-    EXPECT_EQ(host().DocumentText(document), ReadAll(entry.path()));
-    vtapi::IParametricDocumentPtr parametric = document;
-    vtapi::IVariablePtr thickness = Variable(parametric, L"s");
-    ASSERT_TRUE(thickness);
-    thickness->SetValue(thickness->GetValue() + 4);
-    EXPECT_TRUE(parametric->RebuildDocument()) << (host().Transcript().empty() ? "" : host().Transcript().back());
-    vtapi::IViewParametricPtr view = View(document);
-    vtapi::ISymbols2DContainerPtr symbols = View(document);
-    vtapi::ILineDimensionsPtr dimensions = symbols->GetLineDimensions();
-    for (int32_t i = 0; i < dimensions->GetCount(); ++i) {
-      vtapi::IDimension2DPtr dimension = dimensions->GetItem(i);
-      vtapi::IVariablePtr variable = view->GetDimensionVariable(dimension);
-      ASSERT_TRUE(variable);
-      EXPECT_NEAR(dimension->GetDimensionText()->GetNominalValue(), variable->GetValue(), 1e-9);
+  for (const char* standard : {"ГОСТ 5264-80", "ГОСТ 14771-76"}) {
+    SCOPED_TRACE(standard);
+    const fs::path folder = BuildStage() / "Libs/Seamline/DataWeld" / standard;
+    int fragments = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() != ".vfg") continue;
+      SCOPED_TRACE(entry.path().filename().string());
+      ++fragments;
+      std::string error;
+      vtapi::IVeltraDocumentPtr document = host().OpenDocument(entry.path(), error);
+      ASSERT_TRUE(document) << error;
+      EXPECT_EQ(host().DocumentText(document), ReadAll(entry.path()));
+      vtapi::IParametricDocumentPtr parametric = document;
+      vtapi::IVariablePtr thickness = Variable(parametric, L"s");
+      ASSERT_TRUE(thickness);
+      thickness->SetValue(thickness->GetValue() + 4);
+      EXPECT_TRUE(parametric->RebuildDocument()) << (host().Transcript().empty() ? "" : host().Transcript().back());
+      vtapi::IViewParametricPtr view = View(document);
+      vtapi::ISymbols2DContainerPtr symbols = View(document);
+      vtapi::ILineDimensionsPtr dimensions = symbols->GetLineDimensions();
+      for (int32_t i = 0; i < dimensions->GetCount(); ++i) {
+        vtapi::IDimension2DPtr dimension = dimensions->GetItem(i);
+        vtapi::IVariablePtr variable = view->GetDimensionVariable(dimension);
+        ASSERT_TRUE(variable);
+        EXPECT_NEAR(dimension->GetDimensionText()->GetNominalValue(), variable->GetValue(), 1e-9);
+      }
+      // the two named contours: the seam (in seam drawings) and the edges
+      vtapi::IDocument2DOperationsPtr operations = document;
+      vtapi::IDrawingGroupsPtr groups = operations->GetDrawingGroups();
+      const bool seam = entry.path().filename().string().find("кромка") == std::string::npos;
+      ASSERT_EQ(groups->GetCount(), seam ? 2 : 1);
+      EXPECT_EQ(groups->GetItem(0)->GetName(), seam ? L"Контур шва" : L"Контур кромок");
+      host().CloseDocument(document);
     }
-    // the two named contours: the seam (in seam drawings) and the edges
-    vtapi::IDocument2DOperationsPtr operations = document;
-    vtapi::IDrawingGroupsPtr groups = operations->GetDrawingGroups();
-    const bool seam = entry.path().filename().string().find("кромка") == std::string::npos;
-    ASSERT_EQ(groups->GetCount(), seam ? 2 : 1);
-    EXPECT_EQ(groups->GetItem(0)->GetName(), seam ? L"Контур шва" : L"Контур кромок");
-    host().CloseDocument(document);
+    EXPECT_EQ(fragments, 33);  // 11 joint types: edges, seam, both
   }
-  EXPECT_EQ(fragments, 33);  // 11 joint types: edges, seam, both
 }
 
 }  // namespace
