@@ -273,6 +273,16 @@ TEST_F(FragmentTemplateTest, WithoutTheCommandTheCopyIsSavedAndClosed) {
   EXPECT_EQ(original.str(), SectionTemplate());
 }
 
+TEST_F(FragmentTemplateTest, DeviationsKeepTheirTrailingZerosWhenTheSettingsSaySo) {
+  seamline_->GetParLib().lParCom4 |= 1 << 3;
+  ArrVariable values = JointValues();
+  ConstrWeldSeamProbe command;
+  ASSERT_TRUE(Build(&values, &command));
+  EXPECT_EQ(DimensionText(0)->GetStr(), L"3 +0,10");
+  EXPECT_EQ(DimensionText(2)->GetStr(), L"12,5 +0,50 -0,50");
+  EXPECT_EQ(DimensionText(3)->GetStr(), L"100 +1,00");
+}
+
 TEST_F(FragmentTemplateTest, AFailedRebuildClosesTheCopyUnsaved) {
   ArrVariable values = {Entry(L"b", -1)};
   ASSERT_FALSE(Build(&values, nullptr));
