@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Drawing.h"
+#include "Parametric.h"
 
 namespace veltra {
 
@@ -276,6 +277,10 @@ class WithContainers : public Base {
   std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(static_cast<Node&>(*this)); }
   // ISymbols2DContainer
   vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(static_cast<Node&>(*this)); }
+  vtapi::ILineDimensionsPtr GetLineDimensions() override { return LineDimensionsOf(*this); }
+  vtapi::IDiametralDimensionsPtr GetDiametralDimensions() override { return DiametralDimensionsOf(*this); }
+  vtapi::IRadialDimensionsPtr GetRadialDimensions() override { return RadialDimensionsOf(*this); }
+  vtapi::IAngleDimensionsPtr GetAngleDimensions() override { return AngleDimensionsOf(*this); }
   // IAnnotativeContainer
   vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
     return Containers::AddAnnotative(static_cast<Node&>(*this), type);
@@ -339,10 +344,15 @@ class MacroNode final
   }
 };
 
-class ViewNode final : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer,
-                                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer>> {
+class ViewNode final
+    : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
+                                       vtapi::IAnnotativeContainer, vtapi::IViewParametric>> {
  public:
   using WithContainers::WithContainers;
+  // IViewParametric
+  vtapi::IVariablePtr GetDimensionVariable(const vtapi::IDimension2DPtr& dimension) override {
+    return DimensionVariableOf(*this, dimension);
+  }
   // IView
   std::wstring GetName() override { return Text("name"); }
   int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
@@ -520,13 +530,21 @@ class TextItemNode final : public NodeObject<vtapi::ITextItem, vtapi::ITextFont>
   void SetColor(int32_t v) override { SetInt("color", v); }
 };
 
-class LayerNode final : public NodeObject<vtapi::ILayer> {
+class LayerNode final : public NodeObject<vtapi::ILayer, vtapi::ILayerState> {
  public:
   using NodeObject::NodeObject;
   int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
   std::wstring GetName() override { return Text("name"); }
   bool IsVisible() override { return Int("visible") != 0; }
   void SetVisible(bool visible) override { SetInt("visible", visible); }
+  // ILayerState
+  void SetCurrent() override {
+    if (Parent()) SetCurrentLayer(*Parent(), Int("number"));
+  }
+  bool IsCurrent() override { return Parent() && CurrentLayerOf(*Parent()) == Int("number"); }
+  void SetActive(bool active) override { SetVisible(active); }
+  bool IsActive() override { return IsVisible(); }
+  bool Update() override { return Owner() != nullptr; }
 };
 
 class StyleNode final : public NodeObject<vtapi::IStyle> {
@@ -640,6 +658,7 @@ void AddLeaderTexts(Node& leader) {
 }  // namespace
 
 NodeRef MakeNode(const KindSpec& kind) {
+  if (NodeRef parametric = MakeParametricNode(kind); parametric.node) return parametric;
   const std::string_view name = kind.name;
   if (name == "view") return Make<ViewNode>(kind);
   if (name == "macro") return Make<MacroNode>(kind);
