@@ -94,13 +94,14 @@ TEST_F(IsoSheetTest, EverySymbolAndSampleDesignations) {
     ++index;
   }
 
-  // Each leader variant in each shelf direction, with a site-weld flag on the first row.
-  const vtapi::vtShelfDirectionEnum directions[] = {vtapi::vtLSRight, vtapi::vtLSLeft, vtapi::vtLSUp, vtapi::vtLSDown};
-  const double xs[] = {20, 200, 250, 330};
+  // Each leader variant in each shelf direction, with a site-weld flag on the right shelves.
   for (int variant = 0; variant < 3; ++variant) {
     CTextOboznSvHovISO model = FullDesignation(variant);
-    for (size_t i = 0; i < 4; ++i)
-      Designation(model, xs[i], 170 - variant * 65, directions[i], i == 0 ? 1 : 0);
+    const double row = 175 - variant * 70;
+    Designation(model, 20, row, vtapi::vtLSRight, 1);
+    Designation(model, 330, row, vtapi::vtLSLeft, 0);
+    Designation(model, 460 + variant * 90, 130, vtapi::vtLSUp, 0);
+    Designation(model, 460 + variant * 90, 110, vtapi::vtLSDown, 0);
   }
   CTextOboznSvHovISO identification;
   identification.m_iDopZnakIdentifLine = 63;
@@ -109,7 +110,7 @@ TEST_F(IsoSheetTest, EverySymbolAndSampleDesignations) {
   identification.m_CParamHov1Down.m_iOsnZnak = 29;
   identification.m_CParamHov1Down.m_sOsnRazmer = L"5";
   identification.m_iIdentifLine = slISOIdentifLineDown;
-  Designation(identification, 20, 10, vtapi::vtLSRight, 0);
+  Designation(identification, 20, -20, vtapi::vtLSRight, 0);
   CTextOboznSvHovISO spot;
   spot.m_iDopZnakIdentifLine = 12;
   spot.m_CParamHov1Up.m_sOsnRazmer = L"d5";
@@ -118,9 +119,9 @@ TEST_F(IsoSheetTest, EverySymbolAndSampleDesignations) {
   spot.m_bPointHov = true;
   spot.m_wcPoitStart = L'A';
   spot.m_wcPoitEnd = L'B';
-  Designation(spot, 120, 10, vtapi::vtLSRight, 0);
+  Designation(spot, 120, -20, vtapi::vtLSRight, 0);
   CTextOboznSvHovISO bare;
-  Designation(bare, 230, 10, vtapi::vtLSRight, 0);
+  Designation(bare, 230, -20, vtapi::vtLSRight, 0);
   CTextOboznSvHovISO staggered;
   staggered.m_CParamHov1Up.m_iOsnZnak = 10;
   staggered.m_CParamHov1Up.m_sOsnRazmer = L"5";
@@ -131,7 +132,7 @@ TEST_F(IsoSheetTest, EverySymbolAndSampleDesignations) {
   staggered.m_CParamHov1Up.m_bUglHov = true;
   staggered.m_CParamHov1Down = staggered.m_CParamHov1Up;
   staggered.m_CParamHov1Down.m_iOsnZnak = 29;
-  Designation(staggered, 280, 10, vtapi::vtLSRight, 0);
+  Designation(staggered, 280, -20, vtapi::vtLSRight, 0);
 
   std::string error;
   ASSERT_TRUE(host().WritePicture(drawing_, "iso-symbols", error)) << error;
