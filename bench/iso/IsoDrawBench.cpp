@@ -4,23 +4,15 @@
 // a macro of the same document.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <random>
-
+#include "BenchHost.h"
 #include "CBaseProcess.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
 #include "CTextOboznSvHovISO.h"
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
-#include "SLResources.h"
-#include "veltra/Host.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class IsoCommand : public CBaseProcess {};
 
@@ -70,52 +62,24 @@ CTextOboznSvHovISO FullDesignation() {
   return model;
 }
 
+// The host with a drawing whose leader texts are 5 mm high with a line step of 7.
 class BenchDrawing {
  public:
-  BenchDrawing() {
-    std::random_device random;
-    stage_ = fs::temp_directory_path() / ("seamline-iso-bench-" + std::to_string(random()));
-    const fs::path library = stage_ / "Libs" / "Seamline" / "libSeamline.vlb";
-    fs::create_directories(library.parent_path());
-    std::ofstream(library).put('\0');
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
-    host_->RegisterStandardLibraries();
-    g_VeltraApp = &host_->Api();
-    g_VeltraApp->GetLibraryManager()->GetProceduresLibraries()->Add(library.wstring(), L"");
-    LoadResources();
-    seamline_ = std::make_unique<CSeamline>();
-    g_CSeamline = seamline_.get();
-    InitParamLibCommand(&seamline_->GetParLib(), 0, false);
-    drawing_ = host_->CreateDocument(vtapi::vtDocumentDrawing);
-    host_->SetTextStyleHeight(drawing_, 6, 5);
-    host_->SetTextStyleLineStep(drawing_, 6, 7);
-    seamline_->InitParamSeamline();
-    drawing2D_ = drawing_;
+  BenchDrawing() : bench_("seamline-iso-bench-") {
+    InitParamLibCommand(&bench_.App().GetParLib(), 0, false);
+    bench_.Host().SetTextStyleHeight(bench_.Drawing(), 6, 5);
+    bench_.Host().SetTextStyleLineStep(bench_.Drawing(), 6, 7);
+    bench_.App().InitParamSeamline();
+    drawing2D_ = bench_.Drawing();
     command_.SetViewsDoc(drawing2D_->GetViewsAndLayersManager()->GetViews());
   }
-  ~BenchDrawing() {
-    drawing2D_ = nullptr;
-    drawing_ = nullptr;
-    g_CSeamline = nullptr;
-    seamline_.reset();
-    FreeResources();
-    g_VeltraApp = nullptr;
-    host_.reset();
-    std::error_code error;
-    fs::remove_all(stage_, error);
-  }
-  BenchDrawing(const BenchDrawing&) = delete;
-  BenchDrawing& operator=(const BenchDrawing&) = delete;
 
   vtapi::IVeltraDocument2DPtr& Drawing() { return drawing2D_; }
   IsoCommand& Command() { return command_; }
   vtapi::IDrawingContainerPtr View() { return drawing2D_->GetViewsAndLayersManager()->GetViews()->GetActiveView(); }
 
  private:
-  fs::path stage_;
-  std::unique_ptr<veltra::Host> host_;
-  std::unique_ptr<CSeamline> seamline_;
-  vtapi::IVeltraDocumentPtr drawing_;
+  BenchHost bench_;
   vtapi::IVeltraDocument2DPtr drawing2D_;
   IsoCommand command_;
 };

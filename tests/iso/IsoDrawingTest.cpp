@@ -7,8 +7,6 @@
 namespace seamline::test {
 namespace {
 
-constexpr double kEps = 1e-6;
-
 class IsoDrawingTest : public IsoTest {
  protected:
   static CTextOboznSvHovISO VSeam() {

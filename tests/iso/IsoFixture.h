@@ -3,6 +3,7 @@
 // object and default settings, a drawing whose leader texts are 5 mm high with a line step of
 // 7 (so the symbol height d is 10 and t is 1), a small command that owns the drawer, and
 // read-back of what the drawer made in the designation's own system.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ namespace seamline::test {
 inline constexpr double kD = 10;  // symbol height
 inline constexpr double kT = 1;   // a tenth of it
 inline constexpr double kFont = 5;
+// Coordinates are checked to a micrometre.
+inline constexpr double kEps = 1e-6;
+inline const double kCos45 = std::cos(45 * 3.14159265 / 180);
 
 // The command that owns the drawer until the weld designation command does.
 class IsoTestCommand : public CBaseProcess {};

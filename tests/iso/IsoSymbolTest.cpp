@@ -8,9 +8,6 @@
 namespace seamline::test {
 namespace {
 
-constexpr double kEps = 1e-6;
-const double kCos45 = std::cos(45 * 3.14159265 / 180);
-
 class IsoSymbolTest : public IsoTest {
  protected:
   void SetUp() override {

@@ -9,9 +9,6 @@
 namespace seamline::test {
 namespace {
 
-constexpr double kEps = 1e-6;
-const double kCos45 = std::cos(45 * 3.14159265 / 180);
-
 class IsoTextTest : public IsoTest {
  protected:
   Drawn Block(CTextOboznSvHovISO& model, vtapi::vtShelfDirectionEnum direction = vtapi::vtLSRight, int mont = 0) {
