@@ -54,7 +54,12 @@ struct CDrawOboznSvHovISO::BlockLayout {
   double LeftColumn() const { return x1 + dx / 2 + dop + Lib().z_t_x_ISO; }
 };
 
-double CDrawOboznSvHovISO::Width(const std::wstring& text) { return text.empty() ? 0 : GetHostTextWidth(text); }
+double CDrawOboznSvHovISO::Width(const std::wstring& text) {
+  if (text.empty()) return 0;
+  // Measured in the leaders' text style of the drawer's document, else of the active one.
+  vtapi::IDocument2DOperationsPtr document = docDrawISO_;
+  return document ? document->GetTextWidth(text, vtapi::vtTSLeader2) : GetHostTextWidth(text);
+}
 
 void CDrawOboznSvHovISO::RaiseWidth(const std::wstring& text, double* pdLen) {
   if (!pdLen || text.empty()) return;
