@@ -78,9 +78,6 @@ class CDrawOboznSvHovISO {
   vtapi::IMacroObjectPtr GetMacroISO() const { return macroObj_; }
   bool IsReadyISO() const { return bCreateISO_; }
   double GetLengthShelfISO() const { return xEnd_; }
-  double GetHeightFontISO() const { return dHeightFont_; }
-  double GetStepStrISO() const { return dStepStr_; }
-  double GetSymbolHeightISO() const { return dyZnak_; }
 
  private:
   struct SeamTexts;

@@ -35,7 +35,9 @@ double CDrawOboznSvHovISO::DrawOsnovZnak(vtapi::IMacroObjectPtr& macro, vtapi::I
   double height = d;
   double rise = 0;
   auto inside = [&] { return DrawTextToOsnovZnak(annContainer, wsOsnRazm, bDown); };
-  auto onTop = [&](double part) { rise = DrawTextTopOsnovZnak(annContainer, wsAnglWidth, bDown, bDown ? -d : d, part); };
+  auto onTop = [&](double part) {
+    rise = DrawTextTopOsnovZnak(annContainer, wsAnglWidth, bDown, bDown ? -d : d, part);
+  };
   switch (iIndexZnak) {
     case slISOButtOtbHov:
     case slISOButtOtbHovImageDown: {

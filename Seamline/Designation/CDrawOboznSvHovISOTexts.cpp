@@ -111,9 +111,9 @@ std::wstring CDrawOboznSvHovISO::GetTextRazmerHovRight(const wchar_t* pwsHagHov,
 
 std::wstring CDrawOboznSvHovISO::GetTextPointHov(const CTextOboznSvHovISO* pCTextISO, double* pdLenText) {
   if (!pCTextISO) return {};
-  std::wstring text = fmt::format(L"{}@+{}~{}", pCTextISO->m_wcPoitStart ? std::wstring(1, pCTextISO->m_wcPoitStart) : L"",
-                                  1024 + pCTextISO->m_iTypeStrelka,
-                                  pCTextISO->m_wcPoitEnd ? std::wstring(1, pCTextISO->m_wcPoitEnd) : L"");
+  auto letter = [](wchar_t c) { return c ? std::wstring(1, c) : std::wstring(); };
+  std::wstring text = fmt::format(L"{}@+{}~{}", letter(pCTextISO->m_wcPoitStart), 1024 + pCTextISO->m_iTypeStrelka,
+                                  letter(pCTextISO->m_wcPoitEnd));
   RaiseWidth(text, pdLenText);
   return text;
 }
@@ -173,8 +173,8 @@ double CDrawOboznSvHovISO::GetDXDopOtstup(const CTextOboznSvHovISO* pCTextISO) c
 double CDrawOboznSvHovISO::GetDXZnakUgl(const CTextOboznSvHovISO* pCTextISO) const {
   if (!pCTextISO) return 0;
   const CTextOboznSvHovISO& m = *pCTextISO;
-  const bool staggered =
-      m.m_CParamHov1Up.m_bUglHov || m.m_CParamHov2Up.m_bUglHov || m.m_CParamHov1Down.m_bUglHov || m.m_CParamHov2Down.m_bUglHov;
+  const bool staggered = m.m_CParamHov1Up.m_bUglHov || m.m_CParamHov2Up.m_bUglHov || m.m_CParamHov1Down.m_bUglHov ||
+                         m.m_CParamHov2Down.m_bUglHov;
   return staggered ? dyZnak_ : 0;
 }
 
@@ -261,11 +261,13 @@ vtapi::IMacroObjectPtr CDrawOboznSvHovISO::CreateTextZnakISO(CTextOboznSvHovISO*
   };
   const int angleSeamUp = angleSeam(m.m_bSetAngl_widthUp, m.m_bSvHov2Up, kUp1);
   const int angleSeamDown = angleSeam(m.m_bSetAngl_widthDown, m.m_bSvHov2Down, kDown1);
-  const std::wstring noteUp =
-      m.m_bSetAngl_widthUp ? std::wstring() : GetHastTextISO(herohUp.c_str(), angleUp.c_str(), &layout.noteWidth, false);
-  const std::wstring noteDown = m.m_bSetAngl_widthDown ? std::wstring()
-                                                       : GetHastTextISO(angleDown.c_str(), herohDown.c_str(),
-                                                                        &layout.noteWidth, false);
+  // Above, the roughness is the first line of the note; below, the angle: it stands next to the line.
+  const std::wstring noteUp = m.m_bSetAngl_widthUp
+                                  ? std::wstring()
+                                  : GetHastTextISO(herohUp.c_str(), angleUp.c_str(), &layout.noteWidth, false);
+  const std::wstring noteDown = m.m_bSetAngl_widthDown
+                                    ? std::wstring()
+                                    : GetHastTextISO(angleDown.c_str(), herohDown.c_str(), &layout.noteWidth, false);
   auto symbolAngle = [&](int seam, std::wstring& hero) {
     const bool up = seam < kDown1;
     if (seam != (up ? angleSeamUp : angleSeamDown)) return std::wstring();
@@ -298,7 +300,9 @@ vtapi::IMacroObjectPtr CDrawOboznSvHovISO::CreateTextZnakISO(CTextOboznSvHovISO*
   if (identSymbol) {
     SymbolAt(block, ann, layout.x1, -0.5 * d, ident);
     yTextDown1 = -(lib.p_t_y_ISO + dHeightFont_);
-    auto side = [&](bool any) { return (any ? std::max(dHeightFont_ + lib.p_t_y_ISO, 0.5 * d) : 0.5 * d) + lib.z_z_y_ISO; };
+    auto side = [&](bool any) {
+      return (any ? std::max(dHeightFont_ + lib.p_t_y_ISO, 0.5 * d) : 0.5 * d) + lib.z_z_y_ISO;
+    };
     up = baseUp + side(texts[kUp1].Any());
     down = baseDown + side(texts[kDown1].Any());
   } else {
@@ -413,6 +417,7 @@ vtapi::IMacroObjectPtr CDrawOboznSvHovISO::CreateTextZnakISO(CTextOboznSvHovISO*
   Text(ann, noteDown, layout.x1 + shiftNoteDown, yNoteDown, vtapi::vtAlCentre, layout.noteWidth);
 
   vtapi::IDrawingObjectPtr(block)->Update();
-  if (yShelf_ > 0) vtapi::IDocument2DOperationsPtr(docDrawISO_)->MoveObjects({vtapi::IDrawingObjectPtr(block)}, 0, yShelf_);
+  if (yShelf_ > 0)  // the lower line comes to y = 0
+    vtapi::IDocument2DOperationsPtr(docDrawISO_)->MoveObjects({vtapi::IDrawingObjectPtr(block)}, 0, yShelf_);
   return block;
 }

@@ -96,7 +96,10 @@ TEST_F(IsoSymbolTest, EveryJointSymbolAboveAndBelowTheLine) {
     EXPECT_NEAR(below, row.height * kD, kEps) << what;
     double top = 0;
     for (const Seg& seg : up.segs) top = std::max({top, seg.y1, seg.y2});
-    for (const ArcShape& arc : up.arcs) top = std::max(top, arc.yc + (arc.x1 == arc.x2 && arc.y1 == arc.y2 ? arc.r : 0));
+    for (const ArcShape& arc : up.arcs) {
+      const bool circle = arc.x1 == arc.x2 && arc.y1 == arc.y2;
+      top = std::max(top, arc.yc + (circle ? arc.r : 0));
+    }
     if (row.symbol != 7 && row.symbol != 9 && row.symbol != 17 && row.symbol != 52) {
       EXPECT_NEAR(top, row.top * kD, kEps) << what;
     }
