@@ -525,13 +525,16 @@ std::wstring TextOf(const Node& holder) {
 void SetTextOf(Node& holder, const std::wstring& text) {
   holder.RemoveChildren("tline");
   if (text.empty()) return;
+  // A drawing text is written in the character height of its text style.
+  const Drawing* drawing = holder.Has("style") ? holder.Owner() : nullptr;
+  const double height = drawing ? drawing->TextStyleHeight(static_cast<int32_t>(holder.Int("style"))) : kDefaultTextHeight;
   size_t start = 0;
   while (true) {
     const size_t end = text.find(L'\n', start);
     NodeRef line = MakeNode("tline");
     NodeRef item = MakeNode("titem");
     item.node->SetText("text", text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-    item.node->SetReal("height", kDefaultTextHeight);
+    item.node->SetReal("height", height);
     line.node->Append(item);
     holder.Append(line);
     if (end == std::wstring::npos) break;

@@ -165,7 +165,7 @@ class DrawingNode : public NodeObject<vtapi::IDrawingObject, I...> {
 
 class ShapeNode final
     : public DrawingNode<vtapi::ILineSegment, vtapi::ICircle, vtapi::IArc, vtapi::IColouring, vtapi::IBoundariesObject,
-                         vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject> {
+                         vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject, vtapi::IDrawingTextExtent> {
  public:
   using DrawingNode::DrawingNode;
   // ILineSegment, ICircle, IArc
@@ -235,6 +235,8 @@ class ShapeNode final
   int32_t GetLineCount() override { return static_cast<int32_t>(ChildrenOf("tline").size()); }
   vtapi::ITextLinePtr GetLine(int32_t index) override { return GetTextLine(*this, index); }
   vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
+  // IDrawingTextExtent
+  void GetTextExtent(double& width, double& height) override { TextExtent(*this, width, height); }
   // IAnnotativeObject
   void SetCreationSwitches(int32_t followScale, int32_t keepPlace) override {
     SetInt("follow", followScale);
@@ -255,7 +257,8 @@ class ShapeNode final
       case vtapi::IColouring::IID:
       case vtapi::IBoundariesObject::IID: return Is("colouring");
       case vtapi::IDrawingText::IID:
-      case vtapi::IText::IID: return text;
+      case vtapi::IText::IID:
+      case vtapi::IDrawingTextExtent::IID: return text;
       case vtapi::IAnnotativeObject::IID: return Has("follow");
       default: return true;
     }
@@ -616,7 +619,9 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
     return true;
   }
   bool Move(double dx, double dy) override {
-    for (Node* node : Members()) TransformNode(*node, Transform::Move(dx, dy));
+    const Drawing* drawing = Owner();
+    const Transform move = drawing ? drawing->InLocalSystem(Transform::Move(dx, dy)) : Transform::Move(dx, dy);
+    for (Node* node : Members()) TransformNode(*node, move);
     return true;
   }
 

@@ -171,6 +171,8 @@ class Host {
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
   // Sets the character height of a text style of a 2D document (its texts measure by it).
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
+  // Sets the line step (baseline to baseline) of a text style of a 2D document.
+  void SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);

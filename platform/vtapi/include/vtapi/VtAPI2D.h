@@ -277,6 +277,15 @@ class IDrawingText : public IAPIObject {
 };
 VTAPI_SMART_PTR(IDrawingText);
 
+// The size of a drawing text as the host writes it: the widest line, and the height from the
+// top of the first line to the foot of the last.
+class IDrawingTextExtent : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4801);
+  virtual void GetTextExtent(double& width, double& height) = 0;
+};
+VTAPI_SMART_PTR(IDrawingTextExtent);
+
 // ---------------------------------------------------------------- containers
 
 using ILineSegments = ICollectionOf<ILineSegment, 420>;
