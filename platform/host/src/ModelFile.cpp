@@ -100,7 +100,8 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
         << " library=" << Quoted(user->GetLibraryFileName()) << " service=" << Quoted(user->GetServiceName())
         << " command=" << user->GetCommandNumber() << " icon=" << Quoted(user->GetIcon())
         << " color=" << user->GetColor() << " modified=" << user->GetModifiedCount() << " folder=" << user->FolderId()
-        << " product=" << Quoted(user->GetProductDataKey()) << " seams=" << Ids(user->GetSeamList()) << " data=" << Hex(user->GetUserData()) << "\n";
+        << " product=" << Quoted(user->GetProductDataKey())
+        << " seams=" << Ids(user->GetSeamList()) << " data=" << Hex(user->GetUserData()) << "\n";
     WriteVariables(out, user->GetId(), user->GetVariables());
   } else if (auto* construction = ModelImpl<ModelConstruction>(object)) {
     if (type == vtapi::vt3d_curve3D)
