@@ -52,6 +52,29 @@ class PropertyKeepersTest : public HostTest {
       ASSERT_TRUE(keepers->ApplyProperty(created));
     }
   }
+  // Each case changes one piece of a good file: the reader names the line and says why.
+  struct DamagedCase {
+    std::string from, to;
+    int line;
+    std::string message;
+  };
+  static void WriteDamaged(const fs::path& file, std::string good, const DamagedCase& c) {
+    const size_t at = good.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    std::ofstream(file, std::ios::binary) << good.replace(at, c.from.size(), c.to);
+  }
+  // Each damaged file, opened by `open` (which gives the error), opens nothing.
+  template <size_t N, class Open>
+  void ExpectRefused(const DamagedCase (&cases)[N], const std::string& good, const fs::path& file, Open open) {
+    const int32_t documents = host().Api().GetDocuments()->GetCount();
+    for (const DamagedCase& c : cases) {
+      WriteDamaged(file, good, c);
+      const std::string error = open(file);
+      const std::string says = "line " + std::to_string(c.line) + ": " + c.message;
+      EXPECT_NE(error.find(file.filename().string() + ", " + says), std::string::npos) << error;
+    }
+    EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents);
+  }
   static std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -320,13 +343,7 @@ TEST_F(PropertyKeepersTest, DamagedPropertyRecordsOpenNothing) {
   const size_t value = good.find("  intvalue ref=1 id=1 value=3\n");
   ASSERT_NE(value, std::string::npos) << good;
   const int valueLine = static_cast<int>(std::count(good.begin(), good.begin() + static_cast<long>(value), '\n')) + 1;
-  // Each case changes one piece of the good file.
-  struct Case {
-    std::string from, to;
-    int line;
-    const char* message;
-  };
-  const Case cases[] = {
+  const DamagedCase cases[] = {
       {"type=\"string\"", "type=\"text\"", valueLine - 1, "unknown property type \"text\""},
       {"id=2 name=\"Text\"", "id=1 name=\"Text\"", valueLine - 1, "property 1 is described twice"},
       {"ref=1 id=1", "ref=9 id=1", valueLine, "no drawing object has ref 9"},
@@ -334,19 +351,11 @@ TEST_F(PropertyKeepersTest, DamagedPropertyRecordsOpenNothing) {
       {"intvalue ref=1 id=1", "intvalue ref=1 id=2", valueLine, "the value of property 2 is not of its type"},
       {"value=3\n", "value=3\n  intvalue ref=1 id=1 value=4\n", valueLine + 1, "property 1 of ref 1 is given twice"},
   };
-  const int32_t documents = host().Api().GetDocuments()->GetCount();
-  for (const Case& c : cases) {
-    std::string text = good;
-    const size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos) << c.from;
-    const fs::path file = stage_ / "damaged.vcd";
-    std::ofstream(file, std::ios::binary) << text.replace(at, c.from.size(), c.to);
+  ExpectRefused(cases, good, stage_ / "damaged.vcd", [&](const fs::path& file) {
     std::string error;
-    EXPECT_FALSE(host().OpenDocument(file, error)) << c.message;
-    EXPECT_NE(error.find("damaged.vcd, line " + std::to_string(c.line) + ": " + c.message), std::string::npos)
-        << error;
-  }
-  EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents);
+    EXPECT_FALSE(host().OpenDocument(file, error));
+    return error;
+  });
 }
 
 // A part whose designations keep product data: a designation, a composite one, an operation
@@ -455,7 +464,8 @@ TEST_F(ModelPropertiesTest, TheModelFileKeepsDescriptionsAndProductData) {
 
 TEST_F(ModelPropertiesTest, DamagedPropertyRecordsOpenNothing) {
   const std::string good = Saved();
-  const std::string seam = "product=\"designation-" + std::to_string(seam_->GetId()) + "\"";
+  const std::string seamKey = "\"designation-" + std::to_string(seam_->GetId()) + "\"";
+  const std::string seam = "product=" + seamKey;
   const std::string composite = "product=\"designation-" + std::to_string(composite_->GetId()) + "\"";
   auto lineOf = [&](const std::string& piece) {
     const auto at = static_cast<long>(good.find(piece));
@@ -463,44 +473,30 @@ TEST_F(ModelPropertiesTest, DamagedPropertyRecordsOpenNothing) {
   };
   const int seamLine = lineOf(seam + " seams="), compositeLine = lineOf(composite + " seams=");
   const int countLine = lineOf(seam + " id=354310427305");
-  // Each case changes one piece of the good file.
-  struct Case {
-    std::string from, to;
-    int line;
-    std::string message;
-  };
-  const Case cases[] = {
+  const DamagedCase cases[] = {
       {"type=string", "type=text", lineOf("property id=2"), "unknown property type \"text\""},
       {"id=2 name=\"Text\"", "id=3 name=\"Text\"", lineOf("property id=3 "), "property 3 is described twice"},
       {" unit=\"м\"", "", lineOf("property id=3 "), "no field unit"},
-      {composite + " seams=", seam + " seams=", compositeLine, "is used twice"},
+      {composite + " seams=", seam + " seams=", compositeLine, "the product key " + seamKey + " is used twice"},
       {seam + " seams=", "product=\"\" seams=", seamLine, "a designation without a product key"},
-      {"product=\"\" seams=", "product=\"чужой\" seams=", lineOf("product=\"\" seams="), "no designation"},
+      {"product=\"\" seams=", "product=\"чужой\" seams=", lineOf("product=\"\" seams="),
+       "a product key of an object that is no designation"},
       {seam + " id=354310427305", "product=\"designation-999\" id=354310427305", countLine,
        "no designation has the product key \"designation-999\""},
       {seam + " id=354310427305", seam + " id=4242", countLine, "property 4242 is not described"},
       {"intvalue " + seam + " id=354310427305", "intvalue " + seam + " id=2", countLine,
        "the value of property 2 is not of its type"},
       {"value=-4\n", "value=-4\nintvalue " + seam + " id=354310427305 value=5\n", countLine + 1,
-       "property 354310427305 of \"designation-" + std::to_string(seam_->GetId()) + "\" is given twice"},
+       "property 354310427305 of " + seamKey + " is given twice"},
       {"value=-4\n", "value=-4.5\n", countLine, "the field value is not a whole number"},
       {"value=0.30000000000000004", "value=nan", lineOf(seam + " id=3 "), "the value of property 3 is not of its type"},
       {"value=\"\"", "value=0", lineOf(composite + " id=2"), "the field value is not a quoted text"},
   };
-  const int32_t documents = host().Api().GetDocuments()->GetCount();
-  for (const Case& c : cases) {
-    std::string text = good;
-    const size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos) << c.from;
-    const fs::path file = root_ / "damaged.model";
-    std::ofstream(file, std::ios::binary) << text.replace(at, c.from.size(), c.to);
+  ExpectRefused(cases, good, root_ / "damaged.model", [&](const fs::path& file) {
     std::wstring error;
-    EXPECT_FALSE(host().OpenModel(file, error)) << c.message;
-    const std::string message = vtapi::WideToUtf8(error);
-    EXPECT_NE(message.find("line " + std::to_string(c.line) + ": "), std::string::npos) << message;
-    EXPECT_NE(message.find(c.message), std::string::npos) << message;
-  }
-  EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents);
+    EXPECT_FALSE(host().OpenModel(file, error));
+    return vtapi::WideToUtf8(error);
+  });
 }
 
 }  // namespace
