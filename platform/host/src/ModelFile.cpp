@@ -129,10 +129,11 @@ void WriteProperties(std::ostream& out, PropertyManager& properties, const Model
   }
   for (const auto& [id, object] : model.Objects()) {
     auto* user = ModelImpl<ModelUserObject>(object);
-    const PropertyManager::Values* values = user ? properties.ProductDataValues(user->GetProductDataKey()) : nullptr;
-    if (!values || user->GetProductDataKey().empty()) continue;
+    const std::wstring key = user ? user->GetProductDataKey() : std::wstring();
+    const PropertyManager::Values* values = key.empty() ? nullptr : properties.ProductDataValues(key);
+    if (!values) continue;
     for (const auto& [propertyId, value] : *values) {
-      out << ValueRecordKind(value.GetType()) << " product=" << Quoted(user->GetProductDataKey())
+      out << ValueRecordKind(value.GetType()) << " product=" << Quoted(key)
           << " id=" << propertyId << " value=";
       switch (value.GetType()) {
         case vtapi::vtPropertyTypeInt: out << value.GetInt(); break;
