@@ -93,14 +93,7 @@ TEST_F(WeldSymbolsCommandTest, DrawingRunSetsTheOptionsInOrderAndRunsTheProcess)
 
 TEST_F(WeldSymbolsCommandTest, EditedDesignationRunsWithTheEditFlag) {
   vtapi::IVeltraDocumentPtr drawing = host().CreateDocument(vtapi::vtDocumentDrawing);
-  vtapi::IVeltraDocument2DPtr document = drawing;
-  vtapi::IDrawingContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
-  vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
-  vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-  const ParamMacroObozn record = DesignationRecord(1);
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-  vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-  vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
+  vtapi::IMacroObjectPtr macro = AddDesignation(drawing, DesignationRecord(1));
   host().SetEditObject(drawing, macro);
   Run(200);
   EXPECT_TRUE(host().Messages().empty());

@@ -142,13 +142,6 @@ class RecollectedLengthTest : public WeldSymbolsDensityTest {
     spec.x = 1000;
     spec.current = false;
     vtapi::IDrawingContainerPtr other = host().AddView(drawing_, spec);
-    vtapi::IMacroObjectPtr macro = other->GetMacroObjects()->Add(0);
-    vtapi::ILeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-    vtapi::IBranchsPtr branches = leader;
-    branches->SetX0(50);
-    branches->SetY0(30);
-    branches->AddBranch(50, 0);
-    vtapi::IDrawingObjectPtr(leader)->Update();
     ParamMacroObozn record = DesignationRecord(1);
     record.lParamDopAll = 1 << 9;  // length and mass are calculated
     record.iMassMethod = 2;
@@ -156,9 +149,13 @@ class RecollectedLengthTest : public WeldSymbolsDensityTest {
     record.dLwObj = storedLength;
     record.dLwSeam = storedLength;
     record.dSeamMass = 0.0001 * storedLength;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-    vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
+    vtapi::IMacroObjectPtr macro = AddDesignation(drawing_, record, other);
+    vtapi::ILeaderPtr leader = LeaderOf(macro);
+    vtapi::IBranchsPtr branches = leader;
+    branches->SetX0(50);
+    branches->SetY0(30);
+    branches->AddBranch(50, 0);
+    vtapi::IDrawingObjectPtr(leader)->Update();
     host().SetEditObject(drawing_, macro);
   }
 };

@@ -106,6 +106,25 @@ class WeldSymbolsTest : public HostTest {
   }
 
  protected:
+  // A designation macro holding a leader and the record, in the container (the active view of
+  // the document by default).
+  static vtapi::IMacroObjectPtr AddDesignation(const vtapi::IVeltraDocumentPtr& drawing, const ParamMacroObozn& record,
+                                               vtapi::IDrawingContainerPtr view = nullptr) {
+    if (!view) {
+      vtapi::IVeltraDocument2DPtr document = drawing;
+      view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+    }
+    vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
+    vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
+    vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
+    return macro;
+  }
+  static vtapi::ILeaderPtr LeaderOf(const vtapi::IMacroObjectPtr& macro) {
+    vtapi::IMacroObjectPtr held = macro;
+    return CSeamline::GetFirstObjFromMacro(held, vtapi::vtDrLeader);
+  }
   static std::wstring FullName(const vtapi::IVeltraDocumentPtr& document) {
     return document->GetPathName() + document->GetFileName();
   }

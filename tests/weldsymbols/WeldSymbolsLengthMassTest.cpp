@@ -14,11 +14,8 @@ class WeldSymbolsLengthMassTest : public WeldSymbolsTest {
   // A command prepared in the drawing, with a leader of that many branches.
   CWeldSymbols& WithBranches(int count) {
     EXPECT_TRUE(Prepare(200));
-    vtapi::IVeltraDocument2DPtr document = drawing_;
-    vtapi::IDrawingContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
-    vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
-    vtapi::ILeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-    vtapi::IBranchsPtr branches = leader;
+    vtapi::IMacroObjectPtr macro = AddDesignation(drawing_, DesignationRecord(0));
+    vtapi::IBranchsPtr branches = LeaderOf(macro);
     for (int i = 0; i < count; ++i) branches->AddBranch(10.0 * i, -20);
     Command().m_editMacro = macro;
     Command().CreateEditLeader2D();
@@ -51,17 +48,11 @@ TEST_F(WeldSymbolsLengthMassTest, ManualMassWithoutDesignationLengthShowsLsDash)
 
 TEST_F(WeldSymbolsLengthMassTest, ReportMarksTheMassNotCountedAndNamesTheIdenticalSeamsNumber) {
   // The numbered standard-seam designation the identical seams refer to.
-  vtapi::IVeltraDocument2DPtr document = drawing_;
-  vtapi::IDrawingContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
-  vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
-  vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
   ParamMacroObozn record = DesignationRecord(0);
   record.unOb.stParGost.iNumHov = 7;
   Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
   Put(record.unOb.stParGost.wsTip, L"С2");
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-  vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-  vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
+  AddDesignation(drawing_, record);
   ASSERT_TRUE(Prepare(200));
   Tab().bCalculLenMassSvHov = true;
   Tab().lIndexTypeObozn = 2;

@@ -284,15 +284,7 @@ class EditedDesignationTest : public WeldSymbolsTest {
   // A designation macro of the kind in the view, edited by the host.
   vtapi::IMacroObjectPtr Edit(const ParamMacroObozn& record, const vtapi::IViewPtr& view = nullptr) {
     drawing_ = drawing_ ? drawing_ : host().CreateDocument(vtapi::vtDocumentDrawing);
-    vtapi::IVeltraDocument2DPtr document = drawing_;
-    vtapi::IDrawingContainerPtr container =
-        view ? vtapi::IDrawingContainerPtr(view)
-             : vtapi::IDrawingContainerPtr(document->GetViewsAndLayersManager()->GetViews()->GetActiveView());
-    vtapi::IMacroObjectPtr macro = container->GetMacroObjects()->Add(0);
-    vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-    vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
+    vtapi::IMacroObjectPtr macro = AddDesignation(drawing_, record, view);
     host().SetEditObject(drawing_, macro);
     return macro;
   }
