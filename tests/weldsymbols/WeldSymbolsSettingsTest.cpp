@@ -375,3 +375,57 @@ TEST_F(EditedDesignationTest, ModelDesignationBecomesADrawingDesignationByBitOrA
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// The 3D library's call-in: the parameter bytes of a 3D seam's designation.
+class CallInDataTest : public WeldSymbolsTest {
+ protected:
+  void SetUp() override {
+    WeldSymbolsTest::SetUp();
+    host().CreateDocument(vtapi::vtDocumentPart);
+    g_CSeamline->SetData3D(&version_, &data_, &params_);
+  }
+  void TearDown() override {
+    g_CSeamline->ClearParam3D();
+    WeldSymbolsTest::TearDown();
+  }
+  int32_t version_ = 6;
+  std::vector<uint8_t> data_;
+  std::wstring params_;
+};
+
+TEST_F(CallInDataTest, BytesOfADesignationGiveItsKindNumberAndCount) {
+  ParamMacroObozn record = DesignationRecord(1);
+  record.unOb.stParNoGost.iNumHov = 3;
+  record.unOb.stParNoGost.iSummHov = 4;
+  record.dSeamSize3D = 5;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  data_.assign(bytes, bytes + sizeof record);
+  ASSERT_TRUE(Prepare(200));
+  EXPECT_EQ(Tab().lIndexTypeObozn, 1);
+  EXPECT_EQ(Command().GetNumHov(), 3);
+  EXPECT_EQ(Command().GetSummHov(), 4);
+  EXPECT_EQ(Command().GetDataPhysical().dSeamSize3D, 5);
+}
+
+TEST_F(CallInDataTest, EmptyBytesStartAStandardSeamExceptForTheTextMode) {
+  Settings([](ParamLibCommand& p) { p.lIndexTip = 2; });
+  SetBits(&ParamLibCommand::lParCom1, 1 << 29, false);
+  ASSERT_TRUE(Prepare(200));
+  EXPECT_EQ(Tab().lIndexTypeObozn, 0);
+  EXPECT_EQ(Command().GetTextSt().m_sStandart, FieldText(g_CSeamline->GetParLib().wsStrStandart));
+  ASSERT_TRUE(Prepare(196));
+  EXPECT_EQ(Tab().lIndexTypeObozn, 2);
+}
+
+TEST_F(CallInDataTest, UnreadableBytesFailTheLoading) {
+  data_.assign(100, 0x11);
+  EXPECT_FALSE(Prepare(200));
+  EXPECT_EQ(g_CSeamline->GetLibError(), 30025);
+  EXPECT_EQ(g_CSeamline->GetLibErrorFunction(), L"InitParamCommand::CDataMacro::LoadParamByVector");
+}
+
+}  // namespace
+}  // namespace seamline::test
