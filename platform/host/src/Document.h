@@ -18,7 +18,7 @@ namespace veltra {
 class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraDocument2D,
                                          vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
                                          vtapi::IViewsAndLayersManager, vtapi::ISelectionManager,
-                                         vtapi::IDocumentServices> {
+                                         vtapi::IDocumentServices, vtapi::IParametricDocument> {
  public:
   // A 2D document gets the content of root (a document node), or a system view when root is empty.
   Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root = {});
@@ -59,6 +59,10 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   // IDocumentServices
   vtapi::IPropertyMngPtr GetPropertyMng() override { return properties_; }
   vtapi::IUserDataStoragePtr GetUserDataStorage() override { return storage_; }
+
+  // IParametricDocument (DocumentParametric.cpp)
+  std::vector<vtapi::IVariablePtr> GetVariables(int32_t which) override;
+  bool RebuildDocument() override;
 
   // ISelectionManager
   int32_t GetCount() override { return static_cast<int32_t>(selection_.size()); }

@@ -262,6 +262,7 @@ bool Scenario::RunStep(const std::string& line) {
     return true;
   }
   if (verb == "open" || verb == "picture" || verb == "select") return RunDocumentStep(verb, Rest(in));
+  if (verb == "variable" || verb == "rebuild" || verb == "variables") return RunParametricStep(verb, in);
   if (verb == "properties") {
     ReportProperties();
     return true;

@@ -418,4 +418,5 @@ class IApplication : public IAPIObject {
 #include "vtapi/VtProgress.h"
 #include "vtapi/VtProperties.h"
 #include "vtapi/VtModel3D.h"
+#include "vtapi/VtParametric.h"
 #include "vtapi/VtResourceLoader.h"
