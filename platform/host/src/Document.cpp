@@ -75,6 +75,7 @@ bool Document::Activate() {
 }
 
 vtapi::IDocumentFramePtr Document::GetDocumentFrame() {
+  if (!frameAvailable_) return nullptr;
   return NewDocumentFrame(zoom_, vtapi::IAPIObjectPtr(static_cast<vtapi::IVeltraDocument*>(this)));
 }
 

@@ -51,6 +51,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IPartPtr GetTopPart() override;
   vtapi::IVeltraAPIObjectPtr GetEditObject() override { return editObject_; }
   vtapi::IProcess3DPtr NewProcess(vtapi::vtProcess3DTypeEnum kind) override;
+  void SetModeSwitch(bool on) override;
 
   // IViewsAndLayersManager
   vtapi::IViewsPtr GetViews() override;
@@ -71,6 +72,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
   void SetFolder(std::wstring folder) { folder_ = std::move(folder); }
   void SetEditMacro(vtapi::IMacroObjectPtr macro) { editMacro_ = std::move(macro); }
+  void SetFrameAvailable(bool available) { frameAvailable_ = available; }
   // The 2D content (null for other kinds of documents) and the window's zoom.
   Drawing* GetDrawing() { return drawing_.get(); }
   FrameZoom& Zoom() { return zoom_; }
@@ -88,6 +90,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   bool Offers(vtapi::IAPIObjectIID id) const override;
 
  private:
+  bool frameAvailable_ = true;
   Application& app_;
   vtapi::DocumentTypeEnum type_;
   std::wstring name_;
