@@ -112,6 +112,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   bool CreateTab(int32_t iTabID, bool bVisible);
   bool GetVisibleActivePropertyTab(vtapi::IPropertyTabPtr tab);
   bool IsVisibleActivePropertyTab();
+  // Writes count lines of arrStr as new paragraphs of the active document's requirements.
+  void CreateItemTT(std::vector<std::wstring>& arrStr, int count);
 
   // -- control factories: each adds a control to the tab created last
   void InitPropertyControl(vtapi::IPropertyControlPtr& control, int32_t iCtrlID, bool bEnable, bool bVisible);

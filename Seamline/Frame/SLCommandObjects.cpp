@@ -1,10 +1,11 @@
 #include "SLCommandObjects.h"
 
 #include "CBaseProcess.h"
+#include "OtherJointCommands.h"
 
 SLCommandObjects DefaultCommandObjects() {
   SLCommandObjects objects;
-  objects.create = [](slCommandObject) -> CBaseProcess* { return nullptr; };
+  objects.create = [](slCommandObject kind) -> CBaseProcess* { return CreateOtherJointCommand(kind); };
   objects.checkResult = [](CBaseProcess&) { return 0; };
   objects.tableRequest = [](CBaseProcess&) { return 228; };
   return objects;

@@ -286,6 +286,9 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::Stop:
       stopped_ = true;
       break;
+    case Kind::PictureSlideBox:
+      PictureSlideBox(event, panel);
+      break;
   }
 }
 

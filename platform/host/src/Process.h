@@ -139,6 +139,7 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
  private:
   void Play(const ProcessEvent& event, ProcessParam& parameters);
   void PlayOnControl(const ProcessEvent& event, ProcessParam& parameters);
+  void PictureSlideBox(const ProcessEvent& event, ProcessParam& parameters);
 
   Application& app_;
   bool is3D_;

@@ -178,6 +178,8 @@ class IPropertyList : public IPropertyEdit {
   virtual void SetIntValue(int32_t value) = 0;
   // The host's second list option: the user may type values that are not items.
   virtual void SetAllowTypedValues(bool allow) = 0;
+  // Removes every item; no item is current then.
+  virtual void ClearItems() = 0;
 };
 VTAPI_SMART_PTR(IPropertyList);
 
@@ -280,6 +282,16 @@ class IPropertyGrid : public IPropertyControl {
   VTAPI_INTERFACE_ID(717);
   virtual void SetShowHeader(bool show) = 0;
   virtual void SetEditable(bool editable) = 0;
+  // Columns with their widths, rows (the header row included) and their cell texts.
+  virtual void SetColumnCount(int32_t count) = 0;
+  virtual void SetColumnWidth(int32_t column, int32_t width) = 0;
+  virtual int32_t GetRowCount() = 0;
+  virtual void SetRowCount(int32_t count) = 0;
+  virtual std::wstring GetCellText(int32_t row, int32_t column) = 0;
+  virtual void SetCellText(int32_t row, int32_t column, const std::wstring& text) = 0;
+  // The row the user chose; -1 when none.
+  virtual int32_t GetCurrentRow() = 0;
+  virtual void SetCurrentRow(int32_t row) = 0;
 };
 VTAPI_SMART_PTR(IPropertyGrid);
 
