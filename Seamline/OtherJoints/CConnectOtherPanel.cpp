@@ -203,13 +203,16 @@ void CConnectOther::AnalizZnHag(int32_t buttonId) {
 void CConnectOther::OnChangeControlValue(const vtapi::IPropertyControlPtr& control) {
   if (!control) return;
   const int32_t id = control->GetId();
+  // A control offers the interface of its own kind only.
   vtapi::IPropertyEditPtr edit = control;
+  vtapi::IPropertySpinEditPtr spin = control;
   vtapi::IPropertyListPtr list = control;
-  const double value = edit ? edit->GetValue() : 0;
-  const int intValue = static_cast<int>(value);
-  const std::wstring text = edit ? edit->GetStrValue() : std::wstring();
+  const double value = spin ? spin->GetValue() : edit ? edit->GetValue() : 0;
+  const int intValue = spin ? spin->GetIntValue() : static_cast<int>(value);
+  const std::wstring text = list ? list->GetStrValue() : edit ? edit->GetStrValue() : std::wstring();
   switch (id) {
     case 30184:
+      if (!edit) break;
       edit->SetCheckState(vtapi::vtCheckFixed);
       m_stTabPar.iStateDlina = vtapi::vtCheckFixed;
       m_stTabPar.dDlina = value;
@@ -226,17 +229,13 @@ void CConnectOther::OnChangeControlValue(const vtapi::IPropertyControlPtr& contr
       AnalizZnHag(0);
       break;
     case 32055: textOther_.SetLen(value); break;
-    case 32056:
-      if (vtapi::IPropertySpinEditPtr spin = control) textOther_.SetCount(spin->GetIntValue());
-      break;
-    case 32060:
-      if (vtapi::IPropertySpinEditPtr spin = control) textOther_.SetNum(spin->GetIntValue());
-      break;
+    case 32056: textOther_.SetCount(intValue); break;
+    case 32060: textOther_.SetNum(intValue); break;
     case 32062:
       textOther_.SetObozn(text.c_str(), slNumTmp);
       ctrlOtherRazmer_.EnableButtom(!textOther_.GetObozn(slNumTmp).empty());
       break;
-    case 32075: textOther_.SetNumTT(list ? list->GetCurrentIndex() : intValue); break;
+    case 32075: textOther_.SetNumTT(list ? list->GetCurrentIndex() : 0); break;
     case 32076: textOther_.SetHeroh(text.c_str()); break;
     case 32095: textOther_.SetThickness(value, slNumTmp); break;
     case 32096: textOther_.SetWHhov(value, slNumTmp); break;

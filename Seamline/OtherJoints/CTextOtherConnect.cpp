@@ -224,6 +224,43 @@ std::wstring CTextOtherConnect::GetStrInfoCursor() {
   return hint;
 }
 
+// ---------------------------------------------------------------- requirement reference
+
+int CTextOtherConnect::GetNumStrTT(vtapi::ITechnicalDemand& tt) const {
+  vtapi::ITextPtr text = tt.GetText();
+  if (!text || stData_.iNumTT <= 0) return -1;
+  int items = 0;
+  for (int32_t i = 0; i < text->GetLineCount(); ++i) {
+    vtapi::ITextParagraphPtr paragraph = text->GetLine(i);
+    if (paragraph && paragraph->GetParagraphState() == vtapi::vtParagraphNumbered) ++items;
+  }
+  // An item that no longer exists is not replaced by another one.
+  return stData_.iNumTT <= items ? stData_.iNumTT - 1 : -1;
+}
+
+bool CTextOtherConnect::GetTextUpSsilkaTT(vtapi::IText& text) {
+  const int numTT = stData_.iNumTT;
+  stData_.iNumTT = 0;
+  UpdateTextUp(true, true);
+  std::wstring rest = sTextUp_;
+  stData_.iNumTT = numTT;
+  UpdateTextUp(true, true);
+  if (rest.empty() || rest.front() != L' ') rest.insert(rest.begin(), L' ');
+  text.SetStr(L"");
+  vtapi::ITextLinePtr line = text.AddLine();
+  vtapi::ITextItemPtr prefix = line ? line->AddItem() : nullptr;
+  if (!prefix) return false;
+  prefix->SetStr(LoadStr(32070).substr(0, 2));
+  vtapi::ITechnicalDemandPtr tt = g_CSeamline ? vtapi::ITechnicalDemandPtr(g_CSeamline->Get2Doc()) : nullptr;
+  const int index = tt ? GetNumStrTT(*tt) : -1;
+  vtapi::ITextHypertextLinePtr links = line;
+  if (index < 0 || !links || !links->AddHypertextItem(-1, tt, 0, 0, index, -1, 0)) return false;
+  vtapi::ITextItemPtr item = line->AddItem();
+  if (!item) return false;
+  item->SetStr(rest);
+  return true;
+}
+
 bool CTextOtherConnect::IsEntry(int index) const { return index >= slNum0 && index <= slNumTmp; }
 
 // ---------------------------------------------------------------- setters

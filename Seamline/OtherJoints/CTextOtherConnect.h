@@ -8,6 +8,7 @@
 
 #include "ParamMacroObozn.h"
 #include "vtapi/VtAPI.h"
+#include "vtapi/VtTechnicalDemand.h"
 
 // Entries of ParamOther: four stored entries and the one being typed.
 enum slNumOtherHov : int32_t {
@@ -45,6 +46,12 @@ class CTextOtherConnect {
   std::wstring GetObozn(slNumOtherHov index) const;
   std::wstring GetHeroh() const;
   std::wstring GetStrInfoCursor();
+
+  // The upper text written into a host text with a live reference to the requirement item.
+  bool GetTextUpSsilkaTT(vtapi::IText& text);
+  // The 0-based index of requirement item iNumTT among the numbered paragraphs; -1 when the
+  // drawing has no requirements or that item no longer exists.
+  int GetNumStrTT(vtapi::ITechnicalDemand& tt) const;
 
   void SetNum(int iNum);
   void SetNumTT(int iNumTT);

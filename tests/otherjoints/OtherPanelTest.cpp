@@ -1,0 +1,181 @@
+// The panels of the other-joint commands, driven through the host: tabs, controls in their
+// order under the interface options, and what values, buttons and menu items change.
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "OtherCommandFixture.h"
+#include "SLEntry.h"
+#include "SLHelpers.h"
+#include "vtapi/VtTechnicalDemand.h"
+
+namespace seamline::test {
+namespace {
+
+using OtherPanelTest = OtherCommandTest;
+
+// Positions of the controls in a printed panel, in panel order.
+std::vector<int32_t> ControlOrder(const std::string& panel, const std::vector<int32_t>& ids) {
+  std::vector<std::pair<size_t, int32_t>> found;
+  for (int32_t id : ids) {
+    const size_t at = panel.find(" " + std::to_string(id) + " \"");
+    if (at != std::string::npos) found.emplace_back(at, id);
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<int32_t> order;
+  for (const auto& [at, id] : found) order.push_back(id);
+  return order;
+}
+
+const std::vector<int32_t> kCommonControls = {32060, 32075, 32061, 32108, 32062, 32076, 32053, 32095, 32096, 30285,
+                                               32101, 32056, 32055, 30195, 32054, 30559, 30187, 30184, 30228, 30229,
+                                               30234, 30915, 32057};
+
+TEST_F(OtherPanelTest, EachKindHasItsTabAndTheCommonPanelInOrder) {
+  const std::string soldering = RunAndPrint(206);
+  EXPECT_NE(soldering.find("panel \"" + ToUtf8(Text(32049)) + "\" tool-bar=8"), std::string::npos) << soldering;
+  EXPECT_EQ(ControlOrder(soldering, kCommonControls),
+            (std::vector<int32_t>{32060, 32061, 32108, 32062, 32053, 32095, 32096, 30285, 30195, 32054, 30559, 30187,
+                                  30184, 30228, 30229, 30234, 30915}))
+      << soldering;  // the requirement and roughness lists are there, hidden until shown
+  EXPECT_NE(soldering.find("cursor \"" + ToUtf8(Text(32068)) + "\""), std::string::npos);
+  const std::string glue = RunAndPrint(207);
+  EXPECT_NE(glue.find("panel \"" + ToUtf8(Text(32048)) + "\""), std::string::npos);
+  EXPECT_NE(LineOf(glue, 32056), "");
+  EXPECT_EQ(LineOf(glue, 32095), "");
+  EXPECT_NE(glue.find("cursor \"" + ToUtf8(Text(32066)) + "\""), std::string::npos);
+  const std::string brackets = RunAndPrint(210);
+  EXPECT_NE(brackets.find("panel \"" + ToUtf8(Text(32051)) + "\""), std::string::npos);
+  EXPECT_EQ(ControlOrder(brackets, kCommonControls).front(), 32057) << brackets;
+  EXPECT_NE(LineOf(brackets, 32108).find("items=[*\"\"]"), std::string::npos);  // no standards of bracket joints
+  EXPECT_NE(RunAndPrint(209).find("panel \"" + ToUtf8(Text(32050)) + "\""), std::string::npos);
+}
+
+TEST_F(OtherPanelTest, InterfaceBitsHidePanelParts) {
+  Settings([](ParamLibCommand& s) { s.lInterfaseParCom[5] = 1 | 2 | 4 | 8 | 16 | 32 | 64 | 128; });
+  const std::string panel = RunAndPrint(206);
+  EXPECT_EQ(ControlOrder(panel, kCommonControls),
+            (std::vector<int32_t>{32061, 32108, 32062, 32053, 30195, 32054, 30187, 30228}))
+      << panel;
+  EXPECT_EQ(LineOf(panel, 30229), "");
+  Settings([](ParamLibCommand& s) { s.lInterfaseParCom[5] = 256; });
+  const std::string known = RunAndPrint(206);
+  EXPECT_EQ(LineOf(known, 32108), "");
+  EXPECT_EQ(LineOf(known, 32062), "");
+}
+
+TEST_F(OtherPanelTest, OutsideADrawingNoRequirementList) {
+  host().CreateDocument(vtapi::vtDocumentFragment);
+  const std::string panel = RunAndPrint(206);
+  EXPECT_NE(LineOf(panel, 32061), "");
+  EXPECT_EQ(LineOf(panel, 32075), "");
+  EXPECT_EQ(LineOf(panel, 32061).find("32063("), std::string::npos);
+  EXPECT_EQ(LineOf(panel, 30229), "");
+}
+
+TEST_F(OtherPanelTest, ValuesChangeThePreviewText) {
+  Settings([](ParamLibCommand& s) { s.lParCom4 = 0; });
+  Value(32108, L"ГОСТ 21931-76");
+  Value(32062, L"ПОС 61");
+  Value(32095, L"0.5");
+  Value(32096, L"3");
+  Value(30285, L"10");
+  Value(32060, L"12");
+  const std::string panel = RunAndPrint(206);
+  EXPECT_NE(LineOf(panel, 32061).find("text=\"ПОС 61 0,5@+4~3@+4~10 ГОСТ 21931-76\""), std::string::npos) << panel;
+  EXPECT_NE(LineOf(panel, 32062).find("\"ПОС 90\", *\"ПОС 61\""), std::string::npos) << panel;
+  Value(32108, L"ГОСТ 21931-76");
+  Value(32062, L"ПОС 61");
+  Command(32108, 32109);  // the standard hidden
+  Menu(32061, 42004);     // the sizes cleared
+  const std::string hidden = RunAndPrint(206);
+  EXPECT_NE(LineOf(hidden, 32061).find("text=\"ПОС 61\""), std::string::npos) << hidden;
+  EXPECT_NE(LineOf(hidden, 32095).find("value=0 "), std::string::npos) << hidden;
+  Value(32062, L"ПОС 40");
+  Menu(32061, 42006);
+  const std::string cleared = RunAndPrint(206);
+  EXPECT_NE(LineOf(cleared, 32061).find("text=\"\""), std::string::npos) << cleared;
+}
+
+TEST_F(OtherPanelTest, SewingTakesCountAndLength) {
+  Settings([](ParamLibCommand& s) { s.lParCom3 |= 1 << 27; });
+  Value(32056, L"4");
+  Value(32055, L"25.5");
+  const std::string panel = RunAndPrint(209);
+  EXPECT_NE(LineOf(panel, 32061).find("text=\"4@+4~25,5\""), std::string::npos) << panel;
+}
+
+TEST_F(OtherPanelTest, CompoundSolderingFillsTheGridUpToFourEntries) {
+  Value(32108, L"ГОСТ 21931-76");
+  Command(32062, 32105);  // compound designation on
+  // Each entry below the last row; the fourth goes above the third row, as no row follows it.
+  const std::tuple<const wchar_t*, const wchar_t*, int32_t> entries[] = {
+      {L"ПОС 90", L"0", 32103}, {L"ПОС 61", L"1", 32103}, {L"ПОС 40", L"2", 32103}, {L"ПОС 30", L"3", 32102}};
+  for (const auto& [solder, row, button] : entries) {
+    Value(32062, solder);
+    Value(32095, L"1");
+    Value(32096, L"2");
+    Value(30285, L"3");
+    Value(32101, row);
+    Command(32101, button);
+  }
+  const std::string panel = RunAndPrint(206);
+  const std::string grid = LineOf(panel, 32101);
+  EXPECT_NE(grid.find("widths=[110, 90, 90, 90]"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("(\"" + ToUtf8(Text(32097)) + "\" \"" + ToUtf8(Text(32098)) + "\" \"" + ToUtf8(Text(32099)) +
+                      "\" \"" + ToUtf8(Text(32100)) + "\")"),
+            std::string::npos)
+      << grid;
+  EXPECT_NE(grid.find("(\"ПОС 90\" \"1\" \"2\" \"3\"), (\"ПОС 61\" \"1\" \"2\" \"3\"), (\"ПОС 30\" \"1\" \"2\" \"3\"), "
+                      "(\"ПОС 40\" \"1\" \"2\" \"3\")]"),
+            std::string::npos)
+      << grid;
+  EXPECT_NE(grid.find("32103(glyph 59773 tip \"" + ToUtf8(Text(32103)) + "\" disabled)"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("32102(glyph 59772 tip \"" + ToUtf8(Text(32102)) + "\" disabled)"), std::string::npos) << grid;
+  EXPECT_NE(LineOf(panel, 32061).find("text=\"ПОС 90"), std::string::npos) << panel;
+}
+
+// A requirement paragraph of the drawing.
+void AddRequirement(const vtapi::IVeltraDocumentPtr& drawing, const std::wstring& text, bool numbered) {
+  vtapi::ITechnicalDemandPtr tt = drawing;
+  ASSERT_TRUE(tt);
+  vtapi::ITextLinePtr line = tt->GetText()->AddLine();
+  line->AddItem()->SetStr(text);
+  vtapi::ITextParagraphPtr(line)->SetParagraphState(numbered ? vtapi::vtParagraphNumbered : vtapi::vtParagraphPlain);
+}
+
+TEST_F(OtherPanelTest, RequirementListShowsTheNumberedItemsCut) {
+  AddRequirement(drawing_, std::wstring(47, L'а'), true);  // "1 " and 47: 49 characters
+  AddRequirement(drawing_, L"Заголовок", false);
+  AddRequirement(drawing_, std::wstring(46, L'б'), true);  // 48 characters
+  Command(32061, 32063);  // the list shown
+  Value(32075, L"2 " + std::wstring(46, L'б'));
+  const std::string panel = RunAndPrint(207);
+  const std::string list = LineOf(panel, 32075);
+  EXPECT_NE(list.find("items=[\"\", \"1 " + ToUtf8(std::wstring(43, L'а')) + "...\", *\"2 " +
+                      ToUtf8(std::wstring(46, L'б')) + "\"]"),
+            std::string::npos)
+      << list;
+  EXPECT_NE(LineOf(panel, 32061).find("text=\"" + ToUtf8(Text(32070).substr(0, 2)) + "2\""), std::string::npos)
+      << panel;
+}
+
+TEST_F(OtherPanelTest, RoughnessKindFiltersTheValues) {
+  Command(32061, 32064);  // the roughness shown
+  Menu(32076, 42102);     // values Rz
+  const std::string list = LineOf(RunAndPrint(207), 32076);
+  ASSERT_NE(list, "");
+  EXPECT_NE(list.find("items=[\"\", \"Rz"), std::string::npos) << list;
+  EXPECT_EQ(list.find("\"Ra"), std::string::npos) << list;
+}
+
+TEST_F(OtherPanelTest, RivetingIsUnavailableAndChangesNothing) {
+  RunSeamlineCommand(208);
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Функционал команды временно недоступен!"});
+  EXPECT_FALSE(std::filesystem::exists(ConfigFile(L"ConnectRiveting.cfg")));
+}
+
+}  // namespace
+}  // namespace seamline::test
