@@ -175,8 +175,10 @@ bool CConnectOther::InitParamCommandOther(const OtherJointKind& kind, bool bLoad
   }
   if (!IsModeCreate()) {
     InitEditParamOther();
-  } else if (!SaveLoadDataParamOther(false, kind.settingsFile, keepPar, keepTexts)) {
+  } else {
+    // The defaults first: a file that keeps only the texts leaves the options at them.
     InitParamOther();
+    SaveLoadDataParamOther(false, kind.settingsFile, keepPar, keepTexts);
   }
   if (kind.normaliseLength) NormalDlinaVievScale(true);
   return true;
