@@ -1,11 +1,14 @@
 // The panels of the other-joint commands, driven through the host: tabs, controls in their
 // order under the interface options, and what values, buttons and menu items change.
+#include <QListWidget>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "CTextOtherConnect.h"
 #include "OtherCommandFixture.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
@@ -175,6 +178,58 @@ TEST_F(OtherPanelTest, RivetingIsUnavailableAndChangesNothing) {
   RunSeamlineCommand(208);
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Функционал команды временно недоступен!"});
   EXPECT_FALSE(std::filesystem::exists(ConfigFile(L"ConnectRiveting.cfg")));
+}
+
+void ClearSelection(QWidget& dialog) {
+  if (auto* list = dialog.findChild<QListWidget*>(QStringLiteral("listWidget"))) list->clearSelection();
+}
+
+TEST_F(OtherPanelTest, RequirementTemplatesGoIntoTheDrawing) {
+  host().Dialogs().Expect("QDialogListBox");
+  host().Dialogs().ChooseRow("listWidget", 0);
+  host().Dialogs().Accept();
+  Command(30229, 30230);
+  host().Dialogs().Expect("QDialogListBox");
+  host().Dialogs().Call(ClearSelection);
+  host().Dialogs().Accept();  // nothing chosen: one line is asked for
+  host().Dialogs().QueueTextAnswer(L"Паять в среде азота");
+  Command(30229, 30230);
+  host().Dialogs().Expect("QDialogListBox");
+  host().Dialogs().Call(ClearSelection);
+  host().Dialogs().Accept();  // nothing chosen and no answer: nothing written
+  Command(30229, 30230);
+  RunAndPrint(207);
+  vtapi::ITechnicalDemandPtr tt = drawing_;
+  ASSERT_EQ(tt->GetText()->GetLineCount(), 2) << ToUtf8(tt->GetText()->GetStr());
+  EXPECT_FALSE(tt->GetText()->GetLine(0)->GetStr().empty());
+  EXPECT_EQ(tt->GetText()->GetLine(1)->GetStr(), L"Паять в среде азота");
+  EXPECT_TRUE(tt->GetText()->GetLine(1)->GetOption());
+  const auto& calls = host().Dialogs().UtilityCalls();
+  ASSERT_EQ(calls.size(), 2u);
+  EXPECT_EQ(calls[0].kind, "question");
+  EXPECT_TRUE(calls[0].parentIsMainWindow);
+}
+
+TEST_F(OtherPanelTest, ShelfTextRefersToTheRequirementItem) {
+  AddRequirement(drawing_, L"Общие", false);
+  AddRequirement(drawing_, L"Паять припоем ПОС 61", true);
+  CTextOtherConnect model;
+  model.SetObozn(L"ПОС 61", slNumTmp);
+  model.SetNumTT(1);
+  vtapi::ILeaderPtr leader = vtapi::ISymbols2DContainerPtr(
+      vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews()->GetActiveView())
+      ->GetLeaders()->Add(vtapi::vtDrLeader);
+  vtapi::ITextPtr shelf = leader->GetText(vtapi::vtLeaderTextOnShelf);
+  RunSeamlineCommand(230);  // the application object takes the drawing as its document
+  g_CSeamline->SetCommandId(207);
+  ASSERT_TRUE(g_CSeamline->Is2Doc());
+  vtapi::ITechnicalDemandPtr tt = drawing_;
+  EXPECT_EQ(model.GetNumStrTT(*tt), 0);
+  ASSERT_TRUE(model.GetTextUpSsilkaTT(*shelf));
+  EXPECT_EQ(shelf->GetStr(), Text(32070).substr(0, 2) + L"1 ПОС 61");
+  model.SetNumTT(2);  // an item that does not exist is not linked
+  EXPECT_EQ(model.GetNumStrTT(*tt), -1);
+  EXPECT_FALSE(model.GetTextUpSsilkaTT(*shelf));
 }
 
 }  // namespace
