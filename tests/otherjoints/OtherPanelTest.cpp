@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CTextOtherConnect.h"
+#include "ParamMacroObozn.h"
 #include "OtherCommandFixture.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
@@ -230,6 +231,47 @@ TEST_F(OtherPanelTest, ShelfTextRefersToTheRequirementItem) {
   model.SetNumTT(2);  // an item that does not exist is not linked
   EXPECT_EQ(model.GetNumStrTT(*tt), -1);
   EXPECT_FALSE(model.GetTextUpSsilkaTT(*shelf));
+}
+
+// A designation macro of the drawing holding the record of a kind, as the library stores it.
+vtapi::IMacroObjectPtr StoredDesignation(const vtapi::IVeltraDocumentPtr& drawing, int32_t kind) {
+  vtapi::IDrawingContainerPtr view =
+      vtapi::IVeltraDocument2DPtr(drawing)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
+  vtapi::ILeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+  vtapi::IBaseLeaderPtr(leader)->GetBranchs()->AddBranch(-5, -5);
+  ParamMacroObozn record{};
+  record.lTypeObozn = kind;
+  record.lIndexTypePolka = 3;
+  record.dDlina = 12;
+  record.unOb.stParOther.iNum = 7;
+  const std::wstring glue = L"БФ-2";
+  for (size_t i = 0; i < glue.size(); ++i) record.unOb.stParOther.wsObozn[4][i] = glue[i];
+  record.ulVersionAndSizeDate = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(L"libSeamline.vlb", L"ReraviVarovAdud", 207);
+  vtapi::IUserParametersPtr(macro)->SetUserData(std::vector<uint8_t>(bytes, bytes + sizeof record));
+  return macro;
+}
+
+TEST_F(OtherPanelTest, AnEditedDesignationLoadsFromItsRecord) {
+  host().SetEditObject(drawing_, StoredDesignation(drawing_, kTypeOboznOther));
+  const std::string panel = RunAndPrint(207);
+  EXPECT_NE(LineOf(panel, 32060).find("value=7 "), std::string::npos) << panel;
+  EXPECT_NE(LineOf(panel, 32061).find("text=\"БФ-2\""), std::string::npos) << panel;
+  EXPECT_EQ(LineOf(panel, 30184), "");   // no arrow length while editing
+  EXPECT_EQ(LineOf(panel, 30915), "");   // nor a preview window
+  EXPECT_EQ(LineOf(panel, 30187).find("30190("), std::string::npos);  // the automatic direction is not offered
+  EXPECT_NE(panel.find("cursor \"" + ToUtf8(Text(32090)) + "\""), std::string::npos) << panel;
+  EXPECT_FALSE(std::filesystem::exists(ConfigFile(L"ConnectGlue.cfg")));  // editing saves no settings
+}
+
+TEST_F(OtherPanelTest, AnEditedDesignationOfAnotherKindIsAnError) {
+  host().SetEditObject(drawing_, StoredDesignation(drawing_, 1));
+  RunAndPrint(207);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find(L"CConnectOther::InitEditParamOther"), std::wstring::npos);
+  EXPECT_EQ(MessageTexts()[0].find(Text(30025)), 0u);
 }
 
 }  // namespace
