@@ -41,6 +41,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>) override {}
   void AddGetContextMenuTypeHandler(const std::wstring&,
                                     std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>) override {}
+  void AddFillContextPanelHandler(const std::wstring&,
+                                  std::function<void(const vtapi::IProcessContextPanelPtr&)>) override {}
 
   // -- the steps of a command
   virtual bool InitParamCommand(bool /*bInit*/) { return true; }

@@ -86,6 +86,7 @@ class CConnectOther : public CBaseProcess {
   void OnChangeControlValue(const vtapi::IPropertyControlPtr& control) override;
   void OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonId) override;
   vtapi::vtProcessContextMenuType OnGetContextMenuType(int32_t, int32_t) override;
+  void OnFillContextPanel(const vtapi::IProcessContextPanelPtr& panel) override;
   void OnUserMenuCommand(const vtapi::IPropertyControlPtr& control, int32_t menuId) override;
   virtual std::wstring GetStrPromptOther() { return {}; }
   virtual slOtherLeaderSign GetSignType() { return vtLSignNone; }

@@ -56,7 +56,26 @@ bool CConnectOther::CreateEventsProcess() {
   if (g_CSeamline && g_CSeamline->Is3Doc()) return true;
   events->AddGetContextMenuTypeHandler(kSeamlineDisplayName,
                                        [this](int32_t x, int32_t y) { return OnGetContextMenuType(x, y); });
+  events->AddFillContextPanelHandler(kSeamlineDisplayName,
+                                     [this](const vtapi::IProcessContextPanelPtr& panel) { OnFillContextPanel(panel); });
   return true;
+}
+
+// The controls the kind offers at the cursor: the bracket kind or the designations of a
+// soldered joint, the side and all-round buttons and the shelf direction.
+void CConnectOther::OnFillContextPanel(const vtapi::IProcessContextPanelPtr& panel) {
+  if (!panel) return;
+  auto add = [&](int32_t id) {
+    vtapi::IPropertyControlPtr control = ctrlOtherParam_.GetControl(id);
+    return control && control->IsVisible() && panel->AddControl(control);
+  };
+  const uint32_t command = RunningCommand();
+  if (command == 210 && add(32057)) panel->AddSeparator();
+  if (command == 206 && add(32062)) panel->AddSeparator();
+  add(30195);
+  add(32054);
+  panel->AddSeparator();
+  add(30187);
 }
 
 vtapi::vtProcessContextMenuType CConnectOther::OnGetContextMenuType(int32_t, int32_t) {

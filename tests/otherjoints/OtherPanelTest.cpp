@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -231,6 +232,44 @@ TEST_F(OtherPanelTest, ShelfTextRefersToTheRequirementItem) {
   model.SetNumTT(2);  // an item that does not exist is not linked
   EXPECT_EQ(model.GetNumStrTT(*tt), -1);
   EXPECT_FALSE(model.GetTextUpSsilkaTT(*shelf));
+}
+
+// The kinds of the lines of the context panel the host showed last: a control's kind and id, or
+// "separator".
+std::vector<std::string> ContextPanel(const std::vector<std::string>& transcript) {
+  std::vector<std::string> lines;
+  for (auto entry = transcript.rbegin(); entry != transcript.rend(); ++entry) {
+    if (entry->rfind("  [panel] context panel", 0) != 0) continue;
+    std::istringstream in(*entry);
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      std::istringstream words(line);
+      std::string kind, id;
+      words >> kind >> id;
+      lines.push_back(kind == "separator" ? kind : kind + " " + id);
+    }
+    break;
+  }
+  return lines;
+}
+
+TEST_F(OtherPanelTest, ContextPanelOffersTheKindsControls) {
+  const std::vector<std::string> common = {"multi-button 30195", "multi-button 32054", "separator",
+                                           "multi-button 30187"};
+  Queue(veltra::ProcessEvent::Kind::ContextMenu);
+  RunAndPrint(207);
+  EXPECT_EQ(ContextPanel(host().Transcript()), common);
+  Queue(veltra::ProcessEvent::Kind::ContextMenu);
+  RunAndPrint(206);
+  std::vector<std::string> soldering = {"list-text 32062", "separator"};
+  soldering.insert(soldering.end(), common.begin(), common.end());
+  EXPECT_EQ(ContextPanel(host().Transcript()), soldering);
+  Queue(veltra::ProcessEvent::Kind::ContextMenu);
+  RunAndPrint(210);
+  std::vector<std::string> brackets = {"multi-button 32057", "separator"};
+  brackets.insert(brackets.end(), common.begin(), common.end());
+  EXPECT_EQ(ContextPanel(host().Transcript()), brackets);
 }
 
 // A designation macro of the drawing holding the record of a kind, as the library stores it.

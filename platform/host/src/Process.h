@@ -77,6 +77,8 @@ class ProcessParam final
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) override;
   void AddGetContextMenuTypeHandler(
       const std::wstring& owner, std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)> handler) override;
+  void AddFillContextPanelHandler(const std::wstring& owner,
+                                  std::function<void(const vtapi::IProcessContextPanelPtr&)> handler) override;
 
   // -- the host's side
   // The control of that id as the user finds it: the first one in tab order.
@@ -94,6 +96,7 @@ class ProcessParam final
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>> selectItem;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> userMenuCommand;
   OwnedHandlers<std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>> contextMenuType;
+  OwnedHandlers<std::function<void(const vtapi::IProcessContextPanelPtr&)>> fillContextPanel;
 
  private:
   std::vector<int32_t> SpecButtonIds() const;
@@ -140,6 +143,7 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   void Play(const ProcessEvent& event, ProcessParam& parameters);
   void PlayOnControl(const ProcessEvent& event, ProcessParam& parameters);
   void PictureSlideBox(const ProcessEvent& event, ProcessParam& parameters);
+  void ShowContextPanel(ProcessParam& parameters);
 
   Application& app_;
   bool is3D_;

@@ -96,6 +96,16 @@ class IPropertyControl : public IAPIObject {
 };
 VTAPI_SMART_PTR(IPropertyControl);
 
+// The panel a right click opens at the cursor: controls of the process panel, in the order
+// added, and separators between them.
+class IProcessContextPanel : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(720);
+  virtual bool AddControl(const IPropertyControlPtr& control) = 0;
+  virtual bool AddSeparator() = 0;
+  virtual int32_t GetCount() = 0;
+};
+
 // The controls of a tab in panel order; Add appends a new control of a kind.
 class IPropertyControls : public IAPIObject {
  public:
@@ -355,6 +365,9 @@ class IPropertiesManagerEvents : public IAPIObject {
       const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t itemId)> handler) = 0;
   virtual void AddGetContextMenuTypeHandler(
       const std::wstring& owner, std::function<vtProcessContextMenuType(int32_t x, int32_t y)> handler) = 0;
+  // Fills the context panel when the context-menu type asked for one.
+  virtual void AddFillContextPanelHandler(const std::wstring& owner,
+                                          std::function<void(const IProcessContextPanelPtr&)> handler) = 0;
 };
 VTAPI_SMART_PTR(IPropertiesManagerEvents);
 
