@@ -27,7 +27,9 @@ class ContextPanel final : public HostObject<vtapi::IProcessContextPanel> {
 
 }  // namespace
 
+// Nothing is shown when no library fills the panel.
 void Process::ShowContextPanel(ProcessParam& panel) {
+  if (panel.fillContextPanel.items.empty()) return;
   auto* made = new ContextPanel;
   vtapi::IProcessContextPanelPtr held(made);
   const auto copy = panel.fillContextPanel.items;
