@@ -30,17 +30,6 @@ bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfas
 bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 uint32_t RunningCommand() { return g_CSeamline ? g_CSeamline->GetCommandId() : 0; }
 
-// The table name of the kind's lists in the databases; empty for riveting.
-std::string KindName() {
-  switch (RunningCommand()) {
-    case 206: return "Soldering";
-    case 207: return "Glue";
-    case 209: return "Sewing";
-    case 210: return "Brackets";
-    default: return {};
-  }
-}
-
 }  // namespace
 
 void CConnectOther::InitSpecToolBarType() {
@@ -376,7 +365,7 @@ void CConnectOther::OnControlCommand(const vtapi::IPropertyControlPtr& control, 
 // ---------------------------------------------------------------- menus
 
 void CConnectOther::EditKindList(bool bDesignations) {
-  const std::string kind = KindName();
+  const std::string kind = SLPropCtrlOtherText::KindTable();
   if (kind.empty()) return;
   const std::wstring standard = textOther_.GetStandart();
   const bool ofStandard = bDesignations && !standard.empty();

@@ -75,10 +75,14 @@ void CTextOtherConnect::SetParam(const ParamOther& stPar) {
   UpdateTexts();
 }
 
-void CTextOtherConnect::UpdateTexts() {
-  UpdateNum();
+void CTextOtherConnect::UpdateSizeTexts() {
   UpdateTextUp(true, true);
   UpdateTextDown(true);
+}
+
+void CTextOtherConnect::UpdateTexts() {
+  UpdateNum();
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::SetParamTextOtherConnect() {
@@ -306,44 +310,37 @@ void CTextOtherConnect::SetShowStandart(bool bHide) {
 
 void CTextOtherConnect::SetCount(int iCount) {
   stData_.iCount = iCount;
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::SetThickness(double d, slNumOtherHov index) {
   if (IsEntry(index)) stData_.dThickness[index] = d;
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::SetLhov(double d, slNumOtherHov index) {
   if (IsEntry(index)) stData_.dLhov[index] = d;
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::SetWHhov(double d, slNumOtherHov index) {
   if (IsEntry(index)) stData_.dWHhov[index] = d;
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::SetLen(double d) {
   stData_.dLen = d;
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::SetZnakHag(bool b) {
   stData_.bZnakHag = b;
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::SetZnakHagH(bool b) {
   stData_.bZnakHagH = b;
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::ClearObozn(bool bClearAll) {
@@ -370,8 +367,7 @@ void CTextOtherConnect::ClearParam(bool bNum, bool bNumTT, bool bObozn, bool bHe
     stData_.bZnakHag = stData_.bZnakHagH = false;
   }
   if (bStandart) SetPackedText(stData_, offsetof(ParamOther, wsStandart), kStandartSize, L"");
-  UpdateTextUp(true, true);
-  UpdateTextDown(true);
+  UpdateSizeTexts();
 }
 
 void CTextOtherConnect::AnalizZnHag(int lButtonID) {

@@ -80,6 +80,7 @@ class CTextOtherConnect {
 
  private:
   void UpdateTexts();
+  void UpdateSizeTexts();
   bool IsEntry(int index) const;
 
   ParamOther stData_{};

@@ -25,17 +25,6 @@ bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfas
 bool IsDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->IsDrawing(); }
 uint32_t RunningCommand() { return g_CSeamline ? g_CSeamline->GetCommandId() : 0; }
 
-// The database table of the running kind's standards and designations; empty for riveting.
-std::string KindTable() {
-  switch (RunningCommand()) {
-    case 206: return "Soldering";
-    case 207: return "Glue";
-    case 209: return "Sewing";
-    case 210: return "Brackets";
-    default: return {};
-  }
-}
-
 // Values of a roughness kind: 0 Ra, 1 Rz, 2 Rmax by their second letter; any other kind all.
 bool IsRoughnessOfKind(const std::wstring& value, int kind) {
   static constexpr wchar_t kSecond[] = {L'a', L'z', L'm'};
@@ -141,6 +130,16 @@ std::vector<std::wstring> SLPropCtrlOtherText::RequirementItems(vtapi::ITechnica
     items.push_back(std::move(item));
   }
   return items;
+}
+
+std::string SLPropCtrlOtherText::KindTable() {
+  switch (RunningCommand()) {
+    case 206: return "Soldering";
+    case 207: return "Glue";
+    case 209: return "Sewing";
+    case 210: return "Brackets";
+    default: return {};
+  }
 }
 
 std::vector<std::wstring> SLPropCtrlOtherText::RequirementItemsOfDrawing() {

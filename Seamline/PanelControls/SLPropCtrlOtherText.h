@@ -30,6 +30,8 @@ class SLPropCtrlOtherText : public SLPropCtrlBase {
   // The items of list 32075 from the drawing's numbered requirement paragraphs: "n text", cut
   // to 45 characters and "..." from 49 characters on; the first item is empty.
   static std::vector<std::wstring> RequirementItems(vtapi::ITechnicalDemand& tt);
+  // The database table of the running kind's standards and designations; empty for riveting.
+  static std::string KindTable();
 
  private:
   bool CreateStandardLists(CBaseProcess& process, const CTextOtherConnect& textOther);

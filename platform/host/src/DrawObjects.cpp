@@ -476,9 +476,33 @@ class LeaderTextNode final : public NodeObject<vtapi::IText> {
   vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
 };
 
-class TextLineNode final : public NodeObject<vtapi::ITextLine, vtapi::ITextHypertextLine> {
+// A line of a text: its runs; the line kinds add their own interfaces.
+template <class... I>
+class LineNode : public NodeObject<vtapi::ITextLine, I...> {
  public:
-  using NodeObject::NodeObject;
+  using NodeObject<vtapi::ITextLine, I...>::NodeObject;
+  std::wstring GetStr() override { return LineText(*this); }
+  vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(this->Int("align")); }
+  void SetAlign(vtapi::vtAllocationEnum align) override { this->SetInt("align", align); }
+  bool GetOption() override { return this->Int("option") != 0; }
+  void SetOption(bool value) override { this->SetInt("option", value); }
+  int32_t GetItemCount() override { return static_cast<int32_t>(this->ChildrenOf("titem").size()); }
+  vtapi::ITextItemPtr GetItem(int32_t index) override {
+    const auto items = this->ChildrenOf("titem");
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return As<vtapi::ITextItem>(items[static_cast<size_t>(index)]);
+  }
+  vtapi::ITextItemPtr AddItem() override {
+    NodeRef item = MakeNode("titem");
+    item.node->SetReal("height", kDefaultTextHeight);
+    this->Append(item);
+    return As<vtapi::ITextItem>(item.node);
+  }
+};
+
+class TextLineNode final : public LineNode<vtapi::ITextHypertextLine> {
+ public:
+  using LineNode::LineNode;
   // A hypertext item refers to an item of the drawing's technical requirements.
   bool AddHypertextItem(int32_t position, const vtapi::IAPIObjectPtr& object, int32_t, int32_t, int32_t index, int32_t,
                         int32_t) override {
@@ -492,23 +516,6 @@ class TextLineNode final : public NodeObject<vtapi::ITextLine, vtapi::ITextHyper
       Insert(static_cast<size_t>(position), link);
     }
     return true;
-  }
-  std::wstring GetStr() override { return LineText(*this); }
-  vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(Int("align")); }
-  void SetAlign(vtapi::vtAllocationEnum align) override { SetInt("align", align); }
-  bool GetOption() override { return Int("option") != 0; }
-  void SetOption(bool value) override { SetInt("option", value); }
-  int32_t GetItemCount() override { return static_cast<int32_t>(ChildrenOf("titem").size()); }
-  vtapi::ITextItemPtr GetItem(int32_t index) override {
-    const auto items = ChildrenOf("titem");
-    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
-    return As<vtapi::ITextItem>(items[static_cast<size_t>(index)]);
-  }
-  vtapi::ITextItemPtr AddItem() override {
-    NodeRef item = MakeNode("titem");
-    item.node->SetReal("height", kDefaultTextHeight);
-    Append(item);
-    return As<vtapi::ITextItem>(item.node);
   }
 };
 
@@ -645,26 +652,9 @@ NodeRef Make(const KindSpec& kind) {
 }
 
 // A paragraph of technical requirements: a text line with a state.
-class ParagraphNode final : public NodeObject<vtapi::ITextLine, vtapi::ITextParagraph> {
+class ParagraphNode final : public LineNode<vtapi::ITextParagraph> {
  public:
-  using NodeObject::NodeObject;
-  std::wstring GetStr() override { return LineText(*this); }
-  vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(Int("align")); }
-  void SetAlign(vtapi::vtAllocationEnum align) override { SetInt("align", align); }
-  bool GetOption() override { return Int("option") != 0; }
-  void SetOption(bool value) override { SetInt("option", value); }
-  int32_t GetItemCount() override { return static_cast<int32_t>(ChildrenOf("titem").size()); }
-  vtapi::ITextItemPtr GetItem(int32_t index) override {
-    const auto items = ChildrenOf("titem");
-    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
-    return As<vtapi::ITextItem>(items[static_cast<size_t>(index)]);
-  }
-  vtapi::ITextItemPtr AddItem() override {
-    NodeRef item = MakeNode("titem");
-    item.node->SetReal("height", kDefaultTextHeight);
-    Append(item);
-    return As<vtapi::ITextItem>(item.node);
-  }
+  using LineNode::LineNode;
   int32_t GetParagraphState() override { return static_cast<int32_t>(Int("state")); }
   void SetParagraphState(int32_t state) override { SetInt("state", state); }
 };
