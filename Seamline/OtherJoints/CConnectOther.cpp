@@ -19,13 +19,7 @@ bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline ? g_CSeamlin
 }  // namespace
 
 void ApplyRecordRule(ParamFunkcLibOther& stRecord) {
-  ParamOther& texts = stRecord.stParOther;
-  for (size_t entry = 0; entry < 5; ++entry) texts.wsObozn[entry][63] = L'\0';
-  texts.wsHeroh[17] = L'\0';
-  texts.wsStandart[31] = L'\0';
-  NormalizeFlag(texts.bZnakHag);
-  NormalizeFlag(texts.bZnakHagH);
-  NormalizeFlag(texts.bHideStandart);
+  TerminateStoredTexts(stRecord.stParOther);
   TerminateTextFields(stRecord.stDataPhysical.wsMaterial, stRecord.stDataPhysical.wsLocation);
   TabParWeldAndOther& tabPar = stRecord.stTabPar;
   if (tabPar.iTypeHerohv < 0 || tabPar.iTypeHerohv > 3) tabPar.iTypeHerohv = 0;
