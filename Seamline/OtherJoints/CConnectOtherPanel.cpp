@@ -196,6 +196,8 @@ void CConnectOther::UpdateWndViewObozn() {
   }
   if (vtapi::IDrawingObjectPtr object = leader) object->Update();
   ctrlSlideBox_.UpdateSlideBox();
+  // Preparing the preview activates its document; the user goes on in the drawing.
+  if (vtapi::IVeltraDocumentPtr document = g_CSeamline->GetDoc()) document->Activate();
 }
 
 void CConnectOther::AnalizZnHag(int32_t buttonId) {

@@ -38,6 +38,15 @@ const std::vector<int32_t> kCommonControls = {32060, 32075, 32061, 32108, 32062,
                                                32101, 32056, 32055, 30195, 32054, 30559, 30187, 30184, 30228, 30229,
                                                30234, 30915, 32057};
 
+// A requirement paragraph of the drawing.
+void AddRequirement(const vtapi::IVeltraDocumentPtr& drawing, const std::wstring& text, bool numbered) {
+  vtapi::ITechnicalDemandPtr tt = drawing;
+  ASSERT_TRUE(tt);
+  vtapi::ITextLinePtr line = tt->GetText()->AddLine();
+  line->AddItem()->SetStr(text);
+  vtapi::ITextParagraphPtr(line)->SetParagraphState(numbered ? vtapi::vtParagraphNumbered : vtapi::vtParagraphPlain);
+}
+
 TEST_F(OtherPanelTest, EachKindHasItsTabAndTheCommonPanelInOrder) {
   const std::string soldering = RunAndPrint(206);
   EXPECT_NE(soldering.find("panel \"" + ToUtf8(Text(32049)) + "\" tool-bar=8"), std::string::npos) << soldering;
@@ -142,13 +151,68 @@ TEST_F(OtherPanelTest, CompoundSolderingFillsTheGridUpToFourEntries) {
   EXPECT_NE(LineOf(panel, 32061).find("text=\"ПОС 90"), std::string::npos) << panel;
 }
 
-// A requirement paragraph of the drawing.
-void AddRequirement(const vtapi::IVeltraDocumentPtr& drawing, const std::wstring& text, bool numbered) {
-  vtapi::ITechnicalDemandPtr tt = drawing;
-  ASSERT_TRUE(tt);
-  vtapi::ITextLinePtr line = tt->GetText()->AddLine();
-  line->AddItem()->SetStr(text);
-  vtapi::ITextParagraphPtr(line)->SetParagraphState(numbered ? vtapi::vtParagraphNumbered : vtapi::vtParagraphPlain);
+TEST_F(OtherPanelTest, SolderingByLengthAndPitchHasItsOwnFields) {
+  Settings([](ParamLibCommand& s) { s.lParCom3 = 1 << 25; });
+  Value(30285, L"30");
+  Value(30289, L"4");
+  Command(30285, 30303);
+  const std::string panel = RunAndPrint(206);
+  EXPECT_EQ(LineOf(panel, 32095), "");
+  EXPECT_EQ(LineOf(panel, 32101), "");
+  EXPECT_NE(LineOf(panel, 30285).find("side 30303(glyph 60501/60501 tip \"" + ToUtf8(Text(30303)) + "\" checked)"),
+            std::string::npos)
+      << panel;
+  EXPECT_NE(LineOf(panel, 30289).find("value=4 range=0..500"), std::string::npos) << panel;
+  EXPECT_EQ(LineOf(panel, 32062).find("32105("), std::string::npos);  // no compound designation
+  EXPECT_NE(LineOf(panel, 32060).find("range=0..100 step=1"), std::string::npos);
+}
+
+TEST_F(OtherPanelTest, GridButtonsNeedATypedDesignation) {
+  Command(32062, 32105);
+  const std::string grid = LineOf(RunAndPrint(206), 32101);
+  EXPECT_NE(grid.find("32103(glyph 59773 tip \"" + ToUtf8(Text(32103)) + "\" disabled)"), std::string::npos) << grid;
+  EXPECT_NE(grid.find("32104(glyph 60258 tip \"" + ToUtf8(Text(32104)) + "\" disabled)"), std::string::npos) << grid;
+}
+
+TEST_F(OtherPanelTest, MenuItemsClearTheirPart) {
+  struct Case {
+    int32_t item;
+    std::wstring preview;
+  };
+  // Number 5, the first requirement item, ПОС 61 with its sizes, roughness Rz 20 and the standard.
+  const Case cases[] = {
+      {42001, L"п.1 ПОС 61 1@+4~2@+4~3 ГОСТ 21931-76@+172~ Rz 20@$"},
+      {42002, L"ПОС 61 1@+4~2@+4~3 ГОСТ 21931-76@+172~ Rz 20@$"},
+      {42003, L"п.1 1@+4~2@+4~3@+172~ Rz 20@$"},
+      {42004, L"п.1 ПОС 61 ГОСТ 21931-76@+172~ Rz 20@$"},
+      {42005, L"п.1 ПОС 61 1@+4~2@+4~3 ГОСТ 21931-76"},
+      {42009, L"п.1 1@+4~2@+4~3 ГОСТ 21931-76@+172~ Rz 20@$"},
+      {42105, L"п.1 ПОС 61 1@+4~2@+4~3 ГОСТ 21931-76@+171~ Rz 20@$"},
+      {42107, L"п.1 ПОС 61 1@+4~2@+4~3 ГОСТ 21931-76@+364~ Rz 20@$"},
+  };
+  Settings([](ParamLibCommand& s) {
+    s.lParCom3 = 0;  // every run from the defaults
+    s.lParCom4 = 0;
+  });
+  AddRequirement(drawing_, L"Паять в среде азота", true);
+  for (const Case& c : cases) {
+    Value(32060, L"5");
+    Command(32061, 32063);
+    Value(32075, L"1 Паять в среде азота");
+    Value(32108, L"ГОСТ 21931-76");
+    Value(32062, L"ПОС 61");
+    Value(32095, L"1");
+    Value(32096, L"2");
+    Value(30285, L"3");
+    Command(32061, 32064);
+    Value(32076, L"Rz 20");
+    Menu(32061, c.item);
+    const std::string panel = RunAndPrint(206);
+    EXPECT_NE(LineOf(panel, 32061).find("text=\"" + ToUtf8(c.preview) + "\""), std::string::npos) << c.item << panel;
+    if (c.item == 42001) {
+      EXPECT_NE(LineOf(panel, 32060).find("value=0 "), std::string::npos) << panel;
+    }
+  }
 }
 
 TEST_F(OtherPanelTest, RequirementListShowsTheNumberedItemsCut) {
