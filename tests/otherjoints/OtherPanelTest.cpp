@@ -336,6 +336,16 @@ TEST_F(OtherPanelTest, ContextPanelOffersTheKindsControls) {
   EXPECT_EQ(ContextPanel(host().Transcript()), brackets);
 }
 
+TEST_F(OtherPanelTest, EditingTheRequirementsEndsTheCommandAndRunsTheHostsCommand) {
+  const size_t before = host().HostCommandsRun().size();
+  Command(30229, 30232);
+  Queue(veltra::ProcessEvent::Kind::PrintPanel);  // not reached: the command has ended
+  RunSeamlineCommand(209);
+  ASSERT_EQ(host().HostCommandsRun().size(), before + 1);
+  EXPECT_EQ(host().HostCommandsRun().back(), (std::pair<int32_t, bool>{10207, true}));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 // A designation macro of the drawing holding the record of a kind, as the library stores it.
 vtapi::IMacroObjectPtr StoredDesignation(const vtapi::IVeltraDocumentPtr& drawing, int32_t kind) {
   vtapi::IDrawingContainerPtr view =

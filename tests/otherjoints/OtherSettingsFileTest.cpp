@@ -127,5 +127,19 @@ TEST_F(OtherSettingsFileTest, StoredTextsAndKindsAreReadWithinBounds) {
   EXPECT_EQ(saved.stParOther.wsStandart[31], L'\0');
 }
 
+TEST_F(OtherSettingsFileTest, AStoredFirstEntryMakesTheSolderedDesignationCompound) {
+  Keep(kKeepSoldering | kKeepSolderingTexts);
+  ParamFunkcLibOther record = Stored();
+  const std::wstring solder = L"ПОС 40";
+  for (size_t i = 0; i < solder.size(); ++i) record.stParOther.wsObozn[0][i] = solder[i];
+  record.stParOther.dThickness[0] = 0.2;
+  Write(L"ConnectSoldering.cfg", record);
+  const std::string panel = RunAndPrint(206);
+  EXPECT_NE(LineOf(panel, 32062).find("32105(glyph 63236/63236 tip \"" + ToUtf8(Text(32105)) + "\" checked)"),
+            std::string::npos)
+      << panel;
+  EXPECT_NE(LineOf(panel, 32101).find("(\"ПОС 40\" \"0.2\" \"0\" \"0\")"), std::string::npos) << panel;
+}
+
 }  // namespace
 }  // namespace seamline::test

@@ -115,7 +115,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::deque<int32_t> messageAnswers;
   std::deque<ProcessEvent> processEvents;
   std::vector<std::wstring> processesRun;
-  std::vector<int32_t> hostCommandsRun;
+  std::vector<std::pair<int32_t, bool>> hostCommandsRun;
   std::vector<std::pair<std::wstring, int32_t>> libraryCommandsRun;
   std::vector<std::pair<std::wstring, int32_t>> helpShown;
   OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> createDocumentHandlers;

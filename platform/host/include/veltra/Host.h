@@ -233,7 +233,7 @@ class Host {
   std::wstring ResourceText(const std::wstring& moduleName, int32_t id);
   int EndRegistrationCount(const std::wstring& moduleName) const;
   // Host commands run by number on behalf of a library.
-  const std::vector<int32_t>& HostCommandsRun() const;
+  const std::vector<std::pair<int32_t, bool>>& HostCommandsRun() const;
   // Library commands executed through a procedure-library entry: (entry name, number).
   const std::vector<std::pair<std::wstring, int32_t>>& LibraryCommandsRun() const;
   // How often a library entry was asked to show its application panel.
