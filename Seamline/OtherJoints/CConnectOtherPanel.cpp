@@ -369,7 +369,7 @@ void CConnectOther::OnControlCommand(const vtapi::IPropertyControlPtr& control, 
 void CConnectOther::EditKindList(bool bDesignations) {
   const std::string kind = SLPropCtrlOtherText::KindTable();
   if (kind.empty()) return;
-  const std::wstring standard = textOther_.GetStandart();
+  const std::wstring standard = SLPropCtrlOtherText::KnownStandard(textOther_);
   const bool ofStandard = bDesignations && !standard.empty();
   const std::string table = ofStandard ? vtapi::WideToUtf8(standard) : kind;
   const slTypeDataBase base = !bDesignations ? slBDStandartOther : ofStandard ? slBDParStandartOther : slBDNoStandartOther;

@@ -160,7 +160,6 @@ bool SLPropCtrlOtherText::LoadOtherText(const CTextOtherConnect& textOther, std:
   const std::string table = KindTable();
   if (table.empty()) return false;
   if (!LoadDataBase(slBDStandartOther, &arrStrStandart, table, "", false, "")) return false;
-  // A standard counts only when it is one of the kind's; it then names its designations' table.
   const std::wstring standard = FindStrToArrStr(textOther.GetStandart(), arrStrStandart);
   if (standard.empty()) return LoadDataBase(slBDNoStandartOther, &arrStrObozn, table, "", false, "");
   return LoadDataBase(slBDParStandartOther, &arrStrObozn, vtapi::WideToUtf8(standard), "", false, "");
@@ -214,6 +213,14 @@ void SLPropCtrlOtherText::UpdateMenuHerohov(int iTypeZnHeroh, bool bLoad) {
   }
   menuHer_->SetItemChecked(42105 + iTypeZnHeroh, true);
   listHerohv_->SetContextMenu(menuHer_);
+}
+
+// A standard counts only when it is one of the kind's: only then it names a table of designations.
+std::wstring SLPropCtrlOtherText::KnownStandard(const CTextOtherConnect& textOther) {
+  std::vector<std::wstring> standards;
+  const std::string table = KindTable();
+  if (table.empty() || !LoadDataBase(slBDStandartOther, &standards, table, "", false, "")) return {};
+  return FindStrToArrStr(textOther.GetStandart(), standards);
 }
 
 std::wstring SLPropCtrlOtherText::FindStrToArrStr(const std::wstring& wstr, const std::vector<std::wstring>& arrStr) {

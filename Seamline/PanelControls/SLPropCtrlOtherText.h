@@ -32,6 +32,8 @@ class SLPropCtrlOtherText : public SLPropCtrlBase {
   static std::vector<std::wstring> RequirementItems(vtapi::ITechnicalDemand& tt);
   // The database table of the running kind's standards and designations; empty for riveting.
   static std::string KindTable();
+  // The joint's standard when it is one of the running kind's standards, else empty.
+  static std::wstring KnownStandard(const CTextOtherConnect& textOther);
 
  private:
   bool CreateStandardLists(CBaseProcess& process, const CTextOtherConnect& textOther);

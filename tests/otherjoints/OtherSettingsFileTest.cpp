@@ -141,5 +141,16 @@ TEST_F(OtherSettingsFileTest, AStoredFirstEntryMakesTheSolderedDesignationCompou
   EXPECT_NE(LineOf(panel, 32101).find("(\"ПОС 40\" \"0.2\" \"0\" \"0\")"), std::string::npos) << panel;
 }
 
+TEST_F(OtherSettingsFileTest, AStandardOfAnotherKindNamesNoTable) {
+  Keep(kKeepSolderingTexts);
+  ParamFunkcLibOther record = Stored();
+  const std::wstring glueStandard = L"ГОСТ 12172-74";  // a table of the database, but not a soldering standard
+  for (size_t i = 0; i < glueStandard.size(); ++i) record.stParOther.wsStandart[i] = glueStandard[i];
+  Write(L"ConnectSoldering.cfg", record);
+  const std::string designations = LineOf(RunAndPrint(206), 32062);
+  ASSERT_NE(designations, "");
+  EXPECT_EQ(designations.find("БФ-2"), std::string::npos) << designations;
+}
+
 }  // namespace
 }  // namespace seamline::test
