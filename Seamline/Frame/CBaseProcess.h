@@ -41,6 +41,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>) override {}
   void AddGetContextMenuTypeHandler(const std::wstring&,
                                     std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>) override {}
+  void AddFillContextPanelHandler(const std::wstring&,
+                                  std::function<void(const vtapi::IProcessContextPanelPtr&)>) override {}
 
   // -- the steps of a command
   virtual bool InitParamCommand(bool /*bInit*/) { return true; }
@@ -112,6 +114,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   bool CreateTab(int32_t iTabID, bool bVisible);
   bool GetVisibleActivePropertyTab(vtapi::IPropertyTabPtr tab);
   bool IsVisibleActivePropertyTab();
+  // Writes count lines of arrStr as new paragraphs of the active document's requirements.
+  void CreateItemTT(std::vector<std::wstring>& arrStr, int count);
 
   // -- control factories: each adds a control to the tab created last
   void InitPropertyControl(vtapi::IPropertyControlPtr& control, int32_t iCtrlID, bool bEnable, bool bVisible);

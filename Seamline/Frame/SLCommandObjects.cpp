@@ -2,6 +2,7 @@
 
 #include "CBaseProcess.h"
 #include "CWeldSymbols.h"
+#include "OtherJointCommands.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 CBaseProcess* CreateCommandObject(slCommandObject kind) {
   switch (kind) {
     case slCommandObject::WeldSymbols: return new CWeldSymbols;
-    default: return nullptr;
+    default: return CreateOtherJointCommand(kind);
   }
 }
 

@@ -85,3 +85,4 @@ void TerminateStoredTexts(ParamMacroObozn& stParMacro) {
   TerminateTextFields(stParMacro.wsStrParam, stParMacro.wsStrZnParam, stParMacro.wsMaterial, stParMacro.wsLocation);
 }
 
+void TerminateStoredTexts(ParamOther& stParOther) { TerminateTexts(stParOther); }

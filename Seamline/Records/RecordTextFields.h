@@ -9,6 +9,7 @@
 #include "BoundedTextCopy.h"
 
 struct ParamMacroObozn;
+struct ParamOther;
 
 // Copies a text of a field of sourceSize characters into a field of targetSize. A text
 // that does not fit, or one that fills its field without a terminator (its end is not
@@ -53,3 +54,5 @@ void NormalizeFlag(bool& bFlag);
 // Terminates each text field that the record's kind uses within the field and turns every
 // flag byte into 0 or 1. Terminated texts and flags of 0 or 1 stay as they are.
 void TerminateStoredTexts(ParamMacroObozn& stParMacro);
+// The same for the other-joint part alone (as a settings file stores it).
+void TerminateStoredTexts(ParamOther& stParOther);

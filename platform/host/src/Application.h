@@ -93,6 +93,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   vtapi::IAPIObjectPtr GetParamStruct(int32_t kind) override;
   bool ChoiceSymbolOrSpecSign(uintptr_t parentWindow, const vtapi::IAPIObjectPtr& param) override;
   std::wstring ChoiceText(uintptr_t parentWindow, const std::wstring& caption) override;
+  std::wstring AskText(uintptr_t parentWindow, const std::wstring& prompt) override;
   bool ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) override;
   bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) override;
   void EnableMainWindow(bool enable) override { dialogs.SetMainWindowEnabled(enable); }

@@ -41,6 +41,10 @@ std::wstring Application::ChoiceText(uintptr_t parentWindow, const std::wstring&
   return dialogs.NextTextChoice(caption, parentWindow);
 }
 
+std::wstring Application::AskText(uintptr_t parentWindow, const std::wstring& prompt) {
+  return dialogs.NextTextAnswer(prompt, parentWindow);
+}
+
 bool Application::ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) {
   return dialogs.NextSpecialTextChoice(text, parentWindow);
 }

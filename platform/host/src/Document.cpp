@@ -7,6 +7,7 @@
 #include "Process.h"
 #include "Process3D.h"
 #include "ViewProjections.h"
+#include "vtapi/VtTechnicalDemand.h"
 
 namespace veltra {
 
@@ -55,6 +56,8 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
     return drawing_.get();
   }
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
+  if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
+    return QueryRequirements(drawing_->Root());
   // The model answers for the document.
   if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID))
     return model_->QueryInterface(id);

@@ -38,7 +38,7 @@ const std::vector<std::string_view> kDrawingObjects = {"line",    "annline", "ci
 std::vector<KindSpec> MakeKinds() {
   using vtapi::DrawingObjectTypeEnum;
   std::vector<KindSpec> kinds = {
-      {"document", {{"kind", FT::Text}, {"name", FT::Text}}, {"curvestyle", "view", "group"}},
+      {"document", {{"kind", FT::Text}, {"name", FT::Text}}, {"curvestyle", "view", "group", "techdemand"}},
       {"curvestyle",
        {{"number", FT::Int}, {"name", FT::Text}, {"width", FT::Real}, {"dashes", FT::Text}, {"color", FT::Int}},
        {}},
@@ -62,7 +62,7 @@ std::vector<KindSpec> MakeKinds() {
        vtapi::vtDrColouring},
       {"text", Fields({kObject, kText}), {"tline"}, vtapi::vtDrDrawingText},
       {"anntext", Fields({kObject, kAnnotative, kText}), {"tline"}, vtapi::vtDrAnnDrawingText},
-      {"tline", {{"align", FT::Int}, {"option", FT::Int}}, {"titem"}},
+      {"tline", {{"align", FT::Int}, {"option", FT::Int}}, {"titem", "tlink"}},
       {"titem",
        {{"text", FT::Text},
         {"height", FT::Real},
@@ -102,6 +102,11 @@ std::vector<KindSpec> MakeKinds() {
        kDrawingObjects, vtapi::vtDrMacro},
       {"group", {{"name", FT::Text}, {"phantom", FT::Int}, {"stored", FT::Int}}, {"member"}},
       {"member", {{"ref", FT::Int}}, {}},
+      // Technical requirements: paragraphs (state 1: a numbered item) placed on the sheet,
+      // and the hypertext items of other texts that show the number of an item.
+      {"techdemand", {{"x", FT::Real}, {"y", FT::Real}}, {"ttpara"}},
+      {"ttpara", {{"align", FT::Int}, {"option", FT::Int}, {"state", FT::Int}}, {"titem"}},
+      {"tlink", {{"index", FT::Int}}, {}},
   };
   for (auto& kind : kinds) {
     if (kind.name != "view") continue;
@@ -507,7 +512,10 @@ Rect BoundsOf(Node& node) {
 
 std::wstring LineText(const Node& line) {
   std::wstring text;
-  for (Node* item : line.ChildrenOf("titem")) text += item->Text("text");
+  for (const auto& child : line.Children()) {
+    if (child.node->Is("titem")) text += child.node->Text("text");
+    if (child.node->Is("tlink")) text += RequirementNumberText(line, child.node->Int("index"));
+  }
   return text;
 }
 

@@ -153,6 +153,15 @@ Rect BoundsOf(Node& node);
 std::wstring TextOf(const Node& holder);
 void SetTextOf(Node& holder, const std::wstring& text);
 std::wstring LineText(const Node& line);
+// -- technical requirements (DrawRequirements.cpp)
+// The number shown for requirement item `index` (0-based among the numbered paragraphs) of
+// the drawing the node belongs to; "?" when there is no such item.
+std::wstring RequirementNumberText(const Node& node, int64_t index);
+// The requirements of the drawing with that root as a new reference (ITechnicalDemand), made
+// empty and attached to the root with their first paragraph when there are none yet.
+vtapi::IAPIObject* QueryRequirements(Node& root);
+// The paragraphs of the root's requirements (none when it has none).
+std::vector<Node*> RequirementParagraphs(const Node& root);
 // One piece of a text in the host's special-sign markup: plain text; a sign "@+n~"; two
 // sizes set one over the other, "$bl", "$bm" or "$bs" (full, average, small) to "$" with
 // "; " between them. The end of a roughness sign "@$" makes no piece.

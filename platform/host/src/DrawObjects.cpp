@@ -6,6 +6,7 @@
 
 #include "Drawing.h"
 #include "Parametric.h"
+#include "vtapi/VtTechnicalDemand.h"
 
 namespace veltra {
 
@@ -488,25 +489,46 @@ class LeaderTextNode final : public NodeObject<vtapi::IText> {
   vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
 };
 
-class TextLineNode final : public NodeObject<vtapi::ITextLine> {
+// A line of a text: its runs; the line kinds add their own interfaces.
+template <class... I>
+class LineNode : public NodeObject<vtapi::ITextLine, I...> {
  public:
-  using NodeObject::NodeObject;
+  using NodeObject<vtapi::ITextLine, I...>::NodeObject;
   std::wstring GetStr() override { return LineText(*this); }
-  vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(Int("align")); }
-  void SetAlign(vtapi::vtAllocationEnum align) override { SetInt("align", align); }
-  bool GetOption() override { return Int("option") != 0; }
-  void SetOption(bool value) override { SetInt("option", value); }
-  int32_t GetItemCount() override { return static_cast<int32_t>(ChildrenOf("titem").size()); }
+  vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(this->Int("align")); }
+  void SetAlign(vtapi::vtAllocationEnum align) override { this->SetInt("align", align); }
+  bool GetOption() override { return this->Int("option") != 0; }
+  void SetOption(bool value) override { this->SetInt("option", value); }
+  int32_t GetItemCount() override { return static_cast<int32_t>(this->ChildrenOf("titem").size()); }
   vtapi::ITextItemPtr GetItem(int32_t index) override {
-    const auto items = ChildrenOf("titem");
+    const auto items = this->ChildrenOf("titem");
     if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
     return As<vtapi::ITextItem>(items[static_cast<size_t>(index)]);
   }
   vtapi::ITextItemPtr AddItem() override {
     NodeRef item = MakeNode("titem");
     item.node->SetReal("height", kDefaultTextHeight);
-    Append(item);
+    this->Append(item);
     return As<vtapi::ITextItem>(item.node);
+  }
+};
+
+class TextLineNode final : public LineNode<vtapi::ITextHypertextLine> {
+ public:
+  using LineNode::LineNode;
+  // A hypertext item refers to an item of the drawing's technical requirements.
+  bool AddHypertextItem(int32_t position, const vtapi::IAPIObjectPtr& object, int32_t, int32_t, int32_t index, int32_t,
+                        int32_t) override {
+    Node* target = NodeOf(object);
+    if (!target || !target->Is("techdemand") || index < 0) return false;
+    NodeRef link = MakeNode("tlink");
+    link.node->SetInt("index", index);
+    if (position < 0 || position >= static_cast<int32_t>(Children().size())) {
+      Append(link);
+    } else {
+      Insert(static_cast<size_t>(position), link);
+    }
+    return true;
   }
 };
 
@@ -652,6 +674,60 @@ NodeRef Make(const KindSpec& kind) {
   return {vtapi::IAPIObjectPtr(object->Identity()), object};
 }
 
+// A paragraph of technical requirements: a text line with a state.
+class ParagraphNode final : public LineNode<vtapi::ITextParagraph> {
+ public:
+  using LineNode::LineNode;
+  int32_t GetParagraphState() override { return static_cast<int32_t>(Int("state")); }
+  void SetParagraphState(int32_t state) override { SetInt("state", state); }
+};
+
+// The technical requirements of a drawing: its paragraphs as a text. Made for a drawing that
+// has none, they join the drawing with their first paragraph.
+class RequirementsNode final : public NodeObject<vtapi::ITechnicalDemand, vtapi::IText> {
+ public:
+  using NodeObject::NodeObject;
+  void SetRoot(Node& root) { root_ = &root; }
+  bool IsCreated() override { return !ChildrenOf("ttpara").empty(); }
+  vtapi::ITextPtr GetText() override { return As<vtapi::IText>(this); }
+  bool Update() override { return IsCreated(); }
+  std::wstring GetStr() override {
+    std::wstring text;
+    bool first = true;
+    for (Node* line : ChildrenOf("ttpara")) {
+      if (!first) text += L'\n';
+      text += LineText(*line);
+      first = false;
+    }
+    return text;
+  }
+  void SetStr(const std::wstring& text) override {
+    RemoveChildren("ttpara");
+    size_t start = 0;
+    while (!text.empty()) {
+      const size_t end = text.find(L'\n', start);
+      AddLine()->AddItem()->SetStr(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
+      if (end == std::wstring::npos) break;
+      start = end + 1;
+    }
+  }
+  int32_t GetLineCount() override { return static_cast<int32_t>(ChildrenOf("ttpara").size()); }
+  vtapi::ITextLinePtr GetLine(int32_t index) override {
+    const auto lines = ChildrenOf("ttpara");
+    if (index < 0 || index >= static_cast<int32_t>(lines.size())) return nullptr;
+    return As<vtapi::ITextLine>(lines[static_cast<size_t>(index)]);
+  }
+  vtapi::ITextLinePtr AddLine() override {
+    if (!Parent() && root_) root_->Append(NodeRef{vtapi::IAPIObjectPtr(Identity()), this});
+    NodeRef line = MakeNode("ttpara");
+    Append(line);
+    return As<vtapi::ITextLine>(line.node);
+  }
+
+ private:
+  Node* root_ = nullptr;
+};
+
 void AddLeaderTexts(Node& leader) {
   for (int32_t slot = vtapi::vtLeaderTextOnShelf; slot <= vtapi::vtLeaderTextAfterShelf; ++slot) {
     NodeRef text = MakeNode("ltext");
@@ -671,6 +747,8 @@ NodeRef MakeNode(const KindSpec& kind) {
   if (name == "ltext") return Make<LeaderTextNode>(kind);
   if (name == "tline") return Make<TextLineNode>(kind);
   if (name == "titem") return Make<TextItemNode>(kind);
+  if (name == "ttpara") return Make<ParagraphNode>(kind);
+  if (name == "techdemand") return Make<RequirementsNode>(kind);
   if (name == "layer") return Make<LayerNode>(kind);
   if (name == "curvestyle") return Make<StyleNode>(kind);
   if (name == "group") return Make<GroupNode>(kind);
@@ -679,6 +757,18 @@ NodeRef MakeNode(const KindSpec& kind) {
 }
 
 Node* NodeOf(vtapi::IAPIObject* object) { return dynamic_cast<Node*>(object); }
+
+vtapi::IAPIObject* QueryRequirements(Node& root) {
+  const auto held = root.ChildrenOf("techdemand");
+  Node* node = held.empty() ? nullptr : held.front();
+  NodeRef made;
+  if (!node) {
+    made = MakeNode("techdemand");
+    static_cast<RequirementsNode*>(made.node)->SetRoot(root);
+    node = made.node;
+  }
+  return node->Identity()->QueryInterface(vtapi::ITechnicalDemand::IID);
+}
 
 vtapi::IDrawingObjectPtr ObjectOf(Node* node) { return As<vtapi::IDrawingObject>(node); }
 

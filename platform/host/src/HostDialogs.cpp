@@ -95,6 +95,7 @@ class HostDialogs::Player final : public QObject {
   int prepareCalls = 0;
   std::deque<SignChoice> signChoices;
   std::deque<std::wstring> textChoices;
+  std::deque<std::wstring> textAnswers;
   std::deque<std::pair<bool, std::wstring>> specialTextChoices;
   std::deque<std::pair<bool, uint32_t>> colorChoices;
   std::vector<UtilityCall> utilityCalls;
@@ -439,6 +440,7 @@ void HostDialogs::CountPrepareCall() { ++player_->prepareCalls; }
 
 void HostDialogs::QueueSignChoice(SignChoice choice) { player_->signChoices.push_back(std::move(choice)); }
 void HostDialogs::QueueTextChoice(const std::wstring& text) { player_->textChoices.push_back(text); }
+void HostDialogs::QueueTextAnswer(const std::wstring& text) { player_->textAnswers.push_back(text); }
 void HostDialogs::QueueSpecialTextChoice(bool confirmed, const std::wstring& text) {
   player_->specialTextChoices.emplace_back(confirmed, text);
 }
@@ -466,6 +468,13 @@ std::wstring HostDialogs::NextTextChoice(const std::wstring& caption, uintptr_t 
   std::wstring text;
   PopFront(player_->textChoices, text);
   player_->utilityCalls.push_back({"text", caption, parent != 0 && parent == MainWindowHandle(), !text.empty()});
+  return text;
+}
+
+std::wstring HostDialogs::NextTextAnswer(const std::wstring& prompt, uintptr_t parent) {
+  std::wstring text;
+  PopFront(player_->textAnswers, text);
+  player_->utilityCalls.push_back({"question", prompt, parent != 0 && parent == MainWindowHandle(), !text.empty()});
   return text;
 }
 

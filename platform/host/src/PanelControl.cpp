@@ -354,6 +354,10 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
     checked_ = number == 1;
     return true;
   }
+  if (kind_ == vtapi::vtControlGrid && ParseInt(value, number) && number >= 0 && number < GetRowCount()) {
+    gridCurrentRow_ = number;
+    return true;
+  }
   if (kind_ == vtapi::vtControlTwinSwitcher && ParseInt(value, number) && (number == 1 || number == 2)) {
     position_ = static_cast<vtapi::vtTwinSwitcherValueEnum>(number);
     return true;
@@ -414,7 +418,7 @@ std::string PanelControl::Describe() {
     for (size_t i = 0; i < 4; ++i) text += editListFlags_[i] ? kFlags[i] : "";
     if (toolBar_) text += " tool-bar:" + DescribeButtons("", PanelControl::From(toolBar_)->buttons_);
   }
-  if (kind_ == vtControlGrid) text += std::string(gridFlags_[0] ? " header" : "") + (gridFlags_[1] ? " editable" : "");
+  if (kind_ == vtControlGrid) text += std::string(gridFlags_[0] ? " header" : "") + (gridFlags_[1] ? " editable" : "") + DescribeGrid();
   text += DescribeButtons("button ", buttons_) + DescribeButtons("side ", additionButtons_);
   if (menu_) text += " menu=" + std::to_string(menu_->GetItemCount());
   return text;

@@ -110,6 +110,10 @@ class PanelControl final
   int32_t GetCurrentIndex() override { return current_; }
   void SetCurrentIndex(int32_t index) override;
   void SetAllowTypedValues(bool allow) override { allowTyped_ = allow; }
+  void ClearItems() override {
+    items_.clear();
+    current_ = -1;
+  }
   bool AddItem(const std::wstring& text, int32_t glyph) override;
   void SetItemFontName(int32_t index, const std::wstring& fontName) override;
   void SetShowCheckMarks(bool show) override { editListFlags_[0] = show; }
@@ -136,6 +140,14 @@ class PanelControl final
   // IPropertyGrid, IPropertySlideBox, IPropertyBasePoint
   void SetShowHeader(bool show) override { gridFlags_[0] = show; }
   void SetEditable(bool editable) override { gridFlags_[1] = editable; }
+  void SetColumnCount(int32_t count) override;
+  void SetColumnWidth(int32_t column, int32_t width) override;
+  int32_t GetRowCount() override { return static_cast<int32_t>(gridRows_.size()); }
+  void SetRowCount(int32_t count) override;
+  std::wstring GetCellText(int32_t row, int32_t column) override;
+  void SetCellText(int32_t row, int32_t column, const std::wstring& text) override;
+  int32_t GetCurrentRow() override { return gridCurrentRow_; }
+  void SetCurrentRow(int32_t row) override;
   void SetHeight(int32_t height) override { height_ = height; }
   void SetShowScrollBars(bool show) override { scrollBars_ = show; }
   void Update() override { ++refreshes_; }
@@ -167,6 +179,7 @@ class PanelControl final
   bool SelectFromUser(const std::wstring& value);
   std::string DescribeValue();
   std::string DescribeItems();
+  std::string DescribeGrid();
 
   Application& app_;
   int references_ = 0;
@@ -195,6 +208,9 @@ class PanelControl final
   bool allowTyped_ = false;
   bool editListFlags_[4] = {true, true, true, true};
   bool gridFlags_[2] = {true, true};
+  std::vector<int32_t> gridWidths_;
+  std::vector<std::vector<std::wstring>> gridRows_;
+  int32_t gridCurrentRow_ = -1;
   vtapi::IPropertyToolBarPtr toolBar_;
   bool checked_ = false;
   vtapi::vtCheckBoxVisualStyleEnum style_ = vtapi::vtCheckBoxDefault;

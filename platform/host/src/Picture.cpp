@@ -15,6 +15,7 @@
 #include "Parametric.h"
 #include "ParametricPicture.h"
 #include "TextMeasure.h"
+#include "vtapi/VtTechnicalDemand.h"
 #include "vtapi/VtText.h"
 
 namespace veltra {
@@ -43,6 +44,25 @@ QString ToQString(const std::wstring& text) {
   return QString::fromStdString(vtapi::WideToUtf8(text));
 }
 
+// A run of a text line as it is drawn.
+struct Run {
+  std::wstring text;
+  double height;
+  double widthFactor;
+  int64_t color;
+};
+
+// The lines of the drawing's technical requirements as shown: numbered items with their number.
+std::vector<std::pair<std::wstring, Node*>> RequirementLines(Node& root) {
+  std::vector<std::pair<std::wstring, Node*>> lines;
+  int number = 0;
+  for (Node* paragraph : RequirementParagraphs(root)) {
+    const bool numbered = paragraph->Int("state") == vtapi::vtParagraphNumbered;
+    lines.emplace_back(numbered ? std::to_wstring(++number) + L". " : std::wstring(), paragraph);
+  }
+  return lines;
+}
+
 class Painter {
  public:
   Painter(QPainter& painter, Node& root) : p_(painter), root_(root) {
@@ -59,6 +79,24 @@ class Painter {
       for (const auto& child : view->Children())
         if (!child.node->Has("layer") || LayerShown(*view, child.node->Int("layer"))) PaintObject(*child.node);
       p_.restore();
+    }
+    PaintRequirements();
+  }
+
+  // The technical requirements from their place on the sheet down, a line a paragraph.
+  void PaintRequirements() {
+    const auto held = root_.ChildrenOf("techdemand");
+    if (held.empty()) return;
+    viewScale_ = 1;
+    double baseline = held.front()->Real("y") - kDefaultTextHeight;
+    for (const auto& [number, paragraph] : RequirementLines(root_)) {
+      p_.setPen(ColorOf(0));
+      double cursor = held.front()->Real("x");
+      cursor += PaintMarkup(number, cursor, baseline, kDefaultTextHeight, 1, true);
+      for (const Run& run : RunsOf(*paragraph)) {
+        cursor += PaintMarkup(run.text, cursor, baseline, run.height, run.widthFactor, true);
+      }
+      baseline -= kDefaultLineStep;
     }
   }
 
@@ -187,10 +225,20 @@ class Painter {
     return cursor - x;
   }
 
+  // The runs of a line: its items and the numbers of its hypertext items (in the line's height).
+  static std::vector<Run> RunsOf(Node& line) {
+    std::vector<Run> runs;
+    for (const auto& child : line.Children()) {
+      Node& item = *child.node;
+      if (item.Is("titem")) runs.push_back({item.Text("text"), ItemHeight(item), item.Real("widthfactor"), item.Int("color")});
+      if (item.Is("tlink")) runs.push_back({RequirementNumberText(line, item.Int("index")), LineHeight(line), 1, 0});
+    }
+    return runs;
+  }
+
   double LineWidth(Node& line) {
     double width = 0;
-    for (Node* item : line.ChildrenOf("titem"))
-      width += PaintMarkup(item->Text("text"), 0, 0, ItemHeight(*item), item->Real("widthfactor"), false);
+    for (const Run& run : RunsOf(line)) width += PaintMarkup(run.text, 0, 0, run.height, run.widthFactor, false);
     return width;
   }
 
@@ -216,10 +264,9 @@ class Painter {
       const int64_t lineAlign = line->Int("align") != 0 ? line->Int("align") : align;
       double cursor = x - (lineAlign == vtapi::vtAlCentre ? width * factor / 2
                                                           : lineAlign == vtapi::vtAlRight ? width * factor : 0);
-      for (Node* item : line->ChildrenOf("titem")) {
-        p_.setPen(ColorOf(item->Int("color")));
-        cursor += PaintMarkup(item->Text("text"), cursor, baseline, ItemHeight(*item),
-                              item->Real("widthfactor") * factor, true);
+      for (const Run& run : RunsOf(*line)) {
+        p_.setPen(ColorOf(run.color));
+        cursor += PaintMarkup(run.text, cursor, baseline, run.height, run.widthFactor * factor, true);
       }
     }
   }
@@ -352,6 +399,15 @@ Rect SheetArea(Node& root) {
         t.Apply(x, y);
         area.Add(x, y);
       }
+    }
+  }
+  if (const auto held = root.ChildrenOf("techdemand"); !held.empty()) {
+    const double x = held.front()->Real("x");
+    double y = held.front()->Real("y");
+    for (const auto& [number, paragraph] : RequirementLines(root)) {
+      area.Add(x, y);
+      area.Add(x + MeasureMarkupText(number + LineText(*paragraph), kDefaultTextHeight), y - kDefaultLineStep);
+      y -= kDefaultLineStep;
     }
   }
   if (!area.valid) area.Add(0, 0);

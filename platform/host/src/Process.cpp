@@ -103,12 +103,13 @@ void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
   selectItem.RemoveOwner(owner);
   userMenuCommand.RemoveOwner(owner);
   contextMenuType.RemoveOwner(owner);
+  fillContextPanel.RemoveOwner(owner);
 }
 
 int32_t ProcessParam::HandlerCount() const {
   const size_t count = buttonClick.items.size() + buttonUpdate.items.size() + controlCommand.items.size() +
                        changeControlValue.items.size() + selectItem.items.size() + userMenuCommand.items.size() +
-                       contextMenuType.items.size();
+                       contextMenuType.items.size() + fillContextPanel.items.size();
   return static_cast<int32_t>(count);
 }
 
@@ -283,6 +284,7 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
       const auto copy = panel.contextMenuType.items;
       for (const auto& item : copy) type = item.second(static_cast<int32_t>(event.x), static_cast<int32_t>(event.y));
       app_.transcript.push_back("  [panel] context menu " + std::to_string(type));
+      if (type == vtapi::vtProcessContextPanel) ShowContextPanel(panel);
       break;
     }
     case Kind::PrintPanel: {
@@ -294,6 +296,9 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     }
     case Kind::Stop:
       stopped_ = true;
+      break;
+    case Kind::PictureSlideBox:
+      PictureSlideBox(event, panel);
       break;
   }
 }

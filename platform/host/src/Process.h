@@ -78,6 +78,8 @@ class ProcessParam final
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) override;
   void AddGetContextMenuTypeHandler(
       const std::wstring& owner, std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)> handler) override;
+  void AddFillContextPanelHandler(const std::wstring& owner,
+                                  std::function<void(const vtapi::IProcessContextPanelPtr&)> handler) override;
 
   // -- the host's side
   // The control of that id as the user finds it: the first one in tab order.
@@ -97,6 +99,7 @@ class ProcessParam final
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>> selectItem;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> userMenuCommand;
   OwnedHandlers<std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>> contextMenuType;
+  OwnedHandlers<std::function<void(const vtapi::IProcessContextPanelPtr&)>> fillContextPanel;
 
  private:
   std::vector<int32_t> SpecButtonIds() const;
@@ -149,6 +152,9 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   // Puts what was set on the process since the last run shown into the transcript; false
   // when nothing was set.
   bool ShowSettingsOfRun(const std::wstring& caption);
+  void PlayOnControl(const ProcessEvent& event, ProcessParam& parameters);
+  void PictureSlideBox(const ProcessEvent& event, ProcessParam& parameters);
+  void ShowContextPanel(ProcessParam& parameters);
 
   Application& app_;
   bool is3D_;

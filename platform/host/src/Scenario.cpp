@@ -171,6 +171,11 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
     event.id = verb == "enter" ? vtapi::vtSpecButtonEnter : vtapi::vtSpecButtonEscape;
   } else if (verb == "print") {
     event.kind = Kind::PrintPanel;
+  } else if (verb == "slide-picture") {
+    event.kind = Kind::PictureSlideBox;
+    ok = static_cast<bool>(in >> event.id);
+    event.value = FromUtf8(Rest(in));
+    ok = ok && !event.value.empty();
   } else {
     return false;
   }

@@ -98,6 +98,10 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.QueueTextChoice(FromUtf8(Rest(in)));
     return true;
   }
+  if (verb == "text-answer") {
+    dialogs.QueueTextAnswer(FromUtf8(Rest(in)));
+    return true;
+  }
   return false;
 }
 

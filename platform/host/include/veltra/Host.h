@@ -63,6 +63,7 @@ struct ProcessEvent {
     ContextMenu,      // the user asks for a context menu at x, y
     PrintPanel,       // the panel as the user sees it goes to the transcript
     Stop,
+    PictureSlideBox,  // the document of slide box id drawn into <value>.svg and .png of the work folder
   };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;

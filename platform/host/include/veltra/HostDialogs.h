@@ -101,6 +101,7 @@ class HostDialogs {
   // -- the dialogs utility: answers in order; without one the choice is cancelled
   void QueueSignChoice(SignChoice choice);
   void QueueTextChoice(const std::wstring& text);
+  void QueueTextAnswer(const std::wstring& text);
   void QueueSpecialTextChoice(bool confirmed, const std::wstring& text);
   void QueueColorChoice(bool confirmed, uint32_t color);
   const std::vector<UtilityCall>& UtilityCalls() const;
@@ -108,6 +109,7 @@ class HostDialogs {
   // Used by the host's dialogs utility object.
   SignChoice NextSignChoice(const std::string& kind, uintptr_t parent);
   std::wstring NextTextChoice(const std::wstring& caption, uintptr_t parent);
+  std::wstring NextTextAnswer(const std::wstring& prompt, uintptr_t parent);
   bool NextSpecialTextChoice(std::wstring& text, uintptr_t parent);
   bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
 

@@ -25,6 +25,7 @@
 //   menu 30200 42001          user menu command of a control's context menu
 //   enter / escape            the special buttons of the process
 //   print                     the panel as the user sees it at that moment
+//   slide-picture 30915 box   the document the panel's slide box shows, into box.svg, box.png
 //   stop
 //   properties                print the property values of the selected objects
 //   save drawing.vcd          write the active document out (relative to the work folder)
@@ -71,6 +72,7 @@
 //   variables                 list its variables and the texts of its dimensions
 //   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
 //   text-choice Текст         answer of the next text choice of the host
+//   text-answer Текст         answer of the next one-line text question of the host
 //   # comment
 #include <iosfwd>
 #include <sstream>

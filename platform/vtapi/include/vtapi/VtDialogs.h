@@ -40,6 +40,8 @@ class IApplicationDialogsUtils : public IAPIObject {
   virtual bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) = 0;
   // Disables the main window while a library window runs, and enables it again.
   virtual void EnableMainWindow(bool enable) = 0;
+  // Asks the user for one line of text under the prompt; empty when cancelled.
+  virtual std::wstring AskText(uintptr_t parentWindow, const std::wstring& prompt) = 0;
 };
 VTAPI_SMART_PTR(IApplicationDialogsUtils);
 

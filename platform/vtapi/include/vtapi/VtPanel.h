@@ -107,6 +107,15 @@ class IPropertyControlTips : public IAPIObject {
   virtual void SetTips(const std::wstring& tips) = 0;
 };
 VTAPI_SMART_PTR(IPropertyControlTips);
+// The panel a right click opens at the cursor: controls of the process panel, in the order
+// added, and separators between them.
+class IProcessContextPanel : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(720);
+  virtual bool AddControl(const IPropertyControlPtr& control) = 0;
+  virtual bool AddSeparator() = 0;
+  virtual int32_t GetCount() = 0;
+};
 
 // The controls of a tab in panel order; Add appends a new control of a kind.
 class IPropertyControls : public IAPIObject {
@@ -190,6 +199,8 @@ class IPropertyList : public IPropertyEdit {
   virtual void SetIntValue(int32_t value) = 0;
   // The host's second list option: the user may type values that are not items.
   virtual void SetAllowTypedValues(bool allow) = 0;
+  // Removes every item; no item is current then.
+  virtual void ClearItems() = 0;
 };
 VTAPI_SMART_PTR(IPropertyList);
 
@@ -292,6 +303,16 @@ class IPropertyGrid : public IPropertyControl {
   VTAPI_INTERFACE_ID(717);
   virtual void SetShowHeader(bool show) = 0;
   virtual void SetEditable(bool editable) = 0;
+  // Columns with their widths, rows (the header row included) and their cell texts.
+  virtual void SetColumnCount(int32_t count) = 0;
+  virtual void SetColumnWidth(int32_t column, int32_t width) = 0;
+  virtual int32_t GetRowCount() = 0;
+  virtual void SetRowCount(int32_t count) = 0;
+  virtual std::wstring GetCellText(int32_t row, int32_t column) = 0;
+  virtual void SetCellText(int32_t row, int32_t column, const std::wstring& text) = 0;
+  // The row the user chose; -1 when none.
+  virtual int32_t GetCurrentRow() = 0;
+  virtual void SetCurrentRow(int32_t row) = 0;
 };
 VTAPI_SMART_PTR(IPropertyGrid);
 
@@ -355,6 +376,9 @@ class IPropertiesManagerEvents : public IAPIObject {
       const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t itemId)> handler) = 0;
   virtual void AddGetContextMenuTypeHandler(
       const std::wstring& owner, std::function<vtProcessContextMenuType(int32_t x, int32_t y)> handler) = 0;
+  // Fills the context panel when the context-menu type asked for one.
+  virtual void AddFillContextPanelHandler(const std::wstring& owner,
+                                          std::function<void(const IProcessContextPanelPtr&)> handler) = 0;
 };
 VTAPI_SMART_PTR(IPropertiesManagerEvents);
 

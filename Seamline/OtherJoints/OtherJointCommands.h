@@ -1,0 +1,6 @@
+#pragma once
+// The command objects of the other joints, for the dispatcher.
+#include "SLCommandObjects.h"
+
+// A new command object of an other-joint kind (206-210), or null for any other kind.
+CBaseProcess* CreateOtherJointCommand(slCommandObject kind);

@@ -1,0 +1,74 @@
+#include "OtherCommandFixture.h"
+
+#include <sstream>
+
+#include "SLCommandObjects.h"
+#include "SLConfigFiles.h"
+#include "SLEntry.h"
+#include "SLHelpers.h"
+#include "SLResources.h"
+
+namespace seamline::test {
+
+void OtherCommandTest::SetUp() {
+  HostTest::SetUp();
+  ASSERT_TRUE(LoadSeamline(BondaraKind::Real));
+  g_VeltraApp = &host().Api();
+  ASSERT_TRUE(CreateCSeamlineObject());
+  CommandObjects() = DefaultCommandObjects();
+  LoadResources();
+  RunSeamlineCommand(230);  // the first start writes the settings file
+  drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+  host().ClearMessages();
+}
+
+void OtherCommandTest::TearDown() {
+  drawing_ = nullptr;
+  DeleteCSeamline();
+  g_VeltraApp = nullptr;
+  HostTest::TearDown();
+}
+
+void OtherCommandTest::Settings(const std::function<void(ParamLibCommand&)>& change) {
+  ParamLibCommand settings{};
+  LoadParamCommLibFileConfig(&settings);
+  change(settings);
+  ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&settings, sizeof settings, true, 2, L"Seamline.cfg"));
+}
+
+std::string OtherCommandTest::ConfigFile(const std::wstring& name) { return ToUtf8(GetPathLibConfigFile(name.c_str())); }
+
+void OtherCommandTest::Queue(veltra::ProcessEvent::Kind kind, int32_t id, int32_t button, std::wstring value) {
+  veltra::ProcessEvent event;
+  event.kind = kind;
+  event.id = id;
+  event.buttonId = button;
+  event.value = std::move(value);
+  host().QueueProcessEvent(event);
+}
+
+std::string OtherCommandTest::RunAndPrint(uint32_t id) {
+  Queue(veltra::ProcessEvent::Kind::PrintPanel);
+  Queue(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEscape);
+  const size_t before = host().Transcript().size();
+  RunSeamlineCommand(id);
+  const auto& transcript = host().Transcript();
+  for (size_t i = transcript.size(); i > before; --i) {
+    if (transcript[i - 1].find("  panel ") == 0) return transcript[i - 1];
+  }
+  return {};
+}
+
+std::string OtherCommandTest::LineOf(const std::string& panel, int32_t id) {
+  std::istringstream lines(panel);
+  const std::string key = " " + std::to_string(id) + " ";
+  for (std::string line; std::getline(lines, line);) {
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos) continue;
+    const size_t kindEnd = line.find(' ', start);
+    if (kindEnd != std::string::npos && line.compare(kindEnd, key.size(), key) == 0) return line.substr(start);
+  }
+  return {};
+}
+
+}  // namespace seamline::test

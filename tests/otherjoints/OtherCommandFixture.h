@@ -1,0 +1,37 @@
+#pragma once
+// Fixture of the other-joint commands: the test's copy of the drawing library runs its own
+// command objects in the emulated host, a drawing active; the library settings are written
+// into the settings file, which every command run reads.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CSeamline.h"
+#include "HostFixture.h"
+#include "ParamLibCommand.h"
+#include "veltra/Host.h"
+
+namespace seamline::test {
+
+class OtherCommandTest : public HostTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Changes the stored library settings.
+  void Settings(const std::function<void(ParamLibCommand&)>& change);
+  // The full name of a file of the library's configuration folder.
+  static std::string ConfigFile(const std::wstring& name);
+  void Queue(veltra::ProcessEvent::Kind kind, int32_t id = 0, int32_t button = 0, std::wstring value = {});
+  void Value(int32_t id, const std::wstring& value) { Queue(veltra::ProcessEvent::Kind::ControlValue, id, 0, value); }
+  void Command(int32_t id, int32_t button) { Queue(veltra::ProcessEvent::Kind::ControlCommand, id, button); }
+  void Menu(int32_t id, int32_t item) { Queue(veltra::ProcessEvent::Kind::UserMenuCommand, id, item); }
+  // Runs the command with the queued steps, then prints the panel and ends the command.
+  std::string RunAndPrint(uint32_t id);
+  // The line of a control in a printed panel; empty when the panel has none.
+  static std::string LineOf(const std::string& panel, int32_t id);
+
+  vtapi::IVeltraDocumentPtr drawing_;
+};
+
+}  // namespace seamline::test
