@@ -14,6 +14,24 @@
 
 struct TabParWeldAndOther;
 struct ParamView;
+class CDataMacro;
+
+// The purposes of a walk over all designation objects of the active document.
+enum slTypeLoadParamObozn : int32_t {
+  slLoadAddListStrParam = 0,
+  slSetTextTableSeamsInParam = 1,
+  slSetPropertySeamsInParam = 2,
+  slLoadAddParamWeldSymbols = 3,
+  slGetParamAnalizOboznGost = 4,
+  slGetSeamMassaAll = 5,
+  slGetCountAndMassSvHovNum = 6,
+  slAddIntellectArrayOboznHov = 7,
+  slSetPropertyConctrInParam = 8,
+  slLoadParamListParamLsM = 9,
+};
+
+// The construction-element macros a walk for slSetPropertyConctrInParam collects.
+using ArrayMacroConstr = std::vector<vtapi::IMacroObjectPtr>;
 
 class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcessDrawing {
  public:
@@ -101,6 +119,17 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
     return true;
   }
 
+  // -- the designation walker (CBaseProcessWalker.cpp)
+  // Visits every macro object of every view of the active drawing (the designation objects of
+  // the top part in a 3D model) and hands each to the purpose's callee; always true.
+  bool LoadParamAllObozn(slTypeLoadParamObozn typeLoad, void* pvInParam, void* pvInOutParam, void* pvClassFuc);
+  bool RunFuncParamAllObozn(slTypeLoadParamObozn typeLoad, const vtapi::IViewPtr& viewObj,
+                            const vtapi::IVeltraAPIObjectPtr& objectPtr, bool bEditObj, void* pvInParam,
+                            void* pvInOutParam, void* pvClassFuc);
+  int32_t GetParamObjToDataMacro(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro& dataObj);
+  bool SetParamObjToDataMacro(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro& dataObj);
+  int GetCreateObozn2Dor3D(vtapi::IMacroObjectPtr& editMacro);
+
   // -- the protocol
   bool CreateParamCommand();
   bool ExecuteCommandLib();
@@ -174,4 +203,9 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   // A new control of a kind in the current collection, with the common set-up.
   vtapi::IPropertyControlPtr AddControl(vtapi::ControlTypeEnum kind, int32_t iCtrlID);
   const std::wstring& IconFont(bool library) const;
+  // One view's macro objects and the designation objects of a 3D model, for the walker.
+  bool WalkView(slTypeLoadParamObozn typeLoad, const vtapi::IViewPtr& view, vtapi::ICancelableProgressBarPtr& bar,
+                void* pvInParam, void* pvInOutParam, void* pvClassFuc);
+  bool WalkModel(slTypeLoadParamObozn typeLoad, vtapi::ICancelableProgressBarPtr& bar, void* pvInParam,
+                 void* pvInOutParam, void* pvClassFuc);
 };

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationEditing.h"
 #include "Document.h"
 #include "LibraryEntry.h"
 #include "Process.h"
@@ -71,10 +72,7 @@ vtapi::IProcessParamPtr Application::NewProcessParam() {
   return lastPanel;
 }
 
-bool Application::RunHostCommand(int32_t command, bool) {
-  hostCommandsRun.push_back(command);
-  return true;
-}
+bool Application::RunHostCommand(int32_t command, bool flag) { return EditingOf(*this).Run(command, flag); }
 
 std::wstring Application::GetSystemPath(vtapi::vtSystemPathTypeEnum kind) {
   switch (kind) {
@@ -103,6 +101,7 @@ void Application::RemoveAllHandlers(const std::wstring& owner) {
   createDocumentHandlers.RemoveOwner(owner);
   openDocumentHandlers.RemoveOwner(owner);
   changeActiveDocumentHandlers.RemoveOwner(owner);
+  EditingOf(*this).RemoveOwner(owner);
 }
 
 const LibraryDescriptor* Application::DescriptorFor(const std::wstring& fullFileName) const {

@@ -114,7 +114,6 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::deque<int32_t> messageAnswers;
   std::deque<ProcessEvent> processEvents;
   std::vector<std::wstring> processesRun;
-  std::vector<int32_t> hostCommandsRun;
   std::vector<std::pair<std::wstring, int32_t>> libraryCommandsRun;
   std::vector<std::pair<std::wstring, int32_t>> helpShown;
   OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> createDocumentHandlers;
@@ -144,6 +143,9 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open
   bool desktopOpensFiles = true;
   std::string lastOpenError;
+  // The editing services (ApplicationEditing.cpp): host commands, progress bars, key and
+  // save-for-version events; made at their first use.
+  vtapi::IHostCommandsPtr editing;
   // The answer of a box or balloon the user is shown: the next queued one, else its first button.
   int32_t NextAnswer(int32_t buttons);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DocumentEditEvents.h"
 #include "DocumentServices.h"
 #include "ModelPart.h"
 #include "Process.h"
@@ -54,6 +55,8 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
     return drawing_.get();
   }
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
+  if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())
+    return vtapi::IAPIObjectPtr(static_cast<vtapi::IDocument2DEventsSource*>(EditEvents()))->QueryInterface(id);
   // The model answers for the document.
   if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID))
     return model_->QueryInterface(id);

@@ -11,6 +11,7 @@
 
 namespace veltra {
 class Model3D;
+class DocumentEditEvents;
 }
 
 namespace veltra {
@@ -79,6 +80,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   std::string Describe();
   // The 3D model of a part or assembly document; null for other kinds.
   Model3D* Model() const { return model_; }
+  // The object and window events of a 2D document (null for other kinds; DocumentEditEvents.cpp).
+  DocumentEditEvents* EditEvents();
 
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override;
@@ -101,6 +104,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IUserDataStoragePtr storage_;
   vtapi::IModel3DPtr modelHolder_;
   Model3D* model_ = nullptr;
+  vtapi::IDocument2DEventsSourcePtr editEvents_;
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);

@@ -450,8 +450,37 @@ class LeaderNode final : public DrawingNode<vtapi::IBaseLeader, vtapi::ILeader, 
     width = box.valid ? box.x2 - box.x1 : 0;
     height = box.valid ? box.y2 - box.y1 : 0;
   }
+  bool SetPoint(int32_t branch, int32_t point, double x, double y) override {
+    Node* found = PointOf(branch, point);
+    if (!found) return false;
+    found->SetReal("x", x);
+    found->SetReal("y", y);
+    return true;
+  }
+  bool InsertPoint(int32_t branch, int32_t point, double x, double y) override {
+    Node* found = Branch(branch);
+    if (!found || point < 0 || point > static_cast<int32_t>(found->ChildrenOf("point").size())) return false;
+    NodeRef inserted = MakeNode("point");
+    inserted.node->SetReal("x", x);
+    inserted.node->SetReal("y", y);
+    found->Insert(static_cast<size_t>(point), inserted);
+    return true;
+  }
+  bool DeletePoint(int32_t branch, int32_t point) override {
+    Node* found = PointOf(branch, point);
+    if (!found || Branch(branch)->ChildrenOf("point").size() < 2) return false;
+    Branch(branch)->Remove(found);
+    return true;
+  }
 
  private:
+  Node* PointOf(int32_t branch, int32_t point) const {
+    Node* found = Branch(branch);
+    if (!found) return nullptr;
+    const auto points = found->ChildrenOf("point");
+    if (point < 0 || point >= static_cast<int32_t>(points.size())) return nullptr;
+    return points[static_cast<size_t>(point)];
+  }
   Node* Branch(int32_t index) const {
     const auto branches = ChildrenOf("branch");
     if (index < 0 || index >= static_cast<int32_t>(branches.size())) return nullptr;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Application.h"
+#include "ApplicationEditing.h"
 #include "Desktop.h"
 #include "Document.h"
 #include "HostFiles.h"
@@ -183,7 +184,7 @@ int Host::EndRegistrationCount(const std::wstring& moduleName) const {
   return static_cast<ResourceModule*>(module->second.get())->endRegistrations;
 }
 
-const std::vector<int32_t>& Host::HostCommandsRun() const { return app_->hostCommandsRun; }
+std::vector<std::pair<int32_t, bool>> Host::HostCommandsRun() const { return EditingOf(*app_).commandsRun; }
 const std::vector<std::pair<std::wstring, int32_t>>& Host::LibraryCommandsRun() const {
   return app_->libraryCommandsRun;
 }

@@ -58,6 +58,15 @@ class UserObject3D final
   }
   void SetOrientationMatrix(std::vector<double> matrix) { matrix_ = std::move(matrix); }
   std::wstring GetProductDataKey() override { return productDataKey_; }
+  bool GetParamData(std::vector<uint8_t>& data) override {
+    if (paramData_.empty()) return false;
+    data = paramData_;
+    return true;
+  }
+  bool SetParamData(const std::vector<uint8_t>& data) override {
+    paramData_ = data;
+    return true;
+  }
   std::wstring GetName() override { return name_; }
   void SetName(const std::wstring& name) override { name_ = name; }
 
@@ -66,6 +75,7 @@ class UserObject3D final
   std::vector<double> matrix_;
   std::wstring productDataKey_;
   std::wstring name_;
+  std::vector<uint8_t> paramData_;
 };
 
 }  // namespace veltra
