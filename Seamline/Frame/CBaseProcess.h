@@ -130,6 +130,22 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   bool SetParamObjToDataMacro(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro& dataObj);
   int GetCreateObozn2Dor3D(vtapi::IMacroObjectPtr& editMacro);
 
+  // -- designation texts and the cursor tip (CBaseProcessTexts.cpp)
+  // The unit text of a length unit (0 mm, 1 cm, 2 dm, 3 m) and its factor from millimetres.
+  std::wstring GetTextUnitsLen(int iIdUnitsLen, double& dMultiplier);
+  // The value with the panel's decimals, a space and the unit text.
+  std::wstring GetFormatTextZnCommaAndUnits(const wchar_t* pwUnits, double dZn);
+  std::wstring GetTextMassa(double dMassa);
+  std::wstring GetTextNumAndSummHov(int iNum, int iSumm, bool bStartNSpace);
+  std::wstring GetTextMessageRazmer(int iTypeHov, int typeParamRazmer, bool bOneSeam, bool bShowVar, bool bMenisk);
+  // The full text and count of the weld designation with that number (the only unnumbered
+  // one for 0); its count, 0 when none or, without a number, more than one was found.
+  int GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vtapi::IMacroObjectPtr& macro);
+  void SetInfoCursorObozn(double x, double y, bool bInfoHov);
+  // Clears the cursor tip and forgets the designation it showed.
+  void ResetInfoCursor(bool bRefresh);
+  std::wstring GetTextInfoCursor(vtapi::IMacroObjectPtr& macroObj, bool bInfoHov, bool bInfoHovAll);
+
   // -- the protocol
   bool CreateParamCommand();
   bool ExecuteCommandLib();
@@ -208,4 +224,10 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
                 void* pvInParam, void* pvInOutParam, void* pvClassFuc);
   bool WalkModel(slTypeLoadParamObozn typeLoad, vtapi::ICancelableProgressBarPtr& bar, void* pvInParam,
                  void* pvInOutParam, void* pvClassFuc);
+  // Parts of the cursor tip (CBaseProcessTexts.cpp).
+  const TabParWeldAndOther& TextSettings();
+  std::wstring LengthText(double dLengthMm);
+  std::wstring WeldKindText(CDataMacro& data, bool bInfoHov, bool bInfoHovAll);
+  std::wstring IdenticalSeamsText(CDataMacro& data, bool bInfoHov, bool bInfoHovAll);
+  std::wstring PhysicalText(CDataMacro& data, bool bDetail);
 };
