@@ -5,6 +5,8 @@
 #include <fmt/xchar.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "CBaseProcess.h"
 #include "CDataMacro.h"
@@ -47,6 +49,24 @@ std::wstring SizeTypeError() {
 
 int SizeType(int32_t lTypeParam, slHovParamRazmer side) {
   return CSeamline::GetParamRazmHov(lTypeParam, typeRazmerH, side);
+}
+
+// Whether a macro may hold a standard or non-standard seam of that number, read in place from a
+// record of the current layout; a record of another layout may, and the holder reads it in full.
+bool MayBeSeamOfNumber(const vtapi::IMacroObjectPtr& macro, int iNum) {
+  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
+  vtapi::IUserParametersPtr parameters = macro;
+  if (!parameters || parameters->GetServiceName() != kServiceName) return false;
+  uint32_t word = 0;
+  if (parameters->GetUserDataSize() != kParamMacroOboznSize ||
+      !parameters->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord)
+    return true;
+  int32_t kind = -1, number = 0;
+  parameters->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind);
+  if (kind != 0 && kind != 1) return false;
+  const size_t numberAt =
+      offsetof(ParamMacroObozn, unOb) + (kind == 0 ? offsetof(ParGost, iNumHov) : offsetof(ParNoGost, iNumHov));
+  return parameters->ReadUserData(numberAt, &number, sizeof number) && number == iNum;
 }
 
 bool IsParCom2(int32_t bits) { return g_CSeamline && (g_CSeamline->GetParLib().lParCom2 & bits) != 0; }
@@ -131,6 +151,7 @@ int CBaseProcess::GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vta
     vtapi::IMacroObjectsPtr macros = container ? container->GetMacroObjects() : nullptr;
     for (int32_t i = 0; macros && i < macros->GetCount(); ++i) {
       vtapi::IMacroObjectPtr candidate = macros->GetItem(i);
+      if (!MayBeSeamOfNumber(candidate, iNum)) continue;
       CDataMacro data;
       const int32_t kind = data.LoadMacroObozn2D(candidate);
       if (kind != 0 && kind != 1) continue;

@@ -33,7 +33,7 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
       : owner_(owner), hold_(owner.Identity()), kinds_(std::move(kinds)), make_(std::move(make)) {}
   int32_t GetCount() override { return static_cast<int32_t>(Items().size()); }
   SmartPtr<Item> GetItem(int32_t index) override {
-    const auto items = Items();
+    const auto& items = Items();
     if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
     return As<Item>(items[static_cast<size_t>(index)]);
   }
@@ -45,14 +45,21 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
   }
 
  private:
-  std::vector<Node*> Items() const {
-    std::vector<Node*> items;
+  // The owner's children of the collection's kinds, gathered again only after they changed.
+  const std::vector<Node*>& Items() const {
+    if (cached_ && revision_ == owner_.ChildrenRevision()) return items_;
+    items_.clear();
     for (const auto& child : owner_.Children())
       if (std::find(kinds_.begin(), kinds_.end(), child.node->Kind().name) != kinds_.end())
-        items.push_back(child.node);
-    return items;
+        items_.push_back(child.node);
+    revision_ = owner_.ChildrenRevision();
+    cached_ = true;
+    return items_;
   }
   Node& owner_;
+  mutable std::vector<Node*> items_;
+  mutable uint64_t revision_ = 0;
+  mutable bool cached_ = false;
   vtapi::IAPIObjectPtr hold_;
   std::vector<std::string_view> kinds_;
   NodeMaker make_;
@@ -327,6 +334,10 @@ class MacroNode final
     SetInt("command", commandNumber);
   }
   std::vector<uint8_t> GetUserData() override { return Hex("data"); }
+  size_t GetUserDataSize() override { return Hex("data").size(); }
+  bool ReadUserData(size_t offset, void* buffer, size_t count) override {
+    return ReadBytes(Hex("data"), offset, buffer, count);
+  }
   bool SetUserData(const std::vector<uint8_t>& data) override {
     SetHex("data", data);
     return true;

@@ -25,6 +25,10 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
     commandNumber_ = commandNumber;
   }
   std::vector<uint8_t> GetUserData() override { return userData_; }
+  size_t GetUserDataSize() override { return userData_.size(); }
+  bool ReadUserData(size_t offset, void* buffer, size_t count) override {
+    return ReadBytes(userData_, offset, buffer, count);
+  }
   bool SetUserData(const std::vector<uint8_t>& data) override {
     userData_ = data;
     return true;

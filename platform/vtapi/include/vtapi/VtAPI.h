@@ -247,6 +247,10 @@ class IUserParameters : public IAPIObject {
                                     int32_t commandNumber) = 0;
   virtual std::vector<uint8_t> GetUserData() = 0;
   virtual bool SetUserData(const std::vector<uint8_t>& data) = 0;
+  // A part of the data without copying the rest: count bytes from offset; false when the data
+  // is shorter.
+  virtual size_t GetUserDataSize() = 0;
+  virtual bool ReadUserData(size_t offset, void* buffer, size_t count) = 0;
 };
 VTAPI_SMART_PTR(IUserParameters);
 

@@ -1,0 +1,165 @@
+// A drawing of 10,000 weld designations in an emulated host: the walk for the text-update
+// purpose, whose callee reads every designation's record, against a bare visit of the same
+// macro objects; and the cursor tip over an identical-seam designation, which looks up the
+// seam of its number among all of them (the last one: the whole drawing is searched).
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+
+#include "BoundedTextCopy.h"
+#include "CBaseProcess.h"
+#include "CDataMacro.h"
+#include "CSeamline.h"
+#include "ParamMacroObozn.h"
+#include "SLHelpers.h"
+#include "SLResources.h"
+#include "veltra/Host.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDesignations = 10000;
+constexpr int kSoughtNumber = 7;
+
+// The callee of the text-update walk: it reads the record of every object it is handed.
+class TextUpdateProcess : public CBaseProcess {
+ public:
+  void SetTextTableSeamsInProperties(void*, void*, const vtapi::IVeltraAPIObjectPtr& object) override {
+    CDataMacro data;
+    kinds += GetParamObjToDataMacro(object, data);
+  }
+  TabParWeldAndOther* GetTabPar() override { return &block; }
+  long kinds = 0;
+  TabParWeldAndOther block{};
+};
+
+std::vector<uint8_t> Record(int32_t kind, int number) {
+  ParamMacroObozn record;
+  std::memset(&record, 0, sizeof(record));
+  record.lTypeObozn = kind;
+  record.ulVersionAndSizeDate = 0x06001B80u;
+  wcscpy_sSL(record.unOb.stParGost.wsStandart, 32, L"ГОСТ 5264-80");
+  wcscpy_sSL(record.unOb.stParGost.wsParam, 10, L"5");
+  if (kind == 0) record.unOb.stParGost.iNumHov = number;
+  if (kind == 2) record.unOb.stParOdHov.iNumHov = number;
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  return {bytes, bytes + sizeof(record)};
+}
+
+class BenchDrawing {
+ public:
+  BenchDrawing() {
+    std::random_device random;
+    stage_ = fs::temp_directory_path() / ("seamline-walk-bench-" + std::to_string(random()));
+    const fs::path library = stage_ / "Libs" / "Seamline" / "libSeamline.vlb";
+    fs::create_directories(library.parent_path());
+    std::ofstream(library).put('\0');
+    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
+    host_->RegisterStandardLibraries();
+    g_VeltraApp = &host_->Api();
+    g_VeltraApp->GetLibraryManager()->GetProceduresLibraries()->Add(library.wstring(), L"");
+    LoadResources();
+    seamline_ = std::make_unique<CSeamline>();
+    g_CSeamline = seamline_.get();
+    drawing_ = host_->CreateDocument(vtapi::vtDocumentDrawing);
+    seamline_->InitParamSeamline();
+    views_ = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews();
+    vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views_->GetActiveView())->GetMacroObjects();
+    for (int i = 0; i < kDesignations; ++i) Add(macros, 0, i + 1 == kDesignations ? kSoughtNumber : 1);
+    identical_ = Add(macros, 2, kSoughtNumber);
+    process_.SetViewsDoc(views_);
+  }
+  ~BenchDrawing() {
+    identical_ = nullptr;
+    views_ = nullptr;
+    drawing_ = nullptr;
+    g_CSeamline = nullptr;
+    seamline_.reset();
+    FreeResources();
+    g_VeltraApp = nullptr;
+    host_.reset();
+    std::error_code error;
+    fs::remove_all(stage_, error);
+  }
+  BenchDrawing(const BenchDrawing&) = delete;
+  BenchDrawing& operator=(const BenchDrawing&) = delete;
+
+  TextUpdateProcess& Process() { return process_; }
+  vtapi::IViewsPtr& Views() { return views_; }
+  vtapi::IMacroObjectPtr& Identical() { return identical_; }
+
+ private:
+  static vtapi::IMacroObjectPtr Add(vtapi::IMacroObjectsPtr& macros, int32_t kind, int number) {
+    vtapi::IMacroObjectPtr macro = macros->Add(0);
+    vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
+    vtapi::IUserParametersPtr(macro)->SetUserData(Record(kind, number));
+    return macro;
+  }
+
+  fs::path stage_;
+  std::unique_ptr<veltra::Host> host_;
+  std::unique_ptr<CSeamline> seamline_;
+  vtapi::IVeltraDocumentPtr drawing_;
+  vtapi::IViewsPtr views_;
+  vtapi::IMacroObjectPtr identical_;
+  TextUpdateProcess process_;
+};
+
+BenchDrawing& Drawing() {
+  static BenchDrawing drawing;
+  return drawing;
+}
+
+// The same macro objects visited as the walker fetches them, without reading a record.
+void BM_BareVisit(benchmark::State& state) {
+  vtapi::IViewsPtr& views = Drawing().Views();
+  for (auto _ : state) {
+    long visited = 0;
+    for (int32_t v = 0; v < views->GetCount(); ++v) {
+      vtapi::IDrawingContainerPtr container = views->GetItem(v);
+      vtapi::IMacroObjectsPtr macros = container->GetMacroObjects();
+      for (int32_t i = 0; i < macros->GetCount(); ++i) {
+        const vtapi::IVeltraAPIObjectPtr object = vtapi::IAPIObjectPtr(macros->GetItem(i));
+        visited += object ? 1 : 0;
+      }
+    }
+    benchmark::DoNotOptimize(visited);
+  }
+  state.SetItemsProcessed(state.iterations() * (kDesignations + 1));
+}
+BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);
+
+void BM_WalkForTextUpdate(benchmark::State& state) {
+  TextUpdateProcess& process = Drawing().Process();
+  for (auto _ : state) {
+    process.LoadParamAllObozn(slSetTextTableSeamsInParam, nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(process.kinds);
+  }
+  state.SetItemsProcessed(state.iterations() * (kDesignations + 1));
+}
+BENCHMARK(BM_WalkForTextUpdate)->Unit(benchmark::kMillisecond);
+
+// The walker's own cost: the same walk handing every object to a callee that does nothing.
+void BM_WalkWithoutDecoding(benchmark::State& state) {
+  CBaseProcess process;
+  process.SetViewsDoc(Drawing().Views());
+  for (auto _ : state) process.LoadParamAllObozn(slSetTextTableSeamsInParam, nullptr, nullptr, nullptr);
+  state.SetItemsProcessed(state.iterations() * (kDesignations + 1));
+}
+BENCHMARK(BM_WalkWithoutDecoding)->Unit(benchmark::kMillisecond);
+
+void BM_CursorTipOverIdenticalSeams(benchmark::State& state) {
+  TextUpdateProcess& process = Drawing().Process();
+  for (auto _ : state) benchmark::DoNotOptimize(process.GetTextInfoCursor(Drawing().Identical(), false, false));
+}
+BENCHMARK(BM_CursorTipOverIdenticalSeams)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
