@@ -160,6 +160,17 @@ void BM_CursorTipOverIdenticalSeams(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorTipOverIdenticalSeams)->Unit(benchmark::kMillisecond);
 
+// The part of the tip that searches the drawing for the seam of the number.
+void BM_SeamOfNumberLookup(benchmark::State& state) {
+  TextUpdateProcess& process = Drawing().Process();
+  for (auto _ : state) {
+    std::wstring text;
+    vtapi::IMacroObjectPtr found;
+    benchmark::DoNotOptimize(process.GetOboznWeldStrNumAndIntSumm(text, kSoughtNumber, found));
+  }
+}
+BENCHMARK(BM_SeamOfNumberLookup)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();
