@@ -25,42 +25,24 @@ vtapi::IDocument2DObjectEventsPtr ObjectEventsOf(const vtapi::IVeltraDocumentPtr
   return source ? source->GetObjectEvents(kSeamlineDisplayName) : nullptr;
 }
 
-// Runs the edit on a temporary hot-points object of the designation.
-template <class HotPoints, class Edit>
-void EditDesignation(int32_t command, vtapi::IMacroObjectPtr& macro, Edit edit) {
+// Runs the host's edit on a temporary hot-points object of the designation; other joints have
+// nothing to do when they are created.
+template <class HotPoints>
+void EditDesignation(int32_t command, vtapi::IMacroObjectPtr& macro, slExternalEditing typeEdit) {
   vtapi::SmartPtr<HotPoints> object(new HotPoints());
-  if (object->InitParamHPEDITObj(command, macro)) edit(*object);
-}
-
-void EditWeld(vtapi::IMacroObjectPtr& macro, slExternalEditing typeEdit) {
-  EditDesignation<HPEDITObjWeld>(200, macro, [typeEdit](HPEDITObjWeld& weld) {
-    switch (typeEdit) {
-      case slDeleteObject: weld.Lib_Delete(); break;
-      case slMoveObject: weld.Lib_Move(); break;
-      case slRotateObject: weld.Lib_Rotate(); break;
-      case slScaleObject: weld.Lib_Scale(); break;
-      case slSymmetryObject: weld.Lib_Symmetry(); break;
-      case slCopyObject: weld.Lib_Copy(); break;
-      case slTransformObject: weld.Lib_Transform(); break;
-      case slCreateObject: weld.Lib_AddToModel(); break;
-    }
-  });
-}
-
-void EditOther(int32_t command, vtapi::IMacroObjectPtr& macro, slExternalEditing typeEdit) {
-  if (typeEdit == slCreateObject) return;
-  EditDesignation<HPEDITObjOther>(command, macro, [typeEdit](HPEDITObjOther& other) {
-    switch (typeEdit) {
-      case slDeleteObject: other.Lib_Delete(); break;
-      case slMoveObject: other.Lib_Move(); break;
-      case slRotateObject: other.Lib_Rotate(); break;
-      case slScaleObject: other.Lib_Scale(); break;
-      case slSymmetryObject: other.Lib_Symmetry(); break;
-      case slCopyObject: other.Lib_Copy(); break;
-      case slTransformObject: other.Lib_Transform(); break;
-      case slCreateObject: break;
-    }
-  });
+  if (!object->InitParamHPEDITObj(command, macro)) return;
+  switch (typeEdit) {
+    case slDeleteObject: object->Lib_Delete(); break;
+    case slMoveObject: object->Lib_Move(); break;
+    case slRotateObject: object->Lib_Rotate(); break;
+    case slScaleObject: object->Lib_Scale(); break;
+    case slSymmetryObject: object->Lib_Symmetry(); break;
+    case slCopyObject: object->Lib_Copy(); break;
+    case slTransformObject: object->Lib_Transform(); break;
+    case slCreateObject:
+      if constexpr (requires { object->Lib_AddToModel(); }) object->Lib_AddToModel();
+      break;
+  }
 }
 
 bool OnObjects(const Objects& objects, slExternalEditing typeEdit) {
@@ -188,9 +170,9 @@ void ExternalEditingMacroObj(const std::vector<vtapi::IDrawingObjectPtr>& object
     const int32_t command = CSeamline::GetCommandMacroObj(macro);
     try {
       if (command == 200) {
-        EditWeld(macro, typeEdit);
-      } else if (command >= 206 && command <= 210) {
-        EditOther(command, macro, typeEdit);
+        EditDesignation<HPEDITObjWeld>(command, macro, typeEdit);
+      } else if (command >= 206 && command <= 210 && typeEdit != slCreateObject) {
+        EditDesignation<HPEDITObjOther>(command, macro, typeEdit);
       }
     } catch (const std::exception&) {
       // A designation that cannot be taken up is left as the host made it.
