@@ -150,5 +150,31 @@ TEST_F(DesignationWalkerTest, RecordsAreReadAndWrittenThroughTheObject) {
   EXPECT_EQ(process_.GetCreateObozn2Dor3D(empty), -1);
 }
 
+TEST_F(DesignationWalkerTest, AModelHandsOverItsDesignationObjectsWithReadableParameters) {
+  auto part = host().CreateDocument(vtapi::vtDocumentPart);
+  application_.InitParamSeamline();
+  vtapi::IModel3DPtr model = part;
+  auto readable = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+  auto unreadable = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+  readable->SetName(L"a");
+  unreadable->SetName(L"b");
+  vtapi::IWeldingParamPtr(vtapi::IUserObject3DPtr(readable)->GetParameters())->SetParamData(Bytes(Record(0, 0)));
+  process_.m_editMacro3D = readable;
+  process_.LoadParamAllObozn(slGetCountAndMassSvHovNum, nullptr, nullptr, nullptr);
+  ASSERT_EQ(process_.visits.size(), 1u);  // the one without parameter bytes is passed over
+  EXPECT_TRUE(process_.visits[0].edited);
+  EXPECT_TRUE(Warned());
+
+  CDataMacro data;
+  const vtapi::IVeltraAPIObjectPtr object = vtapi::IAPIObjectPtr(readable);
+  EXPECT_EQ(process_.GetParamObjToDataMacro(object, data), 0);
+  EXPECT_EQ(process_.GetParamObjToDataMacro(nullptr, data), -1);
+  data.GetParData()->lParamAll = static_cast<int32_t>(kParamAllMadeIn3D);
+  EXPECT_TRUE(process_.SetParamObjToDataMacro(object, data));
+  CDataMacro reread;
+  ASSERT_EQ(process_.GetParamObjToDataMacro(object, reread), 0);
+  EXPECT_EQ(static_cast<uint32_t>(reread.GetParData()->lParamAll), kParamAllMadeIn3D);
+}
+
 }  // namespace
 }  // namespace seamline::test

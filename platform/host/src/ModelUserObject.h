@@ -9,11 +9,30 @@
 
 namespace veltra {
 
+// As a user designation (type 607) it answers as a macro and hands out its weld parameters
+// with the designation's parameter bytes.
 class ModelUserObject final
-    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject>> {
+    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IUserObject3D,
+                                           vtapi::IWeldingParam, vtapi::IMacroObject3D>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type)
       : ModelObjectImpl(model, id, part, type) {}
+
+  // IUserObject3D and IWeldingParam
+  vtapi::IAPIObjectPtr GetParameters() override {
+    return vtapi::IAPIObjectPtr(static_cast<vtapi::IWeldingParam*>(this));
+  }
+  bool GetOrientationMatrix(std::vector<double>&) override { return false; }
+  std::wstring GetProductDataKey() override { return L"model-object-" + std::to_wstring(GetId()); }
+  bool GetParamData(std::vector<uint8_t>& data) override {
+    if (paramData_.empty()) return false;
+    data = paramData_;
+    return true;
+  }
+  bool SetParamData(const std::vector<uint8_t>& data) override {
+    paramData_ = data;
+    return true;
+  }
 
   std::wstring GetClassId() override { return classId_; }
   void SetClassId(const std::wstring& classId) override { classId_ = classId; }
@@ -42,6 +61,7 @@ class ModelUserObject final
   int32_t modifiedCount_ = 0;
   std::vector<vtapi::ModelVariable> variables_;
   vtapi::ObjectId folderId_ = 0;
+  std::vector<uint8_t> paramData_;
 };
 
 }  // namespace veltra
