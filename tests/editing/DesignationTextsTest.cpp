@@ -140,5 +140,20 @@ TEST_F(DesignationTextsTest, TheTipOfEveryKind) {
   EXPECT_NE(process_.GetTextInfoCursor(plain, true, true).find(Text(31126) + L" 0.0 "), std::wstring::npos);
 }
 
+TEST_F(DesignationTextsTest, TheCursorTipFollowsTheDesignationUnderTheCursor) {
+  process_.m_process = vtapi::IVeltraDocument2DPtr(document_)->NewProcess(vtapi::vtProcess2DCursor);
+  ASSERT_TRUE(process_.m_process);
+  auto standard = StandardSeam(1, 2, L"5");  // its leader from (20, 0) to (10, -8)
+  process_.SetInfoCursorObozn(20, 0, false);
+  EXPECT_TRUE(process_.m_process->GetCursorText().empty());  // the settings ask for no tip
+  application_.GetParLib().lParCom |= 1 << 18;
+  process_.SetInfoCursorObozn(20, 0, false);
+  EXPECT_EQ(process_.m_process->GetCursorText(), process_.GetTextInfoCursor(standard, false, false));
+  EXPECT_TRUE(vtapi::IsSameObject(process_.macroCursorInfo_, standard));
+  process_.SetInfoCursorObozn(200, 200, false);
+  EXPECT_TRUE(process_.m_process->GetCursorText().empty());
+  EXPECT_FALSE(process_.macroCursorInfo_);
+}
+
 }  // namespace
 }  // namespace seamline::test
