@@ -5,23 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <random>
 
+#include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CBaseProcess.h"
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "ParamMacroObozn.h"
 #include "SLHelpers.h"
-#include "SLResources.h"
-#include "veltra/Host.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kDesignations = 10000;
 constexpr int kSoughtNumber = 7;
@@ -53,21 +46,9 @@ std::vector<uint8_t> Record(int32_t kind, int number) {
 
 class BenchDrawing {
  public:
-  BenchDrawing() {
-    std::random_device random;
-    stage_ = fs::temp_directory_path() / ("seamline-walk-bench-" + std::to_string(random()));
-    const fs::path library = stage_ / "Libs" / "Seamline" / "libSeamline.vlb";
-    fs::create_directories(library.parent_path());
-    std::ofstream(library).put('\0');
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
-    host_->RegisterStandardLibraries();
-    g_VeltraApp = &host_->Api();
-    g_VeltraApp->GetLibraryManager()->GetProceduresLibraries()->Add(library.wstring(), L"");
-    LoadResources();
-    seamline_ = std::make_unique<CSeamline>();
-    g_CSeamline = seamline_.get();
-    drawing_ = host_->CreateDocument(vtapi::vtDocumentDrawing);
-    seamline_->InitParamSeamline();
+  BenchDrawing() : host_("seamline-walk-bench") {
+    drawing_ = host_.Host().CreateDocument(vtapi::vtDocumentDrawing);
+    host_.Application().InitParamSeamline();
     views_ = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views_->GetActiveView())->GetMacroObjects();
     for (int i = 0; i < kDesignations; ++i) Add(macros, 0, i + 1 == kDesignations ? kSoughtNumber : 1);
@@ -78,13 +59,6 @@ class BenchDrawing {
     identical_ = nullptr;
     views_ = nullptr;
     drawing_ = nullptr;
-    g_CSeamline = nullptr;
-    seamline_.reset();
-    FreeResources();
-    g_VeltraApp = nullptr;
-    host_.reset();
-    std::error_code error;
-    fs::remove_all(stage_, error);
   }
   BenchDrawing(const BenchDrawing&) = delete;
   BenchDrawing& operator=(const BenchDrawing&) = delete;
@@ -102,9 +76,7 @@ class BenchDrawing {
     return macro;
   }
 
-  fs::path stage_;
-  std::unique_ptr<veltra::Host> host_;
-  std::unique_ptr<CSeamline> seamline_;
+  BenchHost host_;
   vtapi::IVeltraDocumentPtr drawing_;
   vtapi::IViewsPtr views_;
   vtapi::IMacroObjectPtr identical_;

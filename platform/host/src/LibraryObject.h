@@ -42,6 +42,20 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
   std::vector<uint8_t> userData_;
 };
 
+// The parameter bytes of a 3D designation object (its stored record).
+class DesignationParamData {
+ public:
+  bool Get(std::vector<uint8_t>& data) const {
+    if (bytes_.empty()) return false;
+    data = bytes_;
+    return true;
+  }
+  void Set(const std::vector<uint8_t>& data) { bytes_ = data; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
 // An object of a library in a 3D model (a welding object, a spot weld, a user designation, ...).
 // Its parameters are the weld parameters with the orientation of its designation and the key of
 // its product data; it has a name of its own; it answers as a macro and, as a designation, by its
@@ -62,13 +76,9 @@ class UserObject3D final
   }
   void SetOrientationMatrix(std::vector<double> matrix) { matrix_ = std::move(matrix); }
   std::wstring GetProductDataKey() override { return productDataKey_; }
-  bool GetParamData(std::vector<uint8_t>& data) override {
-    if (paramData_.empty()) return false;
-    data = paramData_;
-    return true;
-  }
+  bool GetParamData(std::vector<uint8_t>& data) override { return paramData_.Get(data); }
   bool SetParamData(const std::vector<uint8_t>& data) override {
-    paramData_ = data;
+    paramData_.Set(data);
     return true;
   }
   std::wstring GetName() override { return name_; }
@@ -79,7 +89,7 @@ class UserObject3D final
   std::vector<double> matrix_;
   std::wstring productDataKey_;
   std::wstring name_;
-  std::vector<uint8_t> paramData_;
+  DesignationParamData paramData_;
 };
 
 }  // namespace veltra

@@ -24,13 +24,9 @@ class ModelUserObject final
   }
   bool GetOrientationMatrix(std::vector<double>&) override { return false; }
   std::wstring GetProductDataKey() override { return L"model-object-" + std::to_wstring(GetId()); }
-  bool GetParamData(std::vector<uint8_t>& data) override {
-    if (paramData_.empty()) return false;
-    data = paramData_;
-    return true;
-  }
+  bool GetParamData(std::vector<uint8_t>& data) override { return paramData_.Get(data); }
   bool SetParamData(const std::vector<uint8_t>& data) override {
-    paramData_ = data;
+    paramData_.Set(data);
     return true;
   }
 
@@ -61,7 +57,7 @@ class ModelUserObject final
   int32_t modifiedCount_ = 0;
   std::vector<vtapi::ModelVariable> variables_;
   vtapi::ObjectId folderId_ = 0;
-  std::vector<uint8_t> paramData_;
+  DesignationParamData paramData_;
 };
 
 }  // namespace veltra
