@@ -15,22 +15,8 @@
 
 namespace {
 
-class BenchDrawing {
- public:
-  BenchDrawing() : host_("seamline-text-bench", SEAMLINE_BENCH_DATA) {
-    drawing_ = host_.Host().CreateDocument(vtapi::vtDocumentDrawing);
-  }
-  ~BenchDrawing() { drawing_ = nullptr; }
-  BenchDrawing(const BenchDrawing&) = delete;
-  BenchDrawing& operator=(const BenchDrawing&) = delete;
-
- private:
-  BenchHost host_;
-  vtapi::IVeltraDocumentPtr drawing_;
-};
-
-BenchDrawing& Drawing() {
-  static BenchDrawing drawing;
+BenchHost& Drawing() {
+  static BenchHost drawing("seamline-text-bench-", SEAMLINE_BENCH_DATA);
   return drawing;
 }
 

@@ -46,10 +46,9 @@ std::vector<uint8_t> Record(int32_t kind, int number) {
 
 class BenchDrawing {
  public:
-  BenchDrawing() : host_("seamline-walk-bench") {
-    drawing_ = host_.Host().CreateDocument(vtapi::vtDocumentDrawing);
-    host_.Application().InitParamSeamline();
-    views_ = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews();
+  BenchDrawing() : host_("seamline-walk-bench-") {
+    host_.App().InitParamSeamline();
+    views_ = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views_->GetActiveView())->GetMacroObjects();
     for (int i = 0; i < kDesignations; ++i) Add(macros, 0, i + 1 == kDesignations ? kSoughtNumber : 1);
     identical_ = Add(macros, 2, kSoughtNumber);
@@ -58,7 +57,6 @@ class BenchDrawing {
   ~BenchDrawing() {
     identical_ = nullptr;
     views_ = nullptr;
-    drawing_ = nullptr;
   }
   BenchDrawing(const BenchDrawing&) = delete;
   BenchDrawing& operator=(const BenchDrawing&) = delete;
@@ -77,7 +75,6 @@ class BenchDrawing {
   }
 
   BenchHost host_;
-  vtapi::IVeltraDocumentPtr drawing_;
   vtapi::IViewsPtr views_;
   vtapi::IMacroObjectPtr identical_;
   TextUpdateProcess process_;

@@ -72,7 +72,10 @@ vtapi::IProcessParamPtr Application::NewProcessParam() {
   return lastPanel;
 }
 
-bool Application::RunHostCommand(int32_t command, bool flag) { return EditingOf(*this).Run(command, flag); }
+bool Application::RunHostCommand(int32_t command, bool flag) {
+  hostCommandsRun.emplace_back(command, flag);
+  return EditingOf(*this).Run(command);
+}
 
 std::wstring Application::GetSystemPath(vtapi::vtSystemPathTypeEnum kind) {
   switch (kind) {

@@ -45,8 +45,7 @@ vtapi::ICancelableProgressBarPtr ApplicationEditing::CreateCancelableProgressBar
   return MakeHostObject<vtapi::ICancelableProgressBar, ProgressBar>(progressCalls);
 }
 
-bool ApplicationEditing::Run(int32_t command, bool flag) {
-  commandsRun.emplace_back(command, flag);
+bool ApplicationEditing::Run(int32_t command) {
   if (unavailable.contains(command)) return false;
   if (command == kSnappingCommand && !checked.erase(command)) checked.insert(command);
   return true;

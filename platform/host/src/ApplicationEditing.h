@@ -1,6 +1,6 @@
 #pragma once
 // The application's editing services: the host's commands by number (their availability and
-// state, every run recorded), progress bars (every call recorded), key events and saving for an
+// state), progress bars (every call recorded), key events and saving for an
 // older version.
 #include <map>
 #include <set>
@@ -37,9 +37,9 @@ class ApplicationEditing final
   }
 
   // -- the host's side
-  // Runs a host command: recorded; 35748 (snapping) turns its check state over. False when the
-  // command is unavailable.
-  bool Run(int32_t command, bool flag);
+  // Runs a host command (the application records it): 35748 (snapping) turns its check state
+  // over. False when the command is unavailable.
+  bool Run(int32_t command);
   void RemoveOwner(const std::wstring& owner);
   // Keys pressed and released: key down with the keys held, then key up with none held.
   void KeyDown(int32_t key, bool shift, bool ctrl);
@@ -52,7 +52,6 @@ class ApplicationEditing final
   void EndHandleEditing() { handlesObject = nullptr; }
   vtapi::SmartPtr<vtapi::ILibraryHotPointsObject> handlesObject;
 
-  std::vector<std::pair<int32_t, bool>> commandsRun;
   std::set<int32_t> unavailable;
   std::set<int32_t> checked;
   std::vector<std::string> progressCalls;  // "create <caption>|<text>", "start 0 5 <text>", "set 1", "stop"

@@ -74,6 +74,13 @@ void DocumentEditEvents::RemoveAllHandlers(const std::wstring& owner) {
   closePaint_.RemoveOwner(owner);
 }
 
+void DocumentEditEvents::Close() {
+  owners_.clear();
+  wheel_.items.clear();
+  beginPaint_.items.clear();
+  closePaint_.items.clear();
+}
+
 void DocumentEditEvents::Raise(ObjectEditKind kind, const std::vector<vtapi::IDrawingObjectPtr>& objects) {
   // A handler may register or remove handlers: call copies.
   std::vector<std::pair<std::vector<vtapi::IDrawingObjectPtr>, vtapi::ObjectListHandler>> calls;

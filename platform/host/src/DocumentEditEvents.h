@@ -58,6 +58,9 @@ class DocumentEditEvents final : public HostObject<vtapi::IDocument2DEventsSourc
   void RemoveHandler(int32_t registration) override;
   void RemoveAllHandlers(const std::wstring& owner) override;
   void RefreshWindow() override { ++refreshCount_; }
+  // A closed document reports nothing more: every handler goes (they may live in a library
+  // unloaded later).
+  void Close();
 
   // -- the host's side
   // Raises the event for the objects of the list each owner's filter lets through.

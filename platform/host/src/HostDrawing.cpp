@@ -3,7 +3,7 @@
 #include "Desktop.h"
 #include "Document.h"
 #include "PanelControl.h"
-#include "DocumentFile.h"
+#include "DocumentPropertyFile.h"
 #include "LibraryObject.h"
 #include "Picture.h"
 
@@ -27,12 +27,16 @@ vtapi::IVeltraDocumentPtr Host::OpenDocument(const std::filesystem::path& file, 
 }
 
 std::string Host::DocumentText(const vtapi::IVeltraDocumentPtr& document) {
-  Drawing* drawing = DrawingOf(document);
-  return drawing ? WriteDocumentText(drawing->Root()) : std::string();
+  Document* impl = DocumentOf(document);
+  return impl ? DrawingFileText(*impl) : std::string();
 }
 
 void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height) {
   if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleHeight(textStyle, height);
+}
+
+void Host::SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step) {
+  if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleLineStep(textStyle, step);
 }
 
 vtapi::IViewPtr Host::AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& spec) {

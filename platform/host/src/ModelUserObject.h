@@ -1,7 +1,10 @@
 #pragma once
 // An object of a library in a 3D model (a welding object, a composite welding object, a
 // user operation): library attributes and data bytes, class id, seams, icon, colour,
-// modification count, variables and folder.
+// modification count, variables and folder. A designation (a user designation, type 607, or a
+// composite one, 611) has weld parameters: the key of its product data, which the model file
+// keeps with it.
+#include <string>
 #include <vector>
 
 #include "LibraryObject.h"
@@ -9,26 +12,12 @@
 
 namespace veltra {
 
-// As a user designation (type 607) it answers as a macro and hands out its weld parameters
-// with the designation's parameter bytes.
+// A designation also answers as a macro and holds its parameter bytes.
 class ModelUserObject final
-    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IUserObject3D,
-                                           vtapi::IWeldingParam, vtapi::IMacroObject3D>> {
+    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
+                                           vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D>> {
  public:
-  ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type)
-      : ModelObjectImpl(model, id, part, type) {}
-
-  // IUserObject3D and IWeldingParam
-  vtapi::IAPIObjectPtr GetParameters() override {
-    return vtapi::IAPIObjectPtr(static_cast<vtapi::IWeldingParam*>(this));
-  }
-  bool GetOrientationMatrix(std::vector<double>&) override { return false; }
-  std::wstring GetProductDataKey() override { return L"model-object-" + std::to_wstring(GetId()); }
-  bool GetParamData(std::vector<uint8_t>& data) override { return paramData_.Get(data); }
-  bool SetParamData(const std::vector<uint8_t>& data) override {
-    paramData_.Set(data);
-    return true;
-  }
+  ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
   std::wstring GetClassId() override { return classId_; }
   void SetClassId(const std::wstring& classId) override { classId_ = classId; }
@@ -45,6 +34,18 @@ class ModelUserObject final
   vtapi::IModelObjectPtr GetFolder() override;
   void SetFolder(const vtapi::IModelObjectPtr& folder) override;
 
+  // IUserObject3D and IWeldingParam, of designations only; the model keeps no view orientation.
+  vtapi::IAPIObjectPtr GetParameters() override;
+  bool GetOrientationMatrix(std::vector<double>&) override { return false; }
+  std::wstring GetProductDataKey() override { return productDataKey_; }
+  bool GetParamData(std::vector<uint8_t>& data) override { return paramData_.Get(data); }
+  bool SetParamData(const std::vector<uint8_t>& data) override {
+    paramData_.Set(data);
+    return true;
+  }
+
+  static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
+  void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
   vtapi::ObjectId FolderId() const { return folderId_; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
@@ -57,7 +58,11 @@ class ModelUserObject final
   int32_t modifiedCount_ = 0;
   std::vector<vtapi::ModelVariable> variables_;
   vtapi::ObjectId folderId_ = 0;
+  bool designation_;
+  std::wstring productDataKey_;
   DesignationParamData paramData_;
+
+  bool Offers(vtapi::IAPIObjectIID id) const override;
 };
 
 }  // namespace veltra

@@ -12,9 +12,10 @@ class ICancelableProgressBar : public IAPIObject {
   VTAPI_INTERFACE_ID(320);
   // Position 0 to 100 with a text; false when the user cancelled.
   virtual bool SetProgress(int32_t position, const std::wstring& text) = 0;
-  // Starts a run over minimum .. maximum with a text; the position is set by SetProgress.
-  virtual bool Start(int32_t minimum, int32_t maximum, const std::wstring& text) = 0;
-  virtual void Stop() = 0;
+  // Starts a run over minimum .. maximum with a text; the position is set by SetProgress. A bar
+  // that shows a single run needs neither.
+  virtual bool Start(int32_t /*minimum*/, int32_t /*maximum*/, const std::wstring& /*text*/) { return true; }
+  virtual void Stop() {}
 };
 VTAPI_SMART_PTR(ICancelableProgressBar);
 

@@ -1,11 +1,12 @@
 #pragma once
-// An emulated host for the benchmarks of the drawing library's code: a temporary installation
-// with a placeholder library file (and, when given, a copy of the shipped data), the library's
-// resources loaded and an application object, removed again at the end.
+// The drawing library's code in an emulated host, for benchmarks: a temporary installation
+// (with a copy of the shipped data when a data folder is given), the library's resources and
+// its application object, and an active drawing. All of it goes with the object.
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <string>
 
 #include "CSeamline.h"
 #include "SLHelpers.h"
@@ -14,14 +15,14 @@
 
 class BenchHost {
  public:
-  explicit BenchHost(const char* name, const std::filesystem::path& data = {}) {
+  explicit BenchHost(const char* prefix, const char* data = nullptr) {
     namespace fs = std::filesystem;
     std::random_device random;
-    stage_ = fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(random()));
+    stage_ = fs::temp_directory_path() / (prefix + std::to_string(random()));
     const fs::path library = stage_ / "Libs" / "Seamline" / "libSeamline.vlb";
     fs::create_directories(library.parent_path());
     std::ofstream(library).put('\0');
-    if (!data.empty()) fs::copy(data, stage_ / "Libs" / "Seamline" / "DataWeld", fs::copy_options::recursive);
+    if (data) fs::copy(data, stage_ / "Libs" / "Seamline" / "DataWeld", fs::copy_options::recursive);
     host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
     host_->RegisterStandardLibraries();
     g_VeltraApp = &host_->Api();
@@ -29,8 +30,10 @@ class BenchHost {
     LoadResources();
     seamline_ = std::make_unique<CSeamline>();
     g_CSeamline = seamline_.get();
+    drawing_ = host_->CreateDocument(vtapi::vtDocumentDrawing);
   }
   ~BenchHost() {
+    drawing_ = nullptr;
     g_CSeamline = nullptr;
     seamline_.reset();
     FreeResources();
@@ -43,10 +46,12 @@ class BenchHost {
   BenchHost& operator=(const BenchHost&) = delete;
 
   veltra::Host& Host() { return *host_; }
-  CSeamline& Application() { return *seamline_; }
+  CSeamline& App() { return *seamline_; }
+  const vtapi::IVeltraDocumentPtr& Drawing() const { return drawing_; }
 
  private:
   std::filesystem::path stage_;
   std::unique_ptr<veltra::Host> host_;
   std::unique_ptr<CSeamline> seamline_;
+  vtapi::IVeltraDocumentPtr drawing_;
 };
