@@ -14,6 +14,24 @@
 
 struct TabParWeldAndOther;
 struct ParamView;
+class CDataMacro;
+
+// The purposes of a walk over all designation objects of the active document.
+enum slTypeLoadParamObozn : int32_t {
+  slLoadAddListStrParam = 0,
+  slSetTextTableSeamsInParam = 1,
+  slSetPropertySeamsInParam = 2,
+  slLoadAddParamWeldSymbols = 3,
+  slGetParamAnalizOboznGost = 4,
+  slGetSeamMassaAll = 5,
+  slGetCountAndMassSvHovNum = 6,
+  slAddIntellectArrayOboznHov = 7,
+  slSetPropertyConctrInParam = 8,
+  slLoadParamListParamLsM = 9,
+};
+
+// The construction-element macros a walk for slSetPropertyConctrInParam collects.
+using ArrayMacroConstr = std::vector<vtapi::IMacroObjectPtr>;
 
 class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcessDrawing {
  public:
@@ -103,6 +121,33 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
     return true;
   }
 
+  // -- the designation walker (CBaseProcessWalker.cpp)
+  // Visits every macro object of every view of the active drawing (the designation objects of
+  // the top part in a 3D model) and hands each to the purpose's callee; always true.
+  bool LoadParamAllObozn(slTypeLoadParamObozn typeLoad, void* pvInParam, void* pvInOutParam, void* pvClassFuc);
+  bool RunFuncParamAllObozn(slTypeLoadParamObozn typeLoad, const vtapi::IViewPtr& viewObj,
+                            const vtapi::IVeltraAPIObjectPtr& objectPtr, bool bEditObj, void* pvInParam,
+                            void* pvInOutParam, void* pvClassFuc);
+  int32_t GetParamObjToDataMacro(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro& dataObj);
+  bool SetParamObjToDataMacro(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro& dataObj);
+  int GetCreateObozn2Dor3D(vtapi::IMacroObjectPtr& editMacro);
+
+  // -- designation texts and the cursor tip (CBaseProcessTexts.cpp)
+  // The unit text of a length unit (0 mm, 1 cm, 2 dm, 3 m) and its factor from millimetres.
+  std::wstring GetTextUnitsLen(int iIdUnitsLen, double& dMultiplier);
+  // The value with the panel's decimals, a space and the unit text.
+  std::wstring GetFormatTextZnCommaAndUnits(const wchar_t* pwUnits, double dZn);
+  std::wstring GetTextMassa(double dMassa);
+  std::wstring GetTextNumAndSummHov(int iNum, int iSumm, bool bStartNSpace);
+  std::wstring GetTextMessageRazmer(int iTypeHov, int typeParamRazmer, bool bOneSeam, bool bShowVar, bool bMenisk);
+  // The full text and count of the weld designation with that number (the only unnumbered
+  // one for 0); its count, 0 when none or, without a number, more than one was found.
+  int GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vtapi::IMacroObjectPtr& macro);
+  void SetInfoCursorObozn(double x, double y, bool bInfoHov);
+  // Clears the cursor tip and forgets the designation it showed.
+  void ResetInfoCursor(bool bRefresh);
+  std::wstring GetTextInfoCursor(vtapi::IMacroObjectPtr& macroObj, bool bInfoHov, bool bInfoHovAll);
+
   // -- the protocol
   bool CreateParamCommand();
   bool ExecuteCommandLib();
@@ -178,4 +223,15 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   // A new control of a kind in the current collection, with the common set-up.
   vtapi::IPropertyControlPtr AddControl(vtapi::ControlTypeEnum kind, int32_t iCtrlID);
   const std::wstring& IconFont(bool library) const;
+  // One view's macro objects and the designation objects of a 3D model, for the walker.
+  bool WalkView(slTypeLoadParamObozn typeLoad, const vtapi::IViewPtr& view, vtapi::ICancelableProgressBarPtr& bar,
+                void* pvInParam, void* pvInOutParam, void* pvClassFuc);
+  bool WalkModel(slTypeLoadParamObozn typeLoad, vtapi::ICancelableProgressBarPtr& bar, void* pvInParam,
+                 void* pvInOutParam, void* pvClassFuc);
+  // Parts of the cursor tip (CBaseProcessTexts.cpp).
+  const TabParWeldAndOther& TextSettings();
+  std::wstring LengthText(double dLengthMm);
+  std::wstring WeldKindText(CDataMacro& data, bool bInfoHov, bool bInfoHovAll);
+  std::wstring IdenticalSeamsText(CDataMacro& data, bool bInfoHov, bool bInfoHovAll);
+  std::wstring PhysicalText(CDataMacro& data, bool bDetail);
 };

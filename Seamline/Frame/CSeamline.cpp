@@ -1,5 +1,8 @@
 #include "CSeamline.h"
 
+#include "HPEDITObjOther.h"
+#include "HPEDITObjWeld.h"
+
 #include <QDate>
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,8 +51,8 @@ CSeamline::~CSeamline() {
   kActiv2Doc_ = nullptr;
   kActiv3Doc_ = nullptr;
   ClearParam3D();
-  pvCHPObjOther_ = nullptr;
-  pvCHPObjWeld_ = nullptr;
+  if (HPEDITObjOther* other = std::exchange(pvCHPObjOther_, nullptr)) other->Release();
+  if (HPEDITObjWeld* weld = std::exchange(pvCHPObjWeld_, nullptr)) weld->Release();
   pvCWeldSymbols_ = nullptr;
 }
 
@@ -230,22 +233,58 @@ void CSeamline::GetIconFontSeamline() {
 
 namespace {
 
-// The designation under the context panel: a weld designation for the weld commands
-// (600-613), a soldered, glued, sewn or bracket joint for the other-joint commands (618-622).
-bool IsContextDesignationSelected(uint32_t commandId) {
-  vtapi::IMacroObjectPtr macro;
-  const int32_t command = g_CSeamline ? g_CSeamline->GetCommandSelectedObj(macro) : 0;
-  if (commandId <= 613) return command == 200;
-  return command == 206 || command == 207 || command == 209 || command == 210;
+// A hot-points object of the selected designation for a context-panel command; null when the
+// selection holds none.
+template <class HotPoints>
+HotPoints* NewContextHotPoints() {
+  try {
+    vtapi::SmartPtr<HotPoints> object(new HotPoints());
+    if (!object->InitParamHPEDITObj(0) || object->GetTypeObozn() == kTypeOboznNone) return nullptr;
+    KeepHotPointsObject(object.get());
+    return object.get();
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+bool RunWeldToggle(HPEDITObjWeld* weld, uint32_t commandId) {
+  if (!weld) return true;
+  switch (commandId) {
+    case 600: weld->SetArrowL(); break;
+    case 601: weld->SetArrowR(); break;
+    case 602: weld->SetWeldSeamAssem(); break;
+    case 603: weld->SetWeldSeamClosed(); break;
+    case 605: weld->SetTextUp(); break;
+    case 606: weld->SetTextDown(); break;
+    case 607: weld->SetWeldSeamFront(); break;
+    case 608: weld->SetWeldSeamReverse(); break;
+    case 611: weld->SetWeldSeamISOPerfer(); break;
+    case 612: weld->SetWeldSeamISOAssemUp(); break;
+    case 613: weld->SetWeldSeamISOAssemDown(); break;
+    default: break;
+  }
+  return true;
+}
+
+bool RunOtherToggle(HPEDITObjOther* other, uint32_t commandId) {
+  if (!other) return true;
+  switch (commandId) {
+    case 618: other->SetOtherSeamClosed(); break;
+    case 619: other->SetOtherSeamFront(); break;
+    case 620: other->SetOtherSeamReverse(); break;
+    case 621: other->SetOtherTypeSeam(true); break;
+    case 622: other->SetOtherTypeSeam(false); break;
+    default: break;
+  }
+  return true;
 }
 
 }  // namespace
 
 bool CSeamline::ContextEditObjSeamline() {
   if (uCommandId_ < 600 || uCommandId_ > 622) return false;
-  const bool weldCommand = uCommandId_ <= 613;
-  const bool otherCommand = uCommandId_ >= 618;
-  if ((weldCommand || otherCommand) && !IsContextDesignationSelected(uCommandId_)) return false;
+  if (uCommandId_ <= 613 && !pvCHPObjWeld_ && !NewContextHotPoints<HPEDITObjWeld>()) return false;
+  if (uCommandId_ >= 618 && !pvCHPObjOther_ && !NewContextHotPoints<HPEDITObjOther>()) return false;
   bool handled = true;
   switch (uCommandId_) {
     case 609: uCommandId_ = 215; handled = false; break;
@@ -253,16 +292,16 @@ bool CSeamline::ContextEditObjSeamline() {
     case 604:
     case 614:
     case 617: handled = false; break;
+    case 615: break;
     case 616:
       if (g_VeltraApp) g_VeltraApp->RunHostCommand(35728, true);
       break;
     default:
-      // Edits of the designation under the panel are made by its hot-point object, which
-      // exists only while the host edits the designation's handles.
+      handled = uCommandId_ <= 613 ? RunWeldToggle(pvCHPObjWeld_, uCommandId_)
+                                   : RunOtherToggle(pvCHPObjOther_, uCommandId_);
       break;
   }
-  pvCHPObjWeld_ = nullptr;
-  pvCHPObjOther_ = nullptr;
+  DropHotPointsObjects();
   return handled;
 }
 

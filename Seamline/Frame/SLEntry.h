@@ -3,6 +3,7 @@
 // application object, command availability and the document and application events.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "vtapi/VtAPI.h"
 
@@ -27,4 +28,23 @@ int ReadDesignationKind(vtapi::IMacroObjectPtr& macro);
 // Subscriptions to application and document events under the display name.
 void CreateSeamlineEvents();
 void CreateObjectEventsDocument(const vtapi::IVeltraDocumentPtr& document);
+void RamoveObjectEventsDocument();
 void RemoveSeamlineEvents();
+
+// What the host's own tools did to objects of the library.
+enum slExternalEditing : int32_t {
+  slDeleteObject = 0,
+  slMoveObject = 1,
+  slRotateObject = 2,
+  slScaleObject = 3,
+  slSymmetryObject = 4,
+  slCopyObject = 5,
+  slTransformObject = 6,
+  slCreateObject = 7,
+};
+// Whether a document of that kind saved for that host version gets the old record layout.
+bool IsConvertToSavePrevious(vtapi::DocumentTypeEnum iDocType, vtapi::vtSaveDocumentVersionEnum version);
+// Rewrites every designation of the drawing in the record version of the target host.
+void ConvertSaveObjAllOboznSvHov(const vtapi::IVeltraDocumentPtr& document, int versionData);
+// The designations among the objects follow the host's edit.
+void ExternalEditingMacroObj(const std::vector<vtapi::IDrawingObjectPtr>& objects, slExternalEditing typeEdit);

@@ -1,6 +1,8 @@
 // Entry points of the drawing library and the callbacks it registers with the host.
 
 #include "CSeamline.h"
+#include "HPEDITObjOther.h"
+#include "HPEDITObjWeld.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLResources.h"
@@ -22,10 +24,42 @@ vtapi::DocumentTypeEnum ActiveDocumentType() {
 
 void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) { RunSeamlineCommand(uCommandId); }
 
+int WeldCheckedState(const HPEDITObjWeld& weld, uint32_t iCommandId) {
+  switch (iCommandId) {
+    case 600: return weld.GetArrowL();
+    case 601: return weld.GetArrowR();
+    case 602: return weld.GetWeldSeamAssem();
+    case 603: return weld.GetWeldSeamClosed();
+    case 605: return weld.GetTextUp();
+    case 606: return weld.GetTextDown();
+    case 607: return weld.GetWeldSeamFront();
+    case 608: return weld.GetWeldSeamReverse();
+    case 611: return weld.GetWeldSeamISOPerfer();
+    case 612: return weld.GetWeldSeamISOAssemUp();
+    case 613: return weld.GetWeldSeamISOAssemDown();
+    default: return 0;
+  }
+}
+
+int OtherCheckedState(const HPEDITObjOther& other, uint32_t iCommandId) {
+  switch (iCommandId) {
+    case 618: return other.GetOtherSeamClosed();
+    case 619: return other.GetOtherSeamFront();
+    case 620: return other.GetOtherSeamReverse();
+    case 621: return other.GetOtherTypeSeam(true);
+    case 622: return other.GetOtherTypeSeam(false);
+    default: return 0;
+  }
+}
+
+// The running command is checked; the context-panel commands show the state of the
+// designation under edit while its hot-points object exists.
 int32_t CheckedState(uint32_t iCommandId) {
   if (iCommandId == g_CSeamline->GetCommandId()) return 1;
-  // The checked states of the designation under edit come from its hot-point object,
-  // which exists only while the host edits the designation's handles.
+  if (iCommandId >= 600 && iCommandId <= 613 && g_CSeamline->GetHPEDITObjWeld())
+    return WeldCheckedState(*g_CSeamline->GetHPEDITObjWeld(), iCommandId);
+  if (iCommandId >= 618 && iCommandId <= 622 && g_CSeamline->GetHPEDITObjOther())
+    return OtherCheckedState(*g_CSeamline->GetHPEDITObjOther(), iCommandId);
   return 0;
 }
 
@@ -78,14 +112,27 @@ bool FillContextPanel(vtapi::IContextPanel& contextPanel) {
 
 int GetMenuId() { return 100; }
 
+// A hot-points object for the host, kept by the application object as the object under edit.
+template <class HotPoints>
+vtapi::ILibraryHotPointsObject* KeptHotPoints(int32_t command) {
+  vtapi::SmartPtr<HotPoints> object(new HotPoints());
+  if (!object->InitParamHPEDITObj(command)) return nullptr;
+  KeepHotPointsObject(object.get());
+  return object.get();  // the application object's reference holds it until the host takes its own
+}
+
 vtapi::ILibraryHotPointsObject* GetHotPointsObject(vtapi::IVeltraAPIObjectPtr currentObject) {
   if (!currentObject || currentObject->GetObjectType() != vtapi::vtObjectMacroObject) return nullptr;
   vtapi::IMacroObjectPtr current = currentObject;
   if (!current || !CreateCSeamline(false)) return nullptr;
   vtapi::IMacroObjectPtr selected;
-  g_CSeamline->GetCommandSelectedObj(selected);
+  const int32_t command = g_CSeamline->GetCommandSelectedObj(selected);
   if (!selected || !vtapi::IsSameObject(selected, current)) return nullptr;
-  // The handles of a designation are edited by its hot-point object, not offered here yet.
+  try {
+    if (command == 200) return KeptHotPoints<HPEDITObjWeld>(command);
+    if (command == 206 || command == 207 || command == 209 || command == 210) return KeptHotPoints<HPEDITObjOther>(command);
+  } catch (const std::exception&) {
+  }
   return nullptr;
 }
 

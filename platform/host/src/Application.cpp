@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationEditing.h"
 #include "Document.h"
 #include "LibraryEntry.h"
 #include "Process.h"
@@ -73,7 +74,7 @@ vtapi::IProcessParamPtr Application::NewProcessParam() {
 
 bool Application::RunHostCommand(int32_t command, bool flag) {
   hostCommandsRun.emplace_back(command, flag);
-  return true;
+  return EditingOf(*this).Run(command);
 }
 
 std::wstring Application::GetSystemPath(vtapi::vtSystemPathTypeEnum kind) {
@@ -103,6 +104,7 @@ void Application::RemoveAllHandlers(const std::wstring& owner) {
   createDocumentHandlers.RemoveOwner(owner);
   openDocumentHandlers.RemoveOwner(owner);
   changeActiveDocumentHandlers.RemoveOwner(owner);
+  EditingOf(*this).RemoveOwner(owner);
 }
 
 const LibraryDescriptor* Application::DescriptorFor(const std::wstring& fullFileName) const {

@@ -149,6 +149,9 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open
   bool desktopOpensFiles = true;
   std::string lastOpenError;
+  // The editing services (ApplicationEditing.cpp): host commands, progress bars, key and
+  // save-for-version events; made at their first use.
+  vtapi::IHostCommandsPtr editing;
   // The answer of a box or balloon the user is shown: the next queued one, else its first button.
   int32_t NextAnswer(int32_t buttons);
   // -- the running 3D process (Process3D.cpp)

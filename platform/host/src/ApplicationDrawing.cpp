@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Application.h"
+#include "ApplicationEditing.h"
 #include "HostFiles.h"
 #include "Document.h"
 #include "DocumentFile.h"
@@ -66,6 +67,9 @@ vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IMath2D::IID) return NewMath2D()->QueryInterface(id);
   if (id == vtapi::IStyleLibraries::IID)
     return MakeHostObject<vtapi::IStyleLibraries, StyleLibraries>()->QueryInterface(id);
+  if (id == vtapi::IHostCommands::IID || id == vtapi::IProgressBarService::IID ||
+      id == vtapi::IApplicationEditEvents::IID)
+    return EditingOf(*this).QueryInterface(id);
   return HostObject::QueryInterface(id);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "DocumentEditEvents.h"
 #include "DocumentServices.h"
 #include "ModelPart.h"
 #include "Process.h"
@@ -58,6 +59,8 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
+  if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())
+    return vtapi::IAPIObjectPtr(static_cast<vtapi::IDocument2DEventsSource*>(EditEvents()))->QueryInterface(id);
   // The model answers for the document.
   if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID))
     return model_->QueryInterface(id);
@@ -198,6 +201,8 @@ vtapi::IVeltraDocumentsPtr Application::GetDocuments() {
 
 void Application::DropDocument(const vtapi::IVeltraDocumentPtr& document) {
   EndRunningProcess3D(document);
+  if (DocumentEditEvents* events = document ? static_cast<Document*>(document.get())->EditEvents() : nullptr)
+    events->Close();
   std::erase_if(documents, [&](const auto& item) { return vtapi::IsSameObject(item, document); });
   if (vtapi::IsSameObject(activeDocument, document))
     activeDocument = documents.empty() ? nullptr : documents.back();

@@ -11,6 +11,7 @@
 
 namespace veltra {
 class Model3D;
+class DocumentEditEvents;
 }
 
 namespace veltra {
@@ -86,6 +87,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   std::string Describe();
   // The 3D model of a part or assembly document; null for other kinds.
   Model3D* Model() const { return model_; }
+  // The object and window events of a 2D document (null for other kinds; DocumentEditEvents.cpp).
+  DocumentEditEvents* EditEvents();
 
   // IHighlight3D, IUndo3D (DocumentSession3D.cpp)
   void Highlight(const vtapi::IModelObjectPtr& object, vtapi::vtChooseManagerTypeEnum colorSet) override;
@@ -134,6 +137,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   std::string undoSnapshot_;          // the model when the outermost recording step began
   std::vector<std::string> undoSteps_;
   vtapi::IModelObjectPtr editFeature_;
+  vtapi::IDocument2DEventsSourcePtr editEvents_;
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);

@@ -1,5 +1,7 @@
 #include "DrawModel.h"
 
+#include <cstring>
+
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
@@ -333,6 +335,7 @@ void Node::Append(const NodeRef& child) { Insert(children_.size(), child); }
 void Node::Insert(size_t index, const NodeRef& child) {
   if (child.node->parent_) child.node->parent_->Remove(child.node);
   child.node->parent_ = this;
+  ++childrenRevision_;
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
 }
 
@@ -344,6 +347,7 @@ void Node::Remove(Node* child) {
   }();
   if (!keep.node) return;
   std::erase_if(children_, [&](const NodeRef& item) { return item.node == child; });
+  ++childrenRevision_;
   child->parent_ = nullptr;
 }
 
@@ -371,6 +375,12 @@ bool Node::TakePendingTransform(Transform& transform) {
 }
 
 NodeRef MakeNode(std::string_view kind) { return MakeNode(Kind(kind)); }
+
+bool ReadBytes(const std::vector<uint8_t>& data, size_t offset, void* buffer, size_t count) {
+  if (offset > data.size() || count > data.size() - offset) return false;
+  if (count > 0) std::memcpy(buffer, data.data() + offset, count);
+  return true;
+}
 
 NodeRef CopyNode(const Node& node, Drawing* drawing) {
   NodeRef copy = MakeNode(node.Kind());

@@ -90,6 +90,8 @@ class Node {
 
   Node* Parent() const { return parent_; }
   const std::vector<NodeRef>& Children() const { return children_; }
+  // Changes whenever a child is added or removed (collections cache their items by it).
+  uint64_t ChildrenRevision() const { return childrenRevision_; }
   std::vector<Node*> ChildrenOf(std::string_view kind) const;
   void Append(const NodeRef& child);
   void Insert(size_t index, const NodeRef& child);
@@ -112,10 +114,14 @@ class Node {
   std::vector<FieldValue> values_;
   Node* parent_ = nullptr;
   std::vector<NodeRef> children_;
+  uint64_t childrenRevision_ = 0;
   Drawing* drawing_ = nullptr;  // set on the root only
   Transform pending_;
   bool hasPending_ = false;
 };
+
+// Copies count bytes from offset of data into buffer; false when data is shorter.
+bool ReadBytes(const std::vector<uint8_t>& data, size_t offset, void* buffer, size_t count);
 
 // A new node of the kind, with default values (texts empty, scales and factors 1).
 NodeRef MakeNode(const KindSpec& kind);

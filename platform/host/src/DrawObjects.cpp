@@ -35,7 +35,7 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
       : owner_(owner), hold_(owner.Identity()), kinds_(std::move(kinds)), make_(std::move(make)) {}
   int32_t GetCount() override { return static_cast<int32_t>(Items().size()); }
   SmartPtr<Item> GetItem(int32_t index) override {
-    const auto items = Items();
+    const auto& items = Items();
     if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
     return As<Item>(items[static_cast<size_t>(index)]);
   }
@@ -47,14 +47,21 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
   }
 
  private:
-  std::vector<Node*> Items() const {
-    std::vector<Node*> items;
+  // The owner's children of the collection's kinds, gathered again only after they changed.
+  const std::vector<Node*>& Items() const {
+    if (cached_ && revision_ == owner_.ChildrenRevision()) return items_;
+    items_.clear();
     for (const auto& child : owner_.Children())
       if (std::find(kinds_.begin(), kinds_.end(), child.node->Kind().name) != kinds_.end())
-        items.push_back(child.node);
-    return items;
+        items_.push_back(child.node);
+    revision_ = owner_.ChildrenRevision();
+    cached_ = true;
+    return items_;
   }
   Node& owner_;
+  mutable std::vector<Node*> items_;
+  mutable uint64_t revision_ = 0;
+  mutable bool cached_ = false;
   vtapi::IAPIObjectPtr hold_;
   std::vector<std::string_view> kinds_;
   NodeMaker make_;
@@ -336,6 +343,10 @@ class MacroNode final
     SetInt("command", commandNumber);
   }
   std::vector<uint8_t> GetUserData() override { return Hex("data"); }
+  size_t GetUserDataSize() override { return Hex("data").size(); }
+  bool ReadUserData(size_t offset, void* buffer, size_t count) override {
+    return ReadBytes(Hex("data"), offset, buffer, count);
+  }
   bool SetUserData(const std::vector<uint8_t>& data) override {
     SetHex("data", data);
     return true;
@@ -464,8 +475,37 @@ class LeaderNode final : public DrawingNode<vtapi::IBaseLeader, vtapi::ILeader, 
     width = box.valid ? box.x2 - box.x1 : 0;
     height = box.valid ? box.y2 - box.y1 : 0;
   }
+  bool SetPoint(int32_t branch, int32_t point, double x, double y) override {
+    Node* found = PointOf(branch, point);
+    if (!found) return false;
+    found->SetReal("x", x);
+    found->SetReal("y", y);
+    return true;
+  }
+  bool InsertPoint(int32_t branch, int32_t point, double x, double y) override {
+    Node* found = Branch(branch);
+    if (!found || point < 0 || point > static_cast<int32_t>(found->ChildrenOf("point").size())) return false;
+    NodeRef inserted = MakeNode("point");
+    inserted.node->SetReal("x", x);
+    inserted.node->SetReal("y", y);
+    found->Insert(static_cast<size_t>(point), inserted);
+    return true;
+  }
+  bool DeletePoint(int32_t branch, int32_t point) override {
+    Node* found = PointOf(branch, point);
+    if (!found || Branch(branch)->ChildrenOf("point").size() < 2) return false;
+    Branch(branch)->Remove(found);
+    return true;
+  }
 
  private:
+  Node* PointOf(int32_t branch, int32_t point) const {
+    Node* found = Branch(branch);
+    if (!found) return nullptr;
+    const auto points = found->ChildrenOf("point");
+    if (point < 0 || point >= static_cast<int32_t>(points.size())) return nullptr;
+    return points[static_cast<size_t>(point)];
+  }
   Node* Branch(int32_t index) const {
     const auto branches = ChildrenOf("branch");
     if (index < 0 || index >= static_cast<int32_t>(branches.size())) return nullptr;

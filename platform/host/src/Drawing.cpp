@@ -119,6 +119,11 @@ class ChooseManager final : public HostObject<vtapi::IChooseManager>, DocumentPa
 class DocumentFrame final : public HostObject<vtapi::IDocumentFrame> {
  public:
   DocumentFrame(FrameZoom& zoom, vtapi::IAPIObjectPtr hold) : zoom_(zoom), hold_(std::move(hold)) {}
+  // The window's events are the document's.
+  vtapi::IAPIObject* QueryInterface(vtapi::IAPIObjectIID id) override {
+    if (id == vtapi::IDocumentFrameEvents::IID) return hold_ ? hold_->QueryInterface(id) : nullptr;
+    return HostObject::QueryInterface(id);
+  }
   void GetZoom(double& x, double& y, double& scale) override {
     x = zoom_.x;
     y = zoom_.y;

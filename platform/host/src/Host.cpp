@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Application.h"
+#include "ApplicationEditing.h"
 #include "Desktop.h"
 #include "Document.h"
 #include "HostFiles.h"

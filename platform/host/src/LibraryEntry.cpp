@@ -1,5 +1,7 @@
 #include "LibraryEntry.h"
 
+#include "ApplicationEditing.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -55,6 +57,7 @@ void LibraryEntry::Unload() {
   const auto position = std::find(app_.loadOrder.begin(), app_.loadOrder.end(), this);
   if (position == app_.loadOrder.end()) return;  // already being unloaded
   app_.loadOrder.erase(position);
+  EditingOf(app_).EndHandleEditing();  // the object under edit lives in a library
   if (auto* unload = module_.Resolve<UnloadFunction>("UnloadVeltraLibrary"); unload && loaded_) {
     app_.librariesUnloaded.push_back(GetName());
     unload();

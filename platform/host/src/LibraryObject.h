@@ -25,6 +25,10 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
     commandNumber_ = commandNumber;
   }
   std::vector<uint8_t> GetUserData() override { return userData_; }
+  size_t GetUserDataSize() override { return userData_.size(); }
+  bool ReadUserData(size_t offset, void* buffer, size_t count) override {
+    return ReadBytes(userData_, offset, buffer, count);
+  }
   bool SetUserData(const std::vector<uint8_t>& data) override {
     userData_ = data;
     return true;
@@ -36,6 +40,20 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
   std::wstring serviceName_;
   int32_t commandNumber_ = 0;
   std::vector<uint8_t> userData_;
+};
+
+// The parameter bytes of a 3D designation object (its stored record).
+class DesignationParamData {
+ public:
+  bool Get(std::vector<uint8_t>& data) const {
+    if (bytes_.empty()) return false;
+    data = bytes_;
+    return true;
+  }
+  void Set(const std::vector<uint8_t>& data) { bytes_ = data; }
+
+ private:
+  std::vector<uint8_t> bytes_;
 };
 
 // An object of a library in a 3D model (a welding object, a spot weld, a user designation, ...).
@@ -58,6 +76,11 @@ class UserObject3D final
   }
   void SetOrientationMatrix(std::vector<double> matrix) { matrix_ = std::move(matrix); }
   std::wstring GetProductDataKey() override { return productDataKey_; }
+  bool GetParamData(std::vector<uint8_t>& data) override { return paramData_.Get(data); }
+  bool SetParamData(const std::vector<uint8_t>& data) override {
+    paramData_.Set(data);
+    return true;
+  }
   std::wstring GetName() override { return name_; }
   void SetName(const std::wstring& name) override { name_ = name; }
 
@@ -66,6 +89,7 @@ class UserObject3D final
   std::vector<double> matrix_;
   std::wstring productDataKey_;
   std::wstring name_;
+  DesignationParamData paramData_;
 };
 
 }  // namespace veltra

@@ -16,7 +16,8 @@ bool ModelUserObject::IsDesignation(vtapi::VeltraAPIObjectTypeEnum type) {
 }
 
 bool ModelUserObject::Offers(vtapi::IAPIObjectIID id) const {
-  return designation_ || (id != vtapi::IUserObject3D::IID && id != vtapi::IWeldingParam::IID);
+  return designation_ || (id != vtapi::IUserObject3D::IID && id != vtapi::IWeldingParam::IID &&
+                          id != vtapi::IMacroObject3D::IID);
 }
 
 vtapi::IAPIObjectPtr ModelUserObject::GetParameters() {

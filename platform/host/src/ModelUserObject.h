@@ -12,9 +12,10 @@
 
 namespace veltra {
 
+// A designation also answers as a macro and holds its parameter bytes.
 class ModelUserObject final
     : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
-                                           vtapi::IUserObject3D, vtapi::IWeldingParam>> {
+                                           vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
@@ -37,6 +38,11 @@ class ModelUserObject final
   vtapi::IAPIObjectPtr GetParameters() override;
   bool GetOrientationMatrix(std::vector<double>&) override { return false; }
   std::wstring GetProductDataKey() override { return productDataKey_; }
+  bool GetParamData(std::vector<uint8_t>& data) override { return paramData_.Get(data); }
+  bool SetParamData(const std::vector<uint8_t>& data) override {
+    paramData_.Set(data);
+    return true;
+  }
 
   static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
   void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
@@ -54,6 +60,7 @@ class ModelUserObject final
   vtapi::ObjectId folderId_ = 0;
   bool designation_;
   std::wstring productDataKey_;
+  DesignationParamData paramData_;
 
   bool Offers(vtapi::IAPIObjectIID id) const override;
 };

@@ -295,6 +295,7 @@ class Painter {
     switch (kind) {
       case vtapi::vtArrowFull: p_.drawPolygon(QPolygonF({tip, left, right})); break;
       case vtapi::vtArrowHalf: p_.drawPolygon(QPolygonF({tip, left, base})); break;
+      case vtapi::vtArrowHalfDown: p_.drawPolygon(QPolygonF({tip, right, base})); break;
       case vtapi::vtArrowOpen:
         p_.drawLine(tip, left);
         p_.drawLine(tip, right);
@@ -303,6 +304,12 @@ class Painter {
       default: break;
     }
     p_.restore();
+  }
+
+  // A half arrow of the leader (the joint side of a designation) stands at every branch end.
+  static int64_t BranchArrow(const Node& leader, const Node& branch) {
+    const int64_t arrow = leader.Int("arrow");
+    return arrow == vtapi::vtUpHalfArrow || arrow == vtapi::vtDownHalfArrow ? arrow : branch.Int("end");
   }
 
   Node* LeaderText(Node& leader, int64_t slot) {
@@ -321,7 +328,7 @@ class Painter {
       PaintPolyline(points);
       const auto& last = points[points.size() - 1];
       const auto& before = points[points.size() - 2];
-      PaintArrow(before.first, before.second, last.first, last.second, branch->Int("end"));
+      PaintArrow(before.first, before.second, last.first, last.second, BranchArrow(leader, *branch));
       if (Node* on = LeaderText(leader, vtapi::vtLeaderTextOnBranch))
         PaintAlong(*on, before, last, 1.0);
       if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderBranch))

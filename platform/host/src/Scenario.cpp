@@ -286,6 +286,9 @@ bool Scenario::RunStep(const std::string& line) {
     out_ << "  " << (saved ? "saved " + file.string() : std::string("not saved")) << "\n";
     return saved;
   }
+  bool editingStep = false;
+  const bool edited = RunEditingStep(verb, in, editingStep);
+  if (editingStep) return edited;
   return RunDialogStep(verb, in);
 }
 

@@ -319,6 +319,49 @@ class Host {
   bool ChangeProperty(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page, int32_t id,
                       const vtapi::PropertyValue& value);
   bool ChooseProperty(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page, int32_t id);
+  // -- editing by handles (HotPointEditing.cpp)
+  struct HotPoint {
+    double x = 0, y = 0;
+    bool placed = false;  // the library gave the handle a position
+    int32_t cursor = 0;   // the library's cursor resource over the handle, 0 for the host's
+  };
+  // Starts editing an object by its handles: the library's hot-points object for it is asked
+  // for and held until editing ends; false when the library offers none.
+  bool EditObjectHandles(const std::wstring& library, const vtapi::IVeltraAPIObjectPtr& object);
+  bool IsEditingHandles() const;
+  // The handles as the host reads them: Get 0, 1, 2 ... until false.
+  std::vector<HotPoint> HotPoints();
+  // Drags a handle along the points: BeginDrag, Set per point, EndDrag.
+  bool DragHotPoint(int32_t index, const std::vector<std::pair<double, double>>& path);
+  std::wstring HotPointCursorText(int32_t index);
+  // Ends editing: the hot-points object is released.
+  void EndObjectEditing();
+
+  // -- the host's edit operations and events (HostEditing.cpp)
+  // Values: move dx, dy; rotate xc, yc, degrees; scale xc, yc, factor; mirror x1, y1, x2, y2;
+  // copy and paste dx, dy (copies of the selection); delete none.
+  enum class EditOperation { Move, Rotate, Scale, Mirror, Copy, Paste, Delete };
+  // The operation on the selection of a 2D document, with the object events it raises.
+  bool EditSelection(const vtapi::IVeltraDocumentPtr& document, EditOperation operation,
+                     const std::vector<double>& values = {});
+  // Owners with object-event handlers, and with window-event handlers, of a 2D document.
+  std::vector<std::wstring> ObjectEventOwners(const vtapi::IVeltraDocumentPtr& document);
+  std::vector<std::wstring> FrameEventOwners(const vtapi::IVeltraDocumentPtr& document);
+  int FrameRefreshCount(const vtapi::IVeltraDocumentPtr& document);
+  // The wheel turned over the document's window with keys held; true when a handler used it.
+  bool MouseWheel(const vtapi::IVeltraDocumentPtr& document, int32_t delta, bool shift, bool ctrl);
+  // The window paints its temporary objects (begin and close events).
+  void PaintTemporaryObjects(const vtapi::IVeltraDocumentPtr& document);
+  void KeyDown(int32_t key, bool shift, bool ctrl);
+  void KeyUp(int32_t key);
+  // Saves for an older host version (a vtSaveDocumentVersionEnum target): when an owner asks to
+  // convert, a copy is converted and written, and the open document stays as it was.
+  bool SaveDocumentForVersion(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,
+                              int32_t target);
+  void SetHostCommandAvailable(int32_t command, bool available);
+  bool IsHostCommandChecked(int32_t command);
+  // Every call on the progress bars: "create <caption>|<text>", "start <min> <max>", "set <n>", "stop".
+  std::vector<std::string> ProgressBarCalls() const;
 
  private:
   Application* app_;  // holds one reference

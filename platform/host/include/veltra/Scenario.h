@@ -73,6 +73,17 @@
 //   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
 //   text-choice Текст         answer of the next text choice of the host
 //   text-answer Текст         answer of the next one-line text question of the host
+//   edit Сварника             edit the selected object by the handles its library gives
+//   drag 1 5 0 4 0            drag a handle of the object under edit along the points
+//   end-edit                  end editing by handles
+//   wheel 120 ctrl            turn the mouse wheel over the window (with shift or ctrl held)
+//   edit-selection move 5 2   the host's edit operation on the selection: move dx dy, rotate
+//                             xc yc degrees, scale xc yc factor, mirror x1 y1 x2 y2, copy dx dy,
+//                             paste dx dy, delete
+//   key-down 65 shift / key-up 65   keys pressed and released
+//   save-version 25 old.vcd   save the active document for an older host version (target code)
+//   records [old.vcd]         the data of the designations of the active document (or of a
+//                             file of the work folder): size and record version
 //   # comment
 #include <iosfwd>
 #include <sstream>
@@ -109,6 +120,11 @@ class Scenario {
   // variable, rebuild and variables (ScenarioParametric.cpp).
   bool RunParametricStep(const std::string& verb, std::istringstream& in);
   bool SelectMacro(const std::string& name);
+  // The steps of editing (ScenarioEditing.cpp); handled false for other verbs.
+  bool RunEditingStep(const std::string& verb, std::istringstream& in, bool& handled);
+  void ReportHandles();
+  void ReportHostCommands();
+  void ReportRecords(const vtapi::IVeltraDocumentPtr& document);
   void ReportMessages();
   // The panel prints, library commands and help topics since the last report.
   void ReportHostOutput();
@@ -121,6 +137,7 @@ class Scenario {
   size_t transcriptReported_ = 0;
   size_t libraryCommandsReported_ = 0;
   size_t helpReported_ = 0;
+  size_t hostCommandsReported_ = 0;
 };
 
 }  // namespace veltra

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vtapi/VtAPI2D.h"
+#include "vtapi/VtEditing.h"
 #include "vtapi/VtEnums.h"
 #include "vtapi/VtObject.h"
 
@@ -155,9 +156,21 @@ class IContextPanel : public IAPIObject {
 };
 
 // Hot points and properties objects are implemented by the libraries.
+// The host holds the object by a reference while the user edits; it asks Get 0, 1, 2 ... until
+// false, and drags a handle as BeginDrag, Set ..., EndDrag.
 class ILibraryHotPointsObject : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(18);
+  virtual bool BeginDrag(int32_t index) = 0;
+  virtual bool EndDrag(int32_t index, bool cancelled) = 0;
+  virtual bool Get(int32_t index, const IObject2DHotPointPtr& hotPoint) = 0;
+  virtual bool Set(int32_t index, double x, double y) = 0;
+  virtual std::wstring GetCursorText(int32_t index) = 0;
+  virtual bool ExecuteMenuCommand(int32_t command) = 0;
+  virtual IMenuPtr GetMenu(int32_t index) = 0;
+  virtual void GetMenuCommandState(int32_t command, bool& enable, bool& checked) = 0;
+  virtual bool Select(int32_t index) = 0;
+  virtual bool Unselect(int32_t index) = 0;
 };
 class ILibraryPropertiesObject : public IAPIObject {
  public:
@@ -234,6 +247,10 @@ class IUserParameters : public IAPIObject {
                                     int32_t commandNumber) = 0;
   virtual std::vector<uint8_t> GetUserData() = 0;
   virtual bool SetUserData(const std::vector<uint8_t>& data) = 0;
+  // A part of the data without copying the rest: count bytes from offset; false when the data
+  // is shorter.
+  virtual size_t GetUserDataSize() = 0;
+  virtual bool ReadUserData(size_t offset, void* buffer, size_t count) = 0;
 };
 VTAPI_SMART_PTR(IUserParameters);
 

@@ -53,6 +53,12 @@ enum vtArrowTypeEnum : int32_t {
   vtArrowHalf = 2,   // a half arrow (one side of the head)
   vtArrowOpen = 3,   // two strokes
   vtArrowPoint = 4,  // a dot
+  vtArrowHalfDown = 5,  // a half arrow on the other side of the head
+  // The leader's arrow as designations of joints use it.
+  vtWithoutArrow = vtArrowNone,
+  vtArrow = vtArrowFull,
+  vtUpHalfArrow = vtArrowHalf,
+  vtDownHalfArrow = vtArrowHalfDown,
 };
 
 // The sign at the leader's knee.
@@ -462,6 +468,10 @@ class IBranchs : public IAPIObject {
   virtual bool SetBranchEnd(int32_t branch, vtArrowTypeEnum end) = 0;
   // Width and height of the leader with its texts, from the origin.
   virtual void GetExtent(double& width, double& height) = 0;
+  // The points of a branch, from the origin outwards; the last is the branch's end.
+  virtual bool SetPoint(int32_t branch, int32_t point, double x, double y) = 0;
+  virtual bool InsertPoint(int32_t branch, int32_t point, double x, double y) = 0;
+  virtual bool DeletePoint(int32_t branch, int32_t point) = 0;
 };
 VTAPI_SMART_PTR(IBranchs);
 
@@ -703,6 +713,9 @@ class IWeldingParam : public IAPIObject {
   virtual bool GetOrientationMatrix(std::vector<double>& matrix) = 0;
   // The key under which the document's product data keep the object's property values.
   virtual std::wstring GetProductDataKey() = 0;
+  // The parameter bytes of the designation (its stored record).
+  virtual bool GetParamData(std::vector<uint8_t>& data) = 0;
+  virtual bool SetParamData(const std::vector<uint8_t>& data) = 0;
 };
 VTAPI_SMART_PTR(IWeldingParam);
 

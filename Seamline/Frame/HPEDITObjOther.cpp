@@ -1,0 +1,62 @@
+#include "HPEDITObjOther.h"
+
+#include "CSeamline.h"
+#include "SLHelpers.h"
+
+namespace {
+
+constexpr int32_t kShelfTurnedCommand = 35719;
+
+}  // namespace
+
+bool HPEDITObjOther::InitParamObozn() {
+  ReadRecord();
+  m_bUpdate = true;
+  return true;
+}
+
+void HPEDITObjOther::RotateShelf(bool bRotate) {
+  if (!HasLeader()) return;
+  m_leader->SetShelfDirection(CSeamline::GetRotateShelfDirection(m_leader->GetShelfDirection(), bRotate));
+  ApplyLeader();
+  ClearDocumentSelection();
+  if (g_VeltraApp) g_VeltraApp->RunHostCommand(kShelfTurnedCommand, true);
+}
+
+bool HPEDITObjOther::RefreshAfterEdit() {
+  if (m_bUpdate) UpdateOboznGOST();
+  m_bUpdate = false;
+  return true;
+}
+
+bool HPEDITObjOther::Lib_Scale() {
+  m_bUpdate = false;
+  return true;
+}
+
+void HPEDITObjOther::SetOtherSeamClosed() {
+  if (!m_leader) return;
+  m_leader->SetAllRound(!m_stTabPar.bSvKontur);
+  m_stTabPar.bSvKontur = !m_stTabPar.bSvKontur;
+  SetParamEditOboznSvHov();
+}
+
+void HPEDITObjOther::SetOtherSeamFront() {
+  if (!m_baseLeader) return;
+  m_baseLeader->SetArrowType(vtapi::vtArrow);
+  m_stTabPar.bOboznUpDown = false;
+  SetParamEditOboznSvHov();
+}
+
+void HPEDITObjOther::SetOtherSeamReverse() {
+  if (!m_baseLeader) return;
+  m_baseLeader->SetArrowType(vtapi::vtWithoutArrow);
+  m_stTabPar.bOboznUpDown = true;
+  SetParamEditOboznSvHov();
+}
+
+void HPEDITObjOther::SetOtherTypeSeam(bool bType) {
+  // The host's leader has no cramp signs: the seam type lives in the record only.
+  m_stTabPar.bMontHov = bType;
+  SetParamEditOboznSvHov();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The hot-points object of a soldered, glued, sewn or bracket joint designation
+// (commands 206, 207, 209, 210), with the toggles of their context panels.
+#include "HPEDITObjBase.h"
+
+class HPEDITObjOther final : public HPEDITObjBase {
+ public:
+  void RotateShelf(bool bRotate) override;
+  bool InitParamObozn() override;
+
+  // -- editing by the host's tools
+  bool Lib_Move() { return true; }
+  bool Lib_Delete() { return true; }
+  bool Lib_Rotate() { return RefreshAfterEdit(); }
+  bool Lib_Symmetry() { return RefreshAfterEdit(); }
+  bool Lib_Copy() { return RefreshAfterEdit(); }
+  bool Lib_Transform() { return RefreshAfterEdit(); }
+  bool Lib_Scale();
+
+  // -- the context panel: check marks and toggles
+  int GetOtherSeamClosed() const { return m_stTabPar.bSvKontur; }
+  int GetOtherSeamFront() const { return !m_stTabPar.bOboznUpDown; }
+  int GetOtherSeamReverse() const { return m_stTabPar.bOboznUpDown; }
+  int GetOtherTypeSeam(bool bType) const { return m_stTabPar.bMontHov == bType; }
+  void SetOtherSeamClosed();
+  void SetOtherSeamFront();
+  void SetOtherSeamReverse();
+  void SetOtherTypeSeam(bool bType);
+
+ private:
+  bool RefreshAfterEdit();
+};

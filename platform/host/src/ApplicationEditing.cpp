@@ -1,0 +1,98 @@
+#include "ApplicationEditing.h"
+
+#include "DocumentEditEvents.h"
+
+namespace veltra {
+
+namespace {
+
+constexpr int32_t kSnappingCommand = 35748;
+
+class ProgressBar final : public HostObject<vtapi::ICancelableProgressBar> {
+ public:
+  explicit ProgressBar(std::vector<std::string>& calls) : calls_(calls) {}
+  bool SetProgress(int32_t position, const std::wstring& text) override {
+    calls_.push_back("set " + std::to_string(position) + Suffix(text));
+    return true;
+  }
+  bool Start(int32_t minimum, int32_t maximum, const std::wstring& text) override {
+    calls_.push_back("start " + std::to_string(minimum) + " " + std::to_string(maximum) + Suffix(text));
+    return true;
+  }
+  void Stop() override { calls_.push_back("stop"); }
+
+ private:
+  static std::string Suffix(const std::wstring& text) { return text.empty() ? "" : " " + ToUtf8(text); }
+  std::vector<std::string>& calls_;
+};
+
+class SaveToPreviousParam final : public HostObject<vtapi::ISaveToPreviousParam> {
+ public:
+  explicit SaveToPreviousParam(vtapi::vtSaveDocumentVersionEnum version) : version_(version) {}
+  vtapi::vtSaveDocumentVersionEnum GetVersion() override { return version_; }
+
+ private:
+  vtapi::vtSaveDocumentVersionEnum version_;
+};
+
+}  // namespace
+
+ApplicationEditing::ApplicationEditing() { checked.insert(kSnappingCommand); }
+
+vtapi::ICancelableProgressBarPtr ApplicationEditing::CreateCancelableProgressBar(const std::wstring& caption,
+                                                                                 const std::wstring& text) {
+  progressCalls.push_back("create " + ToUtf8(caption) + "|" + ToUtf8(text));
+  return MakeHostObject<vtapi::ICancelableProgressBar, ProgressBar>(progressCalls);
+}
+
+bool ApplicationEditing::Run(int32_t command) {
+  if (unavailable.contains(command)) return false;
+  if (command == kSnappingCommand && !checked.erase(command)) checked.insert(command);
+  return true;
+}
+
+void ApplicationEditing::RemoveOwner(const std::wstring& owner) {
+  keyDown.RemoveOwner(owner);
+  keyUp.RemoveOwner(owner);
+  needConvert.RemoveOwner(owner);
+  beginConvert.RemoveOwner(owner);
+}
+
+void ApplicationEditing::KeyDown(int32_t key, bool shift, bool ctrl) {
+  const auto keys = NewPressedKeys(shift, ctrl, false);
+  const auto copy = keyDown.items;
+  for (const auto& item : copy) item.second(key, 1, keys);
+}
+
+void ApplicationEditing::KeyUp(int32_t key) {
+  const auto keys = NewPressedKeys(false, false, false);
+  const auto copy = keyUp.items;
+  for (const auto& item : copy) item.second(key, 1, keys);
+}
+
+bool ApplicationEditing::NeedsConversion(const vtapi::IVeltraDocumentPtr& document,
+                                         vtapi::vtSaveDocumentVersionEnum version) {
+  const auto param = MakeHostObject<vtapi::ISaveToPreviousParam, SaveToPreviousParam>(version);
+  bool any = false;
+  const auto copy = needConvert.items;
+  for (const auto& item : copy) {
+    bool need = false;
+    item.second(document, version, param, need);
+    any = any || need;
+  }
+  return any;
+}
+
+void ApplicationEditing::BeginConversion(const vtapi::IVeltraDocumentPtr& document,
+                                         vtapi::vtSaveDocumentVersionEnum version) {
+  const auto param = MakeHostObject<vtapi::ISaveToPreviousParam, SaveToPreviousParam>(version);
+  const auto copy = beginConvert.items;
+  for (const auto& item : copy) item.second(document, version, param);
+}
+
+ApplicationEditing& EditingOf(Application& app) {
+  if (!app.editing) app.editing = MakeHostObject<vtapi::IHostCommands, ApplicationEditing>();
+  return *static_cast<ApplicationEditing*>(app.editing.get());
+}
+
+}  // namespace veltra
