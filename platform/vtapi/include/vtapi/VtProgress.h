@@ -9,7 +9,7 @@ namespace vtapi {
 
 class ICancelableProgressBar : public IAPIObject {
  public:
-  VTAPI_INTERFACE_ID(320);
+  VTAPI_INTERFACE_ID(1300);
   // Position 0 to 100 with a text; false when the user cancelled.
   virtual bool SetProgress(int32_t position, const std::wstring& text) = 0;
   // Starts a run over minimum .. maximum with a text; the position is set by SetProgress. A bar
