@@ -4,8 +4,8 @@
 //
 // Each line of the list becomes a designation macro in the drawing's current view: its record
 // in the version the line names, a leader with the shelf direction and the designation's text
-// on the shelf, and for ISO designations the reference line. The drawing is saved by the
-// emulated host in its own file format.
+// on the shelf, for ISO designations the reference line, and the object properties of weld
+// designations. The drawing is saved by the emulated host in its own file format.
 #include <QGuiApplication>
 
 #include <filesystem>
@@ -19,7 +19,9 @@
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
+#include "ParamLibCommand.h"
 #include "SLHelpers.h"
+#include "WeldGenFunction.h"
 #include "veltra/Host.h"
 
 namespace {
@@ -117,15 +119,26 @@ void FillRecord(ParamMacroObozn& record, const Line& line) {
 }
 
 // The text on the leader's shelf: the designation's own text form.
-std::wstring ShelfText(CDataMacro& data, int32_t kind) {
+std::wstring ShelfText(CDataMacro& data, int32_t kind, CDrawOboznSvHovISO& drawer) {
   std::wstring text;
-  CDrawOboznSvHovISO drawer;
   if (kind == 2) return g_CSeamline->GetTextOdinHovList(data, true);
   data.GetStringFullOboznWeld(text, &drawer, true, true);
   return text;
 }
 
-bool AddDesignation(const vtapi::IDrawingContainerPtr& view, const Line& line, double y) {
+// The designation's object properties, as the designation command writes them after saving
+// it; other joints have properties of their own.
+bool WriteProperties(const vtapi::IMacroObjectPtr& macro, CDataMacro& data, int32_t kind,
+                     const vtapi::IVeltraDocumentPtr& document, CDrawOboznSvHovISO& drawer) {
+  if (kind < 0) return true;
+  vtapi::ICancelableProgressBarPtr noProgress;
+  const int64_t result = CreatePropertyOboznWeld(macro, &data, document, false, &drawer, noProgress, false);
+  if (result != 0) std::cerr << "property not written: " << result << "\n";
+  return result == 0;
+}
+
+bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDrawingContainerPtr& view,
+                    const Line& line, double y) {
   vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
   macro->SetName(line.name);
   macro->SetPlacement(20, y);
@@ -148,11 +161,13 @@ bool AddDesignation(const vtapi::IDrawingContainerPtr& view, const Line& line, d
   TabParWeldAndOther block{};
   CDataMacro data(&block, CSeamline::GetIndexShelfDirection(line.shelf));
   FillRecord(*data.GetParData(), line);
-  leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind));
+  CDrawOboznSvHovISO drawer;
+  leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
   data.SetSaveDocVersion(line.version);
   g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
   int text = 0;  // the record is written as it stands
-  return data.SaveMacroObozn2D(macro, &text, line.kind, 0, -1, 1, nullptr);
+  return data.SaveMacroObozn2D(macro, &text, line.kind, 0, -1, 1, nullptr) &&
+         WriteProperties(macro, data, line.kind, document, drawer);
 }
 
 }  // namespace
@@ -164,15 +179,24 @@ int main(int argc, char** argv) {
   }
   QGuiApplication application(argc, argv);
   veltra::Host host(veltra::HostPaths::FromStage(argv[1]));
+  // The loaded library gives the texts and the data folder; the settings are the defaults.
+  host.RegisterStandardLibraries();
+  if (!host.LoadLibrary(fs::path(argv[1]) / "Libs" / "Seamline" / "libSeamline.vlb")) {
+    std::cerr << "cannot load the drawing library\n";
+    return 1;
+  }
   g_VeltraApp = &host.Api();
   CSeamline seamline;
   g_CSeamline = &seamline;
+  InitParamLibCommand(&seamline.GetParLib(), 0, false);
+  seamline.SetLoadParamLib(true);
   std::ifstream in(argv[2], std::ios::binary);
   if (!in) {
     std::cerr << "cannot read " << argv[2] << "\n";
     return 1;
   }
   vtapi::IVeltraDocumentPtr document = host.CreateDocument(vtapi::vtDocumentDrawing, L"Обозначения");
+  seamline.InitParamSeamline();
   vtapi::IVeltraDocument2DPtr document2D = document;
   vtapi::IDrawingContainerPtr view = document2D->GetViewsAndLayersManager()->GetViews()->GetActiveView();
   double y = 200;
@@ -180,13 +204,14 @@ int main(int argc, char** argv) {
   for (std::string text; std::getline(in, text);) {
     if (text.empty() || text[0] == '#') continue;
     Line line;
-    if (!ParseLine(FromUtf8(text), line) || !AddDesignation(view, line, y)) {
+    if (!ParseLine(FromUtf8(text), line) || !AddDesignation(document, view, line, y)) {
       std::cerr << "cannot write the designation: " << text << "\n";
       ok = false;
     }
     y -= 18;
   }
   fs::create_directories(fs::path(argv[3]).parent_path());
+  for (const auto& message : host.Messages()) std::cerr << ToUtf8(message.text) << "\n";
   ok = ok && host.SaveDocument(document, argv[3]);
   g_CSeamline = nullptr;
   g_VeltraApp = nullptr;

@@ -11,6 +11,7 @@
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "SLConfigFiles.h"
+#include "SLEntry.h"
 #include "SLHelpers.h"
 #include "UnitConversion.h"
 
@@ -416,14 +417,18 @@ vtapi::IPropertyKeeperPtr ObjectKeeper(const vtapi::IVeltraAPIObjectPtr& object,
   return weldingParam ? keepers->GetProductDataKeeper(weldingParam->GetProductDataKey()) : nullptr;
 }
 
-vtapi::IPropertyMngPtr OpenPropertyLibrary() {
+// The descriptions of the property library. Result 0; -1 when its file is missing or damaged
+// (the host names the line); -2 when the host cannot open what is there at all.
+int64_t OpenPropertyLibrary(vtapi::IPropertyMngPtr& library) {
   const std::wstring path = GetFullImeFile(GetSysPathSeamline(nullptr, true).c_str(), L"SysWeld/PropertyWeld.vpl", true);
   vtapi::IPropertyLibrariesPtr libraries = vtapi::SmartPtr<vtapi::IApplication>(g_VeltraApp);
-  if (path.empty() || !libraries) return nullptr;
+  if (path.empty()) return -1;
+  if (!libraries) return -2;
   std::wstring error;
-  vtapi::IPropertyMngPtr library = libraries->OpenPropertyLibrary(path, error);
-  if (!library) LibMessage(error, vtapi::vtMessageWarning, false);
-  return library;
+  library = libraries->OpenPropertyLibrary(path, error);
+  if (library) return 0;
+  LibMessage(error, vtapi::vtMessageWarning, false);
+  return IsFileExists(path) ? -1 : -2;
 }
 
 }  // namespace
@@ -433,8 +438,8 @@ int64_t CreatePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDa
                                 CDrawOboznSvHovISO* pCDrawISO, vtapi::ICancelableProgressBarPtr& barInd,
                                 bool bUpdatePropName) {
   if (!g_CSeamline || !pCDataMacro) return -2;
-  vtapi::IPropertyMngPtr propMngLib = OpenPropertyLibrary();
-  if (!propMngLib) return -1;
+  vtapi::IPropertyMngPtr propMngLib;
+  if (const int64_t opened = OpenPropertyLibrary(propMngLib); opened != 0) return opened;
   vtapi::IDocumentServicesPtr services = kActivDoc;
   vtapi::IPropertyMngPtr propMngDoc = services ? services->GetPropertyMng() : nullptr;
   if (!propMngDoc || !vtapi::IPropertyKeepersPtr(propMngDoc)) return -2;
@@ -565,7 +570,8 @@ double GetZnParam(std::wstring wstr, bool bToValue) {
   const std::string number = ToUtf8(wstr.substr(first, last - first + 1));
   double value = 0.0;
   const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-  return result.ec == std::errc() && result.ptr == number.data() + number.size() ? value : 0.0;
+  const bool read = result.ec == std::errc() && result.ptr == number.data() + number.size();
+  return read && std::isfinite(value) ? value : 0.0;  // "inf" and "nan" are no sizes
 }
 
 std::wstring GetNameOboznStNoStWeld(std::wstring& wtext, int iCountHov, int iNumHov) {

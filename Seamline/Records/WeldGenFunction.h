@@ -16,7 +16,8 @@ using vtapi::NumericId;
 // of a drawing, or a 3D designation object). Without an object only the document's property
 // descriptions are brought in line with the settings. Result: 0 all written; > 0 the id of the
 // last property that could not be created or written (9 for the material); -1 the property
-// library cannot be read; -2 a document or object interface is missing.
+// library is missing or damaged; -2 the host cannot open it, or a document or object interface
+// is missing.
 int64_t CreatePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro* pCDataMacro,
                                 const vtapi::IVeltraDocumentPtr& kActivDoc, bool bOunlySysProp,
                                 CDrawOboznSvHovISO* pCDrawISO, vtapi::ICancelableProgressBarPtr& barInd,

@@ -1,5 +1,7 @@
 // Property libraries, document properties made from their descriptions, and the values that
 // objects keep through their property keepers.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +34,29 @@ class PropertyKeepersTest : public HostTest {
     vtapi::PropertyValue result;
     result.SetString(value);
     return result;
+  }
+  static vtapi::PropertyValue Real(double value) {
+    vtapi::PropertyValue result;
+    result.SetDouble(value);
+    return result;
+  }
+  // Applies the descriptions of a test library to the document.
+  void Describe(const vtapi::IVeltraDocumentPtr& document, const std::string& library) {
+    std::wstring error;
+    auto descriptions = Open(Write(library), error);
+    ASSERT_TRUE(descriptions) << vtapi::WideToUtf8(error);
+    vtapi::IPropertyKeepersPtr keepers = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+    for (int32_t i = 0; i < descriptions->GetPropertyCount(); ++i) {
+      vtapi::IPropertyPtr created = keepers->NewPropertyFrom(descriptions->GetPropertyByIndex(i));
+      created->SetReadOnly(i == 0);
+      ASSERT_TRUE(keepers->ApplyProperty(created));
+    }
+  }
+  static std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
   }
 };
 
@@ -67,6 +92,9 @@ TEST_F(PropertyKeepersTest, AMissingOrDamagedLibraryIsRefusedWithItsReason) {
   std::wstring error;
   EXPECT_FALSE(Open(root_ / "None.vpl", error));
   EXPECT_NE(error.find(L"None.vpl"), std::wstring::npos);
+  fs::create_directories(root_ / "Folder.vpl");  // opens as a file would, but reads nothing
+  EXPECT_FALSE(Open(root_ / "Folder.vpl", error));
+  EXPECT_NE(error.find(L"cannot be opened"), std::wstring::npos);
   for (const std::string damaged : {"# ok\n7\tint\t-\tFine\n\n8\tinteger\t-\tBad type\n",
                                     "# ok\n7\tint\t-\tFine\n\nx8\tint\t-\tBad id\n",
                                     "# ok\n7\tint\t-\tFine\n\n7\tint\t-\tTwice\n",
@@ -117,6 +145,24 @@ TEST_F(PropertyKeepersTest, ObjectsKeepValuesOfTheDocumentsDescriptionsOfTheirTy
   EXPECT_EQ(host().ObjectProperties(document, second), (Values{{2, "\"a \"b\"\""}}));
 }
 
+TEST_F(PropertyKeepersTest, AKeeperStaysTheObjectsWhileOthersAreMade) {
+  auto document = host().CreateDocument(vtapi::vtDocumentDrawing);
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  vtapi::IPropertyKeepersPtr keepers = properties;
+  vtapi::IVeltraDocument2DPtr drawing = document;
+  auto first = drawing->AddMacroObject();
+  auto keeper = keepers->GetPropertyKeeper(first);
+  std::vector<vtapi::IPropertyKeeperPtr> others;
+  for (int i = 0; i < 40; ++i) others.push_back(keepers->GetPropertyKeeper(drawing->AddMacroObject()));
+  EXPECT_TRUE(keeper->SetPropertyValue(properties->GetProperty(5), Text(L"первый")));
+  EXPECT_TRUE(others.front()->SetPropertyValue(properties->GetProperty(5), Text(L"второй")));
+  EXPECT_EQ(host().ObjectProperties(document, first),
+            (std::vector<std::pair<vtapi::NumericId, std::string>>{{5, "\"первый\""}}));
+  vtapi::PropertyValue value;
+  ASSERT_TRUE(keepers->GetPropertyKeeper(first)->GetPropertyValue(5, value));
+  EXPECT_EQ(value.GetString(), L"первый");
+}
+
 TEST_F(PropertyKeepersTest, ThreeDDesignationObjectsKeepTheirValuesInProductData) {
   auto document = host().CreateDocument(vtapi::vtDocumentPart);
   vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
@@ -150,6 +196,157 @@ TEST_F(PropertyKeepersTest, TheScenarioPrintsThePropertiesOfTheSelection) {
   out.str("");
   EXPECT_TRUE(scenario.RunText("properties\n"));
   EXPECT_NE(out.str().find("  object 1\n    5 Наименование = \"Шов №1\"\n"), std::string::npos) << out.str();
+
+  // In a model: the product data of the selected 3D designation object.
+  EXPECT_TRUE(scenario.RunText("document part\n"));
+  auto model = host().ActiveDocument();
+  vtapi::IPropertyMngPtr modelProperties = vtapi::IDocumentServicesPtr(model)->GetPropertyMng();
+  auto object = host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 2);
+  vtapi::IPropertyKeepersPtr(modelProperties)
+      ->GetProductDataKeeper(vtapi::IWeldingParamPtr(object)->GetProductDataKey())
+      ->SetPropertyValue(modelProperties->GetProperty(4), Text(L"a5"));
+  vtapi::ISelectionManagerPtr(model)->Select(object);
+  out.str("");
+  EXPECT_TRUE(scenario.RunText("properties\n"));
+  EXPECT_NE(out.str().find("  object 1\n    4 Обозначение = \"a5\"\n"), std::string::npos) << out.str();
+}
+
+TEST_F(PropertyKeepersTest, TheDocumentFileKeepsDescriptionsAndValues) {
+  auto document = host().CreateDocument(vtapi::vtDocumentDrawing, L"Свойства");
+  Describe(document, "354310427305\tint\t-\tCount\n2\tstring\t-\tText\n3\tdouble\tм\tLength\n");
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  vtapi::IPropertyKeepersPtr keepers = properties;
+  properties->AddProperty(77, L"Без типа");
+  vtapi::IDrawingContainerPtr view =
+      vtapi::IVeltraDocument2DPtr(document)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  vtapi::IMacroObjectPtr first = view->GetMacroObjects()->Add(0);
+  vtapi::IMacroObjectPtr inner = vtapi::IDrawingContainerPtr(first)->GetMacroObjects()->Add(0);
+  vtapi::IMacroObjectPtr gone = view->GetMacroObjects()->Add(0);
+  vtapi::ILineSegmentPtr line = view->GetLineSegments()->Add(0);
+  auto set = [&](const auto& object, vtapi::NumericId id, const vtapi::PropertyValue& value) {
+    EXPECT_TRUE(keepers->GetPropertyKeeper(object)->SetPropertyValue(properties->GetProperty(id), value)) << id;
+  };
+  set(first, 354310427305, Int(-4));
+  set(first, 3, Real(0.1 + 0.2));
+  set(first, 5, Text(L"Шов \"1\"\nвторой"));
+  set(inner, 2, Text(L""));
+  set(gone, 3, Real(1));
+  set(line, 77, Real(-1e-300));
+  vtapi::IDrawingObjectPtr(gone)->Delete();
+  EXPECT_FALSE(keepers->GetPropertyKeeper(line)->SetPropertyValue(properties->GetProperty(3), Real(std::nan(""))));
+
+  const fs::path file = stage_ / "Work" / "properties.vcd";
+  ASSERT_TRUE(host().SaveDocument(document, file));
+  const std::string written = ReadAll(file);
+  EXPECT_NE(written.find("  property id=354310427305 name=\"Count\" type=\"int\" unit=\"\" readonly=1\n"
+                         "  property id=2 name=\"Text\" type=\"string\" unit=\"\" readonly=0\n"
+                         "  property id=3 name=\"Length\" type=\"double\" unit=\"м\" readonly=0\n"
+                         "  property id=77 name=\"Без типа\" type=\"none\" unit=\"\" readonly=0\n"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find("  realvalue ref=1 id=3 value=0.30000000000000004\n"), std::string::npos) << written;
+  EXPECT_NE(written.find("  textvalue ref=1 id=5 value=\"Шов \\\"1\\\"\\nвторой\"\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("value=1\n"), std::string::npos);  // the deleted object's value
+  EXPECT_EQ(written.substr(written.size() - 4), "end\n");
+
+  std::string error;
+  auto reopened = host().OpenDocument(file, error);
+  ASSERT_TRUE(reopened) << error;
+  EXPECT_EQ(host().DocumentText(reopened), written);
+  const auto descriptions = host().PropertyDescriptions(reopened);
+  ASSERT_EQ(descriptions.size(), 4u);
+  EXPECT_TRUE(descriptions[0].readOnly);
+  EXPECT_EQ(descriptions[2].name, L"Length");
+  vtapi::IPropertyMngPtr reread = vtapi::IDocumentServicesPtr(reopened)->GetPropertyMng();
+  EXPECT_EQ(vtapi::IPropertyDescriptionPtr(reread->GetProperty(3))->GetUnit(), L"м");
+  EXPECT_EQ(vtapi::IPropertyDescriptionPtr(reread->GetProperty(3))->GetValueType(), vtapi::vtPropertyTypeDouble);
+
+  using Values = std::vector<std::pair<vtapi::NumericId, std::string>>;
+  vtapi::IDrawingContainerPtr view2 =
+      vtapi::IVeltraDocument2DPtr(reopened)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  vtapi::IMacroObjectPtr first2 = view2->GetMacroObjects()->GetItem(0);
+  vtapi::IMacroObjectPtr inner2 = vtapi::IDrawingContainerPtr(first2)->GetMacroObjects()->GetItem(0);
+  vtapi::ILineSegmentPtr line2 = view2->GetLineSegments()->GetItem(0);
+  EXPECT_EQ(host().ObjectProperties(reopened, first2),
+            (Values{{3, "0.30000000000000004"}, {5, "\"Шов \"1\"\nвторой\""}, {354310427305, "-4"}}));
+  EXPECT_EQ(host().ObjectProperties(reopened, inner2), (Values{{2, "\"\""}}));
+  EXPECT_EQ(host().ObjectProperties(reopened, line2), (Values{{77, "-1e-300"}}));
+
+  // The restored values are the objects' own: a keeper changes them, and removing goes on.
+  vtapi::IPropertyKeepersPtr(reread)->GetPropertyKeeper(inner2)->SetPropertyValue(reread->GetProperty(2), Text(L"б"));
+  EXPECT_EQ(host().ObjectProperties(reopened, inner2), (Values{{2, "\"б\""}}));
+  EXPECT_TRUE(vtapi::IPropertyKeepersPtr(reread)->RemoveProperty(3));
+  EXPECT_EQ(host().ObjectProperties(reopened, first2), (Values{{5, "\"Шов \"1\"\nвторой\""}, {354310427305, "-4"}}));
+}
+
+TEST_F(PropertyKeepersTest, AValueNeverMovesToAnotherObjectOfTheSameRef) {
+  // Written by hand: two lines share a ref.
+  const fs::path file = stage_ / "Work" / "shared.vcd";
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << "veltra-document 1\n"
+                                           "document kind=\"drawing\" name=\"Общий ref\"\n"
+                                           "  view number=0 name=\"\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+                                           "    line ref=3 layer=0 style=1 x1=0 y1=0 x2=1 y2=0\n"
+                                           "    line ref=3 layer=0 style=1 x1=0 y1=1 x2=1 y2=1\n"
+                                           "  end\n"
+                                           "end\n";
+  std::string error;
+  auto document = host().OpenDocument(file, error);
+  ASSERT_TRUE(document) << error;
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  vtapi::IDrawingContainerPtr view =
+      vtapi::IVeltraDocument2DPtr(document)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  for (int32_t i = 0; i < 2; ++i)
+    vtapi::IPropertyKeepersPtr(properties)
+        ->GetPropertyKeeper(view->GetLineSegments()->GetItem(i))
+        ->SetPropertyValue(properties->GetProperty(5), Text(i == 0 ? L"первая" : L"вторая"));
+  ASSERT_TRUE(host().SaveDocument(document, file));
+  auto reopened = host().OpenDocument(file, error);
+  ASSERT_TRUE(reopened) << error;
+  vtapi::IDrawingContainerPtr view2 =
+      vtapi::IVeltraDocument2DPtr(reopened)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  using Values = std::vector<std::pair<vtapi::NumericId, std::string>>;
+  EXPECT_EQ(host().ObjectProperties(reopened, view2->GetLineSegments()->GetItem(0)), (Values{{5, "\"первая\""}}));
+  EXPECT_TRUE(host().ObjectProperties(reopened, view2->GetLineSegments()->GetItem(1)).empty());
+}
+
+TEST_F(PropertyKeepersTest, DamagedPropertyRecordsOpenNothing) {
+  auto document = host().CreateDocument(vtapi::vtDocumentDrawing);
+  Describe(document, "1\tint\t-\tCount\n2\tstring\t-\tText\n");
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  auto macro = vtapi::IVeltraDocument2DPtr(document)->AddMacroObject();
+  vtapi::IPropertyKeepersPtr(properties)->GetPropertyKeeper(macro)->SetPropertyValue(properties->GetProperty(1), Int(3));
+  const std::string good = host().DocumentText(document);
+  const size_t value = good.find("  intvalue ref=1 id=1 value=3\n");
+  ASSERT_NE(value, std::string::npos) << good;
+  const int valueLine = static_cast<int>(std::count(good.begin(), good.begin() + static_cast<long>(value), '\n')) + 1;
+  // Each case changes one piece of the good file.
+  struct Case {
+    std::string from, to;
+    int line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"type=\"string\"", "type=\"text\"", valueLine - 1, "unknown property type \"text\""},
+      {"id=2 name=\"Text\"", "id=1 name=\"Text\"", valueLine - 1, "property 1 is described twice"},
+      {"ref=1 id=1", "ref=9 id=1", valueLine, "no drawing object has ref 9"},
+      {"ref=1 id=1", "ref=1 id=3", valueLine, "property 3 is not described"},
+      {"intvalue ref=1 id=1", "intvalue ref=1 id=2", valueLine, "the value of property 2 is not of its type"},
+      {"value=3\n", "value=3\n  intvalue ref=1 id=1 value=4\n", valueLine + 1, "property 1 of ref 1 is given twice"},
+  };
+  const int32_t documents = host().Api().GetDocuments()->GetCount();
+  for (const Case& c : cases) {
+    std::string text = good;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    const fs::path file = stage_ / "damaged.vcd";
+    std::ofstream(file, std::ios::binary) << text.replace(at, c.from.size(), c.to);
+    std::string error;
+    EXPECT_FALSE(host().OpenDocument(file, error)) << c.message;
+    EXPECT_NE(error.find("damaged.vcd, line " + std::to_string(c.line) + ": " + c.message), std::string::npos)
+        << error;
+  }
+  EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents);
 }
 
 }  // namespace

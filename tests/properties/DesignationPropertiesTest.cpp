@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <cwchar>
+#include <fstream>
 
 #include "PropertiesFixture.h"
 #include "WeldGenFunction.h"
@@ -50,6 +51,12 @@ class DesignationPropertiesTest : public PropertiesTest {
     gost.iNumHov = 12;
     gost.iSummHov = 0;
     return data;
+  }
+
+  vtapi::IMacroObjectsPtr MacrosOfActiveView() {
+    vtapi::IVeltraDocument2DPtr drawing = document_;
+    vtapi::IDrawingContainerPtr view = drawing->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+    return view->GetMacroObjects();
   }
 };
 
@@ -167,26 +174,32 @@ TEST_F(DesignationPropertiesTest, ThreeDDesignationsWriteIntoProductDataAndName)
   EXPECT_EQ(vtapi::IObject3DNamePtr(object)->GetName(), L"ГОСТ 5264-80-Т1-6-50");
 }
 
-TEST_F(DesignationPropertiesTest, EveryKindWritesItsFixedRows) {
-  Activate(vtapi::vtDocumentDrawing);
-  for (int32_t kind = 0; kind <= 5; ++kind) {
-    auto macro = NewMacro();
-    CDataMacro data = StandardSeam();
-    data.GetParData()->lTypeObozn = kind;
-    if (kind == 2) {
-      data.GetParData()->unOb = ParData{};
-      data.GetParData()->unOb.stParOdHov.iNumHov = 5;
-      Set(data.GetParData()->unOb.stParOdHov.wsText, L"Т1");
-      Set(data.GetParData()->unOb.stParOdHov.wsLOdHov, L"40");
-    }
-    EXPECT_EQ(Write(macro, data), 0) << kind;
-    auto values = Values(macro);
-    EXPECT_EQ(values[134784853542], std::to_string(kind));
-    EXPECT_TRUE(values.count(5)) << kind;
-    EXPECT_EQ(values.count(4), kind == 3 ? 0u : 1u) << kind;
-    EXPECT_EQ(values.count(230272790312), kind < 4 ? 1u : 0u) << kind;
-    if (kind == 2) {
-      EXPECT_EQ(values[323499895979], "\"№5Т1-40\"");
+TEST_F(DesignationPropertiesTest, EveryKindWritesItsFixedRowsOnMacrosAndProductData) {
+  for (const auto type : {vtapi::vtDocumentDrawing, vtapi::vtDocumentPart}) {
+    for (int32_t kind = 0; kind <= 5; ++kind) {
+      Activate(type);
+      const vtapi::IVeltraAPIObjectPtr object =
+          type == vtapi::vtDocumentDrawing
+              ? vtapi::IVeltraAPIObjectPtr(NewMacro())
+              : host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 2);
+      CDataMacro data = StandardSeam();
+      data.GetParData()->lTypeObozn = kind;
+      if (kind == 2) {
+        data.GetParData()->unOb = ParData{};
+        data.GetParData()->unOb.stParOdHov.iNumHov = 5;
+        Set(data.GetParData()->unOb.stParOdHov.wsText, L"Т1");
+        Set(data.GetParData()->unOb.stParOdHov.wsLOdHov, L"40");
+      }
+      const std::string what = fmt::format("document {} kind {}", static_cast<int>(type), kind);
+      EXPECT_EQ(Write(object, data), 0) << what;
+      auto values = Values(object);
+      EXPECT_EQ(values[134784853542], std::to_string(kind)) << what;
+      EXPECT_TRUE(values.count(5)) << what;
+      EXPECT_EQ(values.count(4), kind == 3 ? 0u : 1u) << what;
+      EXPECT_EQ(values.count(230272790312), kind < 4 ? 1u : 0u) << what;
+      if (kind == 2) {
+        EXPECT_EQ(values[323499895979], "\"№5Т1-40\"") << what;
+      }
     }
   }
 }
@@ -205,6 +218,37 @@ TEST_F(DesignationPropertiesTest, ResultsTellWhatFailed) {
   EXPECT_TRUE(values.count(9));
 
   EXPECT_EQ(Write(host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"", L"", 0), data), -2);
+
+  // A library path the host cannot open at all (a folder) is -2, and nothing changes.
+  UseDataRoot("");
+  std::filesystem::remove(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
+  std::filesystem::create_directories(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
+  auto untouched = NewMacro();
+  const auto descriptions = host().PropertyDescriptions(document_).size();
+  EXPECT_EQ(Write(untouched, data), -2);
+  EXPECT_TRUE(Values(untouched).empty());
+  EXPECT_EQ(host().PropertyDescriptions(document_).size(), descriptions);
+}
+
+TEST_F(DesignationPropertiesTest, AMaterialTheDrawingRefusesLeavesNine) {
+  // A drawing whose own description 9 takes numbers only (its file says so) refuses the
+  // material text; every other row is still written.
+  const auto file = root_ / "material.vcd";
+  std::ofstream(file, std::ios::binary) << "veltra-document 1\n"
+                                           "document kind=\"drawing\" name=\"Материал\"\n"
+                                           "  property id=9 name=\"Материал\" type=\"double\" unit=\"\" readonly=0\n"
+                                           "end\n";
+  std::string error;
+  document_ = host().OpenDocument(file, error);
+  ASSERT_TRUE(document_) << error;
+  g_CSeamline->InitParamSeamline();
+  auto macro = NewMacro();
+  CDataMacro data = StandardSeam();
+  EXPECT_EQ(Write(macro, data), 9);
+  auto values = Values(macro);
+  EXPECT_FALSE(values.count(9));
+  EXPECT_EQ(values[134784853542], "0");
+  EXPECT_EQ(values[163553665343], "12");
 }
 
 TEST_F(DesignationPropertiesTest, AMissingOrDamagedLibraryChangesNothing) {
@@ -243,6 +287,60 @@ TEST_F(DesignationPropertiesTest, WithoutAnObjectOnlyTheDescriptionsFollowTheSet
     EXPECT_TRUE(HasDescription(id)) << id;
   for (vtapi::NumericId id : {306355507006ull, 143135688002ull, 230272790312ull, 324108467355ull, 300469453720ull})
     EXPECT_FALSE(HasDescription(id)) << id;
+}
+
+TEST_F(DesignationPropertiesTest, WrittenPropertiesSurviveSaveAndReopen) {
+  Activate(vtapi::vtDocumentDrawing);
+  Keep(Settings().uIdSvObSt, {231023331527, 288368506655, 148787017614});
+  auto standard = NewMacro();
+  CDataMacro data = StandardSeam();
+  ASSERT_EQ(Write(standard, data), 0);
+  auto iso = NewMacro();
+  CDataMacro isoData;
+  isoData.GetParData()->lTypeObozn = 4;
+  Set(isoData.GetParData()->unOb.stParISO.stPsh1Up.wsOsnRazmer, L"5");
+  ASSERT_EQ(Write(iso, isoData), 0);
+  const auto standardValues = Values(standard), isoValues = Values(iso);
+  const auto descriptions = host().PropertyDescriptions(document_);
+
+  const auto file = root_ / "properties.vcd";
+  ASSERT_TRUE(host().SaveDocument(document_, file));
+  std::string error;
+  document_ = host().OpenDocument(file, error);
+  ASSERT_TRUE(document_) << error;
+  g_CSeamline->InitParamSeamline();
+  auto macros = MacrosOfActiveView();
+  EXPECT_EQ(Values(macros->GetItem(0)), standardValues);
+  EXPECT_EQ(Values(macros->GetItem(1)), isoValues);
+  const auto reread = host().PropertyDescriptions(document_);
+  ASSERT_EQ(reread.size(), descriptions.size());
+  for (size_t i = 0; i < reread.size(); ++i) {
+    EXPECT_EQ(reread[i].id, descriptions[i].id);
+    EXPECT_EQ(reread[i].name, descriptions[i].name);
+    EXPECT_EQ(reread[i].readOnly, descriptions[i].readOnly);
+  }
+
+  // Writing again over the reopened drawing finds its descriptions and changes nothing.
+  data = StandardSeam();
+  ASSERT_EQ(Write(vtapi::IMacroObjectPtr(macros->GetItem(0)), data), 0);
+  EXPECT_EQ(Values(macros->GetItem(0)), standardValues);
+  EXPECT_EQ(host().PropertyDescriptions(document_).size(), descriptions.size());
+}
+
+TEST_F(DesignationPropertiesTest, TheShippedDesignationsDrawingListsTheProperties) {
+  std::string error;
+  document_ = host().OpenDocument(BuildStage() / "Work" / "designations.vcd", error);
+  ASSERT_TRUE(document_) << error;
+  auto macros = MacrosOfActiveView();
+  std::map<std::wstring, std::map<vtapi::NumericId, std::string>> byName;
+  for (int32_t i = 0; i < macros->GetCount(); ++i)
+    byName[vtapi::IMacroObjectPtr(macros->GetItem(i))->GetName()] = Values(macros->GetItem(i));
+  EXPECT_EQ(byName[L"Стандартный шов 6"][134784853542], "0");
+  EXPECT_EQ(byName[L"Стандартный шов 6"][163553665343], "1");
+  EXPECT_NE(byName[L"Стандартный шов 6"][4].find("ГОСТ 5264-80-С2"), std::string::npos);
+  EXPECT_EQ(byName[L"Шов ISO"][134784853542], "4");
+  EXPECT_EQ(byName[L"Упрощённый шов"][134784853542], "3");
+  EXPECT_TRUE(byName[L"Паяное соединение"].empty());  // other joints have properties of their own
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResul
   EXPECT_EQ(SyncDescriptionOfProperties(), 0);  // -1: only the library's own warning
   ASSERT_EQ(MessageTexts().size(), 1u);
   EXPECT_NE(MessageTexts()[0].find(L"line 2"), std::wstring::npos);
+
+  // -2: what stands at the library's path is no file the host can open.
+  UseDataRoot("");
+  std::filesystem::remove(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
+  std::filesystem::create_directories(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
+  host().ClearMessages();
+  EXPECT_EQ(SyncDescriptionOfProperties(), 0);
+  ASSERT_EQ(MessageTexts().size(), 2u);
+  EXPECT_NE(MessageTexts()[0].find(L"cannot be opened"), std::wstring::npos);
+  EXPECT_EQ(MessageTexts()[1], Text(30011));
+  EXPECT_EQ(host().Messages()[1].type, vtapi::vtMessageError);
+  ExpectNothingLeft();
 }
 
 TEST_F(ExportsTest, TheLoadedLibraryAnswersByName) {

@@ -14,7 +14,8 @@ TEST(GetZnParam, ReadsTheNumberOfASizeText) {
   for (const Case& c : {Case{L"10,5", false, 10.5}, Case{L"10/8", false, 8}, Case{L"10/8", true, 10},
                         Case{L"6", true, 0}, Case{L"6", false, 6}, Case{L"", false, 0}, Case{L"abc", false, 0},
                         Case{L" 6,5 / 4 ", true, 6.5}, Case{L" 6,5 / 4 ", false, 4}, Case{L"5x", false, 0},
-                        Case{L"/", true, 0}, Case{L"-2.5", false, -2.5}}) {
+                        Case{L"/", true, 0}, Case{L"-2.5", false, -2.5}, Case{L"inf", false, 0},
+                        Case{L"10/nan", false, 0}, Case{L"1e999", false, 0}}) {
     EXPECT_DOUBLE_EQ(GetZnParam(c.text, c.toValue), c.expected) << c.toValue;
   }
 }

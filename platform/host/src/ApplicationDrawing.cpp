@@ -6,6 +6,7 @@
 #include "HostFiles.h"
 #include "Document.h"
 #include "DocumentFile.h"
+#include "DocumentPropertyFile.h"
 
 namespace veltra {
 
@@ -98,16 +99,21 @@ vtapi::IVeltraDocumentPtr Application::OpenDocumentFile(const std::filesystem::p
     error = file.filename().string() + ", line 2: unknown document kind \"" + ToUtf8(read.root.node->Text("kind")) + "\"";
     return nullptr;
   }
+  StoredProperties properties;
+  if (!properties.Read(read, error)) {
+    error = file.filename().string() + ", " + error;
+    return nullptr;
+  }
   error.clear();
   auto document = NewDocument(kind->second, PathText(file.filename()), false, visible, read.root);
   static_cast<Document*>(document.get())->SetFolder(PathText(file.parent_path()));
+  properties.RestoreInto(*static_cast<PropertyManager*>(vtapi::IDocumentServicesPtr(document)->GetPropertyMng().get()));
   openDocumentHandlers.Call(document);
   return document;
 }
 
 bool Application::WriteDocument(Document& document, const std::filesystem::path& file) {
-  Drawing* drawing = document.GetDrawing();
-  return WriteHostFile(file, drawing ? WriteDocumentText(drawing->Root()) : document.Describe());
+  return WriteHostFile(file, document.GetDrawing() ? DrawingFileText(document) : document.Describe());
 }
 
 }  // namespace veltra

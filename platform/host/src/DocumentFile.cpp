@@ -5,6 +5,7 @@
 #include <optional>
 #include <system_error>
 
+#include "DocumentPropertyFile.h"
 #include "vtapi/VtText.h"
 
 namespace veltra {
@@ -42,7 +43,7 @@ void WriteHex(std::string& out, const std::vector<uint8_t>& bytes) {
   }
 }
 
-void WriteNode(std::string& out, const Node& node, int depth) {
+void WriteNode(std::string& out, const Node& node, int depth, const std::vector<NodeRef>& records = {}) {
   out.append(static_cast<size_t>(depth) * 2, ' ');
   out += node.Kind().name;
   const auto& fields = node.Kind().fields;
@@ -61,6 +62,7 @@ void WriteNode(std::string& out, const Node& node, int depth) {
   out += '\n';
   if (!node.Kind().IsContainer()) return;
   for (const auto& child : node.Children()) WriteNode(out, *child.node, depth + 1);
+  for (const auto& record : records) WriteNode(out, *record.node, depth + 1);
   out.append(static_cast<size_t>(depth) * 2, ' ');
   out += "end\n";
 }
@@ -95,6 +97,10 @@ class Reader {
       }
       NodeRef node;
       if (!ParseRecord(line, node)) return Fail(error_);
+      if (open.size() == 1 && IsPropertyRecord(node.node->Kind().name)) {
+        properties_.push_back({lineNumber_, node});
+        continue;
+      }
       if (open.empty()) {
         if (root.node || !node.node->Is("document")) return Fail("the file must hold one \"document\" record");
         root = node;
@@ -110,7 +116,7 @@ class Reader {
     if (!open.empty())
       return Fail("the file ends inside \"" + std::string(open.back().node->Kind().name) + "\" (cut short)");
     if (!endsWithNewline_) return Fail("the last line is cut short");
-    return {root, {}};
+    return {root, {}, std::move(properties_)};
   }
 
  private:
@@ -125,7 +131,7 @@ class Reader {
   }
 
   DocumentReadResult Fail(const std::string& message) const {
-    return {{}, "line " + std::to_string(lineNumber_) + ": " + message};
+    return {{}, "line " + std::to_string(lineNumber_) + ": " + message, {}};
   }
 
   bool Error(std::string message) {
@@ -248,14 +254,15 @@ class Reader {
   int lineNumber_ = 0;
   bool endsWithNewline_ = true;
   std::string error_;
+  std::vector<LineRecord> properties_;
 };
 
 }  // namespace
 
-std::string WriteDocumentText(const Node& root) {
+std::string WriteDocumentText(const Node& root, const std::vector<NodeRef>& records) {
   std::string out(kDocumentFormatLine);
   out += '\n';
-  WriteNode(out, root, 0);
+  WriteNode(out, root, 0, records);
   return out;
 }
 

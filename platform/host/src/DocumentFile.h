@@ -13,6 +13,7 @@
 //   end
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "DrawModel.h"
 
@@ -20,11 +21,19 @@ namespace veltra {
 
 constexpr std::string_view kDocumentFormatLine = "veltra-document 1";
 
-std::string WriteDocumentText(const Node& root);
+// records: written after the content of the document node, inside it.
+std::string WriteDocumentText(const Node& root, const std::vector<NodeRef>& records = {});
+
+// A record of the document node that the document keeps apart from its content.
+struct LineRecord {
+  int line = 0;
+  NodeRef record;
+};
 
 struct DocumentReadResult {
   NodeRef root;       // the document node; empty on failure
   std::string error;  // "line N: ..." on failure
+  std::vector<LineRecord> properties;  // the document's property records, not among root's children
 };
 DocumentReadResult ReadDocumentText(std::string_view text);
 

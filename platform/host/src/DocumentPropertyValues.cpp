@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "DocumentServices.h"
 #include "vtapi/VtText.h"
@@ -23,10 +24,9 @@ constexpr SystemProperty kSystemProperties[] = {
     {9, L"Материал", vtapi::vtPropertyTypeString},
 };
 
-bool Accepts(const vtapi::IPropertyPtr& property, const vtapi::PropertyValue& value) {
+vtapi::vtPropertyTypeEnum TypeOf(const vtapi::IPropertyPtr& property) {
   vtapi::IPropertyDescriptionPtr description = property;
-  const auto type = description ? description->GetValueType() : vtapi::vtPropertyTypeNone;
-  return value.GetType() != vtapi::vtPropertyTypeNone && (type == vtapi::vtPropertyTypeNone || type == value.GetType());
+  return description ? description->GetValueType() : vtapi::vtPropertyTypeNone;
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ class ObjectPropertyKeeper final : public HostObject<vtapi::IPropertyKeeper> {
 
   bool SetPropertyValue(const vtapi::IPropertyPtr& property, const vtapi::PropertyValue& value) override {
     if (!property || !manager_.GetProperty(property->GetId())) return false;
-    if (!Accepts(manager_.GetProperty(property->GetId()), value)) return false;
+    if (!AcceptsValue(TypeOf(manager_.GetProperty(property->GetId())), value)) return false;
     values_[property->GetId()] = value;
     return true;
   }
@@ -109,6 +109,11 @@ vtapi::IPropertyKeeperPtr PropertyManager::GetProductDataKeeper(const std::wstri
 
 void PropertyManager::UpdateDocument(bool begin, bool end) { updateCalls_.emplace_back(begin, end); }
 
+void PropertyManager::Restore(const std::vector<vtapi::IPropertyPtr>& descriptions, const ObjectValueList& values) {
+  properties_.insert(properties_.end(), descriptions.begin(), descriptions.end());
+  objectValues_.insert(objectValues_.end(), values.begin(), values.end());
+}
+
 const PropertyManager::Values* PropertyManager::ObjectValues(const vtapi::IAPIObjectPtr& object) const {
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
   for (const auto& entry : objectValues_)
@@ -119,6 +124,32 @@ const PropertyManager::Values* PropertyManager::ObjectValues(const vtapi::IAPIOb
 const PropertyManager::Values* PropertyManager::ProductDataValues(const std::wstring& key) const {
   const auto found = productValues_.find(key);
   return found == productValues_.end() ? nullptr : &found->second;
+}
+
+bool AcceptsValue(vtapi::vtPropertyTypeEnum type, const vtapi::PropertyValue& value) {
+  if (value.GetType() == vtapi::vtPropertyTypeNone) return false;
+  if (type != vtapi::vtPropertyTypeNone && type != value.GetType()) return false;
+  // A file keeps numbers, never a NaN or an infinity.
+  return value.GetType() != vtapi::vtPropertyTypeDouble || std::isfinite(value.GetDouble());
+}
+
+const char* PropertyTypeName(vtapi::vtPropertyTypeEnum type) {
+  switch (type) {
+    case vtapi::vtPropertyTypeInt: return "int";
+    case vtapi::vtPropertyTypeDouble: return "double";
+    case vtapi::vtPropertyTypeString: return "string";
+    default: return "none";
+  }
+}
+
+bool PropertyTypeFromName(std::string_view name, vtapi::vtPropertyTypeEnum& type) {
+  for (auto known : {vtapi::vtPropertyTypeNone, vtapi::vtPropertyTypeInt, vtapi::vtPropertyTypeDouble,
+                     vtapi::vtPropertyTypeString}) {
+    if (name != PropertyTypeName(known)) continue;
+    type = known;
+    return true;
+  }
+  return false;
 }
 
 std::string PropertyValueText(const vtapi::PropertyValue& value) {

@@ -1,9 +1,11 @@
 #pragma once
 // What every document keeps for the libraries: its property descriptions and its user-data
 // storage.
+#include <list>
 #include <map>
 #include <utility>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Application.h"
@@ -57,18 +59,28 @@ class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPro
   const Values* ObjectValues(const vtapi::IAPIObjectPtr& object) const;
   const Values* ProductDataValues(const std::wstring& key) const;
   const std::vector<std::pair<bool, bool>>& UpdateCalls() const { return updateCalls_; }
+  // What the document file writes and restores: every object's values, by object identity (a
+  // list: the keepers hold their object's values while other objects are added).
+  using ObjectValueList = std::list<std::pair<vtapi::IAPIObjectPtr, Values>>;
+  const ObjectValueList& AllObjectValues() const { return objectValues_; }
+  void Restore(const std::vector<vtapi::IPropertyPtr>& descriptions, const ObjectValueList& values);
 
  private:
   friend class ObjectPropertyKeeper;
   std::vector<vtapi::IPropertyPtr> properties_;
   std::vector<vtapi::IPropertyPtr> systemProperties_;
-  std::vector<std::pair<vtapi::IAPIObjectPtr, Values>> objectValues_;  // by object identity
+  ObjectValueList objectValues_;
   std::map<std::wstring, Values> productValues_;
   std::vector<std::pair<bool, bool>> updateCalls_;
 };
 
 // A value as text: an integer, a double in its shortest exact form, or a quoted text.
 std::string PropertyValueText(const vtapi::PropertyValue& value);
+// Whether a description of that type takes the value (a finite number, any text).
+bool AcceptsValue(vtapi::vtPropertyTypeEnum type, const vtapi::PropertyValue& value);
+// The type names of property files: "none", "int", "double", "string".
+const char* PropertyTypeName(vtapi::vtPropertyTypeEnum type);
+bool PropertyTypeFromName(std::string_view name, vtapi::vtPropertyTypeEnum& type);
 
 class UserDataStorage final : public HostObject<vtapi::IUserDataStorage> {
  public:

@@ -7,6 +7,7 @@
 #include <map>
 #include <numbers>
 
+#include "DocumentPropertyFile.h"
 #include "Drawing.h"
 #include "TextMeasure.h"
 
@@ -106,6 +107,7 @@ std::vector<KindSpec> MakeKinds() {
     kind.children = kDrawingObjects;
     kind.children.insert(kind.children.begin(), "layer");
   }
+  for (KindSpec& kind : PropertyRecordKinds()) kinds.push_back(std::move(kind));
   return kinds;
 }
 

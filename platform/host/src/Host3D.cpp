@@ -41,6 +41,20 @@ MbStepAssembly AssemblyOf(Model3D& model) {
   return assembly;
 }
 
+// The solid (in its own coordinates) placed in the model: in a part a body of that name, in
+// an assembly a new component of that name holding it.
+vtapi::IModelObjectPtr AddSolid(Model3D& model, const std::wstring& name, const MbSolid& solid,
+                                const std::wstring& feature, const MbPlacement3D& placement) {
+  if (!model.Top().IsAssembly()) {
+    ModelBody* body = model.AddBody(&model.Top(), name, solid.Transformed(placement.GetMatrixFrom()), feature);
+    return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(body));
+  }
+  ModelPart* part = model.AddPart(&model.Top(), name, false, placement);
+  model.AddStandardPlanes(part);
+  model.AddBody(part, name, solid, feature);
+  return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(part));
+}
+
 }  // namespace
 
 vtapi::IModelObjectPtr Host::AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
@@ -48,17 +62,20 @@ vtapi::IModelObjectPtr Host::AddPlate(const vtapi::IVeltraDocumentPtr& document,
   Model3D* model = ModelOf(document);
   if (!model || dx <= 0 || dy <= 0 || dz <= 0) return nullptr;
   const MbSolid box = MbSolid::MakeBox(MbPlacement3D(), dx, dy, dz);
-  if (!model->Top().IsAssembly()) {
-    ModelBody* body = model->AddBody(&model->Top(), name, box.Transformed(placement.GetMatrixFrom()), L"Пластина");
-    return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(body));
+  vtapi::IModelObjectPtr added = AddSolid(*model, name, box, L"Пластина", placement);
+  if (ModelPart* part = dynamic_cast<ModelPart*>(added.get())) {
+    part->SetVariable({L"Длина", dx, L"length"});
+    part->SetVariable({L"Ширина", dy, L"width"});
+    part->SetVariable({L"Толщина", dz, L"thickness"});
   }
-  ModelPart* part = model->AddPart(&model->Top(), name, false, placement);
-  model->AddStandardPlanes(part);
-  model->AddBody(part, name, box, L"Пластина");
-  part->SetVariable({L"Длина", dx, L"length"});
-  part->SetVariable({L"Ширина", dy, L"width"});
-  part->SetVariable({L"Толщина", dz, L"thickness"});
-  return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(part));
+  return added;
+}
+
+vtapi::IModelObjectPtr Host::AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                     const MbSolid& solid) {
+  Model3D* model = ModelOf(document);
+  if (!model || solid.IsEmpty()) return nullptr;
+  return AddSolid(*model, name, solid, L"Тело", MbPlacement3D());
 }
 
 bool Host::SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file,

@@ -3,7 +3,7 @@
 #include "Desktop.h"
 #include "Document.h"
 #include "PanelControl.h"
-#include "DocumentFile.h"
+#include "DocumentPropertyFile.h"
 #include "LibraryObject.h"
 #include "Picture.h"
 
@@ -27,8 +27,8 @@ vtapi::IVeltraDocumentPtr Host::OpenDocument(const std::filesystem::path& file, 
 }
 
 std::string Host::DocumentText(const vtapi::IVeltraDocumentPtr& document) {
-  Drawing* drawing = DrawingOf(document);
-  return drawing ? WriteDocumentText(drawing->Root()) : std::string();
+  Document* impl = DocumentOf(document);
+  return impl ? DrawingFileText(*impl) : std::string();
 }
 
 void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height) {

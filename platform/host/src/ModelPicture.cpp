@@ -241,29 +241,45 @@ class Projection {
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
 };
 
-void DrawTriangles(QPainter& painter, const Scene& scene, const Projection& project, const ViewAxes& axes) {
-  struct Order {
-    double depth;
-    const Triangle* triangle;
-  };
-  std::vector<Order> order;
-  order.reserve(scene.triangles.size());
-  for (const Triangle& t : scene.triangles) {
-    const double facing = t.normal | axes.toward;
-    if (t.cull && facing < 0) continue;
-    order.push_back({(project.Depth(t.points[0]) + project.Depth(t.points[1]) + project.Depth(t.points[2])) / 3, &t});
-  }
-  std::sort(order.begin(), order.end(), [](const Order& a, const Order& b) { return a.depth < b.depth; });
+// Fills the triangles with a depth buffer, so that each pixel shows the nearest surface
+// whatever the sizes of the triangles.
+void DrawTriangles(QImage& image, const Scene& scene, const Projection& project, const ViewAxes& axes) {
+  const int width = image.width(), height = image.height();
+  std::vector<double> nearest(static_cast<size_t>(width) * static_cast<size_t>(height), -1e300);
   const MbVector3D light = (axes.toward + axes.up * 0.5 + axes.right * 0.3).Normalize();
-  for (const Order& item : order) {
-    const Triangle& t = *item.triangle;
+  for (const Triangle& t : scene.triangles) {
+    if (t.cull && (t.normal | axes.toward) < 0) continue;
     const double lit = 0.45 + 0.55 * std::fabs(t.normal | light);
-    const QColor shade = QColor::fromRgbF(static_cast<float>(t.color.redF() * lit), static_cast<float>(t.color.greenF() * lit),
-                                          static_cast<float>(t.color.blueF() * lit));
-    painter.setPen(QPen(shade, 0));
-    painter.setBrush(shade);
-    const QPointF corners[3] = {project(t.points[0]), project(t.points[1]), project(t.points[2])};
-    painter.drawConvexPolygon(corners, 3);
+    const QRgb shade = QColor::fromRgbF(static_cast<float>(t.color.redF() * lit), static_cast<float>(t.color.greenF() * lit),
+                                        static_cast<float>(t.color.blueF() * lit))
+                           .rgb();
+    const QPointF p[3] = {project(t.points[0]), project(t.points[1]), project(t.points[2])};
+    const double d[3] = {project.Depth(t.points[0]), project.Depth(t.points[1]), project.Depth(t.points[2])};
+    const double area = (p[1].x() - p[0].x()) * (p[2].y() - p[0].y()) - (p[2].x() - p[0].x()) * (p[1].y() - p[0].y());
+    if (std::fabs(area) < 1e-12) continue;
+    const int x0 = std::max(0, static_cast<int>(std::floor(std::min({p[0].x(), p[1].x(), p[2].x()}))));
+    const int x1 = std::min(width - 1, static_cast<int>(std::ceil(std::max({p[0].x(), p[1].x(), p[2].x()}))));
+    const int y0 = std::max(0, static_cast<int>(std::floor(std::min({p[0].y(), p[1].y(), p[2].y()}))));
+    const int y1 = std::min(height - 1, static_cast<int>(std::ceil(std::max({p[0].y(), p[1].y(), p[2].y()}))));
+    // The weight of corner k at a point: the signed area opposite it over the whole area.
+    const auto weight = [&](int k, double x, double y) {
+      const QPointF& a = p[(k + 1) % 3];
+      const QPointF& b = p[(k + 2) % 3];
+      return ((b.x() - a.x()) * (y - a.y()) - (x - a.x()) * (b.y() - a.y())) / area;
+    };
+    for (int y = y0; y <= y1; ++y) {
+      QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+      for (int x = x0; x <= x1; ++x) {
+        const double px = x + 0.5, py = y + 0.5;
+        const double w0 = weight(0, px, py), w1 = weight(1, px, py), w2 = 1 - w0 - w1;
+        if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+        const double depth = w0 * d[0] + w1 * d[1] + w2 * d[2];
+        double& seen = nearest[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+        if (depth < seen) continue;
+        seen = depth;
+        line[x] = shade;
+      }
+    }
   }
 }
 
@@ -292,8 +308,8 @@ bool WriteModelPicture(Document& document, const std::filesystem::path& file, co
   QImage image(options.width, options.height, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
+    DrawTriangles(image, scene, project, axes);
     QPainter painter(&image);
-    DrawTriangles(painter, scene, project, axes);
     painter.setRenderHint(QPainter::Antialiasing, true);
     DrawLines(painter, scene.lines, project);
     DrawLines(painter, scene.overlays, project);

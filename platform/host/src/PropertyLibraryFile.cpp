@@ -2,6 +2,7 @@
 //   <id> TAB <type: int, double or string> TAB <unit, "-" for none> TAB <name>
 // Blank lines and lines beginning with "#" are skipped.
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -12,14 +13,6 @@
 namespace veltra {
 
 namespace {
-
-bool ParseType(const std::string& text, vtapi::vtPropertyTypeEnum& type) {
-  if (text == "int") type = vtapi::vtPropertyTypeInt;
-  else if (text == "double") type = vtapi::vtPropertyTypeDouble;
-  else if (text == "string") type = vtapi::vtPropertyTypeString;
-  else return false;
-  return true;
-}
 
 bool ParseId(const std::string& text, vtapi::NumericId& id) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -35,7 +28,9 @@ bool ParseDescription(const std::string& line, PropertyManager& library) {
     return false;
   vtapi::NumericId numericId = 0;
   vtapi::vtPropertyTypeEnum valueType = vtapi::vtPropertyTypeNone;
-  if (!ParseId(id, numericId) || !ParseType(type, valueType) || library.GetProperty(numericId)) return false;
+  if (!ParseId(id, numericId) || !PropertyTypeFromName(type, valueType) || valueType == vtapi::vtPropertyTypeNone ||
+      library.GetProperty(numericId))
+    return false;
   library.AddDescription(MakeHostObject<vtapi::IProperty, Property>(
       numericId, vtapi::Utf8ToWide(name), valueType, unit == "-" ? std::wstring() : vtapi::Utf8ToWide(unit)));
   return true;
@@ -44,8 +39,10 @@ bool ParseDescription(const std::string& line, PropertyManager& library) {
 }  // namespace
 
 vtapi::IPropertyMngPtr Application::OpenPropertyLibrary(const std::wstring& path, std::wstring& error) {
-  std::ifstream file(vtapi::WideToUtf8(path), std::ios::binary);
-  if (!file) {
+  const std::filesystem::path location(vtapi::WideToUtf8(path));
+  std::error_code status;
+  std::ifstream file(location, std::ios::binary);
+  if (!std::filesystem::is_regular_file(location, status) || !file) {  // a folder opens but reads nothing
     error = L"The property library " + path + L" cannot be opened";
     return nullptr;
   }

@@ -1,5 +1,5 @@
-// The scenario step "properties": the values of the selected objects, one line a property
-// with the description's name.
+// The scenario step "properties": the values of the selected objects (of a drawing, or the
+// product data of 3D designation objects), one line a property with the description's name.
 #include <ostream>
 
 #include "veltra/Scenario.h"
@@ -9,9 +9,7 @@ namespace veltra {
 
 void Scenario::ReportProperties() {
   vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
-  vtapi::ISelectionManagerPtr selection = vtapi::IVeltraDocument2DPtr(document)
-                                              ? vtapi::IVeltraDocument2DPtr(document)->GetSelectionManager()
-                                              : nullptr;
+  vtapi::ISelectionManagerPtr selection = document;  // of a drawing or of a model
   if (!selection || selection->GetCount() == 0) {
     out_ << "  nothing selected\n";
     return;

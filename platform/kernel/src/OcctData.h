@@ -4,6 +4,7 @@
 #include <Geom_Surface.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <gp_Trsf.hxx>
@@ -32,4 +33,8 @@ gp_Trsf ToTrsf(const MbMatrix3D& matrix);
 MbMatrix3D FromTrsf(const gp_Trsf& trsf);
 // A solid over the shape, with its faces, edges and vertices indexed.
 MbSolid SolidFromShape(const TopoDS_Shape& shape);
+// The modeller's edge of a kernel curve: the edge itself for a body's edge, a new edge otherwise.
+TopoDS_Edge EdgeOfCurve(const MbCurve3D& curve);
+// A kernel curve over an edge.
+std::shared_ptr<const MbCurve3D> CurveOfEdge(const TopoDS_Edge& edge);
 }  // namespace kernel

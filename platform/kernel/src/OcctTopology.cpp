@@ -1,7 +1,10 @@
 // Faces, edges, surfaces and solids of the kernel over the modeller's shapes.
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
+#include <GeomAPI_Interpolate.hxx>
+#include <TColgp_HArray1OfPnt.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepGProp.hxx>
 #include <GeomLProp_SLProps.hxx>
@@ -28,6 +31,7 @@
 #include <sstream>
 
 #include "OcctData.h"
+#include "kernel/MbLineSegment3D.h"
 
 namespace {
 
@@ -79,6 +83,7 @@ class EdgeCurve final : public MbCurve3D {
                                                                                                  : GetTMax();
   }
   std::unique_ptr<MbCurve3D> Duplicate() const override { return std::make_unique<EdgeCurve>(edge_); }
+  const TopoDS_Edge& Edge() const { return edge_; }
 
  private:
   TopoDS_Edge edge_;
@@ -261,6 +266,27 @@ MbSolid SolidFromShape(const TopoDS_Shape& shape) {
         std::make_shared<const MbCurveEdge>(std::make_shared<EdgeCurve>(TopoDS::Edge(data->edgeMap(i)))));
   return MbSolid(data);
 }
+
+TopoDS_Edge EdgeOfCurve(const MbCurve3D& curve) {
+  if (const auto* edge = dynamic_cast<const EdgeCurve*>(&curve)) return edge->Edge();
+  if (const auto* segment = dynamic_cast<const MbLineSegment3D*>(&curve))
+    return BRepBuilderAPI_MakeEdge(ToGp(segment->GetPoint1()), ToGp(segment->GetPoint2())).Edge();
+  // Any other curve: a spline through points of it, close within the modeller's precision.
+  const int count = 64;
+  Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count + 1);
+  for (int i = 0; i <= count; ++i) {
+    double t = curve.GetTMin() + (curve.GetTMax() - curve.GetTMin()) * i / count;
+    MbCartPoint3D point;
+    curve.PointOn(t, point);
+    points->SetValue(i + 1, ToGp(point));
+  }
+  GeomAPI_Interpolate interpolation(points, false, Precision::Confusion());
+  interpolation.Perform();
+  if (!interpolation.IsDone()) return {};
+  return BRepBuilderAPI_MakeEdge(interpolation.Curve()).Edge();
+}
+
+std::shared_ptr<const MbCurve3D> CurveOfEdge(const TopoDS_Edge& edge) { return std::make_shared<EdgeCurve>(edge); }
 
 }  // namespace kernel
 

@@ -1,7 +1,10 @@
 #include "molvane/CompObjParam.h"
 
 #include <algorithm>
+#include <pugixml.hpp>
 #include <tuple>
+
+#include "molvane/WeldingUtils.h"
 
 CompObjParam::~CompObjParam() = default;
 
@@ -20,7 +23,60 @@ bool CompObjParam::operator==(const CompObjParam& other) const {
                     p.m_realisticSectionParam, p.m_commonDesignationParam, p.m_fullDesignationSeam, p.m_weldDiameter,
                     p.m_weldDiameterFlip, p.m_bypassingCorners, p.m_intermittentType, p.m_intermittentLength,
                     p.m_intermittentStep, p.m_intermittentWeldDir, p.m_intermittentEvenly, p.m_compMassParam,
-                    p.m_orientationParam, p.m_weldingMode, p.m_seamType, p.m_createObj2DFlag, p.m_drawSeamFlag);
+                    p.m_orientationParam, p.m_weldingMode, p.m_seamType, p.m_createObj2DFlag, p.m_drawSeamFlag,
+                    p.m_maxGapBetweenComponents, p.m_beginDepth, p.m_endDepth);
   };
   return fields(*this) == fields(other);
+}
+
+void CompObjParam::getPlane(CompTrObject& plane, bool& isSpecified) const {
+  plane = m_plane.empty() ? CompTrObject() : m_plane.front();
+  isSpecified = static_cast<bool>(plane.object());
+}
+
+void CompObjParam::setPlane(const CompTrObject& plane) { m_plane = {plane}; }
+
+double CompObjParam::getSectionSize() const {
+  if (m_sectionWay != SectionWay::realistic || m_realisticSectionParam.m_sectionContours.empty()) return m_weldDiameter;
+  double minX = 0, maxX = 0, minY = 0, maxY = 0;
+  bool first = true;
+  for (const auto& section : m_realisticSectionParam.m_sectionContours)
+    for (const auto& point : section.contour.points) {
+      minX = first ? point.x : std::min(minX, point.x);
+      maxX = first ? point.x : std::max(maxX, point.x);
+      minY = first ? point.y : std::min(minY, point.y);
+      maxY = first ? point.y : std::max(maxY, point.y);
+      first = false;
+    }
+  return std::max(maxX - minX, maxY - minY);
+}
+
+void CompObjParam::fillVixParam(const double& density, const std::wstring& location, const std::wstring& materialName) {
+  m_compMassParam.m_densityParam.setMaterial(density, location, materialName);
+}
+
+namespace {
+
+// The text of the first property of that name in a material description.
+std::wstring MaterialProperty(const std::wstring& xml, const std::wstring& name) {
+  pugi::xml_document document;
+  if (!document.load_string(pugi::as_utf8(xml).c_str())) return {};
+  const std::string wanted = pugi::as_utf8(name);
+  for (const pugi::xpath_node& node : document.select_nodes("//TesPropValue"))
+    if (wanted == node.node().attribute("Name").value()) return pugi::as_wide(node.node().text().get());
+  return {};
+}
+
+}  // namespace
+
+double CompObjParam::getDensityXml(const std::wstring& xml) {
+  for (const std::wstring& code : w3d::getWeldingCodeNames()) {
+    const std::wstring text = MaterialProperty(xml, code);
+    if (!text.empty()) return stringToDouble(text, 0);
+  }
+  return 0;
+}
+
+std::wstring CompObjParam::parseByName(const std::wstring& xml, const std::wstring& name) {
+  return MaterialProperty(xml, name);
 }

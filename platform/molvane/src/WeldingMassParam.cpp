@@ -20,3 +20,14 @@ bool WeldingMassParam::operator==(const WeldingMassParam& other) const {
          std::equal(m_massCalcParams.begin(), m_massCalcParams.end(), other.m_massCalcParams.begin(),
                     other.m_massCalcParams.end(), sameParams);
 }
+
+void WeldingDensityParam::setMaterial(double density, const std::wstring& location, const std::wstring& materialName) {
+  if (materialName.empty()) {
+    m_densityType = wdt_ManualInput;
+    m_densityTypeParam.m_materialName.clear();
+    m_densityTypeParam.m_materialLocation.clear();
+    return;
+  }
+  m_densityType = wdt_FromMaterial;
+  m_densityTypeParam = {density, materialName, location};
+}

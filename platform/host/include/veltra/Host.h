@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kernel/MbSolid.h"
 #include "veltra/HostDialogs.h"
 #include "vtapi/VtAPI.h"
 
@@ -203,6 +204,10 @@ class Host {
   // assembly a new component of that name holding the body; in a part a body of that name.
   vtapi::IModelObjectPtr AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                   const MbPlacement3D& placement, double dx, double dy, double dz);
+  // A body of the solid, given in the top part's coordinates: in an assembly a new component
+  // of that name in place, in a part a body of that name.
+  vtapi::IModelObjectPtr AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                 const MbSolid& solid);
   // Writes a 3D document in the host's model format, atomically; false, with the reason.
   bool SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::filesystem::path& file, std::wstring& error);
   // Opens a model file as the new active document; null, with the reason naming the line of a

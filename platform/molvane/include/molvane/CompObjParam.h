@@ -20,6 +20,9 @@ class CompObjParam {
   // The designation plane of the group (at most one) and the components the seams join.
   const CompTrObjects& getPlane() const { return m_plane; }
   void setPlane(const CompTrObjects& plane) { m_plane = plane; }
+  // The plane, and whether one was given.
+  void getPlane(CompTrObject& plane, bool& isSpecified) const;
+  void setPlane(const CompTrObject& plane);
   const CompTrObjects& getWeldedParts() const { return m_weldedParts; }
   void setWeldedParts(const CompTrObjects& parts) { m_weldedParts = parts; }
   // Adds the part, or removes it when it is one of the welded parts already.
@@ -57,6 +60,30 @@ class CompObjParam {
   bool getDrawSeam() const { return m_drawSeamFlag; }
   void setDrawSeam(bool draw) { m_drawSeamFlag = draw; }
 
+  // The size of the section: the larger extent of the realistic contours, or the weld diameter.
+  double getSectionSize() const;
+  // How far apart welded components may stand.
+  double getMaxGapBetweenComponents() const { return m_maxGapBetweenComponents; }
+  void setMaxGapBetweenComponents(double gap) { m_maxGapBetweenComponents = gap; }
+  double getBeginDepth() const { return m_beginDepth; }
+  void setBeginDepth(double depth) { m_beginDepth = depth; }
+  double getEndDepth() const { return m_endDepth; }
+  void setEndDepth(double depth) { m_endDepth = depth; }
+  WeldingDensityType getDensityType() const { return m_compMassParam.m_densityParam.m_densityType; }
+  void setDensityType(WeldingDensityType type) { m_compMassParam.m_densityParam.m_densityType = type; }
+  double getDensityValue() const { return m_compMassParam.m_densityParam.m_densityTypeParam.m_density; }
+  const std::wstring& getMaterialName() const { return m_compMassParam.m_densityParam.m_densityTypeParam.m_materialName; }
+  const std::wstring& getMaterialLocation() const {
+    return m_compMassParam.m_densityParam.m_densityTypeParam.m_materialLocation;
+  }
+  // A material from the materials reference: its density, location and name; an empty name
+  // clears the material and leaves the density to be given by hand.
+  void fillVixParam(const double& density, const std::wstring& location, const std::wstring& materialName);
+  // The weld-metal density of a material description (0 when it gives none).
+  static double getDensityXml(const std::wstring& xml);
+  // The value of the named property of a material description (empty when it has none).
+  static std::wstring parseByName(const std::wstring& xml, const std::wstring& name);
+
   bool operator==(const CompObjParam& other) const;
 
   // Intermittent welding.
@@ -85,4 +112,9 @@ class CompObjParam {
   WeldingSeamTypeEnum m_seamType = WeldingSeamTypeEnum::All;
   bool m_createObj2DFlag = false;
   bool m_drawSeamFlag = false;
+  double m_maxGapBetweenComponents = 1;
+  double m_beginDepth = 0;
+  double m_endDepth = 0;
+
+  friend class WeldingModelStream;
 };

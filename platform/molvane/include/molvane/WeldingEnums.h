@@ -75,3 +75,13 @@ enum SpecificPointType : int32_t {
   sp_Ninth = 9,
   sp_WeightCentre = 10,
 };
+
+// How seams are cut out of the welded parts: with the contours of the realistic section, or
+// along the seam's way.
+enum SeamCutType : int32_t { scm_CutContours = 1, scm_ByWay = 2 };
+
+// How a glued joint finds its glued area.
+enum GluingBuildType : int32_t { gbt_Unknown = 0, gbt_ByFaces = 1, gbt_ByBodies = 2, gbt_ByContours = 3 };
+
+// How spot welds are placed.
+enum ResistanceMethodType : int32_t { rmt_Unknown = 0, rmt_BySurfaces = 1, rmt_ByCurves = 2, rmt_ByPointes = 3 };

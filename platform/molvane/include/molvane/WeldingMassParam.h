@@ -26,6 +26,10 @@ struct DensityMaterialParam {
 struct WeldingDensityParam {
   WeldingDensityType m_densityType = wdt_Unknown;
   DensityMaterialParam m_densityTypeParam;
+
+  // A material from the materials reference with its density; an empty name clears the
+  // material and leaves the density to be given by hand.
+  void setMaterial(double density, const std::wstring& location, const std::wstring& materialName);
   bool operator==(const WeldingDensityParam&) const = default;
 };
 

@@ -4,6 +4,7 @@
 // material's location property and the default description of a glue.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // A colour as 0x00BBGGRR.
 using COLORREF = uint32_t;
@@ -31,6 +32,9 @@ const std::wstring gluingXmlDef =
     L"        <TesPropValue Name=\"Коэффициент заполнения\" Source=\"ByProcess\">1</TesPropValue>\n"
     L"    </ArrayOfTesPropValue>\n"
     L"</ArrayOfArrayOfTesPropValue>";
+
+// The code names of the weld-metal density in material descriptions.
+inline std::vector<std::wstring> getWeldingCodeNames() { return {L"8efb215c-dfe4-411c-b0ce-0b5018d5f718"}; }
 
 // One for the whole library: the property of a material description that holds its location.
 extern const std::wstring locationName;

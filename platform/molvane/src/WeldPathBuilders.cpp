@@ -1,0 +1,93 @@
+#include "molvane/WeldPathBuilders.h"
+
+#include <algorithm>
+
+#include "kernel/MbIntersection.h"
+#include "kernel/MbSweep.h"
+#include "molvane/WeldingUtils.h"
+
+namespace {
+
+ExtensionSurfaceParam SurfaceParam(const WeldContourBySurfacesInputData& input) {
+  return {input.m_surfaceObj, input.m_edgeObj, input.m_extension, input.m_mode};
+}
+
+std::shared_ptr<const MbCurve3D> CurveOf(const CompTrObject& object) {
+  return GetMathObjWithTransform(object, st_Curve3D).curve;
+}
+
+}  // namespace
+
+bool WeldedJointBySurfacesBuilder::addResult(const WeldContourBySurfacesInputData& input1,
+                                             const WeldContourBySurfacesInputData& input2) {
+  const auto face1 = getFace(input1), face2 = getFace(input2);
+  if (!face1 || !face2) return false;
+  const auto curves = FacesIntersection(*face1, *face2);
+  if (curves.empty()) return false;
+  auto param = std::make_shared<BuildingParam>(wbt_surfaces);
+  param->setParams1({SurfaceParam(input1)});
+  param->setParams2({SurfaceParam(input2)});
+  auto curve = std::make_shared<MbPathCurve>(MbSweepPath(curves));
+  param->setWeldCurve(curve);
+  m_results.push_back({param, curve, true});
+  return true;
+}
+
+bool WeldedJointBySurfacesBuilder::makeWeldContoursBySurfaces(const std::vector<WeldContourBySurfacesInputData>& inputs,
+                                                              bool sameComponent) {
+  reset();
+  for (size_t i = 0; i < inputs.size(); ++i)
+    for (size_t j = i + 1; j < inputs.size(); ++j)
+      if (sameComponent || !isSameComponents(inputs[i].m_surfaceObj, inputs[j].m_surfaceObj))
+        addResult(inputs[i], inputs[j]);
+  return !m_results.empty();
+}
+
+bool WeldedJointBySurfacesBuilder::makeWeldContoursBySetsOfSurfaces(
+    const std::vector<WeldContourBySurfacesInputData>& set1, const std::vector<WeldContourBySurfacesInputData>& set2) {
+  reset();
+  for (const auto& input1 : set1)
+    for (const auto& input2 : set2) addResult(input1, input2);
+  return !m_results.empty();
+}
+
+bool WeldedJointBySurfacesBuilder::autoExtendSurface(WeldContourBySurfacesInputData& input,
+                                                     const std::vector<WeldContourBySurfacesResult>& results,
+                                                     double size) const {
+  if (input.m_mode == ExtensionType::Manual) return false;
+  const auto holds = [&](const std::vector<ExtensionSurfaceParam>& side) {
+    return std::any_of(side.begin(), side.end(),
+                       [&](const ExtensionSurfaceParam& param) { return param.m_surface == input.m_surfaceObj; });
+  };
+  const auto meets = [&](const WeldContourBySurfacesResult& result) {
+    return result.m_surfaceParam &&
+           (holds(result.m_surfaceParam->getParams1()) || holds(result.m_surfaceParam->getParams2()));
+  };
+  const bool found = std::any_of(results.begin(), results.end(), meets);
+  input.m_extension = found ? 0 : std::max(size, 0.0);
+  input.m_mode = ExtensionType::Auto;
+  return true;
+}
+
+std::shared_ptr<const MbFace> WeldedJointBySurfacesBuilder::getFace(const WeldContourBySurfacesInputData& input) const {
+  return ExtendedFace(GetMathObjWithTransform(input.m_surfaceObj, tt_Face).face, input.m_extension);
+}
+
+void WeldedJointBySurfacesBuilder::setIncludeResult(size_t index, bool include) {
+  if (index < m_results.size()) m_results[index].m_include = include;
+}
+
+bool WeldedByCurvesBuilder::makeWeldContoursByCurves(const CompTrObjects& set1, const CompTrObjects& set2) {
+  reset();
+  for (size_t i = 0; i < set1.size(); ++i) {
+    const auto curve1 = CurveOf(set1[i]);
+    if (!curve1) continue;
+    auto param = std::make_shared<BuildingParam>(wbt_GeometryOfTheWeld);
+    param->setPath({set1[i]});
+    const auto curve2 = i < set2.size() ? CurveOf(set2[i]) : nullptr;
+    if (curve2) param->setPath2({set2[i]});
+    param->setWeldCurve(curve2 ? getMidline(*curve1, *curve2) : curve1);
+    m_params.push_back(std::move(param));
+  }
+  return !m_params.empty();
+}
