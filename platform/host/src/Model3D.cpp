@@ -24,6 +24,7 @@ vtapi::ObjectId Model3D::NewId(vtapi::ObjectId wanted) {
 template <class T, class... Args>
 T* Model3D::Make(vtapi::ObjectId id, Args&&... args) {
   const vtapi::ObjectId given = NewId(id);
+  pickIndexValid_ = false;
   auto* object = new T(*this, given, std::forward<Args>(args)...);
   objects_[given] = vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(object));
   return object;
@@ -121,6 +122,7 @@ void Model3D::Remove(vtapi::ObjectId id) {
   const auto found = objects_.find(id);
   if (found == objects_.end()) return;
   const vtapi::IModelObjectPtr object = found->second;  // keeps it alive while its dependants go
+  pickIndexValid_ = false;
   std::vector<vtapi::ObjectId> dependants;
   for (const auto& [otherId, other] : objects_) {
     if (otherId == id) continue;
@@ -168,16 +170,6 @@ bool IsOutOfSight(vtapi::IModelObject& object) {
   return false;
 }
 
-double DistanceTo(vtapi::IModelObject& object, const MbCartPoint3D& point) {
-  vtapi::IModelGeometryPtr geometry = vtapi::IModelObjectPtr(&object);
-  if (!geometry) return Math::maxLength;
-  if (auto face = geometry->GetFace()) return face->DistanceToPoint(point);
-  if (auto curve = geometry->GetCurve()) return curve->DistanceToPoint(point);
-  MbCartPoint3D vertex;
-  if (geometry->GetPoint(vertex)) return vertex.DistanceToPoint(point);
-  return Math::maxLength;
-}
-
 }  // namespace
 
 vtapi::IModelObjectCollectionPtr Model3D::FindObjectsAtPoint(const MbCartPoint3D& point, double distance) {
@@ -188,10 +180,15 @@ vtapi::IModelObjectCollectionPtr Model3D::FindObjectsAtPoint(const MbCartPoint3D
   };
   std::vector<Hit> hits;
   std::vector<vtapi::ObjectId> bodiesHit;
-  for (const auto& [id, object] : objects_) {
-    auto* element = ModelImpl<ModelTopology>(object);
-    if (!element || IsOutOfSight(*object)) continue;
-    const double away = DistanceTo(*object, point);
+  // Only the elements whose boxes come near the point are measured.
+  const std::vector<PickBounds>& bounds = PickIndexBounds();
+  for (size_t i = 0; i < bounds.size(); ++i) {
+    if (!bounds[i].Near(point, distance)) continue;
+    const PickBox& box = pickIndex_[i];
+    ModelTopology* element = box.element;
+    vtapi::IModelObjectPtr object(static_cast<vtapi::IModelObject*>(element));
+    if (IsOutOfSight(*object)) continue;
+    const double away = box.DistanceTo(point);
     if (away > distance) continue;
     hits.push_back({DimensionRank(element->GetObjectType()), away, object});
     const vtapi::ObjectId bodyId = element->Body().GetId();
@@ -229,6 +226,7 @@ void Model3D::SetBatchMode(bool batch) {
 }
 
 void Model3D::Changed() {
+  pickIndexValid_ = false;
   if (batch_) pendingRebuild_ = true;
 }
 

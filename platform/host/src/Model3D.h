@@ -13,6 +13,7 @@ namespace veltra {
 class ModelBody;
 class ModelPart;
 class ModelUserObject;
+class ModelTopology;
 
 class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessellationManager> {
  public:
@@ -63,6 +64,33 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   // Marks a change: in batch mode the model is rebuilt when the batch ends.
   void Changed();
 
+  // The box of each face, edge and vertex in the top part's coordinates, in id order; made
+  // again after a change (ModelPickIndex.cpp).
+  // The boxes are kept apart from the elements, so a pick's pass over them stays compact.
+  struct PickBounds {
+    MbCartPoint3D min, max;
+    bool Near(const MbCartPoint3D& p, double d) const {
+      return p.x >= min.x - d && p.x <= max.x + d && p.y >= min.y - d && p.y <= max.y + d && p.z >= min.z - d &&
+             p.z <= max.z + d;
+    }
+  };
+  struct PickBox {
+    ModelTopology* element = nullptr;
+    // A vertex, a straight edge's ends or a flat polygonal face's triangles are the element
+    // itself, so its distance from a point is measured on them; a curved element is measured
+    // by the kernel.
+    enum class Shape { Curved, Point, Segment, Triangles };
+    Shape shape = Shape::Curved;
+    std::vector<MbCartPoint3D> points;
+    // The distance of the point from the element.
+    double DistanceTo(const MbCartPoint3D& point) const;
+  };
+  const std::vector<PickBox>& PickIndex();
+  const std::vector<PickBounds>& PickIndexBounds() {
+    PickIndex();
+    return pickBounds_;
+  }
+
  private:
   template <class T, class... Args>
   T* Make(vtapi::ObjectId id, Args&&... args);
@@ -73,6 +101,9 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   ModelPart* top_ = nullptr;
   bool batch_ = false;
   bool pendingRebuild_ = false;
+  std::vector<PickBox> pickIndex_;
+  std::vector<PickBounds> pickBounds_;
+  bool pickIndexValid_ = false;
   int32_t rebuildCount_ = 0;
 };
 
