@@ -1,5 +1,8 @@
 // The command table: which process each id starts, on which manager, and a run end to end
 // through the emulated host.
+#include <filesystem>
+#include <sstream>
+
 #include "Configuration.h"
 #include "Glue/vp_glued_joint.h"
 #include "GluingMng.h"
@@ -7,6 +10,7 @@
 #include "Resistance/vp_resistance_joint.h"
 #include "WeldingCommands.h"
 #include "WeldingFixture.h"
+#include "veltra/Scenario.h"
 #include "vp_check_welded_structures.h"
 #include "vp_cut_seams.h"
 #include "vp_seam_to_solid.h"
@@ -16,15 +20,6 @@
 
 namespace bondara::test {
 namespace {
-
-using Kind = veltra::ProcessEvent::Kind;
-
-veltra::ProcessEvent Button(int32_t id) {
-  veltra::ProcessEvent event;
-  event.kind = Kind::ButtonClick;
-  event.id = id;
-  return event;
-}
 
 enum class Manager { Welding, Gluing };
 
@@ -181,19 +176,10 @@ class LoadedWeldingCommandsTest : public BondaraHostTest {
     host().EndProcess3D();
     BondaraHostTest::TearDown();
   }
-  std::wstring Stored(const vtapi::IVeltraDocumentPtr& document) {
-    vtapi::StorageValue value;
-    vtapi::IDocumentServicesPtr services = document;
-    return services && services->GetUserDataStorage()->ReadValue(L"BondaraConfiguration", L"", value)
-               ? value.GetString()
-               : L"";
-  }
 };
 
 TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointAcrossSaving) {
-  vtapi::IVeltraDocumentPtr document = host().CreateDocument(vtapi::vtDocumentAssembly, L"Тавр");
-  host().AddPlate(document, L"Основание", MbPlacement3D(), 200, 100, 10);
-  host().AddPlate(document, L"Ребро", MbPlacement3D({0, 45, 10}, {0, 0, 1}, {1, 0, 0}), 200, 10, 80);
+  const vtapi::IVeltraDocumentPtr document = MakeTee(host());
 
   ASSERT_TRUE(host().RunCommand(L"Bondara", 7));
   EXPECT_NE(host().Process3DText().find(vtapi::WideToUtf8(BondaraText(10346))), std::string::npos);
@@ -202,7 +188,7 @@ TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointA
       L"<Configuration Color=\"6008319\" WeldingBuildType=\"2\" CreateObj2D=\"true\" DrawSeam=\"true\" "
       L"PathMode=\"1\">\n\t<MassParam></MassParam>\n\t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\" />\n"
       L"</Configuration>\n";
-  EXPECT_EQ(Stored(document), expected);
+  EXPECT_EQ(StoredConfiguration(document), expected);
 
   ASSERT_TRUE(host().RunCommand(L"Bondara", 18));
   EXPECT_NE(host().Process3DText().find(vtapi::WideToUtf8(BondaraText(10480))), std::string::npos);
@@ -214,8 +200,39 @@ TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointA
   std::wstring error;
   vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
   ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
-  EXPECT_EQ(Stored(reopened), expected);
+  EXPECT_EQ(StoredConfiguration(reopened), expected);
   EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  ASSERT_TRUE(scenario.RunFile(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "welding-commands.scenario"))
+      << out.str();
+  const std::string text = out.str();
+  const std::string printed =
+      "> user-data BondaraConfiguration\n"
+      "  <Configuration Color=\"6008319\" WeldingBuildType=\"2\" CreateObj2D=\"true\" DrawSeam=\"true\" "
+      "PathMode=\"1\">\n"
+      "  \t<MassParam></MassParam>\n"
+      "  \t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\" />\n"
+      "  </Configuration>\n";
+  const size_t first = text.find(printed);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(printed, first + printed.size()), std::string::npos) << text;
+  EXPECT_NE(text.find("process \"" + vtapi::WideToUtf8(BondaraText(10346)) + "\" running"), std::string::npos);
+  EXPECT_NE(text.find("process \"" + vtapi::WideToUtf8(BondaraText(10480)) + "\" running"), std::string::npos);
+  for (const char* file : {"welded-tee.model", "welded-tee.step", "welded-tee.png"})
+    EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
+}
+
+TEST_F(LoadedWeldingCommandsTest, TheUserDataStepNamesAMissingValueAndNeedsAName) {
+  MakeTee(host());
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText("user-data BondaraConfiguration\n"));
+  EXPECT_NE(out.str().find("  (none)\n"), std::string::npos) << out.str();
+  EXPECT_FALSE(scenario.RunText("user-data\n"));
 }
 
 }  // namespace

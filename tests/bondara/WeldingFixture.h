@@ -4,15 +4,18 @@
 
 namespace bondara::test {
 
+// The assembly of the tee, active in the host.
+vtapi::IVeltraDocumentPtr MakeTee(veltra::Host& host);
+vtapi::IUserDataStoragePtr StorageOf(const vtapi::IVeltraDocumentPtr& document);
+// The stored configuration of the document; empty when it has none.
+std::wstring StoredConfiguration(const vtapi::IVeltraDocumentPtr& document);
+// A click on a button of the running process's panel.
+veltra::ProcessEvent Button(int32_t id);
+
 class WeldingCodeTest : public BondaraCodeTest {
  protected:
-  void SetUp() override;
   void TearDown() override;
-  // The assembly of the tee, active in the host.
-  vtapi::IVeltraDocumentPtr MakeTee();
-  vtapi::IUserDataStoragePtr StorageOf(const vtapi::IVeltraDocumentPtr& document);
-  // The stored configuration of the document; empty when it has none.
-  std::wstring StoredConfiguration(const vtapi::IVeltraDocumentPtr& document);
+  vtapi::IVeltraDocumentPtr MakeTee() { return test::MakeTee(host()); }
 };
 
 }  // namespace bondara::test

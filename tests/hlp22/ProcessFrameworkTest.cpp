@@ -45,6 +45,10 @@ TEST_F(ProcessTest, RunsEveryStepThenEndsInOrderAndLetsGo) {
   ASSERT_FALSE(running.expired()) << "the framework keeps the started process alive";
   ASSERT_TRUE(host().IsProcess3DRunning());
   EXPECT_TRUE(InOrder(log_, {"init", "runProcess", "resetState"}));
+  EXPECT_NE(host().PanelText().find("tab \"Шов\" current"), std::string::npos) << host().PanelText();
+  EXPECT_NE(host().ControlText(kEditControl).find("\"Катет\" hint=\"Катет шва\" tips=\"Размер катета, мм\""),
+            std::string::npos)
+      << host().ControlText(kEditControl);
 
   const std::string edge = std::to_string(JointLine()->GetId());
   EXPECT_TRUE(host().Pick({100, 45, 10}));
@@ -188,10 +192,28 @@ TEST_F(ProcessTest, AnOffsetPlaneArrivesThroughCreateTakeObject) {
 TEST_F(ProcessTest, TheContextMenuShowsTheProcessesStates) {
   auto process = StartProcess();
   ASSERT_TRUE(process);
-  EXPECT_EQ(host().ContextMenuText(), "context menu\n  501 \"\" disabled\n  502 \"\"");
+  EXPECT_EQ(host().ContextMenuText(), "context menu\n  501 \"Сбросить\" disabled\n  502 \"Манипулятор\"");
   EXPECT_FALSE(host().ContextMenuClick(kMenuFirst)) << "a disabled item cannot be clicked";
   ASSERT_TRUE(host().ContextMenuClick(kMenuSecond));
-  EXPECT_EQ(host().ContextMenuText(), "context menu\n  501 \"\" disabled\n  502 \"\" checked");
+  EXPECT_EQ(host().ContextMenuText(), "context menu\n  501 \"Сбросить\" disabled\n  502 \"Манипулятор\" checked");
+}
+
+TEST_F(ProcessTest, TheSelectionBeforeTheCommandGroupPicksAndThePlacement) {
+  vtapi::ISelectionManagerPtr(document_)->Select(vtapi::IVeltraAPIObjectPtr(JointLine()));
+  auto process = StartProcess();
+  ASSERT_TRUE(process);
+  EXPECT_EQ(process->getHighlighter().GetSelectionCount(), 1);
+  EXPECT_TRUE(vtapi::IsSameObject(process->getHighlighter().GetSelectedObjectByIndex(0), JointLine()));
+  EXPECT_TRUE(host().PickGroup(JointLines()));
+  EXPECT_TRUE(Contains(log_, "ProcessingGroupObjects 2"));
+  vtapi::IRunningProcess3DPtr running = process->getAPIProcess();
+  running->SetSelectionMode(vtapi::vtSelectionWhenNoNearestObject);
+  running->SetPlacement(MbPlacement3D({1, 2, 3}, {0, 0, 1}, {1, 0, 0}));
+  EXPECT_NE(host().Process3DText().find("selection-mode 2 placement 1 2 3"), std::string::npos)
+      << host().Process3DText();
+  const int refreshes = host().WindowRefreshes(document_);
+  process->getHighlighter().UnHighlightAll();
+  EXPECT_EQ(host().WindowRefreshes(document_), refreshes + 1);
 }
 
 TEST_F(ProcessTest, TheConfigurationIsReadAtTheStartAndWrittenOnlyAfterOk) {
@@ -236,7 +258,8 @@ TEST_F(ProcessTest, ScenarioStepsDriveTheRunningProcess) {
       "process\n"));
   const std::string text = out.str();
   EXPECT_NE(text.find("> pick 100 45 10\n  taken\n> highlights\n  set 101 edge"), std::string::npos) << text;
-  EXPECT_NE(text.find("  context menu\n    501 \"\" disabled\n    502 \"\"\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("  context menu\n    501 \"Сбросить\" disabled\n    502 \"Манипулятор\"\n"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("  process \"Тестовый процесс\" running"), std::string::npos) << text;
   EXPECT_NE(text.find("    hot point 1 at 40 45 10 along 1 0 0"), std::string::npos) << text;
   EXPECT_NE(text.find("> process\n  (none)"), std::string::npos) << "Enter ended it: " << text;

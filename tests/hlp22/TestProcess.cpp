@@ -2,6 +2,9 @@
 
 #include "hlp22/VeltraAppl.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace seamline::test {
 
 namespace {
@@ -155,6 +158,11 @@ bool TestProcess::CreateTakeObject(const vtapi::IModelObjectPtr& object) {
   return true;
 }
 
+bool TestProcess::ProcessingGroupObjects(const std::vector<vtapi::IModelObjectPtr>& objects, int32_t) {
+  log_.push_back("ProcessingGroupObjects " + std::to_string(objects.size()));
+  return !objects.empty();
+}
+
 int TestProcess::contextMenuState(int32_t command, bool& enable, int32_t& checked, std::wstring&) {
   if (command == kMenuFirst) enable = false;
   if (command == kMenuSecond) checked = secondItemChecked ? 1 : 0;
@@ -182,6 +190,11 @@ bool TestProcess::applyValueFromHotPoint(int32_t hpType, double value) {
 
 void ProcessTest::SetUp() {
   TeeTest::SetUp();
+  // The host-side texts of the test's resource module.
+  const auto resources = host().Paths().resources;
+  std::filesystem::create_directories(resources);
+  std::ofstream(resources / "Hlp22Test.strings") << "1\tШов\n100\tКатет\n101\tКатет шва\n102\tРазмер катета, мм\n";
+  std::ofstream(resources / "Hlp22Test.menus") << "501\tСбросить\n502\tМанипулятор\n";
   VeltraAppl::SetVeltra(&host().Api());
   configuration_ = std::make_shared<TestConfiguration>();
 }

@@ -73,6 +73,7 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
                          double angle, bool fromEdit) override;
   bool ChangeManipulatorValue(int32_t id, vtapi::vtManipulatorPrimitiveEnum primitive, double value) override;
   bool CreateTakeObject(const vtapi::IModelObjectPtr& object) override;
+  bool ProcessingGroupObjects(const std::vector<vtapi::IModelObjectPtr>& objects, int32_t selectionType) override;
   int getContextMenuID() override { return kTestMenu; }
   int contextMenuState(int32_t command, bool& enable, int32_t& checked, std::wstring& reason) override;
   bool ContextMenuClick(int32_t command) override;

@@ -90,8 +90,8 @@ void ProcessBase::RegisterPanelEvents() {
   events->AddButtonUpdateHandler(owner, [this](int32_t id, bool& enable, int& check) {
     return OnButtonUpdate(id, enable, check);
   });
-  events->AddChangeControlValueHandler(owner,
-                                       [this](const vtapi::IPropertyControlPtr& control) { OnChangeControlValue(control); });
+  events->AddChangeControlValueHandler(
+      owner, [this](const vtapi::IPropertyControlPtr& control) { OnChangeControlValue(control); });
   events->AddControlCommandHandler(
       owner, [this](const vtapi::IPropertyControlPtr& control, int32_t button) { OnControlCommand(control, button); });
   events->AddSelectItemHandler(owner, [this](const vtapi::IPropertyControlPtr& control, int32_t index, bool select) {
@@ -110,8 +110,8 @@ bool ProcessBase::runProcess() {
   vtapi::IApplication* application = VeltraAppl::GetVeltra();
   if (!self || !running || !application || isRunning()) return false;
   m_appMng->readConfiguration();
-  if (vtapi::IMenuPtr menu = application->NewMenu(); menu && menu->LoadFromResource(getContextMenuID(), m_module.Handle()))
-    running->SetContextMenu(menu);
+  vtapi::IMenuPtr menu = application->NewMenu();
+  if (menu && menu->LoadFromResource(getContextMenuID(), m_module.Handle())) running->SetContextMenu(menu);
   if (auto* hotPoints = dynamic_cast<HotPointProcess*>(this)) hotPoints->attachHotPoints(running);
   RegisterPanelEvents();
   if (!running->Start(m_procParam, m_events.get())) {

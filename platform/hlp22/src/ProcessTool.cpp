@@ -29,7 +29,7 @@ vtapi::IPropertyControlPtr ProcessTool::beginPropertyGroup(int32_t id, bool expa
   vtapi::IPropertyGroupBeginPtr group = createControl(vtapi::vtControlGroupBegin);
   if (!group) return nullptr;
   group->SetExpandable(expandable);
-  initPropertyControl(group, id);
+  initPropertyControl(group, id, false);
   return group;
 }
 
@@ -41,10 +41,14 @@ vtapi::IPropertyMultiButtonPtr ProcessTool::createMultiButton(vtapi::ButtonTypeE
   return buttons;
 }
 
-bool ProcessTool::initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id) {
+bool ProcessTool::initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, bool tips) {
   if (!control) return false;
   control->SetId(id);
   control->SetName(text(id));
+  if (vtapi::IPropertyControlTipsPtr shown = control; shown && tips) {
+    shown->SetHint(text(id + 1));
+    shown->SetTips(text(id + 2));
+  }
   return true;
 }
 

@@ -100,6 +100,13 @@ void ApplyAsUndoStep(const vtapi::ILibraryPropertyPagePtr& page, const vtapi::IP
   if (undo) undo->EndUndoStep();
 }
 
+// The step on the running process; false when none runs.
+template <class Step>
+bool OnRunning(Application& app, Step step) {
+  RunningProcess3D* process = RunningProcess(app);
+  return process && step(*process);
+}
+
 }  // namespace
 
 bool Host::IsProcess3DRunning() { return RunningProcess(*app_) != nullptr; }
@@ -125,38 +132,31 @@ bool Host::Pick(const MbCartPoint3D& point, const MbVector3D& direction) {
 }
 
 bool Host::PickGroup(const std::vector<vtapi::IModelObjectPtr>& objects) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->PickGroup(objects);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.PickGroup(objects); });
 }
 
 bool Host::DragHotPoint(int32_t id, const std::vector<MbCartPoint3D>& steps) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->DragHotPoint(id, steps);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.DragHotPoint(id, steps); });
 }
 
 bool Host::TypeHotPointValue(double value) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->TypeHotPointValue(value);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.TypeHotPointValue(value); });
 }
 
 bool Host::DragManipulator(vtapi::vtManipulatorPrimitiveEnum primitive, const std::vector<double>& totals) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->DragManipulator(primitive, totals);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.DragManipulator(primitive, totals); });
 }
 
 bool Host::TypeManipulatorValue(vtapi::vtManipulatorPrimitiveEnum primitive, double value) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->TypeManipulatorValue(primitive, value);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.TypeManipulatorValue(primitive, value); });
 }
 
 bool Host::BuildTakePlane(const std::wstring& basePlane, double offset) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->BuildTakeObject(basePlane, offset);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.BuildTakeObject(basePlane, offset); });
 }
 
 bool Host::BuildTakeCurve(const MbCartPoint3D& from, const MbCartPoint3D& to) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->BuildTakeCurve(from, to);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.BuildTakeCurve(from, to); });
 }
 
 std::string Host::ContextMenuText() {
@@ -165,13 +165,11 @@ std::string Host::ContextMenuText() {
 }
 
 bool Host::ContextMenuClick(int32_t command) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->ContextMenuClick(command);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.ContextMenuClick(command); });
 }
 
 bool Host::Process3DPanelStep(const ProcessEvent& event) {
-  RunningProcess3D* process = RunningProcess(*app_);
-  return process && process->PanelStep(event);
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.PanelStep(event); });
 }
 
 void Host::EndProcess3D() { app_->EndRunningProcess3D(); }

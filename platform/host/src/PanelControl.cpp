@@ -163,6 +163,7 @@ vtapi::IAPIObject* PanelControl::Interface(vtapi::IAPIObjectIID id) {
   // Every interface of the control shares the identity of one base path.
   if (id == IAPIObject::IID || id == IPropertyControl::IID)
     return static_cast<IPropertyControl*>(static_cast<IPropertySeparator*>(this));
+  if (id == IPropertyControlTips::IID) return static_cast<IPropertyControlTips*>(this);
   if (id != KindInterface(kind_)) return nullptr;
   switch (id) {
     case IPropertySeparator::IID: return static_cast<IPropertySeparator*>(this);
@@ -398,6 +399,8 @@ std::string PanelControl::Describe() {
   text += " " + std::to_string(id_) + " " + Quoted(caption_);
   if (!visible_) text += " hidden";
   if (!enabled_) text += " disabled";
+  if (!hint_.empty()) text += " hint=" + Quoted(hint_);
+  if (!tips_.empty()) text += " tips=" + Quoted(tips_);
   text += DescribeValue() + DescribeItems();
   if (kind_ == vtControlCheckBox) text += std::string(checked_ ? " checked" : " unchecked") + " style=" + std::to_string(style_);
   if (kind_ == vtControlTwinSwitcher) text += " position=" + std::to_string(position_) + " label=" + Quoted(label_);

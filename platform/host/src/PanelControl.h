@@ -36,7 +36,8 @@ class PanelControl final
       public vtapi::IPropertyTwinSwitcher, public vtapi::IPropertyPreviewText, public vtapi::IPropertyGroupBegin,
       public vtapi::IPropertyGroupEnd, public vtapi::IPropertySeparator, public vtapi::IPropertyBmpList,
       public vtapi::IPropertyLinkButton, public vtapi::IPropertyTextButton, public vtapi::IPropertyEditList,
-      public vtapi::IPropertyGrid, public vtapi::IPropertySlideBox, public vtapi::IPropertyBasePoint {
+      public vtapi::IPropertyGrid, public vtapi::IPropertySlideBox, public vtapi::IPropertyBasePoint,
+      public vtapi::IPropertyControlTips {
  public:
   PanelControl(Application& app, vtapi::ControlTypeEnum kind);
   ~PanelControl() override;
@@ -143,6 +144,12 @@ class PanelControl final
   void SetPointsSet(int32_t set) override { pointsSet_ = set; }
   void SetValue(int32_t value) override { intValue_ = value; }
 
+  // IPropertyControlTips
+  std::wstring GetHint() override { return hint_; }
+  void SetHint(const std::wstring& hint) override { hint_ = hint; }
+  std::wstring GetTips() override { return tips_; }
+  void SetTips(const std::wstring& tips) override { tips_ = tips; }
+
   // -- the user's side
   // Sets the value as the user enters it: a number, a text, a list item, a check (0 or 1) or
   // a switcher position; false when the control takes no such value.
@@ -201,6 +208,8 @@ class PanelControl final
   bool scrollBars_ = true;
   vtapi::IVeltraDocumentPtr slideDocument_;
   int32_t pointsSet_ = -1;
+  std::wstring hint_;
+  std::wstring tips_;
 };
 
 // Writes a number as the host shows it: shortest form, "." as decimal point, whatever the locale.

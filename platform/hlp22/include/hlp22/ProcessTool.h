@@ -63,8 +63,9 @@ class ProcessTool {
   vtapi::IPropertyCheckBoxPtr createCheckBox() { return createControl(vtapi::vtControlCheckBox); }
   vtapi::IPropertyEditListPtr createEditList() { return createControl(vtapi::vtControlEditList); }
   vtapi::IPropertyMultiButtonPtr createMultiButton(vtapi::ButtonTypeEnum type);
-  // Gives the control its id and the caption of the id's text.
-  bool initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id);
+  // Gives the control its id and the caption of the id's text; with tips, also the hint and
+  // the tips standing under the next two ids.
+  bool initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, bool tips = true);
   // The control of that id on the panel; null when there is none.
   vtapi::IPropertyControlPtr getPropertyControl(int32_t id) const;
   std::wstring text(int32_t id) const;

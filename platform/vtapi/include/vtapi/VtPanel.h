@@ -97,6 +97,17 @@ class IPropertyControl : public IAPIObject {
 };
 VTAPI_SMART_PTR(IPropertyControl);
 
+// The hint shown for a control and the tips of its tooltip (offered by every control).
+class IPropertyControlTips : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(748);
+  virtual std::wstring GetHint() = 0;
+  virtual void SetHint(const std::wstring& hint) = 0;
+  virtual std::wstring GetTips() = 0;
+  virtual void SetTips(const std::wstring& tips) = 0;
+};
+VTAPI_SMART_PTR(IPropertyControlTips);
+
 // The controls of a tab in panel order; Add appends a new control of a kind.
 class IPropertyControls : public IAPIObject {
  public:
