@@ -94,6 +94,20 @@ TEST_F(WeldingProcessBaseTest, WithoutFiltersNothingIsTakenAndAMoveClearsThePick
   EXPECT_FALSE(process->lastPressPick().valid);
 }
 
+TEST_F(WeldingProcessBaseTest, WhatChangesWhileTheProcessLivesIsOneUndoStep) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee();
+  vtapi::IUndo3DPtr undo = document;
+  auto process = std::make_shared<PlainProcess>(std::make_shared<WeldingMng>(document));
+  ASSERT_TRUE(process->init());
+  host().AddPlate(document, L"Косынка", MbPlacement3D({0, 0, 10}, {0, 0, 1}, {1, 0, 0}), 20, 20, 5);
+  host().AddPlate(document, L"Косынка", MbPlacement3D({180, 0, 10}, {0, 0, 1}, {1, 0, 0}), 20, 20, 5);
+  EXPECT_EQ(undo->GetUndoCount(), 0);
+  process.reset();
+  EXPECT_EQ(undo->GetUndoCount(), 1);
+  ASSERT_TRUE(undo->Undo());
+  EXPECT_EQ(vtapi::IModel3DPtr(document)->FindObjectsAtPoint({10, 10, 15}, 0.5)->GetCount(), 0);
+}
+
 TEST_F(WeldingProcessBaseTest, TheWorkProcessGoesWithTheProcess) {
   auto manager = std::make_shared<WeldingMng>(MakeTee());
   auto work = std::make_shared<PlainProcess>(manager);
