@@ -1,6 +1,16 @@
 #include "CommandStorage.h"
 
-#include "WeldingCommands.h"
+#include "AngleSeamExecuteCommand.h"
+#include "CheckSeamsCommand.h"
+#include "CutSeamsExecuteCommand.h"
+#include "GluingExecuteCommand.h"
+#include "JointSeamExecuteCommand.h"
+#include "OverlapSeamExecuteCommand.h"
+#include "ResistanceWeldingExecuteCommand.h"
+#include "SeamSolidExecuteCommand.h"
+#include "SeamsInfoCommand.h"
+#include "TeeSeamExecuteCommand.h"
+#include "WeldingExecuteCommand.h"
 
 CommandStorage::CommandStorage() {
   m_commands.emplace(3, std::make_shared<SeamsInfoCommand>());

@@ -5,10 +5,11 @@
 
 #include "Configuration.h"
 #include "Glue/vp_glued_joint.h"
+#include "GluingExecuteCommand.h"
 #include "GluingMng.h"
 #include "LibraryHelpers.h"
 #include "Resistance/vp_resistance_joint.h"
-#include "WeldingCommands.h"
+#include "WeldingExecuteCommand.h"
 #include "WeldingFixture.h"
 #include "veltra/Scenario.h"
 #include "vp_check_welded_structures.h"
