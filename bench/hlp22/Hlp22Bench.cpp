@@ -1,5 +1,5 @@
-// A pick in a part of 834 plates (5,004 faces, 10,008 edges, 6,672 vertices) against one pass
-// over the boxes of the same elements; the work folder found in a part of 10,000 objects
+// A pick in a part of 834 plates (5,004 faces, 10,008 edges, 6,672 vertices), by the host and
+// by the model alone, against one pass over the boxes of the same elements; the work folder found in a part of 10,000 objects
 // against a bare visit of its feature tree.
 #include <benchmark/benchmark.h>
 
@@ -102,6 +102,15 @@ void OnePassOverTheBoxes(benchmark::State& state) {
 }
 BENCHMARK(OnePassOverTheBoxes)->Unit(benchmark::kMicrosecond);
 
+void FindObjectsAtThePoint(benchmark::State& state) {
+  veltra::Host host(veltra::HostPaths::FromStage(BenchFolder()));
+  vtapi::IModel3DPtr model = PlatesPart(host);
+  model->FindObjectsAtPoint(kPickPoint, 0.5);
+  for (auto _ : state) benchmark::DoNotOptimize(model->FindObjectsAtPoint(kPickPoint, 0.5).get());
+  state.counters["found"] = model->FindObjectsAtPoint(kPickPoint, 0.5)->GetCount();
+}
+BENCHMARK(FindObjectsAtThePoint)->Unit(benchmark::kMicrosecond);
+
 class BenchMng final : public hlp22::BaseAppMng {
  public:
   using BaseAppMng::BaseAppMng;
@@ -161,13 +170,3 @@ int main(int argc, char** argv) {
   std::filesystem::remove_all(BenchFolder());
   return 0;
 }
-namespace {
-void FindObjectsAtThePoint(benchmark::State& state) {
-  veltra::Host host(veltra::HostPaths::FromStage(BenchFolder()));
-  vtapi::IModel3DPtr model = PlatesPart(host);
-  model->FindObjectsAtPoint(kPickPoint, 0.5);
-  for (auto _ : state) benchmark::DoNotOptimize(model->FindObjectsAtPoint(kPickPoint, 0.5).get());
-  state.counters["found"] = model->FindObjectsAtPoint(kPickPoint, 0.5)->GetCount();
-}
-BENCHMARK(FindObjectsAtThePoint)->Unit(benchmark::kMicrosecond);
-}  // namespace

@@ -1,5 +1,7 @@
 // The process framework driven end to end through the emulated host on the tee.
 #include <algorithm>
+#include <QImage>
+#include <filesystem>
 #include <sstream>
 
 #include "TestProcess.h"
@@ -61,7 +63,7 @@ TEST_F(ProcessTest, RunsEveryStepThenEndsInOrderAndLetsGo) {
   EXPECT_TRUE(running.expired()) << "released after the end";
   EXPECT_FALSE(host().IsProcess3DRunning());
   EXPECT_TRUE(InOrder(log_, {"receiveMouseMove " + edge, "receiveMouseDown " + edge, "PlacementChange " + edge,
-                             "OnChangeControlValue 100 25.000000", "beginMouseMove", "applyValueFromHotPoint 1",
+                             "OnChangeControlValue 100 25", "beginMouseMove", "applyValueFromHotPoint 1",
                              "receiveMouseUp", "ContextMenuClick 502", "OnButtonClick 1", "prepareEndExecute",
                              "endExecute 0", "restart", "release"}));
   EXPECT_EQ(log_.back(), "release");
@@ -77,6 +79,19 @@ TEST_F(ProcessTest, DisabledEnterIsRefusedAndTheProcessRunsOn) {
   process->enterEnabled = true;
   EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
   EXPECT_FALSE(host().IsProcess3DRunning());
+}
+
+TEST_F(ProcessTest, WatchersLiveAsLongAsTheProcessRuns) {
+  auto process = StartProcess();
+  ASSERT_TRUE(process);
+  auto* watcher = static_cast<vtEvent::EventPropertyManager*>(
+      vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::PropertyManagerEvent, document_));
+  ASSERT_TRUE(watcher);
+  EXPECT_EQ(watcher->getProcess(), process.get()) << "the document's panel watcher gives the running process";
+  ASSERT_TRUE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::ManipulatorEvent, nullptr));
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::PropertyManagerEvent, document_));
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::ManipulatorEvent, nullptr));
 }
 
 TEST_F(ProcessTest, EscapeEndsWithCancel) {
@@ -120,6 +135,8 @@ TEST_F(ProcessTest, AFailedStartLeavesNothingRunning) {
   EXPECT_FALSE(host().IsProcess3DRunning());
   EXPECT_EQ(host().PanelHandlerCount(), 0);
   EXPECT_EQ(configuration_->reads, 0);
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::ManipulatorEvent, nullptr));
+  EXPECT_FALSE(vtEvent::Keeper_GetEventWatcher(nullptr, vtEvent::PropertyManagerEvent, document_));
 }
 
 TEST_F(ProcessTest, APickOnTheJointLineTakesTheEdge) {
@@ -265,8 +282,36 @@ TEST_F(ProcessTest, ScenarioStepsDriveTheRunningProcess) {
   EXPECT_NE(text.find("> process\n  (none)"), std::string::npos) << "Enter ended it: " << text;
   EXPECT_EQ(process->hotPointValues, (std::vector<double>{30, 40}));
   EXPECT_EQ(process->rotations, (std::vector<double>{10, 15}));
-  EXPECT_TRUE(Contains(log_, "OnChangeControlValue 100 12.000000"));
+  EXPECT_TRUE(Contains(log_, "OnChangeControlValue 100 12"));
   EXPECT_TRUE(InOrder(log_, {"ContextMenuClick 502", "OnButtonClick 1", "endExecute 0", "restart"}));
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Pixels of the picture in that colour.
+int CountPixels(const std::filesystem::path& file, const QColor& color) {
+  const QImage image(QString::fromStdString(file.string()));
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == color;
+  return count;
+}
+
+TEST_F(ProcessTest, TheHighlightedEdgeIsDrawnInItsSetsColour) {
+  auto process = StartProcess();
+  ASSERT_TRUE(process && host().Pick({100, 45, 10}));
+  const auto file = root_ / "highlight.png";
+  std::wstring error;
+  const QColor setColour(220, 30, 160);  // colour set 101
+  ASSERT_TRUE(host().PictureModel(document_, file, {}, error)) << vtapi::WideToUtf8(error);
+  EXPECT_GT(CountPixels(file, setColour), 100);
+  process->getHighlighter().UnHighlightAll();
+  ASSERT_TRUE(host().PictureModel(document_, file, {}, error));
+  EXPECT_EQ(CountPixels(file, setColour), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "hlp22/VeltraAppl.h"
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -93,7 +94,7 @@ bool TestProcess::OnButtonUpdate(int32_t id, bool& enable, int&) {
 bool TestProcess::OnChangeControlValue(const vtapi::IPropertyControlPtr& control) {
   vtapi::IPropertyEditPtr edit = control;
   log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " +
-                 std::to_string(edit ? edit->GetValue() : 0));
+                 std::to_string(std::lround(edit ? edit->GetValue() : 0)));
   return true;
 }
 

@@ -31,13 +31,32 @@ EventWatcher* Keeper_GetEventWatcher(const vtapi::IAPIObjectPtr& object, EventTy
   return nullptr;
 }
 
-void Keeper_TerminateEvents(const std::wstring& owner) {
+namespace {
+
+// Ends and drops the watchers that answer true.
+template <class Which>
+void TerminateWhere(Which which) {
   std::vector<EventWatcherPtr> ended;
   auto& watchers = Watchers();
-  const auto owned = [&owner](const EventWatcherPtr& watcher) { return watcher->owner() == owner; };
-  std::copy_if(watchers.begin(), watchers.end(), std::back_inserter(ended), owned);
-  watchers.erase(std::remove_if(watchers.begin(), watchers.end(), owned), watchers.end());
+  std::copy_if(watchers.begin(), watchers.end(), std::back_inserter(ended), which);
+  watchers.erase(std::remove_if(watchers.begin(), watchers.end(), which), watchers.end());
   for (const auto& watcher : ended) watcher->terminate();
+}
+
+}  // namespace
+
+void Keeper_TerminateEvents(const std::wstring& owner) {
+  TerminateWhere([&owner](const EventWatcherPtr& watcher) { return watcher->owner() == owner; });
+}
+
+void Keeper_Remove(const EventWatcher* watcher) {
+  if (watcher) TerminateWhere([watcher](const EventWatcherPtr& kept) { return kept.get() == watcher; });
+}
+
+void Keeper_TerminateEvents(const vtapi::IAPIObjectPtr& object, EventType type) {
+  TerminateWhere([&](const EventWatcherPtr& watcher) {
+    return watcher->type() == type && vtapi::IsSameObject(watcher->source(), object);
+  });
 }
 
 }  // namespace vtEvent

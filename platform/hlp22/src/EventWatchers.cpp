@@ -72,4 +72,10 @@ EventWatcherPtr createEventWatcherPropertyManager(const vtapi::IVeltraDocumentPt
   return File<EventPropertyManager>(document, process, owner);
 }
 
+EventWatcherPtr createEventWatcherManipulator(const vtapi::IManipulator3DPtr& manipulator,
+                                              const vtapi::IVeltraDocumentPtr& document, const std::wstring& owner) {
+  if (!manipulator) return nullptr;
+  return File<EventWatcher>(ManipulatorEvent, owner, vtapi::IAPIObjectPtr(manipulator), document);
+}
+
 }  // namespace vtEvent

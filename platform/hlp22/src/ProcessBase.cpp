@@ -59,7 +59,16 @@ vtapi::vtSpecToolBarEnum HostToolBar(SpecPropertyToolBarEnum kind) {
 ProcessBase::ProcessBase(BaseAppMngPtr appMng, const vtapi::ResourceModuleHandle& module)
     : m_appMng(std::move(appMng)), m_module(module), m_processTool(&module), m_events(new HostEvents(*this)) {}
 
-ProcessBase::~ProcessBase() { UnregisterPanelEvents(); }
+ProcessBase::~ProcessBase() {
+  UnregisterPanelEvents();
+  DropWatchers();
+}
+
+void ProcessBase::DropWatchers() {
+  vtEvent::Keeper_Remove(std::exchange(m_panelWatcher, nullptr).get());
+  if (const auto& manipulator = m_processTool.manipulator())
+    vtEvent::Keeper_TerminateEvents(vtapi::IAPIObjectPtr(manipulator->object()), vtEvent::ManipulatorEvent);
+}
 
 vtapi::IVeltraDocument3DPtr ProcessBase::getDocument() { return m_appMng ? m_appMng->getDocument() : nullptr; }
 
@@ -108,7 +117,10 @@ bool ProcessBase::runProcess() {
   std::shared_ptr<ProcessBase> self = weak_from_this().lock();
   vtapi::IRunningProcess3DPtr running = m_process;
   vtapi::IApplication* application = VeltraAppl::GetVeltra();
-  if (!self || !running || !application || isRunning()) return false;
+  if (!self || !running || !application || isRunning()) {
+    if (!isRunning()) DropWatchers();
+    return false;
+  }
   m_appMng->readConfiguration();
   vtapi::IMenuPtr menu = application->NewMenu();
   if (menu && menu->LoadFromResource(getContextMenuID(), m_module.Handle())) running->SetContextMenu(menu);
@@ -116,9 +128,11 @@ bool ProcessBase::runProcess() {
   RegisterPanelEvents();
   if (!running->Start(m_procParam, m_events.get())) {
     UnregisterPanelEvents();
+    DropWatchers();
     return false;
   }
   m_self = std::move(self);
+  m_panelWatcher = vtEvent::createEventWatcherPropertyManager(vtapi::IVeltraDocumentPtr(getDocument()), this, m_module.Name());
   Run();
   return true;
 }
@@ -147,6 +161,7 @@ void ProcessBase::Ended() {
   // The last reference may be this one: nothing of the process is touched after it goes.
   std::shared_ptr<ProcessBase> keep = std::move(m_self);
   UnregisterPanelEvents();
+  DropWatchers();
   prepareEndExecute();
   m_result = endExecute();
   if (m_result == Ok) m_appMng->writeConfiguration();

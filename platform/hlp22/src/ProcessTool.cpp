@@ -1,5 +1,7 @@
 #include "hlp22/ProcessTool.h"
 
+#include "hlp22/EventWatchers.h"
+
 namespace hlp22 {
 
 void ProcessTool::setPanel(vtapi::IProcessParamPtr panel) {
@@ -62,6 +64,7 @@ vtapi::IPropertyControlPtr ProcessTool::getPropertyControl(int32_t id) const {
 Manipulator3DHelperPtr ProcessTool::CreateManipulator(const vtapi::IRunningProcess3DPtr& process, int32_t id) {
   vtapi::IManipulator3DPtr manipulator = process ? process->CreateManipulator(id) : nullptr;
   m_manipulator = manipulator ? std::make_shared<Manipulator3DHelper>(manipulator) : nullptr;
+  if (m_manipulator) vtEvent::createEventWatcherManipulator(manipulator, nullptr, m_module ? m_module->Name() : L"");
   return m_manipulator;
 }
 

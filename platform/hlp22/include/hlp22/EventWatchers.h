@@ -14,6 +14,7 @@ enum EventType : int32_t {
   PropertyManagerEvent = 1,
   LibraryEvent = 2,
   DocumentEvent = 3,
+  ManipulatorEvent = 4,
 };
 
 class EventWatcher {
@@ -66,8 +67,16 @@ EventWatcherPtr createEventWatcherDocumentFile3D(const vtapi::IVeltraDocumentPtr
 EventWatcherPtr createEventWatcherPropertyManager(const vtapi::IVeltraDocumentPtr& document,
                                                   IPropertyManagerEventHandler* process, const std::wstring& owner);
 
+// The watcher of a running process's manipulator.
+EventWatcherPtr createEventWatcherManipulator(const vtapi::IManipulator3DPtr& manipulator,
+                                              const vtapi::IVeltraDocumentPtr& document, const std::wstring& owner);
+
 // The keeper.
 void Keeper_Add(const EventWatcherPtr& watcher);
+// Ends and drops the one watcher.
+void Keeper_Remove(const EventWatcher* watcher);
+// Ends and drops every watcher of that type watching the object.
+void Keeper_TerminateEvents(const vtapi::IAPIObjectPtr& object, EventType type);
 // The first watcher of that type for the document (and for the object, when one is given).
 EventWatcher* Keeper_GetEventWatcher(const vtapi::IAPIObjectPtr& object, EventType type,
                                      const vtapi::IVeltraDocumentPtr& document);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hlp22/BaseAppMng.h"
+#include "hlp22/EventWatchers.h"
 #include "hlp22/Highlighter.h"
 #include "hlp22/ProcessTool.h"
 #include "vtapi/VtAPI.h"
@@ -33,7 +34,10 @@ class IProcessBase {
 };
 using ProcessBasePtr = std::shared_ptr<IProcessBase>;
 
-class ProcessBase : public IProcessBase, public std::enable_shared_from_this<ProcessBase> {
+// While it runs, the process is the one the property-manager watcher of its document gives.
+class ProcessBase : public IProcessBase,
+                    public vtEvent::IPropertyManagerEventHandler,
+                    public std::enable_shared_from_this<ProcessBase> {
  public:
   ProcessBase(BaseAppMngPtr appMng, const vtapi::ResourceModuleHandle& module);
   ~ProcessBase() override;
@@ -46,7 +50,7 @@ class ProcessBase : public IProcessBase, public std::enable_shared_from_this<Pro
   virtual bool OnControlCommand(const vtapi::IPropertyControlPtr&, int32_t) { return false; }
   virtual bool OnButtonUpdate(int32_t, bool&, int&) { return false; }
   virtual bool OnSelectItem(const vtapi::IPropertyControlPtr&, int32_t, bool) { return false; }
-  virtual int contextMenuState(int32_t, bool&, int32_t&, std::wstring&) { return 0; }
+  int contextMenuState(int32_t, bool&, int32_t&, std::wstring&) override { return 0; }
   // Starts the host process with the panel; the process then runs until the host ends it.
   bool runProcess() override;
   // Builds the host process and its panel; false without a manager or a 3D document.
@@ -105,6 +109,8 @@ class ProcessBase : public IProcessBase, public std::enable_shared_from_this<Pro
   class HostEvents;
   void RegisterPanelEvents();
   void UnregisterPanelEvents();
+  // Ends the watchers of the process's panel and manipulator.
+  void DropWatchers();
   void Ended();
 
   BaseAppMngPtr m_appMng;
@@ -118,6 +124,7 @@ class ProcessBase : public IProcessBase, public std::enable_shared_from_this<Pro
   ProcPickData m_lastMovePick;
   std::unique_ptr<HostEvents> m_events;
   std::shared_ptr<ProcessBase> m_self;
+  vtEvent::EventWatcherPtr m_panelWatcher;
   CommandResult m_result = UnknownError;
 };
 

@@ -13,6 +13,8 @@ class Manipulator3DHelper {
  public:
   explicit Manipulator3DHelper(vtapi::IManipulator3DPtr manipulator) : m_manipulator(std::move(manipulator)) {}
   int32_t getId() const { return m_manipulator->GetId(); }
+  // The host object, under which the manipulator's event watchers are kept.
+  const vtapi::IManipulator3DPtr& object() const { return m_manipulator; }
   MbPlacement3D getPlacement() const { return m_manipulator->GetPlacement(); }
   void setPlacement(const MbPlacement3D& placement) { m_manipulator->SetPlacement(placement); }
   void setVisibleAxisAndAngles(bool moveX, bool moveY, bool moveZ, bool rotateZ, bool rotateX, bool rotateY,
@@ -49,7 +51,7 @@ using EditWidgetWrapPtr = std::shared_ptr<EditWidgetWrap>;
 
 class ProcessTool {
  public:
-  ProcessTool(const vtapi::ResourceModuleHandle* module) : m_module(module) {}
+  explicit ProcessTool(const vtapi::ResourceModuleHandle* module) : m_module(module) {}
 
   void setPanel(vtapi::IProcessParamPtr panel);
   const vtapi::IProcessParamPtr& panel() const { return m_panel; }
@@ -70,6 +72,7 @@ class ProcessTool {
   vtapi::IPropertyControlPtr getPropertyControl(int32_t id) const;
   std::wstring text(int32_t id) const;
 
+  // The manipulator of the process, watched for its events under the library's name.
   Manipulator3DHelperPtr CreateManipulator(const vtapi::IRunningProcess3DPtr& process, int32_t id);
   EditWidgetWrapPtr createDoubleEdit(const vtapi::IRunningProcess3DPtr& process, int32_t id);
   const Manipulator3DHelperPtr& manipulator() const { return m_manipulator; }
