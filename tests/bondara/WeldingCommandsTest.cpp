@@ -86,6 +86,26 @@ TEST_F(WeldingCommandsTest, EveryIdBuildsItsOwnProcessOnItsManager) {
   }
 }
 
+TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
+  for (const TableEntry& entry : kTable) {
+    SCOPED_TRACE(entry.id);
+    const vtapi::IVeltraDocumentPtr confirmed = MakeTee();
+    ASSERT_TRUE(Command::runCommand(entry.id));
+    EXPECT_NE(Caption().find("\"" + Utf8(entry.caption) + "\" running"), std::string::npos) << Caption();
+    EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+    EXPECT_FALSE(host().IsProcess3DRunning());
+    EXPECT_FALSE(StoredConfiguration(confirmed).empty());
+
+    const vtapi::IVeltraDocumentPtr cancelled = MakeTee();
+    ASSERT_TRUE(Command::runCommand(entry.id));
+    host().Process3DPanelStep(Button(hlp22::pbEsc));
+    EXPECT_FALSE(host().IsProcess3DRunning());
+    EXPECT_EQ(StoredConfiguration(cancelled), L"");
+    EXPECT_EQ(vtapi::IUndo3DPtr(cancelled)->GetUndoCount(), 0);
+  }
+  EXPECT_TRUE(host().Messages().empty());
+}
+
 TEST_F(WeldingCommandsTest, OtherIdsAreNotInTheTable) {
   MakeTee();
   for (uint32_t id : {0u, 1u, 2u, 9u, 10u, 14u, 15u, 20u, 990u, 992u, 994u, 997u, 1000u}) {
