@@ -165,9 +165,10 @@ void CBaseProcess::RemoveHandlers() {
     if (vtapi::IProcess3DEventsPtr events = m_process3D->GetProcess3DEvents()) events->RemoveAllHandlers(kSeamlineDisplayName);
 }
 
-// Handlers are removed and the preview closed whether the command succeeded or not, so that
-// no handler can reach the command after its deletion; only the parameter save waits for a
-// run without a positive error.
+// Handlers are removed, the document cleaned up and the preview closed whether the command
+// succeeded or not, so that no handler can reach the command after its deletion and nothing
+// temporary stays in the document; only the parameter save waits for a run without a
+// positive error.
 bool CBaseProcess::ExecuteCommandLib() {
   if (!g_CSeamline) return false;
   if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
@@ -176,10 +177,8 @@ bool CBaseProcess::ExecuteCommandLib() {
   if (vtapi::IsSameObject(veltraNewDoc_, g_CSeamline->GetDoc())) veltraNewDoc_ = nullptr;
   if (vtapi::IVeltraErrorPtr error = g_VeltraApp ? g_VeltraApp->GetError() : nullptr) error->Clear();
   const bool failed = g_CSeamline->GetLibError() > 0;
-  if (!failed) {
-    InitParamCommand(false);
-    DeleteParamCommand();
-  }
+  if (!failed) InitParamCommand(false);
+  DeleteParamCommand();
   CloseDocLook();
   RemoveHandlers();
   return !failed;

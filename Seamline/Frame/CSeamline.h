@@ -19,6 +19,7 @@ class QWidget;
 class HPEDITObjWeld;
 class CWeldSymbols;
 class CDataMacro;
+class CConstrWeldSeam;
 class QListWidget;
 class QWidget;
 
@@ -121,6 +122,29 @@ class CSeamline {
   void GetIconFontSeamline();
 
   // Seam-section fragments from templates (CSeamlineFragments.cpp).
+  // Copies the template into the working folder, opens the copy, switches on its layers,
+  // writes the variables, rebuilds and writes the deviations into its dimensions. Without
+  // pConstrWeld the copy is saved and closed; with it the copy stays open, unsaved.
+  bool CreateFrwSvHov(vtapi::IVeltraDocument2DPtr& docFrwOut, ArrVariable* pArrVar,
+                      vtapi::ICancelableProgressBarPtr& barInd, std::wstring& wsImeFile, std::wstring& wsFileTmp,
+                      CConstrWeldSeam* pConstrWeld);
+  // The copy of the template in the working folder (kind 2), its path in wsFileTmp.
+  bool CopyFrwConstrWeldSeam(std::wstring& wsImeFile, std::wstring& wsFileTmp);
+  // Layer 0 made current, layers 3, 7, 11 and 13 switched on.
+  static void SetActiveStateLayer(vtapi::IViewPtr& view);
+  // False only when the document cannot be rebuilt (it is then closed unsaved).
+  bool UpdateDocVariableValue(vtapi::IVeltraDocument2DPtr& docFrw, vtapi::IViewPtr& view, ArrVariable* pArrVar,
+                              CConstrWeldSeam* pConstrWeld);
+  // Sets the size-difference variables "nrb", "nrf" and "nrfn"; false for any other variable.
+  bool SetParamRaznDetalWeldSeam(vtapi::IViewPtr& view, vtapi::IVariablePtr& variable, ArrVariable* pArrVar,
+                                 const bool bRaznDetal, const bool bRaznDop, bool& bRazmNullDop, bool& bNull,
+                                 CConstrWeldSeam* pConstrWeld);
+  double GetSizeNullMaxTolerance(vtapi::IViewPtr& view, ArrVariable* pArrVar, const bool bNullVariableBase);
+  // Writes the deviations of the variables into the dimensions they drive; true when a linear
+  // dimension with a fixed nominal was met.
+  static bool SetTextDopRazmer(vtapi::IViewPtr& view, const ArrVariable* arrVar);
+  static void SetTextDopRazmer(vtapi::IDimensionTextPtr& dimText, const std::wstring& wsDopMax,
+                               const std::wstring& wsDopMin);
   // Each name, "=" and its value, the pairs joined by ";" (for example "b=2;e=12.5").
   static std::wstring GetStrZnParam(ArrVariable& arrVarTmp);
 

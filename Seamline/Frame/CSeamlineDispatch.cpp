@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const wchar_t* kNotBuilt = L"В разработке.";
 constexpr const wchar_t* kSoldering3D = L"В разработке Соединения паяные 3D";
 constexpr const wchar_t* kGraphicWizard = L"В разработке.\nМастер графического шаблона";
 constexpr const wchar_t* kInspectionWizard = L"В разработке.\nМастер контроля";
@@ -25,7 +24,7 @@ constexpr const wchar_t* kHelpEntry = L"ReraviVarovAdud";
 constexpr int32_t kBondaraHelp = 15;  // the 3D library's help, not named by CommandsWeldingModule3D
 constexpr int kTemplateWizardPage = 1710;
 
-void ShowNotBuilt() { LibMessage(kNotBuilt, vtapi::vtMessageInformation, true); }
+void ShowNotBuilt() { ShowCommandNotBuilt(); }
 
 // A new command object; null when it cannot be made (made false) or is not built yet (the
 // information is shown, made stays true).

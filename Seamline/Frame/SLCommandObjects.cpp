@@ -1,11 +1,29 @@
 #include "SLCommandObjects.h"
 
 #include "CBaseProcess.h"
+#include "CWeldSymbols.h"
+#include "SLHelpers.h"
+
+namespace {
+
+CBaseProcess* CreateCommandObject(slCommandObject kind) {
+  switch (kind) {
+    case slCommandObject::WeldSymbols: return new CWeldSymbols;
+    default: return nullptr;
+  }
+}
+
+int CheckResultOf(CBaseProcess& command) {
+  auto* weldSymbols = dynamic_cast<CWeldSymbols*>(&command);
+  return weldSymbols ? weldSymbols->GetErrorCheckObozn() : 0;
+}
+
+}  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
   SLCommandObjects objects;
-  objects.create = [](slCommandObject) -> CBaseProcess* { return nullptr; };
-  objects.checkResult = [](CBaseProcess&) { return 0; };
+  objects.create = CreateCommandObject;
+  objects.checkResult = CheckResultOf;
   objects.tableRequest = [](CBaseProcess&) { return 228; };
   return objects;
 }
@@ -14,3 +32,5 @@ SLCommandObjects& CommandObjects() {
   static SLCommandObjects objects = DefaultCommandObjects();
   return objects;
 }
+
+void ShowCommandNotBuilt() { LibMessage(L"В разработке.", vtapi::vtMessageInformation, true); }

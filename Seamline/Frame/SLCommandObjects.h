@@ -59,3 +59,5 @@ struct SLCommandObjects {
 SLCommandObjects DefaultCommandObjects();
 // The command objects in use; tests put their own in place.
 SLCommandObjects& CommandObjects();
+// The information "В разработке." for a command or mode not built yet.
+void ShowCommandNotBuilt();

@@ -111,7 +111,7 @@ vtapi::IArcPtr AnnArcByPoint(vtapi::IAnnotativeContainerPtr& annContainer, doubl
   vtapi::IArcPtr arc = NewAnnotation(annContainer, vtapi::vtDrAnnArc);
   if (!arc) return nullptr;
   SetStyle(arc, kAnnotationLineStyle);
-  arc->SetDirection(bDirection);
+  arc->SetDirection(!bDirection);  // bDirection: clockwise
   arc->SetXc(xc);
   arc->SetYc(yc);
   arc->SetRadius(r);
@@ -130,6 +130,7 @@ vtapi::IDrawingTextPtr AnnDrawingText(vtapi::IAnnotativeContainerPtr& annContain
   vtapi::IDrawingTextPtr drawText = NewAnnotation(annContainer, vtapi::vtDrAnnDrawingText);
   vtapi::ITextPtr text = drawText;
   if (!text) return drawText;
+  SetStyle(drawText, kAnnotationTextStyle);
   text->SetStr(wsText);
   for (int32_t i = 0; i < text->GetLineCount(); ++i) {
     vtapi::ITextLinePtr line = text->GetLine(i);
@@ -143,7 +144,6 @@ vtapi::IDrawingTextPtr AnnDrawingText(vtapi::IAnnotativeContainerPtr& annContain
     font->SetWidthFactor(dWFFont);
     item->Update();
   }
-  SetStyle(drawText, kAnnotationTextStyle);
   drawText->SetX(x);
   drawText->SetY(y);
   drawText->SetWidth(dWidthText);

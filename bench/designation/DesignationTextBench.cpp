@@ -4,64 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <random>
 
+#include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
 #include "CTextOboznSvHov.h"
 #include "ODBC/LoadDataBase.h"
 #include "ParamMacroObozn.h"
 #include "SLHelpers.h"
-#include "SLResources.h"
-#include "veltra/Host.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class BenchDrawing {
- public:
-  BenchDrawing() {
-    std::random_device random;
-    stage_ = fs::temp_directory_path() / ("seamline-text-bench-" + std::to_string(random()));
-    const fs::path library = stage_ / "Libs" / "Seamline" / "libSeamline.vlb";
-    fs::create_directories(library.parent_path());
-    std::ofstream(library).put('\0');
-    fs::copy(SEAMLINE_BENCH_DATA, stage_ / "Libs" / "Seamline" / "DataWeld", fs::copy_options::recursive);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
-    host_->RegisterStandardLibraries();
-    g_VeltraApp = &host_->Api();
-    g_VeltraApp->GetLibraryManager()->GetProceduresLibraries()->Add(library.wstring(), L"");
-    LoadResources();
-    seamline_ = std::make_unique<CSeamline>();
-    g_CSeamline = seamline_.get();
-    drawing_ = host_->CreateDocument(vtapi::vtDocumentDrawing);
-  }
-  ~BenchDrawing() {
-    drawing_ = nullptr;
-    g_CSeamline = nullptr;
-    seamline_.reset();
-    FreeResources();
-    g_VeltraApp = nullptr;
-    host_.reset();
-    std::error_code error;
-    fs::remove_all(stage_, error);
-  }
-  BenchDrawing(const BenchDrawing&) = delete;
-  BenchDrawing& operator=(const BenchDrawing&) = delete;
-
- private:
-  fs::path stage_;
-  std::unique_ptr<veltra::Host> host_;
-  std::unique_ptr<CSeamline> seamline_;
-  vtapi::IVeltraDocumentPtr drawing_;
-};
-
-BenchDrawing& Drawing() {
-  static BenchDrawing drawing;
+BenchHost& Drawing() {
+  static BenchHost drawing("seamline-text-bench-", SEAMLINE_BENCH_DATA);
   return drawing;
 }
 

@@ -52,6 +52,29 @@ class PropertyKeepersTest : public HostTest {
       ASSERT_TRUE(keepers->ApplyProperty(created));
     }
   }
+  // Each case changes one piece of a good file: the reader names the line and says why.
+  struct DamagedCase {
+    std::string from, to;
+    int line;
+    std::string message;
+  };
+  static void WriteDamaged(const fs::path& file, std::string good, const DamagedCase& c) {
+    const size_t at = good.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    std::ofstream(file, std::ios::binary) << good.replace(at, c.from.size(), c.to);
+  }
+  // Each damaged file, opened by `open` (which gives the error), opens nothing.
+  template <size_t N, class Open>
+  void ExpectRefused(const DamagedCase (&cases)[N], const std::string& good, const fs::path& file, Open open) {
+    const int32_t documents = host().Api().GetDocuments()->GetCount();
+    for (const DamagedCase& c : cases) {
+      WriteDamaged(file, good, c);
+      const std::string error = open(file);
+      const std::string says = "line " + std::to_string(c.line) + ": " + c.message;
+      EXPECT_NE(error.find(file.filename().string() + ", " + says), std::string::npos) << error;
+    }
+    EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents);
+  }
   static std::string ReadAll(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -320,13 +343,7 @@ TEST_F(PropertyKeepersTest, DamagedPropertyRecordsOpenNothing) {
   const size_t value = good.find("  intvalue ref=1 id=1 value=3\n");
   ASSERT_NE(value, std::string::npos) << good;
   const int valueLine = static_cast<int>(std::count(good.begin(), good.begin() + static_cast<long>(value), '\n')) + 1;
-  // Each case changes one piece of the good file.
-  struct Case {
-    std::string from, to;
-    int line;
-    const char* message;
-  };
-  const Case cases[] = {
+  const DamagedCase cases[] = {
       {"type=\"string\"", "type=\"text\"", valueLine - 1, "unknown property type \"text\""},
       {"id=2 name=\"Text\"", "id=1 name=\"Text\"", valueLine - 1, "property 1 is described twice"},
       {"ref=1 id=1", "ref=9 id=1", valueLine, "no drawing object has ref 9"},
@@ -334,19 +351,152 @@ TEST_F(PropertyKeepersTest, DamagedPropertyRecordsOpenNothing) {
       {"intvalue ref=1 id=1", "intvalue ref=1 id=2", valueLine, "the value of property 2 is not of its type"},
       {"value=3\n", "value=3\n  intvalue ref=1 id=1 value=4\n", valueLine + 1, "property 1 of ref 1 is given twice"},
   };
-  const int32_t documents = host().Api().GetDocuments()->GetCount();
-  for (const Case& c : cases) {
-    std::string text = good;
-    const size_t at = text.find(c.from);
-    ASSERT_NE(at, std::string::npos) << c.from;
-    const fs::path file = stage_ / "damaged.vcd";
-    std::ofstream(file, std::ios::binary) << text.replace(at, c.from.size(), c.to);
+  ExpectRefused(cases, good, stage_ / "damaged.vcd", [&](const fs::path& file) {
     std::string error;
-    EXPECT_FALSE(host().OpenDocument(file, error)) << c.message;
-    EXPECT_NE(error.find("damaged.vcd, line " + std::to_string(c.line) + ": " + c.message), std::string::npos)
-        << error;
+    EXPECT_FALSE(host().OpenDocument(file, error));
+    return error;
+  });
+}
+
+// A part whose designations keep product data: a designation, a composite one, an operation
+// (no weld parameters) and a designation that is removed.
+class ModelPropertiesTest : public PropertyKeepersTest {
+ protected:
+  void SetUp() override {
+    PropertyKeepersTest::SetUp();
+    document_ = host().CreateDocument(vtapi::vtDocumentPart, L"Деталь");
+    Describe(document_, "354310427305\tint\t-\tCount\n2\tstring\t-\tText\n3\tdouble\tм\tLength\n");
+    properties_ = vtapi::IDocumentServicesPtr(document_)->GetPropertyMng();
+    properties_->AddProperty(77, L"Без типа");
+    vtapi::IModel3DPtr model = document_;
+    seam_ = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+    composite_ = model->NewUserObject(vtapi::vt3d_UserDesignationCompObj, nullptr);
+    operation_ = model->NewUserObject(vtapi::vt3d_UserObjectOperation, nullptr);
+    auto removed = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+    Set(seam_, 354310427305, Int(-4));
+    Set(seam_, 3, Real(0.1 + 0.2));
+    Set(seam_, 5, Text(L"Шов \"1\"\nвторой"));
+    Set(composite_, 2, Text(L""));
+    Set(composite_, 77, Real(-1e-300));
+    Set(removed, 3, Real(1));
+    ASSERT_TRUE(removed->Delete());
+    file_ = root_ / "Деталь.model";
   }
-  EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents);
+  static std::wstring KeyOf(const vtapi::IModelObjectPtr& object) {
+    vtapi::IUserObject3DPtr user = object;
+    vtapi::IWeldingParamPtr parameters = user ? user->GetParameters() : nullptr;
+    return parameters ? parameters->GetProductDataKey() : std::wstring();
+  }
+  void Set(const vtapi::IModelObjectPtr& object, vtapi::NumericId id, const vtapi::PropertyValue& value) {
+    auto keeper = vtapi::IPropertyKeepersPtr(properties_)->GetProductDataKeeper(KeyOf(object));
+    ASSERT_TRUE(keeper);
+    EXPECT_TRUE(keeper->SetPropertyValue(properties_->GetProperty(id), value)) << id;
+  }
+  std::string Saved() {
+    std::wstring error;
+    EXPECT_TRUE(host().SaveModel(document_, file_, error)) << vtapi::WideToUtf8(error);
+    return ReadAll(file_);
+  }
+
+  vtapi::IVeltraDocumentPtr document_;
+  vtapi::IPropertyMngPtr properties_;
+  vtapi::IModelObjectPtr seam_, composite_, operation_;
+  fs::path file_;
+};
+
+TEST_F(ModelPropertiesTest, TheModelFileKeepsDescriptionsAndProductData) {
+  EXPECT_FALSE(vtapi::IWeldingParamPtr(operation_));
+  EXPECT_EQ(KeyOf(seam_), L"designation-" + std::to_wstring(seam_->GetId()));
+  EXPECT_NE(KeyOf(seam_), KeyOf(composite_));
+  // Written by one that is outside the model: not the model's.
+  auto outside = host().NewUserObject3D(vtapi::vt3d_UserDesignationObject3D, L"libBondara.vlb", L"Bondara", 2);
+  vtapi::IPropertyKeepersPtr(properties_)
+      ->GetProductDataKeeper(vtapi::IWeldingParamPtr(outside)->GetProductDataKey())
+      ->SetPropertyValue(properties_->GetProperty(2), Text(L"вне модели"));
+
+  const std::string written = Saved();
+  const std::string seam = "\"designation-" + std::to_string(seam_->GetId()) + "\"";
+  const std::string composite = "\"designation-" + std::to_string(composite_->GetId()) + "\"";
+  EXPECT_NE(written.find("property id=354310427305 name=\"Count\" type=int unit=\"\" read-only=1\n"
+                         "property id=2 name=\"Text\" type=string unit=\"\" read-only=0\n"
+                         "property id=3 name=\"Length\" type=double unit=\"м\" read-only=0\n"
+                         "property id=77 name=\"Без типа\" type=none unit=\"\" read-only=0\n"
+                         "realvalue product=" + seam + " id=3 value=0.30000000000000004\n"
+                         "textvalue product=" + seam + " id=5 value=\"Шов \\\"1\\\"\\nвторой\"\n"
+                         "intvalue product=" + seam + " id=354310427305 value=-4\n"
+                         "textvalue product=" + composite + " id=2 value=\"\"\n"
+                         "realvalue product=" + composite + " id=77 value=-1e-300\n"
+                         "end\n"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find("product=" + seam + " seams="), std::string::npos);
+  EXPECT_NE(written.find("product=\"\" seams="), std::string::npos);  // the operation
+  EXPECT_EQ(written.find("вне модели"), std::string::npos);
+
+  std::wstring error;
+  auto reopened = host().OpenModel(file_, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  vtapi::IModel3DPtr model = reopened;
+  auto seamAgain = model->FindObjectById(seam_->GetId());
+  EXPECT_EQ(KeyOf(seamAgain), KeyOf(seam_));
+  EXPECT_EQ(host().ObjectProperties(reopened, seamAgain), host().ObjectProperties(document_, seam_));
+  EXPECT_EQ(host().ObjectProperties(reopened, model->FindObjectById(composite_->GetId())),
+            host().ObjectProperties(document_, composite_));
+  vtapi::IPropertyMngPtr reread = vtapi::IDocumentServicesPtr(reopened)->GetPropertyMng();
+  ASSERT_EQ(reread->GetPropertyCount(), 4);
+  EXPECT_TRUE(reread->GetPropertyByIndex(0)->IsReadOnly());
+  vtapi::IPropertyDescriptionPtr length = reread->GetProperty(3);
+  EXPECT_EQ(length->GetValueType(), vtapi::vtPropertyTypeDouble);
+  EXPECT_EQ(length->GetUnit(), L"м");
+  // Saved again the file does not change; keepers go on over the restored values.
+  const fs::path again = root_ / "again.model";
+  ASSERT_TRUE(host().SaveModel(reopened, again, error));
+  EXPECT_EQ(ReadAll(again), written);
+  auto keeper = vtapi::IPropertyKeepersPtr(reread)->GetProductDataKeeper(KeyOf(seamAgain));
+  EXPECT_FALSE(keeper->SetPropertyValue(reread->GetProperty(3), Text(L"не число")));
+  EXPECT_TRUE(keeper->SetPropertyValue(reread->GetProperty(3), Real(2.5)));
+  EXPECT_EQ(host().ObjectProperties(reopened, seamAgain)[0], (std::pair<vtapi::NumericId, std::string>{3, "2.5"}));
+  // A designation made after the reopening has a key of its own.
+  auto added = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+  EXPECT_TRUE(host().ObjectProperties(reopened, added).empty());
+  EXPECT_NE(KeyOf(added), KeyOf(seamAgain));
+}
+
+TEST_F(ModelPropertiesTest, DamagedPropertyRecordsOpenNothing) {
+  const std::string good = Saved();
+  const std::string seamKey = "\"designation-" + std::to_string(seam_->GetId()) + "\"";
+  const std::string seam = "product=" + seamKey;
+  const std::string composite = "product=\"designation-" + std::to_string(composite_->GetId()) + "\"";
+  auto lineOf = [&](const std::string& piece) {
+    const auto at = static_cast<long>(good.find(piece));
+    return static_cast<int>(std::count(good.begin(), good.begin() + at, '\n')) + 1;
+  };
+  const int seamLine = lineOf(seam + " seams="), compositeLine = lineOf(composite + " seams=");
+  const int countLine = lineOf(seam + " id=354310427305");
+  const DamagedCase cases[] = {
+      {"type=string", "type=text", lineOf("property id=2"), "unknown property type \"text\""},
+      {"id=2 name=\"Text\"", "id=3 name=\"Text\"", lineOf("property id=3 "), "property 3 is described twice"},
+      {" unit=\"м\"", "", lineOf("property id=3 "), "no field unit"},
+      {composite + " seams=", seam + " seams=", compositeLine, "the product key " + seamKey + " is used twice"},
+      {seam + " seams=", "product=\"\" seams=", seamLine, "a designation without a product key"},
+      {"product=\"\" seams=", "product=\"чужой\" seams=", lineOf("product=\"\" seams="),
+       "a product key of an object that is no designation"},
+      {seam + " id=354310427305", "product=\"designation-999\" id=354310427305", countLine,
+       "no designation has the product key \"designation-999\""},
+      {seam + " id=354310427305", seam + " id=4242", countLine, "property 4242 is not described"},
+      {"intvalue " + seam + " id=354310427305", "intvalue " + seam + " id=2", countLine,
+       "the value of property 2 is not of its type"},
+      {"value=-4\n", "value=-4\nintvalue " + seam + " id=354310427305 value=5\n", countLine + 1,
+       "property 354310427305 of " + seamKey + " is given twice"},
+      {"value=-4\n", "value=-4.5\n", countLine, "the field value is not a whole number"},
+      {"value=0.30000000000000004", "value=nan", lineOf(seam + " id=3 "), "the value of property 3 is not of its type"},
+      {"value=\"\"", "value=0", lineOf(composite + " id=2"), "the field value is not a quoted text"},
+  };
+  ExpectRefused(cases, good, root_ / "damaged.model", [&](const fs::path& file) {
+    std::wstring error;
+    EXPECT_FALSE(host().OpenModel(file, error));
+    return vtapi::WideToUtf8(error);
+  });
 }
 
 }  // namespace

@@ -327,6 +327,60 @@ TEST_F(DesignationPropertiesTest, WrittenPropertiesSurviveSaveAndReopen) {
   EXPECT_EQ(host().PropertyDescriptions(document_).size(), descriptions.size());
 }
 
+TEST_F(DesignationPropertiesTest, WrittenPropertiesOfModelDesignationsSurviveSaveAndReopen) {
+  Activate(vtapi::vtDocumentAssembly);
+  Settings().lInterfaseParCom[0] = 0x200;  // the designation's text as its name
+  Keep(Settings().uIdSvObSt, {231023331527, 288368506655, 148787017614});
+  vtapi::IModel3DPtr model = document_;
+  auto standard = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+  CDataMacro data = StandardSeam();
+  ASSERT_EQ(Write(standard, data), 0);
+  auto iso = model->NewUserObject(vtapi::vt3d_UserDesignationCompObj, nullptr);
+  CDataMacro isoData;
+  isoData.GetParData()->lTypeObozn = 4;
+  Set(isoData.GetParData()->unOb.stParISO.stPsh1Up.wsOsnRazmer, L"5");
+  ASSERT_EQ(Write(iso, isoData), 0);
+  const auto standardValues = Values(standard), isoValues = Values(iso);
+  ASSERT_GT(standardValues.size(), 20u);
+  EXPECT_EQ("\"" + vtapi::WideToUtf8(standard->GetName()) + "\"", standardValues.at(5));  // the 3D object's name
+  const auto descriptions = host().PropertyDescriptions(document_);
+  vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document_)->GetPropertyMng();
+
+  const auto file = root_ / "designations.model";
+  std::wstring error;
+  ASSERT_TRUE(host().SaveModel(document_, file, error)) << vtapi::WideToUtf8(error);
+  document_ = host().OpenModel(file, error);
+  ASSERT_TRUE(document_) << vtapi::WideToUtf8(error);
+  g_CSeamline->InitParamSeamline();
+  model = document_;
+  auto standardAgain = model->FindObjectById(standard->GetId());
+  EXPECT_EQ(Values(standardAgain), standardValues);
+  EXPECT_EQ(Values(model->FindObjectById(iso->GetId())), isoValues);
+  EXPECT_EQ(standardAgain->GetName(), standard->GetName());
+  const auto reread = host().PropertyDescriptions(document_);
+  ASSERT_EQ(reread.size(), descriptions.size());
+  vtapi::IPropertyMngPtr rereadProperties = vtapi::IDocumentServicesPtr(document_)->GetPropertyMng();
+  for (size_t i = 0; i < reread.size(); ++i) {
+    EXPECT_EQ(reread[i].id, descriptions[i].id);
+    EXPECT_EQ(reread[i].name, descriptions[i].name);
+    EXPECT_EQ(reread[i].readOnly, descriptions[i].readOnly);
+    vtapi::IPropertyDescriptionPtr before = properties->GetProperty(descriptions[i].id);
+    vtapi::IPropertyDescriptionPtr after = rereadProperties->GetProperty(reread[i].id);
+    EXPECT_EQ(after->GetValueType(), before->GetValueType()) << reread[i].id;
+    EXPECT_EQ(after->GetUnit(), before->GetUnit()) << reread[i].id;
+  }
+
+  // Writing again over the reopened model finds its descriptions and changes nothing.
+  data = StandardSeam();
+  ASSERT_EQ(Write(standardAgain, data), 0);
+  EXPECT_EQ(Values(standardAgain), standardValues);
+  const auto again = root_ / "again.model";
+  ASSERT_TRUE(host().SaveModel(document_, again, error));
+  std::ifstream first(file, std::ios::binary), second(again, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}),
+            std::string(std::istreambuf_iterator<char>(second), {}));
+}
+
 TEST_F(DesignationPropertiesTest, TheShippedDesignationsDrawingListsTheProperties) {
   std::string error;
   document_ = host().OpenDocument(BuildStage() / "Work" / "designations.vcd", error);

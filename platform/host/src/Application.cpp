@@ -71,8 +71,8 @@ vtapi::IProcessParamPtr Application::NewProcessParam() {
   return lastPanel;
 }
 
-bool Application::RunHostCommand(int32_t command, bool) {
-  hostCommandsRun.push_back(command);
+bool Application::RunHostCommand(int32_t command, bool flag) {
+  hostCommandsRun.emplace_back(command, flag);
   return true;
 }
 

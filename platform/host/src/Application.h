@@ -114,7 +114,11 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::deque<int32_t> messageAnswers;
   std::deque<ProcessEvent> processEvents;
   std::vector<std::wstring> processesRun;
-  std::vector<int32_t> hostCommandsRun;
+  std::vector<std::pair<int32_t, bool>> hostCommandsRun;
+  // What libraries set on their processes, in order (ProcessSettings.cpp); the transcript
+  // shows those of each run from processSettingsShown on.
+  std::vector<std::string> processSettings;
+  size_t processSettingsShown = 0;
   std::vector<std::pair<std::wstring, int32_t>> libraryCommandsRun;
   std::vector<std::pair<std::wstring, int32_t>> helpShown;
   OwnedHandlers<std::function<void(const vtapi::IVeltraDocumentPtr&)>> createDocumentHandlers;

@@ -76,6 +76,7 @@ bool Document::Activate() {
 }
 
 vtapi::IDocumentFramePtr Document::GetDocumentFrame() {
+  if (!frameAvailable_) return nullptr;
   return NewDocumentFrame(zoom_, vtapi::IAPIObjectPtr(static_cast<vtapi::IVeltraDocument*>(this)));
 }
 
@@ -94,7 +95,8 @@ bool Document::Is3D() const {
 bool Document::Offers(vtapi::IAPIObjectIID id) const {
   switch (id) {
     case vtapi::IVeltraDocument2D::IID:
-    case vtapi::IViewsAndLayersManager::IID: return Is2D();
+    case vtapi::IViewsAndLayersManager::IID:
+    case vtapi::IParametricDocument::IID: return Is2D();
     case vtapi::ISelectionManager::IID: return Is2D() || Is3D();
     case vtapi::IFragmentDocument::IID: return type_ == vtapi::vtDocumentFragment;
     case vtapi::IVeltraDocument3D::IID:
@@ -104,7 +106,9 @@ bool Document::Offers(vtapi::IAPIObjectIID id) const {
   }
 }
 
-bool Document::Close(vtapi::vtDocumentCloseOptions) {
+bool Document::Close(vtapi::vtDocumentCloseOptions options) {
+  // Closing with the changes saved fails, leaving the document open, when it cannot be saved.
+  if (options == vtapi::vtSaveChanges && !Save()) return false;
   app_.DropDocument(vtapi::IVeltraDocumentPtr(static_cast<vtapi::IVeltraDocument*>(this)));
   return true;
 }

@@ -18,7 +18,8 @@ namespace veltra {
 class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraDocument2D,
                                          vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
                                          vtapi::IViewsAndLayersManager, vtapi::ISelectionManager,
-                                         vtapi::IDocumentServices, vtapi::IHighlight3D, vtapi::IUndo3D> {
+                                         vtapi::IDocumentServices, vtapi::IParametricDocument, vtapi::IHighlight3D,
+                                         vtapi::IUndo3D> {
  public:
   // A 2D document gets the content of root (a document node), or a system view when root is empty.
   Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root = {});
@@ -51,6 +52,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IPartPtr GetTopPart() override;
   vtapi::IVeltraAPIObjectPtr GetEditObject() override { return editObject_; }
   vtapi::IProcess3DPtr NewProcess(vtapi::vtProcess3DTypeEnum kind) override;
+  void SetModeSwitch(bool on) override;
 
   // IViewsAndLayersManager
   vtapi::IViewsPtr GetViews() override;
@@ -58,6 +60,10 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   // IDocumentServices
   vtapi::IPropertyMngPtr GetPropertyMng() override { return properties_; }
   vtapi::IUserDataStoragePtr GetUserDataStorage() override { return storage_; }
+
+  // IParametricDocument (DocumentParametric.cpp)
+  std::vector<vtapi::IVariablePtr> GetVariables(int32_t which) override;
+  bool RebuildDocument() override;
 
   // ISelectionManager
   int32_t GetCount() override { return static_cast<int32_t>(selection_.size()); }
@@ -67,6 +73,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
   void SetFolder(std::wstring folder) { folder_ = std::move(folder); }
   void SetEditMacro(vtapi::IMacroObjectPtr macro) { editMacro_ = std::move(macro); }
+  void SetFrameAvailable(bool available) { frameAvailable_ = available; }
   // The 2D content (null for other kinds of documents) and the window's zoom.
   Drawing* GetDrawing() { return drawing_.get(); }
   FrameZoom& Zoom() { return zoom_; }
@@ -103,6 +110,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   bool Offers(vtapi::IAPIObjectIID id) const override;
 
  private:
+  bool frameAvailable_ = true;
   Application& app_;
   vtapi::DocumentTypeEnum type_;
   std::wstring name_;

@@ -123,6 +123,16 @@ std::vector<KindSpec> PropertyRecordKinds() {
 
 bool IsPropertyRecord(std::string_view kind) { return kind == kDescription || ValueKindOf(kind); }
 
+std::string_view ValueRecordKind(vtapi::vtPropertyTypeEnum type) {
+  const ValueKind* kind = ValueKindOf(type);
+  return kind ? kind->name : std::string_view();
+}
+
+vtapi::vtPropertyTypeEnum ValueRecordType(std::string_view kind) {
+  const ValueKind* found = ValueKindOf(kind);
+  return found ? found->type : vtapi::vtPropertyTypeNone;
+}
+
 std::string DrawingFileText(Document& document) {
   Drawing* drawing = document.GetDrawing();
   if (!drawing) return {};

@@ -21,6 +21,11 @@ class Document;
 
 std::vector<KindSpec> PropertyRecordKinds();
 bool IsPropertyRecord(std::string_view kind);
+// The record kind of a value of that type ("intvalue", "realvalue", "textvalue"; empty for
+// none), and the type a value record kind holds (none for any other kind); the model file
+// names its values so too.
+std::string_view ValueRecordKind(vtapi::vtPropertyTypeEnum type);
+vtapi::vtPropertyTypeEnum ValueRecordType(std::string_view kind);
 
 // The file text of a drawing or fragment: its content, then its property records.
 std::string DrawingFileText(Document& document);

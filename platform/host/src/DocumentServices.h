@@ -64,6 +64,8 @@ class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPro
   using ObjectValueList = std::list<std::pair<vtapi::IAPIObjectPtr, Values>>;
   const ObjectValueList& AllObjectValues() const { return objectValues_; }
   void Restore(const std::vector<vtapi::IPropertyPtr>& descriptions, const ObjectValueList& values);
+  // What the model file restores: the values of 3D product data, by key.
+  void RestoreProductData(std::map<std::wstring, Values> values) { productValues_.merge(values); }
 
  private:
   friend class ObjectPropertyKeeper;

@@ -9,6 +9,7 @@
 
 #include "DocumentPropertyFile.h"
 #include "Drawing.h"
+#include "Parametric.h"
 #include "TextMeasure.h"
 
 namespace veltra {
@@ -107,7 +108,15 @@ std::vector<KindSpec> MakeKinds() {
     kind.children = kDrawingObjects;
     kind.children.insert(kind.children.begin(), "layer");
   }
+  // Variables, dimensions and bindings of parametric documents (Parametric.cpp).
+  for (auto& kind : kinds) {
+    const auto& more = kind.name == "document" ? kParametricDocumentChildren
+                       : kind.name == "view"   ? kParametricViewChildren
+                                               : std::vector<std::string_view>{};
+    kind.children.insert(kind.children.end(), more.begin(), more.end());
+  }
   for (KindSpec& kind : PropertyRecordKinds()) kinds.push_back(std::move(kind));
+  for (auto& kind : ParametricKinds()) kinds.push_back(std::move(kind));
   return kinds;
 }
 
@@ -394,6 +403,8 @@ void TransformNode(Node& node, const Transform& t, bool deep) {
     TransformPoint(node, "x", "y", t);
   } else if (node.Is("macro")) {
     TransformPoint(node, "x", "y", t);
+  } else if (IsDimension(node)) {
+    TransformDimension(node, t);
   }
   for (const auto& child : node.Children())
     if (deep || child.node->ObjectType() == vtapi::vtDrUnknown) TransformNode(*child.node, t, deep);
@@ -457,6 +468,7 @@ void Rect::Add(const Rect& other) {
 }
 
 Rect BoundsOf(Node& node) {
+  if (IsDimension(node)) return DimensionBounds(node);
   Rect box;
   if (IsSegmentKind(node)) {
     box.Add(node.Real("x1"), node.Real("y1"));
@@ -513,13 +525,16 @@ std::wstring TextOf(const Node& holder) {
 void SetTextOf(Node& holder, const std::wstring& text) {
   holder.RemoveChildren("tline");
   if (text.empty()) return;
+  // A drawing text is written in the character height of its text style.
+  const Drawing* drawing = holder.Has("style") ? holder.Owner() : nullptr;
+  const double height = drawing ? drawing->TextStyleHeight(static_cast<int32_t>(holder.Int("style"))) : kDefaultTextHeight;
   size_t start = 0;
   while (true) {
     const size_t end = text.find(L'\n', start);
     NodeRef line = MakeNode("tline");
     NodeRef item = MakeNode("titem");
     item.node->SetText("text", text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start));
-    item.node->SetReal("height", kDefaultTextHeight);
+    item.node->SetReal("height", height);
     line.node->Append(item);
     holder.Append(line);
     if (end == std::wstring::npos) break;

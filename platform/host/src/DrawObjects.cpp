@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Drawing.h"
+#include "Parametric.h"
 
 namespace veltra {
 
@@ -164,7 +165,7 @@ class DrawingNode : public NodeObject<vtapi::IDrawingObject, I...> {
 
 class ShapeNode final
     : public DrawingNode<vtapi::ILineSegment, vtapi::ICircle, vtapi::IArc, vtapi::IColouring, vtapi::IBoundariesObject,
-                         vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject> {
+                         vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject, vtapi::IDrawingTextExtent> {
  public:
   using DrawingNode::DrawingNode;
   // ILineSegment, ICircle, IArc
@@ -234,6 +235,8 @@ class ShapeNode final
   int32_t GetLineCount() override { return static_cast<int32_t>(ChildrenOf("tline").size()); }
   vtapi::ITextLinePtr GetLine(int32_t index) override { return GetTextLine(*this, index); }
   vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
+  // IDrawingTextExtent
+  void GetTextExtent(double& width, double& height) override { TextExtent(*this, width, height); }
   // IAnnotativeObject
   void SetCreationSwitches(int32_t followScale, int32_t keepPlace) override {
     SetInt("follow", followScale);
@@ -254,7 +257,8 @@ class ShapeNode final
       case vtapi::IColouring::IID:
       case vtapi::IBoundariesObject::IID: return Is("colouring");
       case vtapi::IDrawingText::IID:
-      case vtapi::IText::IID: return text;
+      case vtapi::IText::IID:
+      case vtapi::IDrawingTextExtent::IID: return text;
       case vtapi::IAnnotativeObject::IID: return Has("follow");
       default: return true;
     }
@@ -276,6 +280,10 @@ class WithContainers : public Base {
   std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(static_cast<Node&>(*this)); }
   // ISymbols2DContainer
   vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(static_cast<Node&>(*this)); }
+  vtapi::ILineDimensionsPtr GetLineDimensions() override { return LineDimensionsOf(*this); }
+  vtapi::IDiametralDimensionsPtr GetDiametralDimensions() override { return DiametralDimensionsOf(*this); }
+  vtapi::IRadialDimensionsPtr GetRadialDimensions() override { return RadialDimensionsOf(*this); }
+  vtapi::IAngleDimensionsPtr GetAngleDimensions() override { return AngleDimensionsOf(*this); }
   // IAnnotativeContainer
   vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
     return Containers::AddAnnotative(static_cast<Node&>(*this), type);
@@ -339,10 +347,15 @@ class MacroNode final
   }
 };
 
-class ViewNode final : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer,
-                                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer>> {
+class ViewNode final
+    : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
+                                       vtapi::IAnnotativeContainer, vtapi::IViewParametric>> {
  public:
   using WithContainers::WithContainers;
+  // IViewParametric
+  vtapi::IVariablePtr GetDimensionVariable(const vtapi::IDimension2DPtr& dimension) override {
+    return DimensionVariableOf(*this, dimension);
+  }
   // IView
   std::wstring GetName() override { return Text("name"); }
   int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
@@ -520,13 +533,21 @@ class TextItemNode final : public NodeObject<vtapi::ITextItem, vtapi::ITextFont>
   void SetColor(int32_t v) override { SetInt("color", v); }
 };
 
-class LayerNode final : public NodeObject<vtapi::ILayer> {
+class LayerNode final : public NodeObject<vtapi::ILayer, vtapi::ILayerState> {
  public:
   using NodeObject::NodeObject;
   int32_t GetNumber() override { return static_cast<int32_t>(Int("number")); }
   std::wstring GetName() override { return Text("name"); }
   bool IsVisible() override { return Int("visible") != 0; }
   void SetVisible(bool visible) override { SetInt("visible", visible); }
+  // ILayerState
+  void SetCurrent() override {
+    if (Parent()) SetCurrentLayer(*Parent(), Int("number"));
+  }
+  bool IsCurrent() override { return Parent() && CurrentLayerOf(*Parent()) == Int("number"); }
+  void SetActive(bool active) override { SetVisible(active); }
+  bool IsActive() override { return IsVisible(); }
+  bool Update() override { return Owner() != nullptr; }
 };
 
 class StyleNode final : public NodeObject<vtapi::IStyle> {
@@ -598,7 +619,9 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
     return true;
   }
   bool Move(double dx, double dy) override {
-    for (Node* node : Members()) TransformNode(*node, Transform::Move(dx, dy));
+    const Drawing* drawing = Owner();
+    const Transform move = drawing ? drawing->InLocalSystem(Transform::Move(dx, dy)) : Transform::Move(dx, dy);
+    for (Node* node : Members()) TransformNode(*node, move);
     return true;
   }
 
@@ -640,6 +663,7 @@ void AddLeaderTexts(Node& leader) {
 }  // namespace
 
 NodeRef MakeNode(const KindSpec& kind) {
+  if (NodeRef parametric = MakeParametricNode(kind); parametric.node) return parametric;
   const std::string_view name = kind.name;
   if (name == "view") return Make<ViewNode>(kind);
   if (name == "macro") return Make<MacroNode>(kind);

@@ -74,12 +74,13 @@ class Styles final : public HostObject<vtapi::IStyles> {
 
 class TextStyle final : public HostObject<vtapi::ITextStyle> {
  public:
-  explicit TextStyle(double height) : height_(height) {}
+  TextStyle(double height, double lineStep) : height_(height), lineStep_(lineStep) {}
   double GetHeight() override { return height_; }
-  double GetLineStep() override { return kDefaultLineStep; }
+  double GetLineStep() override { return lineStep_; }
 
  private:
   double height_;
+  double lineStep_;
 };
 
 class StylesManager final : public HostObject<vtapi::IStylesManager>, DocumentPart {
@@ -89,7 +90,8 @@ class StylesManager final : public HostObject<vtapi::IStylesManager>, DocumentPa
     return MakeHostObject<vtapi::IStyles, Styles>(drawing_.Root(), hold_);
   }
   vtapi::ITextStylePtr GetTextStyle(vtapi::vtTextStyleEnum style) override {
-    return MakeHostObject<vtapi::ITextStyle, TextStyle>(drawing_.TextStyleHeight(style));
+    return MakeHostObject<vtapi::ITextStyle, TextStyle>(drawing_.TextStyleHeight(style),
+                                                        drawing_.TextStyleLineStep(style));
   }
 };
 
@@ -347,15 +349,21 @@ void Drawing::TransformObjects(const std::vector<vtapi::IDrawingObjectPtr>& obje
   for (Node* node : Nodes(objects)) TransformNode(*node, transform);
 }
 
+Transform Drawing::InLocalSystem(const Transform& local) const {
+  if (localSystems_.empty()) return local;
+  const Transform& system = localSystems_.back();
+  return system.Inverse().Then(local).Then(system);
+}
+
 bool Drawing::MoveObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects, double dx, double dy) {
-  TransformObjects(objects, Transform::Move(dx, dy));
+  TransformObjects(objects, InLocalSystem(Transform::Move(dx, dy)));
   return true;
 }
 
 bool Drawing::MirrorObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects, double x1, double y1, double x2,
                             double y2) {
   if (x1 == x2 && y1 == y2) return false;
-  TransformObjects(objects, Transform::Mirror(x1, y1, x2, y2));
+  TransformObjects(objects, InLocalSystem(Transform::Mirror(x1, y1, x2, y2)));
   return true;
 }
 
@@ -449,6 +457,11 @@ void Drawing::ConvertPoint(double& x, double& y) {
 double Drawing::TextStyleHeight(int32_t textStyle) const {
   const auto found = textHeights_.find(textStyle);
   return found == textHeights_.end() ? kDefaultTextHeight : found->second;
+}
+
+double Drawing::TextStyleLineStep(int32_t textStyle) const {
+  const auto found = lineSteps_.find(textStyle);
+  return found == lineSteps_.end() ? kDefaultLineStep : found->second;
 }
 
 double Drawing::GetTextWidth(const std::wstring& text, int32_t textStyle) {

@@ -83,6 +83,11 @@ class Drawing final : public vtapi::IDocument2DOperations {
   // Character height of a text style (the default height unless set).
   double TextStyleHeight(int32_t textStyle) const;
   void SetTextStyleHeight(int32_t textStyle, double height) { textHeights_[textStyle] = height; }
+  // Line step of a text style: baseline to baseline (the default step unless set).
+  double TextStyleLineStep(int32_t textStyle) const;
+  void SetTextStyleLineStep(int32_t textStyle, double step) { lineSteps_[textStyle] = step; }
+  // A transform given in the local system in force, as it acts on view coordinates.
+  Transform InLocalSystem(const Transform& local) const;
 
  private:
   Node* Adopt(const vtapi::IDrawingObjectPtr& object);
@@ -96,6 +101,7 @@ class Drawing final : public vtapi::IDocument2DOperations {
   std::vector<Transform> localSystems_;
   std::vector<vtapi::IAPIObjectPtr> chosen_;
   std::map<int32_t, double> textHeights_;
+  std::map<int32_t, double> lineSteps_;
 };
 
 // The window of a document showing its zoom; hold keeps the document alive.

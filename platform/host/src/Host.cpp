@@ -186,7 +186,7 @@ int Host::EndRegistrationCount(const std::wstring& moduleName) const {
   return static_cast<ResourceModule*>(module->second.get())->endRegistrations;
 }
 
-const std::vector<int32_t>& Host::HostCommandsRun() const { return app_->hostCommandsRun; }
+const std::vector<std::pair<int32_t, bool>>& Host::HostCommandsRun() const { return app_->hostCommandsRun; }
 const std::vector<std::pair<std::wstring, int32_t>>& Host::LibraryCommandsRun() const {
   return app_->libraryCommandsRun;
 }
@@ -252,6 +252,10 @@ void Host::SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi:
   } else {
     impl->SetEditMacro(vtapi::IMacroObjectPtr(object));
   }
+}
+
+void Host::SetDocumentFrameAvailable(const vtapi::IVeltraDocumentPtr& document, bool available) {
+  if (document) static_cast<Document*>(document.get())->SetFrameAvailable(available);
 }
 
 void Host::RemoveTopPart(const vtapi::IVeltraDocumentPtr& document) {

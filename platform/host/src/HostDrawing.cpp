@@ -35,6 +35,10 @@ void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t
   if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleHeight(textStyle, height);
 }
 
+void Host::SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step) {
+  if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleLineStep(textStyle, step);
+}
+
 vtapi::IViewPtr Host::AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& spec) {
   Drawing* drawing = DrawingOf(document);
   if (!drawing) return nullptr;

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 
 #include "Document.h"
+#include "DocumentPropertyFile.h"
 #include "DocumentServices.h"
 #include "ModelBody.h"
 #include "ModelPart.h"
@@ -98,6 +100,7 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
         << " library=" << Quoted(user->GetLibraryFileName()) << " service=" << Quoted(user->GetServiceName())
         << " command=" << user->GetCommandNumber() << " icon=" << Quoted(user->GetIcon())
         << " color=" << user->GetColor() << " modified=" << user->GetModifiedCount() << " folder=" << user->FolderId()
+        << " product=" << Quoted(user->GetProductDataKey())
         << " seams=" << Ids(user->GetSeamList()) << " data=" << Hex(user->GetUserData()) << "\n";
     WriteVariables(out, user->GetId(), user->GetVariables());
   } else if (auto* construction = ModelImpl<ModelConstruction>(object)) {
@@ -109,6 +112,36 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
           << "\n";
   } else if (type == vtapi::vt3d_UserFolder) {
     out << "folder" << Common(*object) << "\n";
+  }
+}
+
+// The document's property descriptions, then the values of its designations' product data in
+// the order of the designations (values of keys no designation of the model carries are not
+// written).
+void WriteProperties(std::ostream& out, PropertyManager& properties, const Model3D& model) {
+  for (int32_t i = 0; i < properties.GetPropertyCount(); ++i) {
+    vtapi::IPropertyPtr property = properties.GetPropertyByIndex(i);
+    vtapi::IPropertyDescriptionPtr description = property;
+    out << "property id=" << property->GetId() << " name=" << Quoted(property->GetName())
+        << " type=" << PropertyTypeName(description ? description->GetValueType() : vtapi::vtPropertyTypeNone)
+        << " unit=" << Quoted(description ? description->GetUnit() : std::wstring())
+        << " read-only=" << property->IsReadOnly() << "\n";
+  }
+  for (const auto& [id, object] : model.Objects()) {
+    auto* user = ModelImpl<ModelUserObject>(object);
+    const std::wstring key = user ? user->GetProductDataKey() : std::wstring();
+    const PropertyManager::Values* values = key.empty() ? nullptr : properties.ProductDataValues(key);
+    if (!values) continue;
+    for (const auto& [propertyId, value] : *values) {
+      out << ValueRecordKind(value.GetType()) << " product=" << Quoted(key)
+          << " id=" << propertyId << " value=";
+      switch (value.GetType()) {
+        case vtapi::vtPropertyTypeInt: out << value.GetInt(); break;
+        case vtapi::vtPropertyTypeDouble: out << Number(value.GetDouble()); break;
+        default: out << Quoted(value.GetString()); break;
+      }
+      out << "\n";
+    }
   }
 }
 
@@ -295,8 +328,14 @@ std::optional<MbCartPoint3D> ReadPoint(const Fields& fields, const std::string& 
 // Reads the records of one model into a document.
 class ModelReader {
  public:
-  explicit ModelReader(Document& document) : document_(document), model_(*document.Model()) {}
-  bool Record(const Fields& fields, std::string& problem);
+  explicit ModelReader(Document& document)
+      : document_(document),
+        model_(*document.Model()),
+        properties_(*static_cast<PropertyManager*>(document.GetPropertyMng().get())) {}
+  bool Record(const Fields& fields, size_t line, std::string& problem);
+  // Checks the values against the objects and descriptions read and keeps them; false, with
+  // the line of the value at fault, when one does not fit.
+  bool Finish(size_t& line, std::string& problem);
 
  private:
   bool ReadPart(const Fields& f, std::string& problem);
@@ -308,18 +347,37 @@ class ModelReader {
   bool ReadVariable(const Fields& f, std::string& problem);
   bool ReadStorage(const Fields& f, std::string& problem);
   bool ReadProperty(const Fields& f, std::string& problem);
+  bool ReadValue(const Fields& f, std::string& problem);
+  bool ReadProductKey(const Fields& f, vtapi::VeltraAPIObjectTypeEnum kind, std::wstring& key, std::string& problem);
+  std::string CheckValue(const std::wstring& key, vtapi::NumericId id, const vtapi::PropertyValue& value,
+                         std::map<std::wstring, PropertyManager::Values>& kept);
   // The common fields; the part the object belongs to.
   ModelPart* Header(const Fields& f, vtapi::ObjectId& id, std::wstring& name, bool& hidden, bool& excluded,
                     std::string& problem);
   bool NewId(vtapi::ObjectId id, std::string& problem);
   static void Apply(vtapi::IModelObject& object, const std::wstring& name, bool hidden, bool excluded);
 
+  // A value record, checked when every record is read.
+  struct StoredValue {
+    size_t line;
+    std::wstring key;
+    vtapi::NumericId id;
+    vtapi::PropertyValue value;
+  };
+
   Document& document_;
   Model3D& model_;
+  PropertyManager& properties_;
   bool topRead_ = false;
+  size_t line_ = 0;
+  std::map<vtapi::NumericId, vtapi::vtPropertyTypeEnum> described_;
+  std::set<std::wstring> productKeys_;
+  std::vector<StoredValue> values_;
 };
 
-bool ModelReader::Record(const Fields& f, std::string& problem) {
+bool ModelReader::Record(const Fields& f, size_t line, std::string& problem) {
+  line_ = line;
+  if (ValueRecordType(f.Kind()) != vtapi::vtPropertyTypeNone) return ReadValue(f, problem);
   using Reader = bool (ModelReader::*)(const Fields&, std::string&);
   static const std::map<std::string, Reader> readers = {
       {"part", &ModelReader::ReadPart},         {"body", &ModelReader::ReadBody},
@@ -464,7 +522,10 @@ bool ModelReader::ReadUser(const Fields& f, std::string& problem) {
     problem = "the user object type " + std::to_string(type) + " is not known";
     return false;
   }
+  std::wstring key;
+  if (!ReadProductKey(f, kind, key, problem)) return false;
   ModelUserObject* user = model_.AddUserObject(part, kind, id);
+  user->SetProductDataKey(key);
   Apply(*user, name, hidden, excluded);
   user->SetClassId(classId);
   user->SetLibraryAttributes(library, service, command);
@@ -543,13 +604,99 @@ bool ModelReader::ReadStorage(const Fields& f, std::string& problem) {
   return true;
 }
 
+// A designation's key, given once in the model; other user objects have none.
+bool ModelReader::ReadProductKey(const Fields& f, vtapi::VeltraAPIObjectTypeEnum kind, std::wstring& key,
+                                 std::string& problem) {
+  if (!f.Text("product", key, problem)) return false;
+  if (key.empty() == ModelUserObject::IsDesignation(kind)) {
+    problem = key.empty() ? "a designation without a product key" : "a product key of an object that is no designation";
+    return false;
+  }
+  if (!key.empty() && !productKeys_.insert(key).second) {
+    problem = "the product key \"" + ToUtf8(key) + "\" is used twice";
+    return false;
+  }
+  return true;
+}
+
 bool ModelReader::ReadProperty(const Fields& f, std::string& problem) {
   vtapi::NumericId id = 0;
-  std::wstring name;
+  std::wstring name, unit;
   bool readOnly = false;
-  if (!f.Whole("id", id, problem) || !f.Text("name", name, problem) || !f.Whole("read-only", readOnly, problem))
+  if (!f.Whole("id", id, problem) || !f.Text("name", name, problem) || !f.Text("unit", unit, problem) ||
+      !f.Whole("read-only", readOnly, problem))
     return false;
-  document_.GetPropertyMng()->AddProperty(id, name)->SetReadOnly(readOnly);
+  const auto typeName = f.Raw("type", problem);
+  vtapi::vtPropertyTypeEnum type = vtapi::vtPropertyTypeNone;
+  if (!typeName) return false;
+  if (!PropertyTypeFromName(*typeName, type)) {
+    problem = "unknown property type \"" + *typeName + "\"";
+    return false;
+  }
+  if (!described_.emplace(id, type).second) {
+    problem = "property " + std::to_string(id) + " is described twice";
+    return false;
+  }
+  auto description = MakeHostObject<vtapi::IProperty, Property>(id, name, type, unit);
+  description->SetReadOnly(readOnly);
+  properties_.AddDescription(description);
+  return true;
+}
+
+bool ModelReader::ReadValue(const Fields& f, std::string& problem) {
+  StoredValue stored{line_, {}, 0, {}};
+  if (!f.Text("product", stored.key, problem) || !f.Whole("id", stored.id, problem)) return false;
+  switch (ValueRecordType(f.Kind())) {
+    case vtapi::vtPropertyTypeInt: {
+      int64_t value = 0;
+      if (!f.Whole("value", value, problem)) return false;
+      stored.value.SetInt(value);
+      break;
+    }
+    case vtapi::vtPropertyTypeDouble: {
+      double value = 0;
+      if (!f.Real("value", value, problem)) return false;
+      stored.value.SetDouble(value);
+      break;
+    }
+    default: {
+      std::wstring value;
+      if (!f.Text("value", value, problem)) return false;
+      stored.value.SetString(value);
+      break;
+    }
+  }
+  values_.push_back(std::move(stored));
+  return true;
+}
+
+// What is wrong with a value; empty when it is kept.
+std::string ModelReader::CheckValue(const std::wstring& key, vtapi::NumericId id, const vtapi::PropertyValue& value,
+                                    std::map<std::wstring, PropertyManager::Values>& kept) {
+  if (!productKeys_.count(key)) return "no designation has the product key \"" + ToUtf8(key) + "\"";
+  vtapi::vtPropertyTypeEnum type = vtapi::vtPropertyTypeNone;
+  if (const auto described = described_.find(id); described != described_.end()) {
+    type = described->second;
+  } else if (vtapi::IPropertyDescriptionPtr system = properties_.GetProperty(id)) {
+    type = system->GetValueType();
+  } else {
+    return "property " + std::to_string(id) + " is not described";
+  }
+  if (!AcceptsValue(type, value)) return "the value of property " + std::to_string(id) + " is not of its type";
+  if (!kept[key].emplace(id, value).second)
+    return "property " + std::to_string(id) + " of \"" + ToUtf8(key) + "\" is given twice";
+  return {};
+}
+
+bool ModelReader::Finish(size_t& line, std::string& problem) {
+  std::map<std::wstring, PropertyManager::Values> kept;
+  for (const StoredValue& stored : values_) {
+    problem = CheckValue(stored.key, stored.id, stored.value, kept);
+    if (problem.empty()) continue;
+    line = stored.line;
+    return false;
+  }
+  properties_.RestoreProductData(std::move(kept));
   return true;
 }
 
@@ -579,11 +726,7 @@ std::string WriteModelText(Document& document) {
     out << "storage name=" << Quoted(name) << " password=" << Quoted(stored.password)
         << " value=" << Quoted(stored.value.GetString()) << "\n";
   vtapi::IPropertyMngPtr properties = document.GetPropertyMng();
-  for (int32_t i = 0; i < properties->GetPropertyCount(); ++i) {
-    vtapi::IPropertyPtr property = properties->GetPropertyByIndex(i);
-    out << "property id=" << property->GetId() << " name=" << Quoted(property->GetName())
-        << " read-only=" << property->IsReadOnly() << "\n";
-  }
+  WriteProperties(out, *static_cast<PropertyManager*>(properties.get()), model);
   out << "end\n";
   return out.str();
 }
@@ -623,12 +766,13 @@ vtapi::IVeltraDocumentPtr ReadModelText(Application& app, const std::string& tex
       continue;
     }
     Fields fields;
-    if (!fields.Parse(line, problem) || !reader.Record(fields, problem)) return fail(problem);
+    if (!fields.Parse(line, problem) || !reader.Record(fields, number, problem)) return fail(problem);
   }
   if (!ended) {
     ++number;  // the line that is missing
     return fail("the file ends before its end record");
   }
+  if (!reader.Finish(number, problem)) return fail(problem);
   impl->Model()->SetNextId(nextId);
   return document;
 }

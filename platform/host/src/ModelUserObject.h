@@ -1,7 +1,10 @@
 #pragma once
 // An object of a library in a 3D model (a welding object, a composite welding object, a
 // user operation): library attributes and data bytes, class id, seams, icon, colour,
-// modification count, variables and folder.
+// modification count, variables and folder. A designation (a user designation, type 607, or a
+// composite one, 611) has weld parameters: the key of its product data, which the model file
+// keeps with it.
+#include <string>
 #include <vector>
 
 #include "LibraryObject.h"
@@ -10,10 +13,10 @@
 namespace veltra {
 
 class ModelUserObject final
-    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject>> {
+    : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
+                                           vtapi::IUserObject3D, vtapi::IWeldingParam>> {
  public:
-  ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type)
-      : ModelObjectImpl(model, id, part, type) {}
+  ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
   std::wstring GetClassId() override { return classId_; }
   void SetClassId(const std::wstring& classId) override { classId_ = classId; }
@@ -30,6 +33,13 @@ class ModelUserObject final
   vtapi::IModelObjectPtr GetFolder() override;
   void SetFolder(const vtapi::IModelObjectPtr& folder) override;
 
+  // IUserObject3D and IWeldingParam, of designations only; the model keeps no view orientation.
+  vtapi::IAPIObjectPtr GetParameters() override;
+  bool GetOrientationMatrix(std::vector<double>&) override { return false; }
+  std::wstring GetProductDataKey() override { return productDataKey_; }
+
+  static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
+  void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
   vtapi::ObjectId FolderId() const { return folderId_; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
@@ -42,6 +52,10 @@ class ModelUserObject final
   int32_t modifiedCount_ = 0;
   std::vector<vtapi::ModelVariable> variables_;
   vtapi::ObjectId folderId_ = 0;
+  bool designation_;
+  std::wstring productDataKey_;
+
+  bool Offers(vtapi::IAPIObjectIID id) const override;
 };
 
 }  // namespace veltra

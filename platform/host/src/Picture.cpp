@@ -12,6 +12,8 @@
 
 #include "Drawing.h"
 #include "HostFiles.h"
+#include "Parametric.h"
+#include "ParametricPicture.h"
 #include "TextMeasure.h"
 #include "vtapi/VtText.h"
 
@@ -54,7 +56,8 @@ class Painter {
       const Transform t = Drawing::ViewToSheet(*view);
       p_.setTransform(QTransform(t.a, t.c, t.b, t.d, t.e, t.f) * p_.transform());
       viewScale_ = view->Real("scale") != 0 ? view->Real("scale") : 1;
-      for (const auto& child : view->Children()) PaintObject(*child.node);
+      for (const auto& child : view->Children())
+        if (!child.node->Has("layer") || LayerShown(*view, child.node->Int("layer"))) PaintObject(*child.node);
       p_.restore();
     }
   }
@@ -83,6 +86,7 @@ class Painter {
   void PaintObject(Node& node) {
     const std::string_view kind = node.Kind().name;
     if (kind == "layer") return;
+    if (IsParametricRecord(node)) return PaintParametric(p_, root_, node, viewScale_);
     if (kind == "macro") {
       for (const auto& child : node.Children()) PaintObject(*child.node);
       return;

@@ -223,6 +223,7 @@ bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
   running_ = true;
   stopped_ = false;
   app_.processesRun.push_back(panel->GetCaption());
+  const bool shown = ShowSettingsOfRun(panel->GetCaption());
   app_.runningProcess = vtapi::IProcessPtr(static_cast<vtapi::IProcess*>(this));
   panel->QueryButtonStates();
   while (!stopped_ && !app_.processEvents.empty()) {
@@ -230,6 +231,7 @@ bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
     app_.processEvents.pop_front();
     Play(event, *panel);
   }
+  if (shown) app_.transcript.push_back("  [process] ended");
   running_ = false;
   return true;
 }

@@ -52,6 +52,7 @@ class ProcessParam final
   void SetCaption(const std::wstring& caption) override { caption_ = caption; }
   std::wstring GetCaption() override { return caption_; }
   void SetIntProperty(int32_t value) override { intProperty_ = value; }
+  void SetOption(int32_t option, bool value) override;
   void SetSpecToolBar(vtapi::vtSpecToolBarEnum kind) override { specToolBar_ = kind; }
   vtapi::vtSpecToolBarEnum GetSpecToolBar() override { return specToolBar_; }
   bool AddSpecToolBarButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
@@ -118,11 +119,14 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   // IProcess
   bool Run(const vtapi::IProcessParamPtr& parameters) override;
   void Stop() override { stopped_ = true; }
-  void SetEditMode(bool editMode) override { editMode_ = editMode; }
+  void SetEditMode(bool editMode) override;
   bool IsEditMode() override { return editMode_; }
   void SetCursorText(const std::wstring& text) override { cursorText_ = text; }
   std::wstring GetCursorText() override { return cursorText_; }
   void RefreshCursorText() override { shownCursorText_ = cursorText_; }
+  void SetOption(int32_t option, bool value) override;
+  void SetParameters(const vtapi::IProcessParamPtr& parameters) override;
+  void Prepare() override;
 
   // IProcess2D / IProcess3D
   vtapi::IProcess2DEventsPtr GetProcess2DEvents() override;
@@ -142,6 +146,9 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
 
  private:
   void Play(const ProcessEvent& event, ProcessParam& parameters);
+  // Puts what was set on the process since the last run shown into the transcript; false
+  // when nothing was set.
+  bool ShowSettingsOfRun(const std::wstring& caption);
 
   Application& app_;
   bool is3D_;

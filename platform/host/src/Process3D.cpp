@@ -81,7 +81,8 @@ vtapi::IProcess3DEventsPtr RunningProcess3D::GetProcess3DEvents() {
   return vtapi::IProcess3DEventsPtr(static_cast<vtapi::IProcess3DEvents*>(this));
 }
 
-bool RunningProcess3D::Start(const vtapi::IProcessParamPtr& panel, vtapi::IProcess3DHandler* handler) {
+bool RunningProcess3D::Start(const vtapi::IProcessParamPtr& given, vtapi::IProcess3DHandler* handler) {
+  const vtapi::IProcessParamPtr panel = given ? given : panel_;
   if (handler_ || !panel || !handler) return false;
   // Starting a command ends the one that runs.
   app_.EndRunningProcess3D();
@@ -372,6 +373,8 @@ std::string RunningProcess3D::Describe() {
   std::string text = "process \"" + (panel_ ? ToUtf8(panel_->GetCaption()) : std::string()) + "\"" +
                      (handler_ ? " running" : " ended");
   if (selectionMode_ != vtapi::vtSelectionDefault) text += " selection-mode " + std::to_string(selectionMode_);
+  for (int option = 0; option < 2; ++option)
+    if (options_[option]) text += " option " + std::to_string(option + 1);
   text += " placement " + Figures(placement_.GetOrigin());
   if (takeObject_) text += " building " + std::to_string(*takeObject_);
   for (const HotPointView& hotPoint : hotPoints_)

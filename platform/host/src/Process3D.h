@@ -74,6 +74,15 @@ class RunningProcess3D final
   void SetCursorText(const std::wstring& text) override { cursorText_ = text; }
   std::wstring GetCursorText() override { return cursorText_; }
   void RefreshCursorText() override {}
+  void SetOption(int32_t option, bool value) override {
+    if (option == 1 || option == 2) options_[option - 1] = value;
+  }
+  // The panel Start takes when it is given none.
+  void SetParameters(const vtapi::IProcessParamPtr& parameters) override {
+    if (!handler_) panel_ = parameters;
+  }
+  // Start prepares the process.
+  void Prepare() override {}
   // IProcess3D, IProcess3DEvents
   vtapi::IProcess3DEventsPtr GetProcess3DEvents() override;
   void RemoveAllHandlers(const std::wstring&) override {}
@@ -129,6 +138,7 @@ class RunningProcess3D final
   vtapi::IProcess3DHandler* handler_ = nullptr;
   bool stopRequested_ = false;
   bool editMode_ = false;
+  bool options_[2] = {false, false};
   std::wstring cursorText_;
   std::vector<vtapi::SmartPtr<Manipulator3D>> manipulators_;
   std::vector<vtapi::SmartPtr<DoubleEdit3D>> edits_;

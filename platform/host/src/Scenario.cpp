@@ -204,6 +204,18 @@ bool Scenario::RunStep(const std::string& line) {
     out_ << "  " << (loaded ? "loaded" : "not loaded") << "\n";
     return true;
   }
+  if (verb == "config-remove") {
+    std::error_code error;
+    std::filesystem::remove(host_.Paths().configurations / Rest(in), error);
+    return !error;
+  }
+  if (verb == "config") {
+    const std::string name = Rest(in);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(host_.Paths().configurations / name, error);
+    out_ << "  " << name << (error ? std::string(" missing") : ": " + std::to_string(size) + " bytes") << "\n";
+    return true;
+  }
   if (verb == "unload") {
     out_ << "  " << (host_.UnloadLibrary(FromUtf8(Rest(in))) ? "unloaded" : "not loaded") << "\n";
     return true;
@@ -257,6 +269,7 @@ bool Scenario::RunStep(const std::string& line) {
     return true;
   }
   if (verb == "open" || verb == "picture" || verb == "select") return RunDocumentStep(verb, Rest(in));
+  if (verb == "variable" || verb == "rebuild" || verb == "variables") return RunParametricStep(verb, in);
   if (verb == "properties") {
     ReportProperties();
     return true;

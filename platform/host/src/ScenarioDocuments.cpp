@@ -14,11 +14,14 @@ bool Scenario::RunDocumentStep(const std::string& verb, const std::string& argum
   std::string error;
   if (verb == "open") {
     std::filesystem::path file = argument;
-    // A relative name is looked for beside the scenario, then in the work folder.
+    // A relative name is looked for beside the scenario, then in the work folder, then below
+    // the libraries (the files they ship).
     if (file.is_relative()) {
       const std::filesystem::path work = host_.Paths().work / file;
+      const std::filesystem::path shipped = host_.Paths().libraries / file;
       file = folder_ / file;
       if (!std::filesystem::exists(file) && std::filesystem::exists(work)) file = work;
+      if (!std::filesystem::exists(file) && std::filesystem::exists(shipped)) file = shipped;
     }
     const bool opened = static_cast<bool>(host_.OpenDocument(file, error));
     out_ << "  " << (opened ? "opened " + file.filename().string() : "not opened: " + error) << "\n";

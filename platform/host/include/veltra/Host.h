@@ -171,6 +171,8 @@ class Host {
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
   // Sets the character height of a text style of a 2D document (its texts measure by it).
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
+  // Sets the line step (baseline to baseline) of a text style of a 2D document.
+  void SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
@@ -236,8 +238,12 @@ class Host {
   // The host-side text of a string id of a library's resource module.
   std::wstring ResourceText(const std::wstring& moduleName, int32_t id);
   int EndRegistrationCount(const std::wstring& moduleName) const;
-  // Host commands run by number on behalf of a library.
-  const std::vector<int32_t>& HostCommandsRun() const;
+  // Host commands run by number on behalf of a library, with their flag.
+  const std::vector<std::pair<int32_t, bool>>& HostCommandsRun() const;
+  // What libraries set on their processes, in order: "parameter option N on|off",
+  // "option N on|off", "edit on|off", "parameters", "prepare", "model mode on|off"
+  // (ProcessSettings.cpp).
+  const std::vector<std::string>& ProcessSettings() const;
   // Library commands executed through a procedure-library entry: (entry name, number).
   const std::vector<std::pair<std::wstring, int32_t>>& LibraryCommandsRun() const;
   // How often a library entry was asked to show its application panel.
@@ -268,6 +274,8 @@ class Host {
   const std::vector<std::string>& Transcript() const;
   // The object the host edits in a document: a macro in a 2D document, a 3D object in a model.
   void SetEditObject(const vtapi::IVeltraDocumentPtr& document, const vtapi::IVeltraAPIObjectPtr& object);
+  // Whether the document gives its window (frame) to the libraries.
+  void SetDocumentFrameAvailable(const vtapi::IVeltraDocumentPtr& document, bool available);
   // A model whose top part is missing.
   void RemoveTopPart(const vtapi::IVeltraDocumentPtr& document);
   // A menu of a library's resource module, loaded as a library's GetMenu would.

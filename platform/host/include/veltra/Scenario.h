@@ -9,6 +9,8 @@
 //   document drawing [name]   create and activate a document: drawing, fragment, sketch,
 //                             parts-list, text, part, assembly, technology-assembly
 //   answer 7                  answer of the next message box
+//   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
+//   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
 //   command Сварника 229      run a library command
 //   state Сварника 200        query a command's state
 //   panel Сварника            ask for the context panel of the selection
@@ -26,7 +28,8 @@
 //   stop
 //   properties                print the property values of the selected objects
 //   save drawing.vcd          write the active document out (relative to the work folder)
-//   open examples/rama.vcd    open a document file (relative to the scenario's folder)
+//   open examples/rama.vcd    open a document file (relative to the scenario's folder, the
+//                             work folder or the libraries folder)
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
 //                             work folder
 //   plate Rib 200 10 80 0 45 10   a plate: name, sizes, corner (a component of an assembly)
@@ -64,6 +67,9 @@
 //     resize 400 300            resize the window
 //     print label_3             print a widget's text
 //     accept / reject           close the window
+//   variable s 12             set a variable of the active drawing or fragment
+//   rebuild                   rebuild it: the geometry and dimensions follow the variables
+//   variables                 list its variables and the texts of its dimensions
 //   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
 //   text-choice Текст         answer of the next text choice of the host
 //   # comment
@@ -99,6 +105,8 @@ class Scenario {
   void PlayOnRunningProcess(const ProcessEvent& event);
   // The steps of library windows (ScenarioDialogs.cpp).
   bool RunDialogStep(const std::string& verb, std::istringstream& in);
+  // variable, rebuild and variables (ScenarioParametric.cpp).
+  bool RunParametricStep(const std::string& verb, std::istringstream& in);
   bool SelectMacro(const std::string& name);
   void ReportMessages();
   // The panel prints, library commands and help topics since the last report.

@@ -315,6 +315,8 @@ class IVeltraDocument3D : public IAPIObject {
   // The object the host is editing, or null.
   virtual IVeltraAPIObjectPtr GetEditObject() = 0;
   virtual IProcess3DPtr NewProcess(vtProcess3DTypeEnum kind) = 0;
+  // The model's mode switch, off while a library's process runs in it.
+  virtual void SetModeSwitch(bool on) = 0;
 };
 VTAPI_SMART_PTR(IVeltraDocument3D);
 
@@ -346,6 +348,12 @@ class IProcess : public IAPIObject {
   virtual void SetCursorText(const std::wstring& text) = 0;
   virtual std::wstring GetCursorText() = 0;
   virtual void RefreshCursorText() = 0;
+  // The host's two boolean options of a process (option 1 or 2).
+  virtual void SetOption(int32_t option, bool value) = 0;
+  // Hands the parameters to the process before it is prepared and run.
+  virtual void SetParameters(const IProcessParamPtr& parameters) = 0;
+  // Prepares a 3D process to run.
+  virtual void Prepare() = 0;
 };
 
 class IProcess2DEvents : public IAPIObject {
@@ -410,6 +418,7 @@ class IApplication : public IAPIObject {
 #include "vtapi/VtProgress.h"
 #include "vtapi/VtProperties.h"
 #include "vtapi/VtModel3D.h"
+#include "vtapi/VtParametric.h"
 #include "vtapi/VtProcess3D.h"
 #include "vtapi/VtPropertyPage.h"
 #include "vtapi/VtResourceLoader.h"

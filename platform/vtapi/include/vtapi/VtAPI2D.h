@@ -277,6 +277,15 @@ class IDrawingText : public IAPIObject {
 };
 VTAPI_SMART_PTR(IDrawingText);
 
+// The size of a drawing text as the host writes it: the widest line, and the height from the
+// top of the first line to the foot of the last.
+class IDrawingTextExtent : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4801);
+  virtual void GetTextExtent(double& width, double& height) = 0;
+};
+VTAPI_SMART_PTR(IDrawingTextExtent);
+
 // ---------------------------------------------------------------- containers
 
 using ILineSegments = ICollectionOf<ILineSegment, 420>;
@@ -309,10 +318,28 @@ class IDrawingContainer : public IAPIObject {
 };
 VTAPI_SMART_PTR(IDrawingContainer);
 
+// The dimensions of a view or macro object (VtParametric.h).
+class ILineDimension;
+class IDiametralDimension;
+class IRadialDimension;
+class IAngleDimension;
+using ILineDimensions = ICollectionOf<ILineDimension, 1412>;
+using IDiametralDimensions = ICollectionOf<IDiametralDimension, 1413>;
+using IRadialDimensions = ICollectionOf<IRadialDimension, 1414>;
+using IAngleDimensions = ICollectionOf<IAngleDimension, 1415>;
+VTAPI_SMART_PTR(ILineDimensions);
+VTAPI_SMART_PTR(IDiametralDimensions);
+VTAPI_SMART_PTR(IRadialDimensions);
+VTAPI_SMART_PTR(IAngleDimensions);
+
 class ISymbols2DContainer : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(428);
   virtual ILeadersPtr GetLeaders() = 0;
+  virtual ILineDimensionsPtr GetLineDimensions() = 0;
+  virtual IDiametralDimensionsPtr GetDiametralDimensions() = 0;
+  virtual IRadialDimensionsPtr GetRadialDimensions() = 0;
+  virtual IAngleDimensionsPtr GetAngleDimensions() = 0;
 };
 VTAPI_SMART_PTR(ISymbols2DContainer);
 

@@ -371,6 +371,8 @@ class IProcessParam : public IAPIObject {
   virtual vtSpecToolBarEnum GetSpecToolBar() = 0;
   virtual bool AddSpecToolBarButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
                                     const std::wstring& fontName) = 0;
+  // The host's two boolean options of a process's parameters (option 1 or 2).
+  virtual void SetOption(int32_t option, bool value) = 0;
 };
 VTAPI_SMART_PTR(IProcessParam);
 

@@ -1,0 +1,220 @@
+#pragma once
+// The weld designation command: creates and edits one weld designation in a drawing or as a
+// 3D leader, and is the object through which the library's other designation services run.
+// The dispatcher makes one object per host command and deletes it when the command ends;
+// while it lives the application object points to it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CBaseProcess.h"
+#include "CDataMacro.h"
+#include "CDrawOboznSvHovISO.h"
+#include "CTextDopZnSvHov.h"
+#include "CTextOboznSvHov.h"
+#include "CTextOboznSvHovISO.h"
+#include "ParamFunkcLibOboznWeld.h"
+#include "ParamMacroObozn.h"
+#include "ParamView.h"
+#include "vtapi/VtAPI.h"
+
+class CParamWeldSymbols;
+class CIntellectWeldSymbols;
+class CEditPointLeader;
+class QDialogBaseWeld;
+
+// A drawing object of the seam and its length.
+struct DATA_LEN_OBJ {
+  vtapi::IDrawingObjectPtr drawObj;
+  double dLenObj = 0;
+};
+
+// The analysis record of one designation (designation analysis and numbering dialog).
+struct ANALYS_OBOZNSVHOV {
+  wchar_t wsObObj[256];
+  wchar_t wsObObjCount[256];
+  vtapi::IVeltraAPIObjectPtr macroObj;
+  int32_t iNum;
+  int32_t iCount;
+  int32_t iSumm;
+  int32_t iTypeObozn;
+  int32_t iSostavTextTabl;
+  int32_t iStr;
+  int32_t iHideObozn;
+  int32_t iDataVerError;
+  bool bOboznUpDown;
+  bool bNoTipSt;
+  bool bCreate2D;
+  double dWeldSize3D;
+  double dWeldSizeOb;
+  bool bCalculateMass;
+  bool bInputLwSeam;
+  int32_t iMassMethod;
+  double dSection;
+  double dMassPerMeterOfSeam;
+  double dSeamDensity;
+  double dSeamMass;
+  double dMassSumm;
+  double dLwSeam;
+  double dLwSeamSumm;
+};
+
+// Kind 3, the simplified designation: its data live in the panel record and the stored bits.
+struct TextUpr {};
+
+// Material class of a designation's standard, by the standard's filter bits.
+enum class slMaterialClass { none, steel, steelNarrow, aluminium, plastic };
+
+class CWeldSymbols : public CBaseProcess {
+ public:
+  CWeldSymbols();
+  ~CWeldSymbols() override;
+
+  // -- the steps driven by the command base
+  bool InitParamCommand(bool bLoad) override;
+  bool ExecuteCommand() override;
+  void DeleteParamCommand() override;
+  TabParWeldAndOther* GetTabPar() override { return &stTabPar_; }
+  ParamView* GetParamView() override { return &stParamView_; }
+  void UpdateObjArrayLenEditLeader() override;
+  bool OnButtonClick(int32_t id) override;
+
+  // -- the designation and its kind
+  // How the edited drawing designation was made (slCreationDesignation); 0 when nothing is
+  // edited or a 3D model is active.
+  int32_t GetCreateObozn2Dor3D();
+  // The kind, or the template's kind for a designation made from a template.
+  int32_t GetTypeOboznWeld() const;
+  // The text model of a kind; null for a kind without one.
+  void* GetTextDataOboznWeld(int32_t iTypeObozn);
+  void CheckWeldSeamType();
+  void CheckWeldSeamFeatures();
+  void DeleteEditHotPoint();
+
+  // -- the settings file "WeldSymbols.cfg"
+  bool SaveLoadDataParamWeld(bool bSave);
+  bool IsSaveLoadParam3D(bool bSaveLoadText) const;
+
+  // -- densities and mass per metre of the material class
+  double GetInitDensityOrMassPerMeter(bool bDensity);
+  bool SetDensityOrMassPerMeter(double dValue, bool bDensity, bool bMessage);
+  void InitLenAndMassMatSeamOnEditObozn();
+
+  // -- seam length and mass
+  void UpdateObjArrayLen();
+  bool UpdateArrayObjLenAndCalculate(bool bMessage);
+  void ResetParamLenAndMassMatSeam(bool bInitEditObozn);
+  void ResetLengthAndMassMaterialSeam();
+  std::wstring GetStrLenMassaWeld(bool bAllInfo, bool bNoMassa);
+  int GetCountCreateObozn(bool bCreate);
+  static void InitParamMacroObozn(ParamMacroObozn* pstParam);
+  void InitDataPhysicalObj();
+  void CalculateLengthAndMassMaterialSeam(bool bCalculate);
+  int32_t AddObjGroupLenAndMass(double x, double y, bool bMessage, bool bCalculate);
+  bool IsLenSvHovObozn(int32_t iTypeObozn, bool bIsLenObozn, wchar_t* pwsObozn, wchar_t* pwsLhov, wchar_t* pwsHag,
+                       wchar_t* pwsNElm, int32_t* piCountHov);
+  std::wstring GetStrLenObznAndLenObj(int32_t iTypeObozn, const wchar_t* pwsLhov, const wchar_t* pwsHag,
+                                      const wchar_t* pwsNElm, double* pdLhov);
+  void IlluminateSeamCurves(bool bIlluminate);
+
+  // -- leaders
+  // Takes over the leader of the edited drawing designation.
+  void CreateEditLeader2D();
+  void ClearBaseLeader();
+
+  // -- state read by dialogs, controls and tests
+  int32_t GetNumHov() const { return iNumHov_; }
+  void SetNumHov(int32_t number) { iNumHov_ = number; }
+  int32_t GetSummHov() const { return iSummHov_; }
+  void SetSummHov(int32_t count) { iSummHov_ = count; }
+  int32_t GetErrorCheckObozn() const { return iErrorCheckObozn_; }
+  DATA_PHYSICAL_OBJ& GetDataPhysical() { return stDataPhysical_; }
+  CTextOboznSvHov& GetTextSt() { return textSt_; }
+  CTextOboznSvHov& GetTextNoSt() { return textNoSt_; }
+  CTextDopZnSvHov& GetTextOdin() { return textOdin_; }
+  CTextOboznSvHovISO& GetTextISO() { return textISO_; }
+  int32_t GetTypeHablon() const { return iTypeHablon_; }
+  void SetTypeHablon(int32_t kind) { iTypeHablon_ = kind; }
+  int32_t GetRunCommand() const { return iRunCommand_; }
+  void SetRunCommand(int32_t request) { iRunCommand_ = request; }
+  void SetRunEditTT(bool run) { bRunEditTT_ = run; }
+  int32_t GetTypeRunCursor() const { return iTypeRunCursor_; }
+  void SetTypeRunCursor(int32_t step) { iTypeRunCursor_ = step; }
+  void SetTypeEditCursor(int32_t step) { iTypeEditCursor_ = step; }
+  std::vector<DATA_LEN_OBJ>& GetArrLenObj() { return arrLenObj_; }
+  vtapi::IBranchsPtr GetBranchs2D() const { return branchs2D_; }
+
+ private:
+  bool RunInteractive();
+  bool RunMode(uint32_t id, int32_t& iRunEditID);
+  bool RunTableCheck(uint32_t id);
+  void RunHostCommandsAfter();
+  // -- settings (CWeldSymbolsSettings.cpp)
+  bool TakeDocFrame();
+  bool TakeCreationTarget();
+  void ApplyTextSettings();
+  bool LoadNewOrModel();
+  bool LoadCallInData();
+  bool LoadEditedDesignation();
+  void FinishLoading();
+  void SaveNewDesignationState();
+  void SetDefaultParam();
+  void ReadFileRecord(const ParamFunkcLibOboznWeld& record);
+  void WriteFileRecord(ParamFunkcLibOboznWeld& record);
+  bool IsPanelPartStored() const;
+  bool IsTextPartStored() const;
+  // -- densities (CWeldSymbolsDensity.cpp)
+  slMaterialClass GetMaterialClass() const;
+  bool AskDensityOutOfRange(slMaterialClass materialClass, double dValue);
+  bool AskKeepRecollectedLength(const DATA_PHYSICAL_OBJ& stored);
+  // -- length and mass (CWeldSymbolsLengthMass.cpp)
+  std::wstring GetPanelLenMassLine(int32_t kind, bool bNoMassa);
+  std::wstring GetReportLenMass(int32_t kind, bool bNoMassa);
+  void ClearArrLenObj();
+  bool FindNumberedDesignation(int32_t number, CDataMacro& found);
+  bool IsEdited();
+
+  TabParWeldAndOther stTabPar_{};
+  CTextOboznSvHov textSt_;
+  CTextOboznSvHov textNoSt_;
+  CTextDopZnSvHov textOdin_;
+  TextUpr textUpr_;
+  CTextOboznSvHovISO textISO_;
+  CDrawOboznSvHovISO drawISO_;
+  DATA_PHYSICAL_OBJ stDataPhysical_{};
+  CParamWeldSymbols* pCParamWeld_ = nullptr;
+  CIntellectWeldSymbols* pCIntellect_ = nullptr;
+  CEditPointLeader* pCEditPointLeader_ = nullptr;
+  int32_t iTypeHablon_ = -1;
+  int32_t iS1_S_ = 0;
+  int32_t iL2_L1_ = 0;
+  ParamView stParamView_{};
+  double dScaleView_ = 1.0;
+  bool bRunEditTT_ = false;
+  bool bRunDialog_ = false;
+  QDialogBaseWeld* pQDialogWeld_ = nullptr;
+  vtapi::IDocumentFramePtr docFrame_;
+  vtapi::IDrawingGroupPtr phantomGroup_;
+  vtapi::IBaseLeaderPtr baseLeader2D_;
+  vtapi::ILeaderPtr leader_;
+  vtapi::IBranchsPtr branchs2D_;
+  wchar_t wsStrFrwHablon_[1024] = {};
+  int32_t iTypeRunCursor_ = 0;
+  int32_t iTypeEditCursor_ = 0;
+  bool bUpdateShelfAutoP_ = false;
+  int32_t iAcuteAngle_ = 0;
+  int32_t iDrawOdinOb_ = -1;
+  int32_t iRunCommand_ = 0;
+  int32_t iSummHov_ = 0;
+  int32_t iNumHov_ = 1;
+  int32_t iErrorCheckObozn_ = 0;
+  double dksuTextShelf_ = 1.0;
+  double dksuTextBrench_ = 1.0;
+  double xi_ = 0;
+  double yi_ = 0;
+  std::vector<DATA_LEN_OBJ> arrLenObj_;
+  std::vector<int32_t> arrStyleLineSeam_;
+  // The text part of the settings file as last read: the records the text models are
+  // filled from and written into (standard, non-standard, identical seams, ISO).
+  ParamMacroObozn arrParText_[4] = {};
+};

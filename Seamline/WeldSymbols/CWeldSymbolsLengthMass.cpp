@@ -1,0 +1,339 @@
+// Seam length and mass of a designation: the seam objects under the leader's branches, the
+// calculation, the reset, the seam count and the texts that report length and mass.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cwchar>
+
+#include "CDataMacro.h"
+#include "CSeamline.h"
+#include "CWeldSymbols.h"
+#include "SLPropCtrlBase.h"
+#include "RecordTextFields.h"
+#include "WeldGenFunction.h"
+#include "WeldSymbolsText.h"
+
+namespace {
+
+constexpr int32_t kMassControl = 30688;
+constexpr int32_t kEditBranchAdding = 2;
+constexpr int32_t kCursorStepFollowing = 3;
+constexpr int32_t kOwnLengthOfIdenticalBit = 1 << 27;  // lParCom2
+constexpr int32_t kLengthWithoutSizeBit = 1 << 24;     // lParCom2
+constexpr int32_t kLengthWithoutLegBit = 1 << 25;      // lParCom2
+constexpr size_t kLengthText = 8;
+constexpr size_t kDesignationText = 256;
+constexpr double kSameValue = 1e-5;
+
+bool Is2D() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
+bool IsModel() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
+
+void CopyText(wchar_t* target, size_t size, const std::wstring& text) {
+  if (target) wcscpy_sSL(target, size, text.c_str());
+}
+
+double LineLength(const vtapi::IDrawingObjectPtr& object) {
+  vtapi::ILineSegmentPtr segment = object;
+  if (!segment) return 0;
+  return std::hypot(segment->GetX2() - segment->GetX1(), segment->GetY2() - segment->GetY1());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the seam objects
+
+void CWeldSymbols::ClearArrLenObj() {
+  while (!arrLenObj_.empty()) arrLenObj_.pop_back();
+}
+
+void CWeldSymbols::UpdateObjArrayLenEditLeader() {
+  UpdateObjArrayLen();
+  if (pCIntellect_) --iSummHov_;
+}
+
+void CWeldSymbols::UpdateObjArrayLen() {
+  if (stTabPar_.bCalculLenMassSvHov) {
+    UpdateArrayObjLenAndCalculate(true);
+  } else {
+    ResetParamLenAndMassMatSeam(true);
+  }
+  GetStrLenMassaWeld(false, true);
+}
+
+bool CWeldSymbols::UpdateArrayObjLenAndCalculate(bool bMessage) {
+  if (IsModel()) return true;
+  if (!branchs2D_) return false;
+  ClearArrLenObj();
+  std::vector<int32_t> messages;
+  int32_t last = 0;
+  for (int32_t branch = 0; branch < branchs2D_->GetCount(); ++branch) {
+    double x = 0, y = 0;
+    if (!branchs2D_->GetPoint(branch, branchs2D_->GetPointCount(branch) - 1, x, y)) continue;
+    last = AddObjGroupLenAndMass(x, y, false, false);
+    if (last != 0) messages.push_back(last);
+  }
+  CalculateLengthAndMassMaterialSeam(false);
+  if (!bMessage) return last == 0;
+  if (messages.empty()) return true;
+  std::wstring text = LoadStr(31353);
+  for (const int32_t id : messages) text += L"&#xA; - " + LoadStr(id);
+  LibMessage(text, vtapi::vtMessageWarning, true);
+  return false;
+}
+
+int32_t CWeldSymbols::AddObjGroupLenAndMass(double x, double y, bool bMessage, bool bCalculate) {
+  if (IsModel()) return 0;
+  int error = 0;
+  vtapi::IDrawingObjectPtr object = FindGeomObjectToPoint(x, y, baseLeader2D_, &error, false);
+  const auto warn = [bMessage](int32_t id) {
+    if (bMessage) LibMessage(id, vtapi::vtMessageWarning, true);
+    return id;
+  };
+  if (error & 0x4) return (error & 0x20) ? 30887 : warn(30887);
+  if (error & 0x1) return warn(31316);
+  if (!object || vtapi::IsSameObject(object, baseLeader2D_)) return 0;
+  const double length = LineLength(object);
+  if (!(length > 0)) return warn(30887);
+  const bool known = std::any_of(arrLenObj_.begin(), arrLenObj_.end(),
+                                 [&](const DATA_LEN_OBJ& item) { return vtapi::IsSameObject(item.drawObj, object); });
+  if (known) return warn(31108);
+  int32_t result = 0;
+  if (GetStyleLineFrontOrReverseSeam(object->GetStyle(), arrStyleLineSeam_) == 0) result = warn(31105);
+  arrLenObj_.push_back({object, length});
+  if (bCalculate) CalculateLengthAndMassMaterialSeam(true);
+  return result;
+}
+
+void CWeldSymbols::IlluminateSeamCurves(bool bIlluminate) {
+  for (const DATA_LEN_OBJ& item : arrLenObj_) LightObj(vtapi::IVeltraAPIObjectPtr(item.drawObj), bIlluminate);
+}
+
+// ---------------------------------------------------------------- calculation and reset
+
+void CWeldSymbols::CalculateLengthAndMassMaterialSeam(bool bCalculate) {
+  DATA_PHYSICAL_OBJ& p = stDataPhysical_;
+  if (IsModel()) {
+    GetStrLenMassaWeld(false, false);
+    return;
+  }
+  if (bCalculate && !stTabPar_.bCalculLenMassSvHov) return;
+  if (p.iMassMethod == mcm_ByManualInputMass) {
+    if (bCalculate) GetStrLenMassaWeld(false, true);
+    return;
+  }
+  if (!stTabPar_.bInputLenMassSvHov) {
+    p.dLwObj = 0;
+    for (const DATA_LEN_OBJ& item : arrLenObj_) p.dLwObj += item.dLenObj;
+    double piece = p.dLwObj;
+    double pitch = 0;
+    const int32_t kind = GetTypeOboznWeld();
+    if (kind == 0 || kind == 1) {
+      const CTextOboznSvHov& text = kind == 0 ? textSt_ : textNoSt_;
+      if (!text.m_sLhov.empty()) {
+        piece = GetZnParam(text.m_sLhov, false);
+        if (!text.m_sHag.empty()) pitch = GetZnParam(text.m_sHag, false);
+      }
+    }
+    p.dLwSeam = CalculateLengthWeldSeam(p.dLwObj, piece, pitch);
+  }
+  p.dSeamMass = 0;
+  if (p.iMassMethod == mcm_ByDensityAndCrossSectionalArea) p.dSeamMass = 0.001 * p.dLwSeam * p.dSeamDensity * p.dSection;
+  if (p.iMassMethod == mcm_ByWeightPerMeterOfSeam) p.dSeamMass = 0.001 * p.dLwSeam * p.dMassPerMeterOfSeam;
+  if (p.dSeamMass > 1e-5 && p.dSeamMass < 1e-4) p.dSeamMass = 1e-4;
+  if (bCalculate) GetStrLenMassaWeld(false, true);
+}
+
+void CWeldSymbols::ResetLengthAndMassMaterialSeam() {
+  ClearArrLenObj();
+  CalculateLengthAndMassMaterialSeam(true);
+}
+
+void CWeldSymbols::ResetParamLenAndMassMatSeam(bool bInitEditObozn) {
+  if (IsModel() || stTabPar_.typeCreateOb > 0) return;
+  DATA_PHYSICAL_OBJ& p = stDataPhysical_;
+  ClearArrLenObj();
+  p.dLwObj = p.dLwSeam = p.dSeamMass = 0;
+  p.iCountLayers = 1;
+  for (double* value : {&p.dPartThickness, &p.dSeamHeigh3D, &p.dSeamMenisc3DObor, &p.dSeamMenisc3D,
+                        &p.dSeamSize3DObor1, &p.dSeamSize3D1, &p.dSeamSize3DObor, &p.dSeamSize3D, &p.dSeamMassSumm,
+                        &p.dSeamLenSumm})
+    *value = 0;
+  const int32_t kind = GetTypeOboznWeld();
+  if (kind != 0 && bInitEditObozn) {
+    p.dSection = 0;
+    return;
+  }
+  if (textSt_.m_iTypeSvz == 0) p.dSection = 0;
+}
+
+void CWeldSymbols::InitParamMacroObozn(ParamMacroObozn* pstParam) {
+  if (pstParam) std::memset(pstParam, 0, sizeof *pstParam);
+}
+
+void CWeldSymbols::InitDataPhysicalObj() { std::memset(&stDataPhysical_, 0, sizeof stDataPhysical_); }
+
+int CWeldSymbols::GetCountCreateObozn(bool bCreate) {
+  if (!branchs2D_) return 0;
+  const int count = branchs2D_->GetCount();
+  const bool following = iTypeRunCursor_ == kCursorStepFollowing || iTypeEditCursor_ == kEditBranchAdding;
+  return !bCreate && following ? count - 1 : count;
+}
+
+// ---------------------------------------------------------------- what the designation states
+
+bool CWeldSymbols::IsLenSvHovObozn(int32_t iTypeObozn, bool bIsLenObozn, wchar_t* pwsObozn, wchar_t* pwsLhov,
+                                   wchar_t* pwsHag, wchar_t* /*pwsNElm*/, int32_t* /*piCountHov*/) {
+  if (iTypeObozn == 0 || iTypeObozn == 1) {
+    const CTextOboznSvHov& text = iTypeObozn == 0 ? textSt_ : textNoSt_;
+    CopyText(pwsLhov, kLengthText, text.m_sLhov);
+    CopyText(pwsHag, kLengthText, text.m_sHag);
+    return text.IsLenSvHovObozn(bIsLenObozn, g_CSeamline->IsParCom2(kLengthWithoutSizeBit),
+                                g_CSeamline->IsParCom2(kLengthWithoutLegBit));
+  }
+  if (iTypeObozn != 2 && iTypeObozn != 3) return false;
+  const bool ownLength = iTypeObozn == 2 && g_CSeamline->IsParCom2(kOwnLengthOfIdenticalBit) &&
+                         (!bIsLenObozn || !textOdin_.m_sLOdHov.empty());
+  if (ownLength) CopyText(pwsLhov, kLengthText, textOdin_.m_sLOdHov);
+  if (IsModel()) return ownLength;
+  CDataMacro numbered;
+  const bool found = FindNumberedDesignation(iTypeObozn == 2 ? iNumHov_ : 0, numbered);
+  if (found && pwsObozn) {
+    std::wstring text;
+    numbered.GetStringFullOboznWeld(text, nullptr, true, false);
+    if (ownLength) text += LoadStr(31635);
+    CopyText(pwsObozn, kDesignationText, text);
+  }
+  if (ownLength) return true;
+  if (!found) return false;
+  const ParamMacroObozn& record = *numbered.GetParData();
+  const bool standard = record.lTypeObozn == 0;
+  const std::wstring length = FieldText(standard ? record.unOb.stParGost.wsLhov : record.unOb.stParNoGost.wsLhov);
+  const std::wstring pitch = FieldText(standard ? record.unOb.stParGost.wsHag : record.unOb.stParNoGost.wsHag);
+  if (length.empty()) return false;
+  CopyText(pwsLhov, kLengthText, length);
+  if (!pitch.empty()) {
+    CopyText(pwsHag, kLengthText, pitch);
+    return false;
+  }
+  return bIsLenObozn;
+}
+
+// The designation of kind 0 or 1 in the active view that carries the number.
+bool CWeldSymbols::FindNumberedDesignation(int32_t number, CDataMacro& found) {
+  vtapi::IVeltraDocument2DPtr document = g_CSeamline->Get2Doc();
+  if (!document) return false;
+  for (int32_t i = 0; i < document->GetMacroObjectCount(); ++i) {
+    vtapi::IMacroObjectPtr macro = document->GetMacroObject(i);
+    const int32_t kind = found.LoadMacroObozn2D(macro);
+    if (kind != 0 && kind != 1) continue;
+    const ParamMacroObozn& record = *found.GetParData();
+    const int32_t numberOf = kind == 0 ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov;
+    if (numberOf == number) return true;
+  }
+  return false;
+}
+
+std::wstring CWeldSymbols::GetStrLenObznAndLenObj(int32_t /*iTypeObozn*/, const wchar_t* pwsLhov,
+                                                  const wchar_t* /*pwsHag*/, const wchar_t* /*pwsNElm*/,
+                                                  double* pdLhov) {
+  const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
+  const bool model = IsModel();
+  const bool manual = p.iMassMethod == mcm_ByManualInputMass;
+  if (manual || stTabPar_.bInputLenMassSvHov) {
+    if (pdLhov) *pdLhov = p.dLwSeam;
+    return manual ? L"Ls(-)" : L"Ls(Ls)";
+  }
+  const double length = pwsLhov ? GetZnParam(pwsLhov, false) : 0;
+  if (pdLhov) *pdLhov = length;
+  if (std::fabs(p.dLwObj) <= kSameValue) return model ? L"" : L"Ls(L)";
+  if (std::fabs(length - p.dLwObj) <= kSameValue) return model ? L"(Ls=L)" : L"Ls(L=Lo)";
+  if (std::fabs(length - p.dLwObj) <= 0.5) return model ? L"(Ls@+5~L)" : L"Ls(L@+5~Lo)";
+  if (length > p.dLwObj) return model ? L"(Ls<L)" : L"Ls(L>Lo)";
+  return model ? L"(Ls>L)" : L"Ls(L<Lo)";
+}
+
+// ---------------------------------------------------------------- the texts
+
+std::wstring CWeldSymbols::GetStrLenMassaWeld(bool bAllInfo, bool bNoMassa) {
+  const int32_t kind = GetTypeOboznWeld();
+  if (bAllInfo) return GetReportLenMass(kind, bNoMassa);
+  std::wstring line = GetPanelLenMassLine(kind, bNoMassa);
+  SLPropCtrlBase panel;
+  panel.InitPropCtrlBase(this);
+  panel.SetPreviewText(kMassControl, line);
+  return line;
+}
+
+std::wstring CWeldSymbols::GetPanelLenMassLine(int32_t kind, bool bNoMassa) {
+  const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
+  const bool shown = IsModel() || stTabPar_.typeCreateOb > 0 || (stTabPar_.bCalculLenMassSvHov && Is2D());
+  if (!shown) return LoadStr(30910);
+  if (!Is2D()) return FormatText(bNoMassa ? 30223 : 31278, p.dSeamMass, p.dLwSeam);
+  wchar_t length[kLengthText] = {}, pitch[kLengthText] = {}, elements[kLengthText] = {};
+  if (IsLenSvHovObozn(kind, true, nullptr, length, pitch, elements, nullptr)) {
+    double len = 0;
+    const std::wstring text = GetStrLenObznAndLenObj(kind, length, pitch, elements, &len);
+    return FormatText(31102, p.dSeamMass, text, len);
+  }
+  if (p.iMassMethod == mcm_ByManualInputMass) return FormatText(31102, p.dSeamMass, L"Ls(-)", p.dLwSeam);
+  return FormatText(stTabPar_.bInputLenMassSvHov ? 31577 : 30223, p.dSeamMass, p.dLwSeam);
+}
+
+std::wstring CWeldSymbols::GetReportLenMass(int32_t kind, bool bNoMassa) {
+  const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
+  const bool drawing = Is2D();
+  if (drawing && !stTabPar_.bCalculLenMassSvHov && stTabPar_.typeCreateOb == slCreateWeld2D) return LoadStr(30917);
+  CalculateLengthAndMassMaterialSeam(false);
+  std::wstring report;
+  if (IsModel()) report += LoadStr(IsEdited() ? 31703 : 31277);
+  if (stTabPar_.typeCreateOb == slCreateWeld3D) report += LoadStr(30696);
+  if (stTabPar_.typeCreateOb == slCreateWeld2DLM3D) report += LoadStr(31351);
+  wchar_t designation[kDesignationText] = {};
+  wchar_t length[kLengthText] = {}, pitch[kLengthText] = {}, elements[kLengthText] = {};
+  int32_t seams = 0;
+  const bool givesLength = IsLenSvHovObozn(kind, true, designation, length, pitch, elements, &seams);
+  double len = 0;
+  const std::wstring comparison = GetStrLenObznAndLenObj(kind, length, pitch, elements, &len);
+  if (designation[0] != L'\0') {
+    report += LoadStr(31401);
+    if (kind == 2) report += fmt::format(L"№{} ", iNumHov_);
+    report += designation;
+    report += L"\n";
+  }
+  report += LoadStr(30770);
+  report += LoadStr(pitch[0] && elements[0] ? 31476 : pitch[0] ? 31406 : 30935);
+  report += length[0] ? fmt::format(L"{:0.1f} ", len) + LoadStr(30183) : LoadStr(30136);
+  report += L"\n";
+  if (pitch[0]) {
+    report += LoadStr(pitch[0] && elements[0] ? 31403 : 31140) + fmt::format(L"{:0.1f} ", GetZnParam(pitch, false)) +
+              LoadStr(30183) + L"\n";
+  }
+  report += FormatText(30692, p.dLwObj, p.dLwSeam);
+  std::wstring mass = FormatText(30730, p.dSeamMass);
+  if (!bNoMassa) {
+    std::replace(mass.begin(), mass.end(), L'=', L'\u2260');
+    mass += LoadStr(31279);
+  }
+  report += mass;
+  if (kind == 0 || kind == 1) {
+    report += L"\n\n";
+    report += iNumHov_ > 0 ? FormatText(30785, iNumHov_) : LoadStr(30786);
+    report += FormatText(31496, p.dSeamLenSumm) + FormatText(30731, p.dSeamMassSumm);
+  }
+  if (p.iMassMethod > mcm_Unknown) {
+    const int method = p.iMassMethod == 1 ? 31128 : p.iMassMethod == 2 ? 31129 : 31130;
+    report += LoadStr(30763) + L" " + L" - " + LoadStr(method);
+    if (p.iMassMethod != mcm_ByManualInputMass) {
+      const bool input = stTabPar_.bInputLenMassSvHov;
+      report += LoadStr(input && drawing ? 31579 : drawing && givesLength ? 30931 : 30930);
+      if (!input && givesLength) report += comparison;
+      if (p.iMassMethod == mcm_ByDensityAndCrossSectionalArea) {
+        const std::wstring link = kind == 0 && (textSt_.m_iTypeSvz % 2) != 0 ? LoadStr(31136) : std::wstring();
+        report += FormatText(30764, link, p.dSection) + L" " + LoadStr(30884) + FormatText(30765, p.dSeamDensity);
+      }
+      if (p.iMassMethod == mcm_ByWeightPerMeterOfSeam) report += FormatText(30766, p.dMassPerMeterOfSeam);
+    }
+  }
+  if (seams >= 2) report += LoadStr(31405);
+  return report;
+}

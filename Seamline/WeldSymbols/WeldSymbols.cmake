@@ -1,0 +1,9 @@
+# The weld designation command and its services.
+set(SEAMLINE_WELDSYMBOLS_SOURCES
+  WeldSymbols/CWeldSymbols.cpp
+  WeldSymbols/CWeldSymbolsSettings.cpp
+  WeldSymbols/CWeldSymbolsDensity.cpp
+  WeldSymbols/CWeldSymbolsLengthMass.cpp
+  WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
+  WeldSymbols/WeldSymbolsQuestion.cpp
+)

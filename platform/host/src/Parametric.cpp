@@ -1,0 +1,562 @@
+#include "Parametric.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <optional>
+
+#include "Drawing.h"
+#include "Expression.h"
+#include "vtapi/VtText.h"
+
+namespace veltra {
+
+namespace {
+
+using FT = FieldType;
+
+const std::vector<FieldSpec> kDimensionObject = {
+    {"ref", FT::Int}, {"layer", FT::Int}, {"style", FT::Int}, {"variable", FT::Text}};
+const std::vector<FieldSpec> kDimensionText = {{"auto", FT::Int},      {"nominal", FT::Text},  {"decimals", FT::Int},
+                                               {"tolerance", FT::Int}, {"quality", FT::Text},  {"deviation", FT::Int},
+                                               {"upper", FT::Text},    {"lower", FT::Text}};
+
+std::vector<FieldSpec> DimensionFields(std::initializer_list<FieldSpec> geometry) {
+  std::vector<FieldSpec> fields = kDimensionObject;
+  fields.insert(fields.end(), geometry.begin(), geometry.end());
+  fields.insert(fields.end(), kDimensionText.begin(), kDimensionText.end());
+  return fields;
+}
+
+bool IsCircleDimension(const Node& node) { return node.Is("diamdim") || node.Is("raddim"); }
+
+double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
+
+// -- host objects of the nodes
+
+template <class... I>
+class ParametricObject : public HostObject<vtapi::IVeltraAPIObject, I...>, public Node {
+ public:
+  explicit ParametricObject(const KindSpec& kind) : Node(kind) {}
+  vtapi::IAPIObject* Identity() override {
+    return static_cast<vtapi::IAPIObject*>(static_cast<vtapi::IVeltraAPIObject*>(this));
+  }
+  vtapi::VeltraAPIObjectTypeEnum GetObjectType() override { return vtapi::vtObjectUnknown; }
+};
+
+class VariableNode final : public ParametricObject<vtapi::IVariable> {
+ public:
+  using ParametricObject::ParametricObject;
+  std::wstring GetName() override { return Text("name"); }
+  double GetValue() override { return Real("value"); }
+  void SetValue(double value) override { SetReal("value", value); }
+  std::wstring GetNote() override { return Text("note"); }
+  void SetNote(const std::wstring& note) override { SetText("note", note); }
+  std::wstring GetExpression() override { return Text("expr"); }
+};
+
+// One line of a dimension text: a text field of its dimension, kept alive by it.
+class DimensionTextLine final : public HostObject<vtapi::IDimensionTextLine> {
+ public:
+  DimensionTextLine(Node& dimension, std::string_view field)
+      : dimension_(dimension), hold_(dimension.Identity()), field_(field) {}
+  std::wstring GetStr() override { return dimension_.Text(field_); }
+  void SetStr(const std::wstring& text) override { dimension_.SetText(field_, text); }
+
+ private:
+  Node& dimension_;
+  vtapi::IAPIObjectPtr hold_;
+  std::string_view field_;
+};
+
+class DimensionNode final
+    : public ParametricObject<vtapi::IDrawingObject, vtapi::IDimension2D, vtapi::IDimensionText, vtapi::ILineDimension,
+                              vtapi::IDiametralDimension, vtapi::IRadialDimension, vtapi::IAngleDimension> {
+ public:
+  using ParametricObject::ParametricObject;
+  // IDrawingObject
+  vtapi::DrawingObjectTypeEnum GetDrawingObjectType() override { return ObjectType(); }
+  int32_t GetReference() override { return static_cast<int32_t>(Int("ref")); }
+  int32_t GetStyle() override { return static_cast<int32_t>(Int("style")); }
+  void SetStyle(int32_t style) override { SetInt("style", style); }
+  vtapi::IViewPtr GetView() override { return IsValid() ? As<vtapi::IView>(ViewOf()) : nullptr; }
+  bool IsValid() override { return Owner() != nullptr; }
+  bool Update() override {
+    Drawing* drawing = Owner();
+    if (drawing) drawing->Updated(*this);
+    return drawing != nullptr;
+  }
+  bool Delete() override {
+    Drawing* drawing = Owner();
+    if (drawing) drawing->DeleteNode(*this);
+    return drawing != nullptr;
+  }
+  // IDimension2D
+  vtapi::IDimensionTextPtr GetDimensionText() override { return As<vtapi::IDimensionText>(this); }
+  // IDimensionText
+  bool IsAutoNominal() override { return Int("auto") != 0; }
+  void SetAutoNominal(bool automatic) override { SetInt("auto", automatic); }
+  double GetNominalValue() override { return MeasuredSize(*this); }
+  int32_t GetDecimals() override { return static_cast<int32_t>(Int("decimals")); }
+  void SetDecimals(int32_t decimals) override { SetInt("decimals", std::clamp(decimals, 0, 8)); }
+  bool GetToleranceOn() override { return Int("tolerance") != 0; }
+  void SetToleranceOn(bool on) override { SetInt("tolerance", on); }
+  bool GetDeviationOn() override { return Int("deviation") != 0; }
+  void SetDeviationOn(bool on) override { SetInt("deviation", on); }
+  vtapi::IDimensionTextLinePtr GetNominalLine() override { return IsAutoNominal() ? nullptr : Line("nominal"); }
+  vtapi::IDimensionTextLinePtr GetUpperDeviationLine() override { return GetDeviationOn() ? Line("upper") : nullptr; }
+  vtapi::IDimensionTextLinePtr GetLowerDeviationLine() override { return GetDeviationOn() ? Line("lower") : nullptr; }
+  std::wstring GetStr() override { return DimensionTextOf(*this); }
+  // ILineDimension
+  void GetPoints(double& x1, double& y1, double& x2, double& y2) override {
+    x1 = Real("x1");
+    y1 = Real("y1");
+    x2 = Real("x2");
+    y2 = Real("y2");
+  }
+  void SetPoints(double x1, double y1, double x2, double y2) override {
+    SetReal("x1", x1);
+    SetReal("y1", y1);
+    SetReal("x2", x2);
+    SetReal("y2", y2);
+  }
+  void GetLinePoint(double& x, double& y) override {
+    x = Real("x3");
+    y = Real("y3");
+  }
+  void SetLinePoint(double x, double y) override {
+    SetReal("x3", x);
+    SetReal("y3", y);
+  }
+  vtapi::vtLineDimensionOrientEnum GetOrientation() override {
+    return static_cast<vtapi::vtLineDimensionOrientEnum>(Int("orient"));
+  }
+  void SetOrientation(vtapi::vtLineDimensionOrientEnum orientation) override { SetInt("orient", orientation); }
+  // IDiametralDimension, IRadialDimension
+  void GetCircle(double& xc, double& yc, double& r) override {
+    xc = Real("xc");
+    yc = Real("yc");
+    r = Real("r");
+  }
+  void SetCircle(double xc, double yc, double r) override {
+    SetReal("xc", xc);
+    SetReal("yc", yc);
+    SetReal("r", r);
+  }
+  double GetAngle() override { return Real("angle"); }
+  void SetAngle(double degrees) override { SetReal("angle", degrees); }
+  // IAngleDimension
+  void GetVertex(double& x, double& y) override {
+    x = Real("xc");
+    y = Real("yc");
+  }
+  void GetRays(double& x1, double& y1, double& x2, double& y2) override { GetPoints(x1, y1, x2, y2); }
+  void SetGeometry(double xc, double yc, double x1, double y1, double x2, double y2) override {
+    SetReal("xc", xc);
+    SetReal("yc", yc);
+    SetPoints(x1, y1, x2, y2);
+  }
+  double GetRadius() override { return Real("r"); }
+  void SetRadius(double r) override { SetReal("r", r); }
+
+ protected:
+  bool Offers(vtapi::IAPIObjectIID id) const override {
+    switch (id) {
+      case vtapi::ILineDimension::IID: return Is("lindim");
+      case vtapi::IDiametralDimension::IID: return Is("diamdim");
+      case vtapi::IRadialDimension::IID: return Is("raddim");
+      case vtapi::IAngleDimension::IID: return Is("angdim");
+      default: return true;
+    }
+  }
+
+ private:
+  vtapi::IDimensionTextLinePtr Line(std::string_view field) {
+    return MakeHostObject<vtapi::IDimensionTextLine, DimensionTextLine>(*this, field);
+  }
+};
+
+class PlainParametricNode final : public ParametricObject<> {
+ public:
+  using ParametricObject::ParametricObject;
+};
+
+template <class T>
+NodeRef Make(const KindSpec& kind) {
+  auto* object = new T(kind);
+  return {vtapi::IAPIObjectPtr(object->Identity()), object};
+}
+
+// The dimensions of one kind of a container.
+template <class Item, vtapi::IAPIObjectIID Id>
+class DimensionCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
+ public:
+  DimensionCollection(Node& owner, std::string_view kind) : owner_(owner), hold_(owner.Identity()), kind_(kind) {}
+  int32_t GetCount() override { return static_cast<int32_t>(owner_.ChildrenOf(kind_).size()); }
+  vtapi::SmartPtr<Item> GetItem(int32_t index) override {
+    const auto items = owner_.ChildrenOf(kind_);
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return As<Item>(items[static_cast<size_t>(index)]);
+  }
+  vtapi::SmartPtr<Item> Add(int32_t) override {
+    Drawing* drawing = owner_.Owner();
+    if (!drawing) return nullptr;
+    NodeRef made = drawing->NewObject(kind_);
+    made.node->SetInt("style", 2);
+    made.node->SetInt("auto", 1);
+    owner_.Append(made);
+    return As<Item>(made.node);
+  }
+
+ private:
+  Node& owner_;
+  vtapi::IAPIObjectPtr hold_;
+  std::string_view kind_;
+};
+
+template <class Item, vtapi::IAPIObjectIID Id>
+vtapi::SmartPtr<vtapi::ICollectionOf<Item, Id>> DimensionsOf(Node& container, std::string_view kind) {
+  return MakeHostObject<vtapi::ICollectionOf<Item, Id>, DimensionCollection<Item, Id>>(container, kind);
+}
+
+// -- numbers in dimension texts: fixed decimals, the decimal comma
+
+std::wstring FormatSize(double value, int64_t decimals) {
+  const int digits = static_cast<int>(std::clamp<int64_t>(decimals, 0, 8));
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", digits, value);
+  std::wstring text;
+  for (const char* c = buffer; *c; ++c) text += *c == '.' || *c == ',' ? L',' : static_cast<wchar_t>(*c);
+  if (text.starts_with(L"-") && text.find_first_not_of(L"-0,") == std::wstring::npos) text.erase(0, 1);
+  return text;
+}
+
+}  // namespace
+
+const std::vector<std::string_view> kParametricDocumentChildren = {"variable"};
+const std::vector<std::string_view> kParametricViewChildren = {"lindim", "diamdim", "raddim",
+                                                               "angdim", "bind",    "currentlayer"};
+
+std::vector<KindSpec> ParametricKinds() {
+  return {
+      {"variable", {{"name", FT::Text}, {"value", FT::Real}, {"note", FT::Text}, {"expr", FT::Text}}, {}},
+      {"bind", {{"target", FT::Int}, {"field", FT::Text}, {"expr", FT::Text}}, {}},
+      {"currentlayer", {{"number", FT::Int}}, {}},
+      {"lindim",
+       DimensionFields({{"orient", FT::Int},
+                        {"x1", FT::Real},
+                        {"y1", FT::Real},
+                        {"x2", FT::Real},
+                        {"y2", FT::Real},
+                        {"x3", FT::Real},
+                        {"y3", FT::Real}}),
+       {},
+       vtapi::vtDrLineDimension},
+      {"diamdim", DimensionFields({{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}, {"angle", FT::Real}}), {},
+       vtapi::vtDrDiametralDimension},
+      {"raddim", DimensionFields({{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}, {"angle", FT::Real}}), {},
+       vtapi::vtDrRadialDimension},
+      {"angdim",
+       DimensionFields({{"xc", FT::Real},
+                        {"yc", FT::Real},
+                        {"x1", FT::Real},
+                        {"y1", FT::Real},
+                        {"x2", FT::Real},
+                        {"y2", FT::Real},
+                        {"r", FT::Real}}),
+       {},
+       vtapi::vtDrAngleDimension},
+  };
+}
+
+NodeRef MakeParametricNode(const KindSpec& kind) {
+  if (kind.name == "variable") return Make<VariableNode>(kind);
+  const std::string_view name = kind.name;
+  if (name == "lindim" || name == "diamdim" || name == "raddim" || name == "angdim") return Make<DimensionNode>(kind);
+  if (name == "bind" || name == "currentlayer") return Make<PlainParametricNode>(kind);
+  return {};
+}
+
+bool IsDimension(const Node& node) {
+  return node.Is("lindim") || node.Is("diamdim") || node.Is("raddim") || node.Is("angdim");
+}
+
+double MeasuredSize(const Node& d) {
+  if (d.Is("lindim")) {
+    const double dx = std::fabs(d.Real("x2") - d.Real("x1")), dy = std::fabs(d.Real("y2") - d.Real("y1"));
+    switch (d.Int("orient")) {
+      case vtapi::vtDimHorizontal: return dx;
+      case vtapi::vtDimVertical: return dy;
+      default: return std::hypot(dx, dy);
+    }
+  }
+  if (d.Is("diamdim")) return 2 * d.Real("r");
+  if (d.Is("raddim")) return d.Real("r");
+  if (d.Is("angdim")) {
+    const double a1 = std::atan2(d.Real("y1") - d.Real("yc"), d.Real("x1") - d.Real("xc"));
+    const double a2 = std::atan2(d.Real("y2") - d.Real("yc"), d.Real("x2") - d.Real("xc"));
+    double between = std::fabs(Degrees(a2 - a1));
+    if (between > 180) between = 360 - between;
+    return between;
+  }
+  return 0;
+}
+
+namespace {
+
+// A size with at most the decimals, without trailing zeros.
+std::wstring ShortSize(double value, int64_t decimals) {
+  std::wstring text = FormatSize(value, decimals);
+  if (text.find(L',') == std::wstring::npos) return text;
+  while (text.back() == L'0') text.pop_back();
+  if (text.back() == L',') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::wstring DimensionNominalText(const Node& d) {
+  std::wstring nominal = d.Int("auto") != 0 ? ShortSize(MeasuredSize(d), d.Int("decimals")) : d.Text("nominal");
+  if (d.Is("diamdim")) return L"⌀" + nominal;
+  if (d.Is("raddim")) return L"R" + nominal;
+  if (d.Is("angdim")) return nominal + L"°";
+  return nominal;
+}
+
+std::wstring DimensionTextOf(const Node& d) {
+  std::wstring text = DimensionNominalText(d);
+  if (d.Int("tolerance") != 0 && !d.Text("quality").empty()) text += L" " + d.Text("quality");
+  if (d.Int("deviation") == 0) return text;
+  const std::wstring& upper = d.Text("upper");
+  const std::wstring& lower = d.Text("lower");
+  if (!upper.empty()) text += L" " + (upper.front() == L'-' || upper.front() == L'+' ? upper : L"+" + upper);
+  if (!lower.empty()) text += L" " + lower;
+  return text;
+}
+
+Rect DimensionBounds(const Node& d) {
+  Rect box;
+  if (d.Is("lindim")) {
+    for (const auto* point : {"1", "2", "3"})
+      box.Add(d.Real(std::string("x") + point), d.Real(std::string("y") + point));
+  } else if (IsCircleDimension(d)) {
+    const double r = d.Real("r");
+    box.Add(d.Real("xc") - r, d.Real("yc") - r);
+    box.Add(d.Real("xc") + r, d.Real("yc") + r);
+  } else if (d.Is("angdim")) {
+    const double xc = d.Real("xc"), yc = d.Real("yc"), r = d.Real("r");
+    box.Add(xc, yc);
+    for (const auto* point : {"1", "2"}) {
+      const double dx = d.Real(std::string("x") + point) - xc, dy = d.Real(std::string("y") + point) - yc;
+      const double length = std::hypot(dx, dy);
+      if (length > 0) box.Add(xc + dx / length * r, yc + dy / length * r);
+    }
+  }
+  // room for the text beside the geometry
+  if (box.valid) {
+    box.Add(box.x1 - kDefaultTextHeight, box.y1 - kDefaultTextHeight);
+    box.Add(box.x2 + kDefaultTextHeight, box.y2 + kDefaultTextHeight);
+  }
+  return box;
+}
+
+void TransformDimension(Node& d, const Transform& t) {
+  const auto move = [&](const char* kx, const char* ky) {
+    double x = d.Real(kx), y = d.Real(ky);
+    t.Apply(x, y);
+    d.SetReal(kx, x);
+    d.SetReal(ky, y);
+  };
+  if (d.Has("x1")) {
+    move("x1", "y1");
+    move("x2", "y2");
+  }
+  if (d.Has("x3")) move("x3", "y3");
+  if (d.Has("xc")) move("xc", "yc");
+  if (d.Has("r")) d.SetReal("r", d.Real("r") * t.ScaleFactor());
+  if (d.Has("angle")) d.SetReal("angle", d.Real("angle") + t.AngleDegrees());
+}
+
+vtapi::ILineDimensionsPtr LineDimensionsOf(Node& container) {
+  return DimensionsOf<vtapi::ILineDimension, 1412>(container, "lindim");
+}
+vtapi::IDiametralDimensionsPtr DiametralDimensionsOf(Node& container) {
+  return DimensionsOf<vtapi::IDiametralDimension, 1413>(container, "diamdim");
+}
+vtapi::IRadialDimensionsPtr RadialDimensionsOf(Node& container) {
+  return DimensionsOf<vtapi::IRadialDimension, 1414>(container, "raddim");
+}
+vtapi::IAngleDimensionsPtr AngleDimensionsOf(Node& container) {
+  return DimensionsOf<vtapi::IAngleDimension, 1415>(container, "angdim");
+}
+
+namespace {
+
+Node* FindVariable(Node& root, const std::wstring& name) {
+  for (Node* variable : root.ChildrenOf("variable"))
+    if (variable->Text("name") == name) return variable;
+  return nullptr;
+}
+
+Node* RootOf(Node& node) {
+  Node* root = &node;
+  while (root->Parent()) root = root->Parent();
+  return root;
+}
+
+}  // namespace
+
+vtapi::IVariablePtr DimensionVariableOf(Node& view, const vtapi::IDimension2DPtr& dimension) {
+  Node* node = NodeOf(dimension);
+  if (!node || !IsDimension(*node) || node->ViewOf() != &view || node->Text("variable").empty()) return nullptr;
+  return As<vtapi::IVariable>(FindVariable(*RootOf(view), node->Text("variable")));
+}
+
+std::vector<vtapi::IVariablePtr> VariablesOf(Node& root, int32_t which) {
+  std::vector<vtapi::IVariablePtr> variables;
+  for (Node* variable : root.ChildrenOf("variable"))
+    if (which == vtapi::vtVariablesAll || variable->Text("expr").empty())
+      variables.push_back(As<vtapi::IVariable>(variable));
+  return variables;
+}
+
+namespace {
+
+NameLookup LookupIn(const std::map<std::wstring, double>& values) {
+  return [&values](const std::wstring& name) -> std::optional<double> {
+    const auto found = values.find(name);
+    return found == values.end() ? std::nullopt : std::optional<double>(found->second);
+  };
+}
+
+// The values of every variable: free ones as they stand, the others computed in the order
+// their expressions allow.
+bool ComputeVariables(Node& root, std::map<std::wstring, double>& values, std::wstring& error) {
+  std::vector<Node*> pending;
+  for (Node* variable : root.ChildrenOf("variable")) {
+    if (variable->Text("expr").empty()) {
+      values[variable->Text("name")] = variable->Real("value");
+    } else {
+      pending.push_back(variable);
+    }
+  }
+  const NameLookup lookup = LookupIn(values);
+  while (!pending.empty()) {
+    bool progress = false;
+    std::wstring lastError;
+    for (auto it = pending.begin(); it != pending.end();) {
+      const ExpressionResult result = EvaluateExpression((*it)->Text("expr"), lookup);
+      const bool waiting = !result.value && !result.missingName.empty() && FindVariable(root, result.missingName);
+      if (result.value) {
+        values[(*it)->Text("name")] = *result.value;
+        it = pending.erase(it);
+        progress = true;
+      } else {
+        if (!waiting || lastError.empty())
+          lastError = L"variable \"" + (*it)->Text("name") + L"\": " + result.error;
+        if (!waiting) {
+          error = lastError;
+          return false;
+        }
+        ++it;
+      }
+    }
+    if (!progress) {
+      error = lastError + L" (the variables depend on each other in a circle)";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CheckDrivenSize(const Node& dimension, double value, std::wstring& error) {
+  const bool angle = dimension.Is("angdim");
+  if (value >= 0 && (!angle || value < 360)) return true;
+  error = L"the size \"" + dimension.Text("variable") + L"\" cannot be taken: " + ShortSize(value, 3);
+  return false;
+}
+
+struct FieldChange {
+  Node* node;
+  std::string key;
+  double value;
+};
+
+}  // namespace
+
+bool RebuildDrawing(Drawing& drawing, std::wstring& error) {
+  Node& root = drawing.Root();
+  std::map<std::wstring, double> values;
+  if (!ComputeVariables(root, values, error)) return false;
+  const NameLookup lookup = LookupIn(values);
+  std::vector<FieldChange> changes;
+  std::vector<std::pair<Node*, double>> driven;
+  for (Node* view : drawing.Views()) {
+    for (const auto& child : view->Children()) {
+      Node& node = *child.node;
+      if (IsDimension(node) && !node.Text("variable").empty()) {
+        const auto value = values.find(node.Text("variable"));
+        if (value == values.end()) {
+          error = L"the dimension " + std::to_wstring(node.Int("ref")) + L" is driven by the unknown variable \"" +
+                  node.Text("variable") + L"\"";
+          return false;
+        }
+        if (!CheckDrivenSize(node, value->second, error)) return false;
+        driven.emplace_back(&node, value->second);
+      }
+      if (!node.Is("bind")) continue;
+      Node* target = drawing.FindByReference(node.Int("target"));
+      const std::string key = vtapi::WideToUtf8(node.Text("field"));
+      const int index = target ? target->Kind().FieldIndex(key) : -1;
+      if (index < 0 || target->Kind().fields[static_cast<size_t>(index)].type != FT::Real) {
+        error = L"the binding of object " + std::to_wstring(node.Int("target")) + L" names no number \"" +
+                node.Text("field") + L"\"";
+        return false;
+      }
+      const ExpressionResult result = EvaluateExpression(node.Text("expr"), lookup);
+      if (!result.value) {
+        error = L"the binding of object " + std::to_wstring(node.Int("target")) + L": " + result.error;
+        return false;
+      }
+      changes.push_back({target, key, *result.value});
+    }
+  }
+  // Apply, and take it all back when a driven dimension does not measure its variable.
+  std::vector<FieldChange> undo;
+  for (const FieldChange& change : changes) {
+    undo.push_back({change.node, change.key, change.node->Real(change.key)});
+    change.node->SetReal(change.key, change.value);
+  }
+  for (const auto& [dimension, value] : driven) {
+    if (std::fabs(MeasuredSize(*dimension) - value) <= 1e-6 * std::max(1.0, std::fabs(value))) continue;
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it) it->node->SetReal(it->key, it->value);
+    error = L"the dimension " + std::to_wstring(dimension->Int("ref")) + L" cannot measure \"" +
+            dimension->Text("variable") + L"\" = " + ShortSize(value, 3);
+    return false;
+  }
+  for (Node* variable : root.ChildrenOf("variable"))
+    if (!variable->Text("expr").empty()) variable->SetReal("value", values[variable->Text("name")]);
+  return true;
+}
+
+int64_t CurrentLayerOf(const Node& view) {
+  const auto records = view.ChildrenOf("currentlayer");
+  return records.empty() ? 0 : records.back()->Int("number");
+}
+
+void SetCurrentLayer(Node& view, int64_t number) {
+  view.RemoveChildren("currentlayer");
+  NodeRef record = MakeNode("currentlayer");
+  record.node->SetInt("number", number);
+  view.Append(record);
+}
+
+bool LayerShown(const Node& view, int64_t number) {
+  for (Node* layer : view.ChildrenOf("layer"))
+    if (layer->Int("number") == number) return layer->Int("visible") != 0;
+  return true;
+}
+
+}  // namespace veltra

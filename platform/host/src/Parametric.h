@@ -1,0 +1,60 @@
+#pragma once
+// Parametric drawings and fragments: the document's variables, the bindings that give
+// coordinates of objects by expressions of them, the linear, diametral, radial and angular
+// dimensions with their texts, the current layer of a view, and the rebuild.
+//
+//   document kind="fragment" name="С8__шов.vfg"
+//     variable name="s" value=10 note="Толщина детали" expr=""
+//     variable name="vs" value=10 note="" expr="s"
+//     view number=0 ...
+//       line ref=1 layer=0 style=1 x1=0 y1=0 x2=40 y2=0
+//       lindim ref=2 layer=3 style=2 variable="vs" orient=1 x1=40 y1=0 x2=40 y2=10 x3=48 y3=5 auto=1 ...
+//       bind ref=2 field="y2" expr="vs"
+//       currentlayer number=15
+//     end
+//   end
+#include <string>
+#include <vector>
+
+#include "DrawModel.h"
+#include "vtapi/VtAPI.h"
+
+namespace veltra {
+
+class Drawing;
+
+// The record kinds of this file, and the kinds the document and its views hold of them.
+std::vector<KindSpec> ParametricKinds();
+extern const std::vector<std::string_view> kParametricDocumentChildren;
+extern const std::vector<std::string_view> kParametricViewChildren;
+// The host object of a node of these kinds; empty for any other kind.
+NodeRef MakeParametricNode(const KindSpec& kind);
+
+bool IsDimension(const Node& node);
+// The size a dimension measures, and its text as the drawing shows it.
+double MeasuredSize(const Node& dimension);
+std::wstring DimensionNominalText(const Node& dimension);
+std::wstring DimensionTextOf(const Node& dimension);
+Rect DimensionBounds(const Node& dimension);
+void TransformDimension(Node& dimension, const Transform& transform);
+
+// The dimension collections of a view or macro object.
+vtapi::ILineDimensionsPtr LineDimensionsOf(Node& container);
+vtapi::IDiametralDimensionsPtr DiametralDimensionsOf(Node& container);
+vtapi::IRadialDimensionsPtr RadialDimensionsOf(Node& container);
+vtapi::IAngleDimensionsPtr AngleDimensionsOf(Node& container);
+// The variable driving a dimension of the view (null when none).
+vtapi::IVariablePtr DimensionVariableOf(Node& view, const vtapi::IDimension2DPtr& dimension);
+
+// The variables of a document (vtVariableListEnum) and its rebuild.
+std::vector<vtapi::IVariablePtr> VariablesOf(Node& root, int32_t which);
+// Computes the variables, checks the driven sizes and moves the bound coordinates; on failure
+// nothing changes and error says why.
+bool RebuildDrawing(Drawing& drawing, std::wstring& error);
+
+// The current layer of a view (0 unless set) and whether a layer is shown.
+int64_t CurrentLayerOf(const Node& view);
+void SetCurrentLayer(Node& view, int64_t number);
+bool LayerShown(const Node& view, int64_t number);
+
+}  // namespace veltra

@@ -1,0 +1,232 @@
+#include "ParametricPicture.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+
+#include "Parametric.h"
+#include "vtapi/VtText.h"
+
+namespace veltra {
+
+namespace {
+
+constexpr double kArrowLength = 2.5;
+constexpr double kArrowHalfWidth = 0.45;
+constexpr double kExtensionOverrun = 1.5;
+constexpr double kTextGap = 0.8;
+constexpr double kDeviationScale = 0.6;
+constexpr double kFontSize = 100;
+constexpr double kCapHeight = 0.73;
+
+struct Point {
+  double x = 0, y = 0;
+};
+Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
+Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
+double Length(Point a) { return std::hypot(a.x, a.y); }
+Point Unit(Point a) {
+  const double length = Length(a);
+  return length > 0 ? a * (1 / length) : Point{1, 0};
+}
+Point Normal(Point u) { return {-u.y, u.x}; }
+QPointF Q(Point p) { return {p.x, p.y}; }
+
+QString ToQString(const std::wstring& text) { return QString::fromStdString(vtapi::WideToUtf8(text)); }
+
+class DimensionPainter {
+ public:
+  DimensionPainter(QPainter& painter, Node& root, Node& dimension, double viewScale)
+      : p_(painter), d_(dimension) {
+    const PenStyle pen = PenOf(root, dimension.Int("style") > 0 ? dimension.Int("style") : 2);
+    color_ = QColor(static_cast<int>((pen.color >> 16) & 255), static_cast<int>((pen.color >> 8) & 255),
+                    static_cast<int>(pen.color & 255));
+    QPen qpen(color_, std::max(pen.width, 0.1) / (viewScale != 0 ? viewScale : 1), Qt::SolidLine, Qt::FlatCap);
+    p_.setPen(qpen);
+    p_.setBrush(Qt::NoBrush);
+    font_ = QFont(QStringLiteral("DejaVu Sans"));
+    font_.setPixelSize(static_cast<int>(kFontSize));
+  }
+
+  void Paint() {
+    if (d_.Is("lindim")) return PaintLinear();
+    if (d_.Is("diamdim")) return PaintCircle(true);
+    if (d_.Is("raddim")) return PaintCircle(false);
+    if (d_.Is("angdim")) return PaintAngle();
+  }
+
+ private:
+  Point At(const char* kx, const char* ky) const { return {d_.Real(kx), d_.Real(ky)}; }
+
+  void Line(Point a, Point b) { p_.drawLine(Q(a), Q(b)); }
+
+  // A filled arrow whose tip is at the point, pointing along the direction.
+  void Arrow(Point tip, Point direction) {
+    const Point u = Unit(direction), n = Normal(u);
+    const Point base = tip - u * kArrowLength;
+    p_.save();
+    p_.setBrush(color_);
+    p_.drawPolygon(QPolygonF({Q(tip), Q(base + n * kArrowHalfWidth), Q(base - n * kArrowHalfWidth)}));
+    p_.restore();
+  }
+
+  // A dimension line between two points with its arrows: inside when there is room, else
+  // outside, pointing at the points.
+  void DimensionLine(Point a, Point b) {
+    const double length = Length(b - a);
+    const Point u = length > 0 ? Unit(b - a) : Point{1, 0};
+    if (length >= 2.5 * kArrowLength) {
+      Line(a, b);
+      Arrow(a, u * -1);
+      Arrow(b, u);
+      return;
+    }
+    Line(a - u * (kArrowLength * 2), b + u * (kArrowLength * 2));
+    Arrow(a, u);
+    Arrow(b, u * -1);
+  }
+
+  double TextWidth(const QString& text, double height) const {
+    return QFontMetricsF(font_).horizontalAdvance(text) * height / (kFontSize * kCapHeight);
+  }
+
+  void DrawRun(const QString& text, double x, double y, double height) {
+    if (text.isEmpty()) return;
+    p_.save();
+    p_.translate(x, y);
+    const double scale = height / (kFontSize * kCapHeight);
+    p_.scale(scale, -scale);
+    p_.setFont(font_);
+    p_.drawText(QPointF(0, 0), text);
+    p_.restore();
+  }
+
+  // The dimension text centred over the point along the direction (kept readable), its
+  // deviations stacked after the nominal in smaller characters.
+  void Text(Point middle, Point direction, double offset) {
+    double angle = std::atan2(direction.y, direction.x) * 180 / std::numbers::pi;
+    if (angle > 90.001 || angle < -89.999) angle += 180;
+    const double height = kDefaultTextHeight;
+    const QString nominal = ToQString(NominalWithQuality());
+    const bool deviations = d_.Int("deviation") != 0;
+    const QString upper = deviations ? ToQString(SignedUpper()) : QString();
+    const QString lower = deviations ? ToQString(d_.Text("lower")) : QString();
+    const double small = height * kDeviationScale;
+    const double nominalWidth = TextWidth(nominal, height);
+    const double deviationWidth = std::max(TextWidth(upper, small), TextWidth(lower, small));
+    const double width = nominalWidth + (deviationWidth > 0 ? kTextGap / 2 + deviationWidth : 0);
+    p_.save();
+    p_.translate(Q(middle));
+    p_.rotate(angle);
+    const double x = -width / 2, y = offset;
+    DrawRun(nominal, x, y, height);
+    const double dx = x + nominalWidth + kTextGap / 2;
+    if (!upper.isEmpty()) DrawRun(upper, dx, y + height - small, small);
+    if (!lower.isEmpty()) DrawRun(lower, dx, upper.isEmpty() ? y : y - small * 0.35, small);
+    p_.restore();
+  }
+
+  std::wstring NominalWithQuality() const {
+    std::wstring text = DimensionNominalText(d_);
+    if (d_.Int("tolerance") != 0 && !d_.Text("quality").empty()) text += L" " + d_.Text("quality");
+    return text;
+  }
+
+  std::wstring SignedUpper() const {
+    const std::wstring& upper = d_.Text("upper");
+    if (upper.empty() || upper.front() == L'-' || upper.front() == L'+') return upper;
+    return L"+" + upper;
+  }
+
+  void PaintLinear() {
+    const Point p1 = At("x1", "y1"), p2 = At("x2", "y2"), p3 = At("x3", "y3");
+    Point u{1, 0};
+    if (d_.Int("orient") == vtapi::vtDimVertical) u = {0, 1};
+    if (d_.Int("orient") == vtapi::vtDimAligned) u = Unit(p2 - p1);
+    const Point n = Normal(u);
+    // the dimension line passes through p3 along u
+    const auto onLine = [&](Point p) {
+      const double along = (p.x - p3.x) * u.x + (p.y - p3.y) * u.y;
+      return p3 + u * along;
+    };
+    const Point a = onLine(p1), b = onLine(p2);
+    for (const auto& [from, to] : {std::pair{p1, a}, {p2, b}}) {
+      const Point direction = to - from;
+      if (Length(direction) > 1e-9) Line(from, to + Unit(direction) * kExtensionOverrun);
+    }
+    DimensionLine(a, b);
+    // the text stands on the side of the line away from the measured points
+    const double side = ((p1.x + p2.x) / 2 - p3.x) * n.x + ((p1.y + p2.y) / 2 - p3.y) * n.y;
+    const Point readable = u.x < -1e-9 || (std::fabs(u.x) < 1e-9 && u.y < 0) ? u * -1 : u;
+    const Point textNormal = Normal(readable);
+    const bool above = side * (n.x * textNormal.x + n.y * textNormal.y) <= 0;
+    Text((a + b) * 0.5, readable, above ? kTextGap : -kTextGap - kDefaultTextHeight);
+  }
+
+  void PaintCircle(bool diametral) {
+    const Point centre = At("xc", "yc");
+    const double r = d_.Real("r");
+    const double radians = d_.Real("angle") * std::numbers::pi / 180;
+    const Point u{std::cos(radians), std::sin(radians)};
+    const Point end = centre + u * r;
+    const Point start = diametral ? centre - u * r : centre;
+    Line(start, end);
+    Arrow(end, u);
+    if (diametral) Arrow(start, u * -1);
+    Text(diametral ? centre + u * (r / 2) : (start + end) * 0.5, u, kTextGap);
+  }
+
+  void PaintAngle() {
+    const Point vertex = At("xc", "yc");
+    const Point r1 = Unit(At("x1", "y1") - vertex), r2 = Unit(At("x2", "y2") - vertex);
+    const double r = d_.Real("r");
+    double a1 = std::atan2(r1.y, r1.x), a2 = std::atan2(r2.y, r2.x);
+    double sweep = a2 - a1;
+    while (sweep > std::numbers::pi) sweep -= 2 * std::numbers::pi;
+    while (sweep < -std::numbers::pi) sweep += 2 * std::numbers::pi;
+    Line(vertex, vertex + r1 * (r + kExtensionOverrun));
+    Line(vertex, vertex + r2 * (r + kExtensionOverrun));
+    QPainterPath arc;
+    constexpr int kSteps = 64;
+    for (int i = 0; i <= kSteps; ++i) {
+      const double a = a1 + sweep * i / kSteps;
+      const QPointF point(vertex.x + r * std::cos(a), vertex.y + r * std::sin(a));
+      if (i == 0) {
+        arc.moveTo(point);
+      } else {
+        arc.lineTo(point);
+      }
+    }
+    p_.drawPath(arc);
+    const double turn = sweep >= 0 ? 1 : -1;
+    Arrow(vertex + r1 * r, Normal(r1) * -turn);
+    Arrow(vertex + r2 * r, Normal(r2) * turn);
+    a2 = a1 + sweep / 2;
+    const Point middle{std::cos(a2), std::sin(a2)};
+    Text(vertex + middle * (r + kTextGap), Normal(middle) * -1, 0);
+  }
+
+  QPainter& p_;
+  Node& d_;
+  QColor color_;
+  QFont font_;
+};
+
+}  // namespace
+
+bool IsParametricRecord(const Node& node) {
+  return IsDimension(node) || node.Is("bind") || node.Is("currentlayer") || node.Is("variable");
+}
+
+void PaintParametric(QPainter& painter, Node& root, Node& node, double viewScale) {
+  if (!IsDimension(node)) return;
+  painter.save();
+  DimensionPainter(painter, root, node, viewScale).Paint();
+  painter.restore();
+}
+
+}  // namespace veltra

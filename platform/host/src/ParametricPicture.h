@@ -1,0 +1,14 @@
+#pragma once
+// Pictures of the records of parametric documents: dimensions with their extension lines,
+// arrows and texts; variables, bindings and the current layer draw nothing.
+#include "DrawModel.h"
+
+class QPainter;
+
+namespace veltra {
+
+bool IsParametricRecord(const Node& node);
+// Draws the node in the painter's system (view coordinates, y upwards).
+void PaintParametric(QPainter& painter, Node& root, Node& node, double viewScale);
+
+}  // namespace veltra

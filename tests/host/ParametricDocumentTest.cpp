@@ -1,0 +1,337 @@
+// Parametric fragments of the host: variables, bindings, dimensions with their texts, layer
+// states and the rebuild, kept in the document file; the scenario steps; the shipped templates.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "veltra/Scenario.h"
+#include "vtapi/VtText.h"
+
+namespace seamline::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A plate s thick and w long: its top line and two dimensions follow s and w; a radius without
+// a variable.
+const char* const kPlate =
+    "veltra-document 1\n"
+    "document kind=\"fragment\" name=\"plate.vfg\"\n"
+    "  variable name=\"s\" value=10 note=\"Толщина\" expr=\"\"\n"
+    "  variable name=\"w\" value=40 note=\"\" expr=\"\"\n"
+    "  variable name=\"vs\" value=10 note=\"\" expr=\"s\"\n"
+    "  variable name=\"vw\" value=40 note=\"\" expr=\"w\"\n"
+    "  view number=0 name=\"Системный вид\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+    "    layer number=0 name=\"Детали\" visible=1\n"
+    "    layer number=15 name=\"Рабочий\" visible=1\n"
+    "    line ref=1 layer=0 style=1 x1=0 y1=10 x2=40 y2=10\n"
+    "    lindim ref=2 layer=0 style=2 variable=\"vs\" orient=1 x1=40 y1=0 x2=40 y2=10 x3=46 y3=5 auto=1 "
+    "nominal=\"\" decimals=1 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\"\n"
+    "    lindim ref=3 layer=0 style=2 variable=\"vw\" orient=0 x1=0 y1=10 x2=40 y2=10 x3=20 y3=16 auto=0 "
+    "nominal=\"40\" decimals=2 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\"\n"
+    "    raddim ref=4 layer=0 style=2 variable=\"\" xc=20 yc=5 r=3 angle=45 auto=1 nominal=\"\" decimals=0 "
+    "tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\"\n"
+    "    angdim ref=5 layer=0 style=2 variable=\"\" xc=0 yc=0 x1=10 y1=0 x2=0 y2=10 r=5 auto=1 nominal=\"\" "
+    "decimals=0 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\"\n"
+    "    bind target=1 field=\"y1\" expr=\"vs\"\n"
+    "    bind target=1 field=\"x2\" expr=\"vw\"\n"
+    "    bind target=1 field=\"y2\" expr=\"vs\"\n"
+    "    bind target=2 field=\"x1\" expr=\"vw\"\n"
+    "    bind target=2 field=\"x2\" expr=\"vw\"\n"
+    "    bind target=2 field=\"y2\" expr=\"vs\"\n"
+    "    bind target=2 field=\"y3\" expr=\"vs/2\"\n"
+    "    bind target=3 field=\"y1\" expr=\"vs\"\n"
+    "    bind target=3 field=\"x2\" expr=\"vw\"\n"
+    "    bind target=3 field=\"y2\" expr=\"vs\"\n"
+    "  end\n"
+    "end\n";
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+class ParametricDocumentTest : public HostTest {
+ protected:
+  vtapi::IVeltraDocumentPtr Open(const std::string& text, const std::string& name = "plate.vfg") {
+    const fs::path file = root_ / name;
+    std::ofstream(file, std::ios::binary) << text;
+    std::string error;
+    vtapi::IVeltraDocumentPtr document = host().OpenDocument(file, error);
+    EXPECT_TRUE(document) << error;
+    return document;
+  }
+  static vtapi::IVariablePtr Variable(const vtapi::IParametricDocumentPtr& document, const std::wstring& name) {
+    for (const auto& variable : document->GetVariables(vtapi::vtVariablesAll))
+      if (variable->GetName() == name) return variable;
+    return nullptr;
+  }
+  static vtapi::IViewPtr View(const vtapi::IVeltraDocumentPtr& document) {
+    vtapi::IVeltraDocument2DPtr drawing = document;
+    return drawing->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  }
+  static vtapi::IDimension2DPtr LineDimension(const vtapi::IVeltraDocumentPtr& document, int32_t index) {
+    vtapi::ISymbols2DContainerPtr symbols = View(document);
+    return symbols->GetLineDimensions()->GetItem(index);
+  }
+  static std::wstring TextOf(const vtapi::IDimension2DPtr& dimension) {
+    return dimension->GetDimensionText()->GetStr();
+  }
+};
+
+TEST_F(ParametricDocumentTest, FileIsReadAndWrittenByteForByte) {
+  vtapi::IVeltraDocumentPtr document = Open(kPlate);
+  EXPECT_EQ(host().DocumentText(document), kPlate);
+  vtapi::IParametricDocumentPtr parametric = document;
+  ASSERT_TRUE(parametric);
+  EXPECT_EQ(parametric->GetVariables(vtapi::vtVariablesAll).size(), 4u);
+  const auto free = parametric->GetVariables(vtapi::vtVariablesFree);
+  ASSERT_EQ(free.size(), 2u);
+  EXPECT_EQ(free[0]->GetName(), L"s");
+  EXPECT_EQ(free[0]->GetNote(), L"Толщина");
+  EXPECT_EQ(free[1]->GetName(), L"w");
+}
+
+TEST_F(ParametricDocumentTest, RebuildMovesTheGeometryAndTheDimensionsFollow) {
+  vtapi::IVeltraDocumentPtr document = Open(kPlate);
+  vtapi::IParametricDocumentPtr parametric = document;
+  Variable(parametric, L"s")->SetValue(12.5);
+  Variable(parametric, L"w")->SetValue(50);
+  Variable(parametric, L"s")->SetNote(L"Новая толщина");
+  ASSERT_TRUE(parametric->RebuildDocument());
+  EXPECT_EQ(Variable(parametric, L"vs")->GetValue(), 12.5);
+  vtapi::IDrawingContainerPtr view = View(document);
+  vtapi::ILineSegmentPtr top = view->GetLineSegments()->GetItem(0);
+  EXPECT_EQ(top->GetY1(), 12.5);
+  EXPECT_EQ(top->GetX2(), 50);
+  // the automatic nominal shows the measured size; the fixed one keeps its text
+  EXPECT_EQ(TextOf(LineDimension(document, 0)), L"12,5");
+  EXPECT_EQ(LineDimension(document, 0)->GetDimensionText()->GetNominalValue(), 12.5);
+  EXPECT_EQ(TextOf(LineDimension(document, 1)), L"40");
+  EXPECT_EQ(LineDimension(document, 1)->GetDimensionText()->GetNominalValue(), 50);
+  const std::string text = host().DocumentText(document);
+  EXPECT_NE(text.find("variable name=\"s\" value=12.5 note=\"Новая толщина\""), std::string::npos);
+  EXPECT_NE(text.find("line ref=1 layer=0 style=1 x1=0 y1=12.5 x2=50 y2=12.5"), std::string::npos);
+  // saved and opened again, the rebuilt document reads back the same
+  const fs::path saved = root_ / "rebuilt.vfg";
+  ASSERT_TRUE(host().SaveDocument(document, saved));
+  std::string error;
+  vtapi::IVeltraDocumentPtr again = host().OpenDocument(saved, error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(host().DocumentText(again), ReadAll(saved));
+}
+
+TEST_F(ParametricDocumentTest, RebuildThatCannotTakeASizeChangesNothing) {
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a negative length", Replaced(kPlate, "name=\"s\" value=10", "name=\"s\" value=-1"), "cannot be taken"},
+      {"a division by zero", Replaced(kPlate, "expr=\"s\"", "expr=\"s/0\""), "division by zero"},
+      {"a negative root", Replaced(kPlate, "expr=\"s\"", "expr=\"sqrt(-s)\""), "square root"},
+      {"an unknown name", Replaced(kPlate, "expr=\"vs/2\"", "expr=\"h/2\""), "unknown name \"h\""},
+      {"a circle of variables",
+       Replaced(Replaced(kPlate, "expr=\"s\"", "expr=\"vw\""), "expr=\"w\"", "expr=\"vs\""), "circle"},
+      {"a driven size the geometry does not follow",
+       Replaced(kPlate, "    bind target=2 field=\"y2\" expr=\"vs\"\n", ""), "cannot measure"},
+      {"a binding of no number", Replaced(kPlate, "field=\"y3\"", "field=\"variable\""), "names no number"},
+      {"a syntax error", Replaced(kPlate, "expr=\"vs/2\"", "expr=\"vs/(2\""), "\")\" is missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vtapi::IVeltraDocumentPtr document = Open(c.text);
+    vtapi::IParametricDocumentPtr parametric = document;
+    if (std::string(c.what) != "a negative length") Variable(parametric, L"s")->SetValue(12);
+    Variable(parametric, L"w")->SetValue(60);
+    const std::string changed = host().DocumentText(document);
+    EXPECT_FALSE(parametric->RebuildDocument());
+    EXPECT_EQ(host().DocumentText(document), changed);
+    ASSERT_FALSE(host().Transcript().empty());
+    EXPECT_NE(host().Transcript().back().find(c.reason), std::string::npos) << host().Transcript().back();
+    host().CloseDocument(document);
+  }
+}
+
+TEST_F(ParametricDocumentTest, DimensionTextSwitchesAndLines) {
+  vtapi::IVeltraDocumentPtr document = Open(kPlate);
+  vtapi::IDimensionTextPtr automatic = LineDimension(document, 0)->GetDimensionText();
+  vtapi::IDimensionTextPtr fixed = LineDimension(document, 1)->GetDimensionText();
+  EXPECT_TRUE(automatic->IsAutoNominal());
+  EXPECT_FALSE(automatic->GetNominalLine());
+  EXPECT_FALSE(automatic->GetUpperDeviationLine());
+  EXPECT_FALSE(automatic->GetLowerDeviationLine());
+  EXPECT_EQ(automatic->GetDecimals(), 1);
+  ASSERT_TRUE(fixed->GetNominalLine());
+  fixed->GetNominalLine()->SetStr(L"12,5");
+  EXPECT_EQ(fixed->GetDecimals(), 2);
+  automatic->SetDeviationOn(true);
+  automatic->GetUpperDeviationLine()->SetStr(L"0,1");
+  automatic->GetLowerDeviationLine()->SetStr(L"-0,2");
+  EXPECT_EQ(automatic->GetStr(), L"10 +0,1 -0,2");
+  automatic->SetToleranceOn(true);
+  EXPECT_EQ(automatic->GetStr(), L"10 +0,1 -0,2");  // no quality written
+  EXPECT_EQ(fixed->GetStr(), L"12,5");
+  vtapi::ISymbols2DContainerPtr symbols = View(document);
+  EXPECT_EQ(TextOf(symbols->GetRadialDimensions()->GetItem(0)), L"R3");
+  EXPECT_EQ(TextOf(symbols->GetAngleDimensions()->GetItem(0)), L"90°");
+  EXPECT_EQ(symbols->GetDiametralDimensions()->GetCount(), 0);
+  const std::string text = host().DocumentText(document);
+  EXPECT_NE(text.find("auto=1 nominal=\"\" decimals=1 tolerance=1 quality=\"\" deviation=1 upper=\"0,1\" lower=\"-0,2\""),
+            std::string::npos);
+  EXPECT_NE(text.find("auto=0 nominal=\"12,5\" decimals=2"), std::string::npos);
+  // the dimension made by a library: an automatic nominal, on the view's collection
+  vtapi::IDiametralDimensionPtr made = symbols->GetDiametralDimensions()->Add(0);
+  ASSERT_TRUE(made);
+  made->SetCircle(0, 0, 4);
+  EXPECT_EQ(vtapi::IDimension2DPtr(made)->GetDimensionText()->GetStr(), L"⌀8");
+}
+
+TEST_F(ParametricDocumentTest, ViewTellsTheVariableThatDrivesADimension) {
+  vtapi::IVeltraDocumentPtr document = Open(kPlate);
+  vtapi::IViewParametricPtr view = View(document);
+  ASSERT_TRUE(view);
+  EXPECT_EQ(view->GetDimensionVariable(LineDimension(document, 0))->GetName(), L"vs");
+  EXPECT_EQ(view->GetDimensionVariable(LineDimension(document, 1))->GetName(), L"vw");
+  vtapi::ISymbols2DContainerPtr symbols = View(document);
+  EXPECT_FALSE(view->GetDimensionVariable(symbols->GetRadialDimensions()->GetItem(0)));
+  EXPECT_FALSE(view->GetDimensionVariable(nullptr));
+  // a dimension of another document's view is not this view's
+  vtapi::IVeltraDocumentPtr other = Open(kPlate, "other.vfg");
+  EXPECT_FALSE(view->GetDimensionVariable(LineDimension(other, 0)));
+}
+
+TEST_F(ParametricDocumentTest, LayersKeepTheirStateInTheFile) {
+  vtapi::IVeltraDocumentPtr document = Open(kPlate);
+  vtapi::ILayersPtr layers = View(document)->GetLayers();
+  vtapi::ILayerStatePtr base = layers->GetItem(0), working = layers->GetItem(1);
+  EXPECT_TRUE(base->IsCurrent());
+  working->SetCurrent();
+  EXPECT_TRUE(working->Update());
+  EXPECT_TRUE(working->IsCurrent());
+  EXPECT_FALSE(base->IsCurrent());
+  base->SetActive(false);
+  EXPECT_FALSE(base->IsActive());
+  const std::string text = host().DocumentText(document);
+  EXPECT_NE(text.find("layer number=0 name=\"Детали\" visible=0"), std::string::npos);
+  EXPECT_NE(text.find("    currentlayer number=15\n  end\n"), std::string::npos);
+  // a hidden layer is left out of the picture
+  std::string error;
+  ASSERT_TRUE(host().WritePicture(document, "hidden", error)) << error;
+  const std::string svg = ReadAll(host().Paths().work / "hidden.svg");
+  EXPECT_EQ(svg.find("<path"), std::string::npos);
+}
+
+TEST_F(ParametricDocumentTest, CloseSavesOnlyWithTheSaveOption) {
+  vtapi::IVeltraDocumentPtr document = Open(kPlate);
+  vtapi::IParametricDocumentPtr parametric = document;
+  Variable(parametric, L"s")->SetValue(20);
+  ASSERT_TRUE(document->Close(vtapi::vtDoNotSaveChanges));
+  EXPECT_EQ(ReadAll(root_ / "plate.vfg"), kPlate);
+  document = Open(kPlate);
+  parametric = document;
+  Variable(parametric, L"s")->SetValue(20);
+  ASSERT_TRUE(document->Close(vtapi::vtSaveChanges));
+  EXPECT_NE(ReadAll(root_ / "plate.vfg").find("variable name=\"s\" value=20"), std::string::npos);
+  EXPECT_FALSE(host().ActiveDocument());
+}
+
+TEST_F(ParametricDocumentTest, DamagedRecordsOpenNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {Replaced(kPlate, " auto=0 nominal=\"40\"", " nominal=\"40\""), "line 12"},
+      {Replaced(kPlate, "variable name=\"w\" value=40", "variable name=\"w\" value=4x0"), "line 4"},
+      {Replaced(kPlate, "    bind target=1 field=\"y1\"", "  bind target=1 field=\"y1\""), "line 15"},
+  };
+  for (const auto& [text, line] : cases) {
+    const fs::path file = root_ / "damaged.vfg";
+    std::ofstream(file, std::ios::binary) << text;
+    std::string error;
+    EXPECT_FALSE(host().OpenDocument(file, error));
+    EXPECT_NE(error.find(line), std::string::npos) << error;
+  }
+}
+
+TEST_F(ParametricDocumentTest, ScenarioSetsVariablesAndRebuilds) {
+  std::ofstream(root_ / "plate.vfg", std::ios::binary) << kPlate;
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText("open " + (root_ / "plate.vfg").string() +
+                               "\nvariable s 7.5\nrebuild\nvariables\nvariable t 1\n"
+                               "variable s -3\nrebuild\n") == false);  // "variable t" names no variable
+  const std::string report = out.str();
+  EXPECT_NE(report.find("  s = 7.5\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("  rebuilt\n"), std::string::npos);
+  EXPECT_NE(report.find("  linear vs \"7,5\"\n"), std::string::npos);
+  EXPECT_NE(report.find("  radial - \"R3\"\n"), std::string::npos);
+  EXPECT_NE(report.find("  no variable t\n"), std::string::npos);
+  EXPECT_NE(report.find("  not rebuilt\n  [rebuild failed] plate.vfg: the size \"vs\" cannot be taken: -3\n"),
+            std::string::npos)
+      << report;
+}
+
+TEST_F(ParametricDocumentTest, ExampleScenarioRebuildsTheShippedSeamTemplate) {
+  Install(BondaraKind::Stub);
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunFile(fs::path(SEAMLINE_EXAMPLES_DIR) / "seam-section.scenario")) << out.str();
+  const std::string report = out.str();
+  for (const char* line : {"  opened СС8.vfg\n", "  linear vs \"10\"\n", "  rebuilt\n", "  linear vs \"16\"\n",
+                           "  linear vb \"3\"\n", "  linear ve \"22\"\n", "  angular vbeta \"45°\"\n"})
+    EXPECT_NE(report.find(line), std::string::npos) << line << report;
+  for (const char* file : {"seam-section.png", "seam-section.svg", "seam-section-rebuilt.png", "seam-section.vfg"})
+    EXPECT_TRUE(fs::exists(host().Paths().work / file)) << file;
+}
+
+TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) {
+  for (const char* standard : {"ГОСТ 5264-80", "ГОСТ 14771-76"}) {
+    SCOPED_TRACE(standard);
+    const fs::path folder = BuildStage() / "Libs/Seamline/DataWeld" / standard;
+    int fragments = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().extension() != ".vfg") continue;
+      SCOPED_TRACE(entry.path().filename().string());
+      ++fragments;
+      std::string error;
+      vtapi::IVeltraDocumentPtr document = host().OpenDocument(entry.path(), error);
+      ASSERT_TRUE(document) << error;
+      EXPECT_EQ(host().DocumentText(document), ReadAll(entry.path()));
+      vtapi::IParametricDocumentPtr parametric = document;
+      vtapi::IVariablePtr thickness = Variable(parametric, L"s");
+      ASSERT_TRUE(thickness);
+      thickness->SetValue(thickness->GetValue() + 4);
+      EXPECT_TRUE(parametric->RebuildDocument()) << (host().Transcript().empty() ? "" : host().Transcript().back());
+      vtapi::IViewParametricPtr view = View(document);
+      vtapi::ISymbols2DContainerPtr symbols = View(document);
+      vtapi::ILineDimensionsPtr dimensions = symbols->GetLineDimensions();
+      for (int32_t i = 0; i < dimensions->GetCount(); ++i) {
+        vtapi::IDimension2DPtr dimension = dimensions->GetItem(i);
+        vtapi::IVariablePtr variable = view->GetDimensionVariable(dimension);
+        ASSERT_TRUE(variable);
+        EXPECT_NEAR(dimension->GetDimensionText()->GetNominalValue(), variable->GetValue(), 1e-9);
+      }
+      // the two named contours: the seam (in seam drawings) and the edges
+      vtapi::IDocument2DOperationsPtr operations = document;
+      vtapi::IDrawingGroupsPtr groups = operations->GetDrawingGroups();
+      const bool seam = entry.path().filename().string().find("кромка") == std::string::npos;
+      ASSERT_EQ(groups->GetCount(), seam ? 2 : 1);
+      EXPECT_EQ(groups->GetItem(0)->GetName(), seam ? L"Контур шва" : L"Контур кромок");
+      host().CloseDocument(document);
+    }
+    EXPECT_EQ(fragments, 33);  // 11 joint types: edges, seam, both
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
