@@ -1,8 +1,34 @@
 #include "CommandStorage.h"
 
-// The table holds the commands whose processes the library provides; an id without an entry
-// does nothing when run.
-CommandStorage::CommandStorage() = default;
+#include "AngleSeamExecuteCommand.h"
+#include "CheckSeamsCommand.h"
+#include "CutSeamsExecuteCommand.h"
+#include "GluingExecuteCommand.h"
+#include "JointSeamExecuteCommand.h"
+#include "OverlapSeamExecuteCommand.h"
+#include "ResistanceWeldingExecuteCommand.h"
+#include "SeamSolidExecuteCommand.h"
+#include "SeamsInfoCommand.h"
+#include "TeeSeamExecuteCommand.h"
+#include "WeldingExecuteCommand.h"
+
+CommandStorage::CommandStorage() {
+  m_commands.emplace(3, std::make_shared<SeamsInfoCommand>());
+  m_commands.emplace(4, std::make_shared<CheckSeamsCommand>());
+  m_commands.emplace(999, std::make_shared<WeldingExecuteCommand>());
+  m_commands.emplace(998, std::make_shared<WeldingExecuteCommand>());
+  m_commands.emplace(7, std::make_shared<JointSeamExecuteCommand>());
+  m_commands.emplace(6, std::make_shared<AngleSeamExecuteCommand>());
+  m_commands.emplace(5, std::make_shared<TeeSeamExecuteCommand>());
+  m_commands.emplace(8, std::make_shared<OverlapSeamExecuteCommand>());
+  m_commands.emplace(16, std::make_shared<SeamSolidExecuteCommand>());
+  m_commands.emplace(17, std::make_shared<CutSeamsExecuteCommand>());
+  m_commands.emplace(996, std::make_shared<SeamSolidExecuteCommand>());
+  m_commands.emplace(18, std::make_shared<GluingExecuteCommand>());
+  m_commands.emplace(993, std::make_shared<GluingExecuteCommand>());
+  m_commands.emplace(19, std::make_shared<ResistanceWeldingExecuteCommand>());
+  m_commands.emplace(989, std::make_shared<ResistanceWeldingExecuteCommand>());
+}
 
 CommandPtr CommandStorage::get(uint32_t id) const {
   const auto found = m_commands.find(id);

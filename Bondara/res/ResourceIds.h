@@ -3,3 +3,25 @@
 constexpr int IDR_LIBID = 2001;               // the library's menu
 constexpr int IDS_ERR_VELTRA_VERSION = 10007;  // the host version is too old
 constexpr int IDS_ERR_FILE = 10025;            // a file cannot be loaded ("{}": its path)
+constexpr int IDS_FOLDER_NAME = 10168;         // the welding objects' folder of the model tree
+constexpr int IDS_GLUING_FOLDER_NAME = 10499;  // the glued joints' folder of the model tree
+constexpr int ID_WELDING_MENU = 10027;         // the processes' context menu
+constexpr int IDS_WELDING_PROCESS_CAPTION = 10001;
+constexpr int IDS_TEE_PROCESS_CAPTION = 10344;
+constexpr int IDS_ANGLE_PROCESS_CAPTION = 10345;
+constexpr int IDS_BUTT_PROCESS_CAPTION = 10346;
+constexpr int IDS_OVERLAPPING_PROCESS_CAPTION = 10347;
+constexpr int IDS_SEAM_TO_SOLID_PROCESS_CAPTION = 10302;
+constexpr int IDS_CUT_SEAMS_PROCESS_CAPTION = 10422;
+constexpr int IDS_SEAM_INFO_PROCESS_CAPTION = 10089;
+constexpr int IDS_SEAM_INFO_PROCESS_HINT = 10092;
+constexpr int IDS_CHECK_SEAMS_PROCESS_CAPTION = 10189;
+constexpr int IDS_CHECK_SEAMS_PROCESS_HINT = 10187;
+constexpr int IDS_RESISTANCE_PROCESS_CAPTION = 10541;
+constexpr int IDS_GLUING_PROCESS_CAPTION = 10480;
+constexpr int IDS_WELDING_PROCESS_PARTS_HINT = 10059;
+// The seam-type buttons of the welded-joint process.
+constexpr int IDB_CREATE_TEE_WELD = 10261;
+constexpr int IDB_CREATE_ANGLE_WELD = 10262;
+constexpr int IDB_CREATE_BUTT_WELD = 10263;
+constexpr int IDB_CREATE_OVERLAPPING_WELD = 10264;

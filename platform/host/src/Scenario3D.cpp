@@ -110,6 +110,20 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     static_cast<Document*>(host_.ActiveDocument().get())->Select(vtapi::IVeltraAPIObjectPtr(found->GetItem(0)));
     return true;
   }
+  if (verb == "user-data") {
+    vtapi::IDocumentServicesPtr services = host_.ActiveDocument();
+    vtapi::IUserDataStoragePtr storage = services ? services->GetUserDataStorage() : nullptr;
+    std::string name;
+    vtapi::StorageValue value;
+    if (!(in >> name)) return false;
+    if (!storage || !storage->ReadValue(FromUtf8(name), L"", value)) {
+      out_ << "  (none)\n";
+      return true;
+    }
+    std::istringstream lines(ToUtf8(value.GetString()));
+    for (std::string line; std::getline(lines, line);) out_ << "  " << line << "\n";
+    return true;
+  }
   if (verb == "summary") {
     Model3D* model = ActiveModel(host_);
     if (!model) return false;

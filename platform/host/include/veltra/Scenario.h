@@ -40,6 +40,7 @@
 //   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
 //   select 100 50 10          select the first object of the active 3D document at the point
 //   summary                   list the parts and bodies of the active 3D document
+//   user-data NAME            print the active document's user-data value of that name
 //   pick 100 45 10 [0 0 -1]   pick at a model point along a direction: the running 3D process
 //                             filters the objects there; without one the host selects the first
 //   pick-group 100 45 10 0 20 10   a group pick of the first objects at the points

@@ -1,0 +1,260 @@
+// The command table: which process each id starts, on which manager, and a run end to end
+// through the emulated host.
+#include <filesystem>
+#include <sstream>
+
+#include "Configuration.h"
+#include "Glue/vp_glued_joint.h"
+#include "GluingExecuteCommand.h"
+#include "GluingMng.h"
+#include "LibraryHelpers.h"
+#include "Resistance/vp_resistance_joint.h"
+#include "WeldingExecuteCommand.h"
+#include "WeldingFixture.h"
+#include "veltra/Scenario.h"
+#include "vp_check_welded_structures.h"
+#include "vp_cut_seams.h"
+#include "vp_seam_to_solid.h"
+#include "vp_seams_info.h"
+#include "vp_welded_joint.h"
+#include "vtapi/VtText.h"
+
+namespace bondara::test {
+namespace {
+
+enum class Manager { Welding, Gluing };
+
+struct TableEntry {
+  uint32_t id;
+  const std::type_info* process;
+  int caption;
+  WeldingSeamTypeEnum seamType;
+  Manager manager;
+  hlp22::SpecPropertyToolBarEnum toolBar;
+};
+
+constexpr hlp22::SpecPropertyToolBarEnum kEnter = hlp22::pnEnterEscHelp;
+
+const TableEntry kTable[] = {
+    {3, &typeid(SeamsInfoProcess), 10089, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+    {4, &typeid(CheckSeamsProcess), 10189, WeldingSeamTypeEnum::All, Manager::Welding, hlp22::pnEscHelp},
+    {5, &typeid(WeldedJointVisualProcess), 10344, WeldingSeamTypeEnum::Tee, Manager::Welding, kEnter},
+    {6, &typeid(WeldedJointVisualProcess), 10345, WeldingSeamTypeEnum::Angle, Manager::Welding, kEnter},
+    {7, &typeid(WeldedJointVisualProcess), 10346, WeldingSeamTypeEnum::Joint, Manager::Welding, kEnter},
+    {8, &typeid(WeldedJointVisualProcess), 10347, WeldingSeamTypeEnum::Overlap, Manager::Welding, kEnter},
+    {16, &typeid(SeamToSolidProcess), 10302, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+    {17, &typeid(CutSeamsProcess), 10422, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+    {18, &typeid(GluedJointVisualProcess), 10480, WeldingSeamTypeEnum::All, Manager::Gluing, kEnter},
+    {19, &typeid(ResistanceJointVisualProcess), 10541, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+    {989, &typeid(ResistanceJointVisualProcess), 10541, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+    {993, &typeid(GluedJointVisualProcess), 10480, WeldingSeamTypeEnum::All, Manager::Gluing, kEnter},
+    {996, &typeid(SeamToSolidProcess), 10302, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+    {998, &typeid(WeldedJointVisualProcess), 10001, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+    {999, &typeid(WeldedJointVisualProcess), 10001, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
+};
+
+class WeldingCommandsTest : public WeldingCodeTest {
+ protected:
+  static std::shared_ptr<WeldingCommand> CommandOf(uint32_t id) {
+    return std::dynamic_pointer_cast<WeldingCommand>(Command::getCommand(id));
+  }
+  std::string Caption() { return host().Process3DText(); }
+  static std::string Utf8(int id) { return vtapi::WideToUtf8(LoadString(id)); }
+};
+
+TEST_F(WeldingCommandsTest, EveryIdBuildsItsOwnProcessOnItsManager) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee();
+  for (const TableEntry& entry : kTable) {
+    SCOPED_TRACE(entry.id);
+    const auto command = CommandOf(entry.id);
+    ASSERT_TRUE(command);
+    WeldingMngPtr manager = command->createAppMngr(document);
+    ASSERT_TRUE(manager);
+    EXPECT_EQ(std::dynamic_pointer_cast<GluingMng>(manager) != nullptr, entry.manager == Manager::Gluing);
+    const auto process = std::dynamic_pointer_cast<StubProcess>(command->getProcess(manager));
+    ASSERT_TRUE(process);
+    const StubProcess& built = *process;
+    EXPECT_EQ(typeid(built), *entry.process);
+    EXPECT_EQ(process->getAppMng(), manager);
+    EXPECT_EQ(process->getProcessName(), LoadString(entry.caption));
+    EXPECT_FALSE(process->getProcessName().empty());
+    EXPECT_FALSE(process->getHint().empty());
+    EXPECT_EQ(process->getSpecToolBarType(), entry.toolBar);
+    if (auto joint = std::dynamic_pointer_cast<WeldedJointVisualProcess>(process)) {
+      EXPECT_EQ(joint->getSeamType(), entry.seamType);
+    }
+  }
+}
+
+TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
+  for (const TableEntry& entry : kTable) {
+    SCOPED_TRACE(entry.id);
+    const vtapi::IVeltraDocumentPtr confirmed = MakeTee();
+    ASSERT_TRUE(Command::runCommand(entry.id));
+    EXPECT_NE(Caption().find("\"" + Utf8(entry.caption) + "\" running"), std::string::npos) << Caption();
+    EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+    EXPECT_FALSE(host().IsProcess3DRunning());
+    EXPECT_FALSE(StoredConfiguration(confirmed).empty());
+
+    const vtapi::IVeltraDocumentPtr cancelled = MakeTee();
+    ASSERT_TRUE(Command::runCommand(entry.id));
+    host().Process3DPanelStep(Button(hlp22::pbEsc));
+    EXPECT_FALSE(host().IsProcess3DRunning());
+    EXPECT_EQ(StoredConfiguration(cancelled), L"");
+    EXPECT_EQ(vtapi::IUndo3DPtr(cancelled)->GetUndoCount(), 0);
+  }
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(WeldingCommandsTest, OtherIdsAreNotInTheTable) {
+  MakeTee();
+  for (uint32_t id : {0u, 1u, 2u, 9u, 10u, 14u, 15u, 20u, 990u, 992u, 994u, 997u, 1000u}) {
+    EXPECT_FALSE(Command::getCommand(id)) << id;
+    EXPECT_FALSE(Command::runCommand(id)) << id;
+  }
+  EXPECT_FALSE(host().IsProcess3DRunning());
+  EXPECT_TRUE(host().Messages().empty());
+  EXPECT_TRUE(host().Balloons().empty());
+}
+
+TEST_F(WeldingCommandsTest, AnIdKeepsItsCommandObjectAndTheRepeatedClassesHaveTheirOwn) {
+  EXPECT_EQ(Command::getCommand(7), Command::getCommand(7));
+  EXPECT_NE(Command::getCommand(998), Command::getCommand(999));
+  EXPECT_NE(Command::getCommand(16), Command::getCommand(996));
+  const vtapi::IVeltraDocumentPtr document = MakeTee();
+  const auto command = CommandOf(7);
+  const WeldingMngPtr first = command->createAppMngr(document), second = command->createAppMngr(document);
+  EXPECT_NE(first, second);
+  EXPECT_NE(command->getProcess(first), command->getProcess(second));
+}
+
+TEST_F(WeldingCommandsTest, ARunShowsTheProcessAndEnterStoresTheConfiguration) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee();
+  ASSERT_TRUE(Command::runCommand(7));
+  ASSERT_TRUE(host().IsProcess3DRunning());
+  EXPECT_NE(Caption().find("\"" + Utf8(10346) + "\" running"), std::string::npos) << Caption();
+  EXPECT_EQ(StoredConfiguration(document), L"");
+
+  EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+  EXPECT_FALSE(host().IsProcess3DRunning());
+  std::wstring defaults;
+  Configuration().saveXML(defaults);
+  EXPECT_EQ(StoredConfiguration(document), defaults);
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(WeldingCommandsTest, EscapeEndsWithoutStoringAnything) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee();
+  ASSERT_TRUE(Command::runCommand(18));
+  EXPECT_NE(Caption().find(Utf8(10480)), std::string::npos) << Caption();
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
+  EXPECT_FALSE(host().IsProcess3DRunning());
+  EXPECT_EQ(StoredConfiguration(document), L"");
+}
+
+TEST_F(WeldingCommandsTest, AStoredConfigurationIsReadAndWrittenBack) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee();
+  Configuration stored;
+  stored.m_seamsInfoParam = {3, mu_G, lu_M};
+  vtapi::IUserDataStoragePtr storage = StorageOf(document);
+  stored.writeConfig(storage, L"");
+  std::wstring text;
+  stored.saveXML(text);
+
+  ASSERT_TRUE(Command::runCommand(3));
+  host().Process3DPanelStep(Button(hlp22::pbEnter));
+  EXPECT_EQ(StoredConfiguration(document), text);
+}
+
+TEST_F(WeldingCommandsTest, ANewCommandEndsTheRunningOneAndAPartWorksToo) {
+  const vtapi::IVeltraDocumentPtr document = host().CreateDocument(vtapi::vtDocumentPart, L"Деталь");
+  ASSERT_TRUE(Command::runCommand(5));
+  ASSERT_TRUE(Command::runCommand(5));
+  EXPECT_NE(Caption().find(Utf8(10344)), std::string::npos) << Caption();
+  // The first process ended as cancelled: nothing stored.
+  EXPECT_EQ(StoredConfiguration(document), L"");
+  host().Process3DPanelStep(Button(hlp22::pbEnter));
+  EXPECT_FALSE(StoredConfiguration(document).empty());
+}
+
+TEST_F(WeldingCommandsTest, WithoutA3DDocumentNothingRuns) {
+  EXPECT_FALSE(Command::runCommand(7));
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (const TableEntry& entry : kTable) EXPECT_FALSE(Command::runCommand(entry.id)) << entry.id;
+  EXPECT_FALSE(host().IsProcess3DRunning());
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+// The built libraries loaded by the host, as a user runs the commands.
+class LoadedWeldingCommandsTest : public BondaraHostTest {
+ protected:
+  void SetUp() override {
+    BondaraHostTest::SetUp();
+    Install(seamline::test::BondaraKind::Real);
+    ASSERT_TRUE(LoadBondara());
+  }
+  void TearDown() override {
+    host().EndProcess3D();
+    BondaraHostTest::TearDown();
+  }
+};
+
+TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointAcrossSaving) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee(host());
+
+  ASSERT_TRUE(host().RunCommand(L"Bondara", 7));
+  EXPECT_NE(host().Process3DText().find(vtapi::WideToUtf8(BondaraText(10346))), std::string::npos);
+  host().Process3DPanelStep(Button(hlp22::pbEnter));
+  const std::wstring expected =
+      L"<Configuration Color=\"6008319\" WeldingBuildType=\"2\" CreateObj2D=\"true\" DrawSeam=\"true\" "
+      L"PathMode=\"1\">\n\t<MassParam></MassParam>\n\t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\" />\n"
+      L"</Configuration>\n";
+  EXPECT_EQ(StoredConfiguration(document), expected);
+
+  ASSERT_TRUE(host().RunCommand(L"Bondara", 18));
+  EXPECT_NE(host().Process3DText().find(vtapi::WideToUtf8(BondaraText(10480))), std::string::npos);
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
+  EXPECT_FALSE(host().IsProcess3DRunning());
+
+  const auto file = host().Paths().work / "tee-welded.model";
+  ASSERT_TRUE(host().SaveDocument(document, file));
+  std::wstring error;
+  vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  EXPECT_EQ(StoredConfiguration(reopened), expected);
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  ASSERT_TRUE(scenario.RunFile(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "welding-commands.scenario"))
+      << out.str();
+  const std::string text = out.str();
+  const std::string printed =
+      "> user-data BondaraConfiguration\n"
+      "  <Configuration Color=\"6008319\" WeldingBuildType=\"2\" CreateObj2D=\"true\" DrawSeam=\"true\" "
+      "PathMode=\"1\">\n"
+      "  \t<MassParam></MassParam>\n"
+      "  \t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\" />\n"
+      "  </Configuration>\n";
+  const size_t first = text.find(printed);
+  ASSERT_NE(first, std::string::npos) << text;
+  EXPECT_NE(text.find(printed, first + printed.size()), std::string::npos) << text;
+  EXPECT_NE(text.find("process \"" + vtapi::WideToUtf8(BondaraText(10346)) + "\" running"), std::string::npos);
+  EXPECT_NE(text.find("process \"" + vtapi::WideToUtf8(BondaraText(10480)) + "\" running"), std::string::npos);
+  for (const char* file : {"welded-tee.model", "welded-tee.step", "welded-tee.png"})
+    EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
+}
+
+TEST_F(LoadedWeldingCommandsTest, TheUserDataStepNamesAMissingValueAndNeedsAName) {
+  MakeTee(host());
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText("user-data BondaraConfiguration\n"));
+  EXPECT_NE(out.str().find("  (none)\n"), std::string::npos) << out.str();
+  EXPECT_FALSE(scenario.RunText("user-data\n"));
+}
+
+}  // namespace
+}  // namespace bondara::test
