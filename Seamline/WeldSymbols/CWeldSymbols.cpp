@@ -62,7 +62,9 @@ void* CWeldSymbols::GetTextDataOboznWeld(int32_t iTypeObozn) {
     case 1: return &textNoSt_;
     case 2: return &textOdin_;
     case 3: return &textUpr_;
-    default: return nullptr;  // the ISO model joins with its own class
+    case 4:
+    case 5: return &textISO_;
+    default: return nullptr;
   }
 }
 

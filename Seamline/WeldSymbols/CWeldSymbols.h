@@ -12,6 +12,7 @@
 #include "CDrawOboznSvHovISO.h"
 #include "CTextDopZnSvHov.h"
 #include "CTextOboznSvHov.h"
+#include "CTextOboznSvHovISO.h"
 #include "ParamFunkcLibOboznWeld.h"
 #include "ParamMacroObozn.h"
 #include "ParamView.h"
@@ -131,6 +132,7 @@ class CWeldSymbols : public CBaseProcess {
   CTextOboznSvHov& GetTextSt() { return textSt_; }
   CTextOboznSvHov& GetTextNoSt() { return textNoSt_; }
   CTextDopZnSvHov& GetTextOdin() { return textOdin_; }
+  CTextOboznSvHovISO& GetTextISO() { return textISO_; }
   int32_t GetTypeHablon() const { return iTypeHablon_; }
   void SetTypeHablon(int32_t kind) { iTypeHablon_ = kind; }
   int32_t GetRunCommand() const { return iRunCommand_; }
@@ -177,6 +179,7 @@ class CWeldSymbols : public CBaseProcess {
   CTextOboznSvHov textNoSt_;
   CTextDopZnSvHov textOdin_;
   TextUpr textUpr_;
+  CTextOboznSvHovISO textISO_;
   CDrawOboznSvHovISO drawISO_;
   DATA_PHYSICAL_OBJ stDataPhysical_{};
   CParamWeldSymbols* pCParamWeld_ = nullptr;

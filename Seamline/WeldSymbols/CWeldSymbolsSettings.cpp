@@ -100,6 +100,7 @@ void CWeldSymbols::ApplyTextSettings() {
   textSt_.SetSpZnHerTypeRObRTablSymRazd();
   textNoSt_.SetSpZnHerTypeRObRTablSymRazd();
   textOdin_.SetAttrSpaceDopZnTypeZnHerh(settings.lParCom1, settings.iTypeZnHerh);
+  textISO_.SetZnTypeZnHerh(settings.iTypeZnHerh);
 }
 
 // A new designation, or any designation in a 3D model: the settings file (or the defaults),

@@ -159,6 +159,7 @@ TEST_F(WeldSymbolsCommandTest, KindOfATemplateDesignationIsTheTemplatesKind) {
   command.SetTypeHablon(2);
   EXPECT_EQ(command.GetTypeOboznWeld(), 2);
   EXPECT_EQ(command.GetTextDataOboznWeld(2), static_cast<void*>(&command.GetTextOdin()));
+  for (const int32_t iso : {4, 5}) EXPECT_EQ(command.GetTextDataOboznWeld(iso), static_cast<void*>(&command.GetTextISO()));
   EXPECT_EQ(command.GetTextDataOboznWeld(7), nullptr);
 }
 

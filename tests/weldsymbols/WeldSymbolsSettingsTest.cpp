@@ -371,6 +371,12 @@ TEST_F(EditedDesignationTest, ModelDesignationBecomesADrawingDesignationByBitOrA
   EXPECT_FALSE(Prepare(200));
   EXPECT_EQ(g_CSeamline->GetLibError(), -4);
   EXPECT_EQ(QuestionsShown(), 2u);
+  // Each question is modal over the host main window, which is disabled while it runs.
+  for (const veltra::ShownWindow& window : host().Dialogs().Windows()) {
+    if (window.className != "QDialogQuestion") continue;
+    EXPECT_TRUE(window.modal);
+    EXPECT_FALSE(window.mainWindowEnabled);
+  }
 }
 
 }  // namespace

@@ -203,6 +203,11 @@ bool Scenario::RunStep(const std::string& line) {
     out_ << "  " << (loaded ? "loaded" : "not loaded") << "\n";
     return true;
   }
+  if (verb == "config-remove") {
+    std::error_code error;
+    std::filesystem::remove(host_.Paths().configurations / Rest(in), error);
+    return !error;
+  }
   if (verb == "config") {
     const std::string name = Rest(in);
     std::error_code error;

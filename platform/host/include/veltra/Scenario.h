@@ -10,6 +10,7 @@
 //                             parts-list, text, part, assembly, technology-assembly
 //   answer 7                  answer of the next message box
 //   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
+//   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
 //   command Сварника 229      run a library command
 //   state Сварника 200        query a command's state
 //   panel Сварника            ask for the context panel of the selection
