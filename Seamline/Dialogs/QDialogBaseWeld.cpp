@@ -39,10 +39,12 @@ QDialogBaseWeld::QDialogBaseWeld(QWidget* parent, CBaseProcess* pProcess, int id
     int32_t stored = 0;
     if (SaveLoadParamCommLibFileConfig(&stored, sizeof stored, false, 0, file)) m_Reset = stored;
   }
+  CreatePreviewDocument();
 }
 
 QDialogBaseWeld::~QDialogBaseWeld() {
   if (const wchar_t* file = ResetFileName()) SaveLoadParamCommLibFileConfig(&m_Reset, sizeof m_Reset, true, 0, file);
+  ClosePreviewDocument();
   m_pProcess = nullptr;
   sizeButton_ = nullptr;
 }

@@ -70,6 +70,8 @@ class QDialogBaseWeld : public QDialogBase {
   QWndProsmotr* GetWndProsmotr() { return m_wndProsm; }
   void SetWidtchFactor(double dksuTextShelf, double dksuTextBrench);
 
+  // Fills the preview leader from a text (nothing for a null text).
+  virtual void DrawTextOboznFunkc(CTextOboznSvHov* pTextTemp, const QComboBoxSL* pCBNumHov);
   virtual QPushButton* GetPushButton(slTypePushButton) { return nullptr; }
   virtual void UpdateViewProsmotrObozn() {}
   virtual void SetTextButton() {}
@@ -232,6 +234,20 @@ class QDialogBaseWeld : public QDialogBase {
   void ValidateDoubleRazm(QString& text, slTypeComboBox kind);
   void UpdateCurrentStrRazm(QString text, slTypeComboBox kind);
 
+  // -- the preview
+  vtapi::IVeltraDocument2DPtr& GetDocProsmotr() { return doc_Prosmotr_; }
+  vtapi::IBaseLeaderPtr& GetBaseLeaderProsmotr() { return baseLeader_Prosmotr_; }
+  vtapi::ILeaderPtr GetLeaderProsmotr() { return leader_Prosmotr_; }
+  vtapi::IBranchsPtr GetBranchsProsmotr() { return branchs_Prosmotr_; }
+  void BlokDrawTextObozn(QPushButton* qPB);
+  // Fills the hidden document's leader from the text (null: the working text) with the hidden
+  // document active for the moment, gives the library its active document back and clears the
+  // host's error state.
+  void RefreshPreviewDocument(CTextOboznSvHov* pTextTemp, const QComboBoxSL* pCBNumHov);
+  std::wstring GetStrInfoSvz(CTextOboznSvHov* pCTextObGost, int iSvz, bool bFullObozn);
+  int GetIdStrSvz(int iTypeSvz, int iSvz);
+  std::wstring GetStrVariable(const wchar_t* pwsParam, const wchar_t* pwsParam1, bool bNextParam, bool bDifferK);
+
   TabParWeldAndOther* TabPar() const;
   bool IsChecked(slTypePushButton type);
   void SetChecked(slTypePushButton type, bool checked);
@@ -250,6 +266,11 @@ class QDialogBaseWeld : public QDialogBase {
   bool m_bInitDialog = true;
   int32_t m_iWidthSpace = 4;
   int32_t m_Reset = 0;
+  vtapi::IVeltraDocument2DPtr doc_Prosmotr_;
+  vtapi::IBaseLeaderPtr baseLeader_Prosmotr_;
+  vtapi::ILeaderPtr leader_Prosmotr_;
+  vtapi::IBranchsPtr branchs_Prosmotr_;
+  std::vector<vtapi::IDrawingObjectPtr> previewMargins_;  // the margin lines of the last redraw
   bool bDraw_Prosmotr_ = true;
   bool bGost_ = true;
   QRect rectLeader_;
@@ -266,6 +287,12 @@ class QDialogBaseWeld : public QDialogBase {
   // The command's flag remembering the hidden parameters panel; null for dialogs without one.
   bool* NarrowFlag();
   void SetShelfPosition(int position);
+  void CreatePreviewDocument();
+  void ClosePreviewDocument();
+  bool CreateLeaderProsmotr();
+  static QString NumberText(const QComboBoxSL* pCBNumHov);
+  void SetBranchEndX(double x);
+  void FitPreviewView();
   void AddRoughnessSubmenu(QMenu& menu, int titleId, bool bUpDown);
   void FillLengthOrPitch(QComboBoxSL* comboBox, const char* list, const std::wstring& value);
   void SetupTextField(QTextEdit* textEdit, const std::wstring& text, int limit, int tipText, int tipTitle);

@@ -19,12 +19,18 @@ class TestWeldDialog : public QDialogBaseWeld {
   TestWeldDialog(CBaseProcess* process, int id);
 
   using QDialogBaseWeld::AddRoughnessEntry;
+  using QDialogBaseWeld::BlokDrawTextObozn;
   using QDialogBaseWeld::eventFilter;
   using QDialogBaseWeld::FillContextMenu;
   using QDialogBaseWeld::FilterRoughnessValues;
   using QDialogBaseWeld::FindSelectStrComboBox;
+  using QDialogBaseWeld::GetBranchsProsmotr;
+  using QDialogBaseWeld::GetDocProsmotr;
   using QDialogBaseWeld::GetIndexParamRazmerHov;
+  using QDialogBaseWeld::GetLeaderProsmotr;
   using QDialogBaseWeld::GetParamStandart;
+  using QDialogBaseWeld::GetStrInfoSvz;
+  using QDialogBaseWeld::GetStrVariable;
   using QDialogBaseWeld::GetTextFiltrTipHov;
   using QDialogBaseWeld::GetTypeCBLen;
   using QDialogBaseWeld::InitListStandart;
@@ -43,6 +49,7 @@ class TestWeldDialog : public QDialogBaseWeld {
   using QDialogBaseWeld::m_textTemp;
   using QDialogBaseWeld::MoveDlgParam;
   using QDialogBaseWeld::rectLeader_;
+  using QDialogBaseWeld::RefreshPreviewDocument;
   using QDialogBaseWeld::SetKategText;
   using QDialogBaseWeld::SetLenSeam;
   using QDialogBaseWeld::UpdateHag;
