@@ -16,11 +16,6 @@
 
 namespace {
 
-constexpr int kDialogStd = 1604;
-constexpr int kDialogNoStd = 1605;
-constexpr int kDialogOdin = 1606;
-constexpr int kDialogISO = 1607;
-
 const char* const kMarkSet = ":/images/res/Set.png";
 
 }  // namespace
@@ -206,9 +201,6 @@ void QDialogBaseWeld::FillContextMenu(QMenu& menu) {
 }
 
 void QDialogBaseWeld::AddRoughnessSubmenu(QMenu& menu, int titleId, bool bUpDown) {
-  static const char* const icons[2][3] = {
-      {":/images/res/icon83.ico", ":/images/res/icon85.ico", ":/images/res/icon87.ico"},
-      {":/images/res/icon63.ico", ":/images/res/icon84.ico", ":/images/res/icon86.ico"}};
   void (QDialogBaseWeld::*const handlers[2][3])() = {
       {&QDialogBaseWeld::OnHerohDown0, &QDialogBaseWeld::OnHerohDown1, &QDialogBaseWeld::OnHerohDown2},
       {&QDialogBaseWeld::OnHerohUp0, &QDialogBaseWeld::OnHerohUp1, &QDialogBaseWeld::OnHerohUp2}};
@@ -218,7 +210,7 @@ void QDialogBaseWeld::AddRoughnessSubmenu(QMenu& menu, int titleId, bool bUpDown
   const int current = GetZnHeroh(bUpDown);
   for (int kind = 0; kind < 3; ++kind) {
     QAction* action =
-        submenu->addAction(QIcon(icons[bUpDown][kind]), QLoadStr(32202 + kind), this, handlers[bUpDown][kind]);
+        submenu->addAction(RoughnessIcon(kind, bUpDown), QLoadStr(32202 + kind), this, handlers[bUpDown][kind]);
     if (kind == current) action->setFont(bold);
   }
 }

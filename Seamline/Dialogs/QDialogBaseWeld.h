@@ -4,6 +4,7 @@
 // leader picture, offers the dialog's context menu with its clear, reset, angle, shelf and
 // roughness actions, toggles the parameters panel, and keeps the sign, side and roughness
 // controls in step with the working text.
+#include <QIcon>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,13 @@ class QDialogBaseWeld : public QDialogBase {
     slPBMeniskUp = 19,
     slPBMeniskDown = 20,
   };
+
+  // Ids of the dialogs on this base whose behaviour the base tells apart.
+  static constexpr int kDialogStd = 1604;
+  static constexpr int kDialogNoStd = 1605;
+  static constexpr int kDialogOdin = 1606;
+  static constexpr int kDialogISO = 1607;
+  static constexpr int kDialogPodbor = 1615;
 
   // Bits of m_Reset: the groups the standard and non-standard dialogs clear on reset.
   static constexpr int32_t kResetParam = 0x1;
@@ -299,5 +307,9 @@ class QDialogBaseWeld : public QDialogBase {
   ParamTip* SelectedRow();
   void SetFieldText(slTypeComboBox kind, const QString& text);
   void ValidateField(slTypeComboBox kind, QString& text, bool integer);
+  // The roughness sign icon of a kind (0, 1, 2) and side; empty for another kind.
+  static QIcon RoughnessIcon(int iTypeZnHeroh, bool bUpDown);
+  void UpdateRemovalAndSmoothing(bool bRemovalClicked);
+  void ValidateAndRedraw(slTypeComboBox kind, QString& text, bool integer);
   void UpdateHideButton(slTypePushButton type, bool enable, bool& hidden, int textOff, int textOn, int title);
 };

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int kDialogOdin = 1606;
-constexpr int kDialogISO = 1607;
-constexpr int kDialogPodbor = 1615;
 constexpr int kKategLength = 63;
 constexpr int kSuffiksLength = 127;
 
@@ -487,6 +484,11 @@ void QDialogBaseWeld::ValidateField(slTypeComboBox kind, QString& text, bool int
     combo->ValidateDouble(text);
 }
 
+void QDialogBaseWeld::ValidateAndRedraw(slTypeComboBox kind, QString& text, bool integer) {
+  ValidateField(kind, text, integer);
+  UpdateViewProsmotrObozn();
+}
+
 void QDialogBaseWeld::OnValidateIntNum(QString text) {
   ValidateField(slCBNum, text, true);
   UpdateHideAll(text);
@@ -501,22 +503,10 @@ void QDialogBaseWeld::OnValidateDoubleHag(QString text) {
   m_textTemp.m_sHag = text.toStdWString();
   UpdateHag(true, true);
 }
-void QDialogBaseWeld::OnValidateIntOverlap(QString text) {
-  ValidateField(slCBOverlap, text, true);
-  UpdateViewProsmotrObozn();
-}
-void QDialogBaseWeld::OnValidateDoubleDepth(QString text) {
-  ValidateField(slCBDepth, text, false);
-  UpdateViewProsmotrObozn();
-}
-void QDialogBaseWeld::OnValidateDoubleMeniskUp(QString text) {
-  ValidateField(slCBMeniskUp, text, false);
-  UpdateViewProsmotrObozn();
-}
-void QDialogBaseWeld::OnValidateDoubleMeniskDown(QString text) {
-  ValidateField(slCBMeniskDown, text, false);
-  UpdateViewProsmotrObozn();
-}
+void QDialogBaseWeld::OnValidateIntOverlap(QString text) { ValidateAndRedraw(slCBOverlap, text, true); }
+void QDialogBaseWeld::OnValidateDoubleDepth(QString text) { ValidateAndRedraw(slCBDepth, text, false); }
+void QDialogBaseWeld::OnValidateDoubleMeniskUp(QString text) { ValidateAndRedraw(slCBMeniskUp, text, false); }
+void QDialogBaseWeld::OnValidateDoubleMeniskDown(QString text) { ValidateAndRedraw(slCBMeniskDown, text, false); }
 void QDialogBaseWeld::OnValidateDoubleRazmSUp(QString text) { ValidateDoubleRazm(text, slCBRazmSUp); }
 void QDialogBaseWeld::OnValidateDoubleRazmSDown(QString text) { ValidateDoubleRazm(text, slCBRazmSDown); }
 void QDialogBaseWeld::OnValidateDoubleRazmDUp(QString text) { ValidateDoubleRazm(text, slCBRazmDUp); }

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kDialogISO = 1607;
 // The host's text style in which the text under the branch is measured.
 constexpr int32_t kBranchTextStyle = 7;
 // The branch is left as it is for a text under it up to this width.

@@ -24,7 +24,6 @@ namespace {
 
 const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
 const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
-constexpr int kDialogISO = 1607;
 constexpr int kLastSeamDialog = 1605;
 constexpr int kRoughnessTextLength = 17;
 constexpr int kRoughnessRows = 10;
@@ -124,12 +123,16 @@ void QDialogBaseWeld::GetParamSing(QPushButton* noZHCButton, QPushButton* usilCB
 
 // -- roughness kind
 
-void QDialogBaseWeld::SetZnHerohButton(QPushButton* herCButton, int iTypeZnHeroh, bool bUpDown) {
+QIcon QDialogBaseWeld::RoughnessIcon(int iTypeZnHeroh, bool bUpDown) {
   static const char* const icons[2][3] = {
       {":/images/res/icon83.ico", ":/images/res/icon85.ico", ":/images/res/icon87.ico"},
       {":/images/res/icon63.ico", ":/images/res/icon84.ico", ":/images/res/icon86.ico"}};
   const bool known = iTypeZnHeroh >= 0 && iTypeZnHeroh <= 2;
-  herCButton->setIcon(known ? QIcon(icons[bUpDown][iTypeZnHeroh]) : QIcon());
+  return known ? QIcon(icons[bUpDown][iTypeZnHeroh]) : QIcon();
+}
+
+void QDialogBaseWeld::SetZnHerohButton(QPushButton* herCButton, int iTypeZnHeroh, bool bUpDown) {
+  herCButton->setIcon(RoughnessIcon(iTypeZnHeroh, bUpDown));
 }
 
 int QDialogBaseWeld::GetZnHeroh(bool bUpDown) {
@@ -197,21 +200,23 @@ static void ExcludeSide(bool clicked, bool& chosen, bool& other, QPushButton* ot
   other = false;
 }
 
-void QDialogBaseWeld::OnClickedZnakUsil() {
-  CTextDopZnSvHov& signs = m_textTemp.m_CDopZnHer;
-  ExcludeSide(IsChecked(slPBUsilUp), signs.m_bUsHvUp, signs.m_bNapUp, GetPushButton(slPBNaplUp));
-  ExcludeSide(IsChecked(slPBUsilDown), signs.m_bUsHvDown, signs.m_bNapDown, GetPushButton(slPBNaplDown));
+void QDialogBaseWeld::UpdateRemovalAndSmoothing(bool bRemovalClicked) {
+  CTextDopZnSvHov& s = m_textTemp.m_CDopZnHer;
+  const struct {
+    slTypePushButton clicked, other;
+    bool &chosen, &excluded;
+  } sides[] = {{bRemovalClicked ? slPBUsilUp : slPBNaplUp, bRemovalClicked ? slPBNaplUp : slPBUsilUp,
+                bRemovalClicked ? s.m_bUsHvUp : s.m_bNapUp, bRemovalClicked ? s.m_bNapUp : s.m_bUsHvUp},
+               {bRemovalClicked ? slPBUsilDown : slPBNaplDown, bRemovalClicked ? slPBNaplDown : slPBUsilDown,
+                bRemovalClicked ? s.m_bUsHvDown : s.m_bNapDown, bRemovalClicked ? s.m_bNapDown : s.m_bUsHvDown}};
+  for (const auto& side : sides)
+    ExcludeSide(IsChecked(side.clicked), side.chosen, side.excluded, GetPushButton(side.other));
   UpdateShowZNHer();
   UpdateViewProsmotrObozn();
 }
 
-void QDialogBaseWeld::OnClickedZnakNapl() {
-  CTextDopZnSvHov& signs = m_textTemp.m_CDopZnHer;
-  ExcludeSide(IsChecked(slPBNaplUp), signs.m_bNapUp, signs.m_bUsHvUp, GetPushButton(slPBUsilUp));
-  ExcludeSide(IsChecked(slPBNaplDown), signs.m_bNapDown, signs.m_bUsHvDown, GetPushButton(slPBUsilDown));
-  UpdateShowZNHer();
-  UpdateViewProsmotrObozn();
-}
+void QDialogBaseWeld::OnClickedZnakUsil() { UpdateRemovalAndSmoothing(true); }
+void QDialogBaseWeld::OnClickedZnakNapl() { UpdateRemovalAndSmoothing(false); }
 
 void QDialogBaseWeld::OnZnakDiametr() {
   m_textTemp.m_bZnakDim = IsChecked(slPBDiametr);
