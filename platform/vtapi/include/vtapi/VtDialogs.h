@@ -40,6 +40,11 @@ class IApplicationDialogsUtils : public IAPIObject {
   virtual bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) = 0;
   // Disables the main window while a library window runs, and enables it again.
   virtual void EnableMainWindow(bool enable) = 0;
+  // Draw into the native window of the id: a 2D document, a drawing file, a text (the window is
+  // cleared by a text of one space). False when the window or what to draw is not found.
+  virtual bool DrawDocumentToWindow(uintptr_t window, const IVeltraDocumentPtr& document) = 0;
+  virtual bool DrawFileToWindow(uintptr_t window, const std::wstring& fullFileName) = 0;
+  virtual bool ShowTextToWindow(uintptr_t window, const std::wstring& text) = 0;
 };
 VTAPI_SMART_PTR(IApplicationDialogsUtils);
 
