@@ -1,8 +1,12 @@
 // The frame in which the host draws a drawing file, and the host's drawing into native windows.
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QToolTip>
 #include <filesystem>
 
 #include "DialogFixture.h"
+#include "QButtonViewDoc.h"
 #include "QFrameView.h"
 #include "SLConfigFiles.h"
 
@@ -84,6 +88,66 @@ TEST_F(DocumentPreviewWidgetsTest, AFrameWithoutFileIsCleared) {
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls.back().caption, L" ");
   EXPECT_FALSE(HasInk(frame));
+}
+
+TEST_F(DocumentPreviewWidgetsTest, AButtonRendersOnItsFirstPaintAndAfterAResize) {
+  const fs::path file = SavedDrawing("button.vcd");
+  QWidget picker;
+  picker.resize(400, 300);
+  auto* button = new QButtonViewDoc(&picker, QString::fromStdWString(file.wstring()), "С2", "Стыковое", 3);
+  QRect place(10, 20, 109, 99);
+  button->Update(place);
+  EXPECT_EQ(button->geometry(), place);
+  EXPECT_EQ(button->GetIndexButton(), 3);
+  EXPECT_TRUE(Calls("draw-file").empty()) << "nothing is drawn before the first paint";
+  picker.show();
+  (void)button->grab();
+  EXPECT_EQ(Calls("draw-file").size(), 1u);
+  (void)button->grab();
+  EXPECT_EQ(Calls("draw-file").size(), 1u);
+  EXPECT_TRUE(HasInk(*button));
+  (void)button->grab();
+  EXPECT_EQ(Calls("draw-file").size(), 1u) << "the picture is kept";
+  QRect larger(10, 20, 149, 119);
+  button->Update(larger);
+  (void)button->grab();
+  EXPECT_EQ(Calls("draw-file").size(), 2u);
+}
+
+TEST_F(DocumentPreviewWidgetsTest, TheButtonsTooltipShowsOncePerEntryIntoItsZone) {
+  settings().lParCom = 0x2 | 0x8;
+  QWidget picker;
+  picker.resize(400, 300);
+  auto* button = new QButtonViewDoc(&picker, QString(), "С2", "Стыковое", 0);
+  QRect place(0, 0, 99, 79);
+  button->Update(place);
+  picker.show();
+  EXPECT_TRUE(button->toolTip().isEmpty());
+  const auto move = [&](QPoint point) {
+    QMouseEvent event(QEvent::MouseMove, point, button->mapToGlobal(point), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &event);
+  };
+  move({20, 65});
+  EXPECT_TRUE(QToolTip::text().startsWith("<img src=':/images/res/info.png'>  <b>С2</b><br><br>Стыковое"));
+  QToolTip::showText(QPoint(300, 300), "marker", &picker);
+  move({22, 66});
+  EXPECT_EQ(QToolTip::text(), "marker") << "not again within the zone";
+  move({70, 20});
+  move({20, 65});
+  EXPECT_TRUE(QToolTip::text().startsWith("<img")) << "again after leaving the zone";
+}
+
+TEST_F(DocumentPreviewWidgetsTest, TheButtonPassesKeysOnAndSignalsDoubleClicks) {
+  QButtonViewDoc button(nullptr, QString(), "С2", "", 0);
+  int doubleClicks = 0;
+  QObject::connect(&button, &QButtonViewDoc::doubleClicked, [&doubleClicks] { ++doubleClicks; });
+  QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&button, &click);
+  EXPECT_EQ(doubleClicks, 1);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QCoreApplication::sendEvent(&button, &key);
+  EXPECT_FALSE(key.isAccepted());
 }
 
 }  // namespace
