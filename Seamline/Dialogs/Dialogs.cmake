@@ -27,6 +27,7 @@ set(SEAMLINE_DIALOG_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseWeldPreview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QFrameView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QButtonViewDoc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QWndProsmotr.cpp
 )
 # Until the parameter database editors bring the value-list editor, its entry only loads the list.
 if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/../DatabaseEditors/QDialogEditListValue.h)

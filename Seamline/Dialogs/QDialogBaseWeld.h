@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,15 @@ class QDialogBaseWeld : public QDialogBase {
   void InitFiltrTypeTip(QButtonGroup* groupTipFiltr, QPushButton* allFRButton, QPushButton* cFRButton,
                         QPushButton* uFRButton, QPushButton* tFRButton, QPushButton* nFRButton, QPushButton* pFRButton);
   QWndProsmotr* GetWndProsmotr() { return m_wndProsm; }
+  CBaseProcess* GetProcess() const { return m_pProcess; }
+  void setVisible(bool visible) override;
+  // Opens the preview window (with bCreate and a drawable preview) or deletes it; the dialog
+  // keeps the focus.
+  void CreateDeleteWndProsmotr(bool bCreate, bool bToView);
+  // Redraws the preview: the hidden document's leader and the window's panes.
+  void DrawTextObozn(const std::wstring& wsRazdelLib, CTextOboznSvHov* pTextTemp, const QComboBoxSL* pCBNumHov);
+  // The preview window closed by the user: forgotten, and the preview button told.
+  void OnWndProsmotrClosed(QWndProsmotr* window);
   void SetWidtchFactor(double dksuTextShelf, double dksuTextBrench);
 
   // Fills the preview leader from a text (nothing for a null text).
@@ -139,6 +149,7 @@ class QDialogBaseWeld : public QDialogBase {
   void OnUpdateStrHerUp(QString text);
   void OnUpdateStrHerDown(QString text);
   void OnClearRazmer();
+  void OnShowWndProsmotr();
   void OnRightClickNum(const QPoint& pos);
   void OnRightClickHerUp(const QPoint& pos);
   void OnRightClickHerDown(const QPoint& pos);
@@ -251,7 +262,8 @@ class QDialogBaseWeld : public QDialogBase {
   // Fills the hidden document's leader from the text (null: the working text) with the hidden
   // document active for the moment, gives the library its active document back and clears the
   // host's error state.
-  void RefreshPreviewDocument(CTextOboznSvHov* pTextTemp, const QComboBoxSL* pCBNumHov);
+  void RefreshPreviewDocument(CTextOboznSvHov* pTextTemp, const QComboBoxSL* pCBNumHov,
+                              const std::function<void()>& drawWindow = nullptr);
   std::wstring GetStrInfoSvz(CTextOboznSvHov* pCTextObGost, int iSvz, bool bFullObozn);
   int GetIdStrSvz(int iTypeSvz, int iSvz);
   std::wstring GetStrVariable(const wchar_t* pwsParam, const wchar_t* pwsParam1, bool bNextParam, bool bDifferK);
@@ -298,6 +310,8 @@ class QDialogBaseWeld : public QDialogBase {
   void CreatePreviewDocument();
   void ClosePreviewDocument();
   bool CreateLeaderProsmotr();
+  // Whether the preview window shows seam and edge fragments besides the designation.
+  bool IsPreviewWithFragments();
   static QString NumberText(const QComboBoxSL* pCBNumHov);
   void SetBranchEndX(double x);
   void FitPreviewView();

@@ -8,10 +8,12 @@
 
 #include "CBaseProcess.h"
 #include "CSeamline.h"
+#include "CWeldSymbols.h"
 #include "ParamMacroObozn.h"
 #include "ParamView.h"
 #include "QComboBoxSL.h"
 #include "QDialogBaseWeld.h"
+#include "QWndProsmotr.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -69,19 +71,75 @@ bool QDialogBaseWeld::CreateLeaderProsmotr() {
   return true;
 }
 
+void QDialogBaseWeld::setVisible(bool visible) {
+  QDialogBase::setVisible(visible);
+  if (visible && !m_wndProsm) OnShowWndProsmotr();
+}
+
+bool QDialogBaseWeld::IsPreviewWithFragments() {
+  const bool seamDialog = slHelpID_ == kDialogStd || slHelpID_ == kDialogNoStd || slHelpID_ == kDialogISO;
+  auto* command = dynamic_cast<CWeldSymbols*>(m_pProcess);
+  if (!seamDialog || !command) return true;
+  return slHelpID_ == kDialogStd && command->GetTypeOboznWeld() == 0 && g_CSeamline &&
+         g_CSeamline->IsFolderConstrWeldSeam(command->GetTextSt().m_sStandart.c_str());
+}
+
+void QDialogBaseWeld::OnShowWndProsmotr() {
+  QPushButton* preview = GetPushButton(slPBprosmotr);
+  ParamView* view = m_pProcess ? m_pProcess->GetParamView() : nullptr;
+  if (!preview || !view) return;
+  view->iGeomHov = preview->isChecked() ? (view->iGeomHov | 0x1) : (view->iGeomHov & ~0x1);
+  const bool seamDialog = slHelpID_ == kDialogStd || slHelpID_ == kDialogNoStd || slHelpID_ == kDialogISO;
+  if (QPushButton* document = seamDialog ? GetPushButton(slPBDocprosmotr) : nullptr) {
+    view->iGeomHov = document->isChecked() ? (view->iGeomHov | 0x2) : (view->iGeomHov & ~0x2);
+    document->setEnabled(preview->isChecked());
+  }
+  CreateDeleteWndProsmotr((view->iGeomHov & 0x1) != 0, IsPreviewWithFragments());
+  UpdateViewProsmotrObozn();
+}
+
+void QDialogBaseWeld::CreateDeleteWndProsmotr(bool bCreate, bool bToView) {
+  if (bCreate && bDraw_Prosmotr_) {
+    if (!m_wndProsm) {
+      m_wndProsm = new QWndProsmotr(this, this, bToView);
+      m_wndProsm->show();
+    }
+  } else if (m_wndProsm) {
+    delete m_wndProsm;
+    m_wndProsm = nullptr;
+  }
+  activateWindow();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void QDialogBaseWeld::OnWndProsmotrClosed(QWndProsmotr* window) {
+  if (window != m_wndProsm) return;
+  m_wndProsm = nullptr;
+  emit signalOffView();
+}
+
+void QDialogBaseWeld::DrawTextObozn(const std::wstring& wsRazdelLib, CTextOboznSvHov* pTextTemp,
+                                    const QComboBoxSL* pCBNumHov) {
+  if (!m_wndProsm || !doc_Prosmotr_) return;
+  RefreshPreviewDocument(pTextTemp, pCBNumHov,
+                         [this, &wsRazdelLib] { m_wndProsm->DrawTextAndFrwHow(doc_Prosmotr_, wsRazdelLib); });
+}
+
 void QDialogBaseWeld::BlokDrawTextObozn(QPushButton* qPB) {
   if (!qPB || bDraw_Prosmotr_) return;
   qPB->setChecked(false);
   qPB->setEnabled(false);
 }
 
-void QDialogBaseWeld::RefreshPreviewDocument(CTextOboznSvHov* pTextTemp, const QComboBoxSL* pCBNumHov) {
+void QDialogBaseWeld::RefreshPreviewDocument(CTextOboznSvHov* pTextTemp, const QComboBoxSL* pCBNumHov,
+                                             const std::function<void()>& drawWindow) {
   if (!doc_Prosmotr_ || !g_CSeamline) return;
   vtapi::IVeltraDocumentPtr docOld = g_CSeamline->GetActivateDocViewing();
   if (!docOld) return;
   vtapi::IVeltraDocumentPtr(doc_Prosmotr_)->Activate();
   DrawTextOboznFunkc(pTextTemp ? pTextTemp : &m_textTemp, pCBNumHov);
   if (baseLeader_Prosmotr_) vtapi::IDrawingObjectPtr(baseLeader_Prosmotr_)->Update();
+  if (drawWindow) drawWindow();
   g_CSeamline->SetActivateDocAfterViewing(docOld);
   if (vtapi::IVeltraErrorPtr error = g_VeltraApp ? g_VeltraApp->GetError() : nullptr) error->Clear();
 }

@@ -28,6 +28,8 @@ const std::pair<Dialog::slTypePushButton, const char*> kButtons[] = {
     {Dialog::slPBDiametr, "pbDiametr"},
     {Dialog::slPBMeniskUp, "pbMeniskUp"},
     {Dialog::slPBMeniskDown, "pbMeniskDown"},
+    {Dialog::slPBprosmotr, "pbProsmotr"},
+    {Dialog::slPBDocprosmotr, "pbDocProsmotr"},
 };
 
 }  // namespace
@@ -98,6 +100,8 @@ TestWeldDialog::TestWeldDialog(CBaseProcess* process, int id) : QDialogBaseWeld(
   on("pbMeniskUp", &QDialogBaseWeld::OnMeniskUp);
   on("pbMeniskDown", &QDialogBaseWeld::OnMeniskDown);
   on("pbSize", &QDialogBaseWeld::OnSetSizeDialog);
+  on("pbProsmotr", &QDialogBaseWeld::OnShowWndProsmotr);
+  connect(this, &QDialogBaseWeld::signalOffView, buttons[slPBprosmotr], &QPushButton::click);
   connect(roughnessUp, &QComboBox::editTextChanged, this, &QDialogBaseWeld::OnUpdateStrHerUp);
   connect(roughnessDown, &QComboBox::editTextChanged, this, &QDialogBaseWeld::OnUpdateStrHerDown);
 }

@@ -19,7 +19,8 @@ class NativeWindowContent final : public QObject {
   explicit NativeWindowContent(QWidget* widget) : QObject(widget), widget_(widget) { widget->installEventFilter(this); }
 
   static NativeWindowContent& Of(QWidget* widget) {
-    if (auto* content = widget->findChild<NativeWindowContent*>(QString(), Qt::FindDirectChildrenOnly)) return *content;
+    for (QObject* child : widget->children())
+      if (auto* content = dynamic_cast<NativeWindowContent*>(child)) return *content;
     return *new NativeWindowContent(widget);
   }
   void ShowDocument(Node& root) {
@@ -67,7 +68,8 @@ bool Application::DrawDocumentToWindow(uintptr_t window, const vtapi::IVeltraDoc
 bool Application::DrawFileToWindow(uintptr_t window, const std::wstring& fullFileName) {
   QWidget* widget = WidgetOf(window);
   std::string error;
-  vtapi::IVeltraDocumentPtr document = widget ? OpenDocumentFile(fullFileName, false, error) : nullptr;
+  vtapi::IVeltraDocumentPtr document =
+      widget ? OpenDocumentFile(std::filesystem::path(vtapi::WideToUtf8(fullFileName)), false, error) : nullptr;
   Drawing* drawing = document ? static_cast<Document*>(document.get())->GetDrawing() : nullptr;
   dialogs.RecordUtilityCall({"draw-file", fullFileName, false, drawing != nullptr});
   if (!drawing) return false;
