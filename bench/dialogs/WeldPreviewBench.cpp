@@ -3,9 +3,7 @@
 // Aimed at under 16 ms.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFrame>
-#include <cstdlib>
 
 #include "BenchHost.h"
 #include "CWeldSymbols.h"
@@ -53,12 +51,3 @@ void BM_PreviewRedrawAfterKeystroke(benchmark::State& state) {
 BENCHMARK(BM_PreviewRedrawAfterKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
