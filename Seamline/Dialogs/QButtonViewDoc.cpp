@@ -18,7 +18,8 @@ constexpr int32_t kTipsWithIcon = 1 << 3;
 QString ComposeToolTip(const QString& caption, const QString& text) {
   const int32_t tips = g_CSeamline ? g_CSeamline->GetParLib().lParCom : 0;
   if (!(tips & kTipsWithTitle)) return text;
-  const QString titled = QStringLiteral("<b>%1</b><br><br>%2").arg(caption, text);
+  // The caption is a fragment's file name: shown as text, never read as markup.
+  const QString titled = QStringLiteral("<b>%1</b><br><br>%2").arg(caption.toHtmlEscaped(), text);
   return tips & kTipsWithIcon ? QStringLiteral("<img src=':/images/res/info.png'>  ") + titled : titled;
 }
 

@@ -137,6 +137,20 @@ TEST_F(DocumentPreviewWidgetsTest, TheButtonsTooltipShowsOncePerEntryIntoItsZone
   EXPECT_TRUE(QToolTip::text().startsWith("<img")) << "again after leaving the zone";
 }
 
+TEST_F(DocumentPreviewWidgetsTest, AFileNameInTheTooltipIsText) {
+  settings().lParCom = 0x2;
+  QWidget picker;
+  picker.resize(200, 100);
+  auto* button = new QButtonViewDoc(&picker, QString(), "С2<img src=x>", "Стыковое", 0);
+  QRect place(0, 0, 99, 79);
+  button->Update(place);
+  picker.show();
+  QMouseEvent event(QEvent::MouseMove, QPointF(20, 65), button->mapToGlobal(QPointF(20, 65)), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(button, &event);
+  EXPECT_EQ(QToolTip::text(), "<b>С2&lt;img src=x&gt;</b><br><br>Стыковое");
+}
+
 TEST_F(DocumentPreviewWidgetsTest, TheButtonPassesKeysOnAndSignalsDoubleClicks) {
   QButtonViewDoc button(nullptr, QString(), "С2", "", 0);
   int doubleClicks = 0;
