@@ -21,6 +21,13 @@ set(SEAMLINE_DIALOG_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInfoLib.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseParam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseWeld.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseWeldSigns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseWeldInputs.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseWeldPreview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QFrameView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QButtonViewDoc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QWndProsmotr.cpp
 )
 # Until the parameter database editors bring the value-list editor, its entry only loads the list.
 if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/../DatabaseEditors/QDialogEditListValue.h)

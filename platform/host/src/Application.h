@@ -97,6 +97,10 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   bool ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) override;
   bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) override;
   void EnableMainWindow(bool enable) override { dialogs.SetMainWindowEnabled(enable); }
+  // (ApplicationNativeWindows.cpp)
+  bool DrawDocumentToWindow(uintptr_t window, const vtapi::IVeltraDocumentPtr& document) override;
+  bool DrawFileToWindow(uintptr_t window, const std::wstring& fullFileName) override;
+  bool ShowTextToWindow(uintptr_t window, const std::wstring& text) override;
 
   // -- state shared with the host's other objects
   HostDialogs dialogs;

@@ -446,6 +446,7 @@ void HostDialogs::QueueSpecialTextChoice(bool confirmed, const std::wstring& tex
 }
 void HostDialogs::QueueColorChoice(bool confirmed, uint32_t color) { player_->colorChoices.emplace_back(confirmed, color); }
 const std::vector<UtilityCall>& HostDialogs::UtilityCalls() const { return player_->utilityCalls; }
+void HostDialogs::RecordUtilityCall(UtilityCall call) { player_->utilityCalls.push_back(std::move(call)); }
 
 namespace {
 template <class T>

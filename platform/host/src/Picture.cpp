@@ -476,4 +476,23 @@ bool WritePictures(Node& root, const std::filesystem::path& base, std::string& e
   return true;
 }
 
+QImage RenderPicture(Node& root, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  const Rect area = SheetArea(root);
+  const double width = area.x2 - area.x1, height = area.y2 - area.y1;
+  if (size.isEmpty() || width <= 0 || height <= 0) return image;
+  const double scale = std::min(size.width() / width, size.height() / height);
+  QImage fitted(std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale)),
+                QImage::Format_RGB32);
+  fitted.fill(Qt::white);
+  {
+    QPainter painter(&fitted);
+    Paint(painter, root, area, scale);
+  }
+  QPainter painter(&image);
+  painter.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);
+  return image;
+}
+
 }  // namespace veltra

@@ -1,6 +1,8 @@
 #pragma once
 // Pictures of a 2D document: every view at its place, scale and angle on the sheet, drawn
 // into <base>.svg and <base>.png (4 pixels a millimetre).
+#include <QImage>
+#include <QSize>
 #include <filesystem>
 #include <string>
 
@@ -9,5 +11,7 @@
 namespace veltra {
 
 bool WritePictures(Node& root, const std::filesystem::path& base, std::string& error);
+// The views of the document fitted into an image of the size, on white.
+QImage RenderPicture(Node& root, const QSize& size);
 
 }  // namespace veltra

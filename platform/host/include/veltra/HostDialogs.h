@@ -42,7 +42,9 @@ struct ShownWindow {
 
 // A call of the host's dialogs utility.
 struct UtilityCall {
-  std::string kind;  // "sign", "symbol", "text", "special-text", "colour"
+  // "sign", "symbol", "text", "special-text", "colour"; drawing into a native window:
+  // "draw-document" (caption: the document's name), "draw-file" (the file), "show-text"
+  std::string kind;
   std::wstring caption;
   bool parentIsMainWindow = false;
   bool confirmed = false;
@@ -105,6 +107,7 @@ class HostDialogs {
   void QueueSpecialTextChoice(bool confirmed, const std::wstring& text);
   void QueueColorChoice(bool confirmed, uint32_t color);
   const std::vector<UtilityCall>& UtilityCalls() const;
+  void RecordUtilityCall(UtilityCall call);
 
   // Used by the host's dialogs utility object.
   SignChoice NextSignChoice(const std::string& kind, uintptr_t parent);

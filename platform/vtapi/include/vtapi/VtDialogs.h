@@ -42,6 +42,11 @@ class IApplicationDialogsUtils : public IAPIObject {
   virtual void EnableMainWindow(bool enable) = 0;
   // Asks the user for one line of text under the prompt; empty when cancelled.
   virtual std::wstring AskText(uintptr_t parentWindow, const std::wstring& prompt) = 0;
+  // Draw into the native window of the id: a 2D document, a drawing file, a text (the window is
+  // cleared by a text of one space). False when the window or what to draw is not found.
+  virtual bool DrawDocumentToWindow(uintptr_t window, const IVeltraDocumentPtr& document) = 0;
+  virtual bool DrawFileToWindow(uintptr_t window, const std::wstring& fullFileName) = 0;
+  virtual bool ShowTextToWindow(uintptr_t window, const std::wstring& text) = 0;
 };
 VTAPI_SMART_PTR(IApplicationDialogsUtils);
 
