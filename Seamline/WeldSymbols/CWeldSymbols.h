@@ -16,6 +16,11 @@
 #include "ParamFunkcLibOboznWeld.h"
 #include "ParamMacroObozn.h"
 #include "ParamView.h"
+#include "SLPropCtrlArrowType.h"
+#include "SLPropCtrlInsert.h"
+#include "SLPropCtrlLeaderParams.h"
+#include "SLPropCtrlMaterial.h"
+#include "SLPropCtrlSlideBox.h"
 #include "vtapi/VtAPI.h"
 
 class CParamWeldSymbols;
@@ -214,6 +219,12 @@ class CWeldSymbols : public CBaseProcess {
   double yi_ = 0;
   std::vector<DATA_LEN_OBJ> arrLenObj_;
   std::vector<int32_t> arrStyleLineSeam_;
+  // The panel controls the command has so far; they are bound to a panel when its tab is built.
+  SLPropCtrlArrowType ctrlArrowType_;
+  SLPropCtrlMaterial ctrlMaterial_;
+  SLPropCtrlLeaderParams ctrlLeaderParams_;
+  SLPropCtrlInsert ctrlInsert_;
+  SLPropCtrlSlideBox ctrlSlideBox_;
   // The text part of the settings file as last read: the records the text models are
   // filled from and written into (standard, non-standard, identical seams, ISO).
   ParamMacroObozn arrParText_[4] = {};
