@@ -50,6 +50,7 @@ class ModelUserObject final
   int32_t GetFeatureType() override { return vtapi::kUserObjectFeatureType; }
   vtapi::IFeaturePtr GetOwnerFeature() override;
   void SetOwnerFeatureId(vtapi::ObjectId id) { ownerFeatureId_ = id; }
+  vtapi::ObjectId OwnerFeatureId() const { return ownerFeatureId_; }
 
   static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
   void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
