@@ -1,11 +1,14 @@
 // The designation walker of the command process base: every macro object of every view of the
 // active drawing (every designation object of a 3D model's top part) is handed to the callee
 // of the walk's purpose, which decides itself whether the object is one of its designations.
+#include <utility>
+
 #include "CBaseProcess.h"
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "QDialogBase.h"
 #include "SLHelpers.h"
+#include "vtapi/VtFeature.h"
 
 namespace {
 
@@ -14,6 +17,44 @@ constexpr int kWalkConstructionText = 32330;
 constexpr int kWalkDesignationText = 30467;
 constexpr int kWalkFailedWarning = 31371;
 constexpr int32_t kConstructionCommand = 202;
+
+// A library feature left out of the model is counted again while the scope lasts, and left out
+// again however the scope ends.
+class IncludedFeatureScope {
+ public:
+  explicit IncludedFeatureScope(vtapi::IFeaturePtr feature) {
+    if (!feature || feature->GetFeatureType() != vtapi::kUserObjectFeatureType || !feature->IsExcluded()) return;
+    feature_ = std::move(feature);
+    feature_->SetExcluded(false);
+  }
+  ~IncludedFeatureScope() {
+    if (feature_) feature_->SetExcluded(true);
+  }
+  IncludedFeatureScope(const IncludedFeatureScope&) = delete;
+  IncludedFeatureScope& operator=(const IncludedFeatureScope&) = delete;
+
+ private:
+  vtapi::IFeaturePtr feature_;
+};
+
+// The top part's designation objects, those of the edited feature among them.
+vtapi::IModelObjectCollectionPtr DesignationObjects3D(const vtapi::IFeaturePtr& editedFeature) {
+  const IncludedFeatureScope included(editedFeature);
+  vtapi::IVeltraDocument3DPtr document = g_CSeamline->Get3Doc();
+  vtapi::IPart3DPtr top = document ? vtapi::IAPIObjectPtr(document->GetTopPart()) : nullptr;
+  return top ? top->GetObjects(vtapi::vt3d_UserDesignationObject3D) : nullptr;
+}
+
+// With an edited feature, an object is edited when its own feature is owned by that feature;
+// without one, when it is the edited 3D macro.
+bool IsEditedObject3D(const vtapi::IFeaturePtr& editedFeature, const vtapi::IMacroObject3DPtr& editMacro3D,
+                      const vtapi::IVeltraAPIObjectPtr& object) {
+  if (editedFeature) {
+    const vtapi::IFeaturePtr own = vtapi::IAPIObjectPtr(object);
+    return own && vtapi::IsSameObject(own->GetOwnerFeature(), editedFeature);
+  }
+  return editMacro3D && vtapi::IsSameObject(editMacro3D, object);
+}
 
 vtapi::ICancelableProgressBarPtr NewProgressBar(slTypeLoadParamObozn typeLoad) {
   vtapi::IProgressBarServicePtr service = g_VeltraApp ? vtapi::IAPIObjectPtr(g_VeltraApp) : nullptr;
@@ -95,9 +136,8 @@ bool CBaseProcess::WalkView(slTypeLoadParamObozn typeLoad, const vtapi::IViewPtr
 
 bool CBaseProcess::WalkModel(slTypeLoadParamObozn typeLoad, vtapi::ICancelableProgressBarPtr& bar, void* pvInParam,
                              void* pvInOutParam, void* pvClassFuc) {
-  vtapi::IVeltraDocument3DPtr document = g_CSeamline->Get3Doc();
-  vtapi::IPart3DPtr top = document ? vtapi::IAPIObjectPtr(document->GetTopPart()) : nullptr;
-  vtapi::IModelObjectCollectionPtr objects = top ? top->GetObjects(vtapi::vt3d_UserDesignationObject3D) : nullptr;
+  const vtapi::IFeaturePtr editedFeature = m_editCompObj ? vtapi::IAPIObjectPtr(m_editCompObj) : nullptr;
+  vtapi::IModelObjectCollectionPtr objects = DesignationObjects3D(editedFeature);
   const int32_t count = objects ? objects->GetCount() : 0;
   if (count == 0) return false;
   StartBar(bar, count);
@@ -109,7 +149,7 @@ bool CBaseProcess::WalkModel(slTypeLoadParamObozn typeLoad, vtapi::ICancelablePr
     if (!param || !param->GetParamData(bytes)) {
       failed = true;
     } else {
-      const bool bEditObj = m_editMacro3D && vtapi::IsSameObject(m_editMacro3D, object);
+      const bool bEditObj = IsEditedObject3D(editedFeature, m_editMacro3D, object);
       failed = !RunFuncParamAllObozn(typeLoad, nullptr, object, bEditObj, pvInParam, pvInOutParam, pvClassFuc) ||
                failed;
     }

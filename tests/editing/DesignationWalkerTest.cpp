@@ -5,6 +5,8 @@
 #include "CDataMacro.h"
 #include "EditingFixture.h"
 #include "QDialogBase.h"
+#include "veltra/HostFeatures.h"
+#include "vtapi/VtFeature.h"
 
 namespace seamline::test {
 namespace {
@@ -174,6 +176,70 @@ TEST_F(DesignationWalkerTest, AModelHandsOverItsDesignationObjectsWithReadablePa
   CDataMacro reread;
   ASSERT_EQ(process_.GetParamObjToDataMacro(object, reread), 0);
   EXPECT_EQ(static_cast<uint32_t>(reread.GetParData()->lParamAll), kParamAllMadeIn3D);
+}
+
+// A composite designation under edit, left out of the model: the walk counts it again to reach
+// its designations and leaves it out again however the walk ends.
+class EditedFeatureWalkTest : public DesignationWalkerTest {
+ protected:
+  void SetUp() override {
+    DesignationWalkerTest::SetUp();
+    part_ = host().CreateDocument(vtapi::vtDocumentPart);
+    application_.InitParamSeamline();
+    model_ = part_;
+    composite_ = model_->NewUserObject(vtapi::vt3d_UserDesignationCompObj, nullptr);
+    composite_->SetExcluded(true);
+    process_.m_editCompObj = composite_;
+  }
+  vtapi::IModelObjectPtr Designation3D(bool readable, bool owned) {
+    auto object = model_->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+    if (readable)
+      vtapi::IWeldingParamPtr(vtapi::IUserObject3DPtr(object)->GetParameters())->SetParamData(Bytes(Record(0, 0)));
+    if (owned) {
+      EXPECT_TRUE(veltra::SetOwnerFeature(object, composite_));
+    }
+    return object;
+  }
+  int32_t ListedDesignations() {
+    vtapi::IPart3DPtr top = vtapi::IAPIObjectPtr(vtapi::IVeltraDocument3DPtr(part_)->GetTopPart());
+    return top->GetObjects(vtapi::vt3d_UserDesignationObject3D)->GetCount();
+  }
+
+  vtapi::IVeltraDocumentPtr part_;
+  vtapi::IModel3DPtr model_;
+  vtapi::IModelObjectPtr composite_;
+};
+
+TEST_F(EditedFeatureWalkTest, ItsDesignationsAreWalkedAsEditedAndItStaysExcluded) {
+  Designation3D(true, true);
+  Designation3D(true, false);
+  ASSERT_EQ(vtapi::IFeaturePtr(vtapi::IAPIObjectPtr(composite_))->GetFeatureType(), 105);
+  EXPECT_EQ(ListedDesignations(), 1);  // what an excluded feature owns does not count
+  EXPECT_TRUE(process_.LoadParamAllObozn(slGetCountAndMassSvHovNum, nullptr, nullptr, nullptr));
+  ASSERT_EQ(process_.visits.size(), 2u);
+  EXPECT_TRUE(process_.visits[0].edited);
+  EXPECT_FALSE(process_.visits[1].edited);
+  EXPECT_TRUE(composite_->IsExcluded());
+  EXPECT_EQ(ListedDesignations(), 1);
+  EXPECT_FALSE(Warned());
+}
+
+TEST_F(EditedFeatureWalkTest, AFailingObjectLeavesItExcluded) {
+  Designation3D(false, true);
+  process_.LoadParamAllObozn(slGetCountAndMassSvHovNum, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(process_.visits.empty());
+  EXPECT_TRUE(Warned());
+  EXPECT_TRUE(composite_->IsExcluded());
+}
+
+TEST_F(EditedFeatureWalkTest, AWalkFindingNothingLeavesItExcludedAndAnIncludedOneIncluded) {
+  process_.LoadParamAllObozn(slGetCountAndMassSvHovNum, nullptr, nullptr, nullptr);
+  EXPECT_TRUE(process_.visits.empty());
+  EXPECT_FALSE(Warned());
+  EXPECT_TRUE(composite_->IsExcluded());
+  composite_->SetExcluded(false);
+  process_.LoadParamAllObozn(slGetCountAndMassSvHovNum, nullptr, nullptr, nullptr);
+  EXPECT_FALSE(composite_->IsExcluded());
 }
 
 }  // namespace

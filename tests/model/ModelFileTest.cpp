@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "TeeFixture.h"
+#include "veltra/HostFeatures.h"
+#include "vtapi/VtFeature.h"
 
 namespace seamline::test {
 namespace {
@@ -23,6 +25,9 @@ class ModelFileTest : public TeeTest {
     auto folder = Model()->NewUserFolder(L"Швы", nullptr);
     user->SetFolder(folder);
     user->SetSeamList({7, 9});
+    auto composite = Model()->NewUserObject(vtapi::vt3d_UserDesignationCompObj, nullptr);
+    vtapi::IUserParametersPtr(composite)->SetLibraryAttributes(L"Libs/Bondara/libBondara.vlb", L"Bondara", 999);
+    veltra::SetOwnerFeature(seam, composite);
     seam->SetName(L"Шов 1");
     vtapi::IPart3DPtr(base_)->SetSag(0.0123456789);
     vtapi::IPart3DPtr(base_)->SetVariable({L"K", 1.0 / 3.0, L""});
@@ -56,6 +61,9 @@ std::string ModelFileTest::Dump(const vtapi::IVeltraDocumentPtr& document) {
     out << id << " " << vtapi::IVeltraAPIObjectPtr(object)->GetObjectType() << " " << vtapi::WideToUtf8(object->GetName())
         << " " << object->IsHidden() << object->IsExcluded() << " part " << object->GetPart()->GetId();
     if (auto owner = object->GetOwner()) out << " owner " << owner->GetId();
+    if (vtapi::IFeaturePtr feature = vtapi::IAPIObjectPtr(object)) {
+      if (auto owner = feature->GetOwnerFeature()) out << " owner-feature " << vtapi::IModelObjectPtr(vtapi::IAPIObjectPtr(owner))->GetId();
+    }
     if (vtapi::IModelGeometryPtr geometry = object) {
       MbCartPoint3D point;
       if (geometry->GetPoint(point)) out << " point " << point.x << " " << point.y << " " << point.z;
@@ -102,6 +110,7 @@ TEST_F(ModelFileTest, TeeReopensWithEveryObjectValueAndShape) {
   EXPECT_EQ(reopened->GetDocumentType(), vtapi::vtDocumentAssembly);
   EXPECT_EQ(reopened->GetFileName(), L"Тавр");
   EXPECT_EQ(Dump(reopened), Dump(document_));
+  EXPECT_NE(Dump(reopened).find(" owner-feature "), std::string::npos);  // the seam keeps its composite
   // Saved again, the file no longer changes; new objects get new ids.
   const auto again = root_ / "again.model";
   ASSERT_TRUE(host().SaveModel(reopened, again, error));

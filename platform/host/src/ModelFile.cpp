@@ -101,7 +101,9 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
         << " command=" << user->GetCommandNumber() << " icon=" << Quoted(user->GetIcon())
         << " color=" << user->GetColor() << " modified=" << user->GetModifiedCount() << " folder=" << user->FolderId()
         << " product=" << Quoted(user->GetProductDataKey())
-        << " seams=" << Ids(user->GetSeamList()) << " data=" << Hex(user->GetUserData()) << "\n";
+        << " seams=" << Ids(user->GetSeamList()) << " data=" << Hex(user->GetUserData());
+    if (user->OwnerFeatureId() != 0) out << " owner=" << user->OwnerFeatureId();
+    out << "\n";
     WriteVariables(out, user->GetId(), user->GetVariables());
   } else if (auto* construction = ModelImpl<ModelConstruction>(object)) {
     if (type == vtapi::vt3d_curve3D)
@@ -152,6 +154,7 @@ class Fields {
   // Splits "kind key=value ..."; false when the line is not of that form.
   bool Parse(const std::string& line, std::string& problem);
   const std::string& Kind() const { return kind_; }
+  bool Has(const std::string& key) const { return values_.contains(key); }
   std::optional<std::string> Raw(const std::string& key, std::string& problem) const;
   bool Text(const std::string& key, std::wstring& value, std::string& problem) const;
   template <class T>
@@ -516,6 +519,8 @@ bool ModelReader::ReadUser(const Fields& f, std::string& problem) {
       !f.Whole("modified", modified, problem) || !f.Whole("folder", folder, problem) ||
       !f.IdList("seams", seams, problem) || !f.Bytes("data", data, problem) || !NewId(id, problem))
     return false;
+  vtapi::ObjectId owner = 0;  // only an owned object has the field
+  if (f.Has("owner") && !f.Whole("owner", owner, problem)) return false;
   const auto kind = static_cast<vtapi::VeltraAPIObjectTypeEnum>(type);
   if (kind != vtapi::vt3d_UserDesignationObject3D && kind != vtapi::vt3d_UserDesignationCompObj &&
       kind != vtapi::vt3d_UserObjectOperation) {
@@ -533,6 +538,7 @@ bool ModelReader::ReadUser(const Fields& f, std::string& problem) {
   user->SetColor(color);
   user->SetModifiedCount(modified);
   user->SetFolderId(folder);
+  user->SetOwnerFeatureId(owner);
   user->SetSeamList(seams);
   user->SetUserData(data);
   return true;

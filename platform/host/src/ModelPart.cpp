@@ -1,6 +1,9 @@
 #include "ModelPart.h"
 
+#include <algorithm>
+
 #include "ModelBody.h"
+#include "vtapi/VtFeature.h"
 
 namespace veltra {
 
@@ -8,8 +11,21 @@ ModelPart::ModelPart(Model3D& model, vtapi::ObjectId id, ModelPart* parent, bool
                      const MbPlacement3D& placement)
     : ModelObjectImpl(model, id, this, vtapi::vt3d_part), parent_(parent), assembly_(assembly), placement_(placement) {}
 
+namespace {
+
+bool OwnedByExcludedFeature(const vtapi::IModelObjectPtr& object) {
+  const vtapi::IFeaturePtr feature = vtapi::IAPIObjectPtr(object);
+  const vtapi::IFeaturePtr owner = feature ? feature->GetOwnerFeature() : nullptr;
+  return owner && owner->IsExcluded();
+}
+
+}  // namespace
+
+// What an excluded feature owns does not count in the model, so the part does not list it.
 vtapi::IModelObjectCollectionPtr ModelPart::GetObjects(vtapi::VeltraAPIObjectTypeEnum type) {
-  return MakeCollection(Model().ObjectsInPart(this, type));
+  std::vector<vtapi::IModelObjectPtr> found = Model().ObjectsInPart(this, type);
+  std::erase_if(found, OwnedByExcludedFeature);
+  return MakeCollection(std::move(found));
 }
 
 vtapi::IModelObjectCollectionPtr ModelPart::GetEntityCollection(vtapi::VeltraAPIObjectTypeEnum type) {

@@ -9,6 +9,7 @@ ModelUserObject::ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* 
                                  vtapi::VeltraAPIObjectTypeEnum type)
     : ModelObjectImpl(model, id, part, type),
       designation_(IsDesignation(type)),
+      composite_(type == vtapi::vt3d_UserDesignationCompObj),
       productDataKey_(designation_ ? L"designation-" + std::to_wstring(id) : std::wstring()) {}
 
 bool ModelUserObject::IsDesignation(vtapi::VeltraAPIObjectTypeEnum type) {
@@ -16,8 +17,14 @@ bool ModelUserObject::IsDesignation(vtapi::VeltraAPIObjectTypeEnum type) {
 }
 
 bool ModelUserObject::Offers(vtapi::IAPIObjectIID id) const {
+  if (id == vtapi::IUserDesignationCompObj::IID) return composite_;
   return designation_ || (id != vtapi::IUserObject3D::IID && id != vtapi::IWeldingParam::IID &&
                           id != vtapi::IMacroObject3D::IID);
+}
+
+vtapi::IFeaturePtr ModelUserObject::GetOwnerFeature() {
+  if (ownerFeatureId_ == 0) return nullptr;
+  return vtapi::IFeaturePtr(vtapi::IAPIObjectPtr(Model().FindObjectById(ownerFeatureId_)));
 }
 
 vtapi::IAPIObjectPtr ModelUserObject::GetParameters() {

@@ -9,13 +9,15 @@
 
 #include "LibraryObject.h"
 #include "Model3D.h"
+#include "vtapi/VtFeature.h"
 
 namespace veltra {
 
 // A designation also answers as a macro and holds its parameter bytes.
 class ModelUserObject final
     : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
-                                           vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D>> {
+                                           vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
+                                           vtapi::IUserDesignationCompObj, vtapi::IFeature>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
@@ -44,6 +46,12 @@ class ModelUserObject final
     return true;
   }
 
+  // IFeature: a user object is a feature of the library kind; its owner is set by the host.
+  int32_t GetFeatureType() override { return vtapi::kUserObjectFeatureType; }
+  vtapi::IFeaturePtr GetOwnerFeature() override;
+  void SetOwnerFeatureId(vtapi::ObjectId id) { ownerFeatureId_ = id; }
+  vtapi::ObjectId OwnerFeatureId() const { return ownerFeatureId_; }
+
   static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
   void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
   vtapi::ObjectId FolderId() const { return folderId_; }
@@ -58,7 +66,9 @@ class ModelUserObject final
   int32_t modifiedCount_ = 0;
   std::vector<vtapi::ModelVariable> variables_;
   vtapi::ObjectId folderId_ = 0;
+  vtapi::ObjectId ownerFeatureId_ = 0;
   bool designation_;
+  bool composite_;
   std::wstring productDataKey_;
   DesignationParamData paramData_;
 
