@@ -68,6 +68,9 @@ bool TestProcess::runProcess() {
   hlp22::ProcessTool& tool = getProcessTool();
   tool.createTab(1, true, true);
   tool.initPropertyControl(tool.createEdit(vtapi::vtControlEditLength), kEditControl);
+  vtapi::IPropertyColorPtr color = tool.createColor();
+  if (color) color->SetColor(0x0080FF);
+  tool.initPropertyControl(color, kColorControl, false);
   return ProcessBase::runProcess();
 }
 
@@ -93,8 +96,9 @@ bool TestProcess::OnButtonUpdate(int32_t id, bool& enable, int&) {
 
 bool TestProcess::OnChangeControlValue(const vtapi::IPropertyControlPtr& control) {
   vtapi::IPropertyEditPtr edit = control;
-  log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " +
-                 std::to_string(std::lround(edit ? edit->GetValue() : 0)));
+  vtapi::IPropertyColorPtr color = control;
+  const long value = color ? static_cast<long>(color->GetColor()) : std::lround(edit ? edit->GetValue() : 0);
+  log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " + std::to_string(value));
   return true;
 }
 

@@ -48,6 +48,7 @@ enum ControlTypeEnum : int32_t {
   vtControlEditPoint = 21,
   vtControlBmpList = 24,
   vtControlEditCheckBox = 29,
+  vtControlColor = 30,
   vtControlGroupBegin = 34,
   vtControlGroupEnd = 35,
   vtControlTwinSwitcher = 36,
@@ -220,6 +221,15 @@ class IPropertyCheckBox : public IPropertyControl {
   virtual void SetVisualStyle(vtCheckBoxVisualStyleEnum style) = 0;
 };
 VTAPI_SMART_PTR(IPropertyCheckBox);
+
+// A colour control: the colour the user picked, as 0xRRGGBB.
+class IPropertyColor : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(749);
+  virtual uint32_t GetColor() = 0;
+  virtual void SetColor(uint32_t color) = 0;
+};
+VTAPI_SMART_PTR(IPropertyColor);
 
 class IPropertyTwinSwitcher : public IPropertyControl {
  public:
