@@ -21,7 +21,8 @@ bool Logged(const std::vector<std::string>& log, const std::string& entry) {
 TEST_F(ProcessTest, ColourControlShowsItsColourAndHandsTheUsersColourToTheLibrary) {
   std::shared_ptr<TestProcess> process = StartProcess();
   ASSERT_TRUE(host().IsProcess3DRunning());
-  EXPECT_NE(host().ControlText(kColorControl).find("colour 101"), std::string::npos) << host().ControlText(kColorControl);
+  EXPECT_NE(host().ControlText(kColorControl).find("colour 101"), std::string::npos)
+      << host().ControlText(kColorControl);
   EXPECT_NE(host().ControlText(kColorControl).find("colour=#0080FF"), std::string::npos);
 
   host().Process3DPanelStep(ControlValue(kColorControl, L"#ff8000"));
@@ -38,6 +39,26 @@ TEST_F(ProcessTest, ColourControlShowsItsColourAndHandsTheUsersColourToTheLibrar
   EXPECT_EQ(std::count_if(log_.begin(), log_.end(),
                           [](const std::string& entry) { return entry.rfind("OnChangeControlValue 101", 0) == 0; }),
             1);
+}
+
+TEST_F(ProcessTest, LineStyleListShowsTheSelectedCurveStyleAndRefusesOthers) {
+  std::shared_ptr<TestProcess> process = StartProcess();
+  ASSERT_TRUE(host().IsProcess3DRunning());
+  EXPECT_NE(host().ControlText(kStyleControl).find("line-style 102"), std::string::npos)
+      << host().ControlText(kStyleControl);
+  EXPECT_NE(host().ControlText(kStyleControl).find("curve-style=1"), std::string::npos);
+
+  host().Process3DPanelStep(ControlValue(kStyleControl, L"3"));
+  EXPECT_TRUE(Logged(log_, "OnChangeControlValue 102 3"));
+  vtapi::IPropertyLineStyleListPtr style = process->getProcessTool().getPropertyControl(kStyleControl);
+  ASSERT_TRUE(style);
+  EXPECT_EQ(style->GetCurveStyle(), 3);
+
+  for (const wchar_t* refused : {L"0", L"-2", L"x", L"1234567"})
+    host().Process3DPanelStep(ControlValue(kStyleControl, refused));
+  style->SetCurveStyle(0);
+  EXPECT_EQ(style->GetCurveStyle(), 3) << "no style below 1";
+  EXPECT_NE(host().ControlText(kStyleControl).find("curve-style=3"), std::string::npos);
 }
 
 }  // namespace

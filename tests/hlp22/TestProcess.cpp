@@ -71,6 +71,7 @@ bool TestProcess::runProcess() {
   vtapi::IPropertyColorPtr color = tool.createColor();
   if (color) color->SetColor(0x0080FF);
   tool.initPropertyControl(color, kColorControl, false);
+  tool.initPropertyControl(tool.createStyleList(vtapi::vtControlLineStyle), kStyleControl, false);
   return ProcessBase::runProcess();
 }
 
@@ -97,7 +98,10 @@ bool TestProcess::OnButtonUpdate(int32_t id, bool& enable, int&) {
 bool TestProcess::OnChangeControlValue(const vtapi::IPropertyControlPtr& control) {
   vtapi::IPropertyEditPtr edit = control;
   vtapi::IPropertyColorPtr color = control;
-  const long value = color ? static_cast<long>(color->GetColor()) : std::lround(edit ? edit->GetValue() : 0);
+  vtapi::IPropertyLineStyleListPtr style = control;
+  long value = std::lround(edit ? edit->GetValue() : 0);
+  if (color) value = static_cast<long>(color->GetColor());
+  if (style) value = style->GetCurveStyle();
   log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " + std::to_string(value));
   return true;
 }

@@ -1,6 +1,8 @@
 // The colour control of a property panel: the user gives a colour as #RRGGBB; the panel text
-// shows it the same way.
+// shows it the same way. The line-style list: the user gives a curve style's number.
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "PanelControl.h"
 
@@ -35,6 +37,19 @@ std::string PanelControl::DescribeColor() const {
   char text[16];
   std::snprintf(text, sizeof text, " colour=#%06X", static_cast<unsigned>(color_));
   return text;
+}
+
+void PanelControl::SetCurveStyle(int32_t style) {
+  if (style >= 1) curveStyle_ = style;
+}
+
+bool PanelControl::SetCurveStyleFromUser(const std::wstring& value) {
+  const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+  if (value.empty() || value.size() > 6 || !std::all_of(value.begin(), value.end(), isDigit)) return false;
+  const int32_t style = std::stoi(value);
+  if (style < 1) return false;
+  curveStyle_ = style;
+  return true;
 }
 
 }  // namespace veltra

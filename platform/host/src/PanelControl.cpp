@@ -39,6 +39,7 @@ const std::map<vtapi::ControlTypeEnum, const char*> kKindNames = {
     {vtapi::vtControlGroupEnd, "group-end"},      {vtapi::vtControlTwinSwitcher, "switcher"},
     {vtapi::vtControlPreviewText, "preview"},     {vtapi::vtControlBasePoint, "base-point"},
     {vtapi::vtControlLinkButton, "link-button"},  {vtapi::vtControlColor, "colour"},
+    {vtapi::vtControlLineStyle, "line-style"},
     {kToolBarKind, "tool-bar"},
 };
 
@@ -72,6 +73,7 @@ vtapi::IAPIObjectIID KindInterface(vtapi::ControlTypeEnum kind) {
     case vtControlBasePoint: return IPropertyBasePoint::IID;
     case vtControlLinkButton: return IPropertyLinkButton::IID;
     case vtControlColor: return IPropertyColor::IID;
+    case vtControlLineStyle: return IPropertyLineStyleList::IID;
     default: return kind == kToolBarKind ? IPropertyToolBar::IID : 0;
   }
 }
@@ -188,6 +190,7 @@ vtapi::IAPIObject* PanelControl::Interface(vtapi::IAPIObjectIID id) {
     case IPropertyBasePoint::IID: return static_cast<IPropertyBasePoint*>(this);
     case IPropertyLinkButton::IID: return static_cast<IPropertyLinkButton*>(this);
     case IPropertyColor::IID: return static_cast<IPropertyColor*>(this);
+    case IPropertyLineStyleList::IID: return static_cast<IPropertyLineStyleList*>(this);
     default: return nullptr;
   }
 }
@@ -353,6 +356,7 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
   if (kind_ == vtapi::vtControlSpinInt) return ParseInt(value, intValue_);
   if (IsNumberKind(kind_)) return ParseNumber(value, value_);
   if (kind_ == vtapi::vtControlColor) return SetColorFromUser(value);
+  if (kind_ == vtapi::vtControlLineStyle) return SetCurveStyleFromUser(value);
   int32_t number = 0;
   if (kind_ == vtapi::vtControlCheckBox && ParseInt(value, number) && (number == 0 || number == 1)) {
     checked_ = number == 1;
@@ -424,6 +428,7 @@ std::string PanelControl::Describe() {
   }
   if (kind_ == vtControlGrid) text += std::string(gridFlags_[0] ? " header" : "") + (gridFlags_[1] ? " editable" : "") + DescribeGrid();
   if (kind_ == vtControlColor) text += DescribeColor();
+  if (kind_ == vtControlLineStyle) text += " curve-style=" + std::to_string(curveStyle_);
   text += DescribeButtons("button ", buttons_) + DescribeButtons("side ", additionButtons_);
   if (menu_) text += " menu=" + std::to_string(menu_->GetItemCount());
   return text;
