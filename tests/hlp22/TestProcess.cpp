@@ -68,6 +68,10 @@ bool TestProcess::runProcess() {
   hlp22::ProcessTool& tool = getProcessTool();
   tool.createTab(1, true, true);
   tool.initPropertyControl(tool.createEdit(vtapi::vtControlEditLength), kEditControl);
+  vtapi::IPropertyColorPtr color = tool.createColor();
+  if (color) color->SetColor(0x0080FF);
+  tool.initPropertyControl(color, kColorControl, false);
+  tool.initPropertyControl(tool.createStyleList(vtapi::vtControlLineStyle), kStyleControl, false);
   return ProcessBase::runProcess();
 }
 
@@ -93,8 +97,12 @@ bool TestProcess::OnButtonUpdate(int32_t id, bool& enable, int&) {
 
 bool TestProcess::OnChangeControlValue(const vtapi::IPropertyControlPtr& control) {
   vtapi::IPropertyEditPtr edit = control;
-  log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " +
-                 std::to_string(std::lround(edit ? edit->GetValue() : 0)));
+  vtapi::IPropertyColorPtr color = control;
+  vtapi::IPropertyLineStyleListPtr style = control;
+  long value = std::lround(edit ? edit->GetValue() : 0);
+  if (color) value = static_cast<long>(color->GetColor());
+  if (style) value = style->GetCurveStyle();
+  log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " + std::to_string(value));
   return true;
 }
 

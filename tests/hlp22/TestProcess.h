@@ -17,6 +17,8 @@ constexpr int32_t kTestMenu = 500;
 constexpr int32_t kMenuFirst = 501;
 constexpr int32_t kMenuSecond = 502;
 constexpr int32_t kEditControl = 100;
+constexpr int32_t kColorControl = 101;
+constexpr int32_t kStyleControl = 102;
 constexpr int32_t kManipulatorId = 10411;
 constexpr int32_t kValueEditId = 10412;
 

@@ -38,7 +38,9 @@ const std::map<vtapi::ControlTypeEnum, const char*> kKindNames = {
     {vtapi::vtControlEditCheckBox, "edit-check"}, {vtapi::vtControlGroupBegin, "group"},
     {vtapi::vtControlGroupEnd, "group-end"},      {vtapi::vtControlTwinSwitcher, "switcher"},
     {vtapi::vtControlPreviewText, "preview"},     {vtapi::vtControlBasePoint, "base-point"},
-    {vtapi::vtControlLinkButton, "link-button"},  {kToolBarKind, "tool-bar"},
+    {vtapi::vtControlLinkButton, "link-button"},  {vtapi::vtControlColor, "colour"},
+    {vtapi::vtControlLineStyle, "line-style"},
+    {kToolBarKind, "tool-bar"},
 };
 
 // The interface ids a control of each kind answers to besides IPropertyControl.
@@ -70,6 +72,8 @@ vtapi::IAPIObjectIID KindInterface(vtapi::ControlTypeEnum kind) {
     case vtControlPreviewText: return IPropertyPreviewText::IID;
     case vtControlBasePoint: return IPropertyBasePoint::IID;
     case vtControlLinkButton: return IPropertyLinkButton::IID;
+    case vtControlColor: return IPropertyColor::IID;
+    case vtControlLineStyle: return IPropertyLineStyleList::IID;
     default: return kind == kToolBarKind ? IPropertyToolBar::IID : 0;
   }
 }
@@ -185,6 +189,8 @@ vtapi::IAPIObject* PanelControl::Interface(vtapi::IAPIObjectIID id) {
     case IPropertyPreviewText::IID: return static_cast<IPropertyPreviewText*>(this);
     case IPropertyBasePoint::IID: return static_cast<IPropertyBasePoint*>(this);
     case IPropertyLinkButton::IID: return static_cast<IPropertyLinkButton*>(this);
+    case IPropertyColor::IID: return static_cast<IPropertyColor*>(this);
+    case IPropertyLineStyleList::IID: return static_cast<IPropertyLineStyleList*>(this);
     default: return nullptr;
   }
 }
@@ -349,6 +355,8 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
   }
   if (kind_ == vtapi::vtControlSpinInt) return ParseInt(value, intValue_);
   if (IsNumberKind(kind_)) return ParseNumber(value, value_);
+  if (kind_ == vtapi::vtControlColor) return SetColorFromUser(value);
+  if (kind_ == vtapi::vtControlLineStyle) return SetCurveStyleFromUser(value);
   int32_t number = 0;
   if (kind_ == vtapi::vtControlCheckBox && ParseInt(value, number) && (number == 0 || number == 1)) {
     checked_ = number == 1;
@@ -419,6 +427,8 @@ std::string PanelControl::Describe() {
     if (toolBar_) text += " tool-bar:" + DescribeButtons("", PanelControl::From(toolBar_)->buttons_);
   }
   if (kind_ == vtControlGrid) text += std::string(gridFlags_[0] ? " header" : "") + (gridFlags_[1] ? " editable" : "") + DescribeGrid();
+  if (kind_ == vtControlColor) text += DescribeColor();
+  if (kind_ == vtControlLineStyle) text += " curve-style=" + std::to_string(curveStyle_);
   text += DescribeButtons("button ", buttons_) + DescribeButtons("side ", additionButtons_);
   if (menu_) text += " menu=" + std::to_string(menu_->GetItemCount());
   return text;

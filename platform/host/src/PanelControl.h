@@ -37,7 +37,8 @@ class PanelControl final
       public vtapi::IPropertyGroupEnd, public vtapi::IPropertySeparator, public vtapi::IPropertyBmpList,
       public vtapi::IPropertyLinkButton, public vtapi::IPropertyTextButton, public vtapi::IPropertyEditList,
       public vtapi::IPropertyGrid, public vtapi::IPropertySlideBox, public vtapi::IPropertyBasePoint,
-      public vtapi::IPropertyControlTips {
+      public vtapi::IPropertyControlTips, public vtapi::IPropertyColor,
+      public vtapi::IPropertyLineStyleList {
  public:
   PanelControl(Application& app, vtapi::ControlTypeEnum kind);
   ~PanelControl() override;
@@ -156,6 +157,14 @@ class PanelControl final
   void SetPointsSet(int32_t set) override { pointsSet_ = set; }
   void SetValue(int32_t value) override { intValue_ = value; }
 
+  // IPropertyColor
+  uint32_t GetColor() override { return color_; }
+  void SetColor(uint32_t color) override { color_ = color & 0xFFFFFFu; }
+
+  // IPropertyLineStyleList
+  int32_t GetCurveStyle() override { return curveStyle_; }
+  void SetCurveStyle(int32_t style) override;
+
   // IPropertyControlTips
   std::wstring GetHint() override { return hint_; }
   void SetHint(const std::wstring& hint) override { hint_ = hint; }
@@ -180,6 +189,9 @@ class PanelControl final
   std::string DescribeValue();
   std::string DescribeItems();
   std::string DescribeGrid();
+  bool SetColorFromUser(const std::wstring& value);
+  std::string DescribeColor() const;
+  bool SetCurveStyleFromUser(const std::wstring& value);
 
   Application& app_;
   int references_ = 0;
@@ -226,6 +238,8 @@ class PanelControl final
   int32_t pointsSet_ = -1;
   std::wstring hint_;
   std::wstring tips_;
+  uint32_t color_ = 0;
+  int32_t curveStyle_ = 1;
 };
 
 // Writes a number as the host shows it: shortest form, "." as decimal point, whatever the locale.

@@ -65,6 +65,8 @@ class ProcessTool {
   vtapi::IPropertyCheckBoxPtr createCheckBox() { return createControl(vtapi::vtControlCheckBox); }
   vtapi::IPropertyEditListPtr createEditList() { return createControl(vtapi::vtControlEditList); }
   vtapi::IPropertyMultiButtonPtr createMultiButton(vtapi::ButtonTypeEnum type);
+  vtapi::IPropertyColorPtr createColor() { return createControl(vtapi::vtControlColor); }
+  vtapi::IPropertyLineStyleListPtr createStyleList(vtapi::ControlTypeEnum kind) { return createControl(kind); }
   // Gives the control its id and the caption of the id's text; with tips, also the hint and
   // the tips standing under the next two ids.
   bool initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, bool tips = true);

@@ -48,6 +48,8 @@ enum ControlTypeEnum : int32_t {
   vtControlEditPoint = 21,
   vtControlBmpList = 24,
   vtControlEditCheckBox = 29,
+  vtControlColor = 30,
+  vtControlLineStyle = 31,
   vtControlGroupBegin = 34,
   vtControlGroupEnd = 35,
   vtControlTwinSwitcher = 36,
@@ -220,6 +222,24 @@ class IPropertyCheckBox : public IPropertyControl {
   virtual void SetVisualStyle(vtCheckBoxVisualStyleEnum style) = 0;
 };
 VTAPI_SMART_PTR(IPropertyCheckBox);
+
+// A colour control: the colour the user picked, as 0xRRGGBB.
+class IPropertyColor : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(749);
+  virtual uint32_t GetColor() = 0;
+  virtual void SetColor(uint32_t color) = 0;
+};
+VTAPI_SMART_PTR(IPropertyColor);
+
+// A list of the host's curve styles: the number of the style selected (1 and above).
+class IPropertyLineStyleList : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(750);
+  virtual int32_t GetCurveStyle() = 0;
+  virtual void SetCurveStyle(int32_t style) = 0;
+};
+VTAPI_SMART_PTR(IPropertyLineStyleList);
 
 class IPropertyTwinSwitcher : public IPropertyControl {
  public:
