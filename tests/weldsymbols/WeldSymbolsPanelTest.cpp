@@ -1,5 +1,7 @@
 // The designation panel of command 200: tool bar, prompt, phantom, tab 30157 with its controls
 // and their refresh by designation kind, and the handlers, read back from the host's panel.
+#include <QListWidget>
+
 #include "WeldSymbolsFixture.h"
 
 namespace seamline::test {
@@ -265,6 +267,20 @@ TEST_F(WeldSymbolsPanelTest, TextPreviewAndItsShowButtons) {
   EXPECT_FALSE(Contains(buttons, "30217(")) << buttons;
 }
 
+TEST_F(WeldSymbolsPanelTest, WidthFactorItemsOfTheTextMenuAreOnlyForStandardKinds) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  Settings([](ParamLibCommand& p) { p.lIndexTip = 2; });
+  using Kind = veltra::ProcessEvent::Kind;
+  host().QueueProcessEvent({Kind::UserMenuCommand, 0, 0, 0, false, 30206, 42258, {}});
+  Run(200);
+  const std::vector<std::string>& transcript = host().Transcript();
+  EXPECT_NE(std::ranges::find(transcript, "  [panel] menu item 42258 of control 30206 is not available"),
+            transcript.end());
+  const std::string preview = Control(30206);
+  EXPECT_TRUE(Contains(preview, "42258 \"" + Caption(31633) + " 100.0%\" disabled")) << preview;
+  EXPECT_TRUE(Contains(preview, "42259 \"" + Caption(31634) + " 100.0%\" disabled")) << preview;
+}
+
 TEST_F(WeldSymbolsPanelTest, AuxiliarySignsByKind) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   ASSERT_TRUE(Prepare(200));
@@ -353,6 +369,34 @@ TEST_F(WeldSymbolsPanelTest, LengthAndMassControlsByMethodAndOrigin) {
   EXPECT_TRUE(Contains(material, "value=\"" + Caption(32029) + "\"")) << material;
   EXPECT_TRUE(Contains(material, "side 32033(")) << material;
   EXPECT_FALSE(Contains(material, "32032") || Contains(material, "caption-shown")) << material;
+}
+
+TEST_F(WeldSymbolsPanelTest, MaterialNameTheRecordCannotHoldChangesNothing) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  ASSERT_TRUE(Prepare(200));
+  DATA_PHYSICAL_OBJ& physical = Command().GetDataPhysical();
+  const auto pick = [this, &physical](const std::wstring& name) {
+    host().Dialogs().Expect("QDialogListBox");
+    host().Dialogs().Call([name](QWidget& dialog) {
+      auto* list = dialog.findChild<QListWidget*>("listWidget");
+      list->addItem(QString::fromStdWString(name));
+      list->setCurrentRow(list->count() - 1);
+    });
+    host().Dialogs().Accept();
+    Command().GetCtrlMaterial().ListNewMaterial(physical, true);
+  };
+  Put(physical.wsLocation, L"Справочник/Стали");
+  physical.dMaterialDensity = 0.00785;
+  pick(std::wstring(300, L'м'));
+  EXPECT_EQ(FieldText(physical.wsLocation), L"Справочник/Стали");
+  EXPECT_TRUE(FieldText(physical.wsMaterial).empty());
+  EXPECT_EQ(physical.dMaterialDensity, 0.00785);
+  EXPECT_TRUE(Contains(Control(30559), "value=\"" + Caption(32029) + "\"")) << Control(30559);
+
+  pick(L"Сталь 09Г2С");
+  EXPECT_EQ(FieldText(physical.wsMaterial), L"Сталь 09Г2С");
+  EXPECT_TRUE(FieldText(physical.wsLocation).empty());
+  EXPECT_TRUE(Contains(Control(30559), "value=\"Сталь 09Г2С\"")) << Control(30559);
 }
 
 TEST_F(WeldSymbolsPanelTest, CursorInformationOfUnnumberedIdenticalSeams) {

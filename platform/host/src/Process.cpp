@@ -18,6 +18,14 @@ std::string Indented(const std::string& text) {
   return result;
 }
 
+// An item the control's menu holds but does not offer.
+bool IsDisabledMenuItem(const vtapi::IMenuPtr& menu, int32_t item) {
+  if (!menu) return false;
+  for (int32_t i = 0; i < menu->GetItemCount(); ++i)
+    if (menu->GetItemId(i) == item) return !menu->IsItemEnabled(item);
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tabs
@@ -304,8 +312,7 @@ void Process::PlayOnControl(Application& app, const ProcessEvent& event, Process
       break;
     case Kind::UserMenuCommand: {
       panel.UpdateContextMenu(control);
-      vtapi::IMenuPtr menu = control->GetContextMenu();
-      if (menu && !menu->IsItemEnabled(event.buttonId)) {
+      if (IsDisabledMenuItem(control->GetContextMenu(), event.buttonId)) {
         app.transcript.push_back("  [panel] menu item " + std::to_string(event.buttonId) + " of control " +
                                  std::to_string(event.id) + " is not available");
         return;
