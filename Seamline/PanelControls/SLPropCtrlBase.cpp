@@ -17,8 +17,6 @@ bool SLPropCtrlBase::Is3DDocActive() { return g_CSeamline && g_CSeamline->IsDoc(
 
 bool SLPropCtrlBase::IsDrawingActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->IsDrawing(); }
 
-bool SLPropCtrlBase::IsProcessEditing() const { return m_pProcess && !m_pProcess->IsModeCreate(); }
-
 vtapi::IPropertyControlPtr SLPropCtrlBase::GetControl(int controlID) const {
   if (!m_pProcess || !m_pProcess->m_propTabs) return nullptr;
   vtapi::IPropertyTabsPtr tabs = m_pProcess->m_propTabs;

@@ -70,8 +70,6 @@ class SLPropCtrlBase {
   static bool Is3DDocActive();
   // A drawing, not a fragment, is the active 2D document.
   static bool IsDrawingActive();
-  // Whether the process edits an existing object; false while unbound.
-  bool IsProcessEditing() const;
 
   CBaseProcess* m_pProcess = nullptr;
 

@@ -174,11 +174,7 @@ class CWeldSymbols : public CBaseProcess {
   double GetWidthFactorShelf() const { return dksuTextShelf_; }
   double GetWidthFactorBranch() const { return dksuTextBrench_; }
   SLPropCtrlWeldType& GetCtrlWeldType() { return ctrlWeldType_; }
-  SLPropCtrlIntelMode& GetCtrlIntelMode() { return ctrlIntelMode_; }
-  SLPropCtrlNumAndSumm& GetCtrlNumAndSumm() { return ctrlNumAndSumm_; }
   SLPropCtrlSymbolText& GetCtrlSymbolText() { return ctrlSymbolText_; }
-  SLPropCtrlAuxiliarySigns& GetCtrlAuxiliarySigns() { return ctrlAuxiliarySigns_; }
-  SLPropCtrlWidthFactor& GetCtrlWidthFactor() { return ctrlWidthFactor_; }
   SLPropCtrlMassLength& GetCtrlMassLength() { return ctrlMassLength_; }
   SLPropCtrlMaterial& GetCtrlMaterial() { return ctrlMaterial_; }
   SLPropCtrlLeaderParams& GetCtrlLeaderParams() { return ctrlLeaderParams_; }
