@@ -55,6 +55,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
                                     std::function<void(const vtapi::IPropertyControlPtr&)>) override {}
   void AddSelectItemHandler(const std::wstring&,
                             std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>) override {}
+  void AddCheckItemHandler(const std::wstring&,
+                           std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>) override {}
   void AddUserMenuCommandHandler(const std::wstring&,
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>) override {}
   void AddGetContextMenuTypeHandler(const std::wstring&,
