@@ -12,6 +12,7 @@
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
+#include "CTextOboznSvHov.h"
 #include "SLHelpers.h"
 #include "UnitConversion.h"
 
@@ -359,9 +360,14 @@ std::wstring CBaseProcess::PhysicalText(CDataMacro& data, bool bDetail) {
   } else if (record.iMassMethod == 2) {
     text += L"\n" + LoadStr(31112) + L" " + GetTextMassa(record.dMassPerMeterOfSeam);
   }
-  if (record.lTypeObozn == 0)
-    text += L"\n" + LoadStr(31113) + L" " + LoadStr(record.unOb.stParGost.iTypeSvz <= 0 ? 30136 : 30135);
-  return text;
+  if (record.lTypeObozn != 0) return text;
+  const bool withJoint = record.unOb.stParGost.iTypeSvz > 0;
+  text += L"\n" + LoadStr(31113) + L" " + LoadStr(withJoint ? 30135 : 30136);
+  if (!withJoint) return text;
+  CTextOboznSvHov model;
+  data.GetParamStdHov(&model);
+  model.InitParamTipVariableEditObozn();
+  return text + GetTextStandartObWeld(&model, 0, true);
 }
 
 std::wstring CBaseProcess::GetTextInfoCursor(vtapi::IMacroObjectPtr& macroObj, bool bInfoHov, bool bInfoHovAll) {
