@@ -54,13 +54,15 @@ int SizeType(int32_t lTypeParam, slHovParamRazmer side) {
 
 // Whether a macro may hold a standard or non-standard seam of that number, read in place from a
 // record of the current layout; a record of another layout may, and the holder reads it in full.
+// The holder refuses a macro of another library or service, and bytes of any other count than
+// the two layouts', so neither is asked here: a record whose current-layout word stands at the
+// place of a current record is either one or refused by the holder as well.
 bool MayBeSeamOfNumber(const vtapi::IMacroObjectPtr& macro, int iNum) {
   constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
   vtapi::IUserParametersPtr parameters = macro;
-  if (!parameters || parameters->GetServiceName() != kServiceName) return false;
+  if (!parameters) return false;
   uint32_t word = 0;
-  if (parameters->GetUserDataSize() != kParamMacroOboznSize ||
-      !parameters->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord)
+  if (!parameters->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord)
     return true;
   int32_t kind = -1, number = 0;
   parameters->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind);
@@ -150,7 +152,8 @@ int CBaseProcess::GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vta
   for (int32_t v = 0; v < views; ++v) {
     vtapi::IDrawingContainerPtr container = m_viewsDoc->GetItem(v);
     vtapi::IMacroObjectsPtr macros = container ? container->GetMacroObjects() : nullptr;
-    for (int32_t i = 0; macros && i < macros->GetCount(); ++i) {
+    const int32_t macroCount = macros ? macros->GetCount() : 0;
+    for (int32_t i = 0; i < macroCount; ++i) {
       vtapi::IMacroObjectPtr candidate = macros->GetItem(i);
       if (!MayBeSeamOfNumber(candidate, iNum)) continue;
       CDataMacro data;
