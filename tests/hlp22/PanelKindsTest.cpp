@@ -1,7 +1,9 @@
 // Panel kinds the toolkit makes, read back through the host's panel text and the library's side.
 #include <algorithm>
+#include <sstream>
 
 #include "TestProcess.h"
+#include "veltra/Scenario.h"
 
 namespace seamline::test {
 namespace {
@@ -167,6 +169,21 @@ TEST_F(ProcessTest, EditListLinesKeepChecksSelectionAndMissingMarks) {
   EXPECT_EQ(list->GetSelected(), -1);
   list->AddItem(L"Новое");
   EXPECT_FALSE(list->IsItemChecked(0) || list->IsItemSelected(0) || list->IsItemMissing(0));
+}
+
+TEST_F(ProcessTest, ScenarioStepsCheckSelectAndEditCellsOfTheRunningProcess) {
+  std::shared_ptr<TestProcess> process = StartProcess();
+  ASSERT_TRUE(process);
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText("check-item 104 0 1\ncheck-item 104 1 0\nselect 104 0\nselect-add 104 2\n"
+                               "value 103 1 1 12\ncheck-item 105 0\n"));
+  for (const char* entry : {"OnCheckItem 104 0 on", "OnCheckItem 104 1 off", "OnSelectItem 104 0", "OnSelectItem 104 2",
+                            "OnChangeControlValue 103 1 1 12"})
+    EXPECT_TRUE(Logged(log_, entry)) << entry;
+  vtapi::IPropertyEditListPtr list = process->getProcessTool().getPropertyControl(kCheckList);
+  EXPECT_TRUE(list->IsItemSelected(0) && list->IsItemSelected(2));
+  EXPECT_NE(out.str().find("control 105 has no line 0 to check"), std::string::npos) << out.str();
 }
 
 TEST_F(ProcessTest, AnAggregateShowsItsThreeControlsInOneRowThatStillTakeTheirValues) {
