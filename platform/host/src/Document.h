@@ -102,6 +102,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   bool Undo() override;
   void SetEditFeature(const vtapi::IModelObjectPtr& feature) override { editFeature_ = feature; }
   vtapi::IModelObjectPtr GetEditFeature() override { return editFeature_; }
+  void SetCurrentLCSFlag(bool set) override { currentLCSFlag_ = set; }
+  bool GetCurrentLCSFlag() override { return currentLCSFlag_; }
   struct Highlighted {
     vtapi::IModelObjectPtr object;
     vtapi::vtChooseManagerTypeEnum colorSet;
@@ -137,6 +139,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   std::string undoSnapshot_;          // the model when the outermost recording step began
   std::vector<std::string> undoSteps_;
   vtapi::IModelObjectPtr editFeature_;
+  bool currentLCSFlag_ = true;
   vtapi::IDocument2DEventsSourcePtr editEvents_;
 };
 

@@ -39,7 +39,7 @@ const std::map<vtapi::ControlTypeEnum, const char*> kKindNames = {
     {vtapi::vtControlGroupEnd, "group-end"},      {vtapi::vtControlTwinSwitcher, "switcher"},
     {vtapi::vtControlPreviewText, "preview"},     {vtapi::vtControlBasePoint, "base-point"},
     {vtapi::vtControlLinkButton, "link-button"},  {vtapi::vtControlColor, "colour"},
-    {vtapi::vtControlLineStyle, "line-style"},
+    {vtapi::vtControlLineStyle, "line-style"},   {vtapi::vtControlAggregateTriple, "row"},
     {kToolBarKind, "tool-bar"},
 };
 
@@ -74,6 +74,7 @@ vtapi::IAPIObjectIID KindInterface(vtapi::ControlTypeEnum kind) {
     case vtControlLinkButton: return IPropertyLinkButton::IID;
     case vtControlColor: return IPropertyColor::IID;
     case vtControlLineStyle: return IPropertyLineStyleList::IID;
+    case vtControlAggregateTriple: return IPropertyAggregateTriple::IID;
     default: return kind == kToolBarKind ? IPropertyToolBar::IID : 0;
   }
 }
@@ -191,6 +192,7 @@ vtapi::IAPIObject* PanelControl::Interface(vtapi::IAPIObjectIID id) {
     case IPropertyLinkButton::IID: return static_cast<IPropertyLinkButton*>(this);
     case IPropertyColor::IID: return static_cast<IPropertyColor*>(this);
     case IPropertyLineStyleList::IID: return static_cast<IPropertyLineStyleList*>(this);
+    case IPropertyAggregateTriple::IID: return static_cast<IPropertyAggregateTriple*>(this);
     default: return nullptr;
   }
 }
@@ -356,6 +358,7 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
     if (IsListKind(kind_)) return SelectFromUser(value);
     const int32_t index = FindStrItem(value);
     if (index < 0) return false;
+    if (kind_ == vtapi::vtControlEditList) return SelectLineFromUser(index, false);
     current_ = index;
     return true;
   }
@@ -372,10 +375,8 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
     checked_ = number == 1;
     return true;
   }
-  if (kind_ == vtapi::vtControlGrid && ParseInt(value, number) && number >= 0 && number < GetRowCount()) {
-    gridCurrentRow_ = number;
-    return true;
-  }
+  if (kind_ == vtapi::vtControlGrid && ParseInt(value, number)) return SelectLineFromUser(number, false);
+  if (kind_ == vtapi::vtControlGrid) return SetGridCellFromUser(value);
   if (kind_ == vtapi::vtControlTwinSwitcher && ParseInt(value, number) && (number == 1 || number == 2)) {
     position_ = static_cast<vtapi::vtTwinSwitcherValueEnum>(number);
     return true;
@@ -398,7 +399,8 @@ std::string PanelControl::DescribeValue() {
   if (checkState_ != vtCheckUndefined) text += " state=" + std::to_string(checkState_);
   if (IsListKind(kind_) && allowTyped_) text += " typed";
   if (kind_ == vtControlEditCheckBox) text += std::string(linkValue_ ? " linked" : "") + (deleteValue_ ? " deletable" : "");
-  return text;
+  if (kind_ == vtControlEditCheckBox && pickingLook_) text += " picking";
+  return text + DescribePredefined();
 }
 
 std::string PanelControl::DescribeItems() {
@@ -424,7 +426,7 @@ std::string PanelControl::Describe() {
   if (showCaption_) text += " caption-shown";
   if (!hint_.empty()) text += " hint=" + Quoted(hint_);
   if (!tips_.empty()) text += " tips=" + Quoted(tips_);
-  text += DescribeValue() + DescribeItems();
+  text += DescribeValue() + (kind_ == vtControlEditList ? DescribeEditList() : DescribeItems());
   if (kind_ == vtControlCheckBox) text += std::string(checked_ ? " checked" : " unchecked") + " style=" + std::to_string(style_);
   if (kind_ == vtControlTwinSwitcher) text += " position=" + std::to_string(position_) + " label=" + Quoted(label_);
   if (kind_ == vtControlPreviewText) text += " text=" + Quoted(previewText_->GetStr());
@@ -436,7 +438,9 @@ std::string PanelControl::Describe() {
     static const char* const kFlags[] = {" marks", " multi", " sorted", " editable"};
     for (size_t i = 0; i < 4; ++i) text += editListFlags_[i] ? kFlags[i] : "";
     if (toolBar_) text += " tool-bar:" + DescribeButtons("", PanelControl::From(toolBar_)->buttons_);
+    if (pickingLook_) text += " picking";
   }
+  if (kind_ == vtControlAggregateTriple) text += DescribeRow();
   if (kind_ == vtControlGrid) text += std::string(gridFlags_[0] ? " header" : "") + (gridFlags_[1] ? " editable" : "") + DescribeGrid();
   if (kind_ == vtControlColor) text += DescribeColor();
   if (kind_ == vtControlLineStyle) text += " curve-style=" + std::to_string(curveStyle_);

@@ -62,7 +62,7 @@ std::string PropertyTab::Describe(const std::string& indent) {
       hiddenGroup = false;
       continue;
     }
-    if (!hiddenGroup && control->IsVisible()) text += inner + control->Describe() + "\n";
+    if (!hiddenGroup && control->IsVisible() && !control->InRow()) text += inner + control->Describe() + "\n";
     if (control->IsGroupBegin()) {
       hiddenGroup = !control->IsVisible();
       inner += "  ";
@@ -109,6 +109,7 @@ void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
   controlCommand.RemoveOwner(owner);
   changeControlValue.RemoveOwner(owner);
   selectItem.RemoveOwner(owner);
+  checkItem.RemoveOwner(owner);
   userMenuCommand.RemoveOwner(owner);
   menuCommandUpdate.RemoveOwner(owner);
   contextMenuType.RemoveOwner(owner);
@@ -117,8 +118,9 @@ void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
 
 int32_t ProcessParam::HandlerCount() const {
   const size_t count = buttonClick.items.size() + buttonUpdate.items.size() + controlCommand.items.size() +
-                       changeControlValue.items.size() + selectItem.items.size() + userMenuCommand.items.size() +
-                       menuCommandUpdate.items.size() + contextMenuType.items.size() + fillContextPanel.items.size();
+                       changeControlValue.items.size() + selectItem.items.size() + checkItem.items.size() +
+                       userMenuCommand.items.size() + menuCommandUpdate.items.size() + contextMenuType.items.size() +
+                       fillContextPanel.items.size();
   return static_cast<int32_t>(count);
 }
 
@@ -140,6 +142,10 @@ void ProcessParam::AddChangeControlValueHandler(const std::wstring& owner,
 void ProcessParam::AddSelectItemHandler(
     const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) {
   selectItem.Add(owner, std::move(handler));
+}
+void ProcessParam::AddCheckItemHandler(
+    const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) {
+  checkItem.Add(owner, std::move(handler));
 }
 void ProcessParam::AddUserMenuCommandHandler(
     const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) {
@@ -307,9 +313,23 @@ void Process::PlayOnControl(Application& app, const ProcessEvent& event, Process
       break;
     case Kind::ControlCommand: panel.controlCommand.Call(control, event.buttonId); break;
     case Kind::SelectItem:
-      found->SetCurrentIndex(event.buttonId);
+      if (!found->SelectLineFromUser(event.buttonId, event.value == L"add")) {
+        app.transcript.push_back("  [panel] control " + std::to_string(event.id) + " has no line " +
+                                 std::to_string(event.buttonId));
+        return;
+      }
       panel.selectItem.Call(control, event.buttonId, true);
       break;
+    case Kind::CheckItem: {
+      const bool checked = event.value != L"0";
+      if (!found->CheckFromUser(event.buttonId, checked)) {
+        app.transcript.push_back("  [panel] control " + std::to_string(event.id) + " has no line " +
+                                 std::to_string(event.buttonId) + " to check");
+        return;
+      }
+      panel.checkItem.Call(control, event.buttonId, checked);
+      break;
+    }
     case Kind::UserMenuCommand: {
       panel.UpdateContextMenu(control);
       if (IsDisabledMenuItem(control->GetContextMenu(), event.buttonId)) {
@@ -336,6 +356,7 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::ControlValue:
     case Kind::ControlCommand:
     case Kind::SelectItem:
+    case Kind::CheckItem:
     case Kind::UserMenuCommand:
       PlayOnControl(app_, event, panel);
       break;

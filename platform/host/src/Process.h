@@ -74,6 +74,8 @@ class ProcessParam final
                                     std::function<void(const vtapi::IPropertyControlPtr&)> handler) override;
   void AddSelectItemHandler(const std::wstring& owner,
                             std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) override;
+  void AddCheckItemHandler(const std::wstring& owner,
+                           std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) override;
   void AddUserMenuCommandHandler(const std::wstring& owner,
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) override;
   void AddMenuCommandUpdateHandler(
@@ -103,6 +105,7 @@ class ProcessParam final
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> controlCommand;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&)>> changeControlValue;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>> selectItem;
+  OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>> checkItem;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> userMenuCommand;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)>> menuCommandUpdate;
   OwnedHandlers<std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>> contextMenuType;

@@ -58,7 +58,8 @@ struct ProcessEvent {
     ButtonClick,      // a panel or special button id
     ControlValue,     // control id gets value (empty: the event alone), then the event fires
     ControlCommand,   // button buttonId of control id
-    SelectItem,       // item buttonId of control id
+    SelectItem,       // item buttonId of control id (value "add": added to the selection)
+    CheckItem,        // line buttonId of edit list id checked (value "1") or unchecked ("0")
     UserMenuCommand,  // item buttonId of the context menu of control id
     ContextMenu,      // the user asks for a context menu at x, y
     PrintPanel,       // the panel as the user sees it goes to the transcript
