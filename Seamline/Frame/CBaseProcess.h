@@ -102,6 +102,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   virtual void OnContextMenuRequest(const vtapi::IPropertyControlPtr&) {}
   virtual void OnMenuCommandUpdate(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&) {}
   virtual void RotateShelf(bool) {}
+  // The wheel over the document window: with Ctrl held it turns the shelf; always handled.
+  bool OnMouseWheel(const vtapi::IPressedKeysPtr& keys, int32_t zDelta);
   virtual bool OnPlacementChangedHandler(double, double, double, bool) { return true; }
   virtual bool OnExecuteCommandHandler(int32_t) { return true; }
   virtual bool OnRunHandler() { return true; }

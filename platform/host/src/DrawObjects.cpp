@@ -4,6 +4,7 @@
 #include <charconv>
 #include <functional>
 
+#include "Application.h"
 #include "Drawing.h"
 #include "Parametric.h"
 #include "vtapi/VtTechnicalDemand.h"
@@ -347,7 +348,10 @@ class MacroNode final
   bool ReadUserData(size_t offset, void* buffer, size_t count) override {
     return ReadBytes(Hex("data"), offset, buffer, count);
   }
+  // The host keeps user data up to its limit; a larger block is refused and the old one stays.
   bool SetUserData(const std::vector<uint8_t>& data) override {
+    Drawing* drawing = Owner();
+    if (drawing && data.size() > drawing->App().macroUserDataLimit) return false;
     SetHex("data", data);
     return true;
   }
@@ -361,9 +365,13 @@ class MacroNode final
 
 class ViewNode final
     : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
-                                       vtapi::IAnnotativeContainer, vtapi::IViewParametric>> {
+                                       vtapi::IAnnotativeContainer, vtapi::IViewParametric,
+                                       vtapi::IViewPointConversion>> {
  public:
   using WithContainers::WithContainers;
+  // IViewPointConversion
+  void ViewToSheet(double& x, double& y) override { Drawing::ViewToSheet(*this).Apply(x, y); }
+  void SheetToView(double& x, double& y) override { Drawing::ViewToSheet(*this).Inverse().Apply(x, y); }
   // IViewParametric
   vtapi::IVariablePtr GetDimensionVariable(const vtapi::IDimension2DPtr& dimension) override {
     return DimensionVariableOf(*this, dimension);
@@ -672,8 +680,11 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
     if (store) SetInt("stored", 1);
     return true;
   }
+  // A phantom's objects become the document's own and leave the phantom; a plain group keeps
+  // its members.
   bool Store() override {
     SetInt("stored", 1);
+    if (IsPhantom()) RemoveChildren("member");
     return true;
   }
   bool Delete() override {
