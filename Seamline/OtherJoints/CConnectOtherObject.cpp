@@ -89,6 +89,15 @@ class PropertyRewriteScope {
   std::unique_ptr<QDialogMessage> wait_;
 };
 
+// The name of a designation by the command that made it: a rewrite (226) keeps each kind's name.
+std::wstring NameOfDesignation(int32_t command, const std::wstring& designation) {
+  const uint32_t running = g_CSeamline->GetCommandId();
+  if (IsOtherCommand(command)) g_CSeamline->SetCommandId(static_cast<uint32_t>(command));
+  std::wstring name = GetNameOboznOtherProperty(designation);
+  g_CSeamline->SetCommandId(running);
+  return name;
+}
+
 void ShowPropertyFailure(int64_t status) {
   if (status > 0) LibMessage(fmt::format(fmt::runtime(LoadStr(30010)), status), vtapi::vtMessageWarning, false);
 }
@@ -229,7 +238,7 @@ int64_t CConnectOther::WriteOtherProperties(const PropertySources& sources, cons
     kept(241637990644ull, TextValue(part.iNum >= 1 ? fmt::format(L"№{}", part.iNum) : L""));
   }
   if (!g_CSeamline->IsParInterfase(kKeepNameOfEdited, 4) || bUpdatePropName)
-    SetValueSysProperty(doc, keeper, kPropName, TextValue(GetNameOboznOtherProperty(text.GetObozn(slNumTmp))), status);
+    SetValueSysProperty(doc, keeper, kPropName, TextValue(NameOfDesignation(command, text.GetObozn(slNumTmp))), status);
 
   if (command == 206) {
     const std::wstring standard = text.GetStandart();

@@ -272,6 +272,7 @@ TEST_F(OtherObjectTest, RewriteTakesEveryDesignationUnderTheProgressIndicator) {
   RunSeamlineCommand(226);
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32111)});
   const auto values = Values(soldering);
+  EXPECT_EQ(values.at(5), Quoted(Text(32049)));  // each kind keeps its name
   EXPECT_EQ(values.at(kStep), "0.003");
   EXPECT_EQ(values.at(kWidth), "0.003");
   const std::vector<std::string> calls = host().ProgressBarCalls();
@@ -313,7 +314,8 @@ TEST_F(OtherObjectTest, TheSavedDrawingOpensAsItWasWritten) {
   CDataMacro holder;
   ASSERT_EQ(holder.LoadMacroObozn2D(macro), kTypeOboznOther);
   EXPECT_EQ(holder.GetParData()->unOb.stParOther.iNum, 7);
-  EXPECT_EQ(saved.find("phantom 1"), std::string::npos);
+  // The command's phantom went with the command.
+  EXPECT_EQ(vtapi::IDocument2DOperationsPtr(drawing_)->GetDrawingGroups()->GetCount(), 0);
 }
 
 }  // namespace

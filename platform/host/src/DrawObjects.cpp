@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <set>
 
 #include "Application.h"
 #include "Drawing.h"
@@ -672,19 +673,22 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
   bool Clear(bool deleteObjects) override {
     Drawing* drawing = Owner();
     if (deleteObjects && drawing)
-      for (Node* node : Members()) drawing->DeleteNode(*node);
+      for (Node* node : Members())
+        if (!kept_.contains(node->Int("ref"))) drawing->DeleteNode(*node);
     RemoveChildren("member");
+    kept_.clear();
     return true;
   }
   bool Close(bool store) override {
     if (store) SetInt("stored", 1);
     return true;
   }
-  // A phantom's objects become the document's own and leave the phantom; a plain group keeps
-  // its members.
+  // The objects of a phantom are temporary until it is stored: then they are the document's own,
+  // and clearing the phantom later lets them stay.
   bool Store() override {
     SetInt("stored", 1);
-    if (IsPhantom()) RemoveChildren("member");
+    if (IsPhantom())
+      for (Node* member : ChildrenOf("member")) kept_.insert(member->Int("ref"));
     return true;
   }
   bool Delete() override {
@@ -704,6 +708,7 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
       if (member->Int("ref") == reference) return true;
     return false;
   }
+  std::set<int64_t> kept_;  // members of a stored phantom (by reference)
   std::vector<Node*> Members() const {
     std::vector<Node*> members;
     Drawing* drawing = Owner();
