@@ -5,6 +5,7 @@
 // common and live here.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,7 +134,12 @@ class CConnectOther : public CBaseProcess {
   bool Create2DMacroOtherObozn();
   void SaveMacroProperty(vtapi::IMacroObjectPtr& macro, CDataMacro* holder);
   int64_t CreatePropertyOboznOther(const vtapi::IVeltraAPIObjectPtr& object, CDataMacro& holder, bool bUpdatePropName);
-  bool UpdatePropertyObznOther(const std::vector<vtapi::IVeltraAPIObjectPtr>& objects);
+  // An other-joint designation of the document with the record the walk read from it.
+  struct OtherDesignation {
+    vtapi::IVeltraAPIObjectPtr object;
+    std::unique_ptr<CDataMacro> holder;
+  };
+  bool UpdatePropertyObznOther(std::vector<OtherDesignation>& designations);
   bool SetPropertyOtherParam();
   void SetPropertySeamsInParam(void* pvInParam, const vtapi::IVeltraAPIObjectPtr& object) override;
 

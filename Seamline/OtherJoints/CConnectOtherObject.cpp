@@ -89,14 +89,20 @@ class PropertyRewriteScope {
   std::unique_ptr<QDialogMessage> wait_;
 };
 
-// The name of a designation by the command that made it: a rewrite (226) keeps each kind's name.
-std::wstring NameOfDesignation(int32_t command, const std::wstring& designation) {
-  const uint32_t running = g_CSeamline->GetCommandId();
-  if (IsOtherCommand(command)) g_CSeamline->SetCommandId(static_cast<uint32_t>(command));
-  std::wstring name = GetNameOboznOtherProperty(designation);
-  g_CSeamline->SetCommandId(running);
-  return name;
-}
+// A designation's properties are written as the command that made it writes them: a rewrite
+// (226) keeps each kind's texts and name.
+class DesignationCommandScope {
+ public:
+  explicit DesignationCommandScope(int32_t command) : running_(g_CSeamline->GetCommandId()) {
+    if (IsOtherCommand(command)) g_CSeamline->SetCommandId(static_cast<uint32_t>(command));
+  }
+  ~DesignationCommandScope() { g_CSeamline->SetCommandId(running_); }
+  DesignationCommandScope(const DesignationCommandScope&) = delete;
+  DesignationCommandScope& operator=(const DesignationCommandScope&) = delete;
+
+ private:
+  uint32_t running_;
+};
 
 void ShowPropertyFailure(int64_t status) {
   if (status > 0) LibMessage(fmt::format(fmt::runtime(LoadStr(30010)), status), vtapi::vtMessageWarning, false);
@@ -202,11 +208,12 @@ int64_t CConnectOther::WriteOtherProperties(const PropertySources& sources, cons
   vtapi::IPropertyKeeperPtr keeper = DesignationPropertyKeeper(object, g_CSeamline->GetDoc(), doc);
   if (!keeper) return -2;
   const ParamMacroObozn& record = *holder.GetParData();
+  const int32_t command = holder.GetNumberCommand();
+  const DesignationCommandScope byItsCommand(command);
   CTextOtherConnect text;
   text.SetParam(record.unOb.stParOther);
   text.SetParamTextOtherConnect();
   const ParamOther& part = text.GetData();
-  const int32_t command = holder.GetNumberCommand();
   ParamLibCommand& settings = g_CSeamline->GetParLib();
   const bool all3D = g_CSeamline->Is3Doc() && g_CSeamline->IsParCom4(kParCom4All3D);
   int64_t status = 0;
@@ -238,7 +245,7 @@ int64_t CConnectOther::WriteOtherProperties(const PropertySources& sources, cons
     kept(241637990644ull, TextValue(part.iNum >= 1 ? fmt::format(L"№{}", part.iNum) : L""));
   }
   if (!g_CSeamline->IsParInterfase(kKeepNameOfEdited, 4) || bUpdatePropName)
-    SetValueSysProperty(doc, keeper, kPropName, TextValue(NameOfDesignation(command, text.GetObozn(slNumTmp))), status);
+    SetValueSysProperty(doc, keeper, kPropName, TextValue(GetNameOboznOtherProperty(text.GetObozn(slNumTmp))), status);
 
   if (command == 206) {
     const std::wstring standard = text.GetStandart();
@@ -259,13 +266,15 @@ int64_t CConnectOther::WriteOtherProperties(const PropertySources& sources, cons
 
 // ---------------------------------------------------------------- command 226
 
+// The record is read once, by the walk, and kept with its object for the writing.
 void CConnectOther::SetPropertySeamsInParam(void* pvInParam, const vtapi::IVeltraAPIObjectPtr& object) {
-  auto* objects = static_cast<std::vector<vtapi::IVeltraAPIObjectPtr>*>(pvInParam);
-  CDataMacro holder;
-  if (objects && GetParamObjToDataMacro(object, holder) == kTypeOboznOther) objects->push_back(object);
+  auto* designations = static_cast<std::vector<OtherDesignation>*>(pvInParam);
+  if (!designations) return;
+  OtherDesignation read{object, std::make_unique<CDataMacro>()};
+  if (GetParamObjToDataMacro(object, *read.holder) == kTypeOboznOther) designations->push_back(std::move(read));
 }
 
-bool CConnectOther::UpdatePropertyObznOther(const std::vector<vtapi::IVeltraAPIObjectPtr>& objects) {
+bool CConnectOther::UpdatePropertyObznOther(std::vector<OtherDesignation>& designations) {
   int64_t status = 0;
   bool failed = false;
   {
@@ -273,14 +282,15 @@ bool CConnectOther::UpdatePropertyObznOther(const std::vector<vtapi::IVeltraAPIO
     vtapi::IProgressBarServicePtr progress = vtapi::IProgressBarServicePtr::Query(g_VeltraApp);
     vtapi::ICancelableProgressBarPtr bar =
         progress ? progress->CreateCancelableProgressBar(LoadStr(32219), LoadStr(32113)) : nullptr;
-    if (bar) bar->Start(0, static_cast<int32_t>(objects.size()), L"");
+    if (bar) bar->Start(0, static_cast<int32_t>(designations.size()), L"");
     const PropertySources sources;
-    for (size_t i = 0; i < objects.size(); ++i) {
-      CDataMacro holder;
-      if (GetParamObjToDataMacro(objects[i], holder) != kTypeOboznOther || !IsOtherCommand(holder.GetNumberCommand())) {
+    for (size_t i = 0; i < designations.size(); ++i) {
+      CDataMacro& holder = *designations[i].holder;
+      if (holder.GetParData()->lTypeObozn != kTypeOboznOther || !IsOtherCommand(holder.GetNumberCommand())) {
         status = -2;  // a damaged record is reported, not passed over
         failed = true;
-      } else if (const int64_t result = WriteOtherProperties(sources, objects[i], holder, false); result != 0) {
+      } else if (const int64_t result = WriteOtherProperties(sources, designations[i].object, holder, false);
+                 result != 0) {
         status = result;
         failed = failed || result < 0;
       }
@@ -298,13 +308,13 @@ bool CConnectOther::UpdatePropertyObznOther(const std::vector<vtapi::IVeltraAPIO
 }
 
 bool CConnectOther::SetPropertyOtherParam() {
-  std::vector<vtapi::IVeltraAPIObjectPtr> objects;
-  LoadParamAllObozn(slSetPropertySeamsInParam, &objects, nullptr, nullptr);
-  if (objects.empty()) {
+  std::vector<OtherDesignation> designations;
+  LoadParamAllObozn(slSetPropertySeamsInParam, &designations, nullptr, nullptr);
+  if (designations.empty()) {
     LibMessage(32112, vtapi::vtMessageWarning, false);
     return true;
   }
-  if (!UpdatePropertyObznOther(objects)) return true;
+  if (!UpdatePropertyObznOther(designations)) return true;
   vtapi::IHostCommandsPtr commands = vtapi::IHostCommandsPtr::Query(g_VeltraApp);
   if (commands && commands->IsCommandAvailable(kHostCommandAfterRewrite))
     g_VeltraApp->RunHostCommand(kHostCommandAfterRewrite, true);
