@@ -251,6 +251,23 @@ TEST_F(OtherObjectTest, AnEditedDesignationWhoseRecordCannotBeRewrittenKeepsIt) 
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(30248)});
 }
 
+TEST_F(OtherObjectTest, AnEditedDesignationIsRewrittenAndKeepsItsPlace) {
+  PlaceSoldering(3);
+  vtapi::IMacroObjectPtr macro = OnlyMacro();
+  ASSERT_TRUE(macro);
+  host().SetEditObject(drawing_, macro);
+  Value(32060, L"9");
+  Enter();
+  RunSeamlineCommand(206);
+  ASSERT_EQ(Macros(drawing_).size(), 1u);
+  CDataMacro holder;
+  ASSERT_EQ(holder.LoadMacroObozn2D(macro), kTypeOboznOther);
+  EXPECT_EQ(holder.GetParData()->unOb.stParOther.iNum, 9);
+  EXPECT_EQ(Values(macro).at(kNumber), "9");
+  EXPECT_EQ(LeaderOf(macro)->GetText(vtapi::vtLeaderTextOnBranch)->GetStr(), L"№9");
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(OtherObjectTest, RewriteWithoutOtherJointsOnlyWarns) {
   RunSeamlineCommand(226);
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32112)});
