@@ -5,6 +5,7 @@
 #include "CBufData.h"
 #include "RecordTextFields.h"
 #include "CSeamline.h"
+#include "CTextOtherConnect.h"
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
 #include "TransformDataVer.h"
@@ -265,6 +266,10 @@ bool CDataMacro::SetParamMacroObozn(void* pvParamTextSave) {
   if ((kind < 0 || kind > 5) && !IsKindOther()) return true;
   if (pstTabPar_) SetParamBlock();
   if (kind == 3) return false;
+  if (kind == kTypeOboznOther && pvParamTextSave) {
+    static_cast<const CTextOtherConnect*>(pvParamTextSave)->GetParam(stParMacro_.unOb.stParOther);
+    return false;
+  }
   return pvParamTextSave == nullptr;
 }
 

@@ -147,4 +147,8 @@ bool Host::IsHostCommandChecked(int32_t command) { return EditingOf(*app_).IsCom
 
 std::vector<std::string> Host::ProgressBarCalls() const { return EditingOf(*app_).progressCalls; }
 
+std::vector<bool> Host::InterfaceSwitchCalls() const { return app_->interfaceSwitches; }
+
+void Host::SetMacroUserDataLimit(size_t bytes) { app_->macroUserDataLimit = bytes; }
+
 }  // namespace veltra

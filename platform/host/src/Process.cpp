@@ -1,5 +1,8 @@
 #include "Process.h"
 
+#include "Document.h"
+#include "DocumentEditEvents.h"
+
 namespace veltra {
 
 namespace {
@@ -348,7 +351,13 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
   using Kind = ProcessEvent::Kind;
   switch (event.kind) {
     case Kind::Placement:
+      app_.cursorX = event.x;
+      app_.cursorY = event.y;
       placementChanged_.Call(event.x, event.y, event.angle, event.dynamic);
+      break;
+    case Kind::Wheel:
+      if (auto* document = static_cast<Document*>(app_.activeDocument.get()); document && document->EditEvents())
+        document->EditEvents()->MouseWheel(event.id, NewPressedKeys(event.buttonId == 1, event.buttonId == 2, false));
       break;
     case Kind::ButtonClick:
       panel.buttonClick.Call(event.id);

@@ -178,6 +178,12 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
     event.id = verb == "enter" ? vtapi::vtSpecButtonEnter : vtapi::vtSpecButtonEscape;
   } else if (verb == "print") {
     event.kind = Kind::PrintPanel;
+  } else if (verb == "process-wheel") {
+    event.kind = Kind::Wheel;
+    std::string modifier;
+    ok = static_cast<bool>(in >> event.id);
+    in >> modifier;
+    event.buttonId = modifier == "shift" ? 1 : modifier == "ctrl" ? 2 : 0;
   } else if (verb == "slide-picture") {
     event.kind = Kind::PictureSlideBox;
     ok = static_cast<bool>(in >> event.id);

@@ -65,6 +65,7 @@ struct ProcessEvent {
     PrintPanel,       // the panel as the user sees it goes to the transcript
     Stop,
     PictureSlideBox,  // the document of slide box id drawn into <value>.svg and .png of the work folder
+    Wheel,            // the wheel turns by id over the active document's window, buttonId 1 shift, 2 ctrl held
   };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;
@@ -365,6 +366,10 @@ class Host {
   bool IsHostCommandChecked(int32_t command);
   // Every call on the progress bars: "create <caption>|<text>", "start <min> <max>", "set <n>", "stop".
   std::vector<std::string> ProgressBarCalls() const;
+  // The application's interface switch as libraries set it, in order.
+  std::vector<bool> InterfaceSwitchCalls() const;
+  // The most bytes of user data a macro object keeps (larger blocks are refused).
+  void SetMacroUserDataLimit(size_t bytes);
 
  private:
   Application* app_;  // holds one reference

@@ -81,6 +81,7 @@
 //   drag 1 5 0 4 0            drag a handle of the object under edit along the points
 //   end-edit                  end editing by handles
 //   wheel 120 ctrl            turn the mouse wheel over the window (with shift or ctrl held)
+//   process-wheel 120 ctrl    the same as a user step of the next interactive process
 //   edit-selection move 5 2   the host's edit operation on the selection: move dx dy, rotate
 //                             xc yc degrees, scale xc yc factor, mirror x1 y1 x2 y2, copy dx dy,
 //                             paste dx dy, delete
