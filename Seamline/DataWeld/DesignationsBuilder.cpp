@@ -166,7 +166,8 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   data.SetSaveDocVersion(line.version);
   g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
   int text = 0;  // the record is written as it stands
-  return data.SaveMacroObozn2D(macro, &text, line.kind, 0, -1, 1, nullptr) &&
+  const int32_t composition = line.fields.count(L"table") ? Number(line.fields, L"table") : -1;
+  return data.SaveMacroObozn2D(macro, &text, line.kind, 0, composition, 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer);
 }
 
