@@ -115,7 +115,8 @@ void BM_AnalysisLeaderChecksOff(benchmark::State& state) { RunAnalysis(state, fa
 BENCHMARK(BM_AnalysisLeaderChecksOff)->Unit(benchmark::kMillisecond);
 
 void BM_AnalysisLeaderChecksOn(benchmark::State& state) { RunAnalysis(state, true); }
-BENCHMARK(BM_AnalysisLeaderChecksOn)->Unit(benchmark::kMillisecond);
+// The host's point search scans the view for every branch end: one run is enough to see it.
+BENCHMARK(BM_AnalysisLeaderChecksOn)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
