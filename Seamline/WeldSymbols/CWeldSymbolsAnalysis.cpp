@@ -60,6 +60,27 @@ ERROR_OBOZNSVHOV EntryOf(const ANALYS_OBOZNSVHOV& record) {
   return entry;
 }
 
+// The findings of one designation, copied into an error entry (with the record) only when
+// there are any.
+struct Outcome {
+  int32_t iError = 0;
+  int32_t iError1 = 0;
+  int32_t iCountHovAnalizError = 0;
+  double dMassaSeamCalculate = 0;
+  double dLwSeamCalculate = 0;
+  bool Any() const { return iError != 0 || iError1 != 0; }
+};
+
+ERROR_OBOZNSVHOV EntryOf(const ANALYS_OBOZNSVHOV& record, const Outcome& found) {
+  ERROR_OBOZNSVHOV entry = EntryOf(record);
+  entry.iError = found.iError;
+  entry.iError1 = found.iError1;
+  entry.iCountHovAnalizError = found.iCountHovAnalizError;
+  entry.dMassaSeamCalculate = found.dMassaSeamCalculate;
+  entry.dLwSeamCalculate = found.dLwSeamCalculate;
+  return entry;
+}
+
 // One run of the checks over a list of records, with the records indexed by comparison text
 // and by number so that no check compares every pair.
 class AnalysisRun {
@@ -78,8 +99,9 @@ class AnalysisRun {
     ArrayErrorObjObozn errors;
     if (document.iError != 0) errors.push_back(document);
     for (size_t i = 0; i < records_.size(); ++i) {
-      ERROR_OBOZNSVHOV entry = Check(i);
-      if (entry.iError != 0 || entry.iError1 != 0 || entry.stParAnalysOb.iDataVerError != 0) errors.push_back(entry);
+      const Outcome found = Check(i);
+      if (found.Any() || records_[i].iDataVerError != 0) errors.push_back(EntryOf(records_[i], found));
+      if (found.iError == err::kIso) wcscpy_sSL(errors.back().stParAnalysOb.wsObObj, 256, LoadStr(kIsoText).c_str());
       if (bar) bar->SetProgress(static_cast<int32_t>(i + 1), L"");
     }
     SimplifiedCount(errors);
@@ -162,12 +184,11 @@ class AnalysisRun {
   }
 
   // ---------------------------------------------------------------- one designation
-  ERROR_OBOZNSVHOV Check(size_t i) {
-    ERROR_OBOZNSVHOV entry = EntryOf(records_[i]);
+  Outcome Check(size_t i) {
+    Outcome entry;
     const ANALYS_OBOZNSVHOV& record = records_[i];
     if (record.iTypeObozn == 4 || record.iTypeObozn == 5) {
       entry.iError = err::kIso;
-      wcscpy_sSL(entry.stParAnalysOb.wsObObj, 256, LoadStr(kIsoText).c_str());
       return entry;
     }
     if (record.iDataVerError != 0) return entry;
@@ -204,7 +225,7 @@ class AnalysisRun {
     return found == index.end() ? none : found->second;
   }
 
-  void NumberAndCountChecks(size_t i, ERROR_OBOZNSVHOV& entry) {
+  void NumberAndCountChecks(size_t i, Outcome& entry) {
     const ANALYS_OBOZNSVHOV& record = records_[i];
     const int32_t kind = record.iTypeObozn;
     bool unreferenced = record.iNum > 0 && kind != 2;
@@ -288,7 +309,7 @@ class AnalysisRun {
     return g_CSeamline->Is3Doc() || (g_CSeamline->Is2Doc() && !g_CSeamline->IsParInterfase(kInterfaceNoSearch, -1));
   }
 
-  void MassChecks(size_t i, ERROR_OBOZNSVHOV& entry) {
+  void MassChecks(size_t i, Outcome& entry) {
     const ANALYS_OBOZNSVHOV& record = records_[i];
     const bool weld = IsWeld(record.iTypeObozn);
     double massSum = record.dSeamMass, lengthSum = record.dLwSeam;

@@ -82,6 +82,17 @@ void AddSimplified(ANALYS_OBOZNSVHOV& record, DATA_ANALIZ_OBOZN& data, int32_t s
   ++data.iCountUpr;
 }
 
+// The macro objects of the views: room for the records of a drawing made at once.
+size_t MacroCount(const vtapi::IViewsPtr& views) {
+  size_t count = 0;
+  for (int32_t v = 0; views && v < views->GetCount(); ++v) {
+    vtapi::IDrawingContainerPtr container = views->GetItem(v);
+    vtapi::IMacroObjectsPtr macros = container ? container->GetMacroObjects() : nullptr;
+    count += macros ? static_cast<size_t>(macros->GetCount()) : 0;
+  }
+  return count;
+}
+
 }  // namespace
 
 void CWeldSymbols::GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, const vtapi::IVeltraAPIObjectPtr& obj) {
@@ -133,6 +144,7 @@ void CWeldSymbols::GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, 
 int32_t CWeldSymbols::AnalizOboznWeld(QWidget* pParent) {
   DATA_ANALIZ_OBOZN data{};
   std::vector<ANALYS_OBOZNSVHOV> records;
+  records.reserve(MacroCount(m_viewsDoc));
   LoadParamAllObozn(slGetParamAnalizOboznGost, &records, &data, nullptr);
   if (data.iUpDownHov != 0 && data.iYesUprHov != 0 && (data.iUpDownHov == 3 || data.iUpDownHov != data.iYesUprHov))
     data.iYesUprHov = 3;
