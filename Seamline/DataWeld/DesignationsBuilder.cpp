@@ -170,7 +170,8 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   CTextOtherConnect other;  // an other joint's record carries its text model's part
   other.SetParam(data.GetParData()->unOb.stParOther);
   void* textSaved = line.kind == kTypeOboznOther ? static_cast<void*>(&other) : &text;
-  return data.SaveMacroObozn2D(macro, textSaved, line.kind, 0, -1, 1, nullptr) &&
+  const int32_t composition = line.fields.count(L"table") ? Number(line.fields, L"table") : -1;
+  return data.SaveMacroObozn2D(macro, textSaved, line.kind, 0, composition, 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer);
 }
 

@@ -35,6 +35,9 @@ class CParamWeldSymbols;
 class CIntellectWeldSymbols;
 class CEditPointLeader;
 class QDialogBaseWeld;
+class QWidget;
+struct DATA_ADD_DOC3D;
+struct DATA_ANALIZ_OBOZN;
 
 // A drawing object of the seam and its length.
 struct DATA_LEN_OBJ {
@@ -145,6 +148,24 @@ class CWeldSymbols : public CBaseProcess {
                                       const wchar_t* pwsNElm, double* pdLhov);
   void IlluminateSeamCurves(bool bIlluminate);
 
+  // -- the analysis of all designations of the drawing
+  // Gathering (CWeldSymbolsAnalysisData.cpp): the records of the drawing's designations, the
+  // linked assembly's counts, then the checks and the report over pParent (none without it).
+  // The number of standard and non-standard designations.
+  int32_t AnalizOboznWeld(QWidget* pParent);
+  void GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, const vtapi::IVeltraAPIObjectPtr& obj) override;
+  void GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroObjectPtr& macroObj, int* piSheetView,
+                   int* piSheetObj);
+  static void GetParamSheet(const vtapi::ISheetFormatPtr& format, double* pdWSheet, double* pdHSheet);
+  void GetParamAddDoc3DToDoc2D(DATA_ADD_DOC3D& data);
+  void CalculationAddDoc3DToDoc2D(vtapi::IVeltraDocument3DPtr& doc3D, DATA_ANALIZ_OBOZN& data);
+  // Checks and report (CWeldSymbolsAnalysis.cpp); the result code is left in iErrorCheckObozn_.
+  void AnalizObznGost(std::vector<ANALYS_OBOZNSVHOV>& arrAnaliz, DATA_ANALIZ_OBOZN& stDataAnaliz, QWidget* pParent);
+  static int32_t GetErrorCalculationMassNumHov(const ANALYS_OBOZNSVHOV& a, const ANALYS_OBOZNSVHOV& b);
+  static bool IsProperty(const std::vector<vtapi::IPropertyPtr>& arrProp, int count, vtapi::NumericId uId);
+  std::vector<int32_t>& GetArrStyleLineSeam() { return arrStyleLineSeam_; }
+  CDrawOboznSvHovISO& GetDrawISO() { return drawISO_; }
+
   // -- leaders
   // Takes over the leader of the edited drawing designation.
   void CreateEditLeader2D();
@@ -183,6 +204,7 @@ class CWeldSymbols : public CBaseProcess {
   bool RunInteractive();
   bool RunMode(uint32_t id, int32_t& iRunEditID);
   bool RunTableCheck(uint32_t id);
+  void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();
   // -- settings (CWeldSymbolsSettings.cpp)
   bool TakeDocFrame();

@@ -7,4 +7,6 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsLengthMass.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp
+  WeldSymbols/CWeldSymbolsAnalysisData.cpp
+  WeldSymbols/CWeldSymbolsAnalysis.cpp
 )

@@ -148,6 +148,9 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
                                         NodeRef root = {});
   // Reads a document file; on failure null and the reason in error.
   vtapi::IVeltraDocumentPtr OpenDocumentFile(const std::filesystem::path& file, bool visible, std::string& error);
+  // Reads a model file (Host3D.cpp); a visible model becomes the active document. On failure
+  // null and the reason, naming the line of a damaged file, in error.
+  vtapi::IVeltraDocumentPtr OpenModelFile(const std::filesystem::path& file, bool visible, std::wstring& error);
   // Writes a document out atomically (a 2D document in the document format).
   bool WriteDocument(Document& document, const std::filesystem::path& file);
   std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open

@@ -82,6 +82,14 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   void SetVisible(bool visible) { visible_ = visible; }
   void SetEditObject(vtapi::IVeltraAPIObjectPtr object) { editObject_ = std::move(object); }
   void RemoveTopPart() { topPart_ = nullptr; }
+  // Sheets and linked files of a 2D document (DocumentSheets.cpp).
+  std::vector<SheetSpec>& Sheets() { return sheets_; }
+  std::vector<vtapi::ExternalFileInfo>& ExternalFiles() { return externalFiles_; }
+  bool externalFilesAvailable = true;
+  // A read-only document refuses to be saved.
+  bool readOnly = false;
+  // The file a model was opened from (its name is the model's own).
+  std::wstring openedFile;
   bool Is2D() const;
   bool Is3D() const;
   std::string Describe();
@@ -116,6 +124,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
  private:
   bool frameAvailable_ = true;
+  std::vector<SheetSpec> sheets_{SheetSpec{}};
+  std::vector<vtapi::ExternalFileInfo> externalFiles_;
   Application& app_;
   vtapi::DocumentTypeEnum type_;
   std::wstring name_;
@@ -144,5 +154,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);
+
+// The sheets and linked files of a 2D document, reading and holding it (DocumentSheets.cpp).
+vtapi::IAPIObjectPtr NewSheetsAndLinks(Document& document);
 
 }  // namespace veltra

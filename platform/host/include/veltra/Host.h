@@ -92,6 +92,15 @@ struct ViewSpec {
   bool current = true;
 };
 
+// A sheet of a drawing: its format (0 A0 ... 5 A5, 6 the user size), orientation, multiplicity
+// and user size in millimetres. A new drawing has one A4 sheet in vertical orientation.
+struct SheetSpec {
+  int32_t format = 4;
+  bool vertical = true;
+  int32_t multiplicity = 1;
+  double width = 0, height = 0;
+};
+
 // The zoom of a document's window.
 struct ZoomState {
   double x = 0, y = 0, scale = 1;
@@ -176,6 +185,13 @@ class Host {
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
   // Sets the line step (baseline to baseline) of a text style of a 2D document.
   void SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step);
+  // The sheets of a drawing, in their order along x.
+  void SetSheets(const vtapi::IVeltraDocumentPtr& document, const std::vector<SheetSpec>& sheets);
+  // The files linked to a 2D document; unavailable: the document cannot list them.
+  void SetExternalFiles(const vtapi::IVeltraDocumentPtr& document,
+                        const std::vector<vtapi::ExternalFileInfo>& files, bool available = true);
+  // Whether a document was opened read-only.
+  bool IsReadOnly(const vtapi::IVeltraDocumentPtr& document);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);

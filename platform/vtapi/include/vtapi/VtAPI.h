@@ -350,6 +350,60 @@ class IVeltraDocuments : public IAPIObject {
 };
 VTAPI_SMART_PTR(IVeltraDocuments);
 
+// The open documents found and opened by their full file names, models among them.
+class IDocumentsByPath : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4812);
+  // The open document of that full file name (folder and file name), or null.
+  virtual IVeltraDocumentPtr FindByPath(const std::wstring& fullFileName) = 0;
+  // Opens a drawing, fragment or model file; an invisible document does not become the active
+  // one, a read-only one cannot be saved. Null when the file cannot be read.
+  virtual IVeltraDocumentPtr OpenByPath(const std::wstring& fullFileName, bool visible, bool readOnly) = 0;
+};
+VTAPI_SMART_PTR(IDocumentsByPath);
+
+// ---------------------------------------------------------------- sheets and linked files
+
+// The format of a drawing's sheet: number 0 A0 ... 5 A5, 6 a user size.
+class ISheetFormat : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4813);
+  virtual int32_t GetFormat() = 0;
+  virtual bool GetVerticalOrientation() = 0;
+  // How many times the short side is repeated (1 for a plain format).
+  virtual int32_t GetFormatMultiplicity() = 0;
+  // The user size in millimetres (format 6).
+  virtual double GetFormatWidth() = 0;
+  virtual double GetFormatHeight() = 0;
+};
+VTAPI_SMART_PTR(ISheetFormat);
+
+// The sheets of a drawing in their order; they lie side by side along x from 0.
+class ISheets : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4814);
+  virtual int32_t GetCount() = 0;
+  virtual ISheetFormatPtr GetSheetFormat(int32_t index) = 0;
+};
+VTAPI_SMART_PTR(ISheets);
+
+// A file linked to a 2D document (a model whose views it shows, and the like).
+struct ExternalFileInfo {
+  std::wstring fullFileName;
+  vtExternalFileTypeEnum kind = vtEFTUnknown;
+};
+
+// Offered by drawings and fragments.
+class IDocumentSheetsAndLinks : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4815);
+  // Null for a fragment.
+  virtual ISheetsPtr GetSheets() = 0;
+  // The linked files; false when the list cannot be made.
+  virtual bool GetExternalFiles(std::vector<ExternalFileInfo>& files) = 0;
+};
+VTAPI_SMART_PTR(IDocumentSheetsAndLinks);
+
 // ---------------------------------------------------------------- processes
 
 // The property panel of a process: see VtPanel.h.
