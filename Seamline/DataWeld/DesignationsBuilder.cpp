@@ -19,6 +19,9 @@
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
+#include "CTextDopZnSvHov.h"
+#include "CTextOboznSvHov.h"
+#include "CTextOboznSvHovISO.h"
 #include "ParamLibCommand.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
@@ -165,8 +168,17 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
   data.SetSaveDocVersion(line.version);
   g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
-  int text = 0;  // the record is written as it stands
-  return data.SaveMacroObozn2D(macro, &text, line.kind, 0, -1, 1, nullptr) &&
+  // The record goes through the text model of its kind, as the designation command stores it.
+  CTextOboznSvHov seam;
+  CTextDopZnSvHov identical;
+  CTextOboznSvHovISO iso;
+  int noModel = 0;
+  void* model = line.kind == 0 || line.kind == 1 ? static_cast<void*>(&seam)
+                : line.kind == 2                 ? static_cast<void*>(&identical)
+                : line.kind >= 4                 ? static_cast<void*>(&iso)
+                                                 : static_cast<void*>(&noModel);
+  data.GetParamMacroObozn(line.kind, model);
+  return data.SaveMacroObozn2D(macro, model, line.kind, 0, -1, 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer);
 }
 

@@ -229,6 +229,7 @@ bool CDataMacro::GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData) {
   if (piNumHov_ && lTypeObozn == 0) *piNumHov_ = stParMacro_.unOb.stParGost.iNumHov;
   if (piNumHov_ && lTypeObozn == 1) *piNumHov_ = stParMacro_.unOb.stParNoGost.iNumHov;
   if (piNumHov_ && lTypeObozn == 2) *piNumHov_ = stParMacro_.unOb.stParOdHov.iNumHov;
+  GetParamTextModel(pvParamTextData);
   return pvParamTextData != nullptr;
 }
 
@@ -261,6 +262,7 @@ bool CDataMacro::SetParamMacroObozn(void* pvParamTextSave) {
   if ((kind < 0 || kind > 5) && !IsKindOther()) return true;
   if (pstTabPar_) SetParamBlock();
   if (kind == 3) return false;
+  SetParamTextModel(pvParamTextSave);
   return pvParamTextSave == nullptr;
 }
 

@@ -50,6 +50,17 @@ class CDataMacro {
   bool InitParamMacroObozn(vectorBufData& vectorData, void* pvParamTextSave);
   // True means failure.
   bool SetParamMacroObozn(void* pvParamTextSave);
+  // The text model of one kind from the record and back (CDataMacroTextModels.cpp); each does
+  // nothing for a null model. 0 and 1 take a CTextOboznSvHov, 2 a CTextDopZnSvHov, 4 and 5 a
+  // CTextOboznSvHovISO.
+  void GetParamStdHov(void* pvText);
+  void GetParamNoStdHov(void* pvText);
+  void GetParamOdinHov(void* pvText);
+  void GetParamISOHov(void* pvText);
+  void SetParamStdHov(void* pvText);
+  void SetParamNoStdHov(void* pvText);
+  void SetParamOdinHov(void* pvText);
+  void SetParamISOHov(void* pvText);
   bool IsLeaderInMacro2D(vtapi::IMacroObjectPtr& macro);
   int32_t GetIndexShelfDirection(vtapi::IMacroObjectPtr& macro);
 
@@ -76,6 +87,9 @@ class CDataMacro {
  private:
   bool RefuseLoad(slRecordRefusal why);
   void GetParamBlock();
+  // The model of the record's kind, by lTypeObozn (nothing for kind 3 and other joints).
+  void GetParamTextModel(void* pvText);
+  void SetParamTextModel(void* pvText);
   void SetParamBlock();
   void GetPhysical();
   void SetPhysical(const DATA_PHYSICAL_OBJ& physical);

@@ -8,6 +8,7 @@
 
 class CDataMacro;
 class CDrawOboznSvHovISO;
+class CTextDopZnSvHov;
 struct ParamLibCommand;
 
 using vtapi::NumericId;
@@ -46,3 +47,6 @@ std::wstring GetNameOboznWeldDataMacro(int32_t iTypeObozn, CDataMacro* pvDataMac
 // Count, number and text joined: "3 №12 / T1".
 std::wstring GetNameOboznStNoStWeld(std::wstring& wtext, int iCountHov, int iNumHov);
 std::wstring GetNameOboznOtherProperty(std::wstring wsObozn);
+// The name of an identical-seams designation: "№" and the number, then with bFull the model's
+// one-line text of signs and roughness.
+std::wstring GetNameOboznOdinWeld(CTextDopZnSvHov* textDopZnSvHov, int iNumHov, bool bSpSimbol, bool bFull);

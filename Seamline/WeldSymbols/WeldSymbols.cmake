@@ -6,4 +6,7 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsLengthMass.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp
+  WeldSymbols/CWeldSymbolsXml3D.cpp
+  WeldSymbols/CWeldSymbolsXmlProperties.cpp
+  WeldSymbols/CWeldSymbolsServices3D.cpp
 )

@@ -1,6 +1,9 @@
 // The designation record holder against designation macros of the emulated host's drawings.
 #include "HolderFixture.h"
 #include "StoredRecords.h"
+#include "CTextDopZnSvHov.h"
+#include "CTextOboznSvHov.h"
+#include "CTextOboznSvHovISO.h"
 
 namespace seamline::test {
 namespace {
@@ -22,7 +25,21 @@ class DataMacroTest : public HolderTest {
     EXPECT_TRUE(saver.SaveMacroObozn2D(macro, text, kind, 12.5, 3, 2, nullptr));
     return loader.LoadMacroObozn2D(macro);
   }
-  int text_ = 0;  // stands for a text model: the exchange is tested through the record
+  // The text model of a kind (kind 3 and other joints have none the holder fills).
+  void* Model(int32_t kind) {
+    switch (kind) {
+      case 0:
+      case 1: return &seamText_;
+      case 2: return &identicalText_;
+      case 4:
+      case 5: return &isoText_;
+      default: return &noModel_;
+    }
+  }
+  CTextOboznSvHov seamText_;
+  CTextDopZnSvHov identicalText_;
+  CTextOboznSvHovISO isoText_;
+  int noModel_ = 0;
 };
 
 TEST_F(DataMacroTest, NewHolderHoldsNoDesignation) {
@@ -98,13 +115,13 @@ TEST_F(DataMacroTest, GetOfAnotherKindChangesNothing) {
   block.bSvKontur = true;
   CDataMacro data(&block);
   ASSERT_EQ(data.LoadMacroObozn2D(macro), 1);
-  EXPECT_FALSE(data.GetParamMacroObozn(0, &text_));
+  EXPECT_FALSE(data.GetParamMacroObozn(0, Model(0)));
   EXPECT_EQ(block.lIndexTypePolka, 9);
   EXPECT_TRUE(block.bSvKontur);
   // The right kind fills the block; without a text model the result is false.
   EXPECT_FALSE(data.GetParamMacroObozn(1, nullptr));
   EXPECT_FALSE(block.bSvKontur);
-  EXPECT_TRUE(data.GetParamMacroObozn(1, &text_));
+  EXPECT_TRUE(data.GetParamMacroObozn(1, Model(1)));
 }
 
 TEST_F(DataMacroTest, ParameterBlockBitsGoBothWaysForEveryKind) {
@@ -125,8 +142,8 @@ TEST_F(DataMacroTest, ParameterBlockBitsGoBothWaysForEveryKind) {
       TabParWeldAndOther read{};
       read.bSvKontur = read.bSvKonturISO = !on;
       CDataMacro loader(&read);
-      ASSERT_EQ(SaveAndLoad(saver, loader, kind, &text_), kind);
-      loader.GetParamMacroObozn(kind, &text_);
+      ASSERT_EQ(SaveAndLoad(saver, loader, kind, Model(kind)), kind);
+      loader.GetParamMacroObozn(kind, Model(kind));
       const bool iso = kind >= 4;
       EXPECT_EQ(iso ? read.bSvKonturISO : read.bSvKontur, on) << kind;
       if (iso) {
@@ -167,8 +184,8 @@ TEST_F(DataMacroTest, ClearedRecordWrittenAgainIsByteIdentical) {
   TabParWeldAndOther block{};
   CDataMacro data(&block);
   ASSERT_EQ(data.LoadMacroObozn2D(macro), 0);
-  data.GetParamMacroObozn(0, &text_);
-  ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, 0, 12.5, 3, 2, nullptr));
+  data.GetParamMacroObozn(0, Model(0));
+  ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(0), 0, 12.5, 3, 2, nullptr));
   EXPECT_EQ(vtapi::IUserParametersPtr(macro)->GetUserData(), Bytes(record));
 }
 
@@ -178,16 +195,16 @@ TEST_F(DataMacroTest, SaveVersionsAndTheSignButtonsPath) {
   *data.GetParData() = Record(0);
   vtapi::IMacroObjectPtr macro = NewMacro();
   data.SetSaveDocVersion(5);
-  ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, 0, 0, 0, 0, nullptr));
+  ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(0), 0, 0, 0, 0, nullptr));
   std::vector<uint8_t> bytes = vtapi::IUserParametersPtr(macro)->GetUserData();
   ASSERT_EQ(bytes.size(), 7040u);
   EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 4, bytes.end()), (std::vector<uint8_t>{0x80, 0x1B, 0x00, 0x05}));
   data.SetSaveDocVersion(4);
-  ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, 0, 0, 0, 0, nullptr));
+  ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(0), 0, 0, 0, 0, nullptr));
   EXPECT_EQ(vtapi::IUserParametersPtr(macro)->GetUserData().size(), 2544u);
   vtapi::IMacroObjectPtr fresh = NewMacro();
   data.SetSaveDocVersion(7);
-  EXPECT_FALSE(data.SaveMacroObozn2D(fresh, &text_, 0, 0, 0, 0, nullptr));
+  EXPECT_FALSE(data.SaveMacroObozn2D(fresh, Model(0), 0, 0, 0, 0, nullptr));
   EXPECT_TRUE(vtapi::IUserParametersPtr(fresh)->GetUserData().empty());
   EXPECT_NE(vtapi::IUserParametersPtr(fresh)->GetLibraryFileName(), kLibFileName);
 
@@ -208,13 +225,13 @@ TEST_F(DataMacroTest, VectorForThreeDimensionsSetsTheCreationBit) {
   CDataMacro data;
   *data.GetParData() = Record(3);
   std::vector<uint8_t> bytes;
-  ASSERT_TRUE(data.SaveParamToVector(&text_, 3, bytes, 1, 5, 4, 7.5));
+  ASSERT_TRUE(data.SaveParamToVector(Model(3), 3, bytes, 1, 5, 4, 7.5));
   CDataMacro read;
   ASSERT_TRUE(read.LoadParamByVector(bytes));
   EXPECT_EQ(Bits(read) >> 31, 1u);
   EXPECT_EQ(read.GetParData()->lSostavTextTabl, 5);
   EXPECT_EQ(read.GetParData()->iCountHov, 4);
-  ASSERT_TRUE(data.SaveParamToVector(&text_, 3, bytes, 0, -1, -1, -1));
+  ASSERT_TRUE(data.SaveParamToVector(Model(3), 3, bytes, 0, -1, -1, -1));
   ASSERT_TRUE(read.LoadParamByVector(bytes));
   EXPECT_EQ(Bits(read) >> 31, 0u);
   EXPECT_EQ(read.GetParData()->lSostavTextTabl, 5);
@@ -250,20 +267,20 @@ TEST_F(DataMacroTest, OtherJointsOnlyWhileAnOtherJointCommandRuns) {
   block.bSvKontur = true;
   CDataMacro saver(&block);
   *saver.GetParData() = Record(kTypeOboznOther);
-  ASSERT_TRUE(saver.SaveMacroObozn2D(macro, &text_, kTypeOboznOther, 0, 0, 0, nullptr));
+  ASSERT_TRUE(saver.SaveMacroObozn2D(macro, Model(kTypeOboznOther), kTypeOboznOther, 0, 0, 0, nullptr));
   app_->SetCommandId(200);
   TabParWeldAndOther read{};
   CDataMacro loader(&read);
   ASSERT_EQ(loader.LoadMacroObozn2D(macro), kTypeOboznOther);
   EXPECT_EQ(loader.GetNumberCommand(), 208);
-  EXPECT_TRUE(loader.GetParamMacroObozn(kTypeOboznOther, &text_));  // the macro's own command is 208
+  EXPECT_TRUE(loader.GetParamMacroObozn(kTypeOboznOther, Model(kTypeOboznOther)));  // the macro's own command is 208
   EXPECT_TRUE(read.bSvKontur);
 
   vtapi::IMacroObjectPtr weld = NewMacro();
   SetData(weld, Bytes(Record(kTypeOboznOther)), kServiceName, 200);
   CDataMacro notOther(&read);
   ASSERT_EQ(notOther.LoadMacroObozn2D(weld), kTypeOboznOther);
-  EXPECT_FALSE(notOther.GetParamMacroObozn(kTypeOboznOther, &text_));
+  EXPECT_FALSE(notOther.GetParamMacroObozn(kTypeOboznOther, Model(kTypeOboznOther)));
 }
 
 TEST_F(DataMacroTest, DrawingSavedAndReopenedReadsBackEqual) {
@@ -277,7 +294,7 @@ TEST_F(DataMacroTest, DrawingSavedAndReopenedReadsBackEqual) {
       data.SetSaveDocVersion(version);
       vtapi::IMacroObjectPtr macro = NewMacro();
       app_->SetCommandId(kind == -2 ? 207 : 200);
-      ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, kind, 4.5, 1, 1, nullptr)) << kind << " " << version;
+      ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(kind), kind, 4.5, 1, 1, nullptr)) << kind << " " << version;
       records.push_back(vtapi::IUserParametersPtr(macro)->GetUserData());
     }
   }
