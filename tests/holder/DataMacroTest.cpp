@@ -317,3 +317,120 @@ TEST_F(DataMacroTest, DrawingSavedAndReopenedReadsBackEqual) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// The record made from a text model reads back into an equal model.
+class TextModelRecordTest : public HolderTest {
+ protected:
+  template <class Model>
+  Model RoundTrip(int32_t kind, Model& model, int number = 0) {
+    TabParWeldAndOther block{};
+    int count = 0;
+    CDataMacro saver(&block, 0, &count, &number, nullptr);
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(saver.SaveParamToVector(&model, kind, bytes, 0, -1, -1, -1));
+    CDataMacro loader(&block, 0, &count, &number);
+    EXPECT_TRUE(loader.LoadParamByVector(bytes));
+    Model read;
+    EXPECT_TRUE(loader.GetParamMacroObozn(kind, &read));
+    return read;
+  }
+};
+
+TEST_F(TextModelRecordTest, StandardAndNonStandardSeams) {
+  CTextOboznSvHov text;
+  text.m_sTip = L"Т3";
+  text.m_sSposob = L"ИП";
+  text.m_sParam = L"5";
+  text.m_sParamObor = L"4";
+  text.m_sLhov = L"50";
+  text.m_sHag = L"100";
+  text.m_sSuffiks = L"ТО";
+  text.m_lTypeParam = 0x22;
+  text.m_bZnakHag = text.m_bAnglH = text.m_bNoShowObozn = true;
+  text.m_CDopZnHer.m_sKatkontr = L"К2";
+  text.m_CDopZnHer.m_sHerohUp = L"Rz20";
+  text.m_CDopZnHer.m_bNoZamDown = text.m_CDopZnHer.m_bZnHerohUp = true;
+  text.m_CDopZnHer.m_iTypeZnHerohUp = 2;
+  text.m_CDopZnHer.m_sText = L"особый";
+  for (int32_t kind : {0, 1}) {
+    text.m_sImeFrw = L"СТ3";
+    text.m_iTypeSkos = 2;
+    text.m_bTipSposob = kind == 0;
+    const CTextOboznSvHov read = RoundTrip(kind, text, 7);
+    EXPECT_EQ(read.m_sTip, L"Т3");
+    EXPECT_EQ(read.m_sSposob, L"ИП");
+    EXPECT_EQ(read.m_sParamObor, L"4");
+    EXPECT_EQ(read.m_sHag, L"100");
+    EXPECT_EQ(read.m_sSuffiks, L"ТО");
+    EXPECT_EQ(read.m_lTypeParam, 0x22);
+    EXPECT_TRUE(read.m_bZnakHag && read.m_bAnglH && read.m_bNoShowObozn);
+    EXPECT_FALSE(read.m_bZnakDim || read.m_bAnglL);
+    EXPECT_EQ(read.m_CDopZnHer.m_sKatkontr, L"К2");
+    EXPECT_EQ(read.m_CDopZnHer.m_sHerohUp, L"Rz20");
+    EXPECT_TRUE(read.m_CDopZnHer.m_bNoZamDown && read.m_CDopZnHer.m_bZnHerohUp);
+    EXPECT_FALSE(read.m_CDopZnHer.m_bNoZamUp);
+    EXPECT_EQ(read.m_CDopZnHer.m_iTypeZnHerohUp, 2);
+    // The construction element and the standard's flags belong to the standard kind only; the
+    // free text to the non-standard one.
+    EXPECT_EQ(read.m_sImeFrw, kind == 0 ? L"СТ3" : L"") << kind;
+    EXPECT_EQ(read.m_iTypeSkos, kind == 0 ? 2 : 0) << kind;
+    EXPECT_EQ(read.m_bTipSposob, kind == 0) << kind;
+    EXPECT_EQ(read.m_CDopZnHer.m_sText, kind == 1 ? L"особый" : L"") << kind;
+  }
+}
+
+TEST_F(TextModelRecordTest, ASignSwitchedOffIsStoredOffAndALongTextLeavesItsField) {
+  TabParWeldAndOther block{};
+  int number = 1, count = 0;
+  CDataMacro data(&block, 0, &count, &number, nullptr);
+  CTextOboznSvHov text;
+  text.m_sTip = L"Т1";
+  text.m_bZnakDim = true;
+  text.m_CDopZnHer.m_bUsHvUp = true;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(data.SaveParamToVector(&text, 0, bytes, 0, -1, -1, -1));
+  EXPECT_EQ(static_cast<uint32_t>(data.GetParData()->lParamAll) & 0x1080u, 0x1080u);
+  text.m_bZnakDim = false;
+  text.m_CDopZnHer.m_bUsHvUp = false;
+  text.m_sTip = L"123456789";  // 9 characters: no room in the field of 8
+  ASSERT_TRUE(data.SaveParamToVector(&text, 0, bytes, 0, -1, -1, -1));
+  EXPECT_EQ(static_cast<uint32_t>(data.GetParData()->lParamAll) & 0x1080u, 0u);
+  EXPECT_EQ(std::wstring(data.GetParData()->unOb.stParGost.wsTip), L"Т1");
+}
+
+TEST_F(TextModelRecordTest, IdenticalSeamsAndIsoDesignations) {
+  CTextDopZnSvHov identical;
+  identical.m_sText = L"2 шва";
+  identical.m_sLOdHov = L"40";
+  identical.m_iTextUpDown = 1;
+  identical.m_bNapUp = true;
+  const CTextDopZnSvHov odin = RoundTrip(2, identical, 4);
+  EXPECT_EQ(odin.m_sText, L"2 шва");
+  EXPECT_EQ(odin.m_sLOdHov, L"40");
+  EXPECT_EQ(odin.m_iTextUpDown, 1);
+  EXPECT_TRUE(odin.m_bNapUp);
+
+  CTextOboznSvHovISO iso;
+  iso.m_CParamHov2Down.m_sOsnRazmer = L"a5";
+  iso.m_CParamHov2Down.m_bSetRazmOsnZnak = true;
+  iso.m_CParamHov1Up.m_bUglHov = true;
+  iso.m_iTypeStrelka = 2;
+  iso.m_bDuim = true;
+  iso.m_wcPoitStart = L'A';
+  iso.m_sSposob_TT = L"111";
+  const CTextOboznSvHovISO read = RoundTrip(4, iso);
+  EXPECT_EQ(read.m_CParamHov2Down.m_sOsnRazmer, L"a5");
+  EXPECT_TRUE(read.m_CParamHov2Down.m_bSetRazmOsnZnak);
+  EXPECT_FALSE(read.m_CParamHov1Down.m_bSetRazmOsnZnak);
+  EXPECT_TRUE(read.m_CParamHov1Up.m_bUglHov);
+  EXPECT_EQ(read.m_iTypeStrelka, 2);
+  EXPECT_TRUE(read.m_bDuim);
+  EXPECT_EQ(read.m_wcPoitStart, L'A');
+  EXPECT_EQ(read.m_sSposob_TT, L"111");
+}
+
+}  // namespace
+}  // namespace seamline::test

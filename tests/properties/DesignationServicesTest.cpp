@@ -1,6 +1,7 @@
 // The designation services for the 3D library: a 3D seam's designation read from and written
 // into its parameter XML, its property values there, and the record bytes handed back. The XML
 // is the seam fixture of the examples, in the vocabulary both libraries share.
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -49,11 +50,15 @@ class ParamsXml {
   bool Has(const char* element, const char* attribute) const {
     return static_cast<bool>(doc_.child(element).attribute(attribute));
   }
-  double Number(const char* element, const char* attribute) const { return std::stod(Get(element, attribute)); }
+  double Number(const char* element, const char* attribute) const {
+    return NumberOf(doc_.child(element).attribute(attribute).value());
+  }
   std::wstring Property(const char* name) const {
     return pugi::as_wide(doc_.child("PropertiesParam").child(name).attribute("PropDesignation").value());
   }
-  double PropertyNumber(const char* name) const { return std::stod(Property(name)); }
+  double PropertyNumber(const char* name) const {
+    return NumberOf(doc_.child("PropertiesParam").child(name).attribute("PropDesignation").value());
+  }
   void Remove(const char* element, const char* attribute) {
     doc_.child(element).remove_attribute(attribute);
   }
@@ -65,6 +70,13 @@ class ParamsXml {
   }
 
  private:
+  // Numbers of the exchange are written with a point whatever the locale.
+  static double NumberOf(const char* text) {
+    double value = -1;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+  }
+
   pugi::xml_document doc_;
   bool parsed_ = false;
 };
@@ -219,6 +231,10 @@ TEST_F(DesignationServicesTest, MaterialAndEditModeComeFromTheXml) {
   xml_.RemoveElement("SystemParam");
   Command(Xml()).TakeParamsByWeldingXML(false);
   EXPECT_TRUE(command_->IsModeEditXML3D());
+  // The common writer reads it again from the XML and ends with the flag cleared.
+  EXPECT_TRUE(command_->FillDesignationParam());
+  EXPECT_FALSE(command_->IsModeEditXML3D());
+  EXPECT_EQ(data_.size(), 7040u);
 }
 
 TEST_F(DesignationServicesTest, XmlThatDoesNotParseChangesNothing) {
