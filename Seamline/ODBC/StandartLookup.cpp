@@ -1,6 +1,7 @@
 // Looking a standard up in the working list, and a joint type's parameter row. The last rows
-// read are kept while their database file stays as it was (its path, time and size): the
-// designation services ask for the same standard many times over.
+// read are kept while their database file stays as it was (its path, time and size) and the
+// library wrote no database: the designation services ask for the same standard many times over.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -60,16 +61,19 @@ int Answer(const stDBStandart& row, slTypeParamStandart typeParam, std::wstring*
 
 bool IsAnyMethod(const std::wstring& method) { return method.empty() || method.front() == L'*'; }
 
-// A database file as it stands: rows read from it stay valid while this does not change.
+// A database file as it stands, and the library's own writes: rows read from it stay valid
+// while neither changes.
 struct FileStamp {
   std::filesystem::path path;
   std::filesystem::file_time_type time;
   std::uintmax_t size = 0;
+  uint64_t transactions = 0;
   bool operator==(const FileStamp&) const = default;
 };
 
 FileStamp StampOf(const wchar_t* relative) {
   FileStamp stamp;
+  stamp.transactions = CDataBase::TransactionCount();
   stamp.path = std::filesystem::path(GetSysPathSeamline(nullptr, true)) / relative;
   std::error_code error;
   stamp.time = std::filesystem::last_write_time(stamp.path, error);
