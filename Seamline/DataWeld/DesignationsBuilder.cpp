@@ -19,6 +19,9 @@
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
+#include "CTextDopZnSvHov.h"
+#include "CTextOboznSvHov.h"
+#include "CTextOboznSvHovISO.h"
 #include "CTextOtherConnect.h"
 #include "ParamLibCommand.h"
 #include "SLHelpers.h"
@@ -166,12 +169,23 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
   data.SetSaveDocVersion(line.version);
   g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
-  int text = 0;  // the record is written as it stands
-  CTextOtherConnect other;  // an other joint's record carries its text model's part
-  other.SetParam(data.GetParData()->unOb.stParOther);
-  void* textSaved = line.kind == kTypeOboznOther ? static_cast<void*>(&other) : &text;
+  // The record goes through the text model of its kind, as the designation command stores it.
+  CTextOboznSvHov seam;
+  CTextDopZnSvHov identical;
+  CTextOboznSvHovISO iso;
+  CTextOtherConnect other;
+  int noModel = 0;
+  void* model = line.kind == kTypeOboznOther      ? static_cast<void*>(&other)
+                : line.kind == 0 || line.kind == 1 ? static_cast<void*>(&seam)
+                : line.kind == 2                   ? static_cast<void*>(&identical)
+                : line.kind >= 4                   ? static_cast<void*>(&iso)
+                                                   : static_cast<void*>(&noModel);
+  if (line.kind == kTypeOboznOther)
+    other.SetParam(data.GetParData()->unOb.stParOther);
+  else
+    data.GetParamMacroObozn(line.kind, model);
   const int32_t composition = line.fields.count(L"table") ? Number(line.fields, L"table") : -1;
-  return data.SaveMacroObozn2D(macro, textSaved, line.kind, 0, composition, 1, nullptr) &&
+  return data.SaveMacroObozn2D(macro, model, line.kind, 0, composition, 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer);
 }
 

@@ -1,5 +1,5 @@
-// The designation command does not exist in this library yet: every hand-over records that the
-// library step failed, so the 3D library gets a failure and the user a message.
+// The designation command's modes for the 3D library are not built yet: the hand-over records
+// that the library step failed, so the 3D library gets a failure and the user a message.
 #include "WeldSymbolsHandOver.h"
 
 #include "CSeamline.h"
@@ -20,6 +20,3 @@ bool ExecuteCommandWeldSymbols() {
   return done;
 }
 
-bool FillDesignationParamSync() { return NotAvailable(L"CWeldSymbols::FillDesignationParamSync"); }
-
-bool UpdateDesignationSymbolTexts() { return NotAvailable(L"CWeldSymbols::UpdateSymbolTexts"); }

@@ -230,7 +230,19 @@ bool CDataBase::ExecuteQuery(const std::string& sqlQuery, const SqlValues& value
   return ok;
 }
 
+namespace {
+
+uint64_t& Transactions() {
+  static uint64_t count = 0;
+  return count;
+}
+
+}  // namespace
+
+uint64_t CDataBase::TransactionCount() { return Transactions(); }
+
 bool CDataBase::ExecuteTransaction(const std::vector<SqlStatement>& statements, const std::wstring& wsError) {
+  ++Transactions();
   if (!OpenConnection()) return false;
   bool ok = RunPlain("BEGIN IMMEDIATE");
   for (size_t i = 0; ok && i < statements.size(); ++i) ok = RunStatement(statements[i], nullptr, nullptr);

@@ -5,6 +5,7 @@
 // element per row to a list the caller owns.
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +61,9 @@ class CDataBase {
   // rewrite leaves the file as it was. An open failure, or a file that cannot be written,
   // gives false silently.
   bool ExecuteTransaction(const std::vector<SqlStatement>& statements, const std::wstring& wsError = {});
+  // How many transactions the library has run on any database: rows kept from a read are
+  // valid only while this stays the same.
+  static uint64_t TransactionCount();
 
   // True when the file opens with the current mode and holds a table of that name. Shows nothing.
   bool IsTableDB(const std::string& dbTable);

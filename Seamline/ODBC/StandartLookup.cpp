@@ -1,10 +1,16 @@
-// Looking a standard up in the working list, and a joint type's parameter row.
+// Looking a standard up in the working list, and a joint type's parameter row. The last rows
+// read are kept while their database file stays as it was (its path, time and size) and the
+// library wrote no database: the designation services ask for the same standard many times over.
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "ODBC/CDataBase.h"
 #include "ODBC/DataBaseText.h"
 #include "ODBC/LoadDataBase.h"
+#include "SLConfigFiles.h"
 
 namespace {
 
@@ -55,26 +61,76 @@ int Answer(const stDBStandart& row, slTypeParamStandart typeParam, std::wstring*
 
 bool IsAnyMethod(const std::wstring& method) { return method.empty() || method.front() == L'*'; }
 
+// A database file as it stands, and the library's own writes: rows read from it stay valid
+// while neither changes.
+struct FileStamp {
+  std::filesystem::path path;
+  std::filesystem::file_time_type time;
+  std::uintmax_t size = 0;
+  uint64_t transactions = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const wchar_t* relative) {
+  FileStamp stamp;
+  stamp.transactions = CDataBase::TransactionCount();
+  stamp.path = std::filesystem::path(GetSysPathSeamline(nullptr, true)) / relative;
+  std::error_code error;
+  stamp.time = std::filesystem::last_write_time(stamp.path, error);
+  if (!error) stamp.size = std::filesystem::file_size(stamp.path, error);
+  if (error) stamp.path.clear();  // a file that cannot be seen is read again each time
+  return stamp;
+}
+
+const std::vector<stDBStandart>* WorkingStandards() {
+  static FileStamp stamp;
+  static std::vector<stDBStandart> list;
+  const FileStamp now = StampOf(L"SysWeld/StandartWork.db");
+  if (!now.path.empty() && now == stamp) return &list;
+  std::vector<stDBStandart> read;
+  stamp = {};
+  if (!LoadDataBase(slBDStandartWork, &read, {}, {}, true, {})) return nullptr;
+  list = std::move(read);
+  stamp = now;
+  return &list;
+}
+
+const std::vector<stDBParamTip>* TypeRows(const std::wstring& standard, const std::wstring& tip) {
+  static FileStamp stamp;
+  static std::wstring lastStandard, lastTip;
+  static std::vector<stDBParamTip> rows;
+  const FileStamp now = StampOf(L"SysWeld/Standart.db");
+  if (!now.path.empty() && now == stamp && standard == lastStandard && tip == lastTip) return &rows;
+  std::vector<stDBParamTip> read;
+  stamp = {};
+  if (!LoadDataBase(slBDParTipStandart, &read, CDataBase::GetStringFromWString(standard),
+                    CDataBase::GetStringFromWString(tip), true, {})) {
+    return nullptr;
+  }
+  rows = std::move(read);
+  lastStandard = standard;
+  lastTip = tip;
+  stamp = now;
+  return &rows;
+}
+
 }  // namespace
 
 int GetSysParamStandart(const std::wstring& wstrStandart, slTypeParamStandart typeParam, std::wstring* pwsParam,
                         stDBStandart* pstStandart) {
   if (wstrStandart.empty()) return 0;
-  std::vector<stDBStandart> list;
-  if (!LoadDataBase(slBDStandartWork, &list, {}, {}, true, {})) return 0;
-  const stDBStandart* found = FindStandard(list, wstrStandart);
+  const std::vector<stDBStandart>* list = WorkingStandards();
+  if (!list) return 0;
+  const stDBStandart* found = FindStandard(*list, wstrStandart);
   return found ? Answer(*found, typeParam, pwsParam, pstStandart) : 0;
 }
 
 bool LoadSysParamTip(const std::wstring& wstrStandart, const std::wstring& wstrTip, const std::wstring& wstrSposob,
                      stDBParamTip& stParamTip) {
   if (wstrStandart.empty() || wstrTip.empty()) return false;
-  std::vector<stDBParamTip> rows;
-  if (!LoadDataBase(slBDParTipStandart, &rows, CDataBase::GetStringFromWString(wstrStandart),
-                    CDataBase::GetStringFromWString(wstrTip), true, {})) {
-    return false;
-  }
-  for (const stDBParamTip& row : rows) {
+  const std::vector<stDBParamTip>* rows = TypeRows(wstrStandart, wstrTip);
+  if (!rows) return false;
+  for (const stDBParamTip& row : *rows) {
     const std::wstring method = FieldText(row.sposob);
     if (method == wstrSposob || IsAnyMethod(method)) {
       stParamTip = row;

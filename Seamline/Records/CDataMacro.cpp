@@ -234,6 +234,7 @@ bool CDataMacro::GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData) {
   if (piNumHov_ && lTypeObozn == 0) *piNumHov_ = stParMacro_.unOb.stParGost.iNumHov;
   if (piNumHov_ && lTypeObozn == 1) *piNumHov_ = stParMacro_.unOb.stParNoGost.iNumHov;
   if (piNumHov_ && lTypeObozn == 2) *piNumHov_ = stParMacro_.unOb.stParOdHov.iNumHov;
+  GetParamTextModel(pvParamTextData);
   return pvParamTextData != nullptr;
 }
 
@@ -270,6 +271,7 @@ bool CDataMacro::SetParamMacroObozn(void* pvParamTextSave) {
     static_cast<const CTextOtherConnect*>(pvParamTextSave)->GetParam(stParMacro_.unOb.stParOther);
     return false;
   }
+  SetParamTextModel(pvParamTextSave);
   return pvParamTextSave == nullptr;
 }
 

@@ -43,8 +43,6 @@ class CDataMacro {
   int32_t LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro);
   bool LoadParamByVector(const vectorBufData& vectorData);
   bool GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData);
-  // The standard-seam text model from the record's standard-seam part (CDataMacroTextModels.cpp).
-  void GetParamStdHov(CTextOboznSvHov* pText);
   bool SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn, double dDlina,
                         int32_t lSostavObTabSvHov, int iCountHov, const DATA_PHYSICAL_OBJ* pstDataPhysical);
   bool SaveParamToVector(void* pvParamTextSave, const int32_t lTypeObozn, vectorBufData& vectorData,
@@ -53,6 +51,17 @@ class CDataMacro {
   bool InitParamMacroObozn(vectorBufData& vectorData, void* pvParamTextSave);
   // True means failure.
   bool SetParamMacroObozn(void* pvParamTextSave);
+  // The text model of one kind from the record and back (CDataMacroTextModels.cpp); each does
+  // nothing for a null model. 0 and 1 take a CTextOboznSvHov, 2 a CTextDopZnSvHov, 4 and 5 a
+  // CTextOboznSvHovISO.
+  void GetParamStdHov(void* pvText);
+  void GetParamNoStdHov(void* pvText);
+  void GetParamOdinHov(void* pvText);
+  void GetParamISOHov(void* pvText);
+  void SetParamStdHov(void* pvText);
+  void SetParamNoStdHov(void* pvText);
+  void SetParamOdinHov(void* pvText);
+  void SetParamISOHov(void* pvText);
   bool IsLeaderInMacro2D(vtapi::IMacroObjectPtr& macro);
   int32_t GetIndexShelfDirection(vtapi::IMacroObjectPtr& macro);
 
@@ -79,6 +88,9 @@ class CDataMacro {
  private:
   bool RefuseLoad(slRecordRefusal why);
   void GetParamBlock();
+  // The model of the record's kind, by lTypeObozn (nothing for kind 3 and other joints).
+  void GetParamTextModel(void* pvText);
+  void SetParamTextModel(void* pvText);
   void SetParamBlock();
   void GetPhysical();
   void SetPhysical(const DATA_PHYSICAL_OBJ& physical);

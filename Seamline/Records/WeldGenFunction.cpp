@@ -10,6 +10,7 @@
 
 #include "CDataMacro.h"
 #include "CSeamline.h"
+#include "CTextDopZnSvHov.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
@@ -618,6 +619,16 @@ std::wstring GetNameOboznWeldProperty(int32_t iTypeObozn, CDataMacro* pvDataMacr
   if (iTypeObozn == 3) return LoadStr(g_CSeamline->IsParInterfase(0x200, 0) ? 31018 : 30018);
   if (!g_CSeamline->IsParInterfase(0x200, 0) || !pvDataMacro) return LoadStr(ids.plain);
   return GetNameOboznWeldDataMacro(iTypeObozn, pvDataMacro, false, iTypeObozn <= 1 && bSysPropName);
+}
+
+std::wstring GetNameOboznOdinWeld(CTextDopZnSvHov* textDopZnSvHov, int iNumHov, bool bSpSimbol, bool bFull) {
+  if (!textDopZnSvHov) return {};
+  std::wstring base = bFull ? textDopZnSvHov->GetTextControl(true, bSpSimbol) : std::wstring();
+  std::wstring name = L"№" + std::to_wstring(iNumHov);
+  if (g_CSeamline->IsParCom1(0x400000) && !base.empty() && base.front() != L' ') name += L" ";
+  if (g_CSeamline->IsParCom2(0x8000000) && textDopZnSvHov->m_sText.empty() && !textDopZnSvHov->m_sLOdHov.empty())
+    base = L"-" + base;
+  return name + base;
 }
 
 std::wstring GetNameOboznOtherProperty(std::wstring wsObozn) {

@@ -8,6 +8,7 @@
 
 class CDataMacro;
 class CDrawOboznSvHovISO;
+class CTextDopZnSvHov;
 struct ParamLibCommand;
 struct ParamMacroObozn;
 
@@ -58,3 +59,6 @@ vtapi::IPropertyKeeperPtr DesignationPropertyKeeper(const vtapi::IVeltraAPIObjec
                                                     const vtapi::IPropertyMngPtr& propMngDoc);
 // The value of the material property: the material and where it was found, XML-escaped.
 std::wstring DesignationMaterialXml(const ParamMacroObozn& record);
+// The name of an identical-seams designation: "№" and the number, then with bFull the model's
+// one-line text of signs and roughness.
+std::wstring GetNameOboznOdinWeld(CTextDopZnSvHov* textDopZnSvHov, int iNumHov, bool bSpSimbol, bool bFull);

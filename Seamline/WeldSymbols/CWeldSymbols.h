@@ -38,6 +38,7 @@ class QDialogBaseWeld;
 class QWidget;
 struct DATA_ADD_DOC3D;
 struct DATA_ANALIZ_OBOZN;
+class SeamlineParamsXmlEditor;
 
 // A drawing object of the seam and its length.
 struct DATA_LEN_OBJ {
@@ -199,6 +200,38 @@ class CWeldSymbols : public CBaseProcess {
   SLPropCtrlMassLength& GetCtrlMassLength() { return ctrlMassLength_; }
   SLPropCtrlMaterial& GetCtrlMaterial() { return ctrlMaterial_; }
   SLPropCtrlLeaderParams& GetCtrlLeaderParams() { return ctrlLeaderParams_; }
+  bool IsModeEditXML3D() const { return m_bModeEditXML3D; }
+
+  // -- the services for the 3D library (CWeldSymbolsServices3D.cpp): each works on the call-in
+  // data of the application object and writes the record bytes and the XML back
+  bool FillDesignationParamSync();
+  bool UpdateSymbolTexts();
+  bool FillDesignationParam();
+  bool CreateLeader3D();
+  void SetTextOboznahenie(bool bUpdateNumer, bool bUpdateIntell);
+  std::wstring GetTextCountAndNumHov(int32_t kind, int32_t number, int32_t count, bool bShowNum) const;
+  void UpdateTextOnUnderShelfNoShowOboznUp(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText);
+  void UpdateTextOnUnderShelfNoShowOboznDown(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText);
+  void UpdateTextOnUnderShelfCountAndNumHovUpDown(CTextDopZnSvHov* text, vtapi::ILeaderPtr& leader,
+                                                  vtapi::ITextPtr& leaderText, bool bDown);
+
+  // -- the designation in the 3D parameter XML (CWeldSymbolsXml3D.cpp)
+  void TakeParamsByWeldingXML(bool bSetFiltrStandart);
+  void InitSeamSize3DFromXML(slHovParamRazmer side);
+  void FillParamsToWeldingXML();
+  void FillStandartParamsToXML(SeamlineParamsXmlEditor& editor);
+  void FillNoStandartParamsToXML(SeamlineParamsXmlEditor& editor);
+  void FillIdentParamsToXML(SeamlineParamsXmlEditor& editor);
+  void FillUprParamsToXML(SeamlineParamsXmlEditor& editor);
+  void TextUnBrenthToOUnShelf(std::wstring& wstrOnShelf, std::wstring& wstrUnShelf, const std::wstring& wstrUnBranch);
+  std::wstring GetTextOboznWeld3D(std::wstring& wstrOnBranch, const std::wstring& wstrOnShelf);
+
+  // -- the designation's properties in the 3D parameter XML (CWeldSymbolsXmlProperties.cpp)
+  void FillPropertiesToXML(SeamlineParamsXmlEditor& editor, int32_t kind);
+  void FillStandartPropertyToXML(SeamlineParamsXmlEditor& editor, bool bCreateProp3D);
+  void FillNoStandartPropertyToXML(SeamlineParamsXmlEditor& editor, bool bCreateProp3D);
+  void FillIdentPropertyToXML(SeamlineParamsXmlEditor& editor, bool bCreateProp3D);
+  void FillUprPropertyToXML(SeamlineParamsXmlEditor& editor);
 
  private:
   bool RunInteractive();
@@ -242,6 +275,16 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring InfoCursorIdentical();
   std::wstring InfoCursorSimplified();
   std::wstring InfoCursorIso(int32_t kind);
+  // -- the 3D parameter XML (CWeldSymbolsXml3D.cpp, CWeldSymbolsXmlProperties.cpp)
+  void DropConstructionLink();
+  void FillSeamParamsToXML(SeamlineParamsXmlEditor& editor, CTextOboznSvHov& text, int32_t kind);
+  void TakeShelfTexts(CTextOboznSvHov& text, std::wstring& onShelf, std::wstring& underShelf);
+  void FillSeamPropertyToXML(SeamlineParamsXmlEditor& editor, bool bCreateProp3D, int32_t kind);
+  bool IsDesignationNameHidden();
+  // -- the services for the 3D library (CWeldSymbolsServices3D.cpp)
+  bool HasCallInData(const wchar_t* function);
+  bool LoadRecordForTexts();
+  void AddToLastDesignations();
 
   TabParWeldAndOther stTabPar_{};
   CTextOboznSvHov textSt_;

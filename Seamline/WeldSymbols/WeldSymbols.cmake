@@ -9,4 +9,7 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/WeldSymbolsQuestion.cpp
   WeldSymbols/CWeldSymbolsAnalysisData.cpp
   WeldSymbols/CWeldSymbolsAnalysis.cpp
+  WeldSymbols/CWeldSymbolsXml3D.cpp
+  WeldSymbols/CWeldSymbolsXmlProperties.cpp
+  WeldSymbols/CWeldSymbolsServices3D.cpp
 )

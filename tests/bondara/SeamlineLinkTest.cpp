@@ -76,5 +76,44 @@ TEST_F(SeamlineLinkTest, EachExportHandsBackWhatItLeftInTheBuffers) {
   EXPECT_EQ(block, expected);
 }
 
+// The 3D library asks the drawing library for the designation of a new seam and gets it back
+// in the block: the record bytes of a designation made in 3D and the XML with the designation.
+TEST_F(SeamlineLinkTest, TheDesignationOfASeamComesBackInTheBlock) {
+  Module2DParamsXmlEditor editor;
+  editor.createDescriptionParams();
+  editor.setSeamNumber(4);
+  editor.setDefaultSize(5);
+  WeldingModuleTransParam block;
+  block.SetVersion(6);
+  block.Set3DParams(editor.write());
+  SeamlineModule& link = SeamlineModule::Instance();
+  ASSERT_TRUE(link.FillDesignationParam(SetWeldParams, &block));
+  EXPECT_EQ(block.GetVersion(), 6);
+  const std::vector<uint8_t> record = block.GetParams2D();
+  ASSERT_EQ(record.size(), 7040u);
+  EXPECT_NE(record[7] & 0x80, 0);  // made in 3D
+  Module2DParamsXmlEditor returned;
+  ASSERT_TRUE(returned.read(block.Get3DParams()));
+  std::wstring file, service;
+  uint32_t command = 0;
+  ASSERT_TRUE(returned.getModuleParam(file, service, command));
+  EXPECT_EQ(file, L"libSeamline.vlb");
+  EXPECT_EQ(command, 200u);
+  int number = 0;
+  returned.getSeamNumber(number);
+  EXPECT_EQ(number, 4);
+  double size = 0;
+  returned.getDefaultSize(size);
+  EXPECT_DOUBLE_EQ(size, 5);
+  std::wstring designation;
+  returned.getTextWithoutSpecSimbols(designation);
+  EXPECT_NE(designation.find(L"№4"), std::wstring::npos) << vtapi::WideToUtf8(designation);
+
+  // The texts of the stored designation are composed again from the same block.
+  EXPECT_TRUE(link.UpdateTexts(&block));
+  EXPECT_EQ(block.GetParams2D().size(), 7040u);
+  EXPECT_TRUE(host().Messages().empty());
+}
+
 }  // namespace
 }  // namespace bondara::test

@@ -1,6 +1,9 @@
 // The designation record holder against designation macros of the emulated host's drawings.
 #include "HolderFixture.h"
 #include "StoredRecords.h"
+#include "CTextDopZnSvHov.h"
+#include "CTextOboznSvHov.h"
+#include "CTextOboznSvHovISO.h"
 
 namespace seamline::test {
 namespace {
@@ -22,7 +25,21 @@ class DataMacroTest : public HolderTest {
     EXPECT_TRUE(saver.SaveMacroObozn2D(macro, text, kind, 12.5, 3, 2, nullptr));
     return loader.LoadMacroObozn2D(macro);
   }
-  int text_ = 0;  // stands for a text model: the exchange is tested through the record
+  // The text model of a kind (kind 3 and other joints have none the holder fills).
+  void* Model(int32_t kind) {
+    switch (kind) {
+      case 0:
+      case 1: return &seamText_;
+      case 2: return &identicalText_;
+      case 4:
+      case 5: return &isoText_;
+      default: return &noModel_;
+    }
+  }
+  CTextOboznSvHov seamText_;
+  CTextDopZnSvHov identicalText_;
+  CTextOboznSvHovISO isoText_;
+  int noModel_ = 0;
 };
 
 TEST_F(DataMacroTest, NewHolderHoldsNoDesignation) {
@@ -98,13 +115,13 @@ TEST_F(DataMacroTest, GetOfAnotherKindChangesNothing) {
   block.bSvKontur = true;
   CDataMacro data(&block);
   ASSERT_EQ(data.LoadMacroObozn2D(macro), 1);
-  EXPECT_FALSE(data.GetParamMacroObozn(0, &text_));
+  EXPECT_FALSE(data.GetParamMacroObozn(0, Model(0)));
   EXPECT_EQ(block.lIndexTypePolka, 9);
   EXPECT_TRUE(block.bSvKontur);
   // The right kind fills the block; without a text model the result is false.
   EXPECT_FALSE(data.GetParamMacroObozn(1, nullptr));
   EXPECT_FALSE(block.bSvKontur);
-  EXPECT_TRUE(data.GetParamMacroObozn(1, &text_));
+  EXPECT_TRUE(data.GetParamMacroObozn(1, Model(1)));
 }
 
 TEST_F(DataMacroTest, ParameterBlockBitsGoBothWaysForEveryKind) {
@@ -125,8 +142,8 @@ TEST_F(DataMacroTest, ParameterBlockBitsGoBothWaysForEveryKind) {
       TabParWeldAndOther read{};
       read.bSvKontur = read.bSvKonturISO = !on;
       CDataMacro loader(&read);
-      ASSERT_EQ(SaveAndLoad(saver, loader, kind, &text_), kind);
-      loader.GetParamMacroObozn(kind, &text_);
+      ASSERT_EQ(SaveAndLoad(saver, loader, kind, Model(kind)), kind);
+      loader.GetParamMacroObozn(kind, Model(kind));
       const bool iso = kind >= 4;
       EXPECT_EQ(iso ? read.bSvKonturISO : read.bSvKontur, on) << kind;
       if (iso) {
@@ -167,8 +184,8 @@ TEST_F(DataMacroTest, ClearedRecordWrittenAgainIsByteIdentical) {
   TabParWeldAndOther block{};
   CDataMacro data(&block);
   ASSERT_EQ(data.LoadMacroObozn2D(macro), 0);
-  data.GetParamMacroObozn(0, &text_);
-  ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, 0, 12.5, 3, 2, nullptr));
+  data.GetParamMacroObozn(0, Model(0));
+  ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(0), 0, 12.5, 3, 2, nullptr));
   EXPECT_EQ(vtapi::IUserParametersPtr(macro)->GetUserData(), Bytes(record));
 }
 
@@ -178,16 +195,16 @@ TEST_F(DataMacroTest, SaveVersionsAndTheSignButtonsPath) {
   *data.GetParData() = Record(0);
   vtapi::IMacroObjectPtr macro = NewMacro();
   data.SetSaveDocVersion(5);
-  ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, 0, 0, 0, 0, nullptr));
+  ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(0), 0, 0, 0, 0, nullptr));
   std::vector<uint8_t> bytes = vtapi::IUserParametersPtr(macro)->GetUserData();
   ASSERT_EQ(bytes.size(), 7040u);
   EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 4, bytes.end()), (std::vector<uint8_t>{0x80, 0x1B, 0x00, 0x05}));
   data.SetSaveDocVersion(4);
-  ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, 0, 0, 0, 0, nullptr));
+  ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(0), 0, 0, 0, 0, nullptr));
   EXPECT_EQ(vtapi::IUserParametersPtr(macro)->GetUserData().size(), 2544u);
   vtapi::IMacroObjectPtr fresh = NewMacro();
   data.SetSaveDocVersion(7);
-  EXPECT_FALSE(data.SaveMacroObozn2D(fresh, &text_, 0, 0, 0, 0, nullptr));
+  EXPECT_FALSE(data.SaveMacroObozn2D(fresh, Model(0), 0, 0, 0, 0, nullptr));
   EXPECT_TRUE(vtapi::IUserParametersPtr(fresh)->GetUserData().empty());
   EXPECT_NE(vtapi::IUserParametersPtr(fresh)->GetLibraryFileName(), kLibFileName);
 
@@ -208,13 +225,13 @@ TEST_F(DataMacroTest, VectorForThreeDimensionsSetsTheCreationBit) {
   CDataMacro data;
   *data.GetParData() = Record(3);
   std::vector<uint8_t> bytes;
-  ASSERT_TRUE(data.SaveParamToVector(&text_, 3, bytes, 1, 5, 4, 7.5));
+  ASSERT_TRUE(data.SaveParamToVector(Model(3), 3, bytes, 1, 5, 4, 7.5));
   CDataMacro read;
   ASSERT_TRUE(read.LoadParamByVector(bytes));
   EXPECT_EQ(Bits(read) >> 31, 1u);
   EXPECT_EQ(read.GetParData()->lSostavTextTabl, 5);
   EXPECT_EQ(read.GetParData()->iCountHov, 4);
-  ASSERT_TRUE(data.SaveParamToVector(&text_, 3, bytes, 0, -1, -1, -1));
+  ASSERT_TRUE(data.SaveParamToVector(Model(3), 3, bytes, 0, -1, -1, -1));
   ASSERT_TRUE(read.LoadParamByVector(bytes));
   EXPECT_EQ(Bits(read) >> 31, 0u);
   EXPECT_EQ(read.GetParData()->lSostavTextTabl, 5);
@@ -250,20 +267,20 @@ TEST_F(DataMacroTest, OtherJointsOnlyWhileAnOtherJointCommandRuns) {
   block.bSvKontur = true;
   CDataMacro saver(&block);
   *saver.GetParData() = Record(kTypeOboznOther);
-  ASSERT_TRUE(saver.SaveMacroObozn2D(macro, &text_, kTypeOboznOther, 0, 0, 0, nullptr));
+  ASSERT_TRUE(saver.SaveMacroObozn2D(macro, Model(kTypeOboznOther), kTypeOboznOther, 0, 0, 0, nullptr));
   app_->SetCommandId(200);
   TabParWeldAndOther read{};
   CDataMacro loader(&read);
   ASSERT_EQ(loader.LoadMacroObozn2D(macro), kTypeOboznOther);
   EXPECT_EQ(loader.GetNumberCommand(), 208);
-  EXPECT_TRUE(loader.GetParamMacroObozn(kTypeOboznOther, &text_));  // the macro's own command is 208
+  EXPECT_TRUE(loader.GetParamMacroObozn(kTypeOboznOther, Model(kTypeOboznOther)));  // the macro's own command is 208
   EXPECT_TRUE(read.bSvKontur);
 
   vtapi::IMacroObjectPtr weld = NewMacro();
   SetData(weld, Bytes(Record(kTypeOboznOther)), kServiceName, 200);
   CDataMacro notOther(&read);
   ASSERT_EQ(notOther.LoadMacroObozn2D(weld), kTypeOboznOther);
-  EXPECT_FALSE(notOther.GetParamMacroObozn(kTypeOboznOther, &text_));
+  EXPECT_FALSE(notOther.GetParamMacroObozn(kTypeOboznOther, Model(kTypeOboznOther)));
 }
 
 TEST_F(DataMacroTest, DrawingSavedAndReopenedReadsBackEqual) {
@@ -277,7 +294,7 @@ TEST_F(DataMacroTest, DrawingSavedAndReopenedReadsBackEqual) {
       data.SetSaveDocVersion(version);
       vtapi::IMacroObjectPtr macro = NewMacro();
       app_->SetCommandId(kind == -2 ? 207 : 200);
-      ASSERT_TRUE(data.SaveMacroObozn2D(macro, &text_, kind, 4.5, 1, 1, nullptr)) << kind << " " << version;
+      ASSERT_TRUE(data.SaveMacroObozn2D(macro, Model(kind), kind, 4.5, 1, 1, nullptr)) << kind << " " << version;
       records.push_back(vtapi::IUserParametersPtr(macro)->GetUserData());
     }
   }
@@ -296,6 +313,123 @@ TEST_F(DataMacroTest, DrawingSavedAndReopenedReadsBackEqual) {
     CDataMacro data;
     EXPECT_NE(data.LoadMacroObozn2D(macro), -1) << i;
   }
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// The record made from a text model reads back into an equal model.
+class TextModelRecordTest : public HolderTest {
+ protected:
+  template <class Model>
+  Model RoundTrip(int32_t kind, Model& model, int number = 0) {
+    TabParWeldAndOther block{};
+    int count = 0;
+    CDataMacro saver(&block, 0, &count, &number, nullptr);
+    std::vector<uint8_t> bytes;
+    EXPECT_TRUE(saver.SaveParamToVector(&model, kind, bytes, 0, -1, -1, -1));
+    CDataMacro loader(&block, 0, &count, &number);
+    EXPECT_TRUE(loader.LoadParamByVector(bytes));
+    Model read;
+    EXPECT_TRUE(loader.GetParamMacroObozn(kind, &read));
+    return read;
+  }
+};
+
+TEST_F(TextModelRecordTest, StandardAndNonStandardSeams) {
+  CTextOboznSvHov text;
+  text.m_sTip = L"Т3";
+  text.m_sSposob = L"ИП";
+  text.m_sParam = L"5";
+  text.m_sParamObor = L"4";
+  text.m_sLhov = L"50";
+  text.m_sHag = L"100";
+  text.m_sSuffiks = L"ТО";
+  text.m_lTypeParam = 0x22;
+  text.m_bZnakHag = text.m_bAnglH = text.m_bNoShowObozn = true;
+  text.m_CDopZnHer.m_sKatkontr = L"К2";
+  text.m_CDopZnHer.m_sHerohUp = L"Rz20";
+  text.m_CDopZnHer.m_bNoZamDown = text.m_CDopZnHer.m_bZnHerohUp = true;
+  text.m_CDopZnHer.m_iTypeZnHerohUp = 2;
+  text.m_CDopZnHer.m_sText = L"особый";
+  for (int32_t kind : {0, 1}) {
+    text.m_sImeFrw = L"СТ3";
+    text.m_iTypeSkos = 2;
+    text.m_bTipSposob = kind == 0;
+    const CTextOboznSvHov read = RoundTrip(kind, text, 7);
+    EXPECT_EQ(read.m_sTip, L"Т3");
+    EXPECT_EQ(read.m_sSposob, L"ИП");
+    EXPECT_EQ(read.m_sParamObor, L"4");
+    EXPECT_EQ(read.m_sHag, L"100");
+    EXPECT_EQ(read.m_sSuffiks, L"ТО");
+    EXPECT_EQ(read.m_lTypeParam, 0x22);
+    EXPECT_TRUE(read.m_bZnakHag && read.m_bAnglH && read.m_bNoShowObozn);
+    EXPECT_FALSE(read.m_bZnakDim || read.m_bAnglL);
+    EXPECT_EQ(read.m_CDopZnHer.m_sKatkontr, L"К2");
+    EXPECT_EQ(read.m_CDopZnHer.m_sHerohUp, L"Rz20");
+    EXPECT_TRUE(read.m_CDopZnHer.m_bNoZamDown && read.m_CDopZnHer.m_bZnHerohUp);
+    EXPECT_FALSE(read.m_CDopZnHer.m_bNoZamUp);
+    EXPECT_EQ(read.m_CDopZnHer.m_iTypeZnHerohUp, 2);
+    // The construction element and the standard's flags belong to the standard kind only; the
+    // free text to the non-standard one.
+    EXPECT_EQ(read.m_sImeFrw, kind == 0 ? L"СТ3" : L"") << kind;
+    EXPECT_EQ(read.m_iTypeSkos, kind == 0 ? 2 : 0) << kind;
+    EXPECT_EQ(read.m_bTipSposob, kind == 0) << kind;
+    EXPECT_EQ(read.m_CDopZnHer.m_sText, kind == 1 ? L"особый" : L"") << kind;
+  }
+}
+
+TEST_F(TextModelRecordTest, ASignSwitchedOffIsStoredOffAndALongTextLeavesItsField) {
+  TabParWeldAndOther block{};
+  int number = 1, count = 0;
+  CDataMacro data(&block, 0, &count, &number, nullptr);
+  CTextOboznSvHov text;
+  text.m_sTip = L"Т1";
+  text.m_bZnakDim = true;
+  text.m_CDopZnHer.m_bUsHvUp = true;
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(data.SaveParamToVector(&text, 0, bytes, 0, -1, -1, -1));
+  EXPECT_EQ(static_cast<uint32_t>(data.GetParData()->lParamAll) & 0x1080u, 0x1080u);
+  text.m_bZnakDim = false;
+  text.m_CDopZnHer.m_bUsHvUp = false;
+  text.m_sTip = L"123456789";  // 9 characters: no room in the field of 8
+  ASSERT_TRUE(data.SaveParamToVector(&text, 0, bytes, 0, -1, -1, -1));
+  EXPECT_EQ(static_cast<uint32_t>(data.GetParData()->lParamAll) & 0x1080u, 0u);
+  EXPECT_EQ(std::wstring(data.GetParData()->unOb.stParGost.wsTip), L"Т1");
+}
+
+TEST_F(TextModelRecordTest, IdenticalSeamsAndIsoDesignations) {
+  CTextDopZnSvHov identical;
+  identical.m_sText = L"2 шва";
+  identical.m_sLOdHov = L"40";
+  identical.m_iTextUpDown = 1;
+  identical.m_bNapUp = true;
+  const CTextDopZnSvHov odin = RoundTrip(2, identical, 4);
+  EXPECT_EQ(odin.m_sText, L"2 шва");
+  EXPECT_EQ(odin.m_sLOdHov, L"40");
+  EXPECT_EQ(odin.m_iTextUpDown, 1);
+  EXPECT_TRUE(odin.m_bNapUp);
+
+  CTextOboznSvHovISO iso;
+  iso.m_CParamHov2Down.m_sOsnRazmer = L"a5";
+  iso.m_CParamHov2Down.m_bSetRazmOsnZnak = true;
+  iso.m_CParamHov1Up.m_bUglHov = true;
+  iso.m_iTypeStrelka = 2;
+  iso.m_bDuim = true;
+  iso.m_wcPoitStart = L'A';
+  iso.m_sSposob_TT = L"111";
+  const CTextOboznSvHovISO read = RoundTrip(4, iso);
+  EXPECT_EQ(read.m_CParamHov2Down.m_sOsnRazmer, L"a5");
+  EXPECT_TRUE(read.m_CParamHov2Down.m_bSetRazmOsnZnak);
+  EXPECT_FALSE(read.m_CParamHov1Down.m_bSetRazmOsnZnak);
+  EXPECT_TRUE(read.m_CParamHov1Up.m_bUglHov);
+  EXPECT_EQ(read.m_iTypeStrelka, 2);
+  EXPECT_TRUE(read.m_bDuim);
+  EXPECT_EQ(read.m_wcPoitStart, L'A');
+  EXPECT_EQ(read.m_sSposob_TT, L"111");
 }
 
 }  // namespace

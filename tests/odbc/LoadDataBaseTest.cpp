@@ -293,6 +293,18 @@ TEST_F(LoadDataBaseTest, WorkingStandardsListIsRewritten) {
   EXPECT_EQ(Query("SysWeld/Standart.db", "SELECT count(*) FROM Standart"), Rows{{"4"}});
 }
 
+// The lookup keeps the last list it read; a rewrite by the library is seen at once, whatever
+// the file's time and size.
+TEST_F(LoadDataBaseTest, TheLookupSeesTheRewrittenList) {
+  std::vector<stDBStandart> list;
+  ASSERT_TRUE(LoadDataBase(slBDStandartWork, &list, {}, {}, true, {}));
+  const int before = GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamFiltr, nullptr, nullptr);
+  EXPECT_EQ(GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamFiltr, nullptr, nullptr), before);
+  for (stDBStandart& row : list) row.filtr = 0x1011;
+  ASSERT_TRUE(SaveDataBase(slBDStandartWork, &list, {}, {}, true));
+  EXPECT_EQ(GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamFiltr, nullptr, nullptr), 0x1011);
+}
+
 TEST_F(LoadDataBaseTest, KindsThatAreNeverWrittenLeaveTheFileUnchanged) {
   const std::string before = FileBytes("SysWeld/Standart.db");
   std::vector<stDBStandart> list(1);

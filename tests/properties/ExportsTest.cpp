@@ -79,7 +79,8 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
   host().ClearMessages();
   EXPECT_EQ(FillDesignationParam(1, version_, data_, params_), 0);
   ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find(L"CWeldSymbols::FillDesignationParamSync"), std::wstring::npos);
+  // The bytes are no designation record.
+  EXPECT_NE(MessageTexts()[0].find(L"InitParamCommand::CDataMacro::LoadParamByVector"), std::wstring::npos);
   EXPECT_EQ(UpdateTexts(version_, data_, params_), 0);
   ExpectHandOverUntouched();
   ExpectNothingLeft();

@@ -124,6 +124,7 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     for (std::string line; std::getline(lines, line);) out_ << "  " << line << "\n";
     return true;
   }
+  if (verb == "fill-designation") return RunFillDesignationStep(in);
   if (verb == "summary") {
     Model3D* model = ActiveModel(host_);
     if (!model) return false;

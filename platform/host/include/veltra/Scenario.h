@@ -44,6 +44,11 @@
 //   select 100 50 10          select the first object of the active 3D document at the point
 //   summary                   list the parts and bodies of the active 3D document
 //   user-data NAME            print the active document's user-data value of that name
+//   fill-designation Seamline/libSeamline.vlb 1 seam.xml seam   play the 3D library: hand the
+//                             designation-parameter XML (relative to the scenario's folder or
+//                             the work folder) to the library's FillDesignationParam with that
+//                             command; seam.xml and the full designation seam.txt go into the
+//                             work folder
 //   pick 100 45 10 [0 0 -1]   pick at a model point along a direction: the running 3D process
 //                             filters the objects there; without one the host selects the first
 //   pick-group 100 45 10 0 20 10   a group pick of the first objects at the points
@@ -115,6 +120,8 @@ class Scenario {
   // The steps on 3D documents (Scenario3D.cpp); handled false for other verbs.
   bool RunModelStep(const std::string& verb, std::istringstream& in, bool& handled);
   bool RunPictureStep(std::istringstream& in);
+  // The 3D library's part in the designation exchange (ScenarioDesignation3D.cpp).
+  bool RunFillDesignationStep(std::istringstream& in);
   // The user's steps in a running 3D process and the prints of its state (ScenarioProcess3D.cpp);
   // handled false for other verbs.
   bool RunProcess3DStep(const std::string& verb, std::istringstream& in, bool& handled);

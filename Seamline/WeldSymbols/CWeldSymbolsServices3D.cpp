@@ -1,0 +1,191 @@
+// The designation services for the 3D library: the designation of a 3D seam composed from the
+// call-in data (record bytes and parameter XML) and written back into the caller's buffers, and
+// what they need of the command's leader and texts. The caller's buffers change only when the
+// call-in data are sound: a damaged record or XML that does not parse fails and leaves them.
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "CDataMacro.h"
+#include "CSeamline.h"
+#include "CWeldSymbols.h"
+#include "ParamFunkcLibOboznWeld.h"
+#include "SLConfigFiles.h"
+#include "SLHelpers.h"
+#include "XML/xml_editor.h"
+
+namespace {
+
+constexpr int32_t kErrorLibraryStep = 30025;
+constexpr int32_t kErrorHostObject = 30024;
+constexpr int32_t kLastDesignationsBit = 0x800;  // lParCom1
+constexpr int32_t kMaxLastDesignations = 10;
+constexpr int32_t kSummDrawingModeNumberOnly = 2;
+
+bool Fail(int32_t id, const wchar_t* function) {
+  g_CSeamline->SetLibError(id, function);
+  return false;
+}
+
+bool IsCallInXmlReadable() {
+  const std::wstring* xml = g_CSeamline->GetParam3D();
+  SeamlineParamsXmlEditor editor;
+  return xml && !xml->empty() && editor.Read(*xml);
+}
+
+std::wstring LastDesignationFile(int32_t kind, int32_t index) { return fmt::format(L"WeldList-{}_{}.cfg", kind, index); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the services
+
+// An active part or assembly and the three call-in buffers, with readable XML.
+bool CWeldSymbols::HasCallInData(const wchar_t* function) {
+  const bool ready = g_CSeamline->IsDoc() && g_CSeamline->Is3Doc() && g_CSeamline->GetData3D() &&
+                     g_CSeamline->GetParam3D() && g_CSeamline->GetVersion3D() && IsCallInXmlReadable();
+  return ready || Fail(kErrorLibraryStep, function);
+}
+
+bool CWeldSymbols::FillDesignationParamSync() {
+  if (!g_CSeamline || !HasCallInData(L"CWeldSymbols::FillDesignationParamSync")) return false;
+  if (!CreateLeader3D() || !InitParamCommand(true)) return false;
+  SetTextOboznahenie(true, true);
+  const bool written = FillDesignationParam();
+  m_bModeEditXML3D = false;
+  return written;
+}
+
+bool CWeldSymbols::UpdateSymbolTexts() {
+  if (!g_CSeamline || !HasCallInData(L"CWeldSymbols::UpdateSymbolTexts")) return false;
+  ApplyTextSettings();
+  if (!g_CSeamline->GetData3D()->empty() && !LoadRecordForTexts()) return false;
+  if (!CreateLeader3D()) return false;
+  SetTextOboznahenie(true, true);
+  const bool written = FillDesignationParam();
+  m_bModeEditXML3D = false;
+  return written;
+}
+
+// The stored designation of the call-in bytes into the text model of its kind, then the 3D
+// values of the XML.
+bool CWeldSymbols::LoadRecordForTexts() {
+  CDataMacro holder(&stTabPar_, 0, &iSummHov_, &iNumHov_, &stDataPhysical_);
+  if (!holder.LoadParamByVector(*g_CSeamline->GetData3D()))
+    return Fail(kErrorLibraryStep, L"InitParamCommand::CDataMacro::LoadParamByVector");
+  const int32_t kind = stTabPar_.lIndexTypeObozn;
+  holder.GetParamMacroObozn(kind, GetTextDataOboznWeld(kind));
+  TakeParamsByWeldingXML(false);
+  return true;
+}
+
+bool CWeldSymbols::FillDesignationParam() {
+  if (!g_CSeamline || !g_CSeamline->IsData3D() || !IsCallInXmlReadable()) return false;
+  std::vector<uint8_t>& bytes = *g_CSeamline->GetData3D();
+  if (bytes.empty()) TakeParamsByWeldingXML(true);
+  CDataMacro holder(&stTabPar_, 0, &iSummHov_, &iNumHov_, &stDataPhysical_);
+  const int32_t kind = GetTypeOboznWeld();
+  SetTextOboznahenie(true, true);
+  const ParamLibCommand& settings = g_CSeamline->GetParLib();
+  const int32_t composition = kind == 1 ? settings.lSostavTabNoGost : kind == 0 ? settings.lSostavTabGost : 0;
+  holder.SaveParamToVector(GetTextDataOboznWeld(kind), kind, bytes, 1, composition, 1, -1);
+  const bool written = !bytes.empty();
+  FillParamsToWeldingXML();
+  if (g_CSeamline->GetCommandId() == 200 && g_CSeamline->IsParCom1(kLastDesignationsBit)) AddToLastDesignations();
+  m_bModeEditXML3D = false;
+  return written;
+}
+
+// ---------------------------------------------------------------- leader and texts
+
+// The 3D leader lives in the top part of the model. The host's models offer no leader yet, so
+// the command works without one: its shelf texts are then empty.
+bool CWeldSymbols::CreateLeader3D() {
+  if (leader_) return true;
+  vtapi::IVeltraDocument3DPtr model = g_CSeamline->Get3Doc();
+  if (!model || !model->GetTopPart()) return Fail(kErrorHostObject, L"CWeldSymbols::CreateLeader3D");
+  return true;
+}
+
+void CWeldSymbols::SetTextOboznahenie(bool /*bUpdateNumer*/, bool /*bUpdateIntell*/) {
+  if (!leader_) return;
+  const int32_t kind = GetTypeOboznWeld();
+  vtapi::ITextPtr above = leader_->GetText(vtapi::vtLeaderTextOnShelf);
+  vtapi::ITextPtr below = leader_->GetText(vtapi::vtLeaderTextUnderShelf);
+  if (kind == 0 || kind == 1) {
+    CTextOboznSvHov& text = kind == 0 ? textSt_ : textNoSt_;
+    UpdateTextOnUnderShelfNoShowOboznUp(&text, above);
+    UpdateTextOnUnderShelfNoShowOboznDown(&text, below);
+  } else if (kind == 2) {
+    UpdateTextOnUnderShelfCountAndNumHovUpDown(&textOdin_, leader_, stTabPar_.bOboznUpDown ? below : above,
+                                               stTabPar_.bOboznUpDown);
+  }
+}
+
+std::wstring CWeldSymbols::GetTextCountAndNumHov(int32_t kind, int32_t number, int32_t count, bool bShowNum) const {
+  const int32_t drawingMode = g_CSeamline->GetParLib().iTypeDrawSumm;
+  const std::wstring numberText = number > 0 && bShowNum ? fmt::format(L"№{}", number) : std::wstring();
+  if (kind == 2 || count <= 0 || drawingMode == kSummDrawingModeNumberOnly) return numberText;
+  if (number > 0 && bShowNum) return fmt::format(L"{} №{}", count, number);
+  if (number != 0 && drawingMode != 0) return {};
+  return std::to_wstring(count);
+}
+
+void CWeldSymbols::UpdateTextOnUnderShelfNoShowOboznUp(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText) {
+  if (!text || !leaderText) return;
+  bool empty = false;
+  leaderText->SetStr(text->GetOboznTextUp(true, &empty, true));
+}
+
+void CWeldSymbols::UpdateTextOnUnderShelfNoShowOboznDown(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText) {
+  if (!text || !leaderText) return;
+  bool empty = false;
+  leaderText->SetStr(text->GetOboznTextDown(true, &empty, true));
+}
+
+void CWeldSymbols::UpdateTextOnUnderShelfCountAndNumHovUpDown(CTextDopZnSvHov* text, vtapi::ILeaderPtr& leader,
+                                                              vtapi::ITextPtr& leaderText, bool /*bDown*/) {
+  if (!text || !leader || !leaderText) return;
+  leaderText->SetStr(GetTextCountAndNumHov(2, iNumHov_, 0, true));
+}
+
+// ---------------------------------------------------------------- last designations
+
+// The designation goes to the top of its kind's last designations: the stored entries move one
+// index down (the eleventh is kept as the one that no longer shows) and entry 0 is written.
+void CWeldSymbols::AddToLastDesignations() {
+  const int32_t kind = GetTypeOboznWeld();
+  if (kind != 0 && kind != 1) return;
+  auto record = std::make_unique<ParamFunkcLibOboznWeld>();
+  CDataMacro holder(nullptr, 0, &iSummHov_, &iNumHov_, nullptr);
+  ParamMacroObozn& designation = *holder.GetParData();
+  designation.lTypeObozn = kind;
+  if (kind == 0) holder.SetParamStdHov(&textSt_);
+  if (kind == 1) holder.SetParamNoStdHov(&textNoSt_);
+  designation.lParamDopAll &= ~0x1f0;
+  designation.lParamAll &= ~0x30000;
+  designation.iMassMethod = stDataPhysical_.iMassMethod;
+  designation.dSeamDensity = stDataPhysical_.dSeamDensity;
+  designation.dMaterialDensity = stDataPhysical_.dMaterialDensity;
+  designation.dSection = stDataPhysical_.dSection;
+  designation.dMassPerMeterOfSeam = stDataPhysical_.dMassPerMeterOfSeam;
+  designation.ulVersionAndSizeDate = kParamMacroOboznSize | static_cast<uint32_t>(kParamMacroOboznVersion) << 24;
+  (kind == 0 ? record->stParSt : record->stParNoSt) = designation;
+  int32_t stored = 0;
+  while (stored < kMaxLastDesignations && std::filesystem::exists(GetPathLibConfigFile(LastDesignationFile(kind, stored).c_str())))
+    ++stored;
+  for (int32_t index = stored - 1; index >= 0; --index) {
+    std::error_code error;
+    std::filesystem::rename(GetPathLibConfigFile(LastDesignationFile(kind, index).c_str()),
+                            GetPathLibConfigFile(LastDesignationFile(kind, index + 1).c_str()), error);
+    if (error) {
+      LibMessage(30933, vtapi::vtMessageWarning, true);
+      return;
+    }
+  }
+  if (!SaveLoadParamCommLibFileConfig(record.get(), sizeof *record, true, 2, LastDesignationFile(kind, 0).c_str()))
+    LibMessage(30933, vtapi::vtMessageWarning, true);
+}
