@@ -2,7 +2,9 @@
 set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbols.cpp
   WeldSymbols/CWeldSymbolsSettings.cpp
+  WeldSymbols/CWeldSymbolsCursor.cpp
   WeldSymbols/CWeldSymbolsDensity.cpp
+  WeldSymbols/CWeldSymbolsDialogs.cpp
   WeldSymbols/CWeldSymbolsLengthMass.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp
