@@ -85,7 +85,7 @@ class StdHovTest : public WeldDialogTest {
         Row("STP 9-02", C8 + "1", C8, "'', " + none) + ", " + Row("STP 9-03", "*", "", "'A1', " + none) + ", " +
         Row("STP 9-03", T8 + "4", T8, "'A1', " + none) + ", " + Row("STP 9-03", N8 + "3", N8, "'A1', " + none) +
         ", " + Row("STP 9-04", "*", "", "'A1', " + none) + ", " + Row("STP 9-04", N8 + "7", N8, "'A1', " + none) +
-        ", " + Row("STP 9-04", C8 + "9", C8, "'A1', " + none) + ";";
+        ", " + Row("STP 9-04", C8 + "9", C8, "'A1', " + none) + ", " + Row("STP 9-04", T8 + "4", T8, "'A1', " + none) + ";";
     const auto table = [](const std::string& name, const std::string& rows) {
       return "CREATE TABLE \"" + name + "\" (tip TEXT, sposob TEXT, comm TEXT, perem TEXT, param INTEGER);" +
              "INSERT INTO \"" + name + "\" VALUES " + rows + ";";
@@ -98,7 +98,8 @@ class StdHovTest : public WeldDialogTest {
         table("STP 9-03", "('" + T8 + "4', '*', 'Spot', 'd', 3), ('" + N8 + "3', '*', 'Seam', 'b', " +
                               std::to_string(4 | kIsp1 | kIspLetters) + "), ('" + N8 + "3', '*', 'Seam', 'b', " +
                               std::to_string(4 | kIsp2 | kIspLetters) + ")") +
-        table("STP 9-04", "('" + N8 + "1', '*', 'Lap', 'k', 2), ('" + C8 + "9', '*', 'Width', 'b', 4)");
+        table("STP 9-04", "('" + N8 + "1', '*', 'Lap', 'k', 2), ('" + C8 + "9', '*', 'Width', 'b', 4), ('" + T8 +
+                              "4', '*', 'Spot', 'd', 3)");
     Execute(data / "SysWeld" / "Standart.db", list + types + rows);
     std::string materials;
     for (const char* standard : {"STP 9-01", "STP 9-02", "STP 9-03", "STP 9-04"})
@@ -341,6 +342,7 @@ TEST_F(StdHovTest, SizeKindsDecideLengthSeparatorPitchSignsDiameterAndOverlap) {
     bool length, diameter, overlap, secondPitch;
     const char* separator;
   } cases[] = {{L"STP 9-03", kT + L"4", true, true, true, false, "X"},
+               {L"STP 9-04", kT + L"4", false, false, false, true, "\u2014"},
                {L"STP 9-04", kC + L"9", true, false, false, false, "X"},
                {L"STP 9-01", kC + L"5", true, false, false, true, "\u2014"}};
   for (const auto& c : cases) {
@@ -471,6 +473,8 @@ TEST_F(StdHovTest, ValidationRulesInOrder) {
     bool firstSign;
     int32_t lParCom2;
     int message;  // 0: accepted
+    bool secondSign = false;
+    bool gost = false;
   } cases[] = {
       {"type without method", leg, L"T", L"", L"4", L"", L"", L"", false, 0, 30960},
       {"method without type", leg, L"", L"UP", L"4", L"", L"", L"", false, 0, 30959},
@@ -487,6 +491,15 @@ TEST_F(StdHovTest, ValidationRulesInOrder) {
       {"sign without pitch", leg, L"T", L"UP", L"4", L"", L"50", L"", true, 0, 32288},
       {"pitch not above the length", leg, L"T", L"UP", L"4", L"", L"100", L"100", true, 0, 30469},
       {"a full designation", leg, L"T", L"UP", L"4", L"", L"50", L"100", true, 0, 0},
+      {"staggered pitch below the length", leg, L"T", L"UP", L"4", L"", L"100", L"50", false, 0, 30956, true},
+      {"staggered pitch equal to the length", leg, L"T", L"UP", L"4", L"", L"100", L"100", false, 0, 0, true},
+      {"back size only of a diameter", 3, L"T", L"UP", L"", L"3", L"", L"", false, 0, 30145},
+      {"back size only of a width", 4, L"T", L"UP", L"", L"3", L"", L"", false, 0, 30146},
+      {"back size only without a face kind", 0, L"T", L"UP", L"", L"3", L"", L"", false, 0, 30321},
+      {"plain, GOST box, length only", plain, L"T", L"UP", L"", L"3", L"50", L"", false, 0, 31520, false, true},
+      {"plain, GOST box, no length", plain, L"T", L"UP", L"", L"3", L"", L"", false, 0, 31521, false, true},
+      {"plain, no GOST box, no length", plain, L"T", L"UP", L"", L"3", L"", L"", false, 0, 31521},
+      {"plain, length and pitch, no face size", plain, L"T", L"UP", L"", L"3", L"50", L"100", true, 0, 0},
   };
   Tab().iGostStHov = 0;
   StoreDesignation(L"ГОСТ 14771-76", kT + L"1", kUP, 2);
@@ -503,7 +516,8 @@ TEST_F(StdHovTest, ValidationRulesInOrder) {
     t.m_sLhov = c.length;
     t.m_sHag = c.pitch;
     t.m_bZnakHag = c.firstSign;
-    t.m_bZnakHagH = false;
+    t.m_bZnakHagH = c.secondSign;
+    W<QCheckBox>(*dialog, "gostButton")->setChecked(c.gost);
     EXPECT_EQ(dialog->IsValidDataObozn(), c.message == 0) << c.what;
     EXPECT_EQ(MessageTexts(), c.message ? std::vector<std::wstring>{Text(c.message)} : std::vector<std::wstring>{})
         << c.what;
