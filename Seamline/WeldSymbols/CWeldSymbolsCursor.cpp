@@ -18,14 +18,10 @@ constexpr int32_t kNoDesignation = 30252;
 
 }  // namespace
 
-bool CWeldSymbols::OnPlacementChangedHandler(double x, double y, double /*angle*/, bool dynamic) {
+bool CWeldSymbols::OnPlacementChangedHandler(double /*x*/, double /*y*/, double /*angle*/, bool dynamic) {
   if (dynamic || !g_CSeamline || !g_CSeamline->IsDoc() || !g_CSeamline->Is2Doc()) return true;
   switch (iTypeRunCursor_) {
-    case kStateArrowTip:
-      xi_ = x;
-      yi_ = y;
-      iTypeRunCursor_ = kStateBasePoint;
-      return true;
+    case kStateArrowTip: iTypeRunCursor_ = kStateBasePoint; return true;
     case kStateBasePoint: OnBasePointClick(); return true;
     case kStateEdit: CreateDialogTextObozn(GetTypeOboznWeld()); return true;
     default: return true;
