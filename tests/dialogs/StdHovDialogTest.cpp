@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QUrl>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "QDialogStdHov.h"
@@ -460,6 +462,24 @@ TEST_F(StdHovTest, MaterialCommentsForAnyTypeAndTheMethodsOwn) {
   const QString other = W<QTextEdit>(*dialog, "infoOboznTEdit")->toPlainText();
   EXPECT_NE(other.indexOf("Any steel"), -1) << "a row of any type and no method";
   EXPECT_EQ(other.indexOf("Only A1"), -1);
+}
+
+TEST_F(StdHovTest, TheStandardsDocumentIsOfferedWhenItExistsAndOpenedAsALocalFile) {
+  StoreDesignation(L"STP 9-01", kT + L"2", L"A1");
+  auto without = Dialog();
+  EXPECT_FALSE(W<QWidget>(*without, "showStPButton")->isVisibleTo(without.get()));
+  const fs::path pdf = root_ / "DataWeld" / "StandartPdf" / "STP 9-01.pdf";
+  fs::create_directories(pdf.parent_path());
+  std::ofstream(pdf) << "%PDF";
+  auto dialog = Dialog();
+  QPushButton* show = W<QPushButton>(*dialog, "showStPButton");
+  ASSERT_TRUE(show->isVisibleTo(dialog.get()));
+  show->click();
+  ASSERT_EQ(host().UrlsOpened().size(), 1u);
+  EXPECT_EQ(host().UrlsOpened()[0], QUrl::fromLocalFile(QString::fromStdString(pdf.string())).toString().toStdWString());
+  host().SetDesktopOpensFiles(false);
+  show->click();
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(31639)});
 }
 
 // ---------------------------------------------------------------- validation and write-back
