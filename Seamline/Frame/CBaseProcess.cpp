@@ -154,6 +154,11 @@ bool CBaseProcess::CreateEventsProcess() {
   return true;
 }
 
+bool CBaseProcess::OnMouseWheel(const vtapi::IPressedKeysPtr& keys, int32_t zDelta) {
+  if (keys && keys->IsCtrl()) RotateShelf(zDelta > 0);
+  return true;
+}
+
 // ---------------------------------------------------------------- running and ending
 
 void CBaseProcess::RemoveHandlers() {

@@ -57,6 +57,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
                             std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>) override {}
   void AddUserMenuCommandHandler(const std::wstring&,
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>) override {}
+  void AddMenuCommandUpdateHandler(const std::wstring&,
+                                   std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)>) override {}
   void AddGetContextMenuTypeHandler(const std::wstring&,
                                     std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>) override {}
   void AddFillContextPanelHandler(const std::wstring&,
@@ -102,6 +104,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   virtual void OnContextMenuRequest(const vtapi::IPropertyControlPtr&) {}
   virtual void OnMenuCommandUpdate(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&) {}
   virtual void RotateShelf(bool) {}
+  // The wheel over the document window: with Ctrl held it turns the shelf; always handled.
+  bool OnMouseWheel(const vtapi::IPressedKeysPtr& keys, int32_t zDelta);
   virtual bool OnPlacementChangedHandler(double, double, double, bool) { return true; }
   virtual bool OnExecuteCommandHandler(int32_t) { return true; }
   virtual bool OnRunHandler() { return true; }

@@ -174,7 +174,9 @@ bool CWeldSymbols::OnButtonClick(int32_t id) {
 // ---------------------------------------------------------------- the end of the command
 
 void CWeldSymbols::DeleteParamCommand() {
+  RemoveFrameHandlers();
   docFrame_ = nullptr;
+  phantom2D_ = nullptr;
   DeleteEditHotPoint();
   delete pCIntellect_;
   pCIntellect_ = nullptr;

@@ -17,10 +17,18 @@
 #include "ParamMacroObozn.h"
 #include "ParamView.h"
 #include "SLPropCtrlArrowType.h"
+#include "SLPropCtrlAuxiliarySigns.h"
 #include "SLPropCtrlInsert.h"
+#include "SLPropCtrlIntelMode.h"
 #include "SLPropCtrlLeaderParams.h"
+#include "SLPropCtrlMassLength.h"
 #include "SLPropCtrlMaterial.h"
+#include "SLPropCtrlNumAndSumm.h"
+#include "SLPropCtrlSelectWeldLib.h"
 #include "SLPropCtrlSlideBox.h"
+#include "SLPropCtrlSymbolText.h"
+#include "SLPropCtrlWeldType.h"
+#include "SLPropCtrlWidthFactor.h"
 #include "vtapi/VtAPI.h"
 
 class CParamWeldSymbols;
@@ -85,6 +93,21 @@ class CWeldSymbols : public CBaseProcess {
   bool OnButtonClick(int32_t id) override;
   using CBaseProcess::OnPlacementChangedHandler;
   bool OnPlacementChangedHandler(double x, double y, double angle, bool dynamic) override;
+
+  // -- the process and its designation tab (CWeldSymbolsPanel.cpp)
+  void InitSpecToolBarType() override;
+  bool InitProcessDopParamCreateTab() override;
+  bool CreateTabWeld();
+  bool CreateEventsProcess() override;
+  // The cursor information of the current designation; with bCursorInfo it goes to the
+  // process and the result is empty.
+  std::wstring SetInfoCursor(bool bCursorInfo) override;
+  // Shows the controls that apply to the designation kind and refreshes their states.
+  void UpdateContrlTypeWeld();
+  // The width-factor items of the text preview's menu.
+  void UpdateMenuTextWidthFactor();
+  // The designation text in the panel's text preview.
+  void SetOboznTextControl();
 
   // -- the designation and its kind
   // How the edited drawing designation was made (slCreationDesignation); 0 when nothing is
@@ -160,6 +183,13 @@ class CWeldSymbols : public CBaseProcess {
   void SetTypeEditCursor(int32_t step) { iTypeEditCursor_ = step; }
   std::vector<DATA_LEN_OBJ>& GetArrLenObj() { return arrLenObj_; }
   vtapi::IBranchsPtr GetBranchs2D() const { return branchs2D_; }
+  double GetWidthFactorShelf() const { return dksuTextShelf_; }
+  double GetWidthFactorBranch() const { return dksuTextBrench_; }
+  SLPropCtrlWeldType& GetCtrlWeldType() { return ctrlWeldType_; }
+  SLPropCtrlSymbolText& GetCtrlSymbolText() { return ctrlSymbolText_; }
+  SLPropCtrlMassLength& GetCtrlMassLength() { return ctrlMassLength_; }
+  SLPropCtrlMaterial& GetCtrlMaterial() { return ctrlMaterial_; }
+  SLPropCtrlLeaderParams& GetCtrlLeaderParams() { return ctrlLeaderParams_; }
 
  private:
   bool RunInteractive();
@@ -192,6 +222,18 @@ class CWeldSymbols : public CBaseProcess {
   void ClearArrLenObj();
   bool FindNumberedDesignation(int32_t number, CDataMacro& found);
   bool IsEdited();
+  // -- the process and its tab (CWeldSymbolsPanel.cpp)
+  int32_t PromptId();
+  bool CreatePhantom();
+  bool CreateTabKindControls();
+  bool CreateTabPropertiesGroup();
+  bool CreateTabPlacementControls();
+  std::wstring ControlTextOfKind(int32_t kind);
+  void RemoveFrameHandlers();
+  std::wstring InfoCursorStandard(int32_t kind);
+  std::wstring InfoCursorIdentical();
+  std::wstring InfoCursorSimplified();
+  std::wstring InfoCursorIso(int32_t kind);
 
   TabParWeldAndOther stTabPar_{};
   CTextOboznSvHov textSt_;
@@ -214,6 +256,7 @@ class CWeldSymbols : public CBaseProcess {
   QDialogBaseWeld* pQDialogWeld_ = nullptr;
   vtapi::IDocumentFramePtr docFrame_;
   vtapi::IDrawingGroupPtr phantomGroup_;
+  vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IBaseLeaderPtr baseLeader2D_;
   vtapi::ILeaderPtr leader_;
   vtapi::IBranchsPtr branchs2D_;
@@ -233,8 +276,16 @@ class CWeldSymbols : public CBaseProcess {
   double yi_ = 0;
   std::vector<DATA_LEN_OBJ> arrLenObj_;
   std::vector<int32_t> arrStyleLineSeam_;
-  // The panel controls the command has so far; they are bound to a panel when its tab is built.
+  // The panel controls; they are bound to the panel when its tab is built.
+  SLPropCtrlIntelMode ctrlIntelMode_;
+  SLPropCtrlWeldType ctrlWeldType_;
+  SLPropCtrlSelectWeldLib ctrlSelectWeldLib_;
+  SLPropCtrlNumAndSumm ctrlNumAndSumm_;
+  SLPropCtrlSymbolText ctrlSymbolText_;
+  SLPropCtrlWidthFactor ctrlWidthFactor_;
   SLPropCtrlArrowType ctrlArrowType_;
+  SLPropCtrlAuxiliarySigns ctrlAuxiliarySigns_;
+  SLPropCtrlMassLength ctrlMassLength_;
   SLPropCtrlMaterial ctrlMaterial_;
   SLPropCtrlLeaderParams ctrlLeaderParams_;
   SLPropCtrlInsert ctrlInsert_;

@@ -1,6 +1,7 @@
 # The weld designation command and its services.
 set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbols.cpp
+  WeldSymbols/CWeldSymbolsPanel.cpp
   WeldSymbols/CWeldSymbolsSettings.cpp
   WeldSymbols/CWeldSymbolsCursor.cpp
   WeldSymbols/CWeldSymbolsDensity.cpp

@@ -107,6 +107,11 @@ bool Host::MouseWheel(const vtapi::IVeltraDocumentPtr& document, int32_t delta, 
   return doc && doc->EditEvents() && doc->EditEvents()->MouseWheel(delta, NewPressedKeys(shift, ctrl, false));
 }
 
+bool Host::MouseMove(const vtapi::IVeltraDocumentPtr& document, int32_t x, int32_t y) {
+  Document* doc = DocumentOf(document);
+  return doc && doc->EditEvents() && doc->EditEvents()->MouseMove(x, y);
+}
+
 void Host::PaintTemporaryObjects(const vtapi::IVeltraDocumentPtr& document) {
   Document* doc = DocumentOf(document);
   if (doc && doc->EditEvents()) doc->EditEvents()->PaintTemporaryObjects();

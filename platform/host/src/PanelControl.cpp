@@ -266,6 +266,16 @@ vtapi::IPropertyToolBarPtr PanelControl::GetToolBar() {
 
 // ---------------------------------------------------------------- values and items
 
+// A number list shows the item of the value as its current one; a value of no item stays
+// the value, with no item current.
+void PanelControl::SetValue(double value) {
+  value_ = value;
+  if (kind_ != vtapi::vtControlListReal && kind_ != vtapi::vtControlListInt) return;
+  current_ = FindRealItem(value);
+  text_ = current_ >= 0 ? items_[static_cast<size_t>(current_)].text : FromUtf8(NumberText(value));
+  intValue_ = static_cast<int32_t>(value);
+}
+
 void PanelControl::SetMinMaxValue(double minValue, double maxValue) {
   hasRange_ = true;
   min_ = minValue;
@@ -411,6 +421,7 @@ std::string PanelControl::Describe() {
   text += " " + std::to_string(id_) + " " + Quoted(caption_);
   if (!visible_) text += " hidden";
   if (!enabled_) text += " disabled";
+  if (showCaption_) text += " caption-shown";
   if (!hint_.empty()) text += " hint=" + Quoted(hint_);
   if (!tips_.empty()) text += " tips=" + Quoted(tips_);
   text += DescribeValue() + DescribeItems();
@@ -430,8 +441,21 @@ std::string PanelControl::Describe() {
   if (kind_ == vtControlColor) text += DescribeColor();
   if (kind_ == vtControlLineStyle) text += " curve-style=" + std::to_string(curveStyle_);
   text += DescribeButtons("button ", buttons_) + DescribeButtons("side ", additionButtons_);
-  if (menu_) text += " menu=" + std::to_string(menu_->GetItemCount());
-  return text;
+  return text + DescribeMenu();
+}
+
+// The items of the context menu with their states: menu=[id "caption" disabled checked, ...].
+std::string PanelControl::DescribeMenu() {
+  if (!menu_) return {};
+  std::string text = " menu=[";
+  for (int32_t i = 0; i < menu_->GetItemCount(); ++i) {
+    const int32_t item = menu_->GetItemId(i);
+    if (i) text += ", ";
+    text += std::to_string(item) + " " + Quoted(menu_->GetItemCaption(item));
+    if (!menu_->IsItemEnabled(item)) text += " disabled";
+    if (menu_->IsItemChecked(item)) text += " checked";
+  }
+  return text + "]";
 }
 
 }  // namespace veltra

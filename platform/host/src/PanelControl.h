@@ -70,8 +70,18 @@ class PanelControl final
   void SetAdditionButtonVisible(int32_t buttonId, bool visible) override;
   void SetAdditionButtonChecked(int32_t buttonId, bool checked) override;
   void SetAdditionButtonEnabled(int32_t buttonId, bool enabled) override;
+  bool IsAdditionButtonVisible(int32_t buttonId) override {
+    const PanelButton* button = AdditionButton(buttonId);
+    return button && button->visible;
+  }
+  bool IsAdditionButtonChecked(int32_t buttonId) override {
+    const PanelButton* button = AdditionButton(buttonId);
+    return button && button->checked;
+  }
   void SetContextMenu(const vtapi::IMenuPtr& menu) override { menu_ = menu; }
   vtapi::IMenuPtr GetContextMenu() override { return menu_; }
+  void SetShowCaption(bool show) override { showCaption_ = show; }
+  bool IsShowCaption() override { return showCaption_; }
 
   // IPropertyButtons
   bool AddButton(int32_t buttonId, int32_t glyph, int32_t option) override;
@@ -85,7 +95,7 @@ class PanelControl final
 
   // IPropertyEdit, IPropertySpinEdit, IPropertyEditCheckBox
   double GetValue() override { return value_; }
-  void SetValue(double value) override { value_ = value; }
+  void SetValue(double value) override;
   std::wstring GetStrValue() override { return text_; }
   void SetStrValue(const std::wstring& text) override { text_ = text; }
   vtapi::CheckStateEnum GetCheckState() override { return checkState_; }
@@ -189,6 +199,7 @@ class PanelControl final
   std::string DescribeValue();
   std::string DescribeItems();
   std::string DescribeGrid();
+  std::string DescribeMenu();
   bool SetColorFromUser(const std::wstring& value);
   std::string DescribeColor() const;
   bool SetCurveStyleFromUser(const std::wstring& value);
@@ -204,6 +215,7 @@ class PanelControl final
   std::vector<PanelButton> additionButtons_;
   vtapi::ButtonTypeEnum buttonsType_ = vtapi::vtPushButton;
   vtapi::IMenuPtr menu_;
+  bool showCaption_ = false;
   double value_ = 0;
   int32_t intValue_ = 0;
   std::wstring text_;

@@ -18,6 +18,14 @@ std::string Indented(const std::string& text) {
   return result;
 }
 
+// An item the control's menu holds but does not offer.
+bool IsDisabledMenuItem(const vtapi::IMenuPtr& menu, int32_t item) {
+  if (!menu) return false;
+  for (int32_t i = 0; i < menu->GetItemCount(); ++i)
+    if (menu->GetItemId(i) == item) return !menu->IsItemEnabled(item);
+  return false;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- tabs
@@ -102,6 +110,7 @@ void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
   changeControlValue.RemoveOwner(owner);
   selectItem.RemoveOwner(owner);
   userMenuCommand.RemoveOwner(owner);
+  menuCommandUpdate.RemoveOwner(owner);
   contextMenuType.RemoveOwner(owner);
   fillContextPanel.RemoveOwner(owner);
 }
@@ -109,7 +118,7 @@ void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
 int32_t ProcessParam::HandlerCount() const {
   const size_t count = buttonClick.items.size() + buttonUpdate.items.size() + controlCommand.items.size() +
                        changeControlValue.items.size() + selectItem.items.size() + userMenuCommand.items.size() +
-                       contextMenuType.items.size() + fillContextPanel.items.size();
+                       menuCommandUpdate.items.size() + contextMenuType.items.size() + fillContextPanel.items.size();
   return static_cast<int32_t>(count);
 }
 
@@ -136,6 +145,26 @@ void ProcessParam::AddUserMenuCommandHandler(
     const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) {
   userMenuCommand.Add(owner, std::move(handler));
 }
+void ProcessParam::AddMenuCommandUpdateHandler(
+    const std::wstring& owner,
+    std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)> handler) {
+  menuCommandUpdate.Add(owner, std::move(handler));
+}
+
+void ProcessParam::UpdateContextMenu(const vtapi::IPropertyControlPtr& control) {
+  vtapi::IMenuPtr menu = control ? control->GetContextMenu() : nullptr;
+  if (!menu) return;
+  for (int32_t i = 0; i < menu->GetItemCount(); ++i) {
+    const int32_t item = menu->GetItemId(i);
+    bool enabled = menu->IsItemEnabled(item);
+    bool checked = menu->IsItemChecked(item);
+    const auto copy = menuCommandUpdate.items;
+    for (const auto& handler : copy) handler.second(control, item, enabled, checked);
+    menu->SetItemEnabled(item, enabled);
+    menu->SetItemChecked(item, checked);
+  }
+}
+
 void ProcessParam::AddGetContextMenuTypeHandler(
     const std::wstring& owner, std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)> handler) {
   contextMenuType.Add(owner, std::move(handler));
@@ -179,9 +208,11 @@ std::string ProcessParam::Describe() {
   text += "\n";
   for (int32_t id : SpecButtonIds()) {
     text += "  special " + std::to_string(id);
-    for (const PanelButton& button : specButtons_)
-      if (button.id == id)
-        text += " glyph " + std::to_string(button.glyph) + " tip \"" + ToUtf8(button.tooltip) + "\"";
+    for (const PanelButton& button : specButtons_) {
+      if (button.id != id) continue;
+      text += " glyph " + std::to_string(button.glyph) + " tip \"" + ToUtf8(button.tooltip) + "\"";
+      if (!button.font.empty()) text += " font \"" + ToUtf8(button.font) + "\"";
+    }
     // The state the library reported when the panel was last shown.
     for (const SpecButtonState& state : specStates_)
       if (state.id == id) text += std::string(state.enable ? "" : " disabled") + (state.check ? " checked" : "");
@@ -203,6 +234,26 @@ bool Process::Offers(vtapi::IAPIObjectIID id) const {
     case vtapi::IProcess3DEvents::IID: return is3D_;
     default: return true;
   }
+}
+
+std::string Phantom2D::Describe() {
+  std::string text = "phantom type=" + std::to_string(type_);
+  text += " group=" + (group_ ? std::to_string(group_->GetCount()) : std::string("none"));
+  return text + " applied=" + std::to_string(applied_);
+}
+
+vtapi::IPhantom2DPtr Process::GetPhantom() {
+  if (is3D_) return nullptr;
+  if (!phantom_) phantom_ = MakeHostObject<vtapi::IPhantom2D, Phantom2D>();
+  return phantom_;
+}
+
+std::string Process::DescribeProcess() {
+  std::string text;
+  if (!prompt_.empty()) text += "  prompt \"" + ToUtf8(prompt_) + "\"\n";
+  if (phantom_) text += "  " + static_cast<Phantom2D*>(phantom_.get())->Describe() + "\n";
+  if (!shownCursorText_.empty()) text += "  cursor \"" + ToUtf8(shownCursorText_) + "\"\n";
+  return text;
 }
 
 vtapi::IProcess2DEventsPtr Process::GetProcess2DEvents() {
@@ -259,7 +310,16 @@ void Process::PlayOnControl(Application& app, const ProcessEvent& event, Process
       found->SetCurrentIndex(event.buttonId);
       panel.selectItem.Call(control, event.buttonId, true);
       break;
-    case Kind::UserMenuCommand: panel.userMenuCommand.Call(control, event.buttonId); break;
+    case Kind::UserMenuCommand: {
+      panel.UpdateContextMenu(control);
+      if (IsDisabledMenuItem(control->GetContextMenu(), event.buttonId)) {
+        app.transcript.push_back("  [panel] menu item " + std::to_string(event.buttonId) + " of control " +
+                                 std::to_string(event.id) + " is not available");
+        return;
+      }
+      panel.userMenuCommand.Call(control, event.buttonId);
+      break;
+    }
     default: break;
   }
 }
@@ -289,8 +349,7 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     }
     case Kind::PrintPanel: {
       panel.QueryButtonStates();
-      std::string text = panel.Describe();
-      if (!shownCursorText_.empty()) text += "  cursor \"" + ToUtf8(shownCursorText_) + "\"\n";
+      std::string text = panel.Describe() + DescribeProcess();
       app_.transcript.push_back(Indented(text));
       break;
     }

@@ -350,6 +350,8 @@ class Host {
   int FrameRefreshCount(const vtapi::IVeltraDocumentPtr& document);
   // The wheel turned over the document's window with keys held; true when a handler used it.
   bool MouseWheel(const vtapi::IVeltraDocumentPtr& document, int32_t delta, bool shift, bool ctrl);
+  // The cursor moves over the document's window; true when a library handler used it.
+  bool MouseMove(const vtapi::IVeltraDocumentPtr& document, int32_t x, int32_t y);
   // The window paints its temporary objects (begin and close events).
   void PaintTemporaryObjects(const vtapi::IVeltraDocumentPtr& document);
   void KeyDown(int32_t key, bool shift, bool ctrl);

@@ -121,6 +121,7 @@ class IMenu : public IAPIObject {
   virtual bool IsItemChecked(int32_t id) = 0;
   virtual void SetItemChecked(int32_t id, bool checked) = 0;
   virtual bool RemoveItem(int32_t id) = 0;
+  virtual void SetItemCaption(int32_t id, const std::wstring& caption) = 0;
 };
 
 // The callbacks a library registers at load.
@@ -371,6 +372,9 @@ class IProcess : public IAPIObject {
   virtual void SetParameters(const IProcessParamPtr& parameters) = 0;
   // Prepares a 3D process to run.
   virtual void Prepare() = 0;
+  // The prompt the host shows for the process.
+  virtual void SetPrompt(const std::wstring& prompt) = 0;
+  virtual std::wstring GetPrompt() = 0;
 };
 
 class IProcess2DEvents : public IAPIObject {
@@ -382,10 +386,27 @@ class IProcess2DEvents : public IAPIObject {
 };
 VTAPI_SMART_PTR(IProcess2DEvents);
 
+// Kinds of the phantom a 2D process drags with the cursor.
+enum vtPhantomTypeEnum : int32_t { vtNoPhantom = 0, vtUserPhantom = 6 };
+
+// The phantom of a 2D process; of the user kind it is drawn from a phantom drawing group.
+class IPhantom2D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(71);
+  virtual void SetPhantomType(vtPhantomTypeEnum type) = 0;
+  virtual vtPhantomTypeEnum GetPhantomType() = 0;
+  virtual void SetGroup(const IDrawingGroupPtr& group) = 0;
+  virtual IDrawingGroupPtr GetGroup() = 0;
+  // Takes over what was set; the host draws the phantom anew.
+  virtual void Apply() = 0;
+};
+VTAPI_SMART_PTR(IPhantom2D);
+
 class IProcess2D : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(68);
   virtual IProcess2DEventsPtr GetProcess2DEvents() = 0;
+  virtual IPhantom2DPtr GetPhantom() = 0;
 };
 
 class IProcess3DEvents : public IAPIObject {

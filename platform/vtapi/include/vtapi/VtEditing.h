@@ -105,6 +105,8 @@ class IDocumentFrameEvents : public IAPIObject {
   // delta > 0 turns the wheel away from the user; true when the handler used the event.
   virtual int32_t AddMouseWheelHandler(const std::wstring& owner,
                                        std::function<bool(int32_t delta, const IPressedKeysPtr& keys)> handler) = 0;
+  // The cursor moved over the window to x, y (window pixels); true when the handler used it.
+  virtual int32_t AddMouseMoveHandler(const std::wstring& owner, std::function<bool(int32_t x, int32_t y)> handler) = 0;
   virtual int32_t AddBeginPaintTmpObjectsHandler(const std::wstring& owner, std::function<bool()> handler) = 0;
   virtual int32_t AddClosePaintTmpObjectsHandler(const std::wstring& owner, std::function<void()> handler) = 0;
   virtual void RemoveHandler(int32_t registration) = 0;

@@ -94,8 +94,13 @@ class IPropertyControl : public IAPIObject {
   virtual void SetAdditionButtonVisible(int32_t buttonId, bool visible) = 0;
   virtual void SetAdditionButtonChecked(int32_t buttonId, bool checked) = 0;
   virtual void SetAdditionButtonEnabled(int32_t buttonId, bool enabled) = 0;
+  virtual bool IsAdditionButtonVisible(int32_t buttonId) = 0;
+  virtual bool IsAdditionButtonChecked(int32_t buttonId) = 0;
   virtual void SetContextMenu(const IMenuPtr& menu) = 0;
   virtual IMenuPtr GetContextMenu() = 0;
+  // Whether the caption is shown above the control's own display (previews of texts).
+  virtual void SetShowCaption(bool show) = 0;
+  virtual bool IsShowCaption() = 0;
 };
 VTAPI_SMART_PTR(IPropertyControl);
 
@@ -394,6 +399,10 @@ class IPropertiesManagerEvents : public IAPIObject {
       const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t index, bool select)> handler) = 0;
   virtual void AddUserMenuCommandHandler(
       const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t itemId)> handler) = 0;
+  // Asked for each item of a control's context menu before the menu opens.
+  virtual void AddMenuCommandUpdateHandler(
+      const std::wstring& owner,
+      std::function<void(const IPropertyControlPtr&, int32_t itemId, bool& enabled, bool& checked)> handler) = 0;
   virtual void AddGetContextMenuTypeHandler(
       const std::wstring& owner, std::function<vtProcessContextMenuType(int32_t x, int32_t y)> handler) = 0;
   // Fills the context panel when the context-menu type asked for one.
