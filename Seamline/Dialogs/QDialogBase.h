@@ -173,13 +173,15 @@ class QDialogBase : public QDialog {
   bool bCtrl_ = false;
   SizeDialog m_stSizeDlg{0, 0};
 
+  // bCtrl_ from the input event being delivered: whether Ctrl was held on closing.
+  void TakeCtrlOfClosingEvent();
+
  private:
   void SaveReadWidthHeightDialog(QRect& rect, bool bSave);
   void SaveDialogPos();
   void StoreGeometry();
   void InsertIntoPendingField(const QString& text);
   void ClearPendingFields();
-  void TakeCtrlOfClosingEvent();
 
   Qt::KeyboardModifiers lastInputModifiers_ = Qt::NoModifier;
 };

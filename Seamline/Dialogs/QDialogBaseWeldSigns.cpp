@@ -340,7 +340,7 @@ bool QDialogBaseWeld::eventFilter(QObject* obj, QEvent* event) {
       if (combo && combo->lineEdit() && obj == combo->lineEdit()) return ShowRoughnessMenu(combo);
     }
   }
-  return QDialog::eventFilter(obj, event);
+  return QDialogBase::eventFilter(obj, event);
 }
 
 bool QDialogBaseWeld::ShowRoughnessMenu(QComboBox* combo) {

@@ -95,6 +95,8 @@ class CWeldSymbols : public CBaseProcess {
   ParamView* GetParamView() override { return &stParamView_; }
   void UpdateObjArrayLenEditLeader() override;
   bool OnButtonClick(int32_t id) override;
+  using CBaseProcess::OnPlacementChangedHandler;
+  bool OnPlacementChangedHandler(double x, double y, double angle, bool dynamic) override;
 
   // -- the process and its designation tab (CWeldSymbolsPanel.cpp)
   void InitSpecToolBarType() override;
@@ -172,6 +174,16 @@ class CWeldSymbols : public CBaseProcess {
   void CreateEditLeader2D();
   void ClearBaseLeader();
 
+  // -- the designation dialogs (CWeldSymbolsDialogs.cpp)
+  // Opens the kind's dialog modally; true when it was accepted. A kind without a dialog, or a
+  // dialog that cannot be made, gives false.
+  bool CreateDialogTextObozn(int32_t iTypeObozn);
+  // Called by a designation dialog when it closes (true: OK); acts only for the dialog that
+  // edits a stored designation: unless Ctrl was held, the command ends.
+  void UpdateEditTextObozn(bool bUpdate);
+  void UpdateContrlFromDialogTextSeam(int32_t iTypeObozn);
+  QDialogBaseWeld* GetOpenDesignationDialog() const { return pQDialogWeld_; }
+
   // -- state read by dialogs, controls and tests
   int32_t GetNumHov() const { return iNumHov_; }
   void SetNumHov(int32_t number) { iNumHov_ = number; }
@@ -239,6 +251,8 @@ class CWeldSymbols : public CBaseProcess {
   bool RunTableCheck(uint32_t id);
   void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();
+  // -- clicks (CWeldSymbolsCursor.cpp)
+  void OnBasePointClick();
   // -- settings (CWeldSymbolsSettings.cpp)
   bool TakeDocFrame();
   bool TakeCreationTarget();

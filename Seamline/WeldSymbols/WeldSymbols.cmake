@@ -3,7 +3,9 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbols.cpp
   WeldSymbols/CWeldSymbolsPanel.cpp
   WeldSymbols/CWeldSymbolsSettings.cpp
+  WeldSymbols/CWeldSymbolsCursor.cpp
   WeldSymbols/CWeldSymbolsDensity.cpp
+  WeldSymbols/CWeldSymbolsDialogs.cpp
   WeldSymbols/CWeldSymbolsLengthMass.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp

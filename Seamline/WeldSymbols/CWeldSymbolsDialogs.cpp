@@ -1,0 +1,45 @@
+// The designation dialogs of the weld designation command: opening the kind's dialog and
+// taking over what it wrote when it closes.
+#include <exception>
+#include <memory>
+
+#include "CWeldSymbols.h"
+#include "DialogHostScope.h"
+#include "QDialogStdHov.h"
+
+namespace {
+
+// The kind's dialog; null for a kind without one or when the dialog cannot be made.
+std::unique_ptr<QDialogBaseWeld> MakeDesignationDialog(int32_t iTypeObozn, CWeldSymbols* command) {
+  try {
+    if (iTypeObozn == 0) return std::make_unique<QDialogStdHov>(nullptr, command);
+  } catch (const std::exception&) {
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool CWeldSymbols::CreateDialogTextObozn(int32_t iTypeObozn) {
+  std::unique_ptr<QDialogBaseWeld> dialog = MakeDesignationDialog(iTypeObozn, this);
+  if (!dialog) return false;
+  dialog->SetWidtchFactor(dksuTextShelf_, dksuTextBrench_);
+  // Only the dialog that edits a stored designation decides on the command when it closes;
+  // the dialog of a designation being placed returns to placing.
+  if (IsEdited()) pQDialogWeld_ = dialog.get();
+  DialogHostScope scope;
+  const int result = scope.exec(*dialog);
+  pQDialogWeld_ = nullptr;
+  return result != 0;
+}
+
+void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
+  if (!pQDialogWeld_) return;
+  if (pQDialogWeld_->IsCtrl()) return;
+  if (bUpdate) UpdateContrlFromDialogTextSeam(GetTypeOboznWeld());
+  ExitCommandLib();
+}
+
+// The panel's arrow-type and sign controls and the leader's texts come with the designation
+// panel and the placing of designations; until then there is nothing to refresh.
+void CWeldSymbols::UpdateContrlFromDialogTextSeam(int32_t /*iTypeObozn*/) {}
