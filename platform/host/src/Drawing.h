@@ -3,6 +3,7 @@
 // part of its document: it answers for the document's IDocument2DOperations and shares the
 // document's reference count and identity.
 #include <map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,10 @@ class Drawing final : public vtapi::IDocument2DOperations {
                                                     const vtapi::IFindObjectParamPtr& param) override;
   std::vector<vtapi::IDrawingObjectPtr> FindObjectsInRegion(double x1, double y1, double x2, double y2,
                                                             vtapi::vtRegionTypeEnum region) override;
+  vtapi::IDrawingObjectPtr FindNearestObject(double x, double y, double radius,
+                                             const vtapi::IFindObjectParamPtr& param) override;
   bool DeleteObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) override;
+  bool DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects) override;
   bool GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1, double& x2,
                        double& y2) override;
   void ConvertPoint(double& x, double& y) override;
@@ -77,7 +81,16 @@ class Drawing final : public vtapi::IDocument2DOperations {
   Node* FindByReference(int64_t reference);
   // From a view's coordinates to the sheet's.
   static Transform ViewToSheet(const Node& view);
-  std::vector<vtapi::IAPIObjectPtr>& Chosen() { return chosen_; }
+  // The highlighted objects (their identities) in the order they were chosen.
+  const std::vector<vtapi::IAPIObjectPtr>& Chosen() const { return chosen_; }
+  void Choose(const vtapi::IAPIObjectPtr& object);
+  // Without an object every highlight goes.
+  void Unchoose(const vtapi::IAPIObjectPtr& object);
+  bool IsChosen(const vtapi::IAPIObjectPtr& object) const;
+  // Whether a view made from a model still follows it (views of other types never do), and how
+  // often the destroy operation unlinked one.
+  bool FollowsModel(const Node& view) const;
+  int UnlinkCount() const { return unlinkCount_; }
   std::vector<vtapi::IDrawingObjectPtr> FindInContainer(Node& container, double x, double y, double radius,
                                                         vtapi::DrawingObjectTypeEnum type);
   // Character height of a text style (the default height unless set).
@@ -100,6 +113,9 @@ class Drawing final : public vtapi::IDocument2DOperations {
   bool update_ = true;
   std::vector<Transform> localSystems_;
   std::vector<vtapi::IAPIObjectPtr> chosen_;
+  std::unordered_set<const vtapi::IAPIObject*> chosenIds_;
+  std::vector<const Node*> unlinkedViews_;
+  int unlinkCount_ = 0;
   std::map<int32_t, double> textHeights_;
   std::map<int32_t, double> lineSteps_;
 };

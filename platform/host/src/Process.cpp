@@ -65,8 +65,24 @@ std::string PropertyTab::Describe(const std::string& indent) {
 
 // ---------------------------------------------------------------- process parameters
 
+std::string ProcessInfoWindow::Describe(const std::string& indent) const {
+  if (!visible_) return {};
+  std::string text = indent + "info window \"" + ToUtf8(caption_) + "\"\n";
+  const std::string body = ToUtf8(text_);
+  size_t start = 0;
+  while (start < body.size()) {
+    const size_t end = body.find('\n', start);
+    const size_t stop = end == std::string::npos ? body.size() : end;
+    text += indent + "  | " + body.substr(start, stop - start) + "\n";
+    start = stop + 1;
+  }
+  return text;
+}
+
 ProcessParam::ProcessParam(Application& app)
-    : app_(app), systemTab_(MakeHostObject<vtapi::IPropertyTab, PropertyTab>(app, L"Система")) {}
+    : app_(app),
+      systemTab_(MakeHostObject<vtapi::IPropertyTab, PropertyTab>(app, L"Система")),
+      infoWindow_(MakeHostObject<vtapi::IProcessInfoWindow, ProcessInfoWindow>()) {}
 
 vtapi::IPropertyTabsPtr ProcessParam::GetPropertyTabs() {
   return vtapi::IPropertyTabsPtr(static_cast<vtapi::IPropertyTabs*>(this));
@@ -152,6 +168,7 @@ std::vector<int32_t> ProcessParam::SpecButtonIds() const {
   if (specToolBar_ == vtapi::pnEscHelp) ids = {vtapi::vtSpecButtonEscape};
   else if (specToolBar_ != vtapi::pnNoSpecToolBar) ids = {vtapi::vtSpecButtonEnter, vtapi::vtSpecButtonEscape};
   if (specToolBar_ == vtapi::pnEnterEscSearchHelp) ids.push_back(vtapi::vtSpecButtonSearch);
+  if (specToolBar_ != vtapi::pnNoSpecToolBar) ids.push_back(vtapi::vtSpecButtonHelp);
   for (const PanelButton& button : specButtons_) ids.push_back(button.id);
   return ids;
 }
@@ -190,6 +207,7 @@ std::string ProcessParam::Describe() {
   if (systemTab_->IsVisible()) text += "  tab \"" + ToUtf8(systemTab_->GetCaption()) + "\"\n";
   for (auto& tab : tabs_)
     if (tab->IsVisible()) text += static_cast<PropertyTab*>(tab.get())->Describe("  ");
+  text += static_cast<ProcessInfoWindow*>(infoWindow_.get())->Describe("  ");
   return text;
 }
 
@@ -216,6 +234,17 @@ vtapi::IProcess3DEventsPtr Process::GetProcess3DEvents() {
 void Process::AddPlacementChangedHandler(const std::wstring& owner,
                                          std::function<bool(double, double, double, bool)> handler) {
   placementChanged_.Add(owner, std::move(handler));
+}
+
+std::string Process::DescribeState() {
+  std::string text;
+  if (!prompt_.empty()) text += "  prompt \"" + ToUtf8(prompt_) + "\"\n";
+  if (cursor_ == vtapi::vtCursorSelect) text += "  cursor select\n";
+  double x = 0, y = 0;
+  phantom_->GetFirstPoint(x, y);
+  if (phantom_->GetPhantomType() == vtapi::vtRectanglePhantom)
+    text += "  phantom rectangle from " + NumberText(x) + " " + NumberText(y) + "\n";
+  return text;
 }
 
 bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
@@ -271,6 +300,12 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
       placementChanged_.Call(event.x, event.y, event.angle, event.dynamic);
       break;
     case Kind::ButtonClick:
+      // A special button the library keeps disabled cannot be pressed.
+      panel.QueryButtonStates();
+      if (!panel.IsButtonEnabled(event.id)) {
+        app_.transcript.push_back("  [panel] button " + std::to_string(event.id) + " is disabled");
+        break;
+      }
       panel.buttonClick.Call(event.id);
       break;
     case Kind::ControlValue:
@@ -291,6 +326,7 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
       panel.QueryButtonStates();
       std::string text = panel.Describe();
       if (!shownCursorText_.empty()) text += "  cursor \"" + ToUtf8(shownCursorText_) + "\"\n";
+      text += DescribeState();
       app_.transcript.push_back(Indented(text));
       break;
     }

@@ -382,10 +382,35 @@ class IProcess2DEvents : public IAPIObject {
 };
 VTAPI_SMART_PTR(IProcess2DEvents);
 
+// The process's phantom in a drawing: nothing, or a rubber-band rectangle from its first corner
+// to the cursor.
+enum vtPhantomTypeEnum : int32_t { vtUnknownPhantom = 0, vtRectanglePhantom = 1 };
+
+class IPhantom2D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(3702);
+  virtual vtPhantomTypeEnum GetPhantomType() = 0;
+  virtual void SetPhantomType(vtPhantomTypeEnum type) = 0;
+  virtual void SetFirstPoint(double x, double y) = 0;
+  virtual void GetFirstPoint(double& x, double& y) = 0;
+  // Draws the phantom anew.
+  virtual void Redraw() = 0;
+};
+VTAPI_SMART_PTR(IPhantom2D);
+
+// The cursor of a 2D process.
+enum vtProcessCursorEnum : int32_t { vtCursorDefault = 0, vtCursorSelect = 1 };
+
 class IProcess2D : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(68);
   virtual IProcess2DEventsPtr GetProcess2DEvents() = 0;
+  virtual IPhantom2DPtr GetPhantom2D() = 0;
+  // The line the host shows to tell the user what to do next.
+  virtual void SetPrompt(const std::wstring& prompt) = 0;
+  virtual std::wstring GetPrompt() = 0;
+  virtual void SetProcessCursor(vtProcessCursorEnum cursor) = 0;
+  virtual vtProcessCursorEnum GetProcessCursor() = 0;
 };
 
 class IProcess3DEvents : public IAPIObject {
