@@ -18,7 +18,6 @@ namespace {
 
 constexpr const wchar_t* kSettingsFile = L"WeldSymbols.cfg";
 constexpr int32_t kHelpTopic = 214;
-constexpr int32_t kHelpButton = 8;
 constexpr int32_t kInfoTab = 31076;
 constexpr int32_t kPrompt = 31075;
 constexpr int32_t kProcessValue = 0xFFFE;
@@ -165,7 +164,8 @@ bool CWeldSymbolsInfo::ExecuteCommand() {
 // ---------------------------------------------------------------- panel
 
 bool CWeldSymbolsInfo::OnButtonClick(int32_t buttonID) {
-  if (buttonID == kHelpButton) CSeamline::OpenHelpLib(kHelpTopic);
+  if (buttonID == vtapi::vtSpecButtonHelp) CSeamline::OpenHelpLib(kHelpTopic);
+  if (buttonID == vtapi::vtSpecButtonEscape) ExitCommandLib();
   return true;
 }
 
