@@ -265,33 +265,54 @@ void Drawing::DeleteNode(Node& node) {
     for (Node* member : group->ChildrenOf("member"))
       if (std::find(references.begin(), references.end(), member->Int("ref")) != references.end())
         group->Remove(member);
-  for (const auto& item : chosen_)
-    if (NodeOf(item) == &node) chosenIds_.erase(item.get());
-  std::erase_if(chosen_, [&](const auto& item) { return NodeOf(item) == &node; });
+  CloseChosenHoles();
+  for (auto& item : chosen_)
+    if (NodeOf(item) == &node) {
+      chosenIndex_.erase(item.get());
+      item = nullptr;
+      ++chosenHoles_;
+    }
   node.Parent()->Remove(&node);
 }
 
 void Drawing::Choose(const vtapi::IAPIObjectPtr& object) {
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
-  if (!identity || !chosenIds_.insert(identity.get()).second) return;
+  if (!identity || chosenIndex_.count(identity.get())) return;
+  chosenIndex_.emplace(identity.get(), chosen_.size());
   chosen_.push_back(identity);
 }
 
 void Drawing::Unchoose(const vtapi::IAPIObjectPtr& object) {
   if (!object) {
     chosen_.clear();
-    chosenIds_.clear();
+    chosenIndex_.clear();
+    chosenHoles_ = 0;
     return;
   }
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
-  if (!identity || chosenIds_.erase(identity.get()) == 0) return;
-  chosen_.erase(std::find_if(chosen_.begin(), chosen_.end(),
-                             [&](const auto& item) { return item.get() == identity.get(); }));
+  const auto found = identity ? chosenIndex_.find(identity.get()) : chosenIndex_.end();
+  if (found == chosenIndex_.end()) return;
+  chosen_[found->second] = nullptr;
+  chosenIndex_.erase(found);
+  ++chosenHoles_;
 }
 
 bool Drawing::IsChosen(const vtapi::IAPIObjectPtr& object) const {
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
-  return identity && chosenIds_.count(identity.get()) != 0;
+  return identity && chosenIndex_.count(identity.get()) != 0;
+}
+
+const std::vector<vtapi::IAPIObjectPtr>& Drawing::Chosen() const {
+  CloseChosenHoles();
+  return chosen_;
+}
+
+void Drawing::CloseChosenHoles() const {
+  if (chosenHoles_ == 0) return;
+  std::erase_if(chosen_, [](const vtapi::IAPIObjectPtr& item) { return !item; });
+  chosenIndex_.clear();
+  for (size_t i = 0; i < chosen_.size(); ++i) chosenIndex_.emplace(chosen_[i].get(), i);
+  chosenHoles_ = 0;
 }
 
 namespace {

@@ -3,7 +3,7 @@
 // part of its document: it answers for the document's IDocument2DOperations and shares the
 // document's reference count and identity.
 #include <map>
-#include <unordered_set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -82,7 +82,7 @@ class Drawing final : public vtapi::IDocument2DOperations {
   // From a view's coordinates to the sheet's.
   static Transform ViewToSheet(const Node& view);
   // The highlighted objects (their identities) in the order they were chosen.
-  const std::vector<vtapi::IAPIObjectPtr>& Chosen() const { return chosen_; }
+  const std::vector<vtapi::IAPIObjectPtr>& Chosen() const;
   void Choose(const vtapi::IAPIObjectPtr& object);
   // Without an object every highlight goes.
   void Unchoose(const vtapi::IAPIObjectPtr& object);
@@ -112,8 +112,12 @@ class Drawing final : public vtapi::IDocument2DOperations {
   int64_t lastReference_ = 0;
   bool update_ = true;
   std::vector<Transform> localSystems_;
-  std::vector<vtapi::IAPIObjectPtr> chosen_;
-  std::unordered_set<const vtapi::IAPIObject*> chosenIds_;
+  // Unchosen objects leave a hole, closed when the list is read next, so that taking many
+  // highlights off one by one stays linear.
+  void CloseChosenHoles() const;
+  mutable std::vector<vtapi::IAPIObjectPtr> chosen_;
+  mutable std::unordered_map<const vtapi::IAPIObject*, size_t> chosenIndex_;
+  mutable size_t chosenHoles_ = 0;
   std::vector<const Node*> unlinkedViews_;
   int unlinkCount_ = 0;
   std::map<int32_t, double> textHeights_;
