@@ -428,9 +428,32 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::CopyObjects(const std::vector<vta
   return copies;
 }
 
+const std::vector<Drawing::Extent>& Drawing::ExtentsOf(Node& view) {
+  if (extentsRevision_ != GeometryRevision()) {
+    extents_.clear();
+    extentsRevision_ = GeometryRevision();
+  }
+  auto [entry, made] = extents_.try_emplace(&view);
+  if (!made) return entry->second;
+  for (const auto& child : view.Children())
+    if (child.node->ObjectType() != vtapi::vtDrUnknown) entry->second.push_back({BoundsOf(*child.node), child.node});
+  // Reading extents measures texts, which changes nothing.
+  extentsRevision_ = GeometryRevision();
+  return entry->second;
+}
+
 std::vector<vtapi::IDrawingObjectPtr> Drawing::FindInContainer(Node& container, double x, double y, double radius,
                                                                vtapi::DrawingObjectTypeEnum type) {
   std::vector<vtapi::IDrawingObjectPtr> found;
+  if (container.Is("view")) {
+    for (const Extent& extent : ExtentsOf(container)) {
+      const Rect& box = extent.box;
+      if (!box.valid || x < box.x1 - radius || x > box.x2 + radius || y < box.y1 - radius || y > box.y2 + radius) continue;
+      if (type != vtapi::vtDrUnknown && extent.node->ObjectType() != type) continue;
+      if (DistanceTo(*extent.node, x, y) <= radius) found.push_back(ObjectOf(extent.node));
+    }
+    return found;
+  }
   for (const auto& child : container.Children()) {
     Node* node = child.node;
     if (node->ObjectType() == vtapi::vtDrUnknown) continue;
@@ -471,9 +494,13 @@ vtapi::IDrawingObjectPtr Drawing::FindNearestObject(double x, double y, double r
     double vx = sx, vy = sy;
     ViewToSheet(*view).Inverse().Apply(vx, vy);
     const double toSheet = view->Real("scale") / current->Real("scale");
-    for (const auto& child : view->Children()) {
-      Node* node = child.node;
-      if (node->ObjectType() == vtapi::vtDrUnknown) continue;
+    const double viewRadius = radius / toSheet;
+    for (const Extent& extent : ExtentsOf(*view)) {
+      Node* node = extent.node;
+      const Rect& box = extent.box;
+      if (!box.valid || vx < box.x1 - viewRadius || vx > box.x2 + viewRadius || vy < box.y1 - viewRadius ||
+          vy > box.y2 + viewRadius)
+        continue;
       if (type != vtapi::vtDrUnknown && node->ObjectType() != type) continue;
       const double distance = DistanceTo(*node, vx, vy) * toSheet;
       if (distance > radius || (nearest && distance >= nearestDistance)) continue;

@@ -95,10 +95,16 @@ class Drawing final : public vtapi::IDocument2DOperations {
                                                         vtapi::DrawingObjectTypeEnum type);
   // Character height of a text style (the default height unless set).
   double TextStyleHeight(int32_t textStyle) const;
-  void SetTextStyleHeight(int32_t textStyle, double height) { textHeights_[textStyle] = height; }
+  void SetTextStyleHeight(int32_t textStyle, double height) {
+    textHeights_[textStyle] = height;
+    TouchGeometry();
+  }
   // Line step of a text style: baseline to baseline (the default step unless set).
   double TextStyleLineStep(int32_t textStyle) const;
-  void SetTextStyleLineStep(int32_t textStyle, double step) { lineSteps_[textStyle] = step; }
+  void SetTextStyleLineStep(int32_t textStyle, double step) {
+    lineSteps_[textStyle] = step;
+    TouchGeometry();
+  }
   // A transform given in the local system in force, as it acts on view coordinates.
   Transform InLocalSystem(const Transform& local) const;
 
@@ -112,6 +118,15 @@ class Drawing final : public vtapi::IDocument2DOperations {
   int64_t lastReference_ = 0;
   bool update_ = true;
   std::vector<Transform> localSystems_;
+  // The drawing objects of a view with their extents (view coordinates), in view order; kept
+  // until the geometry changes, so that finding objects at a point looks only at those near it.
+  struct Extent {
+    Rect box;
+    Node* node;
+  };
+  const std::vector<Extent>& ExtentsOf(Node& view);
+  uint64_t extentsRevision_ = ~uint64_t{0};
+  std::map<const Node*, std::vector<Extent>> extents_;
   // Unchosen objects leave a hole, closed when the list is read next, so that taking many
   // highlights off one by one stays linear.
   void CloseChosenHoles() const;
