@@ -97,6 +97,7 @@ void FillWeldPart(Part& part, const Line& line) {
 void FillRecord(ParamMacroObozn& record, const Line& line) {
   record.lTypeObozn = line.kind;
   record.lParamAll = Number(line.fields, L"paramAll");
+  record.dSeamMass = Number(line.fields, L"massGrams") / 1000.0;
   ParData& data = record.unOb;
   switch (line.kind) {
     case 0:

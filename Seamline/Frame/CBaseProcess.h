@@ -83,6 +83,7 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   virtual void SetTextTableSeamsInProperties(void*, void*, const vtapi::IVeltraAPIObjectPtr&) {}
   virtual void GetParamAnalizOboznGost(void*, void*, const vtapi::IVeltraAPIObjectPtr&) {}
   virtual void GetCountAndMassWeldNum(void*, void*, const vtapi::IVeltraAPIObjectPtr&, bool) {}
+  virtual void GetSeamMassaAll(void*, const vtapi::IVeltraAPIObjectPtr&) {}
   virtual std::wstring SetInfoCursor(bool) { return {}; }
   // -- panel and process events
   virtual bool OnButtonClick(int32_t) { return true; }

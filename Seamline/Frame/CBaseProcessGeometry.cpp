@@ -192,6 +192,8 @@ vtapi::IDrawingObjectPtr CBaseProcessDrawing::FindGeomObjectToPoint(double x, do
         continue;
       }
       if (inner->GetDrawingObjectType() == vtapi::vtDrUnknown) continue;
+      // The macro that holds the designation's own leader is that leader.
+      if (vtapi::IsSameObject(inner, baseLeader)) continue;
       error |= 8;
     } else if (type == vtapi::vtDrUnknown) {
       continue;

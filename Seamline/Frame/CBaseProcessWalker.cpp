@@ -172,12 +172,12 @@ bool CBaseProcess::RunFuncParamAllObozn(slTypeLoadParamObozn typeLoad, const vta
     case slSetPropertySeamsInParam: SetPropertySeamsInParam(pvInParam, objectPtr); return true;
     case slGetParamAnalizOboznGost: GetParamAnalizOboznGost(pvInParam, pvInOutParam, objectPtr); return true;
     case slGetCountAndMassSvHovNum: GetCountAndMassWeldNum(pvInParam, pvInOutParam, objectPtr, bEditObj); return true;
+    case slGetSeamMassaAll: GetSeamMassaAll(pvInParam, objectPtr); return true;
     case slLoadAddParamWeldSymbols:
-    case slGetSeamMassaAll:
     case slAddIntellectArrayOboznHov:
     case slLoadParamListParamLsM:
-      // The weld designation list, weld information, automatic numbering and length-and-mass
-      // commands take these objects; none of them is built yet, so a walk for them calls nothing.
+      // The weld designation list, automatic numbering and length-and-mass commands take these
+      // objects; none of them is built yet, so a walk for them calls nothing.
       return true;
     case slSetPropertyConctrInParam: return true;
   }

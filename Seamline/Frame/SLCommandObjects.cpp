@@ -2,6 +2,8 @@
 
 #include "CBaseProcess.h"
 #include "CWeldSymbols.h"
+#include "CWeldSymbols3DTo2D.h"
+#include "CWeldSymbolsInfo.h"
 #include "OtherJointCommands.h"
 #include "SLHelpers.h"
 
@@ -10,6 +12,8 @@ namespace {
 CBaseProcess* CreateCommandObject(slCommandObject kind) {
   switch (kind) {
     case slCommandObject::WeldSymbols: return new CWeldSymbols;
+    case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
+    case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
     default: return CreateOtherJointCommand(kind);
   }
 }

@@ -68,7 +68,7 @@ int32_t CWeldSymbols::PromptId() {
 bool CWeldSymbols::CreatePhantom() {
   phantomGroup_ = CreateDrawingGroupOrPhantom(true, nullptr);
   if (!phantomGroup_) return Fail(kErrorLibraryStep, L"CWeldSymbols::phantomGroup_");
-  phantom2D_ = m_process2D ? m_process2D->GetPhantom() : nullptr;
+  phantom2D_ = m_process2D ? m_process2D->GetPhantom2D() : nullptr;
   if (!phantom2D_) return Fail(kErrorHostObject, L"CWeldSymbols::IPhantom2D");
   phantom2D_->SetPhantomType(vtapi::vtUserPhantom);
   phantom2D_->SetGroup(phantomGroup_);

@@ -7,6 +7,10 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsDensity.cpp
   WeldSymbols/CWeldSymbolsDialogs.cpp
   WeldSymbols/CWeldSymbolsLengthMass.cpp
+  WeldSymbols/CWeldSymbolsInfo.cpp
+  WeldSymbols/CWeldSymbols3DTo2D.cpp
+  WeldSymbols/CWeldSymbols3DTo2DPick.cpp
+  WeldSymbols/CWeldSymbols3DTo2DConvert.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp
   WeldSymbols/CWeldSymbolsAnalysisData.cpp

@@ -21,7 +21,7 @@ TEST_F(PanelScenarioTest, StepsReachTheCommandAndPrintThePanel) {
       return true;
     };
     command.onClick = [](TestCommand& self, int32_t id) {
-      if (id != vtapi::vtSpecButtonEnter) return;
+      if (id != vtapi::vtSpecButtonHelp) return;
       self.m_process->SetCursorText(L"подсказка");
       self.m_process->RefreshCursorText();
     };
@@ -38,16 +38,19 @@ TEST_F(PanelScenarioTest, StepsReachTheCommandAndPrintThePanel) {
                                "select 30212 0\n"
                                "menu 30212 42001\n"
                                "enter\n"
+                               "button 8\n"
                                "print\n"
                                "escape\n"));
   Run(206);
   EXPECT_EQ(log.steps, (std::vector<std::string>{"init", "tabs", "execute", "move 5,6", "click at 10,20",
                                                  "value 30212", "value 30174", "value 30203",
-                                                 "command 30203 31001", "click 1", "click 2", "save", "delete",
+                                                 "command 30203 31001", "click 8", "click 2", "save", "delete",
                                                  "destroyed"}));
-  ASSERT_EQ(host().Transcript().size(), 2u);
+  // The test command keeps Enter disabled: the host does not let it be pressed.
+  ASSERT_EQ(host().Transcript().size(), 3u);
   EXPECT_EQ(host().Transcript()[0], "  [panel] control 30203 refuses \"много\"");
-  const std::string& panel = host().Transcript()[1];
+  EXPECT_EQ(host().Transcript()[1], "  [panel] button 1 is disabled");
+  const std::string& panel = host().Transcript()[2];
   EXPECT_NE(panel.find("list-text 30212 \"" + ToUtf8(Text(30212)) + "\" value=\"С1\" read-only state=3 items=[*\"С1\", \"С2\"]"),
             std::string::npos)
       << panel;

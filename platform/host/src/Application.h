@@ -133,6 +133,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // The panel made last and the process run last, kept for the host's own view.
   vtapi::IProcessParamPtr lastPanel;
   vtapi::IProcessPtr runningProcess;
+  vtapi::IProcessPtr lastProcess2D;  // the 2D process made last, running or not
   std::vector<std::string> transcript;
 
   const LibraryDescriptor* DescriptorFor(const std::wstring& fullFileName) const;

@@ -131,7 +131,9 @@ vtapi::ISelectionManagerPtr Document::GetSelectionManager() {
 vtapi::IViewsPtr Document::GetViews() { return drawing_ ? drawing_->ViewsCollection() : nullptr; }
 
 vtapi::IProcess2DPtr Document::NewProcess(vtapi::vtProcess2DTypeEnum) {
-  return MakeHostObject<vtapi::IProcess2D, Process>(app_, false);
+  vtapi::IProcess2DPtr process = MakeHostObject<vtapi::IProcess2D, Process>(app_, false);
+  app_.lastProcess2D = process;
+  return process;
 }
 
 vtapi::IProcess3DPtr Document::NewProcess(vtapi::vtProcess3DTypeEnum kind) {

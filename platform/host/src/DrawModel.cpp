@@ -303,19 +303,38 @@ const std::vector<uint8_t>& Node::Hex(std::string_view key) const {
   return index < 0 ? empty : std::get<std::vector<uint8_t>>(values_[static_cast<size_t>(index)]);
 }
 
+namespace {
+uint64_t geometryRevision = 0;
+}  // namespace
+
+uint64_t GeometryRevision() { return geometryRevision; }
+void TouchGeometry() { ++geometryRevision; }
+
 void Node::SetInt(std::string_view key, int64_t value) {
   const int index = kind_->FieldIndex(key);
-  if (index >= 0) values_[static_cast<size_t>(index)] = value;
+  if (index < 0) return;
+  FieldValue& field = values_[static_cast<size_t>(index)];
+  if (field == FieldValue(value)) return;
+  field = value;
+  if (!Is("view")) TouchGeometry();
 }
 
 void Node::SetReal(std::string_view key, double value) {
   const int index = kind_->FieldIndex(key);
-  if (index >= 0) values_[static_cast<size_t>(index)] = value;
+  if (index < 0) return;
+  FieldValue& field = values_[static_cast<size_t>(index)];
+  if (field == FieldValue(value)) return;
+  field = value;
+  if (!Is("view")) TouchGeometry();
 }
 
 void Node::SetText(std::string_view key, std::wstring value) {
   const int index = kind_->FieldIndex(key);
-  if (index >= 0) values_[static_cast<size_t>(index)] = std::move(value);
+  if (index < 0) return;
+  FieldValue& field = values_[static_cast<size_t>(index)];
+  if (field == FieldValue(value)) return;
+  field = std::move(value);
+  if (!Is("view")) TouchGeometry();
 }
 
 void Node::SetHex(std::string_view key, std::vector<uint8_t> value) {
@@ -336,6 +355,7 @@ void Node::Insert(size_t index, const NodeRef& child) {
   if (child.node->parent_) child.node->parent_->Remove(child.node);
   child.node->parent_ = this;
   ++childrenRevision_;
+  TouchGeometry();
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
 }
 
@@ -348,6 +368,7 @@ void Node::Remove(Node* child) {
   if (!keep.node) return;
   std::erase_if(children_, [&](const NodeRef& item) { return item.node == child; });
   ++childrenRevision_;
+  TouchGeometry();
   child->parent_ = nullptr;
 }
 

@@ -41,6 +41,11 @@ using FieldValue = std::variant<int64_t, double, std::wstring, std::vector<uint8
 class Node;
 class Drawing;
 
+// A count that changes whenever any node's fields or children change (a view's own fields
+// and user data aside): caches of object extents are valid while it stays the same.
+uint64_t GeometryRevision();
+void TouchGeometry();
+
 // A child held by its parent: the reference that keeps it alive and the node itself.
 struct NodeRef {
   vtapi::IAPIObjectPtr hold;
@@ -85,7 +90,10 @@ class Node {
   void SetText(std::string_view key, std::wstring value);
   void SetHex(std::string_view key, std::vector<uint8_t> value);
   bool Has(std::string_view key) const { return kind_->FieldIndex(key) >= 0; }
-  std::vector<FieldValue>& Values() { return values_; }
+  std::vector<FieldValue>& Values() {
+    TouchGeometry();
+    return values_;
+  }
   const std::vector<FieldValue>& Values() const { return values_; }
 
   Node* Parent() const { return parent_; }

@@ -2,6 +2,8 @@
 // interfaces of its kind.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <numbers>
 #include <functional>
 #include <set>
 
@@ -175,7 +177,8 @@ class DrawingNode : public NodeObject<vtapi::IDrawingObject, I...> {
 
 class ShapeNode final
     : public DrawingNode<vtapi::ILineSegment, vtapi::ICircle, vtapi::IArc, vtapi::IColouring, vtapi::IBoundariesObject,
-                         vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject, vtapi::IDrawingTextExtent> {
+                         vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject, vtapi::IDrawingTextExtent,
+                         vtapi::ICurveLength> {
  public:
   using DrawingNode::DrawingNode;
   // ILineSegment, ICircle, IArc
@@ -247,6 +250,16 @@ class ShapeNode final
   vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
   // IDrawingTextExtent
   void GetTextExtent(double& width, double& height) override { TextExtent(*this, width, height); }
+  // ICurveLength
+  double GetLength() override {
+    if (Is("circle")) return 2 * std::numbers::pi * Real("r");
+    if (Is("line") || Is("annline")) return std::hypot(Real("x2") - Real("x1"), Real("y2") - Real("y1"));
+    const double start = std::atan2(Real("y1") - Real("yc"), Real("x1") - Real("xc"));
+    const double end = std::atan2(Real("y2") - Real("yc"), Real("x2") - Real("xc"));
+    double sweep = Int("ccw") != 0 ? end - start : start - end;
+    while (sweep <= 0) sweep += 2 * std::numbers::pi;
+    return Real("r") * sweep;
+  }
   // IAnnotativeObject
   void SetCreationSwitches(int32_t followScale, int32_t keepPlace) override {
     SetInt("follow", followScale);
@@ -270,6 +283,7 @@ class ShapeNode final
       case vtapi::IText::IID:
       case vtapi::IDrawingTextExtent::IID: return text;
       case vtapi::IAnnotativeObject::IID: return Has("follow");
+      case vtapi::ICurveLength::IID: return segment || arc || Is("circle");
       default: return true;
     }
   }

@@ -98,21 +98,13 @@ class StylesManager final : public HostObject<vtapi::IStylesManager>, DocumentPa
 class ChooseManager final : public HostObject<vtapi::IChooseManager>, DocumentPart {
  public:
   using DocumentPart::DocumentPart;
-  void Choose(const vtapi::IAPIObjectPtr& object) override {
-    if (!object) return;
-    auto& chosen = drawing_.Chosen();
-    if (std::none_of(chosen.begin(), chosen.end(), [&](const auto& item) { return vtapi::IsSameObject(item, object); }))
-      chosen.push_back(object);
-  }
-  void Unchoose(const vtapi::IAPIObjectPtr& object) override {
-    auto& chosen = drawing_.Chosen();
-    if (!object) {
-      chosen.clear();
-      return;
-    }
-    std::erase_if(chosen, [&](const auto& item) { return vtapi::IsSameObject(item, object); });
-  }
+  void Choose(const vtapi::IAPIObjectPtr& object) override { drawing_.Choose(object); }
+  void Unchoose(const vtapi::IAPIObjectPtr& object) override { drawing_.Unchoose(object); }
   int32_t GetCount() override { return static_cast<int32_t>(drawing_.Chosen().size()); }
+  vtapi::IAPIObjectPtr GetItem(int32_t index) override {
+    if (index < 0 || index >= GetCount()) return nullptr;
+    return drawing_.Chosen()[static_cast<size_t>(index)];
+  }
 };
 
 // The document window: 400 x 300 millimetres of screen at zoom scale 1.
@@ -273,8 +265,54 @@ void Drawing::DeleteNode(Node& node) {
     for (Node* member : group->ChildrenOf("member"))
       if (std::find(references.begin(), references.end(), member->Int("ref")) != references.end())
         group->Remove(member);
-  std::erase_if(chosen_, [&](const auto& item) { return NodeOf(item) == &node; });
+  CloseChosenHoles();
+  for (auto& item : chosen_)
+    if (NodeOf(item) == &node) {
+      chosenIndex_.erase(item.get());
+      item = nullptr;
+      ++chosenHoles_;
+    }
   node.Parent()->Remove(&node);
+}
+
+void Drawing::Choose(const vtapi::IAPIObjectPtr& object) {
+  const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
+  if (!identity || chosenIndex_.count(identity.get())) return;
+  chosenIndex_.emplace(identity.get(), chosen_.size());
+  chosen_.push_back(identity);
+}
+
+void Drawing::Unchoose(const vtapi::IAPIObjectPtr& object) {
+  if (!object) {
+    chosen_.clear();
+    chosenIndex_.clear();
+    chosenHoles_ = 0;
+    return;
+  }
+  const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
+  const auto found = identity ? chosenIndex_.find(identity.get()) : chosenIndex_.end();
+  if (found == chosenIndex_.end()) return;
+  chosen_[found->second] = nullptr;
+  chosenIndex_.erase(found);
+  ++chosenHoles_;
+}
+
+bool Drawing::IsChosen(const vtapi::IAPIObjectPtr& object) const {
+  const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
+  return identity && chosenIndex_.count(identity.get()) != 0;
+}
+
+const std::vector<vtapi::IAPIObjectPtr>& Drawing::Chosen() const {
+  CloseChosenHoles();
+  return chosen_;
+}
+
+void Drawing::CloseChosenHoles() const {
+  if (chosenHoles_ == 0) return;
+  std::erase_if(chosen_, [](const vtapi::IAPIObjectPtr& item) { return !item; });
+  chosenIndex_.clear();
+  for (size_t i = 0; i < chosen_.size(); ++i) chosenIndex_.emplace(chosen_[i].get(), i);
+  chosenHoles_ = 0;
 }
 
 namespace {
@@ -390,9 +428,32 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::CopyObjects(const std::vector<vta
   return copies;
 }
 
+const std::vector<Drawing::Extent>& Drawing::ExtentsOf(Node& view) {
+  if (extentsRevision_ != GeometryRevision()) {
+    extents_.clear();
+    extentsRevision_ = GeometryRevision();
+  }
+  auto [entry, made] = extents_.try_emplace(&view);
+  if (!made) return entry->second;
+  for (const auto& child : view.Children())
+    if (child.node->ObjectType() != vtapi::vtDrUnknown) entry->second.push_back({BoundsOf(*child.node), child.node});
+  // Reading extents measures texts, which changes nothing.
+  extentsRevision_ = GeometryRevision();
+  return entry->second;
+}
+
 std::vector<vtapi::IDrawingObjectPtr> Drawing::FindInContainer(Node& container, double x, double y, double radius,
                                                                vtapi::DrawingObjectTypeEnum type) {
   std::vector<vtapi::IDrawingObjectPtr> found;
+  if (container.Is("view")) {
+    for (const Extent& extent : ExtentsOf(container)) {
+      const Rect& box = extent.box;
+      if (!box.valid || x < box.x1 - radius || x > box.x2 + radius || y < box.y1 - radius || y > box.y2 + radius) continue;
+      if (type != vtapi::vtDrUnknown && extent.node->ObjectType() != type) continue;
+      if (DistanceTo(*extent.node, x, y) <= radius) found.push_back(ObjectOf(extent.node));
+    }
+    return found;
+  }
   for (const auto& child : container.Children()) {
     Node* node = child.node;
     if (node->ObjectType() == vtapi::vtDrUnknown) continue;
@@ -420,6 +481,36 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::FindObjects(double x, double y, d
   return found;
 }
 
+vtapi::IDrawingObjectPtr Drawing::FindNearestObject(double x, double y, double radius,
+                                                   const vtapi::IFindObjectParamPtr& param) {
+  Node* current = CurrentView();
+  if (!current) return nullptr;
+  double sx = x, sy = y;
+  ViewToSheet(*current).Apply(sx, sy);
+  const auto type = param ? param->GetObjectType() : vtapi::vtDrUnknown;
+  Node* nearest = nullptr;
+  double nearestDistance = 0;
+  for (Node* view : Views()) {
+    double vx = sx, vy = sy;
+    ViewToSheet(*view).Inverse().Apply(vx, vy);
+    const double toSheet = view->Real("scale") / current->Real("scale");
+    const double viewRadius = radius / toSheet;
+    for (const Extent& extent : ExtentsOf(*view)) {
+      Node* node = extent.node;
+      const Rect& box = extent.box;
+      if (!box.valid || vx < box.x1 - viewRadius || vx > box.x2 + viewRadius || vy < box.y1 - viewRadius ||
+          vy > box.y2 + viewRadius)
+        continue;
+      if (type != vtapi::vtDrUnknown && node->ObjectType() != type) continue;
+      const double distance = DistanceTo(*node, vx, vy) * toSheet;
+      if (distance > radius || (nearest && distance >= nearestDistance)) continue;
+      nearest = node;
+      nearestDistance = distance;
+    }
+  }
+  return nearest ? ObjectOf(nearest) : nullptr;
+}
+
 std::vector<vtapi::IDrawingObjectPtr> Drawing::FindObjectsInRegion(double x1, double y1, double x2, double y2,
                                                                    vtapi::vtRegionTypeEnum region) {
   Node* view = CurrentView();
@@ -441,6 +532,36 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::FindObjectsInRegion(double x1, do
 bool Drawing::DeleteObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) {
   for (Node* node : Nodes(objects)) DeleteNode(*node);
   return true;
+}
+
+bool Drawing::FollowsModel(const Node& view) const {
+  const int64_t type = view.Int("type");
+  const bool madeFromModel = type >= vtapi::vt_Arbitrary && type < vtapi::vt_Remote2D;
+  return madeFromModel && std::find(unlinkedViews_.begin(), unlinkedViews_.end(), &view) == unlinkedViews_.end();
+}
+
+bool Drawing::DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects) {
+  bool destroyed = true;
+  for (const auto& object : objects) {
+    Node* node = NodeOf(object);
+    if (!node || node->Owner() != this) {
+      destroyed = false;
+    } else if (node->Is("view")) {
+      // A view of the drawing's own is not destroyed this way; an unlinked one stays so.
+      const int64_t type = node->Int("type");
+      if (type < vtapi::vt_Arbitrary || type >= vtapi::vt_Remote2D) {
+        destroyed = false;
+      } else if (FollowsModel(*node)) {
+        unlinkedViews_.push_back(node);
+        ++unlinkCount_;
+      }
+    } else if (node->ObjectType() != vtapi::vtDrUnknown) {
+      DeleteNode(*node);
+    } else {
+      destroyed = false;
+    }
+  }
+  return destroyed;
 }
 
 bool Drawing::GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1,

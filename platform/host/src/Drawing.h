@@ -3,6 +3,7 @@
 // part of its document: it answers for the document's IDocument2DOperations and shares the
 // document's reference count and identity.
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,10 @@ class Drawing final : public vtapi::IDocument2DOperations {
                                                     const vtapi::IFindObjectParamPtr& param) override;
   std::vector<vtapi::IDrawingObjectPtr> FindObjectsInRegion(double x1, double y1, double x2, double y2,
                                                             vtapi::vtRegionTypeEnum region) override;
+  vtapi::IDrawingObjectPtr FindNearestObject(double x, double y, double radius,
+                                             const vtapi::IFindObjectParamPtr& param) override;
   bool DeleteObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) override;
+  bool DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects) override;
   bool GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1, double& x2,
                        double& y2) override;
   void ConvertPoint(double& x, double& y) override;
@@ -77,15 +81,30 @@ class Drawing final : public vtapi::IDocument2DOperations {
   Node* FindByReference(int64_t reference);
   // From a view's coordinates to the sheet's.
   static Transform ViewToSheet(const Node& view);
-  std::vector<vtapi::IAPIObjectPtr>& Chosen() { return chosen_; }
+  // The highlighted objects (their identities) in the order they were chosen.
+  const std::vector<vtapi::IAPIObjectPtr>& Chosen() const;
+  void Choose(const vtapi::IAPIObjectPtr& object);
+  // Without an object every highlight goes.
+  void Unchoose(const vtapi::IAPIObjectPtr& object);
+  bool IsChosen(const vtapi::IAPIObjectPtr& object) const;
+  // Whether a view made from a model still follows it (views of other types never do), and how
+  // often the destroy operation unlinked one.
+  bool FollowsModel(const Node& view) const;
+  int UnlinkCount() const { return unlinkCount_; }
   std::vector<vtapi::IDrawingObjectPtr> FindInContainer(Node& container, double x, double y, double radius,
                                                         vtapi::DrawingObjectTypeEnum type);
   // Character height of a text style (the default height unless set).
   double TextStyleHeight(int32_t textStyle) const;
-  void SetTextStyleHeight(int32_t textStyle, double height) { textHeights_[textStyle] = height; }
+  void SetTextStyleHeight(int32_t textStyle, double height) {
+    textHeights_[textStyle] = height;
+    TouchGeometry();
+  }
   // Line step of a text style: baseline to baseline (the default step unless set).
   double TextStyleLineStep(int32_t textStyle) const;
-  void SetTextStyleLineStep(int32_t textStyle, double step) { lineSteps_[textStyle] = step; }
+  void SetTextStyleLineStep(int32_t textStyle, double step) {
+    lineSteps_[textStyle] = step;
+    TouchGeometry();
+  }
   // A transform given in the local system in force, as it acts on view coordinates.
   Transform InLocalSystem(const Transform& local) const;
 
@@ -99,7 +118,23 @@ class Drawing final : public vtapi::IDocument2DOperations {
   int64_t lastReference_ = 0;
   bool update_ = true;
   std::vector<Transform> localSystems_;
-  std::vector<vtapi::IAPIObjectPtr> chosen_;
+  // The drawing objects of a view with their extents (view coordinates), in view order; kept
+  // until the geometry changes, so that finding objects at a point looks only at those near it.
+  struct Extent {
+    Rect box;
+    Node* node;
+  };
+  const std::vector<Extent>& ExtentsOf(Node& view);
+  uint64_t extentsRevision_ = ~uint64_t{0};
+  std::map<const Node*, std::vector<Extent>> extents_;
+  // Unchosen objects leave a hole, closed when the list is read next, so that taking many
+  // highlights off one by one stays linear.
+  void CloseChosenHoles() const;
+  mutable std::vector<vtapi::IAPIObjectPtr> chosen_;
+  mutable std::unordered_map<const vtapi::IAPIObject*, size_t> chosenIndex_;
+  mutable size_t chosenHoles_ = 0;
+  std::vector<const Node*> unlinkedViews_;
+  int unlinkCount_ = 0;
   std::map<int32_t, double> textHeights_;
   std::map<int32_t, double> lineSteps_;
 };

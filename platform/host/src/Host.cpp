@@ -36,6 +36,7 @@ Host::~Host() {
   desktop_.reset();
   app_->lastPanel = nullptr;
   app_->runningProcess = nullptr;
+  app_->lastProcess2D = nullptr;
   app_->documents.clear();
   app_->activeDocument = nullptr;
   app_->libraries.clear();
@@ -240,6 +241,38 @@ int32_t Host::PanelIntProperty() {
 std::wstring Host::CursorText() {
   auto* process = static_cast<Process*>(app_->runningProcess.get());
   return process ? process->ShownCursorText() : std::wstring();
+}
+
+Host::InfoWindowState Host::InfoWindow() {
+  InfoWindowState state;
+  auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get());
+  vtapi::IProcessInfoWindowPtr window = panel ? panel->GetInfoWindow() : nullptr;
+  if (!window) return state;
+  state.visible = window->IsVisible();
+  state.settings[0] = window->GetSetting(1);
+  state.settings[1] = window->GetSetting(2);
+  state.caption = window->GetCaption();
+  state.text = window->GetText();
+  return state;
+}
+
+Host::Process2DState Host::Process2D() {
+  Process2DState state;
+  vtapi::IProcess2DPtr process = app_->lastProcess2D;
+  if (!process) return state;
+  state.cursorText = static_cast<Process*>(process.get())->ShownCursorText();
+  state.prompt = static_cast<Process*>(process.get())->GetPrompt();
+  state.cursor = process->GetProcessCursor();
+  vtapi::IPhantom2DPtr phantom = process->GetPhantom2D();
+  state.phantom = phantom->GetPhantomType();
+  phantom->GetFirstPoint(state.firstX, state.firstY);
+  state.phantomRedraws = static_cast<Phantom2D*>(phantom.get())->Redraws();
+  return state;
+}
+
+bool Host::IsSpecialButtonEnabled(int32_t id) {
+  auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get());
+  return panel && panel->IsButtonEnabled(id);
 }
 
 const std::vector<std::string>& Host::Transcript() const { return app_->transcript; }

@@ -86,6 +86,22 @@ int Host::HighlightedCount(const vtapi::IVeltraDocumentPtr& document) {
   return drawing ? static_cast<int>(drawing->Chosen().size()) : 0;
 }
 
+bool Host::IsHighlighted(const vtapi::IVeltraDocumentPtr& document, const vtapi::IAPIObjectPtr& object) {
+  Drawing* drawing = DrawingOf(document);
+  return drawing && drawing->IsChosen(object);
+}
+
+bool Host::FollowsModel(const vtapi::IVeltraDocumentPtr& document, const vtapi::IViewPtr& view) {
+  Drawing* drawing = DrawingOf(document);
+  Node* node = NodeOf(view);
+  return drawing && node && drawing->FollowsModel(*node);
+}
+
+int Host::ViewUnlinkCount(const vtapi::IVeltraDocumentPtr& document) {
+  Drawing* drawing = DrawingOf(document);
+  return drawing ? drawing->UnlinkCount() : 0;
+}
+
 bool Host::IsVisible(const vtapi::IVeltraDocumentPtr& document) {
   Document* impl = DocumentOf(document);
   return impl && impl->IsVisible();

@@ -76,8 +76,24 @@ std::string PropertyTab::Describe(const std::string& indent) {
 
 // ---------------------------------------------------------------- process parameters
 
+std::string ProcessInfoWindow::Describe(const std::string& indent) const {
+  if (!visible_) return {};
+  std::string text = indent + "info window \"" + ToUtf8(caption_) + "\"\n";
+  const std::string body = ToUtf8(text_);
+  size_t start = 0;
+  while (start < body.size()) {
+    const size_t end = body.find('\n', start);
+    const size_t stop = end == std::string::npos ? body.size() : end;
+    text += indent + "  | " + body.substr(start, stop - start) + "\n";
+    start = stop + 1;
+  }
+  return text;
+}
+
 ProcessParam::ProcessParam(Application& app)
-    : app_(app), systemTab_(MakeHostObject<vtapi::IPropertyTab, PropertyTab>(app, L"Система")) {}
+    : app_(app),
+      systemTab_(MakeHostObject<vtapi::IPropertyTab, PropertyTab>(app, L"Система")),
+      infoWindow_(MakeHostObject<vtapi::IProcessInfoWindow, ProcessInfoWindow>()) {}
 
 vtapi::IPropertyTabsPtr ProcessParam::GetPropertyTabs() {
   return vtapi::IPropertyTabsPtr(static_cast<vtapi::IPropertyTabs*>(this));
@@ -190,6 +206,7 @@ std::vector<int32_t> ProcessParam::SpecButtonIds() const {
   if (specToolBar_ == vtapi::pnEscHelp) ids = {vtapi::vtSpecButtonEscape};
   else if (specToolBar_ != vtapi::pnNoSpecToolBar) ids = {vtapi::vtSpecButtonEnter, vtapi::vtSpecButtonEscape};
   if (specToolBar_ == vtapi::pnEnterEscSearchHelp) ids.push_back(vtapi::vtSpecButtonSearch);
+  if (specToolBar_ != vtapi::pnNoSpecToolBar) ids.push_back(vtapi::vtSpecButtonHelp);
   for (const PanelButton& button : specButtons_) ids.push_back(button.id);
   return ids;
 }
@@ -230,6 +247,7 @@ std::string ProcessParam::Describe() {
   if (systemTab_->IsVisible()) text += "  tab \"" + ToUtf8(systemTab_->GetCaption()) + "\"\n";
   for (auto& tab : tabs_)
     if (tab->IsVisible()) text += static_cast<PropertyTab*>(tab.get())->Describe("  ");
+  text += static_cast<ProcessInfoWindow*>(infoWindow_.get())->Describe("  ");
   return text;
 }
 
@@ -246,12 +264,14 @@ bool Process::Offers(vtapi::IAPIObjectIID id) const {
 }
 
 std::string Phantom2D::Describe() {
+  if (type_ == vtapi::vtRectanglePhantom) return "phantom rectangle from " + NumberText(x_) + " " + NumberText(y_);
+  if (type_ == vtapi::vtUnknownPhantom && !group_ && applied_ == 0) return {};
   std::string text = "phantom type=" + std::to_string(type_);
   text += " group=" + (group_ ? std::to_string(group_->GetCount()) : std::string("none"));
   return text + " applied=" + std::to_string(applied_);
 }
 
-vtapi::IPhantom2DPtr Process::GetPhantom() {
+vtapi::IPhantom2DPtr Process::GetPhantom2D() {
   if (is3D_) return nullptr;
   if (!phantom_) phantom_ = MakeHostObject<vtapi::IPhantom2D, Phantom2D>();
   return phantom_;
@@ -260,7 +280,11 @@ vtapi::IPhantom2DPtr Process::GetPhantom() {
 std::string Process::DescribeProcess() {
   std::string text;
   if (!prompt_.empty()) text += "  prompt \"" + ToUtf8(prompt_) + "\"\n";
-  if (phantom_) text += "  " + static_cast<Phantom2D*>(phantom_.get())->Describe() + "\n";
+  if (cursor_ == vtapi::vtCursorSelect) text += "  cursor select\n";
+  if (phantom_) {
+    const std::string phantom = static_cast<Phantom2D*>(phantom_.get())->Describe();
+    if (!phantom.empty()) text += "  " + phantom + "\n";
+  }
   if (!shownCursorText_.empty()) text += "  cursor \"" + ToUtf8(shownCursorText_) + "\"\n";
   return text;
 }
@@ -360,6 +384,12 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
         document->EditEvents()->MouseWheel(event.id, NewPressedKeys(event.buttonId == 1, event.buttonId == 2, false));
       break;
     case Kind::ButtonClick:
+      // A special button the library keeps disabled cannot be pressed.
+      panel.QueryButtonStates();
+      if (!panel.IsButtonEnabled(event.id)) {
+        app_.transcript.push_back("  [panel] button " + std::to_string(event.id) + " is disabled");
+        break;
+      }
       panel.buttonClick.Call(event.id);
       break;
     case Kind::ControlValue:

@@ -35,6 +35,29 @@ class PropertyTab final : public HostObject<vtapi::IPropertyTab, vtapi::IPropert
   std::vector<vtapi::IPropertyControlPtr> controls_;
 };
 
+// The information window of a process's parameters.
+class ProcessInfoWindow final : public HostObject<vtapi::IProcessInfoWindow> {
+ public:
+  void SetSetting(int32_t number, bool value) override {
+    if (number == 1 || number == 2) settings_[number - 1] = value;
+  }
+  bool GetSetting(int32_t number) override { return (number == 1 || number == 2) && settings_[number - 1]; }
+  bool IsVisible() override { return visible_; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  std::wstring GetCaption() override { return caption_; }
+  void SetCaption(const std::wstring& caption) override { caption_ = caption; }
+  std::wstring GetText() override { return text_; }
+  void SetText(const std::wstring& text) override { text_ = text; }
+  // The window as the user sees it (nothing while hidden).
+  std::string Describe(const std::string& indent) const;
+
+ private:
+  bool settings_[2] = {false, false};
+  bool visible_ = false;
+  std::wstring caption_;
+  std::wstring text_;
+};
+
 struct SpecButtonState {
   int32_t id = 0;
   bool enable = true;
@@ -57,6 +80,7 @@ class ProcessParam final
   vtapi::vtSpecToolBarEnum GetSpecToolBar() override { return specToolBar_; }
   bool AddSpecToolBarButton(int32_t buttonId, int32_t glyph, const std::wstring& tooltip,
                             const std::wstring& fontName) override;
+  vtapi::IProcessInfoWindowPtr GetInfoWindow() override { return infoWindow_; }
 
   // IPropertyTabs
   vtapi::IPropertyTabPtr GetSystemTab() override { return systemTab_; }
@@ -122,23 +146,38 @@ class ProcessParam final
   std::vector<SpecButtonState> specStates_;
   vtapi::IPropertyTabPtr systemTab_;
   std::vector<vtapi::IPropertyTabPtr> tabs_;
+  vtapi::IProcessInfoWindowPtr infoWindow_;
 };
 
-// The phantom of a 2D process: its kind and the group it is drawn from.
+// The phantom of a 2D process: its kind, the group it is drawn from, its first corner and how
+// often it was applied and drawn.
 class Phantom2D final : public HostObject<vtapi::IPhantom2D> {
  public:
   void SetPhantomType(vtapi::vtPhantomTypeEnum type) override { type_ = type; }
   vtapi::vtPhantomTypeEnum GetPhantomType() override { return type_; }
   void SetGroup(const vtapi::IDrawingGroupPtr& group) override { group_ = group; }
   vtapi::IDrawingGroupPtr GetGroup() override { return group_; }
+  void SetFirstPoint(double x, double y) override {
+    x_ = x;
+    y_ = y;
+  }
+  void GetFirstPoint(double& x, double& y) override {
+    x = x_;
+    y = y_;
+  }
   void Apply() override { ++applied_; }
-  // "phantom type=6 group=N applied=M" (N objects in the group, "none" without one).
+  void Redraw() override { ++redraws_; }
+  int Redraws() const { return redraws_; }
+  // "phantom rectangle from X Y" for a rectangle, else "phantom type=6 group=N applied=M" (N
+  // objects in the group, "none" without one); empty while the phantom was never set.
   std::string Describe();
 
  private:
-  vtapi::vtPhantomTypeEnum type_ = vtapi::vtNoPhantom;
+  vtapi::vtPhantomTypeEnum type_ = vtapi::vtUnknownPhantom;
   vtapi::IDrawingGroupPtr group_;
+  double x_ = 0, y_ = 0;
   int applied_ = 0;
+  int redraws_ = 0;
 };
 
 class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtapi::IProcess3D,
@@ -162,7 +201,9 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
 
   // IProcess2D / IProcess3D
   vtapi::IProcess2DEventsPtr GetProcess2DEvents() override;
-  vtapi::IPhantom2DPtr GetPhantom() override;
+  vtapi::IPhantom2DPtr GetPhantom2D() override;
+  void SetProcessCursor(vtapi::vtProcessCursorEnum cursor) override { cursor_ = cursor; }
+  vtapi::vtProcessCursorEnum GetProcessCursor() override { return cursor_; }
   vtapi::IProcess3DEventsPtr GetProcess3DEvents() override;
   // IProcess2DEvents / IProcess3DEvents
   void AddPlacementChangedHandler(const std::wstring& owner,
@@ -171,7 +212,7 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
 
   int32_t HandlerCount() const { return static_cast<int32_t>(placementChanged_.items.size()); }
   const std::wstring& ShownCursorText() const { return shownCursorText_; }
-  // The prompt, the phantom and the cursor tip as the user sees them, one line each.
+  // The prompt, the cursor, the phantom and the cursor tip as the user sees them, one line each.
   std::string DescribeProcess();
   // Plays a user step on a control of the panel.
   static void PlayOnControl(Application& app, const ProcessEvent& event, ProcessParam& parameters);
@@ -196,6 +237,7 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   std::wstring cursorText_;
   std::wstring shownCursorText_;
   std::wstring prompt_;
+  vtapi::vtProcessCursorEnum cursor_ = vtapi::vtCursorDefault;
   vtapi::IPhantom2DPtr phantom_;
   OwnedHandlers<std::function<bool(double, double, double, bool)>> placementChanged_;
 };

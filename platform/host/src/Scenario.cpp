@@ -292,6 +292,10 @@ bool Scenario::RunStep(const std::string& line) {
     ReportProperties();
     return true;
   }
+  if (verb == "document-properties") {
+    ReportDocumentProperties();
+    return true;
+  }
   if (verb == "save") {
     std::filesystem::path file = Rest(in);
     if (file.is_relative()) file = host_.Paths().work / file;

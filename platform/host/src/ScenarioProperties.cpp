@@ -1,11 +1,25 @@
-// The scenario step "properties": the values of the selected objects (of a drawing, or the
-// product data of 3D designation objects), one line a property with the description's name.
+// The scenario steps "properties": the values of the selected objects (of a drawing, or the
+// product data of 3D designation objects), one line a property with the description's name;
+// and "document-properties": the values the active document keeps for itself.
 #include <ostream>
 
 #include "veltra/Scenario.h"
 #include "vtapi/VtText.h"
 
 namespace veltra {
+
+namespace {
+
+void WriteValues(std::ostream& out, const std::vector<std::pair<vtapi::NumericId, std::string>>& values,
+                 const vtapi::IPropertyMngPtr& descriptions) {
+  for (const auto& [id, value] : values) {
+    vtapi::IPropertyPtr description = descriptions ? descriptions->GetProperty(id) : nullptr;
+    out << "    " << id << " " << (description ? vtapi::WideToUtf8(description->GetName()) : std::string()) << " = "
+        << value << "\n";
+  }
+}
+
+}  // namespace
 
 void Scenario::ReportProperties() {
   vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
@@ -17,12 +31,20 @@ void Scenario::ReportProperties() {
   vtapi::IPropertyMngPtr descriptions = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
   for (int32_t index = 0; index < selection->GetCount(); ++index) {
     out_ << "  object " << index + 1 << "\n";
-    for (const auto& [id, value] : host_.ObjectProperties(document, selection->GetItem(index))) {
-      vtapi::IPropertyPtr description = descriptions->GetProperty(id);
-      out_ << "    " << id << " " << (description ? vtapi::WideToUtf8(description->GetName()) : std::string()) << " = "
-           << value << "\n";
-    }
+    WriteValues(out_, host_.ObjectProperties(document, selection->GetItem(index)), descriptions);
   }
+}
+
+void Scenario::ReportDocumentProperties() {
+  vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
+  vtapi::IDocumentServicesPtr services = document;
+  if (!services) {
+    out_ << "  no document\n";
+    return;
+  }
+  const auto values = host_.ObjectProperties(document, document);
+  out_ << "  document properties" << (values.empty() ? ": none" : "") << "\n";
+  WriteValues(out_, values, services->GetPropertyMng());
 }
 
 }  // namespace veltra

@@ -197,6 +197,11 @@ class Host {
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
   // Objects the document shows highlighted.
   int HighlightedCount(const vtapi::IVeltraDocumentPtr& document);
+  bool IsHighlighted(const vtapi::IVeltraDocumentPtr& document, const vtapi::IAPIObjectPtr& object);
+  // Whether a view made from a model still follows it, and how often the destroy operation on
+  // object lists unlinked a view of the document.
+  bool FollowsModel(const vtapi::IVeltraDocumentPtr& document, const vtapi::IViewPtr& view);
+  int ViewUnlinkCount(const vtapi::IVeltraDocumentPtr& document);
   bool IsVisible(const vtapi::IVeltraDocumentPtr& document);
   // A slide box of a property panel (the panel shows it when visible).
   vtapi::IPropertySlideBoxPtr NewSlideBox(bool visible);
@@ -289,6 +294,26 @@ class Host {
   int32_t PanelIntProperty();
   // The cursor tip of the last process run, as last refreshed.
   std::wstring CursorText();
+  // The information window of the last panel.
+  struct InfoWindowState {
+    bool visible = false;
+    bool settings[2] = {false, false};
+    std::wstring caption;
+    std::wstring text;
+  };
+  InfoWindowState InfoWindow();
+  // The prompt, cursor, cursor tip and phantom of the 2D process made last.
+  struct Process2DState {
+    std::wstring prompt;
+    std::wstring cursorText;
+    vtapi::vtProcessCursorEnum cursor = vtapi::vtCursorDefault;
+    vtapi::vtPhantomTypeEnum phantom = vtapi::vtUnknownPhantom;
+    double firstX = 0, firstY = 0;
+    int phantomRedraws = 0;
+  };
+  Process2DState Process2D();
+  // Whether a special button of the last panel was enabled when the panel was last shown.
+  bool IsSpecialButtonEnabled(int32_t id);
   // What the host wrote while processes ran: panel prints, refused user steps, context menus.
   const std::vector<std::string>& Transcript() const;
   // The object the host edits in a document: a macro in a 2D document, a 3D object in a model.

@@ -31,6 +31,7 @@
 //   slide-picture 30915 box   the document the panel's slide box shows, into box.svg, box.png
 //   stop
 //   properties                print the property values of the selected objects
+//   document-properties       print the property values of the active document itself
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder, the
 //                             work folder or the libraries folder)
@@ -141,6 +142,7 @@ class Scenario {
   // The panel prints, library commands and help topics since the last report.
   void ReportHostOutput();
   void ReportProperties();  // ScenarioProperties.cpp
+  void ReportDocumentProperties();
 
   Host& host_;
   std::ostream& out_;

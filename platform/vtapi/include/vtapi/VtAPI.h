@@ -440,10 +440,10 @@ class IProcess2DEvents : public IAPIObject {
 };
 VTAPI_SMART_PTR(IProcess2DEvents);
 
-// Kinds of the phantom a 2D process drags with the cursor.
-enum vtPhantomTypeEnum : int32_t { vtNoPhantom = 0, vtUserPhantom = 6 };
+// Kinds of the phantom a 2D process drags with the cursor: none, a rubber-band rectangle from its
+// first corner to the cursor, or the user's own drawn from a phantom drawing group.
+enum vtPhantomTypeEnum : int32_t { vtUnknownPhantom = 0, vtRectanglePhantom = 1, vtUserPhantom = 6 };
 
-// The phantom of a 2D process; of the user kind it is drawn from a phantom drawing group.
 class IPhantom2D : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(71);
@@ -451,16 +451,25 @@ class IPhantom2D : public IAPIObject {
   virtual vtPhantomTypeEnum GetPhantomType() = 0;
   virtual void SetGroup(const IDrawingGroupPtr& group) = 0;
   virtual IDrawingGroupPtr GetGroup() = 0;
+  virtual void SetFirstPoint(double x, double y) = 0;
+  virtual void GetFirstPoint(double& x, double& y) = 0;
   // Takes over what was set; the host draws the phantom anew.
   virtual void Apply() = 0;
+  // Draws the phantom anew.
+  virtual void Redraw() = 0;
 };
 VTAPI_SMART_PTR(IPhantom2D);
+
+// The cursor of a 2D process.
+enum vtProcessCursorEnum : int32_t { vtCursorDefault = 0, vtCursorSelect = 1 };
 
 class IProcess2D : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(68);
   virtual IProcess2DEventsPtr GetProcess2DEvents() = 0;
-  virtual IPhantom2DPtr GetPhantom() = 0;
+  virtual IPhantom2DPtr GetPhantom2D() = 0;
+  virtual void SetProcessCursor(vtProcessCursorEnum cursor) = 0;
+  virtual vtProcessCursorEnum GetProcessCursor() = 0;
 };
 
 class IProcess3DEvents : public IAPIObject {

@@ -180,6 +180,14 @@ class IArc : public IAPIObject {
 };
 VTAPI_SMART_PTR(IArc);
 
+// The length of a curve: a line segment, an arc or a circle (offered by those objects).
+class ICurveLength : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(3703);
+  virtual double GetLength() = 0;
+};
+VTAPI_SMART_PTR(ICurveLength);
+
 // The outline of a fill: copies of the curves it was given.
 class IBoundariesObject : public IAPIObject {
  public:
@@ -594,6 +602,8 @@ class IChooseManager : public IAPIObject {
   // Removes the highlight of the object, of every object when null.
   virtual void Unchoose(const IAPIObjectPtr& object) = 0;
   virtual int32_t GetCount() = 0;
+  // The highlighted objects in the order they were chosen.
+  virtual IAPIObjectPtr GetItem(int32_t index) = 0;
 };
 VTAPI_SMART_PTR(IChooseManager);
 
@@ -675,9 +685,16 @@ class IDocument2DOperations : public IAPIObject {
   // Objects of the current view at the point within the radius.
   virtual std::vector<IDrawingObjectPtr> FindObjects(double x, double y, double radius,
                                                      const IFindObjectParamPtr& param) = 0;
+  // The object of any view nearest to the point within the radius (given in the current view),
+  // of the type the parameters ask for; null when there is none.
+  virtual IDrawingObjectPtr FindNearestObject(double x, double y, double radius, const IFindObjectParamPtr& param) = 0;
   virtual std::vector<IDrawingObjectPtr> FindObjectsInRegion(double x1, double y1, double x2, double y2,
                                                              vtRegionTypeEnum region) = 0;
   virtual bool DeleteObjects(const std::vector<IDrawingObjectPtr>& objects) = 0;
+  // The destroy operation on a list of objects of any kind: drawing objects leave the document;
+  // a view made from a model (an associative view) keeps all its objects and stops following
+  // its model. False when an object of the list could not be destroyed.
+  virtual bool DestroyObjectList(const std::vector<IAPIObjectPtr>& objects) = 0;
   // The rectangle round the objects, in the coordinates of their view.
   virtual bool GetBoundingRect(const std::vector<IDrawingObjectPtr>& objects, double& x1, double& y1, double& x2,
                                double& y2) = 0;

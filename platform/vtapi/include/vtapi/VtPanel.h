@@ -74,7 +74,12 @@ enum vtSpecToolBarEnum : int32_t {
   pnEscHelp = 4,
   pnEnterEscSearchHelp = 8,
 };
-enum vtSpecButtonEnum : int32_t { vtSpecButtonEnter = 1, vtSpecButtonEscape = 2, vtSpecButtonSearch = 5 };
+enum vtSpecButtonEnum : int32_t {
+  vtSpecButtonEnter = 1,
+  vtSpecButtonEscape = 2,
+  vtSpecButtonSearch = 5,
+  vtSpecButtonHelp = 8,
+};
 
 // Any control of a panel. Addition buttons are the small buttons beside a control.
 class IPropertyControl : public IAPIObject {
@@ -457,6 +462,22 @@ class IPropertiesManagerEvents : public IAPIObject {
 };
 VTAPI_SMART_PTR(IPropertiesManagerEvents);
 
+// The information window of a process: a text the host shows beside the document, with a
+// caption and two display settings (number 1 or 2).
+class IProcessInfoWindow : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(3701);
+  virtual void SetSetting(int32_t number, bool value) = 0;
+  virtual bool GetSetting(int32_t number) = 0;
+  virtual bool IsVisible() = 0;
+  virtual void SetVisible(bool visible) = 0;
+  virtual std::wstring GetCaption() = 0;
+  virtual void SetCaption(const std::wstring& caption) = 0;
+  virtual std::wstring GetText() = 0;
+  virtual void SetText(const std::wstring& text) = 0;
+};
+VTAPI_SMART_PTR(IProcessInfoWindow);
+
 class IProcessParam : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(65);
@@ -472,6 +493,8 @@ class IProcessParam : public IAPIObject {
                                     const std::wstring& fontName) = 0;
   // The host's two boolean options of a process's parameters (option 1 or 2).
   virtual void SetOption(int32_t option, bool value) = 0;
+  // The information window of the process (one per parameters).
+  virtual IProcessInfoWindowPtr GetInfoWindow() = 0;
 };
 VTAPI_SMART_PTR(IProcessParam);
 
