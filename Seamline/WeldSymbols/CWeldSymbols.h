@@ -27,6 +27,7 @@ class CParamWeldSymbols;
 class CIntellectWeldSymbols;
 class CEditPointLeader;
 class QDialogBaseWeld;
+class QWidget;
 
 // A drawing object of the seam and its length.
 struct DATA_LEN_OBJ {
@@ -121,6 +122,15 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetStrLenObznAndLenObj(int32_t iTypeObozn, const wchar_t* pwsLhov, const wchar_t* pwsHag,
                                       const wchar_t* pwsNElm, double* pdLhov);
   void IlluminateSeamCurves(bool bIlluminate);
+
+  // -- the designation dialogs
+  // Opens the dialog of a kind modally; true when it was accepted.
+  bool CreateDialogTextObozn(int32_t iTypeObozn);
+  // Called by the open designation dialog when it closes (true: accepted).
+  void UpdateEditTextObozn(bool bUpdate);
+  // Saves the designation edited in a dialog as a template of the template library.
+  void SaveFrwToLibHablon(QWidget* parent, const wchar_t* name, void* textRecord);
+  QDialogBaseWeld* GetDialogWeld() const { return pQDialogWeld_; }
 
   // -- leaders
   // Takes over the leader of the edited drawing designation.

@@ -3,6 +3,7 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbols.cpp
   WeldSymbols/CWeldSymbolsSettings.cpp
   WeldSymbols/CWeldSymbolsDensity.cpp
+  WeldSymbols/CWeldSymbolsDialogs.cpp
   WeldSymbols/CWeldSymbolsLengthMass.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp
