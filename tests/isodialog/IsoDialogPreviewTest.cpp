@@ -41,6 +41,9 @@ TEST_F(IsoDialogPreviewTest, AnEmptyDesignationStillHasBothMarkers) {
   ASSERT_EQ(tops.size(), 2u);
   EXPECT_NEAR(tops[0], -1, 1e-9);
   EXPECT_NEAR(tops[1], BaseY(*dialog) + 5 + 0.001, 1e-9);
+  int drawn = 0;
+  for (const veltra::UtilityCall& call : dialogs().UtilityCalls()) drawn += call.kind == "draw-document" && call.confirmed;
+  EXPECT_GT(drawn, 0) << "the host draws the preview document into the window";
 }
 
 TEST_F(IsoDialogPreviewTest, TheUpperSideSetsTheHeightAndTheLowerSideDoesNot) {
