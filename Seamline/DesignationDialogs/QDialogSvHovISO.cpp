@@ -73,7 +73,9 @@ void QDialogSvHovISO::InitDialog() {
     ui->textEdit->setPlainText(QString::fromStdWString(textISOTemp_.m_sSposob_TT));
   }
   connect(ui->textEdit, &QTextEdit::customContextMenuRequested, this, &QDialogBaseWeld::OnRightClickTextSuffiks);
-  SetTextToolTips(ui->textEdit, QLoadStr(30369).arg(kTailTextLength), QLoadStr(30368),
+  QString tailTip = QLoadStr(30369);
+  if (tailTip.contains(QLatin1String("%1"))) tailTip = tailTip.arg(kTailTextLength);
+  SetTextToolTips(ui->textEdit, tailTip, QLoadStr(30368),
                   "QTextEdit:focus{border: 2px solid #00FFFF;}", false);
   const struct {
     QPushButton* button;

@@ -69,6 +69,16 @@ TEST_F(IsoDialogCommandTest, AComposedDesignationIsTakenOverByTheCommandAndDrawn
   EXPECT_TRUE(Contains(texts, L"50"));
   EXPECT_TRUE(Contains(texts, L"100"));
   EXPECT_TRUE(Contains(texts, L"135"));
+
+  // Its picture, kept beside the pictures of the main job.
+  std::string error;
+  ASSERT_TRUE(host().WritePicture(g_CSeamline->GetDoc(), "iso-designation", error)) << error;
+  const std::filesystem::path work = BuildStage() / "Work";
+  std::filesystem::create_directories(work);
+  for (const char* file : {"iso-designation.svg", "iso-designation.png"}) {
+    ASSERT_GT(std::filesystem::file_size(stage_ / "Work" / file), 100u) << file;
+    std::filesystem::copy_file(stage_ / "Work" / file, work / file, std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(IsoDialogCommandTest, OkWithoutChangesWritesTheRecordBackAsRead) {
