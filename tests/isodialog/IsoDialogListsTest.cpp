@@ -28,7 +28,9 @@ TEST_F(IsoDialogListsTest, ALowerOnlyValueSelectsNothingAbove) {
   Record().m_CParamHov1Up.m_iOsnZnak = slISOButtOtbHovImageDown;
   Record().m_CParamHov1Down.m_iOsnZnak = slISOButtOtbHovImageDown;
   Record().m_iDopZnakUp = 999;  // no entry carries it
+  Record().m_CParamHov1Down.m_iSymbolUglHov = 9;
   auto dialog = std::make_unique<QDialogSvHovISO>(nullptr, command_.get());
+  EXPECT_EQ(Combo(*dialog, "cBox_SimvDown1")->currentIndex(), -1) << "a size letter kind outside the list";
   EXPECT_EQ(Combo(*dialog, "cBox_OboznUp1")->currentIndex(), -1);
   EXPECT_EQ(Combo(*dialog, "cBox_OboznDown1")->currentIndex(), 1);
   EXPECT_EQ(Combo(*dialog, "cBox_DopOboznUp")->currentIndex(), -1);
