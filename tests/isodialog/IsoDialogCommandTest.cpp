@@ -170,6 +170,22 @@ TEST_F(IsoDialogCommandTest, ACountWithoutLengthAndDistanceIsRefusedOnOk) {
   EXPECT_EQ(MessageTexts()[0], Text(30386));
 }
 
+TEST_F(IsoDialogCommandTest, SavingAsATemplateChecksTheDesignationFirstAndKeepsTheDialogOpen) {
+  Record().m_CParamHov1Up.m_iOsnZnak = slISOAngleHov;
+  Record().m_CParamHov1Up.m_sDlinaHov = L"1/2";
+  dialogs().Expect("QDialogSvHovISO");
+  dialogs().Click("saveButton");
+  dialogs().Check("ckBox_Dyim", true);
+  dialogs().Click("saveButton");
+  dialogs().Click("cancelButton");
+  EXPECT_FALSE(command_->CreateDialogTextObozn(4));
+  const std::vector<std::wstring> messages = MessageTexts();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], Text(30385)) << "nothing is saved from an invalid designation";
+  EXPECT_NE(messages[1], Text(30385)) << "the valid one goes to the template saving";
+  EXPECT_FALSE(Record().m_bDuim) << "saving writes nothing back";
+}
+
 TEST_F(IsoDialogCommandTest, IdentificationLinesMissingOnSeamOneAreAskedAbout) {
   Record().m_CParamHov1Up.m_iOsnZnak = slISOAngleHov;
   Record().m_CParamHov2Up.m_iOsnZnak = slISOAngleHov;
