@@ -67,6 +67,18 @@ TEST_F(IsoDialogPreviewTest, TheUpperSideSetsTheHeightAndTheLowerSideDoesNot) {
   EXPECT_FALSE(Texts(GetActiveViewDoc(dialog->GetPreviewDocument())).empty()) << "the drawer drew the designation";
 }
 
+TEST_F(IsoDialogPreviewTest, ThePreviewLeaderCarriesTheAllAroundSign) {
+  for (bool allAround : {true, false}) {
+    command_->GetTabPar()->bSvKonturISO = allAround;
+    auto dialog = Open();
+    vtapi::ILeaderPtr leader;
+    for (const auto& object : PreviewObjects(*dialog))
+      if (object->GetDrawingObjectType() == vtapi::vtDrLeader) leader = object;
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(leader->GetAllRound(), allAround);
+  }
+}
+
 TEST_F(IsoDialogPreviewTest, RedrawsReplaceWhatTheyDrew) {
   Record().m_CParamHov1Up.m_iOsnZnak = slISOAngleHov;
   auto dialog = Open();
