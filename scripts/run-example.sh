@@ -23,3 +23,8 @@ if [ -f "$build/stage/Work/rama.vcd" ]; then
   cmp "$root/examples/rama.vcd" "$build/stage/Work/rama.vcd"
   echo "rama.vcd saved again equals the opened file; its picture: $build/stage/Work/rama.svg, rama.png"
 fi
+# The drawing of the soldered joint opened again is the drawing that was saved.
+if [ -f "$build/stage/Work/other-joints-reopened.vcd" ]; then
+  cmp "$build/stage/Work/other-joints.vcd" "$build/stage/Work/other-joints-reopened.vcd"
+  echo "other-joints.vcd opened again equals the saved drawing; its picture: $build/stage/Work/other-joints.svg, .png"
+fi

@@ -19,6 +19,7 @@
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
+#include "CTextOtherConnect.h"
 #include "ParamLibCommand.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
@@ -166,7 +167,11 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   data.SetSaveDocVersion(line.version);
   g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
   int text = 0;  // the record is written as it stands
-  return data.SaveMacroObozn2D(macro, &text, line.kind, 0, -1, 1, nullptr) &&
+  CTextOtherConnect other;  // an other joint's record carries its text model's part
+  other.SetParam(data.GetParData()->unOb.stParOther);
+  void* textSaved = line.kind == kTypeOboznOther ? static_cast<void*>(&other) : &text;
+  const int32_t composition = line.fields.count(L"table") ? Number(line.fields, L"table") : -1;
+  return data.SaveMacroObozn2D(macro, textSaved, line.kind, 0, composition, 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer);
 }
 

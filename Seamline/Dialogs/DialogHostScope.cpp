@@ -12,10 +12,14 @@ vtapi::IApplicationDialogsUtilsPtr GetDialogsUtils() {
 
 uintptr_t GetMainWindowHandle() { return g_VeltraApp ? g_VeltraApp->GetMainWindowHandle() : 0; }
 
+QWidget* GetMainWindowWidget() {
+  const uintptr_t handle = GetMainWindowHandle();
+  return handle ? QWidget::find(static_cast<WId>(handle)) : nullptr;
+}
+
 DialogHostScope::DialogHostScope() {
   if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
-  const uintptr_t handle = GetMainWindowHandle();
-  if (handle) parent_ = QWidget::find(static_cast<WId>(handle));
+  parent_ = GetMainWindowWidget();
 }
 
 DialogHostScope::~DialogHostScope() {

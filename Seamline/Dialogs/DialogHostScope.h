@@ -12,6 +12,8 @@ class QWidget;
 vtapi::IApplicationDialogsUtilsPtr GetDialogsUtils();
 // The native handle of the host main window (0 without the host).
 uintptr_t GetMainWindowHandle();
+// The host main window as a widget, or null.
+QWidget* GetMainWindowWidget();
 
 class DialogHostScope {
  public:

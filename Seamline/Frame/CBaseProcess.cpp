@@ -129,6 +129,11 @@ bool CBaseProcess::CreateParamCommand() {
   return true;
 }
 
+bool CBaseProcess::OnMouseWheel(const vtapi::IPressedKeysPtr& keys, int32_t zDelta) {
+  if (keys && keys->IsCtrl()) RotateShelf(zDelta > 0);
+  return true;
+}
+
 bool CBaseProcess::CreateEventsProcess() {
   vtapi::IPropertiesManagerEventsPtr events = m_procParam ? m_procParam->GetEvents() : nullptr;
   if (events) {

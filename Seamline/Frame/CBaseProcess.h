@@ -15,6 +15,7 @@
 struct TabParWeldAndOther;
 struct ParamView;
 class CDataMacro;
+class CTextOboznSvHov;
 
 // The purposes of a walk over all designation objects of the active document.
 enum slTypeLoadParamObozn : int32_t {
@@ -55,8 +56,12 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
                                     std::function<void(const vtapi::IPropertyControlPtr&)>) override {}
   void AddSelectItemHandler(const std::wstring&,
                             std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>) override {}
+  void AddCheckItemHandler(const std::wstring&,
+                           std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>) override {}
   void AddUserMenuCommandHandler(const std::wstring&,
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>) override {}
+  void AddMenuCommandUpdateHandler(const std::wstring&,
+                                   std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)>) override {}
   void AddGetContextMenuTypeHandler(const std::wstring&,
                                     std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>) override {}
   void AddFillContextPanelHandler(const std::wstring&,
@@ -102,6 +107,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   virtual void OnContextMenuRequest(const vtapi::IPropertyControlPtr&) {}
   virtual void OnMenuCommandUpdate(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&) {}
   virtual void RotateShelf(bool) {}
+  // The wheel over the document window: with Ctrl held it turns the shelf; always handled.
+  bool OnMouseWheel(const vtapi::IPressedKeysPtr& keys, int32_t zDelta);
   virtual bool OnPlacementChangedHandler(double, double, double, bool) { return true; }
   virtual bool OnExecuteCommandHandler(int32_t) { return true; }
   virtual bool OnRunHandler() { return true; }
@@ -147,6 +154,9 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   // Clears the cursor tip and forgets the designation it showed.
   void ResetInfoCursor(bool bRefresh);
   std::wstring GetTextInfoCursor(vtapi::IMacroObjectPtr& macroObj, bool bInfoHov, bool bInfoHovAll);
+  // The explanatory lines of a standard seam: material and fragment, the seam's sizes, the joint's
+  // sizes (each line begins with a line break).
+  std::wstring GetTextStandartObWeld(CTextOboznSvHov* pCTextObGost, int iSvz, bool bShowAllParam);
 
   // -- the protocol
   bool CreateParamCommand();
@@ -234,4 +244,9 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   std::wstring WeldKindText(CDataMacro& data, bool bInfoHov, bool bInfoHovAll);
   std::wstring IdenticalSeamsText(CDataMacro& data, bool bInfoHov, bool bInfoHovAll);
   std::wstring PhysicalText(CDataMacro& data, bool bDetail);
+  // Parts of the explanatory lines of a standard seam (CBaseProcessSeamSizes.cpp).
+  std::wstring SizeLines(int sizeType, int side, bool oneSeam, const std::wstring& size, const wchar_t (&pair)[2][10],
+                        int pairLabel);
+  std::wstring SeamSizesText(const CTextOboznSvHov& model);
+  std::wstring JointSizesText(const CTextOboznSvHov& model);
 };

@@ -49,7 +49,7 @@ class CBaseProcessDrawing {
                                                  bool bSetCurrenViewObj);
   vtapi::IDrawingObjectPtr FindCurveToMacro(vtapi::IDrawingObjectPtr& drawObj, double x, double y);
   void LightObj(vtapi::IVeltraAPIObjectPtr lightObj, bool bLight);
-  static int GetNapravleniePolka(double x, double y, double x0, double y0);
+  static vtapi::vtShelfDirectionEnum GetNapravleniePolka(double x, double y, double x0, double y0);
   static double CalculateLengthWeldSeam(double dLwObj, double dL, double dHag);
   bool TextUnderBranchToTextShelf(vtapi::ILeaderPtr& leader, vtapi::ITextPtr& textUnderBranch);
   void SetPosWndViewObozn(vtapi::IBranchsPtr& branchsView, vtapi::IViewPtr& viewFrw);

@@ -245,14 +245,11 @@ void CBaseProcessDrawing::LightObj(vtapi::IVeltraAPIObjectPtr lightObj, bool bLi
   if (selection) selection->Clear();
 }
 
-int CBaseProcessDrawing::GetNapravleniePolka(double x, double y, double x0, double y0) {
-  const double dx = x - x0;
-  if (x > x0) {
-    if (y > y0) return y - y0 < dx ? 1 : 2;
-    return y0 - y < dx ? 1 : 3;
-  }
-  if (y > y0) return x0 - x > y - y0 ? -1 : 2;
-  return x0 - x > y0 - y ? -1 : 3;
+vtapi::vtShelfDirectionEnum CBaseProcessDrawing::GetNapravleniePolka(double x, double y, double x0, double y0) {
+  const double dx = std::abs(x - x0), dy = std::abs(y - y0);
+  const vtapi::vtShelfDirectionEnum vertical = y > y0 ? vtapi::vtLSUp : vtapi::vtLSDown;
+  if (x > x0) return dy < dx ? vtapi::vtLSRight : vertical;
+  return dx > dy ? vtapi::vtLSLeft : vertical;
 }
 
 double CBaseProcessDrawing::CalculateLengthWeldSeam(double dLwObj, double dL, double dHag) {

@@ -12,6 +12,7 @@
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
+#include "CTextOboznSvHov.h"
 #include "SLHelpers.h"
 #include "UnitConversion.h"
 
@@ -53,13 +54,15 @@ int SizeType(int32_t lTypeParam, slHovParamRazmer side) {
 
 // Whether a macro may hold a standard or non-standard seam of that number, read in place from a
 // record of the current layout; a record of another layout may, and the holder reads it in full.
+// The holder refuses a macro of another library or service, and bytes of any other count than
+// the two layouts', so neither is asked here: a record whose current-layout word stands at the
+// place of a current record is either one or refused by the holder as well.
 bool MayBeSeamOfNumber(const vtapi::IMacroObjectPtr& macro, int iNum) {
   constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
   vtapi::IUserParametersPtr parameters = macro;
-  if (!parameters || parameters->GetServiceName() != kServiceName) return false;
+  if (!parameters) return false;
   uint32_t word = 0;
-  if (parameters->GetUserDataSize() != kParamMacroOboznSize ||
-      !parameters->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord)
+  if (!parameters->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord)
     return true;
   int32_t kind = -1, number = 0;
   parameters->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind);
@@ -149,7 +152,8 @@ int CBaseProcess::GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vta
   for (int32_t v = 0; v < views; ++v) {
     vtapi::IDrawingContainerPtr container = m_viewsDoc->GetItem(v);
     vtapi::IMacroObjectsPtr macros = container ? container->GetMacroObjects() : nullptr;
-    for (int32_t i = 0; macros && i < macros->GetCount(); ++i) {
+    const int32_t macroCount = macros ? macros->GetCount() : 0;
+    for (int32_t i = 0; i < macroCount; ++i) {
       vtapi::IMacroObjectPtr candidate = macros->GetItem(i);
       if (!MayBeSeamOfNumber(candidate, iNum)) continue;
       CDataMacro data;
@@ -359,9 +363,14 @@ std::wstring CBaseProcess::PhysicalText(CDataMacro& data, bool bDetail) {
   } else if (record.iMassMethod == 2) {
     text += L"\n" + LoadStr(31112) + L" " + GetTextMassa(record.dMassPerMeterOfSeam);
   }
-  if (record.lTypeObozn == 0)
-    text += L"\n" + LoadStr(31113) + L" " + LoadStr(record.unOb.stParGost.iTypeSvz <= 0 ? 30136 : 30135);
-  return text;
+  if (record.lTypeObozn != 0) return text;
+  const bool withJoint = record.unOb.stParGost.iTypeSvz > 0;
+  text += L"\n" + LoadStr(31113) + L" " + LoadStr(withJoint ? 30135 : 30136);
+  if (!withJoint) return text;
+  CTextOboznSvHov model;
+  data.GetParamStdHov(&model);
+  model.InitParamTipVariableEditObozn();
+  return text + GetTextStandartObWeld(&model, 0, true);
 }
 
 std::wstring CBaseProcess::GetTextInfoCursor(vtapi::IMacroObjectPtr& macroObj, bool bInfoHov, bool bInfoHovAll) {

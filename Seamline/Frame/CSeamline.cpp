@@ -210,7 +210,9 @@ bool CSeamline::GetTextInfoDoc(std::wstring& wstr) {
   const QList<uint> date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toUcs4();
   wstr = Line60() + LoadStr(30391) + std::wstring(date.begin(), date.end()) + L'\n';
   const std::wstring kind = LoadStr(DocumentKindTextId(kActivDoc_));
-  const std::wstring name = kActivDoc_ ? kActivDoc_->GetPathName() + kActivDoc_->GetFileName() : std::wstring();
+  std::wstring name = kActivDoc_ ? kActivDoc_->GetPathName() : std::wstring();
+  if (!name.empty() && name.back() != L'/') name += L'/';
+  if (kActivDoc_) name += kActivDoc_->GetFileName();
   try {
     wstr += fmt::format(fmt::runtime(LoadStr(30398)), kind, name);
   } catch (const std::exception&) {

@@ -29,7 +29,10 @@ void ApplyRecordRule(ParamFunkcLibOther& stRecord) {
 CConnectOther::CConnectOther() = default;
 
 CConnectOther::~CConnectOther() {
+  RemoveWheelHandler();
   m_docFrame = nullptr;
+  // The phantom lives for the command only.
+  ClearDeleteGroup(m_phantomGroup, true);
   m_phantomGroup = nullptr;
   m_baseLeader2D = nullptr;
   m_leader = nullptr;
@@ -129,7 +132,10 @@ void CConnectOther::CreateEditParamOther() {
 // ---------------------------------------------------------------- running and ending
 
 bool CConnectOther::ExecuteCommand() {
-  if (g_CSeamline && g_CSeamline->GetCommandId() == kCommandUpdateProperties) return true;
+  if (g_CSeamline && g_CSeamline->GetCommandId() == kCommandUpdateProperties) {
+    SetPropertyOtherParam();
+    return true;
+  }
   if (!IsModeCreate() && m_process) m_process->SetEditMode(true);
   if (m_process) m_process->Run(m_procParam);
   return true;
@@ -146,7 +152,14 @@ void CConnectOther::ClearBaseLeader() {
   slStep_ = slStepStart;
 }
 
+void CConnectOther::RemoveWheelHandler() {
+  if (frameEvents_ && wheelRegistration_ != 0) frameEvents_->RemoveHandler(wheelRegistration_);
+  wheelRegistration_ = 0;
+  frameEvents_ = nullptr;
+}
+
 void CConnectOther::DeleteParamCommand() {
+  RemoveWheelHandler();
   const bool drawing = g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc();
   if (drawing) {
     if (!IsModeCreate()) LightObj(m_editMacro, false);

@@ -5,9 +5,12 @@
 // common and live here.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "CBaseProcess.h"
+#include "CDataMacro.h"
 #include "CTextOtherConnect.h"
 #include "ParamMacroObozn.h"
 #include "SLPropCtrlInsert.h"
@@ -47,7 +50,7 @@ enum slExecutionStep : int32_t {
   slStepEdit = 4,
 };
 
-enum slEditStep : int32_t { slResetEnter = 0, slResetSearh = 1 };
+enum slEditStep : int32_t { slResetEnter = 0, slResetSearh = 1, slResetEdit = 2, slResetEsc = 3 };
 
 // The leader signs of the joint kinds (host sign numbers).
 enum slOtherLeaderSign : int32_t {
@@ -103,13 +106,42 @@ class CConnectOther : public CBaseProcess {
   bool IsEnableEnter() const;
   void AnalizZnHag(int32_t buttonId);
   void EditOtherTTWindow();
-  // The arrow length between the settings (sheet) and the view of the designation; the
-  // placement scales it, here it is kept as stored.
-  void NormalDlinaVievScale(bool) {}
-  // Redraw the designation: the phantom and preview come with the placement.
-  void UpdateObozn(bool) {}
-  void UpdatePhantom() {}
+  // -- placement (CConnectOtherPlacement.cpp)
+  using CBaseProcess::OnPlacementChangedHandler;
+  bool OnPlacementChangedHandler(double x, double y, double angle, bool dynamic) override;
+  bool OnCallBeckEditPointDynamic(double, double) { return true; }
+  bool OnCallBeckEditPointStatic(double, double) { return true; }
+  bool SetStartParamCursor(double x, double y);
+  void SetDlinaStrelki(double x, double y);
+  void SetNapravleniePolkaAuto(double x, double y);
+  bool SetNapravleniePolkaAutoPlus(double x, double y);
+  bool IsAcuteAngle();
+  void RotateShelf(bool bRotate) override;
+  bool IsCommandRotateShelf() const;
+  vtapi::vtShelfDirectionEnum GetShelfDirection() const;
+  void ResetPointOtherObozn(slEditStep kind);
+  void SetInfoCursorOther();
+  // The arrow length between the settings (sheet units) and the view of the designation.
+  void NormalDlinaVievScale(bool bLoad);
+  void UpdateObozn(bool bUpdateScreen);
+  void UpdatePhantom();
+  void SetTextOboznahenie();
+  static void AlingCentrTextShelf(const vtapi::ITextPtr& text);
   void UpdateWndViewObozn();
+
+  // -- the designation object and its properties (CConnectOtherObject.cpp)
+  void AutoCreateOtherObozn();
+  bool Create2DMacroOtherObozn();
+  void SaveMacroProperty(vtapi::IMacroObjectPtr& macro, CDataMacro* holder);
+  int64_t CreatePropertyOboznOther(const vtapi::IVeltraAPIObjectPtr& object, CDataMacro& holder, bool bUpdatePropName);
+  // An other-joint designation of the document with the record the walk read from it.
+  struct OtherDesignation {
+    vtapi::IVeltraAPIObjectPtr object;
+    std::unique_ptr<CDataMacro> holder;
+  };
+  bool UpdatePropertyObznOther(std::vector<OtherDesignation>& designations);
+  bool SetPropertyOtherParam();
+  void SetPropertySeamsInParam(void* pvInParam, const vtapi::IVeltraAPIObjectPtr& object) override;
 
   CTextOtherConnect& GetTextOther() { return textOther_; }
   DATA_PHYSICAL_OBJ& GetDataPhysical() { return m_stDataPhysical; }
@@ -150,6 +182,20 @@ class CConnectOther : public CBaseProcess {
   SLPropCtrlTypeBrackets ctrlTypeBrackets_;
 
  private:
+  struct PropertySources;
+  int64_t WriteOtherProperties(const PropertySources& sources, const vtapi::IVeltraAPIObjectPtr& object,
+                               CDataMacro& holder, bool bUpdatePropName);
+  bool OnCallBeckDynamic(double x, double y);
+  bool OnCallBeckStatic(double x, double y);
+  void OnShelfPointClick(double x, double y);
+  void RefreshPrompt();
+  void TakeViewScale(double scale);
+  bool BranchEnd(double& x, double& y);
+  bool IsArrowInRange(double length) const;
+  void ApplyLeaderLook(const vtapi::ILeaderPtr& leader);
+  void RemoveWheelHandler();
+  int32_t wheelRegistration_ = 0;
+  vtapi::IDocumentFrameEventsPtr frameEvents_;
   void RefreshPreview(bool bUpdateMenu);
   void OnDirectionButton(int32_t buttonId);
   void OnSizeEntryCommand(int32_t buttonId);

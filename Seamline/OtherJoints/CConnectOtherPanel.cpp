@@ -47,6 +47,12 @@ bool CConnectOther::CreateEventsProcess() {
                                        [this](int32_t x, int32_t y) { return OnGetContextMenuType(x, y); });
   events->AddFillContextPanelHandler(kSeamlineDisplayName,
                                      [this](const vtapi::IProcessContextPanelPtr& panel) { OnFillContextPanel(panel); });
+  // The wheel turns the shelf while the designation is placed.
+  frameEvents_ = m_docFrame;
+  if (frameEvents_) {
+    wheelRegistration_ = frameEvents_->AddMouseWheelHandler(
+        kSeamlineDisplayName, [this](int32_t delta, const vtapi::IPressedKeysPtr& keys) { return OnMouseWheel(keys, delta); });
+  }
   return true;
 }
 
@@ -132,7 +138,9 @@ bool CConnectOther::IsEnableEnter() const {
 bool CConnectOther::OnButtonClick(int32_t id) {
   switch (id) {
     case vtapi::vtSpecButtonEnter:
-      if (Is2DActive() && m_stTabPar.bEditPoint && m_stTabPar.bCreateSsilka) UpdateObozn(false);
+      if (!Is2DActive()) break;
+      if (m_stTabPar.bEditPoint && m_stTabPar.bCreateSsilka) UpdateObozn(false);
+      AutoCreateOtherObozn();
       break;
     case vtapi::vtSpecButtonEscape:
       m_createMacro = nullptr;
@@ -166,6 +174,13 @@ bool CConnectOther::OnButtonUpdate(int32_t id, bool& enable, int& check) {
 
 // ---------------------------------------------------------------- the preview
 
+void CConnectOther::UpdatePhantom() {
+  std::wstring text = textOther_.GetTextUp();
+  ctrlOtherText_.SetPreviewText(kPreviewText, text);
+  UpdateWndViewObozn();
+  UpdateObozn(false);
+}
+
 void CConnectOther::RefreshPreview(bool bUpdateMenu) {
   if (bUpdateMenu) ctrlOtherText_.UpdateMenuText(textOther_);
   std::wstring text = textOther_.GetTextUp();
@@ -181,20 +196,24 @@ void CConnectOther::UpdateWndViewObozn() {
   vtapi::IBranchsPtr branches = leader;
   vtapi::ILeaderPtr shelf = leader;
   if (!branches || !shelf) return;
-  branches->SetX0(0);
-  branches->SetY0(0);
-  branches->AddBranch(-10, -10);
   shelf->SetShelfDirection(vtapi::vtLSRight);
-  shelf->SetSignType(static_cast<vtapi::vtLeaderSignEnum>(GetSignType()));
-  shelf->SetAllRound(m_stTabPar.bSvKontur);
+  branches->AddBranch(0, 0);
+  branches->SetX0(10);
+  branches->SetY0(20);
+  ApplyLeaderLook(shelf);
   const std::pair<vtapi::vtLeaderTextEnum, std::wstring> texts[] = {
       {vtapi::vtLeaderTextOnShelf, textOther_.GetTextUp()},
       {vtapi::vtLeaderTextUnderShelf, textOther_.GetTextDown()},
       {vtapi::vtLeaderTextOnBranch, textOther_.GetTextNum()}};
   for (const auto& [slot, value] : texts) {
-    if (vtapi::ITextPtr text = shelf->GetText(slot)) text->SetStr(value);
+    vtapi::ITextPtr text = shelf->GetText(slot);
+    if (!text) continue;
+    text->SetStr(value);
+    if (slot != vtapi::vtLeaderTextOnBranch) AlingCentrTextShelf(text);
   }
   if (vtapi::IDrawingObjectPtr object = leader) object->Update();
+  vtapi::IViewPtr view = GetViewLook();
+  SetPosWndViewObozn(branches, view);
   ctrlSlideBox_.UpdateSlideBox();
   // Preparing the preview activates its document; the user goes on in the drawing.
   if (vtapi::IVeltraDocumentPtr document = g_CSeamline->GetDoc()) document->Activate();

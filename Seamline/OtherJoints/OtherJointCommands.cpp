@@ -13,6 +13,7 @@ CBaseProcess* CreateOtherJointCommand(slCommandObject kind) {
     case slCommandObject::ConnectRiveting: return new CConnectRiveting;
     case slCommandObject::ConnectSewing: return new CConnectSewing;
     case slCommandObject::ConnectBrackets: return new CConnectBrackets;
+    case slCommandObject::ConnectOther: return new CConnectOther;
     default: return nullptr;
   }
 }

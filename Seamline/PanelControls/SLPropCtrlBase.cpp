@@ -11,6 +11,12 @@ CWeldSymbols* SLPropCtrlBase::GetWeldSymbols() const {
   return static_cast<const void*>(command) == static_cast<const void*>(m_pProcess) ? command : nullptr;
 }
 
+bool SLPropCtrlBase::Is2DDocActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
+
+bool SLPropCtrlBase::Is3DDocActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
+
+bool SLPropCtrlBase::IsDrawingActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->IsDrawing(); }
+
 vtapi::IPropertyControlPtr SLPropCtrlBase::GetControl(int controlID) const {
   if (!m_pProcess || !m_pProcess->m_propTabs) return nullptr;
   vtapi::IPropertyTabsPtr tabs = m_pProcess->m_propTabs;

@@ -65,6 +65,12 @@ class SLPropCtrlBase {
   void SetCheckBox(int controlID, bool bCheck);
 
  protected:
+  // The document conditions the wrappers test (from the application object).
+  static bool Is2DDocActive();
+  static bool Is3DDocActive();
+  // A drawing, not a fragment, is the active 2D document.
+  static bool IsDrawingActive();
+
   CBaseProcess* m_pProcess = nullptr;
 
  private:

@@ -17,6 +17,9 @@ namespace {
 
 constexpr const wchar_t* kMaterialProperty = L"8efb215c-dfe4-411c-b0ce-0b5018d5f718";
 
+template <size_t N>
+bool FitsField(const wchar_t (&)[N], const std::wstring& text) { return text.size() < N; }
+
 }  // namespace
 
 bool SLPropCtrlMaterial::CreatePropCtrlMaterial(CBaseProcess* pProcess, const wchar_t* lpwsMaterial) {
@@ -26,6 +29,7 @@ bool SLPropCtrlMaterial::CreatePropCtrlMaterial(CBaseProcess* pProcess, const wc
   materialEdit_ = pProcess->CreateEditCheckBox(30559, none.c_str(), false, true);
   if (!materialEdit_) return false;
   if (lpwsMaterial) materialEdit_->SetStrValue(lpwsMaterial);
+  materialEdit_->SetShowCaption(false);
   pProcess->AddAdditionButton(materialEdit_, 32033, 0xE709, false, nullptr);
   if (CSeamline::IsTessaraHelper()) pProcess->AddAdditionButton(materialEdit_, 32032, 0xEB2A, false, nullptr);
   InitPropCtrlBase(pProcess);
@@ -53,6 +57,8 @@ void SLPropCtrlMaterial::ListNewMaterial(DATA_PHYSICAL_OBJ& stDataPhysical, bool
     return;
   }
   if (type == slDialogListClose || result != QDialog::Accepted || chosen.empty()) return;
+  // A name the record cannot hold changes nothing: name, location and densities stay.
+  if (!FitsField(stDataPhysical.wsMaterial, chosen.front())) return;
   stDataPhysical.wsLocation[0] = L'\0';
   wcscpy_sSL(stDataPhysical.wsMaterial, std::size(stDataPhysical.wsMaterial), chosen.front().c_str());
   ShowMaterial(stDataPhysical);
@@ -65,7 +71,7 @@ void SLPropCtrlMaterial::RunBookMaterial(DATA_PHYSICAL_OBJ& stDataPhysical, bool
   if (IsNoCreatePropCtrl()) return;
   const std::wstring location = FieldText(stDataPhysical.wsLocation);
   const std::vector<std::wstring> names = getTessaraIntegrator().SelectMaterial(location, {kMaterialProperty});
-  if (names.empty() || location.empty()) return;
+  if (names.empty() || location.empty() || !FitsField(stDataPhysical.wsMaterial, names.front())) return;
   wcscpy_sSL(stDataPhysical.wsMaterial, std::size(stDataPhysical.wsMaterial), names.front().c_str());
   ShowMaterial(stDataPhysical);
 }

@@ -5,6 +5,7 @@
 #include "CBufData.h"
 #include "RecordTextFields.h"
 #include "CSeamline.h"
+#include "CTextOtherConnect.h"
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
 #include "TransformDataVer.h"
@@ -97,24 +98,28 @@ int32_t CDataMacro::LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro) {
 }
 
 bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
-  vectorBufData bytes = vectorData;
-  CBufData stream(bytes, false);
+  static_assert(sizeof(ParamMacroObozn) == kParamMacroOboznSize && sizeof(ParamMacroOboznOld_0_4) == kParamMacroOboznOldSize);
+  // The byte count, and the version in the top byte of the last word; the stream only reads, so it
+  // works on the caller's bytes without a copy.
+  CBufData stream(const_cast<vectorBufData&>(vectorData), false);
   int8_t version = 0;
   uint32_t size = 0;
   if (!stream.GetVersionAndSizeData(&version, &size, false)) return RefuseLoad(slRecordRefusal::notOurs);
   if (version > kParamMacroOboznVersion || version < 0) return RefuseLoad(slRecordRefusal::newerVersion);
   const bool oldLayout = version <= kParamMacroOboznOldVersion;
   if (size != (oldLayout ? kParamMacroOboznOldSize : sizePar_)) return RefuseLoad(slRecordRefusal::unreadable);
-  ParamMacroObozn record = stParMacro_;
-  ParamMacroOboznOld_0_4 old{};
+  // Each layout's bytes fill their record whole; an old record is converted over the one held.
+  ParamMacroObozn record;
+  ParamMacroOboznOld_0_4 old;
   if (oldLayout) {
-    std::memcpy(&old, bytes.data(), size);
+    record = stParMacro_;
+    std::memcpy(&old, vectorData.data(), size);
   } else {
-    std::memcpy(&record, bytes.data(), size);
+    std::memcpy(&record, vectorData.data(), size);
   }
   int error = 0;
   if (!TransformDataVerToVer(version, record, size, old, error)) return RefuseLoad(slRecordRefusal::unreadable);
-  stParMacro_ = record;
+  std::memcpy(&stParMacro_, &record, sizeof record);
   iDataVerError_ = error;
   refusal_ = slRecordRefusal::none;
   if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;
@@ -261,6 +266,10 @@ bool CDataMacro::SetParamMacroObozn(void* pvParamTextSave) {
   if ((kind < 0 || kind > 5) && !IsKindOther()) return true;
   if (pstTabPar_) SetParamBlock();
   if (kind == 3) return false;
+  if (kind == kTypeOboznOther && pvParamTextSave) {
+    static_cast<const CTextOtherConnect*>(pvParamTextSave)->GetParam(stParMacro_.unOb.stParOther);
+    return false;
+  }
   return pvParamTextSave == nullptr;
 }
 

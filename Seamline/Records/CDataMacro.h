@@ -11,6 +11,7 @@
 #include "vtapi/VtAPI2D.h"
 
 class CDrawOboznSvHovISO;
+class CTextOboznSvHov;
 using vectorBufData = std::vector<uint8_t>;
 
 // Why the last load refused a record.
@@ -42,6 +43,8 @@ class CDataMacro {
   int32_t LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro);
   bool LoadParamByVector(const vectorBufData& vectorData);
   bool GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData);
+  // The standard-seam text model from the record's standard-seam part (CDataMacroTextModels.cpp).
+  void GetParamStdHov(CTextOboznSvHov* pText);
   bool SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn, double dDlina,
                         int32_t lSostavObTabSvHov, int iCountHov, const DATA_PHYSICAL_OBJ* pstDataPhysical);
   bool SaveParamToVector(void* pvParamTextSave, const int32_t lTypeObozn, vectorBufData& vectorData,

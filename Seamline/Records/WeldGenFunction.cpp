@@ -621,10 +621,11 @@ std::wstring GetNameOboznWeldProperty(int32_t iTypeObozn, CDataMacro* pvDataMacr
 }
 
 std::wstring GetNameOboznOtherProperty(std::wstring wsObozn) {
-  const bool kindNamesOff = g_CSeamline->IsParInterfase(0x2, 4);
+  // Word 4: bit 2 the generic name, bit 4 a soldered joint named by its designation text.
+  const bool kindNamesOff = g_CSeamline->IsParInterfase(0x4, 4);
   switch (g_CSeamline->GetCommandId()) {
     case 206:
-      if (g_CSeamline->IsParInterfase(0x4, 4)) return wsObozn;
+      if (g_CSeamline->IsParInterfase(0x10, 4)) return wsObozn;
       return LoadStr(kindNamesOff ? 32110 : 32049);
     case 207: return LoadStr(kindNamesOff ? 32110 : 32048);
     case 208: return LoadStr(kindNamesOff ? 32110 : 32052);
@@ -633,3 +634,13 @@ std::wstring GetNameOboznOtherProperty(std::wstring wsObozn) {
     default: return LoadStr(32110);
   }
 }
+
+int64_t OpenDesignationPropertyLibrary(vtapi::IPropertyMngPtr& library) { return OpenPropertyLibrary(library); }
+
+vtapi::IPropertyKeeperPtr DesignationPropertyKeeper(const vtapi::IVeltraAPIObjectPtr& object,
+                                                    const vtapi::IVeltraDocumentPtr& document,
+                                                    const vtapi::IPropertyMngPtr& propMngDoc) {
+  return ObjectKeeper(object, document, propMngDoc);
+}
+
+std::wstring DesignationMaterialXml(const ParamMacroObozn& record) { return MaterialXml(record); }

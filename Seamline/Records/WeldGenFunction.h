@@ -9,6 +9,7 @@
 class CDataMacro;
 class CDrawOboznSvHovISO;
 struct ParamLibCommand;
+struct ParamMacroObozn;
 
 using vtapi::NumericId;
 
@@ -46,3 +47,14 @@ std::wstring GetNameOboznWeldDataMacro(int32_t iTypeObozn, CDataMacro* pvDataMac
 // Count, number and text joined: "3 №12 / T1".
 std::wstring GetNameOboznStNoStWeld(std::wstring& wtext, int iCountHov, int iNumHov);
 std::wstring GetNameOboznOtherProperty(std::wstring wsObozn);
+
+// The property library "SysWeld/PropertyWeld.vpl" of the data root: 0 opened; -1 its file is
+// missing or damaged (the user was told); -2 the host cannot open it.
+int64_t OpenDesignationPropertyLibrary(vtapi::IPropertyMngPtr& library);
+// The property keeper of a designation object: the macro's own in a drawing, that of the
+// object's product data in a model; null when there is none.
+vtapi::IPropertyKeeperPtr DesignationPropertyKeeper(const vtapi::IVeltraAPIObjectPtr& object,
+                                                    const vtapi::IVeltraDocumentPtr& document,
+                                                    const vtapi::IPropertyMngPtr& propMngDoc);
+// The value of the material property: the material and where it was found, XML-escaped.
+std::wstring DesignationMaterialXml(const ParamMacroObozn& record);

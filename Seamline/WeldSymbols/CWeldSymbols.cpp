@@ -6,6 +6,7 @@
 
 #include "CIntellectWeldSymbols.h"
 #include "CParamWeldSymbols.h"
+#include "DialogHostScope.h"
 #include "CSeamline.h"
 #include "SLCommandObjects.h"
 #include "SLHelpers.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr int32_t kErrorLibraryStep = 30025;
+constexpr int32_t kErrorNoWeldDesignations = 31043;
 constexpr uint32_t kCommandLengthAndMass = 204;
 constexpr int32_t kIntellectSwitch = 31049;
 constexpr int32_t kHostEditTT2D = 10207;
@@ -110,13 +112,14 @@ bool CWeldSymbols::ExecuteCommand() {
   }
 }
 
-// One pass of a mode other than 200. The modes whose dialogs and analyses are not built yet
-// show the information of a command not built yet and succeed.
+// One pass of a mode other than 200. The modes whose dialogs are not built yet show the
+// information of a command not built yet and succeed.
 bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
   switch (id) {
-    case 196: case 199: case 201: case 215: case 216: case 217: case 218: case 219:
+    case 196: case 199: case 201: case 215: case 216: case 218: case 219:
       ShowCommandNotBuilt();
       return true;
+    case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;
     case 224:
     case 228: return RunTableCheck(id);
     default: return g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::ExecuteCommand");
@@ -127,9 +130,10 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
 bool CWeldSymbols::RunTableCheck(uint32_t id) {
   if (id == 224 && g_CSeamline->IsParCom3(kNoUpdateTableBit)) return true;
   if (id == 228 && g_CSeamline->IsParCom(kNoTableCheckBits)) return true;
-  // The analysis (error 31043 when it finds no standard or non-standard designation) is not
-  // built yet.
-  ShowCommandNotBuilt();
+  // The report's result code guards the seam table; a table needs a weld designation.
+  const int32_t weldDesignations = AnalizOboznWeld(GetMainWindowWidget());
+  if (id == 228 && weldDesignations == 0)
+    return g_CSeamline->SetLibError(kErrorNoWeldDesignations, L"CWeldSymbols::ExecuteCommand");
   return true;
 }
 
@@ -174,7 +178,9 @@ bool CWeldSymbols::OnButtonClick(int32_t id) {
 // ---------------------------------------------------------------- the end of the command
 
 void CWeldSymbols::DeleteParamCommand() {
+  RemoveFrameHandlers();
   docFrame_ = nullptr;
+  phantom2D_ = nullptr;
   DeleteEditHotPoint();
   delete pCIntellect_;
   pCIntellect_ = nullptr;

@@ -17,10 +17,18 @@
 #include "ParamMacroObozn.h"
 #include "ParamView.h"
 #include "SLPropCtrlArrowType.h"
+#include "SLPropCtrlAuxiliarySigns.h"
 #include "SLPropCtrlInsert.h"
+#include "SLPropCtrlIntelMode.h"
 #include "SLPropCtrlLeaderParams.h"
+#include "SLPropCtrlMassLength.h"
 #include "SLPropCtrlMaterial.h"
+#include "SLPropCtrlNumAndSumm.h"
+#include "SLPropCtrlSelectWeldLib.h"
 #include "SLPropCtrlSlideBox.h"
+#include "SLPropCtrlSymbolText.h"
+#include "SLPropCtrlWeldType.h"
+#include "SLPropCtrlWidthFactor.h"
 #include "vtapi/VtAPI.h"
 
 class CParamWeldSymbols;
@@ -28,6 +36,8 @@ class CIntellectWeldSymbols;
 class CEditPointLeader;
 class QDialogBaseWeld;
 class QWidget;
+struct DATA_ADD_DOC3D;
+struct DATA_ANALIZ_OBOZN;
 
 // A drawing object of the seam and its length.
 struct DATA_LEN_OBJ {
@@ -85,6 +95,21 @@ class CWeldSymbols : public CBaseProcess {
   void UpdateObjArrayLenEditLeader() override;
   bool OnButtonClick(int32_t id) override;
 
+  // -- the process and its designation tab (CWeldSymbolsPanel.cpp)
+  void InitSpecToolBarType() override;
+  bool InitProcessDopParamCreateTab() override;
+  bool CreateTabWeld();
+  bool CreateEventsProcess() override;
+  // The cursor information of the current designation; with bCursorInfo it goes to the
+  // process and the result is empty.
+  std::wstring SetInfoCursor(bool bCursorInfo) override;
+  // Shows the controls that apply to the designation kind and refreshes their states.
+  void UpdateContrlTypeWeld();
+  // The width-factor items of the text preview's menu.
+  void UpdateMenuTextWidthFactor();
+  // The designation text in the panel's text preview.
+  void SetOboznTextControl();
+
   // -- the designation and its kind
   // How the edited drawing designation was made (slCreationDesignation); 0 when nothing is
   // edited or a 3D model is active.
@@ -123,6 +148,24 @@ class CWeldSymbols : public CBaseProcess {
                                       const wchar_t* pwsNElm, double* pdLhov);
   void IlluminateSeamCurves(bool bIlluminate);
 
+  // -- the analysis of all designations of the drawing
+  // Gathering (CWeldSymbolsAnalysisData.cpp): the records of the drawing's designations, the
+  // linked assembly's counts, then the checks and the report over pParent (none without it).
+  // The number of standard and non-standard designations.
+  int32_t AnalizOboznWeld(QWidget* pParent);
+  void GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, const vtapi::IVeltraAPIObjectPtr& obj) override;
+  void GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroObjectPtr& macroObj, int* piSheetView,
+                   int* piSheetObj);
+  static void GetParamSheet(const vtapi::ISheetFormatPtr& format, double* pdWSheet, double* pdHSheet);
+  void GetParamAddDoc3DToDoc2D(DATA_ADD_DOC3D& data);
+  void CalculationAddDoc3DToDoc2D(vtapi::IVeltraDocument3DPtr& doc3D, DATA_ANALIZ_OBOZN& data);
+  // Checks and report (CWeldSymbolsAnalysis.cpp); the result code is left in iErrorCheckObozn_.
+  void AnalizObznGost(std::vector<ANALYS_OBOZNSVHOV>& arrAnaliz, DATA_ANALIZ_OBOZN& stDataAnaliz, QWidget* pParent);
+  static int32_t GetErrorCalculationMassNumHov(const ANALYS_OBOZNSVHOV& a, const ANALYS_OBOZNSVHOV& b);
+  static bool IsProperty(const std::vector<vtapi::IPropertyPtr>& arrProp, int count, vtapi::NumericId uId);
+  std::vector<int32_t>& GetArrStyleLineSeam() { return arrStyleLineSeam_; }
+  CDrawOboznSvHovISO& GetDrawISO() { return drawISO_; }
+
   // -- the designation dialogs
   // Opens the dialog of a kind modally; true when it was accepted.
   bool CreateDialogTextObozn(int32_t iTypeObozn);
@@ -158,11 +201,19 @@ class CWeldSymbols : public CBaseProcess {
   void SetTypeEditCursor(int32_t step) { iTypeEditCursor_ = step; }
   std::vector<DATA_LEN_OBJ>& GetArrLenObj() { return arrLenObj_; }
   vtapi::IBranchsPtr GetBranchs2D() const { return branchs2D_; }
+  double GetWidthFactorShelf() const { return dksuTextShelf_; }
+  double GetWidthFactorBranch() const { return dksuTextBrench_; }
+  SLPropCtrlWeldType& GetCtrlWeldType() { return ctrlWeldType_; }
+  SLPropCtrlSymbolText& GetCtrlSymbolText() { return ctrlSymbolText_; }
+  SLPropCtrlMassLength& GetCtrlMassLength() { return ctrlMassLength_; }
+  SLPropCtrlMaterial& GetCtrlMaterial() { return ctrlMaterial_; }
+  SLPropCtrlLeaderParams& GetCtrlLeaderParams() { return ctrlLeaderParams_; }
 
  private:
   bool RunInteractive();
   bool RunMode(uint32_t id, int32_t& iRunEditID);
   bool RunTableCheck(uint32_t id);
+  void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();
   // -- settings (CWeldSymbolsSettings.cpp)
   bool TakeDocFrame();
@@ -188,6 +239,18 @@ class CWeldSymbols : public CBaseProcess {
   void ClearArrLenObj();
   bool FindNumberedDesignation(int32_t number, CDataMacro& found);
   bool IsEdited();
+  // -- the process and its tab (CWeldSymbolsPanel.cpp)
+  int32_t PromptId();
+  bool CreatePhantom();
+  bool CreateTabKindControls();
+  bool CreateTabPropertiesGroup();
+  bool CreateTabPlacementControls();
+  std::wstring ControlTextOfKind(int32_t kind);
+  void RemoveFrameHandlers();
+  std::wstring InfoCursorStandard(int32_t kind);
+  std::wstring InfoCursorIdentical();
+  std::wstring InfoCursorSimplified();
+  std::wstring InfoCursorIso(int32_t kind);
 
   TabParWeldAndOther stTabPar_{};
   CTextOboznSvHov textSt_;
@@ -210,6 +273,7 @@ class CWeldSymbols : public CBaseProcess {
   QDialogBaseWeld* pQDialogWeld_ = nullptr;
   vtapi::IDocumentFramePtr docFrame_;
   vtapi::IDrawingGroupPtr phantomGroup_;
+  vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IBaseLeaderPtr baseLeader2D_;
   vtapi::ILeaderPtr leader_;
   vtapi::IBranchsPtr branchs2D_;
@@ -229,8 +293,16 @@ class CWeldSymbols : public CBaseProcess {
   double yi_ = 0;
   std::vector<DATA_LEN_OBJ> arrLenObj_;
   std::vector<int32_t> arrStyleLineSeam_;
-  // The panel controls the command has so far; they are bound to a panel when its tab is built.
+  // The panel controls; they are bound to the panel when its tab is built.
+  SLPropCtrlIntelMode ctrlIntelMode_;
+  SLPropCtrlWeldType ctrlWeldType_;
+  SLPropCtrlSelectWeldLib ctrlSelectWeldLib_;
+  SLPropCtrlNumAndSumm ctrlNumAndSumm_;
+  SLPropCtrlSymbolText ctrlSymbolText_;
+  SLPropCtrlWidthFactor ctrlWidthFactor_;
   SLPropCtrlArrowType ctrlArrowType_;
+  SLPropCtrlAuxiliarySigns ctrlAuxiliarySigns_;
+  SLPropCtrlMassLength ctrlMassLength_;
   SLPropCtrlMaterial ctrlMaterial_;
   SLPropCtrlLeaderParams ctrlLeaderParams_;
   SLPropCtrlInsert ctrlInsert_;

@@ -115,6 +115,7 @@ TEST_F(ApplicationObjectTest, InterfaceOptionsShelfTurnsAndReportHeader) {
   EXPECT_TRUE(app.GetTextInfoDoc(header));
   EXPECT_NE(header.find(Text(30393)), std::wstring::npos);
   EXPECT_NE(header.find(L"Рама.vdw"), std::wstring::npos);
+  EXPECT_NE(header.find(L"Work/Рама.vdw"), std::wstring::npos);  // the folder and the name apart
   EXPECT_EQ(header.rfind(std::wstring(60, L'-') + L"\n"), header.size() - 61);
 }
 

@@ -319,10 +319,11 @@ TEST_F(DrawingServicesTest, WeldedLengthOfAnIntermittentSeam) {
 TEST_F(DrawingServicesTest, ShelfDirectionFromTheCursor) {
   struct Case {
     double x, y;
-    int direction;
+    vtapi::vtShelfDirectionEnum direction;
   };
-  for (const Case& c : {Case{10, 5, 1}, Case{5, 10, 2}, Case{-10, -5, -1}, Case{0, -1, 3}, Case{5, 5, 2},
-                        Case{0, 0, 3}, Case{-5, 5, 2}, Case{5, -5, 3}})
+  using enum vtapi::vtShelfDirectionEnum;
+  for (const Case& c : {Case{10, 5, vtLSRight}, Case{5, 10, vtLSUp}, Case{-10, -5, vtLSLeft}, Case{0, -1, vtLSDown},
+                        Case{5, 5, vtLSUp}, Case{0, 0, vtLSDown}, Case{-5, 5, vtLSUp}, Case{5, -5, vtLSDown}})
     EXPECT_EQ(CBaseProcessDrawing::GetNapravleniePolka(c.x, c.y, 0, 0), c.direction) << c.x << " " << c.y;
 }
 

@@ -80,5 +80,25 @@ TEST_F(ScopesTest, ScopesRestoreWhatTheyHeld) {
   EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), document_));
 }
 
+TEST_F(ScopesTest, TheLocalSystemFlagIsOffWhileTheScopeLivesAndAsBeforeAfterwards) {
+  vtapi::IVeltraDocument3DPtr document = document_;
+  vtapi::IUndo3DPtr state = document_;
+  EXPECT_TRUE(state->GetCurrentLCSFlag()) << "set in a new document";
+  {
+    SwitchFlagCurrentLSKHelper outer(document);
+    EXPECT_FALSE(state->GetCurrentLCSFlag());
+    {
+      SwitchFlagCurrentLSKHelper inner(document);
+      EXPECT_FALSE(state->GetCurrentLCSFlag());
+    }
+    EXPECT_FALSE(state->GetCurrentLCSFlag()) << "the inner scope restores what the outer one set";
+  }
+  EXPECT_TRUE(state->GetCurrentLCSFlag());
+  state->SetCurrentLCSFlag(false);
+  { SwitchFlagCurrentLSKHelper again(document); }
+  EXPECT_FALSE(state->GetCurrentLCSFlag()) << "a flag that was off stays off";
+  { SwitchFlagCurrentLSKHelper none(nullptr); }
+}
+
 }  // namespace
 }  // namespace seamline::test

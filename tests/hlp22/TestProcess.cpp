@@ -1,6 +1,7 @@
 #include "TestProcess.h"
 
 #include "hlp22/VeltraAppl.h"
+#include "vtapi/VtText.h"
 
 #include <cmath>
 #include <filesystem>
@@ -72,7 +73,57 @@ bool TestProcess::runProcess() {
   if (color) color->SetColor(0x0080FF);
   tool.initPropertyControl(color, kColorControl, false);
   tool.initPropertyControl(tool.createStyleList(vtapi::vtControlLineStyle), kStyleControl, false);
+  createTableTab();
   return ProcessBase::runProcess();
+}
+
+void TestProcess::createTableTab() {
+  hlp22::ProcessTool& tool = getProcessTool();
+  tool.createTab(2, false, true);
+  vtapi::IPropertyGridPtr grid = tool.createPropertyGrid();
+  tool.initPropertyControl(grid, kGridControl, false);
+  grid->SetColumnCount(3);
+  grid->SetRowCount(3);
+  const wchar_t* const cells[3][3] = {{L"Имя", L"Значение", L"Примечание"}, {L"s", L"10", L"толщина"},
+                                      {L"b", L"2", L"зазор"}};
+  for (int32_t row = 0; row < 3; ++row) {
+    for (int32_t column = 0; column < 3; ++column) grid->SetCellText(row, column, cells[row][column]);
+    grid->SetCellReadOnly(row, 0, row > 0);
+    grid->SetCellReadOnly(row, 2, row > 0);
+  }
+
+  vtapi::IPropertyEditListPtr checks = tool.createEditList();
+  tool.initPropertyControl(checks, kCheckList, false);
+  for (const wchar_t* line : {L"Ребро 1", L"Ребро 2", L"Ребро 3"}) checks->AddItem(line);
+  checks->SetItemChecked(1, true);
+  checks->SetItemMissing(2, true);
+  checks->SetPickingLook(true);
+  checks->GetToolBar()->AddButton(2, 0, -1);
+
+  vtapi::IPropertyEditListPtr plain = tool.createEditList(false);
+  tool.initPropertyControl(plain, kPlainList, false);
+  plain->SetShowCheckMarks(false);
+  plain->SetMultiSelection(false);
+  for (const wchar_t* line : {L"Первый", L"Второй"}) plain->AddItem(line);
+  plain->SetPickingLook(true);
+
+  vtapi::IPropertyEditPtr begin = tool.createEdit(vtapi::vtControlEditLength);
+  tool.initPropertyControl(begin, kBeginEdit, false);
+  begin->SetMinMaxValue(0, 4);
+  tool.setPredefineNumber(begin);
+  vtapi::IPropertyMultiButtonPtr swap = tool.createMultiButton(vtapi::vtPushButton);
+  tool.initPropertyControl(swap, kSwapButtons, false);
+  swap->AddButton(kSwapButtons, 63010, -1);
+  vtapi::IPropertyEditPtr end = tool.createEdit(vtapi::vtControlEditLength);
+  tool.initPropertyControl(end, kEndEdit, false);
+  tool.setPredefineNumber(end);
+  vtapi::IPropertyAggregateTriplePtr row = tool.createControl(vtapi::vtControlAggregateTriple);
+  if (row) row->SetControls(begin, swap, end);
+
+  vtapi::IPropertyEditPtr angle = tool.createEdit(vtapi::vtControlEditAngle);
+  tool.initPropertyControl(angle, kAngleEdit, false);
+  angle->SetMinMaxValue(-360, 360);
+  tool.setPredefineNumber(angle);
 }
 
 hlp22::CommandResult TestProcess::endExecute() {
@@ -99,10 +150,27 @@ bool TestProcess::OnChangeControlValue(const vtapi::IPropertyControlPtr& control
   vtapi::IPropertyEditPtr edit = control;
   vtapi::IPropertyColorPtr color = control;
   vtapi::IPropertyLineStyleListPtr style = control;
+  if (vtapi::IPropertyGridPtr grid = control) {
+    const int32_t row = grid->GetCurrentRow(), column = grid->GetCurrentColumn();
+    log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " + std::to_string(row) + " " +
+                   std::to_string(column) + " " + vtapi::WideToUtf8(grid->GetCellText(row, column)));
+    return true;
+  }
   long value = std::lround(edit ? edit->GetValue() : 0);
   if (color) value = static_cast<long>(color->GetColor());
   if (style) value = style->GetCurveStyle();
   log_.push_back("OnChangeControlValue " + std::to_string(control->GetId()) + " " + std::to_string(value));
+  return true;
+}
+
+bool TestProcess::OnSelectItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool) {
+  log_.push_back("OnSelectItem " + std::to_string(control->GetId()) + " " + std::to_string(index));
+  return true;
+}
+
+bool TestProcess::OnCheckItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool checked) {
+  log_.push_back("OnCheckItem " + std::to_string(control->GetId()) + " " + std::to_string(index) + " " +
+                 (checked ? "on" : "off"));
   return true;
 }
 
@@ -202,7 +270,7 @@ void ProcessTest::SetUp() {
   // The host-side texts of the test's resource module.
   const auto resources = host().Paths().resources;
   std::filesystem::create_directories(resources);
-  std::ofstream(resources / "Hlp22Test.strings") << "1\tШов\n100\tКатет\n101\tКатет шва\n102\tРазмер катета, мм\n";
+  std::ofstream(resources / "Hlp22Test.strings") << "1\tШов\n2\tТаблица\n100\tКатет\n101\tКатет шва\n102\tРазмер катета, мм\n";
   std::ofstream(resources / "Hlp22Test.menus") << "501\tСбросить\n502\tМанипулятор\n";
   VeltraAppl::SetVeltra(&host().Api());
   configuration_ = std::make_shared<TestConfiguration>();

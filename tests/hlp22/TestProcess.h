@@ -19,6 +19,16 @@ constexpr int32_t kMenuSecond = 502;
 constexpr int32_t kEditControl = 100;
 constexpr int32_t kColorControl = 101;
 constexpr int32_t kStyleControl = 102;
+// The second tab: a grid of three columns (header, read-only name and note cells), an edit list
+// with check marks and multi-selection, a plain list made without picking, two length edits and
+// a push button joined in one row, and an angle edit; the edits get the predefined numbers.
+constexpr int32_t kGridControl = 103;
+constexpr int32_t kCheckList = 104;
+constexpr int32_t kPlainList = 105;
+constexpr int32_t kBeginEdit = 106;
+constexpr int32_t kSwapButtons = 107;
+constexpr int32_t kEndEdit = 108;
+constexpr int32_t kAngleEdit = 109;
 constexpr int32_t kManipulatorId = 10411;
 constexpr int32_t kValueEditId = 10412;
 
@@ -64,6 +74,8 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
   bool OnButtonClick(int32_t id) override;
   bool OnButtonUpdate(int32_t id, bool& enable, int& check) override;
   bool OnChangeControlValue(const vtapi::IPropertyControlPtr& control) override;
+  bool OnSelectItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool select) override;
+  bool OnCheckItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool checked) override;
   bool FilterObject(const vtapi::IModelObjectPtr& object) override;
   bool receiveMouseMove(const hlp22::ProcPickData& pick, const vtapi::IModelObjectPtr& object) override;
   bool receiveMouseDown(const hlp22::ProcPickData& pick, const vtapi::IModelObjectPtr& object) override;
@@ -95,6 +107,8 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
   bool secondItemChecked = false;
 
  private:
+  void createTableTab();
+
   std::vector<std::string>& log_;
 };
 

@@ -101,14 +101,17 @@ TEST_F(PropertyKeepersTest, TheShippedLibraryDescribesEveryDesignationProperty) 
                             Expected{144167396638, vtapi::vtPropertyTypeString, L""},
                             Expected{123329257641, vtapi::vtPropertyTypeInt, L""},
                             Expected{229045259617, vtapi::vtPropertyTypeString, L""},
-                            Expected{122448888671, vtapi::vtPropertyTypeDouble, L"м"}}) {
+                            Expected{122448888671, vtapi::vtPropertyTypeDouble, L"м"},
+                            Expected{303180599064, vtapi::vtPropertyTypeString, L""},
+                            Expected{284214719880, vtapi::vtPropertyTypeInt, L""},
+                            Expected{221775207504, vtapi::vtPropertyTypeDouble, L"м"}}) {
     vtapi::IPropertyDescriptionPtr description = library->GetProperty(e.id);
     ASSERT_TRUE(description) << e.id;
     EXPECT_EQ(description->GetValueType(), e.type) << e.id;
     EXPECT_EQ(description->GetUnit(), e.unit) << e.id;
     EXPECT_FALSE(library->GetProperty(e.id)->GetName().empty());
   }
-  EXPECT_EQ(library->GetPropertyCount(), 75);
+  EXPECT_EQ(library->GetPropertyCount(), 81);
 }
 
 TEST_F(PropertyKeepersTest, AMissingOrDamagedLibraryIsRefusedWithItsReason) {

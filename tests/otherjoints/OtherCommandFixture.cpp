@@ -47,6 +47,34 @@ void OtherCommandTest::Queue(veltra::ProcessEvent::Kind kind, int32_t id, int32_
   host().QueueProcessEvent(event);
 }
 
+void OtherCommandTest::Place(double x, double y, bool dynamic) {
+  veltra::ProcessEvent event;
+  event.kind = veltra::ProcessEvent::Kind::Placement;
+  event.x = x;
+  event.y = y;
+  event.dynamic = dynamic;
+  host().QueueProcessEvent(event);
+}
+
+void OtherCommandTest::RunAndEscape(uint32_t id) {
+  Queue(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEscape);
+  RunSeamlineCommand(id);
+}
+
+std::vector<vtapi::IMacroObjectPtr> OtherCommandTest::Macros(const vtapi::IVeltraDocumentPtr& drawing) {
+  vtapi::IDrawingContainerPtr view =
+      vtapi::IVeltraDocument2DPtr(drawing)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  vtapi::IMacroObjectsPtr macros = view ? view->GetMacroObjects() : nullptr;
+  std::vector<vtapi::IMacroObjectPtr> result;
+  for (int32_t i = 0; macros && i < macros->GetCount(); ++i) result.push_back(macros->GetItem(i));
+  return result;
+}
+
+vtapi::ILeaderPtr OtherCommandTest::LeaderOf(const vtapi::IMacroObjectPtr& macro) {
+  vtapi::ILeadersPtr leaders = vtapi::ISymbols2DContainerPtr(macro) ? vtapi::ISymbols2DContainerPtr(macro)->GetLeaders() : nullptr;
+  return leaders && leaders->GetCount() > 0 ? leaders->GetItem(0) : nullptr;
+}
+
 std::string OtherCommandTest::RunAndPrint(uint32_t id) {
   Queue(veltra::ProcessEvent::Kind::PrintPanel);
   Queue(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEscape);

@@ -26,10 +26,25 @@ class OtherCommandTest : public HostTest {
   void Value(int32_t id, const std::wstring& value) { Queue(veltra::ProcessEvent::Kind::ControlValue, id, 0, value); }
   void Command(int32_t id, int32_t button) { Queue(veltra::ProcessEvent::Kind::ControlCommand, id, button); }
   void Menu(int32_t id, int32_t item) { Queue(veltra::ProcessEvent::Kind::UserMenuCommand, id, item); }
+  // The user's cursor in the drawing: a move, a click, the wheel with Ctrl held or not.
+  void Move(double x, double y) { Place(x, y, true); }
+  void Click(double x, double y) { Place(x, y, false); }
+  void Wheel(int32_t delta, bool ctrl = true) { Queue(veltra::ProcessEvent::Kind::Wheel, delta, ctrl ? 2 : 0); }
+  void Enter() { Queue(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEnter); }
+  // Runs the command with the queued steps and ends it with Esc.
+  void RunAndEscape(uint32_t id);
+  // The macro objects of a drawing's current view, and the leader of one.
+  static std::vector<vtapi::IMacroObjectPtr> Macros(const vtapi::IVeltraDocumentPtr& drawing);
+  static vtapi::ILeaderPtr LeaderOf(const vtapi::IMacroObjectPtr& macro);
   // Runs the command with the queued steps, then prints the panel and ends the command.
   std::string RunAndPrint(uint32_t id);
   // The line of a control in a printed panel; empty when the panel has none.
   static std::string LineOf(const std::string& panel, int32_t id);
+
+ private:
+  void Place(double x, double y, bool dynamic);
+
+ protected:
 
   vtapi::IVeltraDocumentPtr drawing_;
 };

@@ -25,7 +25,7 @@ TEST_F(WeldSymbolsCommandTest, ApplicationObjectPointsToTheCommandWhileItLives) 
 
 TEST_F(WeldSymbolsCommandTest, ModesNotBuiltYetShowTheInformationAndEndTheCommand) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const uint32_t id : {201u, 215u, 216u, 217u, 218u, 219u}) {
+  for (const uint32_t id : {201u, 215u, 216u, 218u, 219u}) {
     host().ClearMessages();
     Run(id);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNotBuilt}) << id;
@@ -57,6 +57,8 @@ TEST_F(WeldSymbolsCommandTest, CallInModesAreServedAsCommandsNotBuiltYet) {
   }
 }
 
+// A check that runs shows the analysis report; the table command on a drawing without a weld
+// designation then ends with 31043.
 TEST_F(WeldSymbolsCommandTest, TableChecksAreSkippedByTheirSettingsBits) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   struct Case {
@@ -73,10 +75,13 @@ TEST_F(WeldSymbolsCommandTest, TableChecksAreSkippedByTheirSettingsBits) {
     SetBits(&ParamLibCommand::lParCom, static_cast<int32_t>(0xA0000000u), false);
     if (c.bits) SetBits(c.word, c.bits, true);
     host().ClearMessages();
+    const size_t windows = host().Dialogs().Windows().size();
     ASSERT_TRUE(Prepare(c.id));
-    EXPECT_TRUE(Command().ExecuteCommandLib()) << c.id << " " << c.bits;
-    EXPECT_EQ(host().Messages().empty(), c.skipped) << c.id << " " << c.bits;
-    EXPECT_EQ(g_CSeamline->GetLibError(), 0);
+    const bool failed = !c.skipped && c.id == 228;
+    EXPECT_EQ(Command().ExecuteCommandLib(), !failed) << c.id << " " << c.bits;
+    EXPECT_TRUE(host().Messages().empty()) << c.id << " " << c.bits;
+    EXPECT_EQ(host().Dialogs().Windows().size() == windows, c.skipped) << c.id << " " << c.bits;
+    EXPECT_EQ(g_CSeamline->GetLibError(), failed ? 31043 : 0);
   }
 }
 

@@ -140,7 +140,10 @@ TEST_F(WeldSymbolsSettingsTest, MissingShortOrLongFileGivesTheDefaults) {
     EXPECT_EQ(t.iGostStHov + t.iGostNoStHov + t.iGostOdinHov, 3);
     EXPECT_EQ(t.lZnComma, 6);
     EXPECT_EQ(t.lEIMassa, 1);
-    EXPECT_TRUE(t.bMinInfo && t.bCursorInfo && t.bSectionKonstrElem && t.bDensityBookMaterial);
+    EXPECT_TRUE(t.bMinInfo && t.bCursorInfo && t.bDensityBookMaterial);
+    // The panel takes the cross-section from the construction element only when the standard
+    // designation is linked to one.
+    EXPECT_FALSE(t.bSectionKonstrElem);
     EXPECT_EQ(t.dDefaultSeamSize, g_CSeamline->GetParLib().dDefaultSeamSize);
     EXPECT_EQ(t.iMassMethod, 1);
     EXPECT_EQ(t.dSeamDensitySteel, 0.00785);

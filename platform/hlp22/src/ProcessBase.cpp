@@ -106,6 +106,9 @@ void ProcessBase::RegisterPanelEvents() {
   events->AddSelectItemHandler(owner, [this](const vtapi::IPropertyControlPtr& control, int32_t index, bool select) {
     OnSelectItem(control, index, select);
   });
+  events->AddCheckItemHandler(owner, [this](const vtapi::IPropertyControlPtr& control, int32_t index, bool checked) {
+    OnCheckItem(control, index, checked);
+  });
 }
 
 void ProcessBase::UnregisterPanelEvents() {

@@ -1,5 +1,7 @@
 #include "hlp22/ProcessTool.h"
 
+#include <vector>
+
 #include "hlp22/EventWatchers.h"
 
 namespace hlp22 {
@@ -36,6 +38,19 @@ vtapi::IPropertyControlPtr ProcessTool::beginPropertyGroup(int32_t id, bool expa
 }
 
 void ProcessTool::endPropertyGroup() { createControl(vtapi::vtControlGroupEnd); }
+
+vtapi::IPropertyEditListPtr ProcessTool::createEditList(bool picking) {
+  vtapi::IPropertyEditListPtr list = createControl(vtapi::vtControlEditList);
+  if (list) list->SetPickingField(picking);
+  return list;
+}
+
+void ProcessTool::setPredefineNumber(const vtapi::IPropertyEditPtr& edit) {
+  static const std::vector<double> kAngles = {0, 15, 30, 45, 60, 90, 180};
+  static const std::vector<double> kSizes = {1, 2, 3, 5, 10, 20, 50, 100};
+  if (!edit) return;
+  edit->SetPredefinedValues(edit->GetControlType() == vtapi::vtControlEditAngle ? kAngles : kSizes);
+}
 
 vtapi::IPropertyMultiButtonPtr ProcessTool::createMultiButton(vtapi::ButtonTypeEnum type) {
   vtapi::IPropertyMultiButtonPtr buttons = createControl(vtapi::vtControlMultiButton);

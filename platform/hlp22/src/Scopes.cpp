@@ -29,6 +29,17 @@ EditFeatureHelper::~EditFeatureHelper() {
   if (document_) document_->SetEditFeature(previous_);
 }
 
+SwitchFlagCurrentLSKHelper::SwitchFlagCurrentLSKHelper(const vtapi::IVeltraDocument3DPtr& document)
+    : document_(document) {
+  if (!document_) return;
+  wasSet_ = document_->GetCurrentLCSFlag();
+  document_->SetCurrentLCSFlag(false);
+}
+
+SwitchFlagCurrentLSKHelper::~SwitchFlagCurrentLSKHelper() {
+  if (document_) document_->SetCurrentLCSFlag(wasSet_);
+}
+
 SetActiveDocumentHelper::SetActiveDocumentHelper() : active_(VeltraAppl::GetActiveVeltraDocument()) {}
 
 SetActiveDocumentHelper::~SetActiveDocumentHelper() {

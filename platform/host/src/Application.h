@@ -148,6 +148,9 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
                                         NodeRef root = {});
   // Reads a document file; on failure null and the reason in error.
   vtapi::IVeltraDocumentPtr OpenDocumentFile(const std::filesystem::path& file, bool visible, std::string& error);
+  // Reads a model file (Host3D.cpp); a visible model becomes the active document. On failure
+  // null and the reason, naming the line of a damaged file, in error.
+  vtapi::IVeltraDocumentPtr OpenModelFile(const std::filesystem::path& file, bool visible, std::wstring& error);
   // Writes a document out atomically (a 2D document in the document format).
   bool WriteDocument(Document& document, const std::filesystem::path& file);
   std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open
@@ -158,6 +161,13 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   vtapi::IHostCommandsPtr editing;
   // The answer of a box or balloon the user is shown: the next queued one, else its first button.
   int32_t NextAnswer(int32_t buttons);
+  // -- the user interface (ApplicationInterface.cpp): the interface switch as libraries set it,
+  // in order, and the screen cursor where the last cursor move or click put it.
+  vtapi::IAPIObjectPtr NewApplicationInterface();
+  std::vector<bool> interfaceSwitches;
+  // The most user data a macro object keeps.
+  size_t macroUserDataLimit = static_cast<size_t>(-1);
+  double cursorX = 0, cursorY = 0;
   // -- the running 3D process (Process3D.cpp)
   vtapi::IProcessPtr running3D;
   // The host ends the running 3D process (of that document, or any when none is named): the

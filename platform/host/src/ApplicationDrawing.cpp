@@ -70,6 +70,7 @@ vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IHostCommands::IID || id == vtapi::IProgressBarService::IID ||
       id == vtapi::IApplicationEditEvents::IID)
     return EditingOf(*this).QueryInterface(id);
+  if (id == vtapi::IApplicationInterface::IID) return NewApplicationInterface()->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }
 

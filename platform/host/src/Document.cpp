@@ -57,6 +57,7 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
     return drawing_.get();
   }
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
+  if (id == vtapi::IDocumentSheetsAndLinks::IID && drawing_) return NewSheetsAndLinks(*this)->QueryInterface(id);
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
   if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())
@@ -68,7 +69,7 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
 }
 
 bool Document::Save() {
-  if (folder_.empty() || name_.empty()) return false;
+  if (readOnly || folder_.empty() || name_.empty()) return false;
   return SaveAs(folder_ + L"/" + name_);
 }
 
@@ -173,7 +174,7 @@ std::string Document::Describe() {
 
 namespace {
 
-class Documents final : public HostObject<vtapi::IVeltraDocuments> {
+class Documents final : public HostObject<vtapi::IVeltraDocuments, vtapi::IDocumentsByPath> {
  public:
   Documents(Application& app, std::vector<vtapi::IVeltraDocumentPtr> items) : app_(app), items_(std::move(items)) {}
   int32_t GetCount() override { return static_cast<int32_t>(items_.size()); }
@@ -186,6 +187,26 @@ class Documents final : public HostObject<vtapi::IVeltraDocuments> {
   }
   vtapi::IVeltraDocumentPtr Open(const std::wstring& fullFileName, bool visible) override {
     return app_.OpenDocumentFile(std::filesystem::path(ToUtf8(fullFileName)), visible, app_.lastOpenError);
+  }
+  vtapi::IVeltraDocumentPtr FindByPath(const std::wstring& fullFileName) override {
+    const std::filesystem::path wanted = std::filesystem::path(ToUtf8(fullFileName)).lexically_normal();
+    for (const auto& item : items_) {
+      const auto* document = static_cast<Document*>(item.get());
+      const std::wstring own = item->GetPathName() + L"/" + item->GetFileName();
+      for (const std::wstring& path : {own, document->openedFile})
+        if (!path.empty() && std::filesystem::path(ToUtf8(path)).lexically_normal() == wanted) return item;
+    }
+    return nullptr;
+  }
+  vtapi::IVeltraDocumentPtr OpenByPath(const std::wstring& fullFileName, bool visible, bool readOnly) override {
+    const std::filesystem::path file(ToUtf8(fullFileName));
+    const std::string extension = file.extension().string();
+    std::wstring modelError;
+    vtapi::IVeltraDocumentPtr document =
+        extension == ".vcd" || extension == ".vfg" ? app_.OpenDocumentFile(file, visible, app_.lastOpenError)
+                                                   : app_.OpenModelFile(file, visible, modelError);
+    if (document) static_cast<Document*>(document.get())->readOnly = readOnly;
+    return document;
   }
 
  private:

@@ -82,6 +82,14 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   void SetVisible(bool visible) { visible_ = visible; }
   void SetEditObject(vtapi::IVeltraAPIObjectPtr object) { editObject_ = std::move(object); }
   void RemoveTopPart() { topPart_ = nullptr; }
+  // Sheets and linked files of a 2D document (DocumentSheets.cpp).
+  std::vector<SheetSpec>& Sheets() { return sheets_; }
+  std::vector<vtapi::ExternalFileInfo>& ExternalFiles() { return externalFiles_; }
+  bool externalFilesAvailable = true;
+  // A read-only document refuses to be saved.
+  bool readOnly = false;
+  // The file a model was opened from (its name is the model's own).
+  std::wstring openedFile;
   bool Is2D() const;
   bool Is3D() const;
   std::string Describe();
@@ -102,6 +110,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   bool Undo() override;
   void SetEditFeature(const vtapi::IModelObjectPtr& feature) override { editFeature_ = feature; }
   vtapi::IModelObjectPtr GetEditFeature() override { return editFeature_; }
+  void SetCurrentLCSFlag(bool set) override { currentLCSFlag_ = set; }
+  bool GetCurrentLCSFlag() override { return currentLCSFlag_; }
   struct Highlighted {
     vtapi::IModelObjectPtr object;
     vtapi::vtChooseManagerTypeEnum colorSet;
@@ -114,6 +124,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
  private:
   bool frameAvailable_ = true;
+  std::vector<SheetSpec> sheets_{SheetSpec{}};
+  std::vector<vtapi::ExternalFileInfo> externalFiles_;
   Application& app_;
   vtapi::DocumentTypeEnum type_;
   std::wstring name_;
@@ -137,9 +149,13 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   std::string undoSnapshot_;          // the model when the outermost recording step began
   std::vector<std::string> undoSteps_;
   vtapi::IModelObjectPtr editFeature_;
+  bool currentLCSFlag_ = true;
   vtapi::IDocument2DEventsSourcePtr editEvents_;
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);
+
+// The sheets and linked files of a 2D document, reading and holding it (DocumentSheets.cpp).
+vtapi::IAPIObjectPtr NewSheetsAndLinks(Document& document);
 
 }  // namespace veltra

@@ -64,12 +64,14 @@ vtapi::IDocument2DObjectEventsPtr DocumentEditEvents::GetObjectEvents(const std:
 
 void DocumentEditEvents::RemoveHandler(int32_t registration) {
   wheel_.Remove(registration);
+  mouseMove_.Remove(registration);
   beginPaint_.Remove(registration);
   closePaint_.Remove(registration);
 }
 
 void DocumentEditEvents::RemoveAllHandlers(const std::wstring& owner) {
   wheel_.RemoveOwner(owner);
+  mouseMove_.RemoveOwner(owner);
   beginPaint_.RemoveOwner(owner);
   closePaint_.RemoveOwner(owner);
 }
@@ -77,6 +79,7 @@ void DocumentEditEvents::RemoveAllHandlers(const std::wstring& owner) {
 void DocumentEditEvents::Close() {
   owners_.clear();
   wheel_.items.clear();
+  mouseMove_.items.clear();
   beginPaint_.items.clear();
   closePaint_.items.clear();
 }
@@ -100,6 +103,13 @@ bool DocumentEditEvents::MouseWheel(int32_t delta, const vtapi::IPressedKeysPtr&
   return used;
 }
 
+bool DocumentEditEvents::MouseMove(int32_t x, int32_t y) {
+  bool used = false;
+  const auto copy = mouseMove_.items;
+  for (const auto& item : copy) used = item.handler(x, y) || used;
+  return used;
+}
+
 void DocumentEditEvents::PaintTemporaryObjects() {
   const auto begin = beginPaint_.items;
   for (const auto& item : begin) item.handler();
@@ -120,6 +130,7 @@ std::vector<std::wstring> DocumentEditEvents::FrameEventOwners() const {
     if (std::ranges::find(owners, owner) == owners.end()) owners.push_back(owner);
   };
   for (const auto& item : wheel_.items) add(item.owner);
+  for (const auto& item : mouseMove_.items) add(item.owner);
   for (const auto& item : beginPaint_.items) add(item.owner);
   for (const auto& item : closePaint_.items) add(item.owner);
   return owners;

@@ -49,6 +49,9 @@ class DocumentEditEvents final : public HostObject<vtapi::IDocument2DEventsSourc
                                std::function<bool(int32_t, const vtapi::IPressedKeysPtr&)> handler) override {
     return wheel_.Add(owner, ++lastRegistration_, std::move(handler));
   }
+  int32_t AddMouseMoveHandler(const std::wstring& owner, std::function<bool(int32_t, int32_t)> handler) override {
+    return mouseMove_.Add(owner, ++lastRegistration_, std::move(handler));
+  }
   int32_t AddBeginPaintTmpObjectsHandler(const std::wstring& owner, std::function<bool()> handler) override {
     return beginPaint_.Add(owner, ++lastRegistration_, std::move(handler));
   }
@@ -67,6 +70,8 @@ class DocumentEditEvents final : public HostObject<vtapi::IDocument2DEventsSourc
   void Raise(ObjectEditKind kind, const std::vector<vtapi::IDrawingObjectPtr>& objects);
   // The wheel turned over the window; true when a handler used it.
   bool MouseWheel(int32_t delta, const vtapi::IPressedKeysPtr& keys);
+  // The cursor moved over the window; true when a handler used it.
+  bool MouseMove(int32_t x, int32_t y);
   void PaintTemporaryObjects();
   // Owners with object-event handlers and with window-event handlers.
   std::vector<std::wstring> ObjectEventOwners() const;
@@ -76,6 +81,7 @@ class DocumentEditEvents final : public HostObject<vtapi::IDocument2DEventsSourc
  private:
   std::map<std::wstring, OwnerObjectEvents> owners_;
   RegisteredHandlers<std::function<bool(int32_t, const vtapi::IPressedKeysPtr&)>> wheel_;
+  RegisteredHandlers<std::function<bool(int32_t, int32_t)>> mouseMove_;
   RegisteredHandlers<std::function<bool()>> beginPaint_;
   RegisteredHandlers<std::function<void()>> closePaint_;
   int32_t lastRegistration_ = 0;

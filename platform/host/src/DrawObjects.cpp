@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <functional>
+#include <set>
 
+#include "Application.h"
 #include "Drawing.h"
 #include "Parametric.h"
 #include "vtapi/VtTechnicalDemand.h"
@@ -347,7 +349,10 @@ class MacroNode final
   bool ReadUserData(size_t offset, void* buffer, size_t count) override {
     return ReadBytes(Hex("data"), offset, buffer, count);
   }
+  // The host keeps user data up to its limit; a larger block is refused and the old one stays.
   bool SetUserData(const std::vector<uint8_t>& data) override {
+    Drawing* drawing = Owner();
+    if (drawing && data.size() > drawing->App().macroUserDataLimit) return false;
     SetHex("data", data);
     return true;
   }
@@ -361,9 +366,13 @@ class MacroNode final
 
 class ViewNode final
     : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
-                                       vtapi::IAnnotativeContainer, vtapi::IViewParametric>> {
+                                       vtapi::IAnnotativeContainer, vtapi::IViewParametric,
+                                       vtapi::IViewPointConversion>> {
  public:
   using WithContainers::WithContainers;
+  // IViewPointConversion
+  void ViewToSheet(double& x, double& y) override { Drawing::ViewToSheet(*this).Apply(x, y); }
+  void SheetToView(double& x, double& y) override { Drawing::ViewToSheet(*this).Inverse().Apply(x, y); }
   // IViewParametric
   vtapi::IVariablePtr GetDimensionVariable(const vtapi::IDimension2DPtr& dimension) override {
     return DimensionVariableOf(*this, dimension);
@@ -664,16 +673,22 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
   bool Clear(bool deleteObjects) override {
     Drawing* drawing = Owner();
     if (deleteObjects && drawing)
-      for (Node* node : Members()) drawing->DeleteNode(*node);
+      for (Node* node : Members())
+        if (!kept_.contains(node->Int("ref"))) drawing->DeleteNode(*node);
     RemoveChildren("member");
+    kept_.clear();
     return true;
   }
   bool Close(bool store) override {
     if (store) SetInt("stored", 1);
     return true;
   }
+  // The objects of a phantom are temporary until it is stored: then they are the document's own,
+  // and clearing the phantom later lets them stay.
   bool Store() override {
     SetInt("stored", 1);
+    if (IsPhantom())
+      for (Node* member : ChildrenOf("member")) kept_.insert(member->Int("ref"));
     return true;
   }
   bool Delete() override {
@@ -693,6 +708,7 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
       if (member->Int("ref") == reference) return true;
     return false;
   }
+  std::set<int64_t> kept_;  // members of a stored phantom (by reference)
   std::vector<Node*> Members() const {
     std::vector<Node*> members;
     Drawing* drawing = Owner();

@@ -223,8 +223,7 @@ std::string Host::PanelText() {
   auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get());
   if (!panel) return {};
   std::string text = panel->Describe();
-  if (auto* process = static_cast<Process*>(app_->runningProcess.get()); process && !process->ShownCursorText().empty())
-    text += "  cursor \"" + ToUtf8(process->ShownCursorText()) + "\"\n";
+  if (auto* process = static_cast<Process*>(app_->runningProcess.get())) text += process->DescribeProcess();
   return text;
 }
 

@@ -85,6 +85,11 @@ bool Host::SaveModel(const vtapi::IVeltraDocumentPtr& document, const std::files
 }
 
 vtapi::IVeltraDocumentPtr Host::OpenModel(const std::filesystem::path& file, std::wstring& error) {
+  return app_->OpenModelFile(file, true, error);
+}
+
+vtapi::IVeltraDocumentPtr Application::OpenModelFile(const std::filesystem::path& file, bool visible,
+                                                     std::wstring& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = L"cannot open " + PathText(file);
@@ -92,16 +97,18 @@ vtapi::IVeltraDocumentPtr Host::OpenModel(const std::filesystem::path& file, std
   }
   std::stringstream text;
   text << in.rdbuf();
-  auto document = ReadModelText(*app_, text.str(), error);
+  auto document = ReadModelText(*this, text.str(), error);
   if (!document) {
     error = PathText(file) + L", " + error;
     return nullptr;
   }
   auto* impl = static_cast<Document*>(document.get());
   impl->SetFolder(PathText(file.parent_path()));
-  app_->documents.push_back(document);
-  app_->openDocumentHandlers.Call(document);
-  app_->SetActiveDocument(document);
+  impl->SetVisible(visible);
+  impl->openedFile = PathText(std::filesystem::absolute(file));
+  documents.push_back(document);
+  openDocumentHandlers.Call(document);
+  if (visible) SetActiveDocument(document);
   return document;
 }
 

@@ -107,6 +107,11 @@ bool Host::MouseWheel(const vtapi::IVeltraDocumentPtr& document, int32_t delta, 
   return doc && doc->EditEvents() && doc->EditEvents()->MouseWheel(delta, NewPressedKeys(shift, ctrl, false));
 }
 
+bool Host::MouseMove(const vtapi::IVeltraDocumentPtr& document, int32_t x, int32_t y) {
+  Document* doc = DocumentOf(document);
+  return doc && doc->EditEvents() && doc->EditEvents()->MouseMove(x, y);
+}
+
 void Host::PaintTemporaryObjects(const vtapi::IVeltraDocumentPtr& document) {
   Document* doc = DocumentOf(document);
   if (doc && doc->EditEvents()) doc->EditEvents()->PaintTemporaryObjects();
@@ -141,5 +146,9 @@ void Host::SetHostCommandAvailable(int32_t command, bool available) {
 bool Host::IsHostCommandChecked(int32_t command) { return EditingOf(*app_).IsCommandChecked(command); }
 
 std::vector<std::string> Host::ProgressBarCalls() const { return EditingOf(*app_).progressCalls; }
+
+std::vector<bool> Host::InterfaceSwitchCalls() const { return app_->interfaceSwitches; }
+
+void Host::SetMacroUserDataLimit(size_t bytes) { app_->macroUserDataLimit = bytes; }
 
 }  // namespace veltra

@@ -103,6 +103,8 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
         << " product=" << Quoted(user->GetProductDataKey())
         << " seams=" << Ids(user->GetSeamList()) << " data=" << Hex(user->GetUserData());
     if (user->OwnerFeatureId() != 0) out << " owner=" << user->OwnerFeatureId();
+    std::vector<uint8_t> parameters;  // a designation's stored record, when it has one
+    if (user->GetParamData(parameters)) out << " param=" << Hex(parameters);
     out << "\n";
     WriteVariables(out, user->GetId(), user->GetVariables());
   } else if (auto* construction = ModelImpl<ModelConstruction>(object)) {
@@ -521,6 +523,8 @@ bool ModelReader::ReadUser(const Fields& f, std::string& problem) {
     return false;
   vtapi::ObjectId owner = 0;  // only an owned object has the field
   if (f.Has("owner") && !f.Whole("owner", owner, problem)) return false;
+  std::vector<uint8_t> parameters;  // only a designation with a stored record has the field
+  if (f.Has("param") && !f.Bytes("param", parameters, problem)) return false;
   const auto kind = static_cast<vtapi::VeltraAPIObjectTypeEnum>(type);
   if (kind != vtapi::vt3d_UserDesignationObject3D && kind != vtapi::vt3d_UserDesignationCompObj &&
       kind != vtapi::vt3d_UserObjectOperation) {
@@ -541,6 +545,7 @@ bool ModelReader::ReadUser(const Fields& f, std::string& problem) {
   user->SetOwnerFeatureId(owner);
   user->SetSeamList(seams);
   user->SetUserData(data);
+  if (!parameters.empty()) user->SetParamData(parameters);
   return true;
 }
 

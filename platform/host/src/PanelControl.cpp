@@ -39,7 +39,7 @@ const std::map<vtapi::ControlTypeEnum, const char*> kKindNames = {
     {vtapi::vtControlGroupEnd, "group-end"},      {vtapi::vtControlTwinSwitcher, "switcher"},
     {vtapi::vtControlPreviewText, "preview"},     {vtapi::vtControlBasePoint, "base-point"},
     {vtapi::vtControlLinkButton, "link-button"},  {vtapi::vtControlColor, "colour"},
-    {vtapi::vtControlLineStyle, "line-style"},
+    {vtapi::vtControlLineStyle, "line-style"},   {vtapi::vtControlAggregateTriple, "row"},
     {kToolBarKind, "tool-bar"},
 };
 
@@ -74,6 +74,7 @@ vtapi::IAPIObjectIID KindInterface(vtapi::ControlTypeEnum kind) {
     case vtControlLinkButton: return IPropertyLinkButton::IID;
     case vtControlColor: return IPropertyColor::IID;
     case vtControlLineStyle: return IPropertyLineStyleList::IID;
+    case vtControlAggregateTriple: return IPropertyAggregateTriple::IID;
     default: return kind == kToolBarKind ? IPropertyToolBar::IID : 0;
   }
 }
@@ -191,6 +192,7 @@ vtapi::IAPIObject* PanelControl::Interface(vtapi::IAPIObjectIID id) {
     case IPropertyLinkButton::IID: return static_cast<IPropertyLinkButton*>(this);
     case IPropertyColor::IID: return static_cast<IPropertyColor*>(this);
     case IPropertyLineStyleList::IID: return static_cast<IPropertyLineStyleList*>(this);
+    case IPropertyAggregateTriple::IID: return static_cast<IPropertyAggregateTriple*>(this);
     default: return nullptr;
   }
 }
@@ -265,6 +267,16 @@ vtapi::IPropertyToolBarPtr PanelControl::GetToolBar() {
 }
 
 // ---------------------------------------------------------------- values and items
+
+// A number list shows the item of the value as its current one; a value of no item stays
+// the value, with no item current.
+void PanelControl::SetValue(double value) {
+  value_ = value;
+  if (kind_ != vtapi::vtControlListReal && kind_ != vtapi::vtControlListInt) return;
+  current_ = FindRealItem(value);
+  text_ = current_ >= 0 ? items_[static_cast<size_t>(current_)].text : FromUtf8(NumberText(value));
+  intValue_ = static_cast<int32_t>(value);
+}
 
 void PanelControl::SetMinMaxValue(double minValue, double maxValue) {
   hasRange_ = true;
@@ -346,6 +358,7 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
     if (IsListKind(kind_)) return SelectFromUser(value);
     const int32_t index = FindStrItem(value);
     if (index < 0) return false;
+    if (kind_ == vtapi::vtControlEditList) return SelectLineFromUser(index, false);
     current_ = index;
     return true;
   }
@@ -362,10 +375,8 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
     checked_ = number == 1;
     return true;
   }
-  if (kind_ == vtapi::vtControlGrid && ParseInt(value, number) && number >= 0 && number < GetRowCount()) {
-    gridCurrentRow_ = number;
-    return true;
-  }
+  if (kind_ == vtapi::vtControlGrid && ParseInt(value, number)) return SelectLineFromUser(number, false);
+  if (kind_ == vtapi::vtControlGrid) return SetGridCellFromUser(value);
   if (kind_ == vtapi::vtControlTwinSwitcher && ParseInt(value, number) && (number == 1 || number == 2)) {
     position_ = static_cast<vtapi::vtTwinSwitcherValueEnum>(number);
     return true;
@@ -388,7 +399,8 @@ std::string PanelControl::DescribeValue() {
   if (checkState_ != vtCheckUndefined) text += " state=" + std::to_string(checkState_);
   if (IsListKind(kind_) && allowTyped_) text += " typed";
   if (kind_ == vtControlEditCheckBox) text += std::string(linkValue_ ? " linked" : "") + (deleteValue_ ? " deletable" : "");
-  return text;
+  if (kind_ == vtControlEditCheckBox && pickingLook_) text += " picking";
+  return text + DescribePredefined();
 }
 
 std::string PanelControl::DescribeItems() {
@@ -411,9 +423,10 @@ std::string PanelControl::Describe() {
   text += " " + std::to_string(id_) + " " + Quoted(caption_);
   if (!visible_) text += " hidden";
   if (!enabled_) text += " disabled";
+  if (showCaption_) text += " caption-shown";
   if (!hint_.empty()) text += " hint=" + Quoted(hint_);
   if (!tips_.empty()) text += " tips=" + Quoted(tips_);
-  text += DescribeValue() + DescribeItems();
+  text += DescribeValue() + (kind_ == vtControlEditList ? DescribeEditList() : DescribeItems());
   if (kind_ == vtControlCheckBox) text += std::string(checked_ ? " checked" : " unchecked") + " style=" + std::to_string(style_);
   if (kind_ == vtControlTwinSwitcher) text += " position=" + std::to_string(position_) + " label=" + Quoted(label_);
   if (kind_ == vtControlPreviewText) text += " text=" + Quoted(previewText_->GetStr());
@@ -425,13 +438,28 @@ std::string PanelControl::Describe() {
     static const char* const kFlags[] = {" marks", " multi", " sorted", " editable"};
     for (size_t i = 0; i < 4; ++i) text += editListFlags_[i] ? kFlags[i] : "";
     if (toolBar_) text += " tool-bar:" + DescribeButtons("", PanelControl::From(toolBar_)->buttons_);
+    if (pickingLook_) text += " picking";
   }
+  if (kind_ == vtControlAggregateTriple) text += DescribeRow();
   if (kind_ == vtControlGrid) text += std::string(gridFlags_[0] ? " header" : "") + (gridFlags_[1] ? " editable" : "") + DescribeGrid();
   if (kind_ == vtControlColor) text += DescribeColor();
   if (kind_ == vtControlLineStyle) text += " curve-style=" + std::to_string(curveStyle_);
   text += DescribeButtons("button ", buttons_) + DescribeButtons("side ", additionButtons_);
-  if (menu_) text += " menu=" + std::to_string(menu_->GetItemCount());
-  return text;
+  return text + DescribeMenu();
+}
+
+// The items of the context menu with their states: menu=[id "caption" disabled checked, ...].
+std::string PanelControl::DescribeMenu() {
+  if (!menu_) return {};
+  std::string text = " menu=[";
+  for (int32_t i = 0; i < menu_->GetItemCount(); ++i) {
+    const int32_t item = menu_->GetItemId(i);
+    if (i) text += ", ";
+    text += std::to_string(item) + " " + Quoted(menu_->GetItemCaption(item));
+    if (!menu_->IsItemEnabled(item)) text += " disabled";
+    if (menu_->IsItemChecked(item)) text += " checked";
+  }
+  return text + "]";
 }
 
 }  // namespace veltra

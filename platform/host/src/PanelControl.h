@@ -28,6 +28,15 @@ struct PanelItem {
   double number = 0;
   int32_t glyph = 0;
   std::wstring font;
+  // Edit-list lines: check mark, selection, missing-object mark.
+  bool checked = false;
+  bool selected = false;
+  bool missing = false;
+};
+
+struct GridCell {
+  std::wstring text;
+  bool readOnly = false;
 };
 
 class PanelControl final
@@ -38,7 +47,7 @@ class PanelControl final
       public vtapi::IPropertyLinkButton, public vtapi::IPropertyTextButton, public vtapi::IPropertyEditList,
       public vtapi::IPropertyGrid, public vtapi::IPropertySlideBox, public vtapi::IPropertyBasePoint,
       public vtapi::IPropertyControlTips, public vtapi::IPropertyColor,
-      public vtapi::IPropertyLineStyleList {
+      public vtapi::IPropertyLineStyleList, public vtapi::IPropertyAggregateTriple {
  public:
   PanelControl(Application& app, vtapi::ControlTypeEnum kind);
   ~PanelControl() override;
@@ -70,8 +79,18 @@ class PanelControl final
   void SetAdditionButtonVisible(int32_t buttonId, bool visible) override;
   void SetAdditionButtonChecked(int32_t buttonId, bool checked) override;
   void SetAdditionButtonEnabled(int32_t buttonId, bool enabled) override;
+  bool IsAdditionButtonVisible(int32_t buttonId) override {
+    const PanelButton* button = AdditionButton(buttonId);
+    return button && button->visible;
+  }
+  bool IsAdditionButtonChecked(int32_t buttonId) override {
+    const PanelButton* button = AdditionButton(buttonId);
+    return button && button->checked;
+  }
   void SetContextMenu(const vtapi::IMenuPtr& menu) override { menu_ = menu; }
   vtapi::IMenuPtr GetContextMenu() override { return menu_; }
+  void SetShowCaption(bool show) override { showCaption_ = show; }
+  bool IsShowCaption() override { return showCaption_; }
 
   // IPropertyButtons
   bool AddButton(int32_t buttonId, int32_t glyph, int32_t option) override;
@@ -85,7 +104,7 @@ class PanelControl final
 
   // IPropertyEdit, IPropertySpinEdit, IPropertyEditCheckBox
   double GetValue() override { return value_; }
-  void SetValue(double value) override { value_ = value; }
+  void SetValue(double value) override;
   std::wstring GetStrValue() override { return text_; }
   void SetStrValue(const std::wstring& text) override { text_ = text; }
   vtapi::CheckStateEnum GetCheckState() override { return checkState_; }
@@ -98,6 +117,8 @@ class PanelControl final
   void SetStep(double step) override { step_ = step; }
   void SetLinkValue(bool linked) override { linkValue_ = linked; }
   void SetEnableDeleteValue(bool enable) override { deleteValue_ = enable; }
+  void SetPredefinedValues(const std::vector<double>& values) override { predefined_ = values; }
+  std::vector<double> GetPredefinedValues() override;
 
   // IPropertyList, IPropertyBmpList, IPropertyEditList
   int32_t GetItemCount() override { return static_cast<int32_t>(items_.size()); }
@@ -115,6 +136,16 @@ class PanelControl final
     items_.clear();
     current_ = -1;
   }
+  // (PanelEditList.cpp)
+  void SetItemChecked(int32_t index, bool checked) override;
+  bool IsItemChecked(int32_t index) override;
+  void SetItemSelected(int32_t index, bool selected) override;
+  bool IsItemSelected(int32_t index) override;
+  void SetItemMissing(int32_t index, bool missing) override;
+  bool IsItemMissing(int32_t index) override;
+  void SetPickingField(bool picking) override;
+  void SetPickingLook(bool picking) override;
+  bool IsPickingLook() override { return pickingLook_; }
   bool AddItem(const std::wstring& text, int32_t glyph) override;
   void SetItemFontName(int32_t index, const std::wstring& fontName) override;
   void SetShowCheckMarks(bool show) override { editListFlags_[0] = show; }
@@ -123,7 +154,7 @@ class PanelControl final
   void SetEditableItems(bool editable) override { editListFlags_[3] = editable; }
   int32_t AddItem(const std::wstring& text) override;
   int32_t GetSelected() override { return current_; }
-  void SetSelected(int32_t index) override { SetCurrentIndex(index); }
+  void SetSelected(int32_t index) override;
   vtapi::IPropertyToolBarPtr GetToolBar() override;
 
   // IPropertyCheckBox, IPropertyTwinSwitcher, IPropertyPreviewText, IPropertyGroupBegin
@@ -149,6 +180,10 @@ class PanelControl final
   void SetCellText(int32_t row, int32_t column, const std::wstring& text) override;
   int32_t GetCurrentRow() override { return gridCurrentRow_; }
   void SetCurrentRow(int32_t row) override;
+  int32_t GetCurrentColumn() override { return gridCurrentColumn_; }
+  void SetCurrentColumn(int32_t column) override;
+  void SetCellReadOnly(int32_t row, int32_t column, bool readOnly) override;
+  bool IsCellReadOnly(int32_t row, int32_t column) override;
   void SetHeight(int32_t height) override { height_ = height; }
   void SetShowScrollBars(bool show) override { scrollBars_ = show; }
   void Update() override { ++refreshes_; }
@@ -165,6 +200,11 @@ class PanelControl final
   int32_t GetCurveStyle() override { return curveStyle_; }
   void SetCurveStyle(int32_t style) override;
 
+  // IPropertyAggregateTriple (PanelAggregate.cpp)
+  bool SetControls(const vtapi::IPropertyControlPtr& first, const vtapi::IPropertyControlPtr& second,
+                   const vtapi::IPropertyControlPtr& third) override;
+  vtapi::IPropertyControlPtr GetControl(int32_t index) override;
+
   // IPropertyControlTips
   std::wstring GetHint() override { return hint_; }
   void SetHint(const std::wstring& hint) override { hint_ = hint; }
@@ -179,6 +219,12 @@ class PanelControl final
   std::string Describe();
   bool IsGroupBegin() const { return kind_ == vtapi::vtControlGroupBegin; }
   bool IsGroupEnd() const { return kind_ == vtapi::vtControlGroupEnd; }
+  // A control shown in the row of an aggregate, not on its own line.
+  bool InRow() const { return inRow_; }
+  // The user checks or unchecks a line, selects a line (adding it to the selection, with
+  // multi-selection) or a grid row; false, changing nothing, when the control takes no such step.
+  bool CheckFromUser(int32_t index, bool checked);
+  bool SelectLineFromUser(int32_t index, bool add);
 
  private:
   vtapi::IAPIObject* Interface(vtapi::IAPIObjectIID id);
@@ -189,6 +235,12 @@ class PanelControl final
   std::string DescribeValue();
   std::string DescribeItems();
   std::string DescribeGrid();
+  std::string DescribeMenu();
+  bool SetGridCellFromUser(const std::wstring& value);
+  bool IsLine(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(items_.size()); }
+  std::string DescribeEditList();
+  std::string DescribeRow();
+  std::string DescribePredefined();
   bool SetColorFromUser(const std::wstring& value);
   std::string DescribeColor() const;
   bool SetCurveStyleFromUser(const std::wstring& value);
@@ -204,6 +256,7 @@ class PanelControl final
   std::vector<PanelButton> additionButtons_;
   vtapi::ButtonTypeEnum buttonsType_ = vtapi::vtPushButton;
   vtapi::IMenuPtr menu_;
+  bool showCaption_ = false;
   double value_ = 0;
   int32_t intValue_ = 0;
   std::wstring text_;
@@ -221,8 +274,14 @@ class PanelControl final
   bool editListFlags_[4] = {true, true, true, true};
   bool gridFlags_[2] = {true, true};
   std::vector<int32_t> gridWidths_;
-  std::vector<std::vector<std::wstring>> gridRows_;
+  std::vector<std::vector<GridCell>> gridRows_;
   int32_t gridCurrentRow_ = -1;
+  int32_t gridCurrentColumn_ = -1;
+  std::vector<double> predefined_;
+  bool pickingField_ = true;
+  bool pickingLook_ = false;
+  std::vector<vtapi::IPropertyControlPtr> row_;
+  bool inRow_ = false;
   vtapi::IPropertyToolBarPtr toolBar_;
   bool checked_ = false;
   vtapi::vtCheckBoxVisualStyleEnum style_ = vtapi::vtCheckBoxDefault;

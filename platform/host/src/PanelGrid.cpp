@@ -1,5 +1,9 @@
-// The grid of a property panel: columns with widths, rows of cell texts, the current row.
+// The grid of a property panel: columns with widths, rows of cells, the current row and column.
+// The user edits one cell as "<row> <column> <text>"; read-only cells, the cells of an
+// uneditable grid and the header row refuse. The panel text marks the current row with "*",
+// the current cell with ">" and read-only cells with "-".
 #include <algorithm>
+#include <sstream>
 
 #include "PanelControl.h"
 #include "vtapi/VtText.h"
@@ -15,6 +19,7 @@ std::string QuotedCell(const std::wstring& text) { return "\"" + ToUtf8(text) + 
 void PanelControl::SetColumnCount(int32_t count) {
   gridWidths_.assign(static_cast<size_t>(std::max(count, 0)), 0);
   for (auto& row : gridRows_) row.resize(gridWidths_.size());
+  if (gridCurrentColumn_ >= count) gridCurrentColumn_ = -1;
 }
 
 void PanelControl::SetColumnWidth(int32_t column, int32_t width) {
@@ -22,21 +27,49 @@ void PanelControl::SetColumnWidth(int32_t column, int32_t width) {
 }
 
 void PanelControl::SetRowCount(int32_t count) {
-  gridRows_.resize(static_cast<size_t>(std::max(count, 0)), std::vector<std::wstring>(gridWidths_.size()));
+  gridRows_.resize(static_cast<size_t>(std::max(count, 0)), std::vector<GridCell>(gridWidths_.size()));
   if (gridCurrentRow_ >= GetRowCount()) gridCurrentRow_ = -1;
 }
 
 std::wstring PanelControl::GetCellText(int32_t row, int32_t column) {
   if (row < 0 || row >= GetRowCount() || column < 0 || column >= static_cast<int32_t>(gridWidths_.size())) return {};
-  return gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)];
+  return gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)].text;
 }
 
 void PanelControl::SetCellText(int32_t row, int32_t column, const std::wstring& text) {
   if (row < 0 || row >= GetRowCount() || column < 0 || column >= static_cast<int32_t>(gridWidths_.size())) return;
-  gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
+  gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)].text = text;
 }
 
 void PanelControl::SetCurrentRow(int32_t row) { gridCurrentRow_ = row >= 0 && row < GetRowCount() ? row : -1; }
+
+void PanelControl::SetCurrentColumn(int32_t column) {
+  gridCurrentColumn_ = column >= 0 && column < static_cast<int32_t>(gridWidths_.size()) ? column : -1;
+}
+
+void PanelControl::SetCellReadOnly(int32_t row, int32_t column, bool readOnly) {
+  if (row < 0 || row >= GetRowCount() || column < 0 || column >= static_cast<int32_t>(gridWidths_.size())) return;
+  gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)].readOnly = readOnly;
+}
+
+bool PanelControl::IsCellReadOnly(int32_t row, int32_t column) {
+  if (row < 0 || row >= GetRowCount() || column < 0 || column >= static_cast<int32_t>(gridWidths_.size())) return true;
+  return !gridFlags_[1] || gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)].readOnly;
+}
+
+bool PanelControl::SetGridCellFromUser(const std::wstring& value) {
+  std::wistringstream in(value);
+  int32_t row = -1, column = -1;
+  if (!(in >> row >> column)) return false;
+  std::wstring text;
+  std::getline(in >> std::ws, text);
+  const bool header = gridFlags_[0] && row == 0;
+  if (header || IsCellReadOnly(row, column)) return false;
+  gridCurrentRow_ = row;
+  gridCurrentColumn_ = column;
+  SetCellText(row, column, text);
+  return true;
+}
 
 std::string PanelControl::DescribeGrid() {
   if (gridWidths_.empty() && gridRows_.empty()) return {};
@@ -44,10 +77,16 @@ std::string PanelControl::DescribeGrid() {
   for (size_t i = 0; i < gridWidths_.size(); ++i) text += (i ? ", " : "") + std::to_string(gridWidths_[i]);
   text += "] rows=[";
   for (size_t r = 0; r < gridRows_.size(); ++r) {
+    const bool currentRow = static_cast<int32_t>(r) == gridCurrentRow_;
     text += r ? ", " : "";
-    if (static_cast<int32_t>(r) == gridCurrentRow_) text += "*";
+    if (currentRow) text += "*";
     text += "(";
-    for (size_t c = 0; c < gridRows_[r].size(); ++c) text += (c ? " " : "") + QuotedCell(gridRows_[r][c]);
+    for (size_t c = 0; c < gridRows_[r].size(); ++c) {
+      text += c ? " " : "";
+      if (currentRow && static_cast<int32_t>(c) == gridCurrentColumn_) text += ">";
+      if (gridRows_[r][c].readOnly) text += "-";
+      text += QuotedCell(gridRows_[r][c].text);
+    }
     text += ")";
   }
   return text + "]";

@@ -252,7 +252,8 @@ class Painter {
 
   // Paints the lines of a text holder from the baseline of its first line down; align
   // places each line against x; squeeze narrows lines wider than it (0: no limit).
-  void PaintLines(Node& holder, double x, double y, int64_t align, double squeeze) {
+  // With a box width (the texts of a shelf) centred and right lines keep within x .. x + box.
+  void PaintLines(Node& holder, double x, double y, int64_t align, double squeeze, double box = 0) {
     double baseline = y;
     bool first = true;
     for (Node* line : holder.ChildrenOf("tline")) {
@@ -262,8 +263,10 @@ class Painter {
       const double width = LineWidth(*line);
       const double factor = squeeze > 0 && width > squeeze ? squeeze / width : 1;
       const int64_t lineAlign = line->Int("align") != 0 ? line->Int("align") : align;
-      double cursor = x - (lineAlign == vtapi::vtAlCentre ? width * factor / 2
-                                                          : lineAlign == vtapi::vtAlRight ? width * factor : 0);
+      const double anchor = box <= 0 ? x : lineAlign == vtapi::vtAlCentre ? x + box / 2
+                                           : lineAlign == vtapi::vtAlRight ? x + box : x;
+      double cursor = anchor - (lineAlign == vtapi::vtAlCentre ? width * factor / 2
+                                                               : lineAlign == vtapi::vtAlRight ? width * factor : 0);
       for (const Run& run : RunsOf(*line)) {
         p_.setPen(ColorOf(run.color));
         cursor += PaintMarkup(run.text, cursor, baseline, run.height, run.widthFactor * factor, true);
@@ -375,10 +378,10 @@ class Painter {
       double width = 0, height = 0;
       TextExtent(*on, width, height);
       const double firstLine = on->ChildrenOf("tline").empty() ? 0 : LineHeight(*on->ChildrenOf("tline").front());
-      PaintLines(*on, start + margin, 1.0 + height - firstLine, vtapi::vtAlLeft, 0);
+      PaintLines(*on, start + margin, 1.0 + height - firstLine, vtapi::vtAlLeft, 0, shape.shelfLength - 2 * margin);
     }
     if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderShelf))
-      PaintLines(*under, start + margin, -1.0 - kDefaultTextHeight, vtapi::vtAlLeft, 0);
+      PaintLines(*under, start + margin, -1.0 - kDefaultTextHeight, vtapi::vtAlLeft, 0, shape.shelfLength - 2 * margin);
     if (Node* after = LeaderText(leader, vtapi::vtLeaderTextAfterShelf)) {
       const double end = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? start : shape.shelfLength;
       const double width = after->ChildrenOf("tline").empty() ? 0 : LineWidth(*after->ChildrenOf("tline").front());

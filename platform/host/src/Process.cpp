@@ -1,5 +1,8 @@
 #include "Process.h"
 
+#include "Document.h"
+#include "DocumentEditEvents.h"
+
 namespace veltra {
 
 namespace {
@@ -16,6 +19,14 @@ std::string Indented(const std::string& text) {
     start = stop + 1;
   }
   return result;
+}
+
+// An item the control's menu holds but does not offer.
+bool IsDisabledMenuItem(const vtapi::IMenuPtr& menu, int32_t item) {
+  if (!menu) return false;
+  for (int32_t i = 0; i < menu->GetItemCount(); ++i)
+    if (menu->GetItemId(i) == item) return !menu->IsItemEnabled(item);
+  return false;
 }
 
 }  // namespace
@@ -54,7 +65,7 @@ std::string PropertyTab::Describe(const std::string& indent) {
       hiddenGroup = false;
       continue;
     }
-    if (!hiddenGroup && control->IsVisible()) text += inner + control->Describe() + "\n";
+    if (!hiddenGroup && control->IsVisible() && !control->InRow()) text += inner + control->Describe() + "\n";
     if (control->IsGroupBegin()) {
       hiddenGroup = !control->IsVisible();
       inner += "  ";
@@ -101,15 +112,18 @@ void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
   controlCommand.RemoveOwner(owner);
   changeControlValue.RemoveOwner(owner);
   selectItem.RemoveOwner(owner);
+  checkItem.RemoveOwner(owner);
   userMenuCommand.RemoveOwner(owner);
+  menuCommandUpdate.RemoveOwner(owner);
   contextMenuType.RemoveOwner(owner);
   fillContextPanel.RemoveOwner(owner);
 }
 
 int32_t ProcessParam::HandlerCount() const {
   const size_t count = buttonClick.items.size() + buttonUpdate.items.size() + controlCommand.items.size() +
-                       changeControlValue.items.size() + selectItem.items.size() + userMenuCommand.items.size() +
-                       contextMenuType.items.size() + fillContextPanel.items.size();
+                       changeControlValue.items.size() + selectItem.items.size() + checkItem.items.size() +
+                       userMenuCommand.items.size() + menuCommandUpdate.items.size() + contextMenuType.items.size() +
+                       fillContextPanel.items.size();
   return static_cast<int32_t>(count);
 }
 
@@ -132,10 +146,34 @@ void ProcessParam::AddSelectItemHandler(
     const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) {
   selectItem.Add(owner, std::move(handler));
 }
+void ProcessParam::AddCheckItemHandler(
+    const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) {
+  checkItem.Add(owner, std::move(handler));
+}
 void ProcessParam::AddUserMenuCommandHandler(
     const std::wstring& owner, std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) {
   userMenuCommand.Add(owner, std::move(handler));
 }
+void ProcessParam::AddMenuCommandUpdateHandler(
+    const std::wstring& owner,
+    std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)> handler) {
+  menuCommandUpdate.Add(owner, std::move(handler));
+}
+
+void ProcessParam::UpdateContextMenu(const vtapi::IPropertyControlPtr& control) {
+  vtapi::IMenuPtr menu = control ? control->GetContextMenu() : nullptr;
+  if (!menu) return;
+  for (int32_t i = 0; i < menu->GetItemCount(); ++i) {
+    const int32_t item = menu->GetItemId(i);
+    bool enabled = menu->IsItemEnabled(item);
+    bool checked = menu->IsItemChecked(item);
+    const auto copy = menuCommandUpdate.items;
+    for (const auto& handler : copy) handler.second(control, item, enabled, checked);
+    menu->SetItemEnabled(item, enabled);
+    menu->SetItemChecked(item, checked);
+  }
+}
+
 void ProcessParam::AddGetContextMenuTypeHandler(
     const std::wstring& owner, std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)> handler) {
   contextMenuType.Add(owner, std::move(handler));
@@ -179,9 +217,11 @@ std::string ProcessParam::Describe() {
   text += "\n";
   for (int32_t id : SpecButtonIds()) {
     text += "  special " + std::to_string(id);
-    for (const PanelButton& button : specButtons_)
-      if (button.id == id)
-        text += " glyph " + std::to_string(button.glyph) + " tip \"" + ToUtf8(button.tooltip) + "\"";
+    for (const PanelButton& button : specButtons_) {
+      if (button.id != id) continue;
+      text += " glyph " + std::to_string(button.glyph) + " tip \"" + ToUtf8(button.tooltip) + "\"";
+      if (!button.font.empty()) text += " font \"" + ToUtf8(button.font) + "\"";
+    }
     // The state the library reported when the panel was last shown.
     for (const SpecButtonState& state : specStates_)
       if (state.id == id) text += std::string(state.enable ? "" : " disabled") + (state.check ? " checked" : "");
@@ -203,6 +243,26 @@ bool Process::Offers(vtapi::IAPIObjectIID id) const {
     case vtapi::IProcess3DEvents::IID: return is3D_;
     default: return true;
   }
+}
+
+std::string Phantom2D::Describe() {
+  std::string text = "phantom type=" + std::to_string(type_);
+  text += " group=" + (group_ ? std::to_string(group_->GetCount()) : std::string("none"));
+  return text + " applied=" + std::to_string(applied_);
+}
+
+vtapi::IPhantom2DPtr Process::GetPhantom() {
+  if (is3D_) return nullptr;
+  if (!phantom_) phantom_ = MakeHostObject<vtapi::IPhantom2D, Phantom2D>();
+  return phantom_;
+}
+
+std::string Process::DescribeProcess() {
+  std::string text;
+  if (!prompt_.empty()) text += "  prompt \"" + ToUtf8(prompt_) + "\"\n";
+  if (phantom_) text += "  " + static_cast<Phantom2D*>(phantom_.get())->Describe() + "\n";
+  if (!shownCursorText_.empty()) text += "  cursor \"" + ToUtf8(shownCursorText_) + "\"\n";
+  return text;
 }
 
 vtapi::IProcess2DEventsPtr Process::GetProcess2DEvents() {
@@ -256,10 +316,33 @@ void Process::PlayOnControl(Application& app, const ProcessEvent& event, Process
       break;
     case Kind::ControlCommand: panel.controlCommand.Call(control, event.buttonId); break;
     case Kind::SelectItem:
-      found->SetCurrentIndex(event.buttonId);
+      if (!found->SelectLineFromUser(event.buttonId, event.value == L"add")) {
+        app.transcript.push_back("  [panel] control " + std::to_string(event.id) + " has no line " +
+                                 std::to_string(event.buttonId));
+        return;
+      }
       panel.selectItem.Call(control, event.buttonId, true);
       break;
-    case Kind::UserMenuCommand: panel.userMenuCommand.Call(control, event.buttonId); break;
+    case Kind::CheckItem: {
+      const bool checked = event.value != L"0";
+      if (!found->CheckFromUser(event.buttonId, checked)) {
+        app.transcript.push_back("  [panel] control " + std::to_string(event.id) + " has no line " +
+                                 std::to_string(event.buttonId) + " to check");
+        return;
+      }
+      panel.checkItem.Call(control, event.buttonId, checked);
+      break;
+    }
+    case Kind::UserMenuCommand: {
+      panel.UpdateContextMenu(control);
+      if (IsDisabledMenuItem(control->GetContextMenu(), event.buttonId)) {
+        app.transcript.push_back("  [panel] menu item " + std::to_string(event.buttonId) + " of control " +
+                                 std::to_string(event.id) + " is not available");
+        return;
+      }
+      panel.userMenuCommand.Call(control, event.buttonId);
+      break;
+    }
     default: break;
   }
 }
@@ -268,7 +351,13 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
   using Kind = ProcessEvent::Kind;
   switch (event.kind) {
     case Kind::Placement:
+      app_.cursorX = event.x;
+      app_.cursorY = event.y;
       placementChanged_.Call(event.x, event.y, event.angle, event.dynamic);
+      break;
+    case Kind::Wheel:
+      if (auto* document = static_cast<Document*>(app_.activeDocument.get()); document && document->EditEvents())
+        document->EditEvents()->MouseWheel(event.id, NewPressedKeys(event.buttonId == 1, event.buttonId == 2, false));
       break;
     case Kind::ButtonClick:
       panel.buttonClick.Call(event.id);
@@ -276,6 +365,7 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::ControlValue:
     case Kind::ControlCommand:
     case Kind::SelectItem:
+    case Kind::CheckItem:
     case Kind::UserMenuCommand:
       PlayOnControl(app_, event, panel);
       break;
@@ -289,8 +379,7 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     }
     case Kind::PrintPanel: {
       panel.QueryButtonStates();
-      std::string text = panel.Describe();
-      if (!shownCursorText_.empty()) text += "  cursor \"" + ToUtf8(shownCursorText_) + "\"\n";
+      std::string text = panel.Describe() + DescribeProcess();
       app_.transcript.push_back(Indented(text));
       break;
     }

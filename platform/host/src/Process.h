@@ -74,8 +74,13 @@ class ProcessParam final
                                     std::function<void(const vtapi::IPropertyControlPtr&)> handler) override;
   void AddSelectItemHandler(const std::wstring& owner,
                             std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) override;
+  void AddCheckItemHandler(const std::wstring& owner,
+                           std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)> handler) override;
   void AddUserMenuCommandHandler(const std::wstring& owner,
                                  std::function<void(const vtapi::IPropertyControlPtr&, int32_t)> handler) override;
+  void AddMenuCommandUpdateHandler(
+      const std::wstring& owner,
+      std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)> handler) override;
   void AddGetContextMenuTypeHandler(
       const std::wstring& owner, std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)> handler) override;
   void AddFillContextPanelHandler(const std::wstring& owner,
@@ -91,13 +96,18 @@ class ProcessParam final
   // Whether the special button was enabled when the panel was last shown.
   bool IsButtonEnabled(int32_t id) const;
   std::string Describe();
+  // Asks the library for the state of every item of the control's context menu, as the host
+  // does before it opens the menu.
+  void UpdateContextMenu(const vtapi::IPropertyControlPtr& control);
 
   OwnedHandlers<std::function<bool(int32_t)>> buttonClick;
   OwnedHandlers<std::function<bool(int32_t, bool&, int&)>> buttonUpdate;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> controlCommand;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&)>> changeControlValue;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>> selectItem;
+  OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool)>> checkItem;
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t)>> userMenuCommand;
+  OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)>> menuCommandUpdate;
   OwnedHandlers<std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>> contextMenuType;
   OwnedHandlers<std::function<void(const vtapi::IProcessContextPanelPtr&)>> fillContextPanel;
 
@@ -112,6 +122,23 @@ class ProcessParam final
   std::vector<SpecButtonState> specStates_;
   vtapi::IPropertyTabPtr systemTab_;
   std::vector<vtapi::IPropertyTabPtr> tabs_;
+};
+
+// The phantom of a 2D process: its kind and the group it is drawn from.
+class Phantom2D final : public HostObject<vtapi::IPhantom2D> {
+ public:
+  void SetPhantomType(vtapi::vtPhantomTypeEnum type) override { type_ = type; }
+  vtapi::vtPhantomTypeEnum GetPhantomType() override { return type_; }
+  void SetGroup(const vtapi::IDrawingGroupPtr& group) override { group_ = group; }
+  vtapi::IDrawingGroupPtr GetGroup() override { return group_; }
+  void Apply() override { ++applied_; }
+  // "phantom type=6 group=N applied=M" (N objects in the group, "none" without one).
+  std::string Describe();
+
+ private:
+  vtapi::vtPhantomTypeEnum type_ = vtapi::vtNoPhantom;
+  vtapi::IDrawingGroupPtr group_;
+  int applied_ = 0;
 };
 
 class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtapi::IProcess3D,
@@ -130,9 +157,12 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   void SetOption(int32_t option, bool value) override;
   void SetParameters(const vtapi::IProcessParamPtr& parameters) override;
   void Prepare() override;
+  void SetPrompt(const std::wstring& prompt) override { prompt_ = prompt; }
+  std::wstring GetPrompt() override { return prompt_; }
 
   // IProcess2D / IProcess3D
   vtapi::IProcess2DEventsPtr GetProcess2DEvents() override;
+  vtapi::IPhantom2DPtr GetPhantom() override;
   vtapi::IProcess3DEventsPtr GetProcess3DEvents() override;
   // IProcess2DEvents / IProcess3DEvents
   void AddPlacementChangedHandler(const std::wstring& owner,
@@ -141,6 +171,8 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
 
   int32_t HandlerCount() const { return static_cast<int32_t>(placementChanged_.items.size()); }
   const std::wstring& ShownCursorText() const { return shownCursorText_; }
+  // The prompt, the phantom and the cursor tip as the user sees them, one line each.
+  std::string DescribeProcess();
   // Plays a user step on a control of the panel.
   static void PlayOnControl(Application& app, const ProcessEvent& event, ProcessParam& parameters);
 
@@ -163,6 +195,8 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   bool editMode_ = false;
   std::wstring cursorText_;
   std::wstring shownCursorText_;
+  std::wstring prompt_;
+  vtapi::IPhantom2DPtr phantom_;
   OwnedHandlers<std::function<bool(double, double, double, bool)>> placementChanged_;
 };
 

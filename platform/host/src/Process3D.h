@@ -83,6 +83,8 @@ class RunningProcess3D final
   }
   // Start prepares the process.
   void Prepare() override {}
+  void SetPrompt(const std::wstring& prompt) override { prompt_ = prompt; }
+  std::wstring GetPrompt() override { return prompt_; }
   // IProcess3D, IProcess3DEvents
   vtapi::IProcess3DEventsPtr GetProcess3DEvents() override;
   void RemoveAllHandlers(const std::wstring&) override {}
@@ -140,6 +142,7 @@ class RunningProcess3D final
   bool editMode_ = false;
   bool options_[2] = {false, false};
   std::wstring cursorText_;
+  std::wstring prompt_;
   std::vector<vtapi::SmartPtr<Manipulator3D>> manipulators_;
   std::vector<vtapi::SmartPtr<DoubleEdit3D>> edits_;
   std::vector<HotPointView> hotPoints_;

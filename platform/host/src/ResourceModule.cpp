@@ -144,6 +144,9 @@ class Menu final : public HostObject<vtapi::IMenu> {
   void SetItemChecked(int32_t id, bool checked) override {
     if (MenuItem* item = Find(id)) item->checked = checked;
   }
+  void SetItemCaption(int32_t id, const std::wstring& caption) override {
+    if (MenuItem* item = Find(id)) item->caption = caption;
+  }
   bool RemoveItem(int32_t id) override {
     return std::erase_if(items_, [id](const MenuItem& item) { return item.id == id; }) != 0;
   }

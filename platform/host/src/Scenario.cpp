@@ -166,11 +166,24 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
   } else if (verb == "control" || verb == "select" || verb == "menu") {
     event.kind = verb == "control" ? Kind::ControlCommand : verb == "select" ? Kind::SelectItem : Kind::UserMenuCommand;
     ok = static_cast<bool>(in >> event.id >> event.buttonId);
+  } else if (verb == "select-add" || verb == "check-item") {
+    // a line added to the selection of an edit list; a line's check mark set (1) or cleared (0)
+    event.kind = verb == "select-add" ? Kind::SelectItem : Kind::CheckItem;
+    event.value = verb == "select-add" ? L"add" : L"1";
+    ok = static_cast<bool>(in >> event.id >> event.buttonId);
+    int checked = 1;
+    if (ok && verb == "check-item" && (in >> checked)) event.value = checked ? L"1" : L"0";
   } else if (verb == "enter" || verb == "escape") {
     event.kind = Kind::ButtonClick;
     event.id = verb == "enter" ? vtapi::vtSpecButtonEnter : vtapi::vtSpecButtonEscape;
   } else if (verb == "print") {
     event.kind = Kind::PrintPanel;
+  } else if (verb == "process-wheel") {
+    event.kind = Kind::Wheel;
+    std::string modifier;
+    ok = static_cast<bool>(in >> event.id);
+    in >> modifier;
+    event.buttonId = modifier == "shift" ? 1 : modifier == "ctrl" ? 2 : 0;
   } else if (verb == "slide-picture") {
     event.kind = Kind::PictureSlideBox;
     ok = static_cast<bool>(in >> event.id);

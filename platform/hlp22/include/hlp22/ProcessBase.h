@@ -50,6 +50,7 @@ class ProcessBase : public IProcessBase,
   virtual bool OnControlCommand(const vtapi::IPropertyControlPtr&, int32_t) { return false; }
   virtual bool OnButtonUpdate(int32_t, bool&, int&) { return false; }
   virtual bool OnSelectItem(const vtapi::IPropertyControlPtr&, int32_t, bool) { return false; }
+  virtual bool OnCheckItem(const vtapi::IPropertyControlPtr&, int32_t, bool) { return false; }
   int contextMenuState(int32_t, bool&, int32_t&, std::wstring&) override { return 0; }
   // Starts the host process with the panel; the process then runs until the host ends it.
   bool runProcess() override;

@@ -63,10 +63,15 @@ class ProcessTool {
   vtapi::IPropertyControlPtr createControl(vtapi::ControlTypeEnum kind);
   vtapi::IPropertyEditPtr createEdit(vtapi::ControlTypeEnum kind) { return createControl(kind); }
   vtapi::IPropertyCheckBoxPtr createCheckBox() { return createControl(vtapi::vtControlCheckBox); }
-  vtapi::IPropertyEditListPtr createEditList() { return createControl(vtapi::vtControlEditList); }
+  // An edit list; one made without picking never takes the picking look.
+  vtapi::IPropertyEditListPtr createEditList(bool picking = true);
   vtapi::IPropertyMultiButtonPtr createMultiButton(vtapi::ButtonTypeEnum type);
   vtapi::IPropertyColorPtr createColor() { return createControl(vtapi::vtControlColor); }
   vtapi::IPropertyLineStyleListPtr createStyleList(vtapi::ControlTypeEnum kind) { return createControl(kind); }
+  vtapi::IPropertyGridPtr createPropertyGrid() { return createControl(vtapi::vtControlGrid); }
+  // The toolkit's list of predefined values for the edit: angles for an angle edit, sizes for
+  // any other.
+  void setPredefineNumber(const vtapi::IPropertyEditPtr& edit);
   // Gives the control its id and the caption of the id's text; with tips, also the hint and
   // the tips standing under the next two ids.
   bool initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, bool tips = true);

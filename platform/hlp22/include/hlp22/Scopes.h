@@ -55,6 +55,18 @@ class SetActiveDocumentHelper : hlp22::ScopeBase {
   vtapi::IVeltraDocumentPtr active_;
 };
 
+// New objects are made outside the current local coordinate system while the scope lives: the
+// document's current local coordinate system flag is cleared, and restored at the end.
+class SwitchFlagCurrentLSKHelper : hlp22::ScopeBase {
+ public:
+  explicit SwitchFlagCurrentLSKHelper(const vtapi::IVeltraDocument3DPtr& document);
+  ~SwitchFlagCurrentLSKHelper();
+
+ private:
+  vtapi::IUndo3DPtr document_;
+  bool wasSet_ = false;
+};
+
 // The feature is excluded from the model's calculation while the scope lives.
 class ExcludeFeatureHelper : hlp22::ScopeBase {
  public:

@@ -58,12 +58,14 @@ struct ProcessEvent {
     ButtonClick,      // a panel or special button id
     ControlValue,     // control id gets value (empty: the event alone), then the event fires
     ControlCommand,   // button buttonId of control id
-    SelectItem,       // item buttonId of control id
+    SelectItem,       // item buttonId of control id (value "add": added to the selection)
+    CheckItem,        // line buttonId of edit list id checked (value "1") or unchecked ("0")
     UserMenuCommand,  // item buttonId of the context menu of control id
     ContextMenu,      // the user asks for a context menu at x, y
     PrintPanel,       // the panel as the user sees it goes to the transcript
     Stop,
     PictureSlideBox,  // the document of slide box id drawn into <value>.svg and .png of the work folder
+    Wheel,            // the wheel turns by id over the active document's window, buttonId 1 shift, 2 ctrl held
   };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;
@@ -88,6 +90,15 @@ struct ViewSpec {
   vtapi::vtViewTypeEnum type = vtapi::vt_Normal;
   double scale = 1, angle = 0, x = 0, y = 0;
   bool current = true;
+};
+
+// A sheet of a drawing: its format (0 A0 ... 5 A5, 6 the user size), orientation, multiplicity
+// and user size in millimetres. A new drawing has one A4 sheet in vertical orientation.
+struct SheetSpec {
+  int32_t format = 4;
+  bool vertical = true;
+  int32_t multiplicity = 1;
+  double width = 0, height = 0;
 };
 
 // The zoom of a document's window.
@@ -177,6 +188,13 @@ class Host {
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
   // Sets the line step (baseline to baseline) of a text style of a 2D document.
   void SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step);
+  // The sheets of a drawing, in their order along x.
+  void SetSheets(const vtapi::IVeltraDocumentPtr& document, const std::vector<SheetSpec>& sheets);
+  // The files linked to a 2D document; unavailable: the document cannot list them.
+  void SetExternalFiles(const vtapi::IVeltraDocumentPtr& document,
+                        const std::vector<vtapi::ExternalFileInfo>& files, bool available = true);
+  // Whether a document was opened read-only.
+  bool IsReadOnly(const vtapi::IVeltraDocumentPtr& document);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
@@ -353,6 +371,8 @@ class Host {
   int FrameRefreshCount(const vtapi::IVeltraDocumentPtr& document);
   // The wheel turned over the document's window with keys held; true when a handler used it.
   bool MouseWheel(const vtapi::IVeltraDocumentPtr& document, int32_t delta, bool shift, bool ctrl);
+  // The cursor moves over the document's window; true when a library handler used it.
+  bool MouseMove(const vtapi::IVeltraDocumentPtr& document, int32_t x, int32_t y);
   // The window paints its temporary objects (begin and close events).
   void PaintTemporaryObjects(const vtapi::IVeltraDocumentPtr& document);
   void KeyDown(int32_t key, bool shift, bool ctrl);
@@ -365,6 +385,10 @@ class Host {
   bool IsHostCommandChecked(int32_t command);
   // Every call on the progress bars: "create <caption>|<text>", "start <min> <max>", "set <n>", "stop".
   std::vector<std::string> ProgressBarCalls() const;
+  // The application's interface switch as libraries set it, in order.
+  std::vector<bool> InterfaceSwitchCalls() const;
+  // The most bytes of user data a macro object keeps (larger blocks are refused).
+  void SetMacroUserDataLimit(size_t bytes);
 
  private:
   Application* app_;  // holds one reference

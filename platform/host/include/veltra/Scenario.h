@@ -23,7 +23,10 @@
 //   value 30200 5             the user enters a value (number, text, list item, check 0/1,
 //                             switcher 1/2) into a control; the host sets it, then tells
 //   control 30200 31001       control command: button of a control
-//   select 30200 2            item selection in a control
+//   select 30200 2            item selection in a control (a grid: its row)
+//   select-add 30200 3        an edit-list line added to the selection (multi-selection)
+//   check-item 30200 1 0      an edit-list line's check mark set (1) or cleared (0)
+//   value 30200 2 1 3.5       (a grid) the user types 3.5 into the cell of row 2, column 1
 //   menu 30200 42001          user menu command of a control's context menu
 //   enter / escape            the special buttons of the process
 //   print                     the panel as the user sees it at that moment
@@ -80,6 +83,7 @@
 //   drag 1 5 0 4 0            drag a handle of the object under edit along the points
 //   end-edit                  end editing by handles
 //   wheel 120 ctrl            turn the mouse wheel over the window (with shift or ctrl held)
+//   process-wheel 120 ctrl    the same as a user step of the next interactive process
 //   edit-selection move 5 2   the host's edit operation on the selection: move dx dy, rotate
 //                             xc yc degrees, scale xc yc factor, mirror x1 y1 x2 y2, copy dx dy,
 //                             paste dx dy, delete

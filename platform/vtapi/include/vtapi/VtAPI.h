@@ -121,6 +121,7 @@ class IMenu : public IAPIObject {
   virtual bool IsItemChecked(int32_t id) = 0;
   virtual void SetItemChecked(int32_t id, bool checked) = 0;
   virtual bool RemoveItem(int32_t id) = 0;
+  virtual void SetItemCaption(int32_t id, const std::wstring& caption) = 0;
 };
 
 // The callbacks a library registers at load.
@@ -349,6 +350,60 @@ class IVeltraDocuments : public IAPIObject {
 };
 VTAPI_SMART_PTR(IVeltraDocuments);
 
+// The open documents found and opened by their full file names, models among them.
+class IDocumentsByPath : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4812);
+  // The open document of that full file name (folder and file name), or null.
+  virtual IVeltraDocumentPtr FindByPath(const std::wstring& fullFileName) = 0;
+  // Opens a drawing, fragment or model file; an invisible document does not become the active
+  // one, a read-only one cannot be saved. Null when the file cannot be read.
+  virtual IVeltraDocumentPtr OpenByPath(const std::wstring& fullFileName, bool visible, bool readOnly) = 0;
+};
+VTAPI_SMART_PTR(IDocumentsByPath);
+
+// ---------------------------------------------------------------- sheets and linked files
+
+// The format of a drawing's sheet: number 0 A0 ... 5 A5, 6 a user size.
+class ISheetFormat : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4813);
+  virtual int32_t GetFormat() = 0;
+  virtual bool GetVerticalOrientation() = 0;
+  // How many times the short side is repeated (1 for a plain format).
+  virtual int32_t GetFormatMultiplicity() = 0;
+  // The user size in millimetres (format 6).
+  virtual double GetFormatWidth() = 0;
+  virtual double GetFormatHeight() = 0;
+};
+VTAPI_SMART_PTR(ISheetFormat);
+
+// The sheets of a drawing in their order; they lie side by side along x from 0.
+class ISheets : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4814);
+  virtual int32_t GetCount() = 0;
+  virtual ISheetFormatPtr GetSheetFormat(int32_t index) = 0;
+};
+VTAPI_SMART_PTR(ISheets);
+
+// A file linked to a 2D document (a model whose views it shows, and the like).
+struct ExternalFileInfo {
+  std::wstring fullFileName;
+  vtExternalFileTypeEnum kind = vtEFTUnknown;
+};
+
+// Offered by drawings and fragments.
+class IDocumentSheetsAndLinks : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4815);
+  // Null for a fragment.
+  virtual ISheetsPtr GetSheets() = 0;
+  // The linked files; false when the list cannot be made.
+  virtual bool GetExternalFiles(std::vector<ExternalFileInfo>& files) = 0;
+};
+VTAPI_SMART_PTR(IDocumentSheetsAndLinks);
+
 // ---------------------------------------------------------------- processes
 
 // The property panel of a process: see VtPanel.h.
@@ -371,6 +426,9 @@ class IProcess : public IAPIObject {
   virtual void SetParameters(const IProcessParamPtr& parameters) = 0;
   // Prepares a 3D process to run.
   virtual void Prepare() = 0;
+  // The prompt the host shows for the process.
+  virtual void SetPrompt(const std::wstring& prompt) = 0;
+  virtual std::wstring GetPrompt() = 0;
 };
 
 class IProcess2DEvents : public IAPIObject {
@@ -382,10 +440,27 @@ class IProcess2DEvents : public IAPIObject {
 };
 VTAPI_SMART_PTR(IProcess2DEvents);
 
+// Kinds of the phantom a 2D process drags with the cursor.
+enum vtPhantomTypeEnum : int32_t { vtNoPhantom = 0, vtUserPhantom = 6 };
+
+// The phantom of a 2D process; of the user kind it is drawn from a phantom drawing group.
+class IPhantom2D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(71);
+  virtual void SetPhantomType(vtPhantomTypeEnum type) = 0;
+  virtual vtPhantomTypeEnum GetPhantomType() = 0;
+  virtual void SetGroup(const IDrawingGroupPtr& group) = 0;
+  virtual IDrawingGroupPtr GetGroup() = 0;
+  // Takes over what was set; the host draws the phantom anew.
+  virtual void Apply() = 0;
+};
+VTAPI_SMART_PTR(IPhantom2D);
+
 class IProcess2D : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(68);
   virtual IProcess2DEventsPtr GetProcess2DEvents() = 0;
+  virtual IPhantom2DPtr GetPhantom() = 0;
 };
 
 class IProcess3DEvents : public IAPIObject {

@@ -447,6 +447,15 @@ class IView : public IAPIObject {
 };
 VTAPI_SMART_PTR(IView);
 
+// The coordinates of a view against the sheet's (offered by views); both convert in place.
+class IViewPointConversion : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(437);
+  virtual void ViewToSheet(double& x, double& y) = 0;
+  virtual void SheetToView(double& x, double& y) = 0;
+};
+VTAPI_SMART_PTR(IViewPointConversion);
+
 // ---------------------------------------------------------------- leaders
 
 class IBranchs : public IAPIObject {

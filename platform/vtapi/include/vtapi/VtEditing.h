@@ -24,6 +24,19 @@ class IHostCommands : public IAPIObject {
 };
 VTAPI_SMART_PTR(IHostCommands);
 
+// The application's user interface as a library steers it (a query of the application object).
+class IApplicationInterface : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(1318);
+  // Off while a library rewrites many objects: the host takes no input and redraws nothing
+  // until it is on again.
+  virtual void SetInterfaceEnabled(bool enabled) = 0;
+  // Moves the screen cursor by whole pixels (dy > 0 down); while a 2D process runs the host
+  // reports the new position to it as a cursor move.
+  virtual void MoveCursor(int32_t dx, int32_t dy) = 0;
+};
+VTAPI_SMART_PTR(IApplicationInterface);
+
 // The keys held down while an event happens.
 class IPressedKeys : public IAPIObject {
  public:
@@ -105,6 +118,8 @@ class IDocumentFrameEvents : public IAPIObject {
   // delta > 0 turns the wheel away from the user; true when the handler used the event.
   virtual int32_t AddMouseWheelHandler(const std::wstring& owner,
                                        std::function<bool(int32_t delta, const IPressedKeysPtr& keys)> handler) = 0;
+  // The cursor moved over the window to x, y (window pixels); true when the handler used it.
+  virtual int32_t AddMouseMoveHandler(const std::wstring& owner, std::function<bool(int32_t x, int32_t y)> handler) = 0;
   virtual int32_t AddBeginPaintTmpObjectsHandler(const std::wstring& owner, std::function<bool()> handler) = 0;
   virtual int32_t AddClosePaintTmpObjectsHandler(const std::wstring& owner, std::function<void()> handler) = 0;
   virtual void RemoveHandler(int32_t registration) = 0;

@@ -91,6 +91,13 @@ enum vtProcessContextMenuType : int32_t {
   vtProcessContextIconMenu = -4,
 };
 
+// Kinds of the files linked to a 2D document.
+enum vtExternalFileTypeEnum : int32_t {
+  vtEFTUnknown = 0,
+  vtEFTPartFile = 15,
+  vtEFTAssemblyFile = 16,
+};
+
 enum vtDocumentCloseOptions : int32_t {
   vtDoNotSaveChanges = 0,
   vtSaveChanges = 1,

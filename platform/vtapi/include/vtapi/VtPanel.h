@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "vtapi/VtEnums.h"
 #include "vtapi/VtObject.h"
@@ -56,6 +57,7 @@ enum ControlTypeEnum : int32_t {
   vtControlPreviewText = 38,
   vtControlBasePoint = 41,
   vtControlLinkButton = 42,
+  vtControlAggregateTriple = 43,
 };
 
 enum ButtonTypeEnum : int32_t { vtPushButton = 0, vtCheckButton = 1, vtRadioButton = 2 };
@@ -94,8 +96,13 @@ class IPropertyControl : public IAPIObject {
   virtual void SetAdditionButtonVisible(int32_t buttonId, bool visible) = 0;
   virtual void SetAdditionButtonChecked(int32_t buttonId, bool checked) = 0;
   virtual void SetAdditionButtonEnabled(int32_t buttonId, bool enabled) = 0;
+  virtual bool IsAdditionButtonVisible(int32_t buttonId) = 0;
+  virtual bool IsAdditionButtonChecked(int32_t buttonId) = 0;
   virtual void SetContextMenu(const IMenuPtr& menu) = 0;
   virtual IMenuPtr GetContextMenu() = 0;
+  // Whether the caption is shown above the control's own display (previews of texts).
+  virtual void SetShowCaption(bool show) = 0;
+  virtual bool IsShowCaption() = 0;
 };
 VTAPI_SMART_PTR(IPropertyControl);
 
@@ -170,6 +177,10 @@ class IPropertyEdit : public IPropertyControl {
   virtual void SetShowCheckState(bool show) = 0;
   virtual void SetMinMaxValue(double minValue, double maxValue) = 0;
   virtual void SetReadOnly(bool readOnly) = 0;
+  // The values the edit's drop-down offers; choosing one is as typing it. Of a ranged edit only
+  // the values inside the range are offered.
+  virtual void SetPredefinedValues(const std::vector<double>& values) = 0;
+  virtual std::vector<double> GetPredefinedValues() = 0;
 };
 VTAPI_SMART_PTR(IPropertyEdit);
 
@@ -211,6 +222,9 @@ class IPropertyEditCheckBox : public IPropertyEdit {
   VTAPI_INTERFACE_ID(706);
   virtual void SetLinkValue(bool linked) = 0;
   virtual void SetEnableDeleteValue(bool enable) = 0;
+  // The look of the field the next pick goes into.
+  virtual void SetPickingLook(bool picking) = 0;
+  virtual bool IsPickingLook() = 0;
 };
 VTAPI_SMART_PTR(IPropertyEditCheckBox);
 
@@ -312,9 +326,25 @@ class IPropertyEditList : public IPropertyControl {
   virtual int32_t AddItem(const std::wstring& text) = 0;
   virtual int32_t GetItemCount() = 0;
   virtual std::wstring GetItemText(int32_t index) = 0;
+  // The current line; without multi-selection it is the only selected line.
   virtual int32_t GetSelected() = 0;
   virtual void SetSelected(int32_t index) = 0;
   virtual IPropertyToolBarPtr GetToolBar() = 0;
+  // Removes every line; no line is current then.
+  virtual void ClearItems() = 0;
+  // The check mark of a line (shown with check marks on).
+  virtual void SetItemChecked(int32_t index, bool checked) = 0;
+  virtual bool IsItemChecked(int32_t index) = 0;
+  // Selection of single lines; without multi-selection selecting one unselects the others.
+  virtual void SetItemSelected(int32_t index, bool selected) = 0;
+  virtual bool IsItemSelected(int32_t index) = 0;
+  // The mark of a line whose object is no longer in the model.
+  virtual void SetItemMissing(int32_t index, bool missing) = 0;
+  virtual bool IsItemMissing(int32_t index) = 0;
+  // A list made as a plain list (picking field false) never takes the picking look.
+  virtual void SetPickingField(bool picking) = 0;
+  virtual void SetPickingLook(bool picking) = 0;
+  virtual bool IsPickingLook() = 0;
 };
 VTAPI_SMART_PTR(IPropertyEditList);
 
@@ -333,8 +363,26 @@ class IPropertyGrid : public IPropertyControl {
   // The row the user chose; -1 when none.
   virtual int32_t GetCurrentRow() = 0;
   virtual void SetCurrentRow(int32_t row) = 0;
+  // The column of the cell the user edited last; -1 when none.
+  virtual int32_t GetCurrentColumn() = 0;
+  virtual void SetCurrentColumn(int32_t column) = 0;
+  // A read-only cell refuses the user's edits (the cells of an uneditable grid all do).
+  virtual void SetCellReadOnly(int32_t row, int32_t column, bool readOnly) = 0;
+  virtual bool IsCellReadOnly(int32_t row, int32_t column) = 0;
 };
 VTAPI_SMART_PTR(IPropertyGrid);
+
+// A row of three controls of the tab shown side by side, in the order given.
+class IPropertyAggregateTriple : public IPropertyControl {
+ public:
+  VTAPI_INTERFACE_ID(761);
+  // False, joining nothing, when a control is missing or given twice, is itself a row, or
+  // already stands in one.
+  virtual bool SetControls(const IPropertyControlPtr& first, const IPropertyControlPtr& second,
+                           const IPropertyControlPtr& third) = 0;
+  virtual IPropertyControlPtr GetControl(int32_t index) = 0;
+};
+VTAPI_SMART_PTR(IPropertyAggregateTriple);
 
 // A box of the panel that shows a document (the command's preview).
 class IPropertySlideBox : public IPropertyControl {
@@ -392,8 +440,15 @@ class IPropertiesManagerEvents : public IAPIObject {
                                             std::function<void(const IPropertyControlPtr&)> handler) = 0;
   virtual void AddSelectItemHandler(
       const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t index, bool select)> handler) = 0;
+  // The user checked or unchecked a line of an edit list.
+  virtual void AddCheckItemHandler(
+      const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t index, bool checked)> handler) = 0;
   virtual void AddUserMenuCommandHandler(
       const std::wstring& owner, std::function<void(const IPropertyControlPtr&, int32_t itemId)> handler) = 0;
+  // Asked for each item of a control's context menu before the menu opens.
+  virtual void AddMenuCommandUpdateHandler(
+      const std::wstring& owner,
+      std::function<void(const IPropertyControlPtr&, int32_t itemId, bool& enabled, bool& checked)> handler) = 0;
   virtual void AddGetContextMenuTypeHandler(
       const std::wstring& owner, std::function<vtProcessContextMenuType(int32_t x, int32_t y)> handler) = 0;
   // Fills the context panel when the context-menu type asked for one.

@@ -165,6 +165,10 @@ class IUndo3D : public IAPIObject {
   // The feature the host edits (empty when none).
   virtual void SetEditFeature(const IModelObjectPtr& feature) = 0;
   virtual IModelObjectPtr GetEditFeature() = 0;
+  // The current local coordinate system flag: new objects are made in the current local
+  // coordinate system while it is set (it is, in a new document).
+  virtual void SetCurrentLCSFlag(bool set) = 0;
+  virtual bool GetCurrentLCSFlag() = 0;
 };
 VTAPI_SMART_PTR(IUndo3D);
 
