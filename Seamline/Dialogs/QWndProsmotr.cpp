@@ -47,6 +47,9 @@ QWndProsmotr::QWndProsmotr(QWidget* parent, QDialogBaseWeld* pDlgBaseWeld, bool 
   }
   SetupDialog(false, true, QPoint(stParamView_.x, stParamView_.y), QSize(stParamView_.width, stParamView_.height));
   if (bToView_) SetParamSplitter(false, false);
+  // Without fragments the designation pane is the whole splitter; a fresh record holds no
+  // height for it, and a pane of height 0 is never drawn.
+  if (!bToView_ && stParamView_.heightObozn <= 0) stParamView_.heightObozn = ui->splitter->height();
   InitDialog();
   connect(ui->pB_Help, &QToolButton::clicked, this, &QDialogBase::OnOpenHelpDialog);
   connect(ui->pB_Size, &QToolButton::clicked, this, &QWndProsmotr::OnMaxMinSize);

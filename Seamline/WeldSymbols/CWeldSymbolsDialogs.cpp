@@ -1,18 +1,26 @@
-// The designation dialogs of the weld designation command: opening the kind's dialog and
-// taking over what it wrote when it closes.
+// The designation dialogs of the weld designation command: opening the dialog of a kind, taking
+// over what it edited when it closes, and saving a designation as a template.
 #include <exception>
 #include <memory>
 
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
 #include "QDialogStdHov.h"
+#include "QDialogSvHovISO.h"
+#include "SLCommandObjects.h"
 
 namespace {
 
-// The kind's dialog; null for a kind without one or when the dialog cannot be made.
+constexpr int32_t kKindStandard = 0;
+constexpr int32_t kKindIsoGost = 4;
+constexpr int32_t kKindIsoDin = 5;
+
+// The kind's dialog; null for a kind whose dialog is not built or when it cannot be made.
 std::unique_ptr<QDialogBaseWeld> MakeDesignationDialog(int32_t iTypeObozn, CWeldSymbols* command) {
   try {
-    if (iTypeObozn == 0) return std::make_unique<QDialogStdHov>(nullptr, command);
+    if (iTypeObozn == kKindStandard) return std::make_unique<QDialogStdHov>(nullptr, command);
+    if (iTypeObozn == kKindIsoGost || iTypeObozn == kKindIsoDin)
+      return std::make_unique<QDialogSvHovISO>(nullptr, command);
   } catch (const std::exception&) {
   }
   return nullptr;
@@ -43,3 +51,7 @@ void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
 // The panel's arrow-type and sign controls and the leader's texts come with the designation
 // panel and the placing of designations; until then there is nothing to refresh.
 void CWeldSymbols::UpdateContrlFromDialogTextSeam(int32_t /*iTypeObozn*/) {}
+
+void CWeldSymbols::SaveFrwToLibHablon(QWidget* /*parent*/, const wchar_t* /*name*/, void* /*textRecord*/) {
+  ShowCommandNotBuilt();
+}

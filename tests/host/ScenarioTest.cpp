@@ -42,5 +42,17 @@ TEST_F(ScenarioTest, MalformedStepsFailButTheRestRuns) {
   EXPECT_TRUE(host().ActiveDocument());
 }
 
+TEST_F(ScenarioTest, AFreshConfigurationForgetsWhatTheLibrariesKept) {
+  const std::filesystem::path kept = host().Paths().configurations / "Seamline" / "WeldSymbols.cfg";
+  std::filesystem::create_directories(kept.parent_path());
+  std::ofstream(kept) << "kept";
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_TRUE(scenario.RunText("fresh-config en-US\n"));
+  EXPECT_FALSE(std::filesystem::exists(kept));
+  EXPECT_TRUE(std::filesystem::is_directory(host().Paths().configurations));
+  EXPECT_EQ(host().Api().GetSystemSettings()->GetLanguage(), L"en-US");
+}
+
 }  // namespace
 }  // namespace seamline::test

@@ -56,6 +56,14 @@ void Host::SetVersion(int32_t major, int32_t minor, int32_t release, int32_t bui
 
 void Host::SetLanguage(const std::wstring& language) { app_->language_ = language; }
 
+void Host::StartFreshConfiguration(const std::wstring& language) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(app_->paths.configurations, error))
+    std::filesystem::remove_all(entry.path(), error);
+  CreateHostFolders(app_->paths.configurations);
+  SetLanguage(language);
+}
+
 void Host::RegisterLibrary(LibraryDescriptor descriptor) { app_->descriptors.push_back(std::move(descriptor)); }
 
 void Host::RegisterStandardLibraries() {

@@ -215,6 +215,10 @@ bool Scenario::RunStep(const std::string& line) {
     host_.SetLanguage(FromUtf8(Rest(in)));
     return true;
   }
+  if (verb == "fresh-config") {
+    host_.StartFreshConfiguration(FromUtf8(Rest(in)));
+    return true;
+  }
   if (verb == "load") {
     std::filesystem::path file = Rest(in);
     if (file.is_relative()) file = host_.Paths().libraries / file;

@@ -134,6 +134,9 @@ class Host {
   // -- settings of the emulated system
   void SetVersion(int32_t major, int32_t minor, int32_t release, int32_t build = 0);
   void SetLanguage(const std::wstring& language);
+  // A fresh configuration folder, as on a newly installed system with that language: what the
+  // libraries kept there goes.
+  void StartFreshConfiguration(const std::wstring& language);
   void RegisterLibrary(LibraryDescriptor descriptor);
   // The descriptors of this system's libraries.
   void RegisterStandardLibraries();

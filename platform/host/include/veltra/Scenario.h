@@ -4,6 +4,8 @@
 //
 //   version 25 0 0            host version (major minor release)
 //   language en-US            user-interface language
+//   fresh-config en-US        a fresh configuration folder (what the libraries kept there goes)
+//                             and that user-interface language, as on a newly installed system
 //   load Seamline/libSeamline.vlb   load a library (relative to the libraries folder)
 //   unload Bondara            unload a library by name or path
 //   document drawing [name]   create and activate a document: drawing, fragment, sketch,
