@@ -2,7 +2,9 @@
 // One control of a property panel. A single object keeps the state of every kind; it answers
 // only to the interface of its kind (and to IPropertyControl), so a library sees a list as a
 // list and never as an edit.
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -133,8 +135,14 @@ class PanelControl final
   void SetEditableItems(bool editable) override { editListFlags_[3] = editable; }
   int32_t AddItem(const std::wstring& text) override;
   int32_t GetSelected() override { return current_; }
-  void SetSelected(int32_t index) override { SetCurrentIndex(index); }
+  void SetSelected(int32_t index) override {
+    if (index < 0) current_ = -1;
+    SetCurrentIndex(index);
+  }
   vtapi::IPropertyToolBarPtr GetToolBar() override;
+  void SetItemDeletion(bool allowed) override { itemDeletion_ = allowed; }
+  bool IsItemDeletion() override { return itemDeletion_; }
+  bool RemoveItem(int32_t index) override;
 
   // IPropertyCheckBox, IPropertyTwinSwitcher, IPropertyPreviewText, IPropertyGroupBegin
   bool IsChecked() override { return checked_; }
@@ -159,6 +167,14 @@ class PanelControl final
   void SetCellText(int32_t row, int32_t column, const std::wstring& text) override;
   int32_t GetCurrentRow() override { return gridCurrentRow_; }
   void SetCurrentRow(int32_t row) override;
+  void SetCellEditable(int32_t row, int32_t column, bool editable) override;
+  bool IsCellEditable(int32_t row, int32_t column) override;
+  void SetColumnVisible(int32_t column, bool visible) override;
+
+  // IPropertyLinkButton
+  bool AddLink(int32_t linkId, const std::wstring& text) override;
+  bool IsLinkSet(int32_t linkId) override;
+  void SetLinkState(int32_t linkId, bool set) override;
   void SetHeight(int32_t height) override { height_ = height; }
   void SetShowScrollBars(bool show) override { scrollBars_ = show; }
   void Update() override { ++refreshes_; }
@@ -199,6 +215,10 @@ class PanelControl final
   std::string DescribeValue();
   std::string DescribeItems();
   std::string DescribeGrid();
+  // "row,column=text" types into a cell; "row" only chooses the row.
+  bool SetGridFromUser(const std::wstring& value);
+  bool SetLinkFromUser(const std::wstring& value);
+  std::string DescribeLinks() const;
   std::string DescribeMenu();
   bool SetColorFromUser(const std::wstring& value);
   std::string DescribeColor() const;
@@ -231,10 +251,19 @@ class PanelControl final
   int32_t current_ = -1;
   bool allowTyped_ = false;
   bool editListFlags_[4] = {true, true, true, true};
+  bool itemDeletion_ = false;
   bool gridFlags_[2] = {true, true};
   std::vector<int32_t> gridWidths_;
   std::vector<std::vector<std::wstring>> gridRows_;
   int32_t gridCurrentRow_ = -1;
+  std::set<std::pair<int32_t, int32_t>> gridLockedCells_;
+  std::set<int32_t> gridHiddenColumns_;
+  struct PanelLink {
+    int32_t id = 0;
+    std::wstring text;
+    bool set = false;
+  };
+  std::vector<PanelLink> links_;
   vtapi::IPropertyToolBarPtr toolBar_;
   bool checked_ = false;
   vtapi::vtCheckBoxVisualStyleEnum style_ = vtapi::vtCheckBoxDefault;

@@ -1,5 +1,6 @@
 // The grid of a property panel: columns with widths, rows of cell texts, the current row.
 #include <algorithm>
+#include <charconv>
 
 #include "PanelControl.h"
 #include "vtapi/VtText.h"
@@ -9,6 +10,12 @@ namespace veltra {
 namespace {
 
 std::string QuotedCell(const std::wstring& text) { return "\"" + ToUtf8(text) + "\""; }
+
+bool ParseInt(const std::wstring& text, int32_t& value) {
+  const std::string utf8 = ToUtf8(text);
+  const auto result = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+  return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
+}
 
 }  // namespace
 
@@ -38,6 +45,83 @@ void PanelControl::SetCellText(int32_t row, int32_t column, const std::wstring& 
 
 void PanelControl::SetCurrentRow(int32_t row) { gridCurrentRow_ = row >= 0 && row < GetRowCount() ? row : -1; }
 
+void PanelControl::SetCellEditable(int32_t row, int32_t column, bool editable) {
+  if (editable) {
+    gridLockedCells_.erase({row, column});
+  } else {
+    gridLockedCells_.insert({row, column});
+  }
+}
+
+bool PanelControl::IsCellEditable(int32_t row, int32_t column) {
+  return gridFlags_[1] && !gridHiddenColumns_.contains(column) && !gridLockedCells_.contains({row, column});
+}
+
+void PanelControl::SetColumnVisible(int32_t column, bool visible) {
+  if (visible) {
+    gridHiddenColumns_.erase(column);
+  } else {
+    gridHiddenColumns_.insert(column);
+  }
+}
+
+bool PanelControl::SetGridFromUser(const std::wstring& value) {
+  const size_t comma = value.find(L',');
+  const size_t equals = value.find(L'=');
+  int32_t row = 0;
+  if (comma == std::wstring::npos || equals == std::wstring::npos || equals < comma) {
+    if (!ParseInt(value, row) || row < 0 || row >= GetRowCount()) return false;
+    gridCurrentRow_ = row;
+    return true;
+  }
+  int32_t column = 0;
+  if (!ParseInt(value.substr(0, comma), row) || !ParseInt(value.substr(comma + 1, equals - comma - 1), column))
+    return false;
+  if (row < 0 || row >= GetRowCount() || column < 0 || column >= static_cast<int32_t>(gridWidths_.size())) return false;
+  if (!IsCellEditable(row, column)) return false;
+  gridCurrentRow_ = row;
+  gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)] = value.substr(equals + 1);
+  return true;
+}
+
+bool PanelControl::AddLink(int32_t linkId, const std::wstring& text) {
+  for (const PanelLink& link : links_)
+    if (link.id == linkId) return false;
+  links_.push_back({linkId, text, false});
+  return true;
+}
+
+bool PanelControl::IsLinkSet(int32_t linkId) {
+  return std::ranges::any_of(links_, [linkId](const PanelLink& link) { return link.id == linkId && link.set; });
+}
+
+void PanelControl::SetLinkState(int32_t linkId, bool set) {
+  for (PanelLink& link : links_)
+    if (link.id == linkId) link.set = set;
+}
+
+// The user activates a link by its id.
+bool PanelControl::SetLinkFromUser(const std::wstring& value) {
+  int32_t linkId = 0;
+  if (!ParseInt(value, linkId)) return false;
+  for (PanelLink& link : links_) {
+    if (link.id != linkId) continue;
+    link.set = true;
+    return true;
+  }
+  return false;
+}
+
+std::string PanelControl::DescribeLinks() const {
+  if (links_.empty()) return {};
+  std::string text = " links=[";
+  for (size_t i = 0; i < links_.size(); ++i) {
+    text += (i ? ", " : "") + std::to_string(links_[i].id) + " " + QuotedCell(links_[i].text);
+    if (links_[i].set) text += " set";
+  }
+  return text + "]";
+}
+
 std::string PanelControl::DescribeGrid() {
   if (gridWidths_.empty() && gridRows_.empty()) return {};
   std::string text = " widths=[";
@@ -50,7 +134,21 @@ std::string PanelControl::DescribeGrid() {
     for (size_t c = 0; c < gridRows_[r].size(); ++c) text += (c ? " " : "") + QuotedCell(gridRows_[r][c]);
     text += ")";
   }
-  return text + "]";
+  text += "]";
+  if (!gridHiddenColumns_.empty()) {
+    text += " hidden-columns=[";
+    for (auto it = gridHiddenColumns_.begin(); it != gridHiddenColumns_.end(); ++it)
+      text += (it == gridHiddenColumns_.begin() ? "" : ", ") + std::to_string(*it);
+    text += "]";
+  }
+  if (gridFlags_[1] && !gridLockedCells_.empty()) {
+    text += " read-only=[";
+    for (auto it = gridLockedCells_.begin(); it != gridLockedCells_.end(); ++it)
+      text += (it == gridLockedCells_.begin() ? "" : ", ") + std::to_string(it->first) + ":" + std::to_string(it->second);
+    text += "]";
+  }
+  if (height_ > 0) text += " height=" + std::to_string(height_);
+  return text;
 }
 
 }  // namespace veltra

@@ -294,9 +294,13 @@ class IPropertyBmpList : public IPropertyControl {
 };
 VTAPI_SMART_PTR(IPropertyBmpList);
 
+// A button of links: each link has an id and a text; activating one sets it until reset.
 class IPropertyLinkButton : public IPropertyControl {
  public:
   VTAPI_INTERFACE_ID(714);
+  virtual bool AddLink(int32_t linkId, const std::wstring& text) = 0;
+  virtual bool IsLinkSet(int32_t linkId) = 0;
+  virtual void SetLinkState(int32_t linkId, bool set) = 0;
 };
 VTAPI_SMART_PTR(IPropertyLinkButton);
 
@@ -320,6 +324,12 @@ class IPropertyEditList : public IPropertyControl {
   virtual int32_t GetSelected() = 0;
   virtual void SetSelected(int32_t index) = 0;
   virtual IPropertyToolBarPtr GetToolBar() = 0;
+  // The item action of the list: with it the user may ask to delete the selected item, which
+  // the host reports as command 2 of the list.
+  virtual void SetItemDeletion(bool allowed) = 0;
+  virtual bool IsItemDeletion() = 0;
+  virtual bool RemoveItem(int32_t index) = 0;
+  virtual void ClearItems() = 0;
 };
 VTAPI_SMART_PTR(IPropertyEditList);
 
@@ -338,6 +348,13 @@ class IPropertyGrid : public IPropertyControl {
   // The row the user chose; -1 when none.
   virtual int32_t GetCurrentRow() = 0;
   virtual void SetCurrentRow(int32_t row) = 0;
+  // Of an editable grid the user types only into the cells marked editable (all by default).
+  virtual void SetCellEditable(int32_t row, int32_t column, bool editable) = 0;
+  virtual bool IsCellEditable(int32_t row, int32_t column) = 0;
+  virtual void SetColumnVisible(int32_t column, bool visible) = 0;
+  // The grid's size setting: its height in the panel.
+  virtual void SetHeight(int32_t height) = 0;
+  virtual void Refresh() = 0;
 };
 VTAPI_SMART_PTR(IPropertyGrid);
 
