@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <cstring>
+
 #include <veltra/SharedLibrary.h>
 
 #include "PropertiesFixture.h"
@@ -88,12 +90,16 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
 
 TEST_F(ExportsTest, TheParameterAndTextModesHandTheDesignationBack) {
   Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;  // version 6, 7040 bytes
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
   for (const int32_t comm : {2, 3}) {
     host().ClearMessages();
-    data_ = {1, 2, 3};
+    data_.assign(recordBytes, recordBytes + sizeof record);
     params_ = L"<CommonParam SeamNumber=\"2\"/>";
     EXPECT_EQ(RunCommand(comm, version_, data_, params_), 1) << comm;
     EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn)) << comm;
+    EXPECT_NE(std::memcmp(data_.data(), recordBytes, sizeof record), 0) << comm;
     EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos) << comm;
     EXPECT_TRUE(host().Messages().empty()) << comm;
     ExpectNothingLeft();
