@@ -1,6 +1,11 @@
 // The 3D seam sizes of command 200 in a part: the grid of tab 30157 built from the designation's
 // size variables or from generic names, the values the user types into it (scripted on the
 // host's grid, then handed to the control as the panel handler does) and what they change.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
 #include "WeldSymbolsFixture.h"
 
 namespace seamline::test {
@@ -166,6 +171,34 @@ TEST_F(WeldSymbolsSize3DTest, SizesComeFromTheVariablesOfTheText) {
   EXPECT_DOUBLE_EQ(Data().dPartThickness, 10);
   EXPECT_DOUBLE_EQ(Data().dSeamHeigh3D, 10.5);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"k", L"k", L"g", L"k2", L"k2", L"s", L"s1", L"t", L"n"}));
+}
+
+TEST_F(WeldSymbolsSize3DTest, TheInformationBoxTellsWhereTheSizesComeFrom) {
+  PrepareStandard(L"k", L"4");
+  vtapi::IPropertyLinkButtonPtr link = Command().m_propTabs->GetItem(0)->GetControls()->Find(31590);
+  link->SetLinkState(31619, true);
+  QString caption;
+  QString text;
+  QTimer::singleShot(0, [&caption, &text]() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (!box || !box->isVisible()) continue;
+      caption = box->windowTitle();
+      text = box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  Sizes().DialogInfoRazm3D();
+  EXPECT_FALSE(link->IsLinkSet(31619));
+  EXPECT_TRUE(caption.endsWith(QString::fromStdWString(Text(32233)))) << caption.toStdString();
+  const std::wstring expected = fmt::format(fmt::runtime(Text(31596)), L"", 4.0, Text(31600));
+  EXPECT_EQ(text.trimmed(), QString::fromStdWString(expected).trimmed());  // the box adds a line break
+
+  // ISO designations have no such information.
+  Tab().lIndexTypeObozn = 4;
+  Sizes().DialogInfoRazm3D();
+  ASSERT_FALSE(host().Messages().empty());
+  EXPECT_EQ(host().Messages().back().text, Text(30011));
 }
 
 TEST_F(WeldSymbolsSize3DTest, TextsOfNamesAndSizeTypes) {
