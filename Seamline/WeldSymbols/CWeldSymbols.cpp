@@ -17,6 +17,8 @@ namespace {
 
 constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kErrorNoWeldDesignations = 31043;
+constexpr int32_t kStatusParamCancelled = -1;
+constexpr int32_t kStatusTextsCancelled = -2;
 constexpr uint32_t kCommandLengthAndMass = 204;
 constexpr int32_t kIntellectSwitch = 31049;
 constexpr int32_t kHostEditTT2D = 10207;
@@ -116,7 +118,16 @@ bool CWeldSymbols::ExecuteCommand() {
 // information of a command not built yet and succeed.
 bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
   switch (id) {
-    case 196: case 199: case 201: case 215: case 216: case 218: case 219:
+    case 196:
+      TakeParamsByWeldingXML(false);
+      return RunWeldSetText3D() || g_CSeamline->SetLibError(kStatusTextsCancelled, L"CWeldSymbols::RunWeldSetText3D");
+    case 199:
+      TakeParamsByWeldingXML(false);
+      return RunWeldSetParam(false) || g_CSeamline->SetLibError(kStatusParamCancelled, L"CWeldSymbols::RunWeldSetParam");
+    case 218:
+      SetTextObznTabWeldParam();
+      return true;
+    case 201: case 215: case 216: case 219:
       ShowCommandNotBuilt();
       return true;
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;

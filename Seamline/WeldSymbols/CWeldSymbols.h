@@ -23,6 +23,8 @@
 #include "SLPropCtrlLeaderParams.h"
 #include "SLPropCtrlMassLength.h"
 #include "SLPropCtrlMaterial.h"
+#include "SLPropCtrlRazm3D.h"
+#include "SLPropCtrlWeldLast.h"
 #include "SLPropCtrlNumAndSumm.h"
 #include "SLPropCtrlSelectWeldLib.h"
 #include "SLPropCtrlSlideBox.h"
@@ -221,7 +223,28 @@ class CWeldSymbols : public CBaseProcess {
   SLPropCtrlMassLength& GetCtrlMassLength() { return ctrlMassLength_; }
   SLPropCtrlMaterial& GetCtrlMaterial() { return ctrlMaterial_; }
   SLPropCtrlLeaderParams& GetCtrlLeaderParams() { return ctrlLeaderParams_; }
+  SLPropCtrlRazm3D& GetCtrlRazm3D() { return ctrlRazm3D_; }
   bool IsModeEditXML3D() const { return m_bModeEditXML3D; }
+
+  // -- the modes of one dialog or one pass (CWeldSymbolsDialogModes.cpp)
+  bool RunWeldSetText3D();
+  bool RunWeldSetParam(bool bSet2D);
+  void SetTextObznTabWeldParam();
+  void SetTextTableSeamsInProperties(void* pvInParam, void* pvInOutParam,
+                                     const vtapi::IVeltraAPIObjectPtr& object) override;
+
+  // -- the last designations of a kind (CWeldSymbolsLastDesignations.cpp)
+  // "WeldList-{kind}_{index}.cfg"
+  static std::wstring LastDesignationFileName(int32_t kind, int32_t index);
+  bool SaveDataParamCreateWeld(int32_t iTypeObozn);
+  std::wstring InitParamOboznListLast(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec, bool bInit);
+  // Whether the record slot of the kind holds a designation the record holder reads.
+  static bool IsLastDesignationReadable(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec);
+  SLPropCtrlWeldLast& GetCtrlWeldLast() { return ctrlWeldLast_; }
+
+  // -- the 3D seam sizes (CWeldSymbolsSize3D.cpp)
+  void SetSizeParamSeam3D(ParamTipVariable* pstPTV, const wchar_t* pwssSvz);
+  void SetSeamSizeAndUpdatePropCtrl(int32_t iTypeObozn);
 
   // -- the services for the 3D library (CWeldSymbolsServices3D.cpp): each works on the call-in
   // data of the application object and writes the record bytes and the XML back
@@ -306,6 +329,7 @@ class CWeldSymbols : public CBaseProcess {
   bool IsDesignationNameHidden();
   // -- the services for the 3D library (CWeldSymbolsServices3D.cpp)
   bool HasCallInData(const wchar_t* function);
+  bool ReturnDesignation3D();
   bool LoadRecordForTexts();
   void AddToLastDesignations();
 
@@ -364,6 +388,8 @@ class CWeldSymbols : public CBaseProcess {
   SLPropCtrlLeaderParams ctrlLeaderParams_;
   SLPropCtrlInsert ctrlInsert_;
   SLPropCtrlSlideBox ctrlSlideBox_;
+  SLPropCtrlRazm3D ctrlRazm3D_;
+  SLPropCtrlWeldLast ctrlWeldLast_;
   // The text part of the settings file as last read: the records the text models are
   // filled from and written into (standard, non-standard, identical seams, ISO).
   ParamMacroObozn arrParText_[4] = {};

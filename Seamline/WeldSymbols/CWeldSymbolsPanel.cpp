@@ -27,6 +27,7 @@ constexpr int32_t kNumberBeforeControlBit = 0x400000;  // lParCom1 bit 22
 constexpr int32_t kNoSimplifiedCountBit = 0x40000;    // lParCom1 bit 18
 constexpr int32_t kIntellectOnBit = static_cast<int32_t>(0x80000000u);  // lParCom1 bit 31
 constexpr int32_t kStepEdit = 5;
+constexpr int32_t kLastDesignationsBit = 0x800;        // lParCom1 bit 11
 constexpr int kFromTemplate = 6;
 
 bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
@@ -121,7 +122,9 @@ bool CWeldSymbols::CreateTabWeld() {
   SetOboznTextControl();
   UpdateMenuTextWidthFactor();
   if (!ctrlWidthFactor_.CreatePropCtrlWidthFactor(this)) return false;
-  // The last-designations list and the 3D seam sizes join the tab here.
+  if (g_CSeamline->IsParCom1(kLastDesignationsBit) && !ctrlWeldLast_.CreatePropCtrlWeldLast(this)) return false;
+  if (!ctrlRazm3D_.CreatePropCtrlRazm3D(this)) return false;
+  SetSeamSizeAndUpdatePropCtrl(GetTypeOboznWeld());
   if (!CreateTabPropertiesGroup() || !CreateTabPlacementControls()) return false;
   UpdateContrlTypeWeld();
   return true;
@@ -147,6 +150,7 @@ void CWeldSymbols::UpdateContrlTypeWeld() {
   ctrlSymbolText_.UpdateEnableCheckedNoStSp(templateKind, iNumHov_);
   ctrlWidthFactor_.VisibleAndEnablePropCtrlWidthFactor();
   ctrlMassLength_.VisibleCalculationMass(kind, templateKind);
+  ctrlWeldLast_.VisibleOboznList(kind, templateKind);
   const bool drawing = g_CSeamline && g_CSeamline->IsDrawing();
   if (!IsInterface(32)) {
     ctrlInsert_.SetControlVisible(kReferenceButton, ((kind >= 0 && kind <= 5) && drawing) || templateChosen);

@@ -37,8 +37,6 @@ bool IsCallInXmlReadable() {
   return xml && !xml->empty() && editor.Read(*xml);
 }
 
-std::wstring LastDesignationFile(int32_t kind, int32_t index) { return fmt::format(L"WeldList-{}_{}.cfg", kind, index); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- the services
@@ -154,38 +152,25 @@ void CWeldSymbols::UpdateTextOnUnderShelfCountAndNumHovUpDown(CTextDopZnSvHov* t
 
 // ---------------------------------------------------------------- last designations
 
-// The designation goes to the top of its kind's last designations: the stored entries move one
-// index down (the eleventh is kept as the one that no longer shows) and entry 0 is written.
+// The designation goes to the top of its kind's last designations: with the panel's list the
+// list does it; otherwise the stored entries move one index down (the eleventh is kept as the
+// one that no longer shows) and entry 0 is written.
 void CWeldSymbols::AddToLastDesignations() {
+  if (ctrlWeldLast_.IsCreatePropCtrl()) return ctrlWeldLast_.AddObSvHovList();
   const int32_t kind = GetTypeOboznWeld();
   if (kind != 0 && kind != 1) return;
-  auto record = std::make_unique<ParamFunkcLibOboznWeld>();
-  CDataMacro holder(nullptr, 0, &iSummHov_, &iNumHov_, nullptr);
-  ParamMacroObozn& designation = *holder.GetParData();
-  designation.lTypeObozn = kind;
-  if (kind == 0) holder.SetParamStdHov(&textSt_);
-  if (kind == 1) holder.SetParamNoStdHov(&textNoSt_);
-  designation.lParamDopAll &= ~0x1f0;
-  designation.lParamAll &= ~0x30000;
-  designation.iMassMethod = stDataPhysical_.iMassMethod;
-  designation.dSeamDensity = stDataPhysical_.dSeamDensity;
-  designation.dMaterialDensity = stDataPhysical_.dMaterialDensity;
-  designation.dSection = stDataPhysical_.dSection;
-  designation.dMassPerMeterOfSeam = stDataPhysical_.dMassPerMeterOfSeam;
-  designation.ulVersionAndSizeDate = kParamMacroOboznSize | static_cast<uint32_t>(kParamMacroOboznVersion) << 24;
-  (kind == 0 ? record->stParSt : record->stParNoSt) = designation;
   int32_t stored = 0;
-  while (stored < kMaxLastDesignations && std::filesystem::exists(GetPathLibConfigFile(LastDesignationFile(kind, stored).c_str())))
+  while (stored < kMaxLastDesignations &&
+         std::filesystem::exists(GetPathLibConfigFile(LastDesignationFileName(kind, stored).c_str())))
     ++stored;
   for (int32_t index = stored - 1; index >= 0; --index) {
     std::error_code error;
-    std::filesystem::rename(GetPathLibConfigFile(LastDesignationFile(kind, index).c_str()),
-                            GetPathLibConfigFile(LastDesignationFile(kind, index + 1).c_str()), error);
+    std::filesystem::rename(GetPathLibConfigFile(LastDesignationFileName(kind, index).c_str()),
+                            GetPathLibConfigFile(LastDesignationFileName(kind, index + 1).c_str()), error);
     if (error) {
       LibMessage(30933, vtapi::vtMessageWarning, true);
       return;
     }
   }
-  if (!SaveLoadParamCommLibFileConfig(record.get(), sizeof *record, true, 2, LastDesignationFile(kind, 0).c_str()))
-    LibMessage(30933, vtapi::vtMessageWarning, true);
+  if (!SaveDataParamCreateWeld(kind)) LibMessage(30933, vtapi::vtMessageWarning, true);
 }

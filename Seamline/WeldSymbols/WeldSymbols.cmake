@@ -18,4 +18,7 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsXml3D.cpp
   WeldSymbols/CWeldSymbolsXmlProperties.cpp
   WeldSymbols/CWeldSymbolsServices3D.cpp
+  WeldSymbols/CWeldSymbolsSize3D.cpp
+  WeldSymbols/CWeldSymbolsLastDesignations.cpp
+  WeldSymbols/CWeldSymbolsDialogModes.cpp
 )

@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <cstring>
+
 #include <veltra/SharedLibrary.h>
 
 #include "PropertiesFixture.h"
@@ -67,7 +69,7 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
     int32_t comm;
     uint32_t commandId;
   };
-  for (const Case& c : {Case{1, 200}, Case{2, 199}, Case{3, 196}}) {
+  for (const Case& c : {Case{1, 200}}) {
     host().ClearMessages();
     g_CSeamline->SetWeldTypeFilter(2);
     EXPECT_EQ(RunCommand(c.comm, version_, data_, params_), 0);  // the designation command is not built yet
@@ -83,6 +85,31 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
   EXPECT_NE(MessageTexts()[0].find(L"InitParamCommand::CDataMacro::LoadParamByVector"), std::wstring::npos);
   EXPECT_EQ(UpdateTexts(version_, data_, params_), 0);
   ExpectHandOverUntouched();
+  ExpectNothingLeft();
+}
+
+TEST_F(ExportsTest, TheParameterAndTextModesHandTheDesignationBack) {
+  Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;  // version 6, 7040 bytes
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+  for (const int32_t comm : {2, 3}) {
+    host().ClearMessages();
+    data_.assign(recordBytes, recordBytes + sizeof record);
+    params_ = L"<CommonParam SeamNumber=\"2\"/>";
+    EXPECT_EQ(RunCommand(comm, version_, data_, params_), 1) << comm;
+    EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn)) << comm;
+    EXPECT_NE(std::memcmp(data_.data(), recordBytes, sizeof record), 0) << comm;
+    EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos) << comm;
+    EXPECT_TRUE(host().Messages().empty()) << comm;
+    ExpectNothingLeft();
+  }
+  // Setting parameters needs the record bytes: without them the error is shown once.
+  data_.clear();
+  EXPECT_EQ(RunCommand(2, version_, data_, params_), 0);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_NE(MessageTexts()[0].find(L"CWeldSymbols::RunWeldSetParam"), std::wstring::npos);
+  EXPECT_TRUE(data_.empty());
   ExpectNothingLeft();
 }
 

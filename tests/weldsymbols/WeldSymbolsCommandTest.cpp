@@ -25,7 +25,7 @@ TEST_F(WeldSymbolsCommandTest, ApplicationObjectPointsToTheCommandWhileItLives) 
 
 TEST_F(WeldSymbolsCommandTest, ModesNotBuiltYetShowTheInformationAndEndTheCommand) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const uint32_t id : {201u, 215u, 216u, 218u, 219u}) {
+  for (const uint32_t id : {201u, 215u, 216u, 219u}) {
     host().ClearMessages();
     Run(id);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNotBuilt}) << id;
@@ -47,13 +47,16 @@ TEST_F(WeldSymbolsCommandTest, AnIdTheCommandDoesNotServeRecords30025ShownAfterT
   EXPECT_NE(host().Messages()[0].text.find(L"CWeldSymbols::ExecuteCommand\""), std::wstring::npos);
 }
 
-TEST_F(WeldSymbolsCommandTest, CallInModesAreServedAsCommandsNotBuiltYet) {
+TEST_F(WeldSymbolsCommandTest, CallInModesWithoutTheirDataRecordTheirErrors) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   for (const uint32_t id : {196u, 199u}) {
     host().ClearMessages();
     ASSERT_TRUE(Prepare(id)) << id;
-    EXPECT_TRUE(Command().ExecuteCommandLib()) << id;
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNotBuilt}) << id;
+    Command().ExecuteCommandLib();
+    EXPECT_TRUE(host().Messages().empty()) << id;
+    EXPECT_EQ(g_CSeamline->GetLibError(), 30025) << id;
+    EXPECT_EQ(g_CSeamline->GetLibErrorFunction(),
+              id == 196 ? L"CWeldSymbols::RunWeldSetText::IsData3D" : L"CWeldSymbols::RunWeldSetParam::IsData3D");
   }
 }
 

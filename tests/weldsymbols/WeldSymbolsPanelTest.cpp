@@ -81,7 +81,7 @@ TEST_F(WeldSymbolsPanelTest, NewDrawingDesignationBuildsTheTabInOrder) {
   EXPECT_EQ(Command().m_propTabs->GetItem(0)->GetCaption(), Text(30157));
   const std::vector<int32_t> expected = {
       31049, 31133, kSeparator, 30161, kSeparator, 30203, 30200, kSeparator, 30206, 30209, 30219, 31631, 31632,
-      30173, 30195, 30962, 30169, 30174, kSeparator, 30688, 30789, 30813, 30816, 30820, 30823, kGroupEnd, kGroupEnd,
+      kSeparator, 30929, 30173, 30195, 30962, 30169, 30174, kSeparator, 30688, 30789, 30813, 30816, 30820, 30823, kGroupEnd, kGroupEnd,
       kSeparator, 30559, 30171, 30187, kSeparator, 30184, kGroupEnd, 30228, 30226, 30229, kSeparator, 30234,
       kGroupEnd, kSeparator, 30915};
   EXPECT_EQ(TabIds(), expected);

@@ -328,6 +328,14 @@ int32_t PanelControl::AddItem(const std::wstring& text) {
   return GetItemCount() - 1;
 }
 
+bool PanelControl::RemoveItem(int32_t index) {
+  if (index < 0 || index >= GetItemCount()) return false;
+  items_.erase(items_.begin() + index);
+  if (current_ == index) current_ = -1;
+  if (current_ > index) --current_;
+  return true;
+}
+
 void PanelControl::SetItemFontName(int32_t index, const std::wstring& fontName) {
   if (index >= 0 && index < GetItemCount()) items_[static_cast<size_t>(index)].font = fontName;
 }
@@ -377,6 +385,7 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
   }
   if (kind_ == vtapi::vtControlGrid && ParseInt(value, number)) return SelectLineFromUser(number, false);
   if (kind_ == vtapi::vtControlGrid) return SetGridCellFromUser(value);
+  if (kind_ == vtapi::vtControlLinkButton) return SetLinkFromUser(value);
   if (kind_ == vtapi::vtControlTwinSwitcher && ParseInt(value, number) && (number == 1 || number == 2)) {
     position_ = static_cast<vtapi::vtTwinSwitcherValueEnum>(number);
     return true;
@@ -437,11 +446,13 @@ std::string PanelControl::Describe() {
   if (kind_ == vtControlEditList) {
     static const char* const kFlags[] = {" marks", " multi", " sorted", " editable"};
     for (size_t i = 0; i < 4; ++i) text += editListFlags_[i] ? kFlags[i] : "";
+    if (itemDeletion_) text += " deletion";
     if (toolBar_) text += " tool-bar:" + DescribeButtons("", PanelControl::From(toolBar_)->buttons_);
     if (pickingLook_) text += " picking";
   }
   if (kind_ == vtControlAggregateTriple) text += DescribeRow();
   if (kind_ == vtControlGrid) text += std::string(gridFlags_[0] ? " header" : "") + (gridFlags_[1] ? " editable" : "") + DescribeGrid();
+  if (kind_ == vtControlLinkButton) text += DescribeLinks();
   if (kind_ == vtControlColor) text += DescribeColor();
   if (kind_ == vtControlLineStyle) text += " curve-style=" + std::to_string(curveStyle_);
   text += DescribeButtons("button ", buttons_) + DescribeButtons("side ", additionButtons_);

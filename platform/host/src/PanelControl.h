@@ -2,7 +2,9 @@
 // One control of a property panel. A single object keeps the state of every kind; it answers
 // only to the interface of its kind (and to IPropertyControl), so a library sees a list as a
 // list and never as an edit.
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Application.h"
@@ -156,6 +158,9 @@ class PanelControl final
   int32_t GetSelected() override { return current_; }
   void SetSelected(int32_t index) override;
   vtapi::IPropertyToolBarPtr GetToolBar() override;
+  void SetItemDeletion(bool allowed) override { itemDeletion_ = allowed; }
+  bool IsItemDeletion() override { return itemDeletion_; }
+  bool RemoveItem(int32_t index) override;
 
   // IPropertyCheckBox, IPropertyTwinSwitcher, IPropertyPreviewText, IPropertyGroupBegin
   bool IsChecked() override { return checked_; }
@@ -184,6 +189,12 @@ class PanelControl final
   void SetCurrentColumn(int32_t column) override;
   void SetCellReadOnly(int32_t row, int32_t column, bool readOnly) override;
   bool IsCellReadOnly(int32_t row, int32_t column) override;
+  void SetColumnVisible(int32_t column, bool visible) override;
+
+  // IPropertyLinkButton
+  bool AddLink(int32_t linkId, const std::wstring& text) override;
+  bool IsLinkSet(int32_t linkId) override;
+  void SetLinkState(int32_t linkId, bool set) override;
   void SetHeight(int32_t height) override { height_ = height; }
   void SetShowScrollBars(bool show) override { scrollBars_ = show; }
   void Update() override { ++refreshes_; }
@@ -235,6 +246,8 @@ class PanelControl final
   std::string DescribeValue();
   std::string DescribeItems();
   std::string DescribeGrid();
+  bool SetLinkFromUser(const std::wstring& value);
+  std::string DescribeLinks() const;
   std::string DescribeMenu();
   bool SetGridCellFromUser(const std::wstring& value);
   bool IsLine(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(items_.size()); }
@@ -272,6 +285,7 @@ class PanelControl final
   int32_t current_ = -1;
   bool allowTyped_ = false;
   bool editListFlags_[4] = {true, true, true, true};
+  bool itemDeletion_ = false;
   bool gridFlags_[2] = {true, true};
   std::vector<int32_t> gridWidths_;
   std::vector<std::vector<GridCell>> gridRows_;
@@ -282,6 +296,13 @@ class PanelControl final
   bool pickingLook_ = false;
   std::vector<vtapi::IPropertyControlPtr> row_;
   bool inRow_ = false;
+  std::set<int32_t> gridHiddenColumns_;
+  struct PanelLink {
+    int32_t id = 0;
+    std::wstring text;
+    bool set = false;
+  };
+  std::vector<PanelLink> links_;
   vtapi::IPropertyToolBarPtr toolBar_;
   bool checked_ = false;
   vtapi::vtCheckBoxVisualStyleEnum style_ = vtapi::vtCheckBoxDefault;

@@ -14,6 +14,12 @@ namespace {
 
 std::string QuotedCell(const std::wstring& text) { return "\"" + ToUtf8(text) + "\""; }
 
+bool ParseInt(const std::wstring& text, int32_t& value) {
+  const std::string utf8 = ToUtf8(text);
+  const auto result = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+  return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
+}
+
 }  // namespace
 
 void PanelControl::SetColumnCount(int32_t count) {
@@ -54,7 +60,8 @@ void PanelControl::SetCellReadOnly(int32_t row, int32_t column, bool readOnly) {
 
 bool PanelControl::IsCellReadOnly(int32_t row, int32_t column) {
   if (row < 0 || row >= GetRowCount() || column < 0 || column >= static_cast<int32_t>(gridWidths_.size())) return true;
-  return !gridFlags_[1] || gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)].readOnly;
+  return !gridFlags_[1] || gridHiddenColumns_.contains(column) ||
+         gridRows_[static_cast<size_t>(row)][static_cast<size_t>(column)].readOnly;
 }
 
 bool PanelControl::SetGridCellFromUser(const std::wstring& value) {
@@ -69,6 +76,52 @@ bool PanelControl::SetGridCellFromUser(const std::wstring& value) {
   gridCurrentColumn_ = column;
   SetCellText(row, column, text);
   return true;
+}
+
+void PanelControl::SetColumnVisible(int32_t column, bool visible) {
+  if (visible) {
+    gridHiddenColumns_.erase(column);
+  } else {
+    gridHiddenColumns_.insert(column);
+  }
+}
+
+bool PanelControl::AddLink(int32_t linkId, const std::wstring& text) {
+  for (const PanelLink& link : links_)
+    if (link.id == linkId) return false;
+  links_.push_back({linkId, text, false});
+  return true;
+}
+
+bool PanelControl::IsLinkSet(int32_t linkId) {
+  return std::ranges::any_of(links_, [linkId](const PanelLink& link) { return link.id == linkId && link.set; });
+}
+
+void PanelControl::SetLinkState(int32_t linkId, bool set) {
+  for (PanelLink& link : links_)
+    if (link.id == linkId) link.set = set;
+}
+
+// The user activates a link by its id.
+bool PanelControl::SetLinkFromUser(const std::wstring& value) {
+  int32_t linkId = 0;
+  if (!ParseInt(value, linkId)) return false;
+  for (PanelLink& link : links_) {
+    if (link.id != linkId) continue;
+    link.set = true;
+    return true;
+  }
+  return false;
+}
+
+std::string PanelControl::DescribeLinks() const {
+  if (links_.empty()) return {};
+  std::string text = " links=[";
+  for (size_t i = 0; i < links_.size(); ++i) {
+    text += (i ? ", " : "") + std::to_string(links_[i].id) + " " + QuotedCell(links_[i].text);
+    if (links_[i].set) text += " set";
+  }
+  return text + "]";
 }
 
 std::string PanelControl::DescribeGrid() {
@@ -89,7 +142,15 @@ std::string PanelControl::DescribeGrid() {
     }
     text += ")";
   }
-  return text + "]";
+  text += "]";
+  if (!gridHiddenColumns_.empty()) {
+    text += " hidden-columns=[";
+    for (auto it = gridHiddenColumns_.begin(); it != gridHiddenColumns_.end(); ++it)
+      text += (it == gridHiddenColumns_.begin() ? "" : ", ") + std::to_string(*it);
+    text += "]";
+  }
+  if (height_ > 0) text += " height=" + std::to_string(height_);
+  return text;
 }
 
 }  // namespace veltra

@@ -7,6 +7,8 @@ namespace veltra {
 
 namespace {
 
+constexpr int32_t kEditListDelete = 2;  // the command an edit list reports for deleting its item
+
 // Every line two spaces in, without the last line break.
 std::string Indented(const std::string& text) {
   std::string result;
@@ -338,7 +340,15 @@ void Process::PlayOnControl(Application& app, const ProcessEvent& event, Process
       }
       panel.changeControlValue.Call(control);
       break;
-    case Kind::ControlCommand: panel.controlCommand.Call(control, event.buttonId); break;
+    case Kind::ControlCommand:
+      // An edit list asks for the deletion of its item only when it offers that action.
+      if (found->GetControlType() == vtapi::vtControlEditList && event.buttonId == kEditListDelete &&
+          (!found->IsItemDeletion() || found->GetSelected() < 0)) {
+        app.transcript.push_back("  [panel] list " + std::to_string(event.id) + " deletes nothing");
+        return;
+      }
+      panel.controlCommand.Call(control, event.buttonId);
+      break;
     case Kind::SelectItem:
       if (!found->SelectLineFromUser(event.buttonId, event.value == L"add")) {
         app.transcript.push_back("  [panel] control " + std::to_string(event.id) + " has no line " +

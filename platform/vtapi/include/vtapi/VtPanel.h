@@ -308,9 +308,13 @@ class IPropertyBmpList : public IPropertyControl {
 };
 VTAPI_SMART_PTR(IPropertyBmpList);
 
+// A button of links: each link has an id and a text; activating one sets it until reset.
 class IPropertyLinkButton : public IPropertyControl {
  public:
   VTAPI_INTERFACE_ID(714);
+  virtual bool AddLink(int32_t linkId, const std::wstring& text) = 0;
+  virtual bool IsLinkSet(int32_t linkId) = 0;
+  virtual void SetLinkState(int32_t linkId, bool set) = 0;
 };
 VTAPI_SMART_PTR(IPropertyLinkButton);
 
@@ -350,6 +354,11 @@ class IPropertyEditList : public IPropertyControl {
   virtual void SetPickingField(bool picking) = 0;
   virtual void SetPickingLook(bool picking) = 0;
   virtual bool IsPickingLook() = 0;
+  // The item action of the list: with it the user may ask to delete the selected item, which
+  // the host reports as command 2 of the list.
+  virtual void SetItemDeletion(bool allowed) = 0;
+  virtual bool IsItemDeletion() = 0;
+  virtual bool RemoveItem(int32_t index) = 0;
 };
 VTAPI_SMART_PTR(IPropertyEditList);
 
@@ -374,6 +383,10 @@ class IPropertyGrid : public IPropertyControl {
   // A read-only cell refuses the user's edits (the cells of an uneditable grid all do).
   virtual void SetCellReadOnly(int32_t row, int32_t column, bool readOnly) = 0;
   virtual bool IsCellReadOnly(int32_t row, int32_t column) = 0;
+  virtual void SetColumnVisible(int32_t column, bool visible) = 0;
+  // The grid's size setting: its height in the panel.
+  virtual void SetHeight(int32_t height) = 0;
+  virtual void Refresh() = 0;
 };
 VTAPI_SMART_PTR(IPropertyGrid);
 

@@ -1,0 +1,88 @@
+// The modes of one dialog or one pass: the designation of a 3D seam edited for the 3D library
+// (196), its joint chosen (199), and the seam-table texts of all designations (218).
+#include "CDataMacro.h"
+#include "CSeamline.h"
+#include "SLCommandObjects.h"
+#include "CWeldSymbols.h"
+#include "SLHelpers.h"
+#include "WeldGenFunction.h"
+
+namespace {
+
+constexpr int32_t kErrorLibraryStep = 30025;
+constexpr int32_t kNoWeldDesignations = 30474;
+
+bool IsModel() { return g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
+
+// The part or assembly the host shows is the one the library works on.
+bool IsActiveModel() {
+  if (!g_VeltraApp) return false;
+  vtapi::IVeltraDocumentPtr active = g_VeltraApp->GetActiveDocument();
+  vtapi::IVeltraDocumentPtr model = g_CSeamline->Get3Doc();
+  return active && model && vtapi::IsSameObject(active, model);
+}
+
+}  // namespace
+
+// The designation's texts and, through them, its 3D sizes go back to the caller's buffers.
+bool CWeldSymbols::ReturnDesignation3D() {
+  if (!CreateLeader3D()) return false;
+  SetTextOboznahenie(true, true);
+  return FillDesignationParam();
+}
+
+bool CWeldSymbols::RunWeldSetText3D() {
+  const int32_t kind = GetTypeOboznWeld();
+  if (kind < 0 || kind > 3) return false;
+  // The designation dialogs of the four kinds open here once they are part of the library;
+  // until then the designation is handed back as it came.
+  if (kind == 0 || kind == 1) SetSeamSizeAndUpdatePropCtrl(kind);
+  if ((textSt_.m_iTypeSvz & 1) != 0) stDataPhysical_.dSection = GetZnParam(textSt_.m_ssSvz3, false);
+  if (IsModel() && g_CSeamline->IsData3D()) return ReturnDesignation3D();
+  g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::RunWeldSetText::IsData3D");
+  return true;
+}
+
+bool CWeldSymbols::RunWeldSetParam(bool bSet2D) {
+  // The joint selection dialog opens here once it is part of the library; until then the
+  // joint stays as chosen.
+  SetSeamSizeAndUpdatePropCtrl(0);
+  if (bSet2D) {
+    CalculateLengthAndMassMaterialSeam(true);
+    SetTextOboznahenie(true, true);
+    return true;
+  }
+  if (!IsModel() || !g_CSeamline->IsData3D()) {
+    g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::RunWeldSetParam::IsData3D");
+    return true;
+  }
+  if (!IsActiveModel() || g_CSeamline->GetData3D()->empty() || g_CSeamline->GetParam3D()->empty())
+    return g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::RunWeldSetParam");
+  GetStrLenMassaWeld(false, true);
+  return ReturnDesignation3D();
+}
+
+// The seam-table texts are written by the table command's rewrite; this pass tells whether the
+// drawing has weld designations for it.
+void CWeldSymbols::SetTextObznTabWeldParam() {
+  if (IsModel()) {
+    LibMessage(L"Функционал команды временно недоступен!", vtapi::vtMessageInformation, true);
+    return;
+  }
+  bool noWeldDesignation = true;
+  LoadParamAllObozn(slSetTextTableSeamsInParam, nullptr, &noWeldDesignation, this);
+  if (!noWeldDesignation) {
+    ShowCommandNotBuilt();
+    return;
+  }
+  LibMessage(kNoWeldDesignations, vtapi::vtMessageWarning, false);
+}
+
+void CWeldSymbols::SetTextTableSeamsInProperties(void* /*pvInParam*/, void* pvInOutParam,
+                                                 const vtapi::IVeltraAPIObjectPtr& object) {
+  vtapi::IMacroObjectPtr macro = object;
+  CDataMacro data;
+  if (!pvInOutParam || !macro) return;
+  const int32_t kind = data.LoadMacroObozn2D(macro);
+  if (kind >= 0 && kind <= 6) *static_cast<bool*>(pvInOutParam) = false;
+}

@@ -1,0 +1,116 @@
+// The modes of command 200's object that serve the 3D library (196 edits the texts of a 3D
+// seam's designation, 199 sets its parameters) and the seam-table texts of all designations
+// (218), run through the dispatcher with and without the 3D library's call-in data.
+#include "WeldSymbolsFixture.h"
+
+namespace seamline::test {
+namespace {
+
+class WeldSymbolsDialogModesTest : public WeldSymbolsTest {
+ protected:
+  std::vector<std::wstring> MessageTexts() {
+    std::vector<std::wstring> texts;
+    for (const veltra::ShownMessage& message : host().Messages()) texts.push_back(message.text);
+    return texts;
+  }
+  bool Shown(const std::wstring& part) {
+    return std::ranges::any_of(MessageTexts(), [&part](const std::wstring& text) { return text.find(part) != std::wstring::npos; });
+  }
+  // Runs a mode as the 3D library's call does: with its buffers handed over for the call.
+  void RunWithCallIn(uint32_t id) {
+    g_CSeamline->SetData3D(&version_, &data_, &params_);
+    RunHandOver(id);
+    g_CSeamline->ClearParam3D();
+  }
+  // The mode through the dispatcher's hand-over; the error is shown after it.
+  bool RunHandOver(uint32_t id) {
+    g_CSeamline->SetCommandId(id);
+    g_CSeamline->ResetLibError();
+    g_CSeamline->InitParamSeamline();
+    const bool done = g_CSeamline->ExecuteCommandWeldSymbols();
+    g_CSeamline->MessageLibError();
+    return done;
+  }
+  static std::vector<uint8_t> RecordBytes() {
+    const ParamMacroObozn record = DesignationRecord(0);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    return {bytes, bytes + sizeof record};
+  }
+  int32_t version_ = 6;
+  std::vector<uint8_t> data_;
+  std::wstring params_ = L"<CommonParam SeamNumber=\"2\"/>";
+};
+
+TEST_F(WeldSymbolsDialogModesTest, WithoutCallInDataBothModesRecordTheirErrors) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  struct Case {
+    uint32_t id;
+    const wchar_t* function;
+  };
+  for (const Case& c : {Case{196, L"CWeldSymbols::RunWeldSetText::IsData3D"},
+                        Case{199, L"CWeldSymbols::RunWeldSetParam::IsData3D"}}) {
+    host().ClearMessages();
+    RunHandOver(c.id);
+    EXPECT_TRUE(Shown(c.function)) << c.id << " " << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+    EXPECT_EQ(MessageTexts().size(), 1u) << c.id;
+  }
+}
+
+TEST_F(WeldSymbolsDialogModesTest, AnIsoDesignationHasNoTextsToEditAndEndsSilently) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  ASSERT_TRUE(Prepare(196));
+  for (const int32_t kind : {4, 5}) {
+    Tab().lIndexTypeObozn = kind;
+    EXPECT_FALSE(Command().RunWeldSetText3D()) << kind;
+  }
+  EXPECT_TRUE(host().Messages().empty());
+  EXPECT_EQ(g_CSeamline->GetLibError(), 0);
+}
+
+TEST_F(WeldSymbolsDialogModesTest, SettingParametersNeedsTheBytesAndTheXml) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  struct Case {
+    std::vector<uint8_t> bytes;
+    std::wstring xml;
+  };
+  for (const Case& c : {Case{{}, L"<CommonParam SeamNumber=\"2\"/>"}, Case{RecordBytes(), L""}}) {
+    host().ClearMessages();
+    data_ = c.bytes;
+    params_ = c.xml;
+    RunWithCallIn(199);
+    EXPECT_TRUE(Shown(L"CWeldSymbols::RunWeldSetParam")) << c.bytes.size();
+    EXPECT_FALSE(Shown(L"IsData3D")) << c.bytes.size();
+    EXPECT_EQ(data_, c.bytes);
+  }
+}
+
+TEST_F(WeldSymbolsDialogModesTest, BothModesHandTheDesignationBack) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  for (const uint32_t id : {196u, 199u}) {
+    host().ClearMessages();
+    data_ = RecordBytes();
+    params_ = L"<CommonParam SeamNumber=\"2\"/>";
+    RunWithCallIn(id);
+    EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn)) << id;
+    EXPECT_NE(data_, RecordBytes()) << id;
+    EXPECT_NE(params_, L"<CommonParam SeamNumber=\"2\"/>") << id;
+    EXPECT_TRUE(host().Messages().empty()) << id << " " << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+  }
+}
+
+TEST_F(WeldSymbolsDialogModesTest, SeamTableTextsAreForDrawingsWithDesignations) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  Run(218);
+  ASSERT_EQ(MessageTexts(), std::vector<std::wstring>{Text(30474)});
+  EXPECT_EQ(host().Messages()[0].type, vtapi::vtMessageWarning);
+  EXPECT_FALSE(host().Messages()[0].modal);
+
+  host().ClearMessages();
+  host().CreateDocument(vtapi::vtDocumentPart);
+  Run(218);
+  ASSERT_EQ(MessageTexts(), std::vector<std::wstring>{L"Функционал команды временно недоступен!"});
+  EXPECT_EQ(host().Messages()[0].type, vtapi::vtMessageInformation);
+}
+
+}  // namespace
+}  // namespace seamline::test
