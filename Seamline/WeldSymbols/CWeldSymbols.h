@@ -171,15 +171,6 @@ class CWeldSymbols : public CBaseProcess {
   std::vector<int32_t>& GetArrStyleLineSeam() { return arrStyleLineSeam_; }
   CDrawOboznSvHovISO& GetDrawISO() { return drawISO_; }
 
-  // -- the designation dialogs
-  // Opens the dialog of a kind modally; true when it was accepted.
-  bool CreateDialogTextObozn(int32_t iTypeObozn);
-  // Called by the open designation dialog when it closes (true: accepted).
-  void UpdateEditTextObozn(bool bUpdate);
-  // Saves the designation edited in a dialog as a template of the template library.
-  void SaveFrwToLibHablon(QWidget* parent, const wchar_t* name, void* textRecord);
-  QDialogBaseWeld* GetDialogWeld() const { return pQDialogWeld_; }
-
   // -- leaders
   // Takes over the leader of the edited drawing designation.
   void CreateEditLeader2D();
@@ -193,6 +184,8 @@ class CWeldSymbols : public CBaseProcess {
   // edits a stored designation: unless Ctrl was held, the command ends.
   void UpdateEditTextObozn(bool bUpdate);
   void UpdateContrlFromDialogTextSeam(int32_t iTypeObozn);
+  // Saves the designation edited in a dialog as a template of the template library.
+  void SaveFrwToLibHablon(QWidget* parent, const wchar_t* name, void* textRecord);
   QDialogBaseWeld* GetOpenDesignationDialog() const { return pQDialogWeld_; }
 
   // -- state read by dialogs, controls and tests

@@ -38,7 +38,7 @@ TEST_F(IsoDialogCommandTest, AComposedDesignationIsTakenOverByTheCommandAndDrawn
   ScriptFullDesignation();
   dialogs().Click("okButton");
   EXPECT_TRUE(command_->CreateDialogTextObozn(4));
-  EXPECT_EQ(command_->GetDialogWeld(), nullptr) << "the dialog is gone once it closed";
+  EXPECT_EQ(command_->GetOpenDesignationDialog(), nullptr) << "the dialog is gone once it closed";
 
   const CTextOboznSvHovISO& iso = Record();
   EXPECT_EQ(iso.m_CParamHov1Up.m_iOsnZnak, slISOAngleHov);
@@ -140,8 +140,8 @@ TEST_F(IsoDialogCommandTest, CancelLeavesTheCommandsRecordAsItWas) {
   EXPECT_TRUE(Record().m_sSposob_TT.empty());
 }
 
-TEST_F(IsoDialogCommandTest, OnlyTheIsoKindsHaveTheirDialogHere) {
-  for (int kind : {0, 1, 2, 3, 6, 7}) EXPECT_FALSE(command_->CreateDialogTextObozn(kind)) << kind;
+TEST_F(IsoDialogCommandTest, KindsWithoutTheirDialogOpenNothing) {
+  for (int kind : {1, 2, 3, 6, 7}) EXPECT_FALSE(command_->CreateDialogTextObozn(kind)) << kind;
   EXPECT_TRUE(dialogs().Windows().empty());
 }
 

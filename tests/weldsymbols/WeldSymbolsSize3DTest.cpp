@@ -65,13 +65,14 @@ TEST_F(WeldSymbolsSize3DTest, GenericRowsInAGroupWithItsLink) {
   Tab().lIndexTypeObozn = 2;  // identical seams: no size variables of their own
   Command().SetSeamSizeAndUpdatePropCtrl(2);
   const std::string grid = Control(kGrid);
-  const std::string header = "(\"" + ToUtf8(Text(31587)) + "\" \"" + ToUtf8(Text(31892)) + "\" \"" +
-                             ToUtf8(Text(31893)) + "\" \"TypeRow\")";
+  // Read-only cells are marked "-".
+  const std::string header = "(-\"" + ToUtf8(Text(31587)) + "\" -\"" + ToUtf8(Text(31892)) + "\" -\"" +
+                             ToUtf8(Text(31893)) + "\" -\"TypeRow\")";
   EXPECT_TRUE(Contains(grid, "widths=[40, 90, 200, 20] rows=[" + header)) << grid;
   EXPECT_TRUE(Contains(grid, "hidden-columns=[3]")) << grid;
   EXPECT_TRUE(Contains(grid, "height=350")) << grid;
-  EXPECT_TRUE(Contains(grid, "(\"e, k, d\" \"0.00\"")) << grid;
-  EXPECT_TRUE(Contains(grid, "(\"n\" \"1\" \"" + ToUtf8(Text(31895)) + "\" \"9\")")) << grid;
+  EXPECT_TRUE(Contains(grid, "(-\"e, k, d\" \"0.00\"")) << grid;
+  EXPECT_TRUE(Contains(grid, "(-\"n\" \"1\" -\"" + ToUtf8(Text(31895)) + "\" \"9\")")) << grid;
   EXPECT_TRUE(Contains(grid, "side 31891(glyph 57417")) << grid;
   EXPECT_TRUE(Contains(grid, "side 31053(glyph 57348")) << grid;
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"e, k, d", L"g", L"e, k, d", L"g1", L"s", L"s1", L"t", L"n"}));

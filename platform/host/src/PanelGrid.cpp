@@ -3,6 +3,7 @@
 // uneditable grid and the header row refuse. The panel text marks the current row with "*",
 // the current cell with ">" and read-only cells with "-".
 #include <algorithm>
+#include <charconv>
 #include <sstream>
 
 #include "PanelControl.h"
