@@ -5,6 +5,11 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsSettings.cpp
   WeldSymbols/CWeldSymbolsDensity.cpp
   WeldSymbols/CWeldSymbolsLengthMass.cpp
+  WeldSymbols/CWeldSymbolsLeader.cpp
+  WeldSymbols/CWeldSymbolsTexts.cpp
+  WeldSymbols/CWeldSymbolsButtons.cpp
+  WeldSymbols/CWeldSymbolsCreate.cpp
+  WeldSymbols/CWeldSymbolsPreview.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp
 )

@@ -37,7 +37,13 @@ class Drawing final : public vtapi::IDocument2DOperations {
   vtapi::IStylesManagerPtr GetStylesManager() override;
   vtapi::IChooseManagerPtr GetChooseManager() override;
   vtapi::IAPIObjectPtr CreateObject(vtapi::vtObjectKindEnum kind) override;
-  void SetUpdate(bool on) override { update_ = on; }
+  void SetUpdate(bool on) override {
+    update_ = on;
+    ++(on ? updateSwitchedOn_ : updateSwitchedOff_);
+  }
+  // How often the update switch went off and on since the drawing was made.
+  int UpdateSwitchedOff() const { return updateSwitchedOff_; }
+  int UpdateSwitchedOn() const { return updateSwitchedOn_; }
   bool IsUpdate() override { return update_; }
   void PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override;
   bool PopLocalSystem() override;
@@ -98,6 +104,8 @@ class Drawing final : public vtapi::IDocument2DOperations {
   NodeRef root_;
   int64_t lastReference_ = 0;
   bool update_ = true;
+  int updateSwitchedOff_ = 0;
+  int updateSwitchedOn_ = 0;
   std::vector<Transform> localSystems_;
   std::vector<vtapi::IAPIObjectPtr> chosen_;
   std::map<int32_t, double> textHeights_;
