@@ -124,6 +124,7 @@ bool CWeldSymbols::CreateTabWeld() {
   // The last-designations list and the 3D seam sizes join the tab here.
   if (!CreateTabPropertiesGroup() || !CreateTabPlacementControls()) return false;
   UpdateContrlTypeWeld();
+  UpdateWndViewObozn();
   return true;
 }
 
