@@ -42,11 +42,14 @@ CWeldSymbols::~CWeldSymbols() {
   pCIntellect_ = nullptr;
   delete pCParamWeld_;
   pCParamWeld_ = nullptr;
+  delete pCEditPointLeader_;
   pCEditPointLeader_ = nullptr;
   pQDialogWeld_ = nullptr;
   docFrame_ = nullptr;
   phantomGroup_ = nullptr;
-  ClearBaseLeader();
+  baseLeader2D_ = nullptr;
+  branchs2D_ = nullptr;
+  leader_ = nullptr;
   ClearArrLenObj();
   arrStyleLineSeam_.clear();
 }
