@@ -484,6 +484,20 @@ int64_t CreatePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDa
   return writer.Error();
 }
 
+int64_t WritePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, const vtapi::IVeltraDocumentPtr& kActivDoc,
+                               NumericId uId, const vtapi::PropertyValue& propValue) {
+  if (!objectPtr) return -2;
+  vtapi::IPropertyMngPtr propMngLib;
+  if (const int64_t opened = OpenPropertyLibrary(propMngLib); opened != 0) return opened;
+  vtapi::IDocumentServicesPtr services = kActivDoc;
+  vtapi::IPropertyMngPtr propMngDoc = services ? services->GetPropertyMng() : nullptr;
+  vtapi::IPropertyKeeperPtr keeper = propMngDoc ? ObjectKeeper(objectPtr, kActivDoc, propMngDoc) : nullptr;
+  if (!keeper) return -2;
+  int64_t error = 0;
+  SetValueProperty(propMngLib, propMngDoc, keeper, uId, propValue, error, true);
+  return error;
+}
+
 void SetValueProperty(const vtapi::IPropertyMngPtr& propMngLib, vtapi::IPropertyMngPtr& propMngDoc,
                       vtapi::IPropertyKeeperPtr& propKeeper, NumericId uId, const vtapi::PropertyValue& propValue,
                       int64_t& iIdError, bool bReadOnly) {

@@ -25,6 +25,11 @@ int64_t CreatePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDa
                                 CDrawOboznSvHovISO* pCDrawISO, vtapi::ICancelableProgressBarPtr& barInd,
                                 bool bUpdatePropName);
 
+// Writes one property of a designation object; 0, or the id of the property that could not be
+// written, -1 or -2 as CreatePropertyOboznWeld.
+int64_t WritePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, const vtapi::IVeltraDocumentPtr& kActivDoc,
+                               NumericId uId, const vtapi::PropertyValue& propValue);
+
 void SetValueProperty(const vtapi::IPropertyMngPtr& propMngLib, vtapi::IPropertyMngPtr& propMngDoc,
                       vtapi::IPropertyKeeperPtr& propKeeper, NumericId uId, const vtapi::PropertyValue& propValue,
                       int64_t& iIdError, bool bReadOnly);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "CEditPointLeader.h"
 #include "CIntellectWeldSymbols.h"
 #include "CParamWeldSymbols.h"
 #include "DialogHostScope.h"
@@ -45,11 +46,14 @@ CWeldSymbols::~CWeldSymbols() {
   pCIntellect_ = nullptr;
   delete pCParamWeld_;
   pCParamWeld_ = nullptr;
+  delete pCEditPointLeader_;
   pCEditPointLeader_ = nullptr;
   pQDialogWeld_ = nullptr;
   docFrame_ = nullptr;
   phantomGroup_ = nullptr;
-  ClearBaseLeader();
+  baseLeader2D_ = nullptr;
+  branchs2D_ = nullptr;
+  leader_ = nullptr;
   ClearArrLenObj();
   arrStyleLineSeam_.clear();
 }
@@ -94,8 +98,9 @@ void CWeldSymbols::CheckWeldSeamFeatures() {
 }
 
 void CWeldSymbols::DeleteEditHotPoint() {
-  // The leader-point editor is made by the point-editing mode; nothing holds one before it.
-  if (Is2DDrawing()) pCEditPointLeader_ = nullptr;
+  if (!Is2DDrawing()) return;
+  delete pCEditPointLeader_;
+  pCEditPointLeader_ = nullptr;
 }
 
 // ---------------------------------------------------------------- modes
@@ -180,12 +185,6 @@ bool CWeldSymbols::RunInteractive() {
   return true;
 }
 
-// Escape ends the process.
-bool CWeldSymbols::OnButtonClick(int32_t id) {
-  if (id == vtapi::vtSpecButtonEscape) ExitCommandLib();
-  return true;
-}
-
 // ---------------------------------------------------------------- the end of the command
 
 void CWeldSymbols::DeleteParamCommand() {
@@ -213,19 +212,4 @@ void CWeldSymbols::DeleteParamCommand() {
 void CWeldSymbols::RunHostCommandsAfter() {
   if (!bRunEditTT_ || !g_VeltraApp) return;
   g_VeltraApp->RunHostCommand(Is2DDrawing() ? kHostEditTT2D : kHostEditTT3D, true);
-}
-
-// ---------------------------------------------------------------- leaders
-
-void CWeldSymbols::CreateEditLeader2D() {
-  vtapi::IDrawingObjectPtr object = CSeamline::GetFirstObjFromMacro(m_editMacro, vtapi::vtDrLeader);
-  baseLeader2D_ = object;
-  leader_ = object;
-  branchs2D_ = object;
-}
-
-void CWeldSymbols::ClearBaseLeader() {
-  branchs2D_ = nullptr;
-  leader_ = nullptr;
-  baseLeader2D_ = nullptr;
 }

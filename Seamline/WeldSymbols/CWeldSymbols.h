@@ -99,6 +99,8 @@ class CWeldSymbols : public CBaseProcess {
   bool OnButtonClick(int32_t id) override;
   using CBaseProcess::OnPlacementChangedHandler;
   bool OnPlacementChangedHandler(double x, double y, double angle, bool dynamic) override;
+  bool OnButtonUpdate(int32_t buttonID, bool& enable, int& check) override;
+  void GetPosCursor(double& x, double& y) override;
 
   // -- the process and its designation tab (CWeldSymbolsPanel.cpp)
   void InitSpecToolBarType() override;
@@ -171,10 +173,69 @@ class CWeldSymbols : public CBaseProcess {
   std::vector<int32_t>& GetArrStyleLineSeam() { return arrStyleLineSeam_; }
   CDrawOboznSvHovISO& GetDrawISO() { return drawISO_; }
 
-  // -- leaders
+  // -- leaders (CWeldSymbolsLeader.cpp)
   // Takes over the leader of the edited drawing designation.
   void CreateEditLeader2D();
   void ClearBaseLeader();
+  // The leader the cursor steps placed becomes the designation's phantom leader.
+  void SetPhantomLeader(const vtapi::IBaseLeaderPtr& leader);
+  // Writes the designation texts into the leader; bUpdateNumer keeps the branch's lower
+  // text and the text after the shelf.
+  void SetTextOboznahenie(bool bUpdateNumer, bool bUpdateIntell);
+  void UpdateObozn(bool bUpdateScreen);
+  void UpdateOboznIntellect();
+  // Leader lengths: loading gives model units, saving paper millimetres for state 2.
+  void NormalDlinaVievScale(bool bLoad);
+
+  // -- number, count and the five leader texts (CWeldSymbolsTexts.cpp)
+  std::wstring GetTextCountAndNumHov(int32_t iTypeObozn, int iNum, int iSumm, bool bShowNum);
+  void UpdateTextOnBranch(int32_t iTypeObozn);
+  void UpdateTextOnShelf(int32_t iTypeObozn);
+  void UpdateTextUnderShelf(int32_t iTypeObozn);
+  void UpdateTextUnderBranch(int32_t iTypeObozn);
+  void UpdateTextAfterShelf(int32_t iTypeObozn);
+  void UpdateTextOnUnderShelfNoShowOboznUp(CTextOboznSvHov* model, vtapi::ITextPtr& text);
+  void UpdateTextOnUnderShelfNoShowOboznDown(CTextOboznSvHov* model, vtapi::ITextPtr& text);
+  void UpdateTextOnUnderShelfCountAndNumHovUpDown(CTextDopZnSvHov* model, vtapi::ILeaderPtr& leader,
+                                                  vtapi::ITextPtr& text, bool bUpDown);
+  void UpdateTextOnUnderShelfNoShowObozn(vtapi::ITextPtr& text, std::wstring& wstr, int iNum, int iSumm, bool bEmpty);
+  bool UpdateTextNumCountOboznWeld(vtapi::IMacroObjectPtr& macroObj, CDataMacro* pCData, bool bNewNum,
+                                   bool bNewSumm);
+  void UpdateTextNumCountNoShowOboznWeld(CDataMacro* pCData, const ParamMacroObozn* pstPar,
+                                         vtapi::ITextPtr& textOnShelf, vtapi::ITextPtr& textUnderShelf);
+  // 0 success, -1 failure (nothing stored), else the error of a property update.
+  int64_t UpdateNumOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNumNew);
+  int64_t UpdateCountOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iCountNew);
+  int64_t UpdateSysPropertyOboznWeld(vtapi::IMacroObjectPtr& macroObj, vtapi::NumericId id,
+                                     const vtapi::PropertyValue& value);
+  void SetNumHovEditOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNum);
+  void SetSummCountEditOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iCount);
+  // -- width factors of the shelf and branch texts
+  void SetWidthFactor(vtapi::ILeaderPtr& leader, double dWidthShelf, double dWidthBrench);
+  void SetWidthFactor(vtapi::ITextPtr& text, double dWidthFactor);
+  double GetWidthFactorTextObozn(vtapi::ITextPtr& text, bool bShelf);
+  void GetWidthFactorTextObozn();
+
+  // -- panel buttons and leader editing (CWeldSymbolsButtons.cpp)
+  bool IsEnableEnter();
+  bool RunBondara(uint32_t uIdCommand);
+  void EditPointAndOtvetvl(int iRegim);
+  void ResetPointAndOtvetvl(int iTypeReset, int iRegimEdit);
+  bool IsCreateWindowEditParam();
+  void CreateWindowEditParam();
+  void AnalizZnakKonturHov(int iSet);
+  bool IsNoTipStandartObozn(int32_t iTypeObozn);
+  bool IsSelectObjects();
+  void CreateEditHotPoint();
+
+  // -- completing a designation (CWeldSymbolsCreate.cpp)
+  void AutoCreateOboznWeld();
+  // The designation object of the placed leader (the edited one written back); null when
+  // none could be made.
+  vtapi::IMacroObjectPtr Create2DMacroOboznWeld();
+
+  // -- the preview box (CWeldSymbolsPreview.cpp)
+  void UpdateWndViewObozn();
 
   // -- the designation dialogs (CWeldSymbolsDialogs.cpp)
   // Opens the kind's dialog modally; true when it was accepted. A kind without a dialog, or a
@@ -190,7 +251,8 @@ class CWeldSymbols : public CBaseProcess {
 
   // -- state read by dialogs, controls and tests
   int32_t GetNumHov() const { return iNumHov_; }
-  void SetNumHov(int32_t number) { iNumHov_ = number; }
+  // The command's number, shown in the number field.
+  void SetNumHov(int32_t iNumHov);
   int32_t GetSummHov() const { return iSummHov_; }
   void SetSummHov(int32_t count) { iSummHov_ = count; }
   int32_t GetErrorCheckObozn() const { return iErrorCheckObozn_; }
@@ -211,6 +273,20 @@ class CWeldSymbols : public CBaseProcess {
   vtapi::IBranchsPtr GetBranchs2D() const { return branchs2D_; }
   double GetWidthFactorShelf() const { return dksuTextShelf_; }
   double GetWidthFactorBranch() const { return dksuTextBrench_; }
+  void SetWidthFactors(double shelf, double branch) {
+    dksuTextShelf_ = shelf;
+    dksuTextBrench_ = branch;
+  }
+  vtapi::ILeaderPtr GetLeader() const { return leader_; }
+  int32_t GetTypeEditCursor() const { return iTypeEditCursor_; }
+  int32_t GetDrawOdinOb() const { return iDrawOdinOb_; }
+  double GetScaleView() const { return dScaleView_; }
+  void SetCursorPosition(double x, double y) {
+    xi_ = x;
+    yi_ = y;
+  }
+  SLPropCtrlSlideBox& GetCtrlSlideBox() { return ctrlSlideBox_; }
+  SLPropCtrlNumAndSumm& GetCtrlNumAndSumm() { return ctrlNumAndSumm_; }
   SLPropCtrlWeldType& GetCtrlWeldType() { return ctrlWeldType_; }
   SLPropCtrlSymbolText& GetCtrlSymbolText() { return ctrlSymbolText_; }
   SLPropCtrlMassLength& GetCtrlMassLength() { return ctrlMassLength_; }
@@ -325,6 +401,41 @@ class CWeldSymbols : public CBaseProcess {
   bool ReturnDesignation3D();
   bool LoadRecordForTexts();
   void AddToLastDesignations();
+  // -- leaders and texts
+  void TakeOverIsoGraphics();
+  void UpdateIntellectBeforeText();
+  void DrawIsoPhantom();
+  void RedrawDocumentWindow();
+  bool MeasureEditedLeader();
+  void SaveLength(double& length, int32_t state, double paperFallback) const;
+  CTextOboznSvHov* StandardTextModel(int32_t kind);
+  void UpdateTextOnUnderShelfNoShowObozn(bool bUp, CTextOboznSvHov* model, vtapi::ITextPtr& text);
+  void WriteHiddenNumberLine(vtapi::ITextPtr& text, const std::wstring& number, const std::wstring& wstr);
+  void WriteIdenticalNumberTexts(const ParamMacroObozn& record, vtapi::ITextPtr& onShelf, vtapi::ITextPtr& underShelf);
+  int64_t ChangeNumOrCount(vtapi::IMacroObjectPtr& macroObj, bool number, int value);
+  bool IsEditedMacro(const vtapi::IMacroObjectPtr& macroObj) const;
+  // -- buttons
+  void PressPreviewText();
+  bool ClickEnter();
+  void ClickEscape();
+  void ClickNewDesignation();
+  void ClickPointEditing();
+  void ClickBranchAdding();
+  void AddBranchAtCursor();
+  void DeleteCursorBranch();
+  void SwitchEditMode(int iRegimEdit);
+  bool IsDialogCtrlPressed() const;
+  // -- completing
+  vtapi::IMacroObjectPtr FinishLeader2D();
+  bool IsIntellectAcceptingCreation();
+  void AdvanceNumber(const vtapi::IMacroObjectPtr& made);
+  void AddToRecentDesignations();
+  void ResetRoughnessKinds();
+  vtapi::IMacroObjectPtr NewDesignationMacro();
+  void CopyLeader(vtapi::IBaseLeaderPtr& target);
+  // -- preview
+  void DrawPreviewIso(vtapi::IBaseLeaderPtr& baseLeader, vtapi::IBranchsPtr& branches);
+  void WritePreviewTexts(int32_t kind, vtapi::ILeaderPtr& leader, vtapi::IBranchsPtr& branches);
 
   TabParWeldAndOther stTabPar_{};
   CTextOboznSvHov textSt_;

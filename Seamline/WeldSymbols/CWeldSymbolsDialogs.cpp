@@ -41,17 +41,6 @@ bool CWeldSymbols::CreateDialogTextObozn(int32_t iTypeObozn) {
   return result != 0;
 }
 
-void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
-  if (!pQDialogWeld_) return;
-  if (pQDialogWeld_->IsCtrl()) return;
-  if (bUpdate) UpdateContrlFromDialogTextSeam(GetTypeOboznWeld());
-  ExitCommandLib();
-}
-
-// The panel's arrow-type and sign controls and the leader's texts come with the designation
-// panel and the placing of designations; until then there is nothing to refresh.
-void CWeldSymbols::UpdateContrlFromDialogTextSeam(int32_t /*iTypeObozn*/) {}
-
 void CWeldSymbols::SaveFrwToLibHablon(QWidget* /*parent*/, const wchar_t* /*name*/, void* /*textRecord*/) {
   ShowCommandNotBuilt();
 }

@@ -127,6 +127,7 @@ bool CWeldSymbols::CreateTabWeld() {
   SetSeamSizeAndUpdatePropCtrl(GetTypeOboznWeld());
   if (!CreateTabPropertiesGroup() || !CreateTabPlacementControls()) return false;
   UpdateContrlTypeWeld();
+  UpdateWndViewObozn();
   return true;
 }
 

@@ -59,6 +59,7 @@ bool CWeldSymbols::InitParamCommand(bool bLoad) {
   if (!bLoad) {
     if (IsEdited() && !model) return true;
     if (!IsEdited()) SaveNewDesignationState();
+    if (!IsEdited()) NormalDlinaVievScale(false);
     SaveLoadDataParamWeld(true);
     return true;
   }
@@ -190,6 +191,7 @@ void CWeldSymbols::FinishLoading() {
   if (stTabPar_.iMassMethod == mcm_ByManualInputMass) stTabPar_.bInputLenMassSvHov = true;
   if (stTabPar_.iMassMethod == mcm_Unknown) stTabPar_.iMassMethod = mcm_ByDensityAndCrossSectionalArea;
   if (stDataPhysical_.dSeamSize3D <= 0) stDataPhysical_.dSeamSize3D = stTabPar_.dDefaultSeamSize;
+  NormalDlinaVievScale(true);
 }
 
 // The state a new designation leaves for the next run.

@@ -11,6 +11,11 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbols3DTo2D.cpp
   WeldSymbols/CWeldSymbols3DTo2DPick.cpp
   WeldSymbols/CWeldSymbols3DTo2DConvert.cpp
+  WeldSymbols/CWeldSymbolsLeader.cpp
+  WeldSymbols/CWeldSymbolsTexts.cpp
+  WeldSymbols/CWeldSymbolsButtons.cpp
+  WeldSymbols/CWeldSymbolsCreate.cpp
+  WeldSymbols/CWeldSymbolsPreview.cpp
   WeldSymbols/ParamFunkcLibOboznWeldRule.cpp
   WeldSymbols/WeldSymbolsQuestion.cpp
   WeldSymbols/CWeldSymbolsAnalysisData.cpp

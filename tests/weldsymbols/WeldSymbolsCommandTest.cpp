@@ -124,7 +124,9 @@ TEST_F(WeldSymbolsCommandTest, FollowUpRequestOfTheModelRun) {
   struct Case {
     int32_t before, after;
   };
-  for (const Case& c : {Case{0, 1}, Case{2, 0}}) {
+  // The request is taken by the first button update of the visible tab, which presses the
+  // text preview.
+  for (const Case& c : {Case{0, 0}, Case{2, 0}}) {
     ASSERT_TRUE(Prepare(200));
     Command().SetRunCommand(c.before);
     EXPECT_TRUE(Command().ExecuteCommandLib());

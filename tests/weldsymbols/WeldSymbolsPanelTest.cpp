@@ -48,7 +48,8 @@ TEST_F(WeldSymbolsPanelTest, ToolBarAndPromptFollowTheDocumentAndTheDesignation)
   EXPECT_TRUE(Contains(panel, "tool-bar=8")) << panel;
   EXPECT_TRUE(Contains(panel, "special 502 glyph 57381 tip \"" + Caption(32235) + "\" font \"" + LibraryFont() + "\""))
       << panel;
-  EXPECT_TRUE(Contains(panel, "special 506 glyph 57517 tip \"" + Caption(32236) + "\"\n")) << panel;
+  // Keeping branch adding is off while branch adding is.
+  EXPECT_TRUE(Contains(panel, "special 506 glyph 57517 tip \"" + Caption(32236) + "\" disabled\n")) << panel;
   EXPECT_TRUE(Contains(panel, "special 503 glyph 57417 tip \"" + Caption(32237) + "\" font \"" + LibraryFont() + "\""))
       << panel;
   EXPECT_TRUE(Contains(panel, "prompt \"" + Caption(30152) + "\"")) << panel;

@@ -348,6 +348,7 @@ class MacroNode final
     const auto found = drawing->FindInContainer(*this, x, y, radius, type);
     return found.empty() ? nullptr : found.back();
   }
+  bool IsExist() override { return IsValid(); }
   // IUserParameters
   std::wstring GetLibraryFileName() override { return Text("library"); }
   std::wstring GetServiceName() override { return Text("service"); }

@@ -38,7 +38,13 @@ class Drawing final : public vtapi::IDocument2DOperations {
   vtapi::IStylesManagerPtr GetStylesManager() override;
   vtapi::IChooseManagerPtr GetChooseManager() override;
   vtapi::IAPIObjectPtr CreateObject(vtapi::vtObjectKindEnum kind) override;
-  void SetUpdate(bool on) override { update_ = on; }
+  void SetUpdate(bool on) override {
+    update_ = on;
+    ++(on ? updateSwitchedOn_ : updateSwitchedOff_);
+  }
+  // How often the update switch went off and on since the drawing was made.
+  int UpdateSwitchedOff() const { return updateSwitchedOff_; }
+  int UpdateSwitchedOn() const { return updateSwitchedOn_; }
   bool IsUpdate() override { return update_; }
   void PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) override;
   bool PopLocalSystem() override;
@@ -117,6 +123,8 @@ class Drawing final : public vtapi::IDocument2DOperations {
   NodeRef root_;
   int64_t lastReference_ = 0;
   bool update_ = true;
+  int updateSwitchedOff_ = 0;
+  int updateSwitchedOn_ = 0;
   std::vector<Transform> localSystems_;
   // The drawing objects of a view with their extents (view coordinates), in view order; kept
   // until the geometry changes, so that finding objects at a point looks only at those near it.

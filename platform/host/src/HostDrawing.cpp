@@ -35,6 +35,11 @@ void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t
   if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleHeight(textStyle, height);
 }
 
+std::pair<int, int> Host::UpdateSwitchCounts(const vtapi::IVeltraDocumentPtr& document) {
+  Drawing* drawing = DrawingOf(document);
+  return drawing ? std::pair{drawing->UpdateSwitchedOff(), drawing->UpdateSwitchedOn()} : std::pair{0, 0};
+}
+
 void Host::SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step) {
   if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleLineStep(textStyle, step);
 }

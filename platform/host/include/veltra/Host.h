@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/MbSolid.h"
@@ -186,6 +187,8 @@ class Host {
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
   // Sets the character height of a text style of a 2D document (its texts measure by it).
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
+  // How often a drawing's update switch went off and on (0, 0 for any other document).
+  std::pair<int, int> UpdateSwitchCounts(const vtapi::IVeltraDocumentPtr& document);
   // Sets the line step (baseline to baseline) of a text style of a 2D document.
   void SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step);
   // The sheets of a drawing, in their order along x.

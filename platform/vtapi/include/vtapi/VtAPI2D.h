@@ -421,6 +421,8 @@ class IMacroObject : public IAPIObject {
   // The object inside the macro at the point (any depth of nesting gives the direct child
   // that holds it), or null.
   virtual IDrawingObjectPtr FindObject(double x, double y, double radius, const IFindObjectParamPtr& param) = 0;
+  // True while the object is still in its drawing (not deleted, nor its view).
+  virtual bool IsExist() = 0;
 };
 
 VTAPI_SMART_PTR(IMacroObject);
