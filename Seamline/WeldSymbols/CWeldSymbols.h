@@ -321,12 +321,6 @@ class CWeldSymbols : public CBaseProcess {
   bool UpdateSymbolTexts();
   bool FillDesignationParam();
   bool CreateLeader3D();
-  void SetTextOboznahenie(bool bUpdateNumer, bool bUpdateIntell);
-  std::wstring GetTextCountAndNumHov(int32_t kind, int32_t number, int32_t count, bool bShowNum) const;
-  void UpdateTextOnUnderShelfNoShowOboznUp(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText);
-  void UpdateTextOnUnderShelfNoShowOboznDown(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText);
-  void UpdateTextOnUnderShelfCountAndNumHovUpDown(CTextDopZnSvHov* text, vtapi::ILeaderPtr& leader,
-                                                  vtapi::ITextPtr& leaderText, bool bDown);
 
   // -- the designation in the 3D parameter XML (CWeldSymbolsXml3D.cpp)
   void TakeParamsByWeldingXML(bool bSetFiltrStandart);

@@ -2,8 +2,6 @@
 // call-in data (record bytes and parameter XML) and written back into the caller's buffers, and
 // what they need of the command's leader and texts. The caller's buffers change only when the
 // call-in data are sound: a damaged record or XML that does not parse fails and leaves them.
-#include <fmt/format.h>
-#include <fmt/xchar.h>
 
 #include <filesystem>
 #include <memory>
@@ -24,7 +22,6 @@ constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kErrorHostObject = 30024;
 constexpr int32_t kLastDesignationsBit = 0x800;  // lParCom1
 constexpr int32_t kMaxLastDesignations = 10;
-constexpr int32_t kSummDrawingModeNumberOnly = 2;
 
 bool Fail(int32_t id, const wchar_t* function) {
   g_CSeamline->SetLibError(id, function);
@@ -106,48 +103,6 @@ bool CWeldSymbols::CreateLeader3D() {
   vtapi::IVeltraDocument3DPtr model = g_CSeamline->Get3Doc();
   if (!model || !model->GetTopPart()) return Fail(kErrorHostObject, L"CWeldSymbols::CreateLeader3D");
   return true;
-}
-
-void CWeldSymbols::SetTextOboznahenie(bool /*bUpdateNumer*/, bool /*bUpdateIntell*/) {
-  if (!leader_) return;
-  const int32_t kind = GetTypeOboznWeld();
-  vtapi::ITextPtr above = leader_->GetText(vtapi::vtLeaderTextOnShelf);
-  vtapi::ITextPtr below = leader_->GetText(vtapi::vtLeaderTextUnderShelf);
-  if (kind == 0 || kind == 1) {
-    CTextOboznSvHov& text = kind == 0 ? textSt_ : textNoSt_;
-    UpdateTextOnUnderShelfNoShowOboznUp(&text, above);
-    UpdateTextOnUnderShelfNoShowOboznDown(&text, below);
-  } else if (kind == 2) {
-    UpdateTextOnUnderShelfCountAndNumHovUpDown(&textOdin_, leader_, stTabPar_.bOboznUpDown ? below : above,
-                                               stTabPar_.bOboznUpDown);
-  }
-}
-
-std::wstring CWeldSymbols::GetTextCountAndNumHov(int32_t kind, int32_t number, int32_t count, bool bShowNum) const {
-  const int32_t drawingMode = g_CSeamline->GetParLib().iTypeDrawSumm;
-  const std::wstring numberText = number > 0 && bShowNum ? fmt::format(L"№{}", number) : std::wstring();
-  if (kind == 2 || count <= 0 || drawingMode == kSummDrawingModeNumberOnly) return numberText;
-  if (number > 0 && bShowNum) return fmt::format(L"{} №{}", count, number);
-  if (number != 0 && drawingMode != 0) return {};
-  return std::to_wstring(count);
-}
-
-void CWeldSymbols::UpdateTextOnUnderShelfNoShowOboznUp(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText) {
-  if (!text || !leaderText) return;
-  bool empty = false;
-  leaderText->SetStr(text->GetOboznTextUp(true, &empty, true));
-}
-
-void CWeldSymbols::UpdateTextOnUnderShelfNoShowOboznDown(CTextOboznSvHov* text, vtapi::ITextPtr& leaderText) {
-  if (!text || !leaderText) return;
-  bool empty = false;
-  leaderText->SetStr(text->GetOboznTextDown(true, &empty, true));
-}
-
-void CWeldSymbols::UpdateTextOnUnderShelfCountAndNumHovUpDown(CTextDopZnSvHov* text, vtapi::ILeaderPtr& leader,
-                                                              vtapi::ITextPtr& leaderText, bool /*bDown*/) {
-  if (!text || !leader || !leaderText) return;
-  leaderText->SetStr(GetTextCountAndNumHov(2, iNumHov_, 0, true));
 }
 
 // ---------------------------------------------------------------- last designations
