@@ -120,10 +120,12 @@ void QDialogStdHov::CloseKeepingCtrl(bool accepted) {
 
 void QDialogStdHov::WriteBack() {
   ParamTip* row = Row();
-  if (row && row->lParam == m_textTemp.m_lTypeParam)
+  if (row && row->lParam == m_textTemp.m_lTypeParam) {
     m_textTemp.CopyParamTipVariable(&row->stPTV, true);
-  else
+    if (pCWeld_) pCWeld_->SetSizeParamSeam3D(&row->stPTV, m_textTemp.m_ssSvz.c_str());
+  } else {
     LibMessage(31876, vtapi::vtMessageWarning, false);
+  }
   m_textTemp.m_iTypeSvz = ui->vklSvzCButton->isChecked() ? m_iSvzR_O : 0;
   if (!pCWeld_) return;
   CTextOboznSvHov& stored = pCWeld_->GetTextSt();

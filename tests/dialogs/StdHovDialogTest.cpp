@@ -572,6 +572,7 @@ TEST_F(StdHovTest, OkWritesTheTextLinkSectionNumberAndFlagsBack) {
   Stored().m_sSsSvz = L"12.5";
   auto dialog = Dialog();
   Working(*dialog).m_bZnakDim = true;
+  Working(*dialog).m_ssSvz = L"8";
   W<QPushButton>(*dialog, "obMontCButton")->click();
   W<QPushButton>(*dialog, "obKonturCButton")->click();
   W<QPushButton>(*dialog, "obDownRButton")->click();
@@ -581,6 +582,7 @@ TEST_F(StdHovTest, OkWritesTheTextLinkSectionNumberAndFlagsBack) {
   EXPECT_EQ(dialog->result(), QDialog::Accepted);
   EXPECT_EQ(Stored().m_iTypeSvz, 1) << "the link mode of the dialog";
   EXPECT_DOUBLE_EQ(command_->GetDataPhysical().dSection, 12.5);
+  EXPECT_DOUBLE_EQ(command_->GetDataPhysical().dPartThickness, 8) << "the 3D seam sizes follow the row";
   EXPECT_FALSE(Stored().m_bZnakDim) << "a diameter sign of a leg is dropped";
   EXPECT_EQ(command_->GetNumHov(), 12);
   EXPECT_TRUE(Tab().bMontHov);
