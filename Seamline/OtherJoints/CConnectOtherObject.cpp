@@ -30,29 +30,6 @@ constexpr vtapi::NumericId kPropName = 5;
 bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 bool IsOtherCommand(int32_t command) { return command >= 206 && command <= 210; }
 
-vtapi::PropertyValue IntValue(int64_t value) {
-  vtapi::PropertyValue result;
-  result.SetInt(value);
-  return result;
-}
-vtapi::PropertyValue DoubleValue(double value) {
-  vtapi::PropertyValue result;
-  result.SetDouble(value);
-  return result;
-}
-vtapi::PropertyValue TextValue(std::wstring value) {
-  vtapi::PropertyValue result;
-  result.SetString(std::move(value));
-  return result;
-}
-vtapi::PropertyValue EmptyOf(const vtapi::PropertyValue& value) {
-  switch (value.GetType()) {
-    case vtapi::vtPropertyTypeString: return TextValue(L"");
-    case vtapi::vtPropertyTypeDouble: return DoubleValue(0);
-    default: return IntValue(0);
-  }
-}
-
 vtapi::IPropertyKeepersPtr DocumentKeepers() {
   vtapi::IDocumentServicesPtr services = g_CSeamline ? g_CSeamline->GetDoc() : nullptr;
   return services ? vtapi::IPropertyKeepersPtr(services->GetPropertyMng()) : nullptr;
@@ -222,13 +199,13 @@ int64_t CConnectOther::WriteOtherProperties(const PropertySources& sources, cons
   auto optional = [&](vtapi::NumericId id, const vtapi::PropertyValue& value, bool rule3D) {
     bool clear = false;
     if (IsDelValueProperty(id, command, &settings, &clear, all3D && rule3D)) return DeleteProperty(doc, id);
-    SetValueProperty(lib, doc, keeper, id, clear ? EmptyOf(value) : value, status, true);
+    SetValueProperty(lib, doc, keeper, id, clear ? ClearedValue(value) : value, status, true);
   };
   // Never deleted: the empty value where the rule says delete or clear.
   auto kept = [&](vtapi::NumericId id, const vtapi::PropertyValue& value) {
     bool clear = false;
     const bool deleted = IsDelValueProperty(id, command, &settings, &clear, false);
-    SetValueProperty(lib, doc, keeper, id, deleted || clear ? EmptyOf(value) : value, status, true);
+    SetValueProperty(lib, doc, keeper, id, deleted || clear ? ClearedValue(value) : value, status, true);
   };
 
   if (!doc->GetProperty(kPropRemark)) SetValueProperty(lib, doc, keeper, kPropRemark, TextValue(L""), status, false);

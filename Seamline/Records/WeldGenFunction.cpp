@@ -38,27 +38,6 @@ int CountOf(const NumericId (&)[N]) {
   return static_cast<int>(N);
 }
 
-vtapi::PropertyValue IntValue(int64_t value) {
-  vtapi::PropertyValue result;
-  result.SetInt(value);
-  return result;
-}
-vtapi::PropertyValue DoubleValue(double value) {
-  vtapi::PropertyValue result;
-  result.SetDouble(value);
-  return result;
-}
-vtapi::PropertyValue TextValue(std::wstring value) {
-  vtapi::PropertyValue result;
-  result.SetString(std::move(value));
-  return result;
-}
-// The empty value of the same type (for a cleared property).
-vtapi::PropertyValue ClearedValue(const vtapi::PropertyValue& value) {
-  if (value.GetType() == vtapi::vtPropertyTypeString) return TextValue(L"");
-  if (value.GetType() == vtapi::vtPropertyTypeDouble) return DoubleValue(0.0);
-  return IntValue(0);
-}
 
 double Metres(double mm) { return LibValueMmToM(mm); }
 // Inches written in metres when the designation is in inches, else millimetres.
@@ -433,6 +412,27 @@ int64_t OpenPropertyLibrary(vtapi::IPropertyMngPtr& library) {
 }
 
 }  // namespace
+
+vtapi::PropertyValue IntValue(int64_t value) {
+  vtapi::PropertyValue result;
+  result.SetInt(value);
+  return result;
+}
+vtapi::PropertyValue DoubleValue(double value) {
+  vtapi::PropertyValue result;
+  result.SetDouble(value);
+  return result;
+}
+vtapi::PropertyValue TextValue(std::wstring value) {
+  vtapi::PropertyValue result;
+  result.SetString(std::move(value));
+  return result;
+}
+vtapi::PropertyValue ClearedValue(const vtapi::PropertyValue& value) {
+  if (value.GetType() == vtapi::vtPropertyTypeString) return TextValue(L"");
+  if (value.GetType() == vtapi::vtPropertyTypeDouble) return DoubleValue(0.0);
+  return IntValue(0);
+}
 
 int64_t CreatePropertyOboznWeld(const vtapi::IVeltraAPIObjectPtr& objectPtr, CDataMacro* pCDataMacro,
                                 const vtapi::IVeltraDocumentPtr& kActivDoc, bool bOunlySysProp,

@@ -54,6 +54,12 @@ std::wstring GetNameOboznWeldDataMacro(int32_t iTypeObozn, CDataMacro* pvDataMac
 std::wstring GetNameOboznStNoStWeld(std::wstring& wtext, int iCountHov, int iNumHov);
 std::wstring GetNameOboznOtherProperty(std::wstring wsObozn);
 
+// Property values of each type, and the empty value of a value's type (for a cleared property).
+vtapi::PropertyValue IntValue(int64_t value);
+vtapi::PropertyValue DoubleValue(double value);
+vtapi::PropertyValue TextValue(std::wstring value);
+vtapi::PropertyValue ClearedValue(const vtapi::PropertyValue& value);
+
 // The property library "SysWeld/PropertyWeld.vpl" of the data root: 0 opened; -1 its file is
 // missing or damaged (the user was told); -2 the host cannot open it.
 int64_t OpenDesignationPropertyLibrary(vtapi::IPropertyMngPtr& library);

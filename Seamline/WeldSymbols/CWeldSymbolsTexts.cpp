@@ -33,17 +33,6 @@ void SetText(const vtapi::ITextPtr& text, const std::wstring& value) {
   if (text) text->SetStr(value);
 }
 
-vtapi::PropertyValue IntProperty(int64_t value) {
-  vtapi::PropertyValue result;
-  result.SetInt(value);
-  return result;
-}
-vtapi::PropertyValue TextProperty(std::wstring value) {
-  vtapi::PropertyValue result;
-  result.SetString(std::move(value));
-  return result;
-}
-
 // The number and count of the kind part of a record; false for kinds without them.
 bool NumberAndCount(ParamMacroObozn& record, int32_t*& number, int32_t*& count) {
   count = nullptr;
@@ -330,12 +319,12 @@ int64_t CWeldSymbols::ChangeNumOrCount(vtapi::IMacroObjectPtr& macroObj, bool nu
     iSummHov_ = value;
     ctrlNumAndSumm_.SetCount(value);
   }
-  if (!number) return UpdateSysPropertyOboznWeld(macroObj, kPropCount, IntProperty(value != 0 ? value : record.iCountHov));
+  if (!number) return UpdateSysPropertyOboznWeld(macroObj, kPropCount, IntValue(value != 0 ? value : record.iCountHov));
   const std::wstring sign = value > 0 ? fmt::format(L"№{}", value) : std::wstring();
-  int64_t errors[3] = {UpdateSysPropertyOboznWeld(macroObj, kPropNumber, IntProperty(value)),
-                       UpdateSysPropertyOboznWeld(macroObj, kPropNumberSign, TextProperty(sign)),
+  int64_t errors[3] = {UpdateSysPropertyOboznWeld(macroObj, kPropNumber, IntValue(value)),
+                       UpdateSysPropertyOboznWeld(macroObj, kPropNumberSign, TextValue(sign)),
                        UpdateSysPropertyOboznWeld(macroObj, kPropNumberText,
-                                                  TextProperty(sign.empty() ? L"" : std::to_wstring(value)))};
+                                                  TextValue(sign.empty() ? L"" : std::to_wstring(value)))};
   for (const int64_t error : errors)
     if (error != 0) return error;
   return 0;

@@ -10,6 +10,7 @@
 #include "BenchHost.h"
 #include "CWeldSymbols.h"
 #include "QDialogStdHov.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -45,11 +46,4 @@ BENCHMARK(BM_ChangeOfStandard)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SEAMLINE_QT_BENCHMARK_MAIN()

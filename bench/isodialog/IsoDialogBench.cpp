@@ -11,6 +11,7 @@
 #include "CWeldSymbols.h"
 #include "QComboBoxSL.h"
 #include "QDialogSvHovISO.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -73,11 +74,4 @@ BENCHMARK(BM_IsoPreviewRedrawAfterKeystroke)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SEAMLINE_QT_BENCHMARK_MAIN()

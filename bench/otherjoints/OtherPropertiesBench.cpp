@@ -13,6 +13,7 @@
 #include "BenchHost.h"
 #include "CConnectOther.h"
 #include "CDataMacro.h"
+#include "QtBenchmarkMain.h"
 #include "vtapi/VtTechnicalDemand.h"
 
 namespace {
@@ -146,11 +147,4 @@ BENCHMARK(BM_CursorMoveWithLinkedShelfText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SEAMLINE_QT_BENCHMARK_MAIN()
