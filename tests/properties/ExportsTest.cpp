@@ -97,6 +97,10 @@ TEST_F(ExportsTest, TheParameterAndTextModesHandTheDesignationBack) {
     host().ClearMessages();
     data_.assign(recordBytes, recordBytes + sizeof record);
     params_ = L"<CommonParam SeamNumber=\"2\"/>";
+    if (comm == 3) {  // the texts are edited in the standard seam dialog, confirmed as it opens
+      host().Dialogs().Expect("QDialogStdHov");
+      host().Dialogs().Click("okButton");
+    }
     EXPECT_EQ(RunCommand(comm, version_, data_, params_), 1) << comm;
     EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn)) << comm;
     EXPECT_NE(std::memcmp(data_.data(), recordBytes, sizeof record), 0) << comm;

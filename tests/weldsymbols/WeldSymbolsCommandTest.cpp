@@ -52,6 +52,7 @@ TEST_F(WeldSymbolsCommandTest, CallInModesWithoutTheirDataRecordTheirErrors) {
   for (const uint32_t id : {196u, 199u}) {
     host().ClearMessages();
     ASSERT_TRUE(Prepare(id)) << id;
+    if (id == 196) AcceptStandardSeamDialog();
     Command().ExecuteCommandLib();
     EXPECT_TRUE(host().Messages().empty()) << id;
     EXPECT_EQ(g_CSeamline->GetLibError(), 30025) << id;

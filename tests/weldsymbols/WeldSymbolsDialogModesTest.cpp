@@ -50,6 +50,7 @@ TEST_F(WeldSymbolsDialogModesTest, WithoutCallInDataBothModesRecordTheirErrors) 
   for (const Case& c : {Case{196, L"CWeldSymbols::RunWeldSetText::IsData3D"},
                         Case{199, L"CWeldSymbols::RunWeldSetParam::IsData3D"}}) {
     host().ClearMessages();
+    if (c.id == 196) AcceptStandardSeamDialog();
     RunHandOver(c.id);
     EXPECT_TRUE(Shown(c.function)) << c.id << " " << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
     EXPECT_EQ(MessageTexts().size(), 1u) << c.id;
@@ -90,12 +91,30 @@ TEST_F(WeldSymbolsDialogModesTest, BothModesHandTheDesignationBack) {
     host().ClearMessages();
     data_ = RecordBytes();
     params_ = L"<CommonParam SeamNumber=\"2\"/>";
+    if (id == 196) AcceptStandardSeamDialog();
     RunWithCallIn(id);
     EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn)) << id;
     EXPECT_NE(data_, RecordBytes()) << id;
     EXPECT_NE(params_, L"<CommonParam SeamNumber=\"2\"/>") << id;
     EXPECT_TRUE(host().Messages().empty()) << id << " " << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
   }
+}
+
+// Editing the texts of a standard seam runs its dialog: cancelled, the mode ends with its silent
+// status and the caller's buffers stay as they came.
+TEST_F(WeldSymbolsDialogModesTest, CancellingTheTextDialogHandsNothingBack) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  data_ = RecordBytes();
+  host().Dialogs().Expect("QDialogStdHov");
+  host().Dialogs().Click("cancelButton");
+  g_CSeamline->SetData3D(&version_, &data_, &params_);
+  EXPECT_FALSE(RunHandOver(196));
+  g_CSeamline->ClearParam3D();
+  EXPECT_EQ(data_, RecordBytes());
+  EXPECT_EQ(params_, L"<CommonParam SeamNumber=\"2\"/>");
+  EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+  ASSERT_FALSE(host().Dialogs().Windows().empty());
+  EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogStdHov");
 }
 
 TEST_F(WeldSymbolsDialogModesTest, SeamTableTextsAreForDrawingsWithDesignations) {

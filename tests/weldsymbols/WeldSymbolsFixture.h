@@ -140,6 +140,12 @@ class WeldSymbolsTest : public HostTest {
   CWeldSymbols& Command() { return *command_; }
   TabParWeldAndOther& Tab() { return *command_->GetTabPar(); }
 
+  // The next standard seam designation dialog is confirmed as it opens.
+  void AcceptStandardSeamDialog() {
+    host().Dialogs().Expect("QDialogStdHov");
+    host().Dialogs().Click("okButton");
+  }
+
   // The texts of the next question dialog, answered by its first button or its second.
   void AnswerQuestion(bool accept, std::wstring* label1 = nullptr, std::wstring* label2 = nullptr) {
     host().Dialogs().Expect("QDialogQuestion");
