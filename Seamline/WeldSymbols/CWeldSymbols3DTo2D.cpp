@@ -86,11 +86,6 @@ void CWeldSymbols3DTo2D::InitSpecToolBarType() {
   if (m_procParam) m_procParam->SetSpecToolBar(vtapi::pnEnterEscHelp);
 }
 
-bool CWeldSymbols3DTo2D::CreateEventsProcess() {
-  CBaseProcess::CreateEventsProcess();
-  return true;
-}
-
 bool CWeldSymbols3DTo2D::ExecuteCommand() {
   LightObj(nullptr, false);
   if (m_process) m_process->Run(m_procParam);

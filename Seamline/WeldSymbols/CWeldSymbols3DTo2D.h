@@ -47,7 +47,6 @@ class CWeldSymbols3DTo2D : public CBaseProcess {
   bool InitParamCommand(bool bLoad) override;
   bool InitProcessDopParamCreateTab() override;
   void InitSpecToolBarType() override;
-  bool CreateEventsProcess() override;
   bool ExecuteCommand() override;
   bool OnButtonClick(int32_t buttonID) override;
   bool OnButtonUpdate(int32_t buttonID, bool& enable, int& check) override;

@@ -151,11 +151,6 @@ void CWeldSymbolsInfo::InitSpecToolBarType() {
   if (m_procParam) m_procParam->SetSpecToolBar(vtapi::pnEnterEsc);
 }
 
-bool CWeldSymbolsInfo::CreateEventsProcess() {
-  CBaseProcess::CreateEventsProcess();
-  return true;
-}
-
 bool CWeldSymbolsInfo::ExecuteCommand() {
   if (m_process) m_process->Run(m_procParam);
   return true;

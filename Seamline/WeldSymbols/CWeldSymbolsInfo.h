@@ -24,7 +24,6 @@ class CWeldSymbolsInfo : public CBaseProcess {
   bool InitParamCommand(bool bLoad) override;
   bool InitProcessDopParamCreateTab() override;
   void InitSpecToolBarType() override;
-  bool CreateEventsProcess() override;
   bool ExecuteCommand() override;
   TabParWeldAndOther* GetTabPar() override { return &stTabPar_; }
   bool OnButtonClick(int32_t buttonID) override;
