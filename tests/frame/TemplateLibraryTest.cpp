@@ -195,7 +195,9 @@ TEST_F(TemplateLibraryTest, UnreadableCataloguesAndArchivesChangeNothing) {
   EXPECT_EQ(ReadEntry(library_, "FileInfo.ru"), "<library><folder");
 
   // A catalogue declaring more than a catalogue can hold is not read at all.
-  MakeArchive(library_, {{"SysInfo", std::string(17u << 20, ' ') + kSysInfo}, {"FileInfo.ru", kFolders}});
+  std::string oversized(17u << 20, ' ');
+  oversized.append(kSysInfo);
+  MakeArchive(library_, {{"SysInfo", oversized}, {"FileInfo.ru", kFolders}});
   EXPECT_EQ(ExistFragmetToLibrary(Wide(library_), L"old"), -1);
 
   const std::wstring missing = Wide(root_ / "нет.vle");
