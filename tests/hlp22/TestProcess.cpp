@@ -74,6 +74,7 @@ bool TestProcess::runProcess() {
   tool.initPropertyControl(color, kColorControl, false);
   tool.initPropertyControl(tool.createStyleList(vtapi::vtControlLineStyle), kStyleControl, false);
   createTableTab();
+  createToolkitTab();
   return ProcessBase::runProcess();
 }
 
@@ -124,6 +125,30 @@ void TestProcess::createTableTab() {
   tool.initPropertyControl(angle, kAngleEdit, false);
   angle->SetMinMaxValue(-360, 360);
   tool.setPredefineNumber(angle);
+}
+
+void TestProcess::createToolkitTab() {
+  hlp22::ProcessTool& tool = getProcessTool();
+  tool.createTab(3, false, true);
+  vtapi::IPropertyEditPtr number = tool.createEdit(vtapi::vtControlEditInt, false, 0);
+  tool.initPropertyControl(number, kIntEdit, false);
+  number->SetMinMaxValue(0, 2147483647);
+  vtapi::IPropertyEditCheckBoxPtr object = tool.createEdit(vtapi::vtControlEditCheckBox, true, 0);
+  tool.initPropertyControl(object, kObjectEdit, false);
+  object->SetCheckBoxCaption(L"Определять автоматически");
+  tool.initPropertyControl(tool.createList(vtapi::vtControlListInt, 0, 10), kPrecisionList, false);
+  vtapi::IPropertyListPtr units = tool.createStringList();
+  tool.initPropertyControl(units, kUnitsList, false);
+  for (const wchar_t* unit : {L"мм", L"см"}) units->AddStrItem(unit);
+  tool.initPropertyControl(tool.createCheckBox(true, true), kSwitchBox, false);
+  vtapi::IPropertyMultiButtonPtr methods = tool.createMultiButton(vtapi::vtRadioButton, true);
+  tool.initPropertyControl(methods, kMethodButtons, false);
+  tool.addButton(methods, kFirstMethod, 0xE028, L"TestIcons", true, true);
+  tool.addButton(methods, kSecondMethod, 0xE029, L"TestIcons", false, true);
+  tool.initPropertyControl(tool.createEditReal(-1e-10, 100), kAccuracyEdit, false);
+  vtapi::IPropertyEditPtr readOnly = tool.createEdit(vtapi::vtControlEditReal, false, 0);
+  tool.initPropertyControl(readOnly, kReadOnlyEdit, false);
+  readOnly->SetReadOnly(true);
 }
 
 hlp22::CommandResult TestProcess::endExecute() {
@@ -270,7 +295,9 @@ void ProcessTest::SetUp() {
   // The host-side texts of the test's resource module.
   const auto resources = host().Paths().resources;
   std::filesystem::create_directories(resources);
-  std::ofstream(resources / "Hlp22Test.strings") << "1\tШов\n2\tТаблица\n100\tКатет\n101\tКатет шва\n102\tРазмер катета, мм\n";
+  std::ofstream(resources / "Hlp22Test.strings")
+      << "1\tШов\n2\tТаблица\n3\tПараметры\n100\tКатет\n101\tКатет шва\n102\tРазмер катета, мм\n"
+      << "116\tПо рёбрам\n117\tПо граням\n";
   std::ofstream(resources / "Hlp22Test.menus") << "501\tСбросить\n502\tМанипулятор\n";
   VeltraAppl::SetVeltra(&host().Api());
   configuration_ = std::make_shared<TestConfiguration>();

@@ -29,6 +29,17 @@ constexpr int32_t kBeginEdit = 106;
 constexpr int32_t kSwapButtons = 107;
 constexpr int32_t kEndEdit = 108;
 constexpr int32_t kAngleEdit = 109;
+// The third tab: the toolkit's forms of edits, lists, check boxes and buttons.
+constexpr int32_t kIntEdit = 110;
+constexpr int32_t kObjectEdit = 111;
+constexpr int32_t kPrecisionList = 112;
+constexpr int32_t kUnitsList = 113;
+constexpr int32_t kSwitchBox = 114;
+constexpr int32_t kMethodButtons = 115;
+constexpr int32_t kFirstMethod = 116;
+constexpr int32_t kSecondMethod = 117;
+constexpr int32_t kAccuracyEdit = 118;
+constexpr int32_t kReadOnlyEdit = 119;
 constexpr int32_t kManipulatorId = 10411;
 constexpr int32_t kValueEditId = 10412;
 
@@ -89,6 +100,7 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
   bool CreateTakeObject(const vtapi::IModelObjectPtr& object) override;
   bool ProcessingGroupObjects(const std::vector<vtapi::IModelObjectPtr>& objects, int32_t selectionType) override;
   int getContextMenuID() override { return kTestMenu; }
+  std::wstring getHint() override { return L"Укажите ребро"; }
   int contextMenuState(int32_t command, bool& enable, int32_t& checked, std::wstring& reason) override;
   bool ContextMenuClick(int32_t command) override;
 
@@ -108,6 +120,7 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
 
  private:
   void createTableTab();
+  void createToolkitTab();
 
   std::vector<std::string>& log_;
 };

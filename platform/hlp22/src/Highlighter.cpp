@@ -27,6 +27,13 @@ void Highlighter::UnHighlightAll() {
   highlight->RefreshWindow();
 }
 
+void Highlighter::UnChooseAll(vtapi::vtChooseManagerTypeEnum colorSet) {
+  vtapi::IHighlight3DPtr highlight = m_document;
+  if (!highlight) return;
+  highlight->UnhighlightColorSet(colorSet);
+  highlight->RefreshWindow();
+}
+
 void Highlighter::SelectObjects(const std::vector<vtapi::IModelObjectPtr>& objects) {
   vtapi::ISelectionManagerPtr selection = m_document;
   if (!selection) return;

@@ -140,6 +140,10 @@ bool ProcessBase::runProcess() {
   return true;
 }
 
+void ProcessBase::SetProcessHint() {
+  if (vtapi::IProcessPtr process = m_process) process->SetPrompt(getHint());
+}
+
 void ProcessBase::Stop() {
   if (m_process) vtapi::IProcessPtr(m_process)->Stop();
 }

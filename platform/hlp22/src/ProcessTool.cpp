@@ -1,5 +1,6 @@
 #include "hlp22/ProcessTool.h"
 
+#include <cmath>
 #include <vector>
 
 #include "hlp22/EventWatchers.h"
@@ -45,6 +46,47 @@ vtapi::IPropertyEditListPtr ProcessTool::createEditList(bool picking) {
   return list;
 }
 
+vtapi::IPropertyEditPtr ProcessTool::createEdit(vtapi::ControlTypeEnum kind, bool showCheckPart, int checkState) {
+  vtapi::IPropertyControlPtr control = createControl(kind);
+  // The host answers a control by its kind's own interface: edits of the derived kinds are
+  // handed out as the edits they are.
+  if (vtapi::IPropertyEditCheckBoxPtr withCheck = control) {
+    withCheck->SetCheckBoxVisible(showCheckPart);
+    withCheck->SetCheckBoxChecked(checkState != 0);
+    return withCheck;
+  }
+  if (vtapi::IPropertySpinEditPtr spin = control) return spin;
+  return control;
+}
+
+vtapi::IPropertyEditPtr ProcessTool::createEditReal(double minValue, double maxValue) {
+  vtapi::IPropertyEditPtr edit = createControl(vtapi::vtControlEditReal);
+  if (edit) edit->SetMinMaxValue(minValue, maxValue);
+  return edit;
+}
+
+vtapi::IPropertyListPtr ProcessTool::createList(vtapi::ControlTypeEnum kind, double first, double last) {
+  vtapi::IPropertyListPtr list = createControl(kind);
+  // Longer spans are no list to choose from: such a list gets no items.
+  constexpr double kMostItems = 1000;
+  if (!list || kind == vtapi::vtControlListStr || !(last - first < kMostItems)) return list;
+  for (double value = std::ceil(first); value <= last; ++value) {
+    if (kind == vtapi::vtControlListInt)
+      list->AddIntItem(static_cast<int32_t>(value));
+    else
+      list->AddRealItem(value);
+  }
+  return list;
+}
+
+vtapi::IPropertyCheckBoxPtr ProcessTool::createCheckBox(bool checked, bool switcher) {
+  vtapi::IPropertyCheckBoxPtr box = createControl(vtapi::vtControlCheckBox);
+  if (!box) return nullptr;
+  box->SetChecked(checked);
+  box->SetVisualStyle(switcher ? vtapi::vtCheckBoxSwitcher : vtapi::vtCheckBoxDefault);
+  return box;
+}
+
 void ProcessTool::setPredefineNumber(const vtapi::IPropertyEditPtr& edit) {
   static const std::vector<double> kAngles = {0, 15, 30, 45, 60, 90, 180};
   static const std::vector<double> kSizes = {1, 2, 3, 5, 10, 20, 50, 100};
@@ -56,6 +98,33 @@ vtapi::IPropertyMultiButtonPtr ProcessTool::createMultiButton(vtapi::ButtonTypeE
   vtapi::IPropertyMultiButtonPtr buttons = createControl(vtapi::vtControlMultiButton);
   if (buttons) buttons->SetButtonsType(type);
   return buttons;
+}
+
+vtapi::IPropertyMultiButtonPtr ProcessTool::createMultiButton(vtapi::ButtonTypeEnum type, bool showCaption) {
+  vtapi::IPropertyMultiButtonPtr buttons = createMultiButton(type);
+  if (buttons) buttons->SetShowCaption(showCaption);
+  return buttons;
+}
+
+bool ProcessTool::addButton(const vtapi::IPropertyControlPtr& buttons, int32_t id, int32_t glyph,
+                            const std::wstring& fontName, bool checked, bool enabled) {
+  vtapi::IPropertyButtons* target = nullptr;
+  vtapi::IPropertyMultiButtonPtr multiButton = buttons;
+  vtapi::IPropertyToolBarPtr toolBar = buttons;
+  if (multiButton) target = multiButton.get();
+  if (toolBar) target = toolBar.get();
+  if (!target || !target->AddButton(id, glyph, -1)) return false;
+  target->SetButtonFontName(id, fontName);
+  target->SetButtonTooltip(id, text(id));
+  target->SetButtonChecked(id, checked);
+  target->SetButtonEnabled(id, enabled);
+  return true;
+}
+
+bool ProcessTool::setControlVisible(int32_t id, bool visible) {
+  vtapi::IPropertyControlPtr control = getPropertyControl(id);
+  if (control) control->SetVisible(visible);
+  return static_cast<bool>(control);
 }
 
 bool ProcessTool::initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, bool tips) {

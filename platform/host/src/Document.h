@@ -102,6 +102,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   void Highlight(const vtapi::IModelObjectPtr& object, vtapi::vtChooseManagerTypeEnum colorSet) override;
   void Unhighlight(const vtapi::IModelObjectPtr& object) override;
   void UnhighlightAll() override { highlights_.clear(); }
+  void UnhighlightColorSet(vtapi::vtChooseManagerTypeEnum colorSet) override;
   int32_t GetHighlightCount() override { return static_cast<int32_t>(highlights_.size()); }
   void RefreshWindow() override { ++windowRefreshes_; }
   void BeginUndoStep(bool record) override;

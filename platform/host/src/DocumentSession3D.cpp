@@ -19,6 +19,12 @@ void Document::Unhighlight(const vtapi::IModelObjectPtr& object) {
   std::erase_if(highlights_, [&](const Highlighted& item) { return vtapi::IsSameObject(item.object, object); });
 }
 
+void Document::UnhighlightColorSet(vtapi::vtChooseManagerTypeEnum colorSet) {
+  std::erase_if(highlights_, [&](const Highlighted& item) {
+    return colorSet == vtapi::vtChMAllColors || item.colorSet == colorSet;
+  });
+}
+
 void Document::BeginUndoStep(bool record) {
   const bool recording = std::find(undoScopes_.begin(), undoScopes_.end(), true) != undoScopes_.end();
   if (record && !recording && model_) undoSnapshot_ = WriteModelText(*this);

@@ -26,7 +26,8 @@ class Text final : public HostObject<vtapi::IText> {
 };
 
 const std::map<vtapi::ControlTypeEnum, const char*> kKindNames = {
-    {vtapi::vtControlSeparator, "separator"},     {vtapi::vtControlEditReal, "edit-real"},
+    {vtapi::vtControlSeparator, "separator"},     {vtapi::vtControlEditInt, "edit-int"},
+    {vtapi::vtControlEditReal, "edit-real"},
     {vtapi::vtControlEditStr, "edit-text"},       {vtapi::vtControlListInt, "list-int"},
     {vtapi::vtControlListReal, "list-real"},      {vtapi::vtControlListStr, "list-text"},
     {vtapi::vtControlCheckBox, "check-box"},      {vtapi::vtControlMultiButton, "multi-button"},
@@ -48,6 +49,7 @@ vtapi::IAPIObjectIID KindInterface(vtapi::ControlTypeEnum kind) {
   using namespace vtapi;
   switch (kind) {
     case vtControlSeparator: return IPropertySeparator::IID;
+    case vtControlEditInt:
     case vtControlEditReal:
     case vtControlEditStr:
     case vtControlEditLength:
@@ -87,8 +89,14 @@ bool IsTextKind(vtapi::ControlTypeEnum kind) {
 }
 bool IsNumberKind(vtapi::ControlTypeEnum kind) {
   using namespace vtapi;
-  return kind == vtControlEditReal || kind == vtControlEditLength || kind == vtControlEditAngle ||
+  return kind == vtControlEditInt || kind == vtControlEditReal || kind == vtControlEditLength || kind == vtControlEditAngle ||
          kind == vtControlEditPoint || kind == vtControlSpinReal || kind == vtControlListReal;
+}
+// Edits of a number the user types; their range and read-only setting bound what they take.
+bool IsTypedNumberKind(vtapi::ControlTypeEnum kind) {
+  using namespace vtapi;
+  return kind == vtControlEditInt || kind == vtControlEditReal || kind == vtControlEditLength ||
+         kind == vtControlEditAngle || kind == vtControlSpinInt || kind == vtControlSpinReal;
 }
 bool IsListKind(vtapi::ControlTypeEnum kind) {
   return kind == vtapi::vtControlListInt || kind == vtapi::vtControlListReal || kind == vtapi::vtControlListStr;
@@ -371,10 +379,11 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
     return true;
   }
   if (IsTextKind(kind_)) {
+    if (readOnly_ && kind_ == vtapi::vtControlEditStr) return false;
     text_ = value;
     return true;
   }
-  if (kind_ == vtapi::vtControlSpinInt) return ParseInt(value, intValue_);
+  if (IsTypedNumberKind(kind_)) return SetNumberFromUser(value);
   if (IsNumberKind(kind_)) return ParseNumber(value, value_);
   if (kind_ == vtapi::vtControlColor) return SetColorFromUser(value);
   if (kind_ == vtapi::vtControlLineStyle) return SetCurveStyleFromUser(value);
@@ -393,6 +402,25 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
   return false;
 }
 
+bool PanelControl::SetNumberFromUser(const std::wstring& value) {
+  const bool whole = kind_ == vtapi::vtControlEditInt || kind_ == vtapi::vtControlSpinInt;
+  int32_t integer = 0;
+  double number = 0;
+  if (whole ? !ParseInt(value, integer) : !ParseNumber(value, number)) return false;
+  if (whole) number = integer;
+  if (readOnly_ || (hasRange_ && (number < min_ || number > max_))) return false;
+  if (kind_ == vtapi::vtControlSpinInt)
+    intValue_ = integer;
+  else
+    value_ = number;
+  return true;
+}
+
+std::string PanelControl::DescribeEditCheck() const {
+  if (!editCheck_.visible) return {};
+  return " check-part=" + Quoted(editCheck_.caption) + (editCheck_.checked ? " checked" : " unchecked");
+}
+
 std::string PanelControl::DescribeValue() {
   using namespace vtapi;
   std::string text;
@@ -409,6 +437,7 @@ std::string PanelControl::DescribeValue() {
   if (IsListKind(kind_) && allowTyped_) text += " typed";
   if (kind_ == vtControlEditCheckBox) text += std::string(linkValue_ ? " linked" : "") + (deleteValue_ ? " deletable" : "");
   if (kind_ == vtControlEditCheckBox && pickingLook_) text += " picking";
+  if (kind_ == vtControlEditCheckBox) text += DescribeEditCheck();
   return text + DescribePredefined();
 }
 

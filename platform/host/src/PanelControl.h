@@ -148,6 +148,12 @@ class PanelControl final
   void SetPickingField(bool picking) override;
   void SetPickingLook(bool picking) override;
   bool IsPickingLook() override { return pickingLook_; }
+  void SetCheckBoxVisible(bool visible) override { editCheck_.visible = visible; }
+  bool IsCheckBoxVisible() override { return editCheck_.visible; }
+  void SetCheckBoxCaption(const std::wstring& caption) override { editCheck_.caption = caption; }
+  std::wstring GetCheckBoxCaption() override { return editCheck_.caption; }
+  void SetCheckBoxChecked(bool checked) override { editCheck_.checked = checked; }
+  bool IsCheckBoxChecked() override { return editCheck_.checked; }
   bool AddItem(const std::wstring& text, int32_t glyph) override;
   void SetItemFontName(int32_t index, const std::wstring& fontName) override;
   void SetShowCheckMarks(bool show) override { editListFlags_[0] = show; }
@@ -257,6 +263,9 @@ class PanelControl final
   bool SetColorFromUser(const std::wstring& value);
   std::string DescribeColor() const;
   bool SetCurveStyleFromUser(const std::wstring& value);
+  // A number the user types into an edit: refused outside the edit's range or when read-only.
+  bool SetNumberFromUser(const std::wstring& value);
+  std::string DescribeEditCheck() const;
 
   Application& app_;
   int references_ = 0;
@@ -294,6 +303,11 @@ class PanelControl final
   std::vector<double> predefined_;
   bool pickingField_ = true;
   bool pickingLook_ = false;
+  struct EditCheckPart {
+    bool visible = false;
+    bool checked = false;
+    std::wstring caption;
+  } editCheck_;
   std::vector<vtapi::IPropertyControlPtr> row_;
   bool inRow_ = false;
   std::set<int32_t> gridHiddenColumns_;

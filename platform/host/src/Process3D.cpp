@@ -377,6 +377,7 @@ std::string RunningProcess3D::Describe() {
     if (options_[option]) text += " option " + std::to_string(option + 1);
   text += " placement " + Figures(placement_.GetOrigin());
   if (takeObject_) text += " building " + std::to_string(*takeObject_);
+  if (!prompt_.empty()) text += " prompt \"" + ToUtf8(prompt_) + "\"";
   for (const HotPointView& hotPoint : hotPoints_)
     text += "\n  hot point " + std::to_string(hotPoint.id) + (hotPoint.visible ? " at " : " hidden at ") +
             Figures(hotPoint.point) + " along " + Figures(hotPoint.direction);

@@ -12,7 +12,12 @@ class Highlighter {
   int32_t GetSelectionCount() const;
   vtapi::IModelObjectPtr GetSelectedObjectByIndex(int32_t index) const;
   void ChooseObjects(const std::vector<vtapi::IModelObjectPtr>& objects, vtapi::vtChooseManagerTypeEnum colorSet);
+  void ChooseObject(const vtapi::IModelObjectPtr& object, vtapi::vtChooseManagerTypeEnum colorSet) {
+    ChooseObjects({object}, colorSet);
+  }
   void UnHighlightAll();
+  // Ends the choosing in one colour set, or in all with vtChMAllColors.
+  void UnChooseAll(vtapi::vtChooseManagerTypeEnum colorSet);
   // Makes the objects the document's selection.
   void SelectObjects(const std::vector<vtapi::IModelObjectPtr>& objects);
 

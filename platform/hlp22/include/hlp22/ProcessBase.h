@@ -87,6 +87,8 @@ class ProcessBase : public IProcessBase,
   virtual bool ChangeManipulatorValue(int32_t, vtapi::vtManipulatorPrimitiveEnum, double) { return false; }
   virtual int getContextMenuID() { return 0; }
   virtual std::wstring getHint() { return {}; }
+  // Shows getHint as the running process's prompt.
+  void SetProcessHint();
   virtual void restart() {}
   virtual void resetState() = 0;
   virtual void initSelection() {}

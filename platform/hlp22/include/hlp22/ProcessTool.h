@@ -61,11 +61,30 @@ class ProcessTool {
   void endPropertyGroup();
   // A new control of that kind in the current tab (null without a tab).
   vtapi::IPropertyControlPtr createControl(vtapi::ControlTypeEnum kind);
-  vtapi::IPropertyEditPtr createEdit(vtapi::ControlTypeEnum kind) { return createControl(kind); }
+  vtapi::IPropertyEditPtr createEdit(vtapi::ControlTypeEnum kind) { return createEdit(kind, false, 0); }
+  // An edit of that kind; an edit with check box shows its check part when asked, checked when
+  // the state is not 0 (other kinds have no check part).
+  vtapi::IPropertyEditPtr createEdit(vtapi::ControlTypeEnum kind, bool showCheckPart, int checkState);
+  // A real edit that takes values from the minimum to the maximum.
+  vtapi::IPropertyEditPtr createEditReal(double minValue, double maxValue);
+  // A list of that kind; a number list gets the whole numbers from first to last as items (none
+  // when they would be a thousand or more).
+  vtapi::IPropertyListPtr createList(vtapi::ControlTypeEnum kind, double first, double last);
+  vtapi::IPropertyListPtr createStringList() { return createList(vtapi::vtControlListStr, 0, 0); }
   vtapi::IPropertyCheckBoxPtr createCheckBox() { return createControl(vtapi::vtControlCheckBox); }
+  // A check box as given, shown as a switch when asked.
+  vtapi::IPropertyCheckBoxPtr createCheckBox(bool checked, bool switcher);
   // An edit list; one made without picking never takes the picking look.
   vtapi::IPropertyEditListPtr createEditList(bool picking = true);
   vtapi::IPropertyMultiButtonPtr createMultiButton(vtapi::ButtonTypeEnum type);
+  // Buttons of that type with the group's caption shown above them when asked.
+  vtapi::IPropertyMultiButtonPtr createMultiButton(vtapi::ButtonTypeEnum type, bool showCaption);
+  // A button of a multi-button or tool bar, its glyph from the font (the host's icons when the
+  // name is empty), its tooltip the text of its id; pressed and enabled as given.
+  bool addButton(const vtapi::IPropertyControlPtr& buttons, int32_t id, int32_t glyph, const std::wstring& fontName,
+                 bool checked, bool enabled);
+  // Shows or hides the control of that id; false when the panel has none.
+  bool setControlVisible(int32_t id, bool visible);
   vtapi::IPropertyColorPtr createColor() { return createControl(vtapi::vtControlColor); }
   vtapi::IPropertyLineStyleListPtr createStyleList(vtapi::ControlTypeEnum kind) { return createControl(kind); }
   vtapi::IPropertyGridPtr createPropertyGrid() { return createControl(vtapi::vtControlGrid); }

@@ -31,6 +31,7 @@ VTAPI_SMART_PTR(IModelObject);
 enum ControlTypeEnum : int32_t {
   vtControlUnknown = 0,
   vtControlSeparator = 1,
+  vtControlEditInt = 2,
   vtControlEditReal = 3,
   vtControlEditStr = 4,
   vtControlListInt = 5,
@@ -230,6 +231,13 @@ class IPropertyEditCheckBox : public IPropertyEdit {
   // The look of the field the next pick goes into.
   virtual void SetPickingLook(bool picking) = 0;
   virtual bool IsPickingLook() = 0;
+  // The check part beside the field: shown or not, its caption and its state.
+  virtual void SetCheckBoxVisible(bool visible) = 0;
+  virtual bool IsCheckBoxVisible() = 0;
+  virtual void SetCheckBoxCaption(const std::wstring& caption) = 0;
+  virtual std::wstring GetCheckBoxCaption() = 0;
+  virtual void SetCheckBoxChecked(bool checked) = 0;
+  virtual bool IsCheckBoxChecked() = 0;
 };
 VTAPI_SMART_PTR(IPropertyEditCheckBox);
 

@@ -30,6 +30,7 @@ enum vtChooseManagerTypeEnum : int32_t {
   vtChMLevel1Color1 = 1,
   vtChMLevel2Color1 = 101,
   vtChMLevel2Color2 = 102,
+  vtChMAllColors = -1,  // every set at once
 };
 
 // What a click on empty space does: the default, or a selection band when no object is near.
@@ -147,6 +148,8 @@ class IHighlight3D : public IAPIObject {
   virtual void Highlight(const IModelObjectPtr& object, vtChooseManagerTypeEnum colorSet) = 0;
   virtual void Unhighlight(const IModelObjectPtr& object) = 0;
   virtual void UnhighlightAll() = 0;
+  // Ends the highlighting of the objects of one colour set (of all with vtChMAllColors).
+  virtual void UnhighlightColorSet(vtChooseManagerTypeEnum colorSet) = 0;
   virtual int32_t GetHighlightCount() = 0;
   // Counts the window's refreshes.
   virtual void RefreshWindow() = 0;
