@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CBaseProcessDrawing.h"
+#include "CSeamNumberIndex.h"
 #include "vtapi/VtAPI.h"
 
 struct TabParWeldAndOther;
@@ -226,6 +227,8 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   bool m_bModeEditXML3D = false;
   vtapi::IVeltraDocumentPtr veltraNewDoc_;
   vtapi::IMacroObjectPtr macroCursorInfo_;
+  // The drawing's seams by number, kept across the look-ups of one command run.
+  CSeamNumberIndex seamNumbers_;
 
  private:
   bool TakeDocumentContext(bool bInitProc);

@@ -28,12 +28,19 @@ RequirementsText TakeRequirements() {
   return tt;
 }
 
+// The host's own commands that prepare the requirements for editing, each after the one before
+// succeeded; none when the first is not available.
+void PrepareRequirements() {
+  vtapi::IHostCommandsPtr commands = g_VeltraApp ? vtapi::IAPIObjectPtr(g_VeltraApp) : nullptr;
+  if (!commands || !commands->IsCommandAvailable(10207)) return;
+  if (g_VeltraApp->RunHostCommand(10207, true) && g_VeltraApp->RunHostCommand(32405, true))
+    g_VeltraApp->RunHostCommand(32407, true);
+}
+
 }  // namespace
 
 void CBaseProcess::CreateItemTT(std::vector<std::wstring>& arrStr, int count) {
-  if (g_VeltraApp && g_VeltraApp->RunHostCommand(10207, true) && g_VeltraApp->RunHostCommand(32405, true)) {
-    g_VeltraApp->RunHostCommand(32407, true);
-  }
+  PrepareRequirements();
   RequirementsText tt = TakeRequirements();
   if (!tt.text) return;
   const size_t lines = std::min(arrStr.size(), static_cast<size_t>(std::max(count, 0)));

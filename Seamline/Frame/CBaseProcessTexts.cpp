@@ -52,26 +52,6 @@ int SizeType(int32_t lTypeParam, slHovParamRazmer side) {
   return CSeamline::GetParamRazmHov(lTypeParam, typeRazmerH, side);
 }
 
-// Whether a macro may hold a standard or non-standard seam of that number, read in place from a
-// record of the current layout; a record of another layout may, and the holder reads it in full.
-// The holder refuses a macro of another library or service, and bytes of any other count than
-// the two layouts', so neither is asked here: a record whose current-layout word stands at the
-// place of a current record is either one or refused by the holder as well.
-bool MayBeSeamOfNumber(const vtapi::IMacroObjectPtr& macro, int iNum) {
-  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
-  vtapi::IUserParametersPtr parameters = macro;
-  if (!parameters) return false;
-  uint32_t word = 0;
-  if (!parameters->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord)
-    return true;
-  int32_t kind = -1, number = 0;
-  parameters->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind);
-  if (kind != 0 && kind != 1) return false;
-  const size_t numberAt =
-      offsetof(ParamMacroObozn, unOb) + (kind == 0 ? offsetof(ParGost, iNumHov) : offsetof(ParNoGost, iNumHov));
-  return parameters->ReadUserData(numberAt, &number, sizeof number) && number == iNum;
-}
-
 bool IsParCom2(int32_t bits) { return g_CSeamline && (g_CSeamline->GetParLib().lParCom2 & bits) != 0; }
 
 }  // namespace
@@ -145,36 +125,30 @@ std::wstring CBaseProcess::GetTextMessageRazmer(int iTypeHov, int typeParamRazme
 }
 
 int CBaseProcess::GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vtapi::IMacroObjectPtr& macro) {
-  const int32_t views = m_viewsDoc ? m_viewsDoc->GetCount() : 0;
   int found = 0;
   int count = 0;
   vtapi::IMacroObjectPtr match;
-  for (int32_t v = 0; v < views; ++v) {
-    vtapi::IDrawingContainerPtr container = m_viewsDoc->GetItem(v);
-    vtapi::IMacroObjectsPtr macros = container ? container->GetMacroObjects() : nullptr;
-    const int32_t macroCount = macros ? macros->GetCount() : 0;
-    for (int32_t i = 0; i < macroCount; ++i) {
-      vtapi::IMacroObjectPtr candidate = macros->GetItem(i);
-      if (!MayBeSeamOfNumber(candidate, iNum)) continue;
-      CDataMacro data;
-      const int32_t kind = data.LoadMacroObozn2D(candidate);
-      if (kind != 0 && kind != 1) continue;
-      const ParamMacroObozn& record = *data.GetParData();
-      const int number = kind == 0 ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov;
-      const int summ = kind == 0 ? record.unOb.stParGost.iSummHov : record.unOb.stParNoGost.iSummHov;
-      if (number != iNum) continue;
-      if (iNum <= 0 && found > 0) {
-        wstr.clear();
-        return 0;
-      }
-      data.GetStringFullOboznWeld(wstr, nullptr, true, false);
-      count = summ > 0 ? summ : record.iCountHov;
-      match = candidate;
-      ++found;
-      if (iNum > 0) {
-        macro = match;
-        return count;
-      }
+  for (const CSeamNumberIndex::Seam& seam : seamNumbers_.Seams(m_viewsDoc)) {
+    if (seam.number != iNum) continue;
+    vtapi::IMacroObjectPtr candidate = seam.macro;
+    CDataMacro data;
+    const int32_t kind = data.LoadMacroObozn2D(candidate);
+    if (kind != 0 && kind != 1) continue;
+    const ParamMacroObozn& record = *data.GetParData();
+    const int number = kind == 0 ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov;
+    const int summ = kind == 0 ? record.unOb.stParGost.iSummHov : record.unOb.stParNoGost.iSummHov;
+    if (number != iNum) continue;
+    if (iNum <= 0 && found > 0) {
+      wstr.clear();
+      return 0;
+    }
+    data.GetStringFullOboznWeld(wstr, nullptr, true, false);
+    count = summ > 0 ? summ : record.iCountHov;
+    match = candidate;
+    ++found;
+    if (iNum > 0) {
+      macro = match;
+      return count;
     }
   }
   if (found == 1 && iNum == 0) {

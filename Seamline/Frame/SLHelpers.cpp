@@ -194,7 +194,7 @@ size_t GetIndexEndSlashOrBackSlash(const std::wstring& wsStr) {
   return std::max(slash, backSlash);
 }
 
-bool IsLibSeamline(std::wstring wsLibFile) { return wsLibFile == L"Seamline.vlb" || wsLibFile == L"libSeamline.vlb"; }
+bool IsLibSeamline(const std::wstring& wsLibFile) { return wsLibFile == L"Seamline.vlb" || wsLibFile == L"libSeamline.vlb"; }
 
 bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document) {
   if (!document) return false;

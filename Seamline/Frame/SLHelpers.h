@@ -56,7 +56,7 @@ void InitParamTipVariable(ParamTipVariable* pstPTV);
 
 void FixPathSeparatorSL(std::wstring& wsFile);
 size_t GetIndexEndSlashOrBackSlash(const std::wstring& wsStr);
-bool IsLibSeamline(std::wstring wsLibFile);
+bool IsLibSeamline(const std::wstring& wsLibFile);
 
 bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document);
 bool IsDocumentSceth();

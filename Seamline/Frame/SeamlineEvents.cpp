@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CDataMacro.h"
+#include "CSeamNumberIndex.h"
 #include "CSeamline.h"
 #include "HPEDITObjOther.h"
 #include "HPEDITObjWeld.h"
@@ -46,6 +47,7 @@ void EditDesignation(int32_t command, vtapi::IMacroObjectPtr& macro, slExternalE
 }
 
 bool OnObjects(const Objects& objects, slExternalEditing typeEdit) {
+  CSeamNumberIndex::DesignationsChanged();
   ExternalEditingMacroObj(objects, typeEdit);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "CBufData.h"
 #include "RecordTextFields.h"
+#include "CSeamNumberIndex.h"
 #include "CSeamline.h"
 #include "CTextOtherConnect.h"
 #include "SLDrawPrimitives.h"
@@ -41,6 +42,15 @@ double* SumLength(ParamMacroObozn& record) {
 }
 
 bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }
+
+int SeamNumber(const ParamMacroObozn& record) {
+  return record.lTypeObozn == 0 ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov;
+}
+
+// The library and service of this library's designations.
+bool IsAttributesSeamline(vtapi::IUserParametersPtr& attributes) {
+  return attributes && IsLibSeamline(attributes->GetLibraryFileName()) && attributes->GetServiceName() == kServiceName;
+}
 
 }  // namespace
 
@@ -86,8 +96,7 @@ int32_t CDataMacro::LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro) {
   iNumberCommand_ = 0;
   if (!macro || !IsLeaderInMacro2D(macro)) return RefuseLoad(slRecordRefusal::notOurs), kTypeOboznNone;
   vtapi::IUserParametersPtr attributes = macro;
-  if (!attributes || !IsLibSeamline(attributes->GetLibraryFileName()) ||
-      attributes->GetServiceName() != kServiceName) {
+  if (!IsAttributesSeamline(attributes)) {
     RefuseLoad(slRecordRefusal::notOurs);
     return kTypeOboznNone;
   }
@@ -95,6 +104,29 @@ int32_t CDataMacro::LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro) {
   if (!LoadParamByVector(attributes->GetUserData())) return kTypeOboznNone;
   if (IsKindISO(stParMacro_.lTypeObozn)) iIndexTypePolka_ = GetIndexShelfDirection(macro);
   return stParMacro_.lTypeObozn;
+}
+
+int32_t CDataMacro::GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov) {
+  vtapi::IUserParametersPtr attributes = macro;
+  if (!macro || !CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrLeader) || !IsAttributesSeamline(attributes))
+    return kTypeOboznNone;
+  // A record of the current layout is taken as it is stored: its fields are read in place.
+  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
+  uint32_t word = 0;
+  int32_t kind = kTypeOboznNone;
+  if (attributes->GetUserDataSize() != kParamMacroOboznSize ||
+      !attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord ||
+      !attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind)) {
+    CDataMacro data;
+    kind = data.LoadMacroObozn2D(macro);
+    if (piNumHov && (kind == 0 || kind == 1)) *piNumHov = SeamNumber(*data.GetParData());
+    return kind;
+  }
+  if (!piNumHov || (kind != 0 && kind != 1)) return kind;
+  const size_t numberAt =
+      offsetof(ParamMacroObozn, unOb) + (kind == 0 ? offsetof(ParGost, iNumHov) : offsetof(ParNoGost, iNumHov));
+  attributes->ReadUserData(numberAt, piNumHov, sizeof *piNumHov);
+  return kind;
 }
 
 bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
@@ -325,6 +357,7 @@ bool CDataMacro::SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTe
   if (!InitParamMacroObozn(bytes, pvParamTextSave)) return false;
   // The bytes first: a failed write never leaves a macro that claims to be a designation.
   if (!attributes->SetUserData(bytes)) return false;
+  CSeamNumberIndex::DesignationsChanged();
   attributes->SetLibraryAttributes(kLibFileName, kServiceName, command);
   return true;
 }

@@ -41,6 +41,10 @@ class CDataMacro {
   int GetRefusalMessageId() const;
 
   int32_t LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro);
+  // The kind LoadMacroObozn2D gives for the macro and, for a standard or non-standard seam, its
+  // number; a record stored in the current layout gives them from its fields in place (the rest
+  // is not read), another layout is loaded.
+  static int32_t GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov = nullptr);
   bool LoadParamByVector(const vectorBufData& vectorData);
   bool GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData);
   bool SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn, double dDlina,

@@ -82,8 +82,7 @@ void CWeldSymbols::SetTextObznTabWeldParam() {
 void CWeldSymbols::SetTextTableSeamsInProperties(void* /*pvInParam*/, void* pvInOutParam,
                                                  const vtapi::IVeltraAPIObjectPtr& object) {
   vtapi::IMacroObjectPtr macro = object;
-  CDataMacro data;
   if (!pvInOutParam || !macro) return;
-  const int32_t kind = data.LoadMacroObozn2D(macro);
+  const int32_t kind = CDataMacro::GetKindMacroObozn2D(macro);
   if (kind >= 0 && kind <= 6) *static_cast<bool*>(pvInOutParam) = false;
 }

@@ -19,12 +19,13 @@ namespace {
 constexpr int kDesignations = 10000;
 constexpr int kSoughtNumber = 7;
 
-// The callee of the text-update walk: it reads the record of every object it is handed.
+// The callee of the text-update walk: as the weld designation command's, it asks the holder for
+// the kind of the designation every object holds.
 class TextUpdateProcess : public CBaseProcess {
  public:
   void SetTextTableSeamsInProperties(void*, void*, const vtapi::IVeltraAPIObjectPtr& object) override {
-    CDataMacro data;
-    kinds += GetParamObjToDataMacro(object, data);
+    vtapi::IMacroObjectPtr macro = object;
+    kinds += CDataMacro::GetKindMacroObozn2D(macro);
   }
   TabParWeldAndOther* GetTabPar() override { return &block; }
   long kinds = 0;
@@ -113,6 +114,27 @@ void BM_WalkForTextUpdate(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (kDesignations + 1));
 }
 BENCHMARK(BM_WalkForTextUpdate)->Unit(benchmark::kMillisecond);
+
+// A walk whose callee loads every designation's whole record into a holder.
+class RecordReadingProcess : public CBaseProcess {
+ public:
+  void SetTextTableSeamsInProperties(void*, void*, const vtapi::IVeltraAPIObjectPtr& object) override {
+    CDataMacro data;
+    kinds += GetParamObjToDataMacro(object, data);
+  }
+  long kinds = 0;
+};
+
+void BM_WalkReadingWholeRecords(benchmark::State& state) {
+  RecordReadingProcess process;
+  process.SetViewsDoc(Drawing().Views());
+  for (auto _ : state) {
+    process.LoadParamAllObozn(slSetTextTableSeamsInParam, nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(process.kinds);
+  }
+  state.SetItemsProcessed(state.iterations() * (kDesignations + 1));
+}
+BENCHMARK(BM_WalkReadingWholeRecords)->Unit(benchmark::kMillisecond);
 
 // The walker's own cost: the same walk handing every object to a callee that does nothing.
 void BM_WalkWithoutDecoding(benchmark::State& state) {

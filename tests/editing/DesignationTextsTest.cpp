@@ -1,8 +1,11 @@
 // Designation texts: lengths and masses in the command's units, size labels, numbers and counts
 // of identical seams, and the cursor tip of the designation kinds.
+#include <functional>
+
 #include "CBaseProcess.h"
 #include "CDataMacro.h"
 #include "EditingFixture.h"
+#include "vtapi/VtTechnicalDemand.h"
 
 namespace seamline::test {
 namespace {
@@ -112,6 +115,99 @@ TEST_F(DesignationTextsTest, TwoUnnumberedSeamsGiveNoTextAndNoCount) {
   EXPECT_FALSE(found);
   auto identical = IdenticalSeams(0);
   EXPECT_NE(process_.GetTextInfoCursor(identical, true, true).find(Text(32329)), std::wstring::npos);
+}
+
+// The seams of a number are kept between the look-ups of one process; what changed the
+// drawing's designations in between shows in the next look-up.
+TEST_F(DesignationTextsTest, TheSeamOfANumberFollowsTheDrawingBetweenLookUps) {
+  using Op = veltra::Host::EditOperation;
+  using Seams = std::vector<vtapi::IMacroObjectPtr>;
+  const auto renumber = [](vtapi::IMacroObjectPtr macro, int number) {
+    CDataMacro data;
+    ASSERT_EQ(data.LoadMacroObozn2D(macro), 0);
+    data.GetParData()->unOb.stParGost.iNumHov = number;
+    ASSERT_TRUE(data.SaveMacroObozn2D(macro, nullptr, 0, 0, 0, 0, nullptr));
+  };
+  const auto hostEdit = [this](const vtapi::IMacroObjectPtr& macro, Op operation) {
+    Select(macro);
+    ASSERT_TRUE(host().EditSelection(document_, operation, {5, 0}));
+  };
+  struct Case {
+    const char* change;
+    std::function<void(Seams&)> apply;
+    int expected;  // the seam found, -1 for none
+  };
+  const Case cases[] = {
+      {"an earlier seam renumbered by the library", [&](Seams& s) { renumber(s[0], 3); }, 0},
+      {"the found seam renumbered by the library", [&](Seams& s) { renumber(s[1], 7); }, 2},
+      {"the found seam deleted by the host", [&](Seams& s) { hostEdit(s[1], Op::Delete); }, 2},
+      {"the found seam moved by the host", [&](Seams& s) { hostEdit(s[1], Op::Move); }, 1},
+      {"a seam of the number added after the others", [&](Seams&) { StandardSeam(3, 2, L"9"); }, 1},
+      {"both seams of the number deleted by the host",
+       [&](Seams& s) {
+         hostEdit(s[1], Op::Delete);
+         hostEdit(s[2], Op::Delete);
+       },
+       -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    TextProcess process;  // each case from its first look-up on
+    process.SetViewsDoc(vtapi::IVeltraDocument2DPtr(document_)->GetViewsAndLayersManager()->GetViews());
+    Seams seams{StandardSeam(5, 1, L"6"), StandardSeam(3, 4, L"5"), StandardSeam(3, 9, L"8")};
+    std::wstring text;
+    vtapi::IMacroObjectPtr found;
+    ASSERT_EQ(process.GetOboznWeldStrNumAndIntSumm(text, 3, found), 4);
+    ASSERT_TRUE(vtapi::IsSameObject(found, seams[1]));
+    c.apply(seams);
+    text.clear();
+    found = nullptr;
+    const int count = process.GetOboznWeldStrNumAndIntSumm(text, 3, found);
+    if (c.expected < 0) {
+      EXPECT_EQ(count, 0);
+      EXPECT_FALSE(found);
+    } else {
+      auto& expected = seams[static_cast<size_t>(c.expected)];
+      EXPECT_TRUE(vtapi::IsSameObject(found, expected));
+      EXPECT_EQ(text, FullText(expected));
+    }
+    vtapi::ISelectionManagerPtr selection = document_;
+    selection->Clear();
+    vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(ActiveView())->GetMacroObjects();
+    for (int32_t i = 0; i < macros->GetCount(); ++i) selection->Select(macros->GetItem(i));
+    if (macros->GetCount() > 0) {
+      ASSERT_TRUE(host().EditSelection(document_, Op::Delete));
+    }
+  }
+}
+
+// Requirement lines go at the end of the drawing's requirements, an empty one as one space,
+// after the host's preparing commands when the first of them is available.
+TEST_F(DesignationTextsTest, RequirementLinesFollowTheHostsPreparingCommands) {
+  const auto requirements = [this] { return vtapi::ITechnicalDemandPtr(document_)->GetText(); };
+  const auto commandsAfter = [this](size_t before) {
+    const auto& run = host().HostCommandsRun();
+    std::vector<int32_t> commands;
+    for (size_t i = before; i < run.size(); ++i) commands.push_back(run[i].first);
+    return commands;
+  };
+  std::vector<std::wstring> lines{L"Швы по ГОСТ 5264-80", L"", L"not asked for"};
+  size_t before = host().HostCommandsRun().size();
+  process_.CreateItemTT(lines, 2);
+  EXPECT_EQ(commandsAfter(before), (std::vector<int32_t>{10207, 32405, 32407}));
+  vtapi::ITextPtr text = requirements();
+  ASSERT_EQ(text->GetLineCount(), 2);
+  EXPECT_EQ(text->GetLine(0)->GetStr(), lines[0]);
+  EXPECT_EQ(text->GetLine(1)->GetStr(), L" ");
+  EXPECT_TRUE(text->GetLine(1)->GetOption());
+
+  host().SetHostCommandAvailable(10207, false);
+  before = host().HostCommandsRun().size();
+  process_.CreateItemTT(lines, 9);  // no more lines than the vector holds
+  EXPECT_TRUE(commandsAfter(before).empty());
+  text = requirements();
+  ASSERT_EQ(text->GetLineCount(), 5);
+  EXPECT_EQ(text->GetLine(4)->GetStr(), lines[2]);
 }
 
 TEST_F(DesignationTextsTest, TheTipOfEveryKind) {

@@ -107,6 +107,55 @@ TEST_F(DataMacroTest, LoadsEveryRecordVersionAsVersionSix) {
   }
 }
 
+// The kind and number read in place from a stored record are what the whole load gives.
+TEST_F(DataMacroTest, KindReadInPlaceIsTheKindOfTheWholeLoad) {
+  const auto numbered = [](int32_t kind, int number) {
+    ParamMacroObozn record = Record(kind);
+    if (kind == 0) record.unOb.stParGost.iNumHov = number;
+    if (kind == 1) record.unOb.stParNoGost.iNumHov = number;
+    return Bytes(record);
+  };
+  std::vector<uint8_t> tooLong = numbered(0, 4);
+  tooLong.insert(tooLong.end() - 4, 0);
+  std::vector<uint8_t> version5 = numbered(1, 6);
+  version5[7039] = 5;
+  ParamMacroObozn newer = Record(0);
+  newer.ulVersionAndSizeDate = 0x07001B80u;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    std::wstring service;
+    bool leader;
+  };
+  const Case cases[] = {
+      {"standard seam No. 4", numbered(0, 4), kServiceName, true},
+      {"non-standard seam No. 9", numbered(1, 9), kServiceName, true},
+      {"identical seams", numbered(2, 0), kServiceName, true},
+      {"ISO designation", numbered(4, 0), kServiceName, true},
+      {"other joint", numbered(kTypeOboznOther, 0), kServiceName, true},
+      {"version 5", version5, kServiceName, true},
+      {"version 2", OldBytes(0, 2), kServiceName, true},
+      {"7041 bytes", tooLong, kServiceName, true},
+      {"version 7", Bytes(newer), kServiceName, true},
+      {"three bytes", {6, 0, 0}, kServiceName, true},
+      {"another service", numbered(0, 4), L"Other", true},
+      {"no leader", numbered(0, 4), kServiceName, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vtapi::IMacroObjectPtr macro = NewMacro(c.leader);
+    SetData(macro, c.bytes, c.service);
+    CDataMacro data;
+    const int32_t loaded = data.LoadMacroObozn2D(macro);
+    int number = -5;
+    EXPECT_EQ(CDataMacro::GetKindMacroObozn2D(macro, &number), loaded);
+    const ParamMacroObozn& record = *data.GetParData();
+    const int stored = loaded == 0 ? record.unOb.stParGost.iNumHov : loaded == 1 ? record.unOb.stParNoGost.iNumHov : -5;
+    EXPECT_EQ(number, stored);
+  }
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(DataMacroTest, GetOfAnotherKindChangesNothing) {
   vtapi::IMacroObjectPtr macro = NewMacro();
   SetData(macro, Bytes(Record(1)));
