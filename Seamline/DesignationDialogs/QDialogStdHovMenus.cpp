@@ -266,10 +266,10 @@ std::wstring QDialogStdHov::GetStrThicknessParts(const std::wstring& tip) {
 
 // ---------------------------------------------------------------- saving as a template
 
-// Saving a template comes with the designation templates of the command; until then a valid
-// designation shows that the step is not built and nothing is saved.
 bool QDialogStdHov::OnSaveObozn() {
   if (!IsValidDataObozn()) return false;
-  ShowCommandNotBuilt();
-  return false;
+  if (!pCWeld_) return false;
+  const std::wstring name = m_textTemp.GetOboznTextImeHablon(0, true);
+  pCWeld_->SaveFrwToLibHablon(this, name.c_str(), &m_textTemp);
+  return true;
 }

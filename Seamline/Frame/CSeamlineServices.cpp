@@ -42,7 +42,8 @@ bool EntryExists(const std::wstring& path) {
 
 std::wstring DataFolder() { return FieldString(g_CSeamline->GetParLib().wsPathDataWeld); }
 
-// A host text used as a pattern only when it takes exactly one "{}" field.
+}  // namespace
+
 std::wstring FormatOneField(const std::wstring& pattern, const std::wstring& value) {
   size_t fields = 0;
   for (size_t at = pattern.find(L'{'); at != std::wstring::npos; at = pattern.find(L'{', at + 1)) {
@@ -53,8 +54,6 @@ std::wstring FormatOneField(const std::wstring& pattern, const std::wstring& val
   if (std::count(pattern.begin(), pattern.end(), L'}') != 1) return pattern;
   return fmt::format(fmt::runtime(pattern), value);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- files and folders
 

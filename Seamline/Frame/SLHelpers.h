@@ -34,6 +34,8 @@ vtapi::IProceduresLibraryPtr FindLibraryEntry(const wchar_t* name);
 
 std::wstring LoadStr(int iIdStr);
 QString QLoadStr(int iIdStr);
+// A host text used as a pattern only when it takes exactly one "{}" field; else the text itself.
+std::wstring FormatOneField(const std::wstring& pattern, const std::wstring& value);
 
 int LibMessage(const std::wstring& wsStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
 int LibMessage(int iIdStr, vtapi::vtMessageTypeEnum messageType, bool bModal);

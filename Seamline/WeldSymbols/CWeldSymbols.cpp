@@ -10,6 +10,7 @@
 #include "DialogHostScope.h"
 #include "CSeamline.h"
 #include "SLCommandObjects.h"
+#include "SLConfigFiles.h"
 #include "SLHelpers.h"
 #include "SLPropCtrlBase.h"
 #include "RecordTextFields.h"
@@ -132,7 +133,11 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
     case 218:
       SetTextObznTabWeldParam();
       return true;
-    case 201: case 215: case 216: case 219:
+    case 201:
+      EditTTWindow(true);
+      SaveLoadParamCommLibFileConfig(&g_CSeamline->GetParLib(), sizeof(ParamLibCommand), true, 2, L"Seamline.cfg");
+      return true;
+    case 215: case 216: case 219:
       ShowCommandNotBuilt();
       return true;
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;

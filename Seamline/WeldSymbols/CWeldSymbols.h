@@ -245,9 +245,31 @@ class CWeldSymbols : public CBaseProcess {
   // edits a stored designation: unless Ctrl was held, the command ends.
   void UpdateEditTextObozn(bool bUpdate);
   void UpdateContrlFromDialogTextSeam(int32_t iTypeObozn);
-  // Saves the designation edited in a dialog as a template of the template library.
-  void SaveFrwToLibHablon(QWidget* parent, const wchar_t* name, void* textRecord);
   QDialogBaseWeld* GetOpenDesignationDialog() const { return pQDialogWeld_; }
+
+  // -- designation templates (CWeldSymbolsTemplates.cpp)
+  // Saves the designation edited in a dialog (its text record: a CTextOboznSvHov for kinds 0
+  // and 1, a CTextOboznSvHovISO for 4 and 5) as a template of the template library.
+  void SaveFrwToLibHablon(QWidget* parent, const wchar_t* name, void* textRecord);
+  // Draws the designation into the fragment as a designation object; true when it was stored.
+  bool CreateOboznSvHovToFrw(vtapi::IVeltraDocument2DPtr& doc2D, void* textRecord);
+  // Taking a designation from the template library is not offered: both answer false.
+  bool ChoiceOboznFromLib();
+  bool LoadOboznSvHovToFrw();
+
+  // -- technical requirements (CWeldSymbolsRequirements.cpp)
+  // The template lines the user chooses; false when the list was closed or is to be edited.
+  static bool GetStringTemplate(std::vector<std::wstring>& arrText);
+  // The designation of a requirement line, in the dialog of its kind; iTypeObozn gets the kind
+  // (0, 1, 2) or -1. False when the dialog was cancelled.
+  bool CreateTextOboznTT(int32_t& iTypeObozn);
+  // The designation text of kind 0, 1 or 2 for the technical requirements; empty for others.
+  std::wstring GetOboznText(int32_t iTypeObozn);
+  // The technical-requirement reference of a designation.
+  void EditTTLinkWindow(vtapi::IMacroObjectPtr macro, CDataMacro* data);
+  // Inserts requirement lines into the drawing: bInputTT for command 201, false for the
+  // insertion group of the panel.
+  void EditTTWindow(bool bInputTT);
 
   // -- state read by dialogs, controls and tests
   int32_t GetNumHov() const { return iNumHov_; }
@@ -419,6 +441,18 @@ class CWeldSymbols : public CBaseProcess {
   void DeleteCursorBranch();
   void SwitchEditMode(int iRegimEdit);
   bool IsDialogCtrlPressed() const;
+  // -- templates and requirements
+  // The kind's dialog run modally: 1 accepted, 0 cancelled, -1 no dialog for the kind or none
+  // could be made.
+  int32_t ExecDesignationDialog(int32_t iTypeObozn);
+  bool SaveTemplateFragment(const std::wstring& library, const std::wstring& name, const std::wstring& comment,
+                            void* textRecord);
+  void DrawTemplateLeaderTexts(vtapi::IVeltraDocument2DPtr& doc2D, vtapi::IBaseLeaderPtr& baseLeader,
+                               CTextOboznSvHov& text);
+  void DrawTemplateIsoGraphics(vtapi::IVeltraDocument2DPtr& doc2D, vtapi::IBaseLeaderPtr& baseLeader,
+                               vtapi::IMacroObjectPtr& macro, vtapi::IViewPtr& view, CTextOboznSvHovISO& text);
+  bool CollectRequirementLines(bool bInputTT, int32_t& kind, std::vector<std::wstring>& lines);
+  bool EditSingleRequirementLine(std::vector<std::wstring>& lines);
   // -- completing
   vtapi::IMacroObjectPtr FinishLeader2D();
   bool IsIntellectAcceptingCreation();

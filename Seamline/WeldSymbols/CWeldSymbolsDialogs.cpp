@@ -1,5 +1,5 @@
-// The designation dialogs of the weld designation command: opening the dialog of a kind, taking
-// over what it edited when it closes, and saving a designation as a template.
+// The designation dialogs of the weld designation command: opening the dialog of a kind and
+// taking over what it edited when it closes.
 #include <exception>
 #include <memory>
 
@@ -28,9 +28,11 @@ std::unique_ptr<QDialogBaseWeld> MakeDesignationDialog(int32_t iTypeObozn, CWeld
 
 }  // namespace
 
-bool CWeldSymbols::CreateDialogTextObozn(int32_t iTypeObozn) {
+bool CWeldSymbols::CreateDialogTextObozn(int32_t iTypeObozn) { return ExecDesignationDialog(iTypeObozn) > 0; }
+
+int32_t CWeldSymbols::ExecDesignationDialog(int32_t iTypeObozn) {
   std::unique_ptr<QDialogBaseWeld> dialog = MakeDesignationDialog(iTypeObozn, this);
-  if (!dialog) return false;
+  if (!dialog) return -1;
   dialog->SetWidtchFactor(dksuTextShelf_, dksuTextBrench_);
   // Only the dialog that edits a stored designation decides on the command when it closes;
   // the dialog of a designation being placed returns to placing.
@@ -38,9 +40,5 @@ bool CWeldSymbols::CreateDialogTextObozn(int32_t iTypeObozn) {
   DialogHostScope scope;
   const int result = scope.exec(*dialog);
   pQDialogWeld_ = nullptr;
-  return result != 0;
-}
-
-void CWeldSymbols::SaveFrwToLibHablon(QWidget* /*parent*/, const wchar_t* /*name*/, void* /*textRecord*/) {
-  ShowCommandNotBuilt();
+  return result != 0 ? 1 : 0;
 }

@@ -126,6 +126,7 @@ bool CWeldSymbols::CreateTabWeld() {
   if (!ctrlRazm3D_.CreatePropCtrlRazm3D(this)) return false;
   SetSeamSizeAndUpdatePropCtrl(GetTypeOboznWeld());
   if (!CreateTabPropertiesGroup() || !CreateTabPlacementControls()) return false;
+  if (stTabPar_.lIndexTypeObozn == kFromTemplate && iTypeHablon_ >= 0 && !LoadOboznSvHovToFrw()) iTypeHablon_ = -1;
   UpdateContrlTypeWeld();
   UpdateWndViewObozn();
   return true;

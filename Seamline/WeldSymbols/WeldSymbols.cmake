@@ -26,4 +26,7 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsSize3D.cpp
   WeldSymbols/CWeldSymbolsLastDesignations.cpp
   WeldSymbols/CWeldSymbolsDialogModes.cpp
+  WeldSymbols/CWeldSymbolsTemplates.cpp
+  WeldSymbols/CWeldSymbolsRequirements.cpp
+  WeldSymbols/StandInsTemplates.cpp
 )

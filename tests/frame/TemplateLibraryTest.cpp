@@ -14,6 +14,7 @@
 
 #include "ArchiveFunction.h"
 #include "CoreFixture.h"
+#include "ZipEntries.h"
 
 namespace seamline::test {
 namespace {
@@ -36,32 +37,6 @@ void MakeArchive(const fs::path& path, const Entries& entries) {
     ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
   }
   ASSERT_EQ(zip_close(archive), 0);
-}
-
-std::optional<std::string> ReadEntry(const fs::path& path, const std::string& name) {
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-  if (!archive) return std::nullopt;
-  std::optional<std::string> content;
-  zip_stat_t status;
-  if (zip_stat(archive, name.c_str(), 0, &status) == 0) {
-    std::string data(status.size, '\0');
-    zip_file_t* file = zip_fopen(archive, name.c_str(), 0);
-    if (file && zip_fread(file, data.data(), data.size()) == static_cast<zip_int64_t>(data.size())) content = data;
-    if (file) zip_fclose(file);
-  }
-  zip_discard(archive);
-  return content;
-}
-
-std::vector<std::string> EntryNames(const fs::path& path) {
-  int error = 0;
-  std::vector<std::string> names;
-  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
-  if (!archive) return names;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) names.emplace_back(zip_get_name(archive, static_cast<zip_uint64_t>(i), 0));
-  zip_discard(archive);
-  return names;
 }
 
 std::wstring Wide(const fs::path& path) { return FromUtf8(path.string()); }

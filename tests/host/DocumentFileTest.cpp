@@ -89,6 +89,30 @@ TEST_F(DocumentFileTest, HandWrittenDrawingReadsBackByteForByte) {
   EXPECT_EQ(fs::status(saved).permissions() & fs::perms::others_write, fs::perms::none);
 }
 
+// The comment is taken over at the update; saving under a name makes the file the document's
+// own, so closing with saving writes it again.
+TEST_F(DocumentFileTest, ACommentSetAndUpdatedStaysWithTheFileSavedUnderANewName) {
+  vtapi::IVeltraDocumentPtr fragment = host().CreateDocument(vtapi::vtDocumentFragment);
+  vtapi::IDocumentParamPtr param = fragment;
+  ASSERT_TRUE(param);
+  EXPECT_FALSE(vtapi::IDocumentParamPtr(host().CreateDocument(vtapi::vtDocumentPart)));
+  param->SetComment(L"Шаблон \"шва\"");
+  EXPECT_TRUE(param->GetComment().empty());
+  ASSERT_TRUE(param->Update());
+  EXPECT_EQ(param->GetComment(), L"Шаблон \"шва\"");
+  const fs::path file = stage_ / "Work" / "шаблон.vfg";
+  ASSERT_TRUE(fragment->SaveAs(vtapi::Utf8ToWide(file.string())));
+  EXPECT_EQ(fragment->GetFileName(), L"шаблон.vfg");
+  const std::string saved = ReadAll(file);
+  fs::remove(file);
+  ASSERT_TRUE(fragment->Close(vtapi::vtSaveChanges));
+  EXPECT_EQ(ReadAll(file), saved);
+  std::string error;
+  vtapi::IVeltraDocumentPtr reopened = host().OpenDocument(file, error);
+  ASSERT_TRUE(reopened) << error;
+  EXPECT_EQ(vtapi::IDocumentParamPtr(reopened)->GetComment(), L"Шаблон \"шва\"");
+}
+
 TEST_F(DocumentFileTest, EveryKindOfObjectSurvivesSaveAndReopen) {
   vtapi::IVeltraDocumentPtr document = DrawEveryKind();
   const std::string written = host().DocumentText(document);

@@ -178,11 +178,13 @@ TEST_F(IsoDialogCommandTest, SavingAsATemplateChecksTheDesignationFirstAndKeepsT
   dialogs().Check("ckBox_Dyim", true);
   dialogs().Click("saveButton");
   dialogs().Click("cancelButton");
+  dialogs().Expect("QDialogImeHablonObozn");
+  dialogs().Click("cancelButton");
   EXPECT_FALSE(command_->CreateDialogTextObozn(4));
-  const std::vector<std::wstring> messages = MessageTexts();
-  ASSERT_EQ(messages.size(), 2u);
-  EXPECT_EQ(messages[0], Text(30385)) << "nothing is saved from an invalid designation";
-  EXPECT_NE(messages[1], Text(30385)) << "the valid one goes to the template saving";
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(30385)}) << "nothing is saved from an invalid designation";
+  size_t nameDialogs = 0;
+  for (const auto& window : dialogs().Windows()) nameDialogs += window.objectName == "QDialogImeHablonObozn";
+  EXPECT_EQ(nameDialogs, 1u) << "the valid one goes to the template saving";
   EXPECT_FALSE(Record().m_bDuim) << "saving writes nothing back";
 }
 

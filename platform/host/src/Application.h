@@ -85,6 +85,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // IVeltraError
   int32_t GetCode() override { return errorCode_; }
   void Clear() override { errorCode_ = 0; }
+  void HandleError() override;  // ApplicationServices.cpp
 
   // IBalloonService
   int32_t ShowBalloon(const std::wstring& text, vtapi::vtMessageTypeEnum type, int32_t buttons, bool modal) override;
@@ -169,6 +170,12 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // The most user data a macro object keeps.
   size_t macroUserDataLimit = static_cast<size_t>(-1);
   double cursorX = 0, cursorY = 0;
+  // -- the temporary files and the text-editing dialog (ApplicationServices.cpp): the names
+  // given in order, and those not handed back yet.
+  vtapi::IAPIObjectPtr NewTemporaryFiles();
+  vtapi::IAPIObjectPtr NewTextEditDialog();
+  std::vector<std::filesystem::path> temporaryFilesGiven;
+  std::vector<std::filesystem::path> temporaryFilesHeld;
   // -- the running 3D process (Process3D.cpp)
   vtapi::IProcessPtr running3D;
   // The host ends the running 3D process (of that document, or any when none is named): the

@@ -71,6 +71,8 @@ vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
       id == vtapi::IApplicationEditEvents::IID)
     return EditingOf(*this).QueryInterface(id);
   if (id == vtapi::IApplicationInterface::IID) return NewApplicationInterface()->QueryInterface(id);
+  if (id == vtapi::ITemporaryFiles::IID) return NewTemporaryFiles()->QueryInterface(id);
+  if (id == vtapi::ITextEditDialog::IID) return NewTextEditDialog()->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }
 

@@ -74,7 +74,30 @@ bool Document::Save() {
 }
 
 bool Document::SaveAs(const std::wstring& fullFileName) {
-  return app_.WriteDocument(*this, std::filesystem::path(ToUtf8(fullFileName)));
+  const std::filesystem::path file(ToUtf8(fullFileName));
+  if (!app_.WriteDocument(*this, file)) return false;
+  folder_ = PathText(file.parent_path());
+  name_ = PathText(file.filename());
+  return true;
+}
+
+std::wstring Document::GetComment() {
+  const std::vector<Node*> comments = drawing_ ? drawing_->Root().ChildrenOf("comment") : std::vector<Node*>{};
+  return comments.empty() ? std::wstring() : comments.front()->Text("text");
+}
+
+bool Document::Update() {
+  if (!drawing_) return false;
+  if (!pendingComment_) return true;
+  Node& root = drawing_->Root();
+  root.RemoveChildren("comment");
+  if (!pendingComment_->empty()) {
+    NodeRef comment = MakeNode("comment");
+    comment.node->SetText("text", *pendingComment_);
+    root.Append(comment);
+  }
+  pendingComment_.reset();
+  return true;
 }
 
 bool Document::Activate() {
@@ -103,7 +126,8 @@ bool Document::Offers(vtapi::IAPIObjectIID id) const {
   switch (id) {
     case vtapi::IVeltraDocument2D::IID:
     case vtapi::IViewsAndLayersManager::IID:
-    case vtapi::IParametricDocument::IID: return Is2D();
+    case vtapi::IParametricDocument::IID:
+    case vtapi::IDocumentParam::IID: return Is2D();
     case vtapi::ISelectionManager::IID: return Is2D() || Is3D();
     case vtapi::IFragmentDocument::IID: return type_ == vtapi::vtDocumentFragment;
     case vtapi::IVeltraDocument3D::IID:

@@ -2,6 +2,7 @@
 // Documents of the emulated host: drawings and fragments (2D), parts and assemblies (3D),
 // parts lists and text documents, with their views, selection and macro objects.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
                                          vtapi::IFragmentDocument, vtapi::IVeltraDocument3D,
                                          vtapi::IViewsAndLayersManager, vtapi::ISelectionManager,
                                          vtapi::IDocumentServices, vtapi::IParametricDocument, vtapi::IHighlight3D,
-                                         vtapi::IUndo3D> {
+                                         vtapi::IUndo3D, vtapi::IDocumentParam> {
  public:
   // A 2D document gets the content of root (a document node), or a system view when root is empty.
   Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root = {});
@@ -57,6 +58,11 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
 
   // IViewsAndLayersManager
   vtapi::IViewsPtr GetViews() override;
+
+  // IDocumentParam: the comment lies in the document's "comment" record.
+  std::wstring GetComment() override;
+  void SetComment(const std::wstring& comment) override { pendingComment_ = comment; }
+  bool Update() override;
 
   // IDocumentServices
   vtapi::IPropertyMngPtr GetPropertyMng() override { return properties_; }
@@ -152,6 +158,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IModelObjectPtr editFeature_;
   bool currentLCSFlag_ = true;
   vtapi::IDocument2DEventsSourcePtr editEvents_;
+  std::optional<std::wstring> pendingComment_;  // set, not yet updated
 };
 
 const char* DocumentTypeName(vtapi::DocumentTypeEnum type);

@@ -40,7 +40,10 @@ const std::vector<std::string_view> kDrawingObjects = {"line",    "annline", "ci
 std::vector<KindSpec> MakeKinds() {
   using vtapi::DrawingObjectTypeEnum;
   std::vector<KindSpec> kinds = {
-      {"document", {{"kind", FT::Text}, {"name", FT::Text}}, {"curvestyle", "view", "group", "techdemand"}},
+      {"document", {{"kind", FT::Text}, {"name", FT::Text}},
+       {"curvestyle", "view", "group", "techdemand", "comment"}},
+      // The document's comment, kept only when one was set.
+      {"comment", {{"text", FT::Text}}, {}},
       {"curvestyle",
        {{"number", FT::Int}, {"name", FT::Text}, {"width", FT::Real}, {"dashes", FT::Text}, {"color", FT::Int}},
        {}},

@@ -22,6 +22,7 @@ HostPaths HostPaths::FromStage(const std::filesystem::path& stage) {
   paths.work = stage / "Work";
   paths.libraryEditor = stage / "LibraryEditor";
   paths.resources = stage / "Resources";
+  paths.temporary = stage / "Temp";
   return paths;
 }
 
@@ -177,6 +178,10 @@ bool Host::SaveDocument(const vtapi::IVeltraDocumentPtr& document, const std::fi
 void Host::QueueMessageAnswer(int32_t answer) { app_->messageAnswers.push_back(answer); }
 const std::vector<ShownMessage>& Host::Messages() const { return app_->messages; }
 void Host::ClearMessages() { app_->messages.clear(); }
+void Host::SetPendingError(int32_t code) { app_->errorCode_ = code; }
+int32_t Host::PendingError() const { return app_->errorCode_; }
+const std::vector<std::filesystem::path>& Host::TemporaryFilesGiven() const { return app_->temporaryFilesGiven; }
+const std::vector<std::filesystem::path>& Host::TemporaryFilesHeld() const { return app_->temporaryFilesHeld; }
 const std::vector<ShownMessage>& Host::Balloons() const { return app_->balloons; }
 const std::vector<std::wstring>& Host::LibrariesUnloaded() const { return app_->librariesUnloaded; }
 

@@ -98,6 +98,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::wstring> textAnswers;
   std::deque<std::pair<bool, std::wstring>> specialTextChoices;
   std::deque<std::pair<bool, uint32_t>> colorChoices;
+  std::deque<std::pair<bool, std::wstring>> textEdits;
   std::vector<UtilityCall> utilityCalls;
 
   void Install() {
@@ -445,6 +446,7 @@ void HostDialogs::QueueSpecialTextChoice(bool confirmed, const std::wstring& tex
   player_->specialTextChoices.emplace_back(confirmed, text);
 }
 void HostDialogs::QueueColorChoice(bool confirmed, uint32_t color) { player_->colorChoices.emplace_back(confirmed, color); }
+void HostDialogs::QueueTextEdit(bool accepted, const std::wstring& text) { player_->textEdits.emplace_back(accepted, text); }
 const std::vector<UtilityCall>& HostDialogs::UtilityCalls() const { return player_->utilityCalls; }
 void HostDialogs::RecordUtilityCall(UtilityCall call) { player_->utilityCalls.push_back(std::move(call)); }
 
@@ -493,6 +495,14 @@ bool HostDialogs::NextColorChoice(const std::wstring& caption, uint32_t& color, 
   if (choice.first) color = choice.second;
   player_->utilityCalls.push_back({"colour", caption, parent != 0 && parent == MainWindowHandle(), choice.first});
   return choice.first;
+}
+
+bool HostDialogs::NextTextEdit(std::wstring& text, uintptr_t parent) {
+  std::pair<bool, std::wstring> edit{false, {}};
+  PopFront(player_->textEdits, edit);
+  player_->utilityCalls.push_back({"text-edit", text, parent != 0 && parent == MainWindowHandle(), edit.first});
+  if (edit.first) text = edit.second;
+  return edit.first;
 }
 
 }  // namespace veltra

@@ -110,6 +110,12 @@ void Scenario::ReportHostOutput() {
   const auto& help = host_.HelpShown();
   for (; helpReported_ < help.size(); ++helpReported_)
     out_ << "  [help] " << ToUtf8(help[helpReported_].first) << " topic " << help[helpReported_].second << "\n";
+  const auto& calls = host_.Dialogs().UtilityCalls();
+  for (; utilityCallsReported_ < calls.size(); ++utilityCallsReported_) {
+    const UtilityCall& call = calls[utilityCallsReported_];
+    if (call.kind != "text-edit") continue;
+    out_ << "  [text-edit] \"" << ToUtf8(call.caption) << "\" " << (call.confirmed ? "accepted" : "cancelled") << "\n";
+  }
 }
 
 namespace {
@@ -260,7 +266,11 @@ bool Scenario::RunStep(const std::string& line) {
     std::string library;
     uint32_t id = 0;
     if (!(in >> library >> id)) return false;
-    if (verb == "command") return host_.RunCommand(FromUtf8(library), id);
+    if (verb == "command") {
+      const bool ran = host_.RunCommand(FromUtf8(library), id);
+      ReportHostCommands();
+      return ran;
+    }
     const CommandState state = host_.QueryCommandState(FromUtf8(library), id);
     out_ << "  enable=" << state.enable << " checked=" << state.checked << " reason=\"" << ToUtf8(state.reason)
          << "\"\n";
@@ -298,6 +308,10 @@ bool Scenario::RunStep(const std::string& line) {
   }
   if (verb == "document-properties") {
     ReportDocumentProperties();
+    return true;
+  }
+  if (verb == "requirements") {
+    ReportRequirements();
     return true;
   }
   if (verb == "save") {

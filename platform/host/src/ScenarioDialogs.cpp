@@ -102,6 +102,10 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.QueueTextAnswer(FromUtf8(Rest(in)));
     return true;
   }
+  if (verb == "text-edit" || verb == "text-edit-cancel") {
+    dialogs.QueueTextEdit(verb == "text-edit", FromUtf8(Rest(in)));
+    return true;
+  }
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "Application.h"
 #include "vtapi/VtAPI2D.h"
+#include "vtapi/VtTechnicalDemand.h"
 
 namespace veltra {
 
@@ -53,6 +54,23 @@ bool Scenario::SelectMacro(const std::string& name) {
   }
   out_ << "  no macro " << name << "\n";
   return false;
+}
+
+// The lines of the active drawing's technical requirements, numbered items marked.
+void Scenario::ReportRequirements() {
+  vtapi::ITechnicalDemandPtr requirements = host_.ActiveDocument();
+  vtapi::ITextPtr text = requirements ? requirements->GetText() : nullptr;
+  if (!text) {
+    out_ << "  no technical requirements\n";
+    return;
+  }
+  out_ << "  technical requirements, " << text->GetLineCount() << " lines\n";
+  for (int32_t i = 0; i < text->GetLineCount(); ++i) {
+    vtapi::ITextLinePtr line = text->GetLine(i);
+    vtapi::ITextParagraphPtr paragraph = line;
+    const bool numbered = paragraph && paragraph->GetParagraphState() == vtapi::vtParagraphNumbered;
+    out_ << "    " << (numbered ? "* " : "  ") << ToUtf8(line->GetStr()) << "\n";
+  }
 }
 
 }  // namespace veltra

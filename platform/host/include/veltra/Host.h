@@ -25,6 +25,7 @@ struct HostPaths {
   std::filesystem::path work;           // folder kind 2
   std::filesystem::path libraryEditor;  // folder kind 24
   std::filesystem::path resources;      // host-side resource files of the libraries (<module>.strings)
+  std::filesystem::path temporary;      // the host's temporary files
 
   // The layout of a staged installation: <stage>/Libs, <stage>/Config, ...
   static HostPaths FromStage(const std::filesystem::path& stage);
@@ -270,6 +271,13 @@ class Host {
   int EndRegistrationCount(const std::wstring& moduleName) const;
   // Host commands run by number on behalf of a library, with their flag.
   const std::vector<std::pair<int32_t, bool>>& HostCommandsRun() const;
+  // The error object reports this code as pending until a library clears or handles it; handling
+  // shows the host's error message.
+  void SetPendingError(int32_t code);
+  int32_t PendingError() const;
+  // The temporary file names given to the libraries, in order, and those not handed back.
+  const std::vector<std::filesystem::path>& TemporaryFilesGiven() const;
+  const std::vector<std::filesystem::path>& TemporaryFilesHeld() const;
   // What libraries set on their processes, in order: "parameter option N on|off",
   // "option N on|off", "edit on|off", "parameters", "prepare", "model mode on|off"
   // (ProcessSettings.cpp).

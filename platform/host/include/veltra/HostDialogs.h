@@ -42,7 +42,7 @@ struct ShownWindow {
 
 // A call of the host's dialogs utility.
 struct UtilityCall {
-  // "sign", "symbol", "text", "special-text", "colour"; drawing into a native window:
+  // "sign", "symbol", "text", "special-text", "colour", "text-edit"; drawing into a native window:
   // "draw-document" (caption: the document's name), "draw-file" (the file), "show-text"
   std::string kind;
   std::wstring caption;
@@ -106,6 +106,9 @@ class HostDialogs {
   void QueueTextAnswer(const std::wstring& text);
   void QueueSpecialTextChoice(bool confirmed, const std::wstring& text);
   void QueueColorChoice(bool confirmed, uint32_t color);
+  // The host's text-editing dialog: accepted with the text, or cancelled (call "text-edit",
+  // its caption the text the dialog opened on).
+  void QueueTextEdit(bool accepted, const std::wstring& text);
   const std::vector<UtilityCall>& UtilityCalls() const;
   void RecordUtilityCall(UtilityCall call);
 
@@ -115,6 +118,7 @@ class HostDialogs {
   std::wstring NextTextAnswer(const std::wstring& prompt, uintptr_t parent);
   bool NextSpecialTextChoice(std::wstring& text, uintptr_t parent);
   bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
+  bool NextTextEdit(std::wstring& text, uintptr_t parent);
 
  private:
   class Player;

@@ -34,6 +34,7 @@
 //   stop
 //   properties                print the property values of the selected objects
 //   document-properties       print the property values of the active document itself
+//   requirements              print the technical requirements of the active drawing
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder, the
 //                             work folder or the libraries folder)
@@ -85,6 +86,8 @@
 //   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
 //   text-choice Текст         answer of the next text choice of the host
 //   text-answer Текст         answer of the next one-line text question of the host
+//   text-edit Текст           the next text-editing dialog of the host is accepted with the text
+//   text-edit-cancel          the next text-editing dialog of the host is cancelled
 //   edit Сварника             edit the selected object by the handles its library gives
 //   drag 1 5 0 4 0            drag a handle of the object under edit along the points
 //   end-edit                  end editing by handles
@@ -145,6 +148,7 @@ class Scenario {
   void ReportHostOutput();
   void ReportProperties();  // ScenarioProperties.cpp
   void ReportDocumentProperties();
+  void ReportRequirements();  // ScenarioDocuments.cpp
 
   Host& host_;
   std::ostream& out_;
@@ -154,6 +158,7 @@ class Scenario {
   size_t libraryCommandsReported_ = 0;
   size_t helpReported_ = 0;
   size_t hostCommandsReported_ = 0;
+  size_t utilityCallsReported_ = 0;
 };
 
 }  // namespace veltra

@@ -40,10 +40,25 @@ class IVeltraAPIObject : public IAPIObject {
 class IVeltraError : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(3);
+  // A pending error has a code other than 0.
   virtual int32_t GetCode() = 0;
   virtual void Clear() = 0;
+  // The host shows the pending error to the user and clears it.
+  virtual void HandleError() = 0;
 };
 VTAPI_SMART_PTR(IVeltraError);
+
+// Temporary files of the application: a new name in the host's temporary folder (the file is
+// made empty, for this user only), and the name handed back, which removes the file.
+class ITemporaryFiles : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4831);
+  // Empty when no file can be made.
+  virtual std::wstring GetTemporaryFileName() = 0;
+  // False for a name the host did not give or gave back already.
+  virtual bool ReleaseTemporaryFileName(const std::wstring& fullFileName) = 0;
+};
+VTAPI_SMART_PTR(ITemporaryFiles);
 
 // ---------------------------------------------------------------- libraries and resources
 
@@ -303,6 +318,17 @@ class IFragmentDocument : public IAPIObject {
   virtual bool IsSketch() = 0;
 };
 VTAPI_SMART_PTR(IFragmentDocument);
+
+// The parameters a 2D document keeps with its file: its comment. What is set takes effect at
+// Update.
+class IDocumentParam : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(4830);
+  virtual std::wstring GetComment() = 0;
+  virtual void SetComment(const std::wstring& comment) = 0;
+  virtual bool Update() = 0;
+};
+VTAPI_SMART_PTR(IDocumentParam);
 
 class IPart : public IAPIObject {
  public:

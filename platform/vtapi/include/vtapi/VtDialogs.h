@@ -50,4 +50,14 @@ class IApplicationDialogsUtils : public IAPIObject {
 };
 VTAPI_SMART_PTR(IApplicationDialogsUtils);
 
+// The host's text-editing dialog; the application object gives a new one each time it is asked.
+class ITextEditDialog : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(7010);
+  // Runs the dialog modally over the parent window on the text; true when the user accepted,
+  // the text then holding what the user left in it.
+  virtual bool Edit(uintptr_t parentWindow, std::wstring& text) = 0;
+};
+VTAPI_SMART_PTR(ITextEditDialog);
+
 }  // namespace vtapi
