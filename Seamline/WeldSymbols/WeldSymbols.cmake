@@ -26,4 +26,9 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsSize3D.cpp
   WeldSymbols/CWeldSymbolsLastDesignations.cpp
   WeldSymbols/CWeldSymbolsDialogModes.cpp
+  WeldSymbols/CParamWeldSymbols.cpp
+  WeldSymbols/CIntellectWeldSymbols.cpp
+  WeldSymbols/CIntellectWeldSymbolsCount.cpp
+  WeldSymbols/CWeldSymbolsIntellect.cpp
+  WeldSymbols/StandInsIntelligent.cpp
 )
