@@ -84,7 +84,12 @@ class WeldSymbolsIntellectTest : public WeldSymbolsTest {
     for (const veltra::ShownMessage& message : host().Messages()) all += message.text + L"|";
     return all;
   }
-  bool Shows(int32_t id) { return Messages().find(Text(id)) != std::wstring::npos; }
+  // The text of id in a message; the last line of a list loses its line break and semicolon.
+  bool Shows(int32_t id) {
+    std::wstring text = Text(id);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L';')) text.pop_back();
+    return !text.empty() && Messages().find(text) != std::wstring::npos;
+  }
 
   vtapi::IVeltraDocumentPtr drawing_;
   std::vector<vtapi::IMacroObjectPtr> macros_;
@@ -295,7 +300,9 @@ TEST_F(WeldSymbolsIntellectTest, SharedNumberOnCreationIsAnErrorWithoutQuestion)
   ASSERT_TRUE(Start({{0, L"A", 5, 1, 1}, {0, L"A", 5, 1, 1}}));
   ASSERT_EQ(host().Messages().size(), 1u);
   EXPECT_EQ(host().Messages()[0].type, vtapi::vtMessageError);
-  EXPECT_EQ(host().Messages()[0].text, Text(31188) + L"№5, №5");
+  std::wstring heading = Text(31188);
+  heading.erase(0, heading.find_first_not_of(L'\n'));  // the message starts without line breaks
+  EXPECT_EQ(host().Messages()[0].text, heading + L"№5, №5");
   EXPECT_EQ(QuestionsShown(), 0u);
 }
 
