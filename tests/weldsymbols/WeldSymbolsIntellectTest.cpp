@@ -168,6 +168,16 @@ TEST_F(WeldSymbolsIntellectTest, StartCheckReportsWrongNumbering) {
   }
 }
 
+// After a designation of the drawing was deleted or changed by hand the mode reads the drawing
+// again, and may find its numbering wrong now.
+TEST_F(WeldSymbolsIntellectTest, RecreatedModeReadsTheDrawingAgain) {
+  ASSERT_TRUE(Start({{0, L"A", 2}}));
+  AddDesignation(drawing_, Record({0, L"A", 5}));
+  Command().RecreateIntellect();
+  EXPECT_EQ(Command().GetIntellect(), nullptr);
+  EXPECT_TRUE(Shows(31153));
+}
+
 TEST_F(WeldSymbolsIntellectTest, EmptyDrawingKeepsTheFirstNumber) {
   CIntellectWeldSymbols* mode = Start();
   ASSERT_TRUE(mode);
@@ -233,6 +243,34 @@ TEST_F(WeldSymbolsIntellectTest, KindFollowsTheDrawing) {
     Command().SetTextOboznahenie(false, true);
     EXPECT_EQ(Tab().lIndexTypeObozn, c.becomes) << c.name;
     EXPECT_TRUE(Shows(c.text)) << c.name;
+  }
+}
+
+// The kind buttons the drawing's designations leave open.
+TEST_F(WeldSymbolsIntellectTest, KindButtonsFollowTheDrawing) {
+  struct Case {
+    const char* name;
+    std::vector<Designation> designations;
+    bool standardEnabled, simplifiedEnabled;
+  };
+  const std::vector<Case> cases = {
+      {"one unnumbered standard designation", {{0, L"A", 0}}, true, true},
+      {"one numbered standard designation", {{0, L"A", 1}}, true, false},  // numbers 0 and 1 in the table
+      {"numbered identical seams", {{2, L"", 2}, {0, L"A", 2, 1, 2}}, true, false},
+      {"simplified beside a standard designation", {{3, L"", 0}, {0, L"A", 0}}, false, true},
+  };
+  auto enabled = [this](int32_t button) {
+    const std::string kinds = host().ControlText(31133);
+    const size_t at = kinds.find("button " + std::to_string(button) + "(");
+    return at != std::string::npos && kinds.substr(at, kinds.find(')', at) - at).find("disabled") == std::string::npos;
+  };
+  for (const Case& c : cases) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    SetBits(&ParamLibCommand::lParCom1, kIntellectOn, true);
+    ASSERT_TRUE(Start(c.designations)) << c.name;
+    EXPECT_EQ(enabled(31134), c.standardEnabled) << c.name << " " << host().ControlText(31133);
+    EXPECT_EQ(enabled(31137), c.standardEnabled) << c.name;
+    EXPECT_EQ(enabled(31141), c.simplifiedEnabled) << c.name;
   }
 }
 
