@@ -5,6 +5,8 @@
 
 #include "CBaseProcess.h"
 #include "CDataMacro.h"
+#include "CIntellectWeldSymbols.h"
+#include "CParamWeldSymbols.h"
 #include "CSeamline.h"
 #include "QDialogBase.h"
 #include "SLHelpers.h"
@@ -174,10 +176,14 @@ bool CBaseProcess::RunFuncParamAllObozn(slTypeLoadParamObozn typeLoad, const vta
     case slGetCountAndMassSvHovNum: GetCountAndMassWeldNum(pvInParam, pvInOutParam, objectPtr, bEditObj); return true;
     case slGetSeamMassaAll: GetSeamMassaAll(pvInParam, objectPtr); return true;
     case slLoadAddParamWeldSymbols:
+      if (pvClassFuc) static_cast<CParamWeldSymbols*>(pvClassFuc)->AddParamWeldSymbol(objectPtr, bEditObj);
+      return true;
     case slAddIntellectArrayOboznHov:
+      if (pvClassFuc) static_cast<CIntellectWeldSymbols*>(pvClassFuc)->AddArrayOboznHov(objectPtr);
+      return true;
     case slLoadParamListParamLsM:
-      // The weld designation list, automatic numbering and length-and-mass commands take these
-      // objects; none of them is built yet, so a walk for them calls nothing.
+      // The length-and-mass command takes these objects; it is not built yet, so a walk for it
+      // calls nothing.
       return true;
     case slSetPropertyConctrInParam: return true;
   }

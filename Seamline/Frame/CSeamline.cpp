@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "DialogHostScope.h"
 #include "ODBC/DataBaseFiles.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
@@ -197,6 +198,9 @@ vtapi::vtShelfDirectionEnum CSeamline::GetRotateShelfDirection(vtapi::vtShelfDir
 }
 
 QRect CSeamline::GetRectScreen() {
+  vtapi::IApplicationDialogsUtilsPtr utils = GetDialogsUtils();
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  if (utils && utils->GetScreenAvailableGeometry(x, y, width, height)) return QRect(x, y, width, height);
   const QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? screen->availableGeometry() : QRect();
 }

@@ -2,6 +2,7 @@
 
 #include "CDataMacro.h"
 #include "CSeamline.h"
+#include "CWeldSymbols.h"
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
 
@@ -12,6 +13,7 @@ constexpr int32_t kClosedNeedsPlainRecordBit = 1 << 23;  // lParCom1
 constexpr uint32_t kRecordClosedBlockBits = (1u << 16) | (1u << 17);  // lParamAll
 constexpr int kClosedRefusedWarning = 31739;
 constexpr int32_t kShelfTurnedCommand = 35719;
+constexpr uint32_t kWeldDesignationCommand = 200;
 
 bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }
 
@@ -81,9 +83,10 @@ bool HPEDITObjWeld::RefreshAfterEdit() {
   return true;
 }
 
+// The running weld designation command reads the drawing's numbering again.
 bool HPEDITObjWeld::Lib_Delete() {
-  // The weld designation command rebuilds its numbering when one of its designations goes;
-  // that command is not part of this library yet, so nothing is rebuilt here.
+  if (!g_CSeamline || g_CSeamline->GetCommandId() != kWeldDesignationCommand) return true;
+  if (CWeldSymbols* command = g_CSeamline->GetCWeldSymbols()) command->RecreateIntellect();
   return true;
 }
 

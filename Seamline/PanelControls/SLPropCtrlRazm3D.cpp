@@ -4,10 +4,12 @@
 #include <fmt/xchar.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cwctype>
 
 #include "BoundedTextCopy.h"
 #include "CBaseProcess.h"
+#include "CParamWeldSymbols.h"
 #include "CWeldSymbols.h"
 #include "RecordTextFields.h"
 #include "SLHelpers.h"
@@ -166,9 +168,24 @@ void SLPropCtrlRazm3D::UpdateParamGrid(DATA_PHYSICAL_OBJ& stDataPhysical, ParamT
     row = AddTableRows(row, stPTV_.parO1, L'3');
     row = AddTableRows(row, stPTV_.parO2, L'5');
   } else {
-    // The sizes of a designation with the same seam number come with the document's
-    // designation list; until then the generic rows of size type 0.
-    row = AddGenericRows(row, stDataPhysical, 0);
+    ParamWeldSymbol found;
+    found.iTypeObozn = -1;
+    const bool same = FindSeamSizeNumWeld(true, &found);
+    if (same && (found.iTypeObozn == 0 || found.iTypeObozn == 1)) {
+      stPTV_ = found.stPTV;
+      pstPTV_ = &stPTV_;
+      bReadOnly_ = true;
+      row = AddTableRows(row, stPTV_.parF1, L'0');
+      row = AddTableRows(row, stPTV_.parF2, L'2');
+      row = AddTableRows(row, stPTV_.parO1, L'3');
+      row = AddTableRows(row, stPTV_.parO2, L'5');
+    } else if (same && found.iTypeObozn != -1) {
+      bReadOnly_ = true;
+      CopySizes3D(found, stDataPhysical);
+      row = AddGenericRows(row, stDataPhysical, found.iTypeParam);
+    } else {
+      row = AddGenericRows(row, stDataPhysical, 0);
+    }
   }
   const bool sizeRows = row > 1;
   row = AddFixedRows(row, stDataPhysical);
@@ -447,15 +464,19 @@ void SLPropCtrlRazm3D::DialogInfoRazm3D() {
   CWeldSymbols* owner = GetWeldSymbols();
   if (IsNoCreatePropCtrl() || !link_ || !owner || !g_CSeamline) return;
   if (link_->IsLinkSet(kInfoLink)) link_->SetLinkState(kInfoLink, false);
-  // A designation of the same number is found through the document's designation list, which
-  // comes with that list; until then nothing is found.
-  const bool found = false;
+  ParamWeldSymbol same;
+  same.iTypeObozn = -1;
+  std::wstring name;
+  const bool listed = owner->CreateParamWeldSymbols() && GetTextStOrNoStOboznWeld(name) &&
+                      owner->GetParamWeldSymbols()->GetSeamSizeNumWeld(owner->GetNumHov(), name.c_str(), &same) != 0;
+  const bool found = listed && !g_CSeamline->IsParCom2(kNoSizeSearchBit);
   const int32_t kind = owner->GetTypeOboznWeld();
   if (kind < 0 || kind > 3) {
     LibMessage(30011, vtapi::vtMessageWarning, true);
     return;
   }
-  const std::wstring text = InfoMainText(kind, found);
+  std::wstring text = InfoMainText(kind, found);
+  if (found) text += FoundText(same);
   CSeamline::LibMessageBox(QString::fromStdWString(LoadStr(32233)), QString::fromStdWString(text), QMessageBox::Ok,
                            QMessageBox::Information, nullptr);
 }
@@ -464,4 +485,118 @@ void SLPropCtrlRazm3D::VisibleAndEnablePropCtrlRazm3D(bool bVisibleText, bool bS
   if (IsNoCreatePropCtrl() || !propGrid_) return;
   propGrid_->SetAdditionButtonVisible(kTextButton, bVisibleText);
   propGrid_->SetAdditionButtonVisible(kParamButton, bStHov);
+}
+
+// ---------------------------------------------------------------- a designation of the same number
+
+void SLPropCtrlRazm3D::CopySizes3D(const ParamWeldSymbol& from, DATA_PHYSICAL_OBJ& to) {
+  to.dSeamHeigh3D = from.dSeamHeigh3D;
+  to.dSeamMenisc3DObor = from.dSeamMenisc3DObor;
+  to.dSeamMenisc3D = from.dSeamMenisc3D;
+  to.dSeamSize3DObor1 = from.dSeamSize3DObor1;
+  to.dSeamSize3D1 = from.dSeamSize3D1;
+  to.dSeamSize3DObor = from.dSeamSize3DObor;
+  to.dSeamSize3D = from.dSeamSize3D;
+}
+
+namespace {
+
+std::wstring KindText(int32_t kind) {
+  switch (kind) {
+    case 0: return LoadStr(31386);
+    case 1: return LoadStr(31387);
+    case 2: return LoadStr(31392);
+    default: return LoadStr(31393);
+  }
+}
+
+bool Differs(double a, double b) { return std::fabs(a - b) > 1e-5; }
+
+std::wstring Formatted(int32_t id, auto... args) {
+  try {
+    return fmt::format(fmt::runtime(LoadStr(id)), args...);
+  } catch (const std::exception&) {
+    return LoadStr(id);
+  }
+}
+
+void ReplaceAll(std::wstring& text, const std::wstring& what, const std::wstring& with) {
+  for (size_t at = text.find(what); at != std::wstring::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+}  // namespace
+
+bool SLPropCtrlRazm3D::FindSeamSizeNumWeld(bool bMessage, ParamWeldSymbol* pstParamWeld) {
+  CWeldSymbols* owner = GetWeldSymbols();
+  if (!pstParamWeld || IsNoCreatePropCtrl() || !owner || !g_CSeamline) return false;
+  if (g_CSeamline->IsParCom2(kNoSizeSearchBit) || !owner->CreateParamWeldSymbols()) return false;
+  std::wstring name;
+  if (!GetTextStOrNoStOboznWeld(name)) return false;
+  ParamWeldSymbol found;
+  found.iTypeObozn = -1;
+  const int32_t count = owner->GetParamWeldSymbols()->GetSeamSizeNumWeld(owner->GetNumHov(), name.c_str(), &found);
+  if (count == 0 || found.iTypeObozn == -1) {
+    if (bMessage) LibMessage(31389, vtapi::vtMessageWarning, true);
+    return false;
+  }
+  const int32_t number = owner->GetNumHov();
+  const std::wstring numberText =
+      found.iTypeObozn == 3 ? std::wstring() : number > 0 ? fmt::format(L"№{}", number) : LoadStr(31202);
+  if (!Differs(found.dSeamSize3D, 0)) {
+    if (bMessage)
+      LibMessage(Formatted(found.iTypeObozn == 0 ? 31390 : 31391, numberText) + LoadStr(31389),
+                 vtapi::vtMessageWarning, true);
+    return false;
+  }
+  const bool faceDiffers = Differs(pstParamWeld->dSeamSize3D, found.dSeamSize3D);
+  const bool backDiffers = Differs(pstParamWeld->dSeamSize3DObor, found.dSeamSize3DObor);
+  std::wstring warning;
+  if (count > 0) {
+    const std::wstring several = count >= 2 ? LoadStr(31388) : std::wstring();
+    const std::wstring kind = KindText(found.iTypeObozn);
+    if (faceDiffers)
+      warning = Formatted(31385, pstParamWeld->dSeamSize3D, found.dSeamSize3D, several, kind, numberText);
+    if (faceDiffers && backDiffers) warning += L"\n";
+    if (backDiffers)
+      warning += Formatted(31588, pstParamWeld->dSeamSize3DObor, found.dSeamSize3DObor, several, kind, numberText);
+  } else if (found.iTypeObozn <= 1) {
+    if (faceDiffers) warning = Formatted(31522, pstParamWeld->dSeamSize3D, found.dSeamSize3D);
+    if (faceDiffers && backDiffers) warning += L"\n";
+    if (backDiffers) warning += Formatted(31589, pstParamWeld->dSeamSize3DObor, found.dSeamSize3DObor);
+  }
+  if (bMessage && !warning.empty()) LibMessage(warning, vtapi::vtMessageWarning, true);
+  *pstParamWeld = found;
+  return true;
+}
+
+// The lines about the designation of the same number in the information box.
+std::wstring SLPropCtrlRazm3D::FoundText(const ParamWeldSymbol& found) {
+  CWeldSymbols* owner = GetWeldSymbols();
+  const int32_t number = owner->GetNumHov();
+  const int32_t faceType = CSeamline::GetParamRazmHov(found.iTypeParam, typeRazmerH, typeParamHF);
+  const int32_t backType = CSeamline::GetParamRazmHov(found.iTypeParam, typeRazmerH, typeParamHO);
+  std::wstring text;
+  switch (found.iTypeObozn) {
+    case 0:
+    case 1: {
+      const bool standard = found.iTypeObozn == 0;
+      if (backType != 0)
+        text = Formatted(standard ? 31612 : 31614, std::wstring(found.wsOboznList), found.iNumHov,
+                         GetTextTypeRazmOboznWeld(faceType), found.dSeamSize3D, GetTextTypeRazmOboznWeld(backType),
+                         found.dSeamSize3DObor);
+      else
+        text = Formatted(standard ? 31611 : 31613, std::wstring(found.wsOboznList), found.iNumHov,
+                         GetTextTypeRazmOboznWeld(faceType), found.dSeamSize3D);
+      if (number == 0) ReplaceAll(text, L"№0", LoadStr(31202));
+      break;
+    }
+    case 2:
+      text = number == 0 ? Formatted(31616, found.dSeamSize3D, found.dSeamSize3DObor)
+                         : Formatted(31615, number, found.dSeamSize3D, found.dSeamSize3DObor);
+      break;
+    case 3: text = Formatted(31617, found.dSeamSize3D, found.dSeamSize3DObor); break;
+    default: break;
+  }
+  return text.empty() ? text : LoadStr(31610) + text;
 }

@@ -9,6 +9,8 @@
 #include "ParamMacroObozn.h"
 #include "SLPropCtrlBase.h"
 
+struct ParamWeldSymbol;
+
 class SLPropCtrlRazm3D : public SLPropCtrlBase {
  public:
   // The kind of a row (its hidden last column); kinds '2' to '9' follow these two.
@@ -31,6 +33,9 @@ class SLPropCtrlRazm3D : public SLPropCtrlBase {
   void UpdateDefSizeAndMassa(double dSeamSize3D);
   static std::wstring GetTextTypeRazmOboznWeld(int iTypeRazm);
   std::wstring GetTextSposobSetRazm(bool bStNoStObozn, bool& bFindObozn);
+  // The sizes of another designation with the command's seam number (and, for standard and
+  // non-standard seams, the same name) from the document's designation list.
+  bool FindSeamSizeNumWeld(bool bMessage, ParamWeldSymbol* pstParamWeld);
 
   bool IsReadOnly() const { return bReadOnly_; }
 
@@ -48,6 +53,8 @@ class SLPropCtrlRazm3D : public SLPropCtrlBase {
   void StoreSecondSize(DATA_PHYSICAL_OBJ& stDataPhysical, const std::wstring& text, wchar_t kind);
   void StoreThickness(DATA_PHYSICAL_OBJ& stDataPhysical, const std::wstring& text, wchar_t kind);
   std::wstring InfoMainText(int32_t kind, bool found);
+  std::wstring FoundText(const ParamWeldSymbol& found);
+  static void CopySizes3D(const ParamWeldSymbol& from, DATA_PHYSICAL_OBJ& to);
 
   vtapi::IPropertyGridPtr propGrid_;
   vtapi::IPropertyGroupBeginPtr group_;

@@ -8,6 +8,7 @@
 
 #include "CBaseProcess.h"
 #include "CSeamline.h"
+#include "CParamWeldSymbols.h"
 #include "CWeldSymbols.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
@@ -111,8 +112,7 @@ void SLPropCtrlWeldLast::LoadDataParamCreateWeld(int iTypeObozn, int iIndex) {
   const int32_t kind = iTypeObozn == 6 ? owner->GetTypeOboznWeld() : iTypeObozn;
   if (!HasStoredEntries(kind)) return;
   auto record = std::make_unique<ParamFunkcLibOboznWeld>();
-  // The document's designation list comes with the document list mode; until then the list
-  // shows the stored entries in either mode.
+  if (IsDocumentList() && owner->CreateParamWeldSymbols()) return LoadDocumentList(kind, iIndex, *record);
   editListOb_->SetItemDeletion(true);
   if (iIndex > kShownEntries - 1) return;
   for (int32_t index = std::max(iIndex, 0); index < kShownEntries; ++index) {
@@ -127,6 +127,21 @@ void SLPropCtrlWeldLast::LoadDataParamCreateWeld(int iTypeObozn, int iIndex) {
     editListOb_->AddItem(owner->InitParamOboznListLast(kind, *record, false));
     *record = {};
   }
+}
+
+// The distinct names of the document's designations of the kind; a picked one is loaded from
+// its designation object.
+void SLPropCtrlWeldLast::LoadDocumentList(int32_t kind, int iIndex, ParamFunkcLibOboznWeld& record) {
+  CWeldSymbols* owner = GetWeldSymbols();
+  CParamWeldSymbols* list = owner->GetParamWeldSymbols();
+  editListOb_->SetItemDeletion(false);
+  if (iIndex < 0) {
+    list->LoadOboznList(kind, *editListOb_);
+    return;
+  }
+  ParamMacroObozn* slot = CWeldSymbols::LastDesignationSlot(record, kind);
+  const std::wstring name = editListOb_->GetItemText(iIndex);
+  if (slot && list->GetParamOboznList(kind, name.c_str(), slot)) owner->InitParamOboznListLast(kind, record, true);
 }
 
 void SLPropCtrlWeldLast::UpdateDataParamCreateWeld() {

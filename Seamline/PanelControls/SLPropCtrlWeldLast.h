@@ -8,6 +8,8 @@
 
 #include "SLPropCtrlBase.h"
 
+struct ParamFunkcLibOboznWeld;
+
 class SLPropCtrlWeldLast : public SLPropCtrlBase {
  public:
   SLPropCtrlWeldLast() = default;
@@ -28,6 +30,7 @@ class SLPropCtrlWeldLast : public SLPropCtrlBase {
 
  private:
   vtapi::IPropertyToolBarPtr ToolBar();
+  void LoadDocumentList(int32_t kind, int iIndex, ParamFunkcLibOboznWeld& record);
   // The one-line name of the command's designation as it goes to the top of the list; empty
   // when the kind has no stored entries.
   std::wstring NewDesignationText(int32_t kind);

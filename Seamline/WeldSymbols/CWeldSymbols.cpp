@@ -170,8 +170,7 @@ bool CWeldSymbols::RunInteractive() {
     SLPropCtrlBase panel;
     panel.InitPropCtrlBase(this);
     stTabPar_.bRunIntellect = panel.IsCheckBox(kIntellectSwitch, stTabPar_.bRunIntellect);
-    delete pCIntellect_;
-    pCIntellect_ = nullptr;
+    CreateDeleteIntellect(false, false);
     return true;
   }
   if (!g_CSeamline->IsData3D()) {

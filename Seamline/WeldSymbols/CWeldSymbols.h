@@ -234,6 +234,23 @@ class CWeldSymbols : public CBaseProcess {
   // none could be made.
   vtapi::IMacroObjectPtr Create2DMacroOboznWeld();
 
+  // -- the document designation list and the intelligent mode (CWeldSymbolsIntellect.cpp)
+  bool CreateParamWeldSymbols();
+  CParamWeldSymbols* GetParamWeldSymbols() const { return pCParamWeld_; }
+  void AddParamWeldSymbols2D(vtapi::IMacroObjectPtr& macroObj);
+  bool CreateDeleteIntellect(bool bCreate, bool bExitWeldSymbols);
+  void RecreateIntellect();
+  void SetTipIntellect();
+  bool UpdateParamIntellect(bool bCreate, bool bDelBranch);
+  void AddOboznHovIntellect(vtapi::IMacroObjectPtr& macroObj, CDataMacro& macro);
+  void SetCountHov(int32_t iSummHov, bool bUpdateText);
+  CIntellectWeldSymbols* GetIntellect() const { return pCIntellect_; }
+  // Kind buttons pressed without a control, and the phantom put back at the cursor.
+  void OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonID) override;
+  void CallBeckProcCursorStatic(double x, double y);
+  // The intelligent mode's menu item that shows or removes its information window.
+  void OnUserMenuCommand(const vtapi::IPropertyControlPtr& control, int32_t item) override;
+
   // -- the preview box (CWeldSymbolsPreview.cpp)
   void UpdateWndViewObozn();
 
@@ -331,6 +348,8 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring InitParamOboznListLast(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec, bool bInit);
   // Whether the record slot of the kind holds a designation the record holder reads.
   static bool IsLastDesignationReadable(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec);
+  // The designation record of a kind in a last-designation record; null for other kinds.
+  static ParamMacroObozn* LastDesignationSlot(ParamFunkcLibOboznWeld& rec, int32_t iTypeObozn);
   SLPropCtrlWeldLast& GetCtrlWeldLast() { return ctrlWeldLast_; }
 
   // -- the 3D seam sizes (CWeldSymbolsSize3D.cpp)

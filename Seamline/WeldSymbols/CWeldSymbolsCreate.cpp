@@ -73,9 +73,6 @@ vtapi::IMacroObjectPtr CWeldSymbols::FinishLeader2D() {
   return made;
 }
 
-// The intelligent mode answers no only when the user cancels its question on the total count.
-bool CWeldSymbols::IsIntellectAcceptingCreation() { return true; }
-
 void CWeldSymbols::AdvanceNumber(const vtapi::IMacroObjectPtr& made) {
   if (iNumHov_ > 0 && g_CSeamline->IsParCom(kAdvanceNumberBit)) {
     SetNumHov(iNumHov_ + 1);
@@ -124,7 +121,11 @@ vtapi::IMacroObjectPtr CWeldSymbols::Create2DMacroOboznWeld() {
     if (!IsEdited()) vtapi::IDrawingObjectPtr(macro)->Delete();
     return nullptr;
   }
-  if (!IsEdited()) m_createMacro = macro;
+  if (!IsEdited()) {
+    m_createMacro = macro;
+    AddParamWeldSymbols2D(macro);
+    AddOboznHovIntellect(macro, holder);
+  }
   return macro;
 }
 

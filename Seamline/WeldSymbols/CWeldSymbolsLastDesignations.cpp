@@ -52,6 +52,10 @@ bool CWeldSymbols::SaveDataParamCreateWeld(int32_t iTypeObozn) {
                                         LastDesignationFileName(iTypeObozn, 0).c_str());
 }
 
+ParamMacroObozn* CWeldSymbols::LastDesignationSlot(ParamFunkcLibOboznWeld& rec, int32_t iTypeObozn) {
+  return RecordSlot(rec, iTypeObozn);
+}
+
 bool CWeldSymbols::IsLastDesignationReadable(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec) {
   ParamMacroObozn* slot = RecordSlot(rec, iTypeObozn);
   if (!slot || slot->lTypeObozn != iTypeObozn) return false;

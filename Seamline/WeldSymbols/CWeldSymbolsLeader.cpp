@@ -84,7 +84,7 @@ void CWeldSymbols::ClearBaseLeader() {
 }
 
 void CWeldSymbols::SetTextOboznahenie(bool bUpdateNumer, bool bUpdateIntell) {
-  if (bUpdateIntell && stTabPar_.bRunIntellect && pCIntellect_) UpdateIntellectBeforeText();
+  if (bUpdateIntell && pCIntellect_) UpdateIntellectBeforeText();
   ctrlSymbolText_.UpdateEnableCheckedStSp(iTypeHablon_, iNumHov_);
   ctrlSymbolText_.UpdateEnableCheckedNoStSp(iTypeHablon_, iNumHov_);
   if (leader_) {
@@ -102,9 +102,6 @@ void CWeldSymbols::SetTextOboznahenie(bool bUpdateNumer, bool bUpdateIntell) {
   }
   UpdateWndViewObozn();
 }
-
-// The intelligent mode's own update comes with the numbering of identical seams.
-void CWeldSymbols::UpdateIntellectBeforeText() {}
 
 void CWeldSymbols::UpdateObozn(bool bUpdateScreen) {
   if (baseLeader2D_ && branchs2D_ && leader_) {

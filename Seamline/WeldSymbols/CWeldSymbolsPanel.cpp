@@ -82,8 +82,8 @@ bool CWeldSymbols::InitProcessDopParamCreateTab() {
   if (Is2DActive() && !CreatePhantom()) return false;
   if (m_process) m_process->SetPrompt(LoadStr(PromptId()));
   if (!CreateTabWeld()) return Fail(kErrorLibraryStep, L"CWeldSymbols::CreateTabWeld");
-  // The intelligent mode itself comes with the numbering of identical seams; until then the
-  // switcher starts off.
+  if (Is2DActive() && !IsEdited() && (g_CSeamline->IsParCom2(kIntellectAtStartBit) || stTabPar_.bRunIntellect))
+    return CreateDeleteIntellect(true, false);
   ctrlIntelMode_.SetParamWeldSymbolsIntellect(false);
   return true;
 }

@@ -29,4 +29,9 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsTemplates.cpp
   WeldSymbols/CWeldSymbolsRequirements.cpp
   WeldSymbols/StandInsTemplates.cpp
+  WeldSymbols/CParamWeldSymbols.cpp
+  WeldSymbols/CIntellectWeldSymbols.cpp
+  WeldSymbols/CIntellectWeldSymbolsCount.cpp
+  WeldSymbols/CWeldSymbolsIntellect.cpp
+  WeldSymbols/StandInsIntelligent.cpp
 )

@@ -209,6 +209,29 @@ TEST_F(WeldSymbolsLastListTest, TheDocumentListNeverOffersDeletingAll) {
   EXPECT_FALSE(DeleteAllEnabled()) << ToolBarText();
 }
 
+TEST_F(WeldSymbolsLastListTest, TheDocumentListShowsTheDrawingsDesignations) {
+  vtapi::IVeltraDocumentPtr drawing = host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (const wchar_t* tip : {L"С2", L"У4", L"С2"}) {
+    ParamMacroObozn record = DesignationRecord(0);
+    Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+    Put(record.unOb.stParGost.wsTip, tip);
+    AddDesignation(drawing, record);
+  }
+  ASSERT_TRUE(Prepare(200));
+  MakeAll({L"Т1"});  // an entry file that the document list does not show
+  Tab().bOboznDoc = true;
+  Last().UpdateDataParamCreateWeld();
+  const std::vector<std::wstring> names = Names({L"С2", L"У4"});
+  ASSERT_EQ(Items().size(), 2u);  // the shared name once, the last designation first
+  EXPECT_EQ(Items()[0].substr(0, names[0].size()), names[0]);
+  EXPECT_EQ(Items()[1].substr(0, names[1].size()), names[1]);
+  EXPECT_FALSE(DeleteAllEnabled());
+  // Picking an item loads its designation into the command.
+  Command().GetTextSt().m_sTip = L"Н1";
+  Last().LoadDataParamCreateWeld(0, 1);
+  EXPECT_EQ(Command().GetTextSt().m_sTip, L"У4");
+}
+
 TEST_F(WeldSymbolsLastListTest, DeletingAllBacksUpTheElevenFilesOfTheKindOnly) {
   ASSERT_TRUE(Start());
   MakeAll({L"С1", L"С2", L"С3", L"С4", L"С5", L"С6", L"С7", L"С8", L"С9", L"С10", L"С11"});

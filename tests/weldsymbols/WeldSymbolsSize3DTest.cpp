@@ -202,6 +202,40 @@ TEST_F(WeldSymbolsSize3DTest, TheInformationBoxTellsWhereTheSizesComeFrom) {
   EXPECT_EQ(host().Messages().back().text, Text(30011));
 }
 
+// A designation of the part with the same seam number lends its sizes, read-only.
+TEST_F(WeldSymbolsSize3DTest, SizesComeFromADesignationOfTheSameNumber) {
+  vtapi::IModel3DPtr model = host().CreateDocument(vtapi::vtDocumentPart);
+  ParamMacroObozn record = DesignationRecord(2);
+  record.unOb.stParOdHov.iNumHov = 5;
+  record.dSeamSize3D = 4;
+  record.dSeamSize3DObor = 2;
+  record.lParamAll = static_cast<int32_t>(0x80000000u);  // made in a model
+  auto object = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+  vtapi::IWeldingParamPtr(vtapi::IUserObject3DPtr(object)->GetParameters())->SetParamData({bytes, bytes + sizeof record});
+  ASSERT_TRUE(Prepare(200));
+  host().ClearMessages();
+  Tab().lIndexTypeObozn = 2;
+  Command().SetNumHov(5);
+  Command().SetSeamSizeAndUpdatePropCtrl(2);
+  EXPECT_EQ(Value(1), L"4.00");
+  EXPECT_TRUE(Sizes().IsReadOnly());
+  EXPECT_TRUE(Grid()->IsCellReadOnly(1, 1));
+  ASSERT_FALSE(host().Messages().empty());  // asked with no sizes of its own: the sizes differ
+  const std::wstring numberText = L"№5";
+  EXPECT_EQ(host().Messages().back().text,
+            fmt::format(fmt::runtime(Text(31385)), 0.0, 4.0, L"", Text(31392), numberText) + L"\n" +
+                fmt::format(fmt::runtime(Text(31588)), 0.0, 2.0, L"", Text(31392), numberText));
+
+  // Another number finds nothing: warning 31389 and the generic rows.
+  host().ClearMessages();
+  Command().SetNumHov(6);
+  Command().SetSeamSizeAndUpdatePropCtrl(2);
+  EXPECT_FALSE(Sizes().IsReadOnly());
+  ASSERT_FALSE(host().Messages().empty());
+  EXPECT_EQ(host().Messages().back().text, Text(31389));
+}
+
 TEST_F(WeldSymbolsSize3DTest, TextsOfNamesAndSizeTypes) {
   std::wstring name = L"k";
   EXPECT_EQ(SLPropCtrlRazm3D::GetStrParamComm(name), L"k" + Text(31897));

@@ -102,6 +102,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   bool DrawDocumentToWindow(uintptr_t window, const vtapi::IVeltraDocumentPtr& document) override;
   bool DrawFileToWindow(uintptr_t window, const std::wstring& fullFileName) override;
   bool ShowTextToWindow(uintptr_t window, const std::wstring& text) override;
+  bool GetScreenAvailableGeometry(int32_t& x, int32_t& y, int32_t& width, int32_t& height) override;
 
   // -- state shared with the host's other objects
   HostDialogs dialogs;

@@ -53,4 +53,14 @@ bool Application::ChoiceColor(uintptr_t parentWindow, const std::wstring& captio
   return dialogs.NextColorChoice(caption, color, parentWindow);
 }
 
+bool Application::GetScreenAvailableGeometry(int32_t& x, int32_t& y, int32_t& width, int32_t& height) {
+  const ScreenGeometry screen = dialogs.Screen();
+  if (screen.width <= 0 || screen.height <= 0) return false;
+  x = screen.x;
+  y = screen.y;
+  width = screen.width;
+  height = screen.height;
+  return true;
+}
+
 }  // namespace veltra

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 #include <map>
@@ -100,6 +101,9 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::pair<bool, uint32_t>> colorChoices;
   std::deque<std::pair<bool, std::wstring>> textEdits;
   std::vector<UtilityCall> utilityCalls;
+  std::vector<QPointer<QWidget>> modeless;
+  bool screenSet = false;
+  ScreenGeometry screen;
 
   void Install() {
     if (!installed_ && QCoreApplication::instance()) {
@@ -177,6 +181,7 @@ class HostDialogs::Player final : public QObject {
         static_cast<QDialog*>(guard.data())->done(QDialog::Rejected);
       });
     } else {
+      modeless.emplace_back(window);
       Picture(window, index);
     }
   }
@@ -415,6 +420,40 @@ void HostDialogs::Reject() { Add(Make(DialogAction::Kind::Reject)); }
 bool HostDialogs::HasPendingScripts() const { return !player_->scripts.empty(); }
 
 const std::vector<ShownWindow>& HostDialogs::Windows() const { return player_->windows; }
+
+std::vector<OpenWindow> HostDialogs::OpenModelessWindows() const {
+  std::vector<OpenWindow> open;
+  for (const QPointer<QWidget>& window : player_->modeless) {
+    if (!window || !window->isVisible()) continue;
+    OpenWindow shown;
+    shown.className = window->metaObject()->className();
+    shown.title = Wide(window->windowTitle());
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (label->text().isEmpty()) continue;
+      if (!shown.text.empty()) shown.text += L"\n";
+      shown.text += Wide(label->text());
+    }
+    shown.x = window->pos().x();
+    shown.y = window->pos().y();
+    shown.width = window->width();
+    shown.height = window->height();
+    open.push_back(shown);
+  }
+  return open;
+}
+
+ScreenGeometry HostDialogs::Screen() const {
+  if (player_->screenSet) return player_->screen;
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (!primary) return {};
+  const QRect available = primary->availableGeometry();
+  return {available.x(), available.y(), available.width(), available.height()};
+}
+
+void HostDialogs::SetScreen(const ScreenGeometry& screen) {
+  player_->screen = screen;
+  player_->screenSet = true;
+}
 const std::vector<std::wstring>& HostDialogs::Printed() const { return player_->printed; }
 void HostDialogs::SetPictureFolder(const std::filesystem::path& folder) { player_->pictureFolder = folder; }
 void HostDialogs::SetReport(std::function<void(const std::string&)> report) { player_->report = std::move(report); }
@@ -503,6 +542,19 @@ bool HostDialogs::NextTextEdit(std::wstring& text, uintptr_t parent) {
   player_->utilityCalls.push_back({"text-edit", text, parent != 0 && parent == MainWindowHandle(), edit.first});
   if (edit.first) text = edit.second;
   return edit.first;
+}
+
+std::string DescribeModelessWindows(const HostDialogs& dialogs) {
+  const std::vector<OpenWindow> open = dialogs.OpenModelessWindows();
+  if (open.empty()) return "  [windows] none open";
+  std::string text;
+  for (const OpenWindow& window : open) {
+    if (!text.empty()) text += "\n";
+    text += "  [window] " + window.className + " \"" + Utf8(Q(window.title)) + "\" at " + std::to_string(window.x) +
+            "," + std::to_string(window.y) + " size " + std::to_string(window.width) + "x" +
+            std::to_string(window.height) + ": " + Utf8(Q(window.text));
+  }
+  return text;
 }
 
 }  // namespace veltra

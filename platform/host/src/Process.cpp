@@ -429,6 +429,9 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::PictureSlideBox:
       PictureSlideBox(event, panel);
       break;
+    case Kind::PrintWindows:
+      app_.transcript.push_back(DescribeModelessWindows(app_.dialogs));
+      break;
   }
 }
 

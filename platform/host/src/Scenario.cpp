@@ -184,6 +184,8 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
     event.id = verb == "enter" ? vtapi::vtSpecButtonEnter : vtapi::vtSpecButtonEscape;
   } else if (verb == "print") {
     event.kind = Kind::PrintPanel;
+  } else if (verb == "windows") {
+    event.kind = Kind::PrintWindows;
   } else if (verb == "process-wheel") {
     event.kind = Kind::Wheel;
     std::string modifier;
@@ -235,6 +237,22 @@ bool Scenario::RunStep(const std::string& line) {
   if (verb == "config-remove") {
     std::error_code error;
     std::filesystem::remove(host_.Paths().configurations / Rest(in), error);
+    return !error;
+  }
+  if (verb == "config-put") {
+    // A settings file kept beside the installation (relative to the libraries' parent folder)
+    // put into the configuration folder under a name, as a user restores saved settings.
+    std::string source, name;
+    if (!(in >> source >> name)) return false;
+    const std::filesystem::path target = host_.Paths().configurations / name;
+    std::error_code error;
+    std::filesystem::create_directories(target.parent_path(), error);
+    std::filesystem::copy_file(host_.Paths().libraries.parent_path() / source, target,
+                               std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 error);
+    out_ << "  " << name << (error ? " not restored" : " restored") << "\n";
     return !error;
   }
   if (verb == "config") {

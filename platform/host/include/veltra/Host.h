@@ -68,6 +68,7 @@ struct ProcessEvent {
     Stop,
     PictureSlideBox,  // the document of slide box id drawn into <value>.svg and .png of the work folder
     Wheel,            // the wheel turns by id over the active document's window, buttonId 1 shift, 2 ctrl held
+    PrintWindows,     // the libraries' modeless windows open at that moment go to the transcript
   };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;

@@ -40,6 +40,19 @@ struct ShownWindow {
   std::filesystem::path picture;  // empty when none was taken
 };
 
+// The screen's area open to windows.
+struct ScreenGeometry {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A modeless library window open at this moment, as the user sees it.
+struct OpenWindow {
+  std::string className;
+  std::wstring title;
+  std::wstring text;  // the texts of its labels, one a line
+  int x = 0, y = 0, width = 0, height = 0;  // the frame's position, the window's size
+};
+
 // A call of the host's dialogs utility.
 struct UtilityCall {
   // "sign", "symbol", "text", "special-text", "colour", "text-edit"; drawing into a native window:
@@ -55,6 +68,10 @@ struct SignChoice {
   int32_t code = -1;
   std::wstring font;
 };
+
+class HostDialogs;
+// The open modeless windows, one a line with caption, position, size and text.
+std::string DescribeModelessWindows(const HostDialogs& dialogs);
 
 class HostDialogs {
  public:
@@ -85,6 +102,12 @@ class HostDialogs {
   bool HasPendingScripts() const;
 
   const std::vector<ShownWindow>& Windows() const;
+  // The modeless library windows still open (wait messages, information windows), in the
+  // order they were shown.
+  std::vector<OpenWindow> OpenModelessWindows() const;
+  // The screen's available geometry the libraries are told; by default the primary screen's.
+  ScreenGeometry Screen() const;
+  void SetScreen(const ScreenGeometry& screen);
   // Texts of the print actions, in order.
   const std::vector<std::wstring>& Printed() const;
   // Where pictures of the dialogs go (numbered, named by object name); empty: none taken.

@@ -13,6 +13,9 @@
 //   answer 7                  answer of the next message box
 //   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
 //   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
+//   config-put Settings/intelligent-mode/Seamline.cfg Seamline/Seamline.cfg   put a settings file
+//                             kept in the installation (relative to the stage) into the folder
+//   windows                   (in a process) print the libraries' open modeless windows
 //   command Сварника 229      run a library command
 //   state Сварника 200        query a command's state
 //   panel Сварника            ask for the context panel of the selection

@@ -47,6 +47,8 @@ class IApplicationDialogsUtils : public IAPIObject {
   virtual bool DrawDocumentToWindow(uintptr_t window, const IVeltraDocumentPtr& document) = 0;
   virtual bool DrawFileToWindow(uintptr_t window, const std::wstring& fullFileName) = 0;
   virtual bool ShowTextToWindow(uintptr_t window, const std::wstring& text) = 0;
+  // The part of the screen open to windows (without the host's own bars); false without one.
+  virtual bool GetScreenAvailableGeometry(int32_t& x, int32_t& y, int32_t& width, int32_t& height) = 0;
 };
 VTAPI_SMART_PTR(IApplicationDialogsUtils);
 
