@@ -132,7 +132,10 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
     case 218:
       SetTextObznTabWeldParam();
       return true;
-    case 201: case 215: case 216: case 219:
+    case 219:
+      SetPropertyWeldParam();
+      return true;
+    case 201: case 215: case 216:
       ShowCommandNotBuilt();
       return true;
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;

@@ -26,4 +26,10 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsSize3D.cpp
   WeldSymbols/CWeldSymbolsLastDesignations.cpp
   WeldSymbols/CWeldSymbolsDialogModes.cpp
+  WeldSymbols/CWeldSymbolsHandlers.cpp
+  WeldSymbols/CWeldSymbolsHandlersMass.cpp
+  WeldSymbols/CWeldSymbolsMenus.cpp
+  WeldSymbols/CWeldSymbolsCounts.cpp
+  WeldSymbols/CWeldSymbolsProperties.cpp
+  WeldSymbols/StandInsHandlers.cpp
 )

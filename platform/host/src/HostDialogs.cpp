@@ -98,6 +98,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::wstring> textAnswers;
   std::deque<std::pair<bool, std::wstring>> specialTextChoices;
   std::deque<std::pair<bool, uint32_t>> colorChoices;
+  std::deque<MaterialChoice> materialChoices;
   std::vector<UtilityCall> utilityCalls;
 
   void Install() {
@@ -445,6 +446,7 @@ void HostDialogs::QueueSpecialTextChoice(bool confirmed, const std::wstring& tex
   player_->specialTextChoices.emplace_back(confirmed, text);
 }
 void HostDialogs::QueueColorChoice(bool confirmed, uint32_t color) { player_->colorChoices.emplace_back(confirmed, color); }
+void HostDialogs::QueueMaterialChoice(MaterialChoice choice) { player_->materialChoices.push_back(std::move(choice)); }
 const std::vector<UtilityCall>& HostDialogs::UtilityCalls() const { return player_->utilityCalls; }
 void HostDialogs::RecordUtilityCall(UtilityCall call) { player_->utilityCalls.push_back(std::move(call)); }
 
@@ -493,6 +495,13 @@ bool HostDialogs::NextColorChoice(const std::wstring& caption, uint32_t& color, 
   if (choice.first) color = choice.second;
   player_->utilityCalls.push_back({"colour", caption, parent != 0 && parent == MainWindowHandle(), choice.first});
   return choice.first;
+}
+
+MaterialChoice HostDialogs::NextMaterialChoice(uintptr_t parent) {
+  MaterialChoice choice;
+  PopFront(player_->materialChoices, choice);
+  player_->utilityCalls.push_back({"material", choice.name, parent != 0 && parent == MainWindowHandle(), choice.confirmed});
+  return choice;
 }
 
 }  // namespace veltra

@@ -178,6 +178,9 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
     event.id = verb == "enter" ? vtapi::vtSpecButtonEnter : vtapi::vtSpecButtonEscape;
   } else if (verb == "print") {
     event.kind = Kind::PrintPanel;
+  } else if (verb == "context-panel") {
+    event.kind = Kind::ContextMenu;
+    ok = static_cast<bool>(in >> event.x >> event.y);
   } else if (verb == "process-wheel") {
     event.kind = Kind::Wheel;
     std::string modifier;

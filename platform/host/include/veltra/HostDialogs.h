@@ -42,7 +42,7 @@ struct ShownWindow {
 
 // A call of the host's dialogs utility.
 struct UtilityCall {
-  // "sign", "symbol", "text", "special-text", "colour"; drawing into a native window:
+  // "sign", "symbol", "text", "special-text", "colour", "material"; drawing into a native window:
   // "draw-document" (caption: the document's name), "draw-file" (the file), "show-text"
   std::string kind;
   std::wstring caption;
@@ -54,6 +54,13 @@ struct SignChoice {
   bool confirmed = false;
   int32_t code = -1;
   std::wstring font;
+};
+
+// A material of the host's material choice: its name and density in g/cm3.
+struct MaterialChoice {
+  bool confirmed = false;
+  std::wstring name;
+  double density = 0;
 };
 
 class HostDialogs {
@@ -106,6 +113,7 @@ class HostDialogs {
   void QueueTextAnswer(const std::wstring& text);
   void QueueSpecialTextChoice(bool confirmed, const std::wstring& text);
   void QueueColorChoice(bool confirmed, uint32_t color);
+  void QueueMaterialChoice(MaterialChoice choice);
   const std::vector<UtilityCall>& UtilityCalls() const;
   void RecordUtilityCall(UtilityCall call);
 
@@ -115,6 +123,7 @@ class HostDialogs {
   std::wstring NextTextAnswer(const std::wstring& prompt, uintptr_t parent);
   bool NextSpecialTextChoice(std::wstring& text, uintptr_t parent);
   bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
+  MaterialChoice NextMaterialChoice(uintptr_t parent);
 
  private:
   class Player;
