@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int32_t kSideArrowFollowsBit = 1 << 4;     // lParCom: the side buttons leave the arrow
+constexpr int32_t kSideKeepsArrowBit = 1 << 4;       // lParCom: the side buttons leave the arrow
 constexpr int32_t kKeepNumberOnKindBit = 1 << 17;    // lParCom: the number follows a change of kind
 constexpr int32_t kIntellectOnBit = 1 << 31;         // lParCom1
 constexpr int32_t kLastDesignationList = 30929;
@@ -199,7 +199,7 @@ void CWeldSymbols::ClickArrow(bool bDown) {
 // The side of the designation text; unless the settings keep them apart, the arrow follows.
 void CWeldSymbols::ClickSide(bool bUp) {
   stTabPar_.bOboznUpDown = bUp;
-  if (!g_CSeamline->IsParCom(kSideArrowFollowsBit)) {
+  if (!g_CSeamline->IsParCom(kSideKeepsArrowBit)) {
     stTabPar_.bStrelka = bUp;
     if (baseLeader2D_) baseLeader2D_->SetArrowType(bUp ? vtapi::vtDownHalfArrow : vtapi::vtUpHalfArrow);
   }

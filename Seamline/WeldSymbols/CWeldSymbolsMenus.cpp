@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int32_t kIntellectOnBit = 1 << 31;        // lParCom1
-constexpr int32_t kSideArrowFollowsBit = 1 << 4;    // lParCom
+constexpr int32_t kArrowVariantsBit = 1 << 4;       // lParCom: the arrow has its own buttons
 constexpr int32_t kStepEdit = 5;
 constexpr int32_t kNumberingCommand = 215;
 constexpr int32_t kCountCommand = 216;
@@ -255,7 +255,7 @@ void CWeldSymbols::OnFillContextPanel(const vtapi::IProcessContextPanelPtr& pane
   if (kind == 1) add(30219);
   panel->AddSeparator();
   add(30195);
-  add(g_CSeamline->IsParCom(kSideArrowFollowsBit) ? 30164 : 30962);
+  add(g_CSeamline->IsParCom(kArrowVariantsBit) ? 30164 : 30962);
   add(kind < 4 ? 30169 : 30174);
   add(30688);
   panel->AddSeparator();

@@ -193,6 +193,15 @@ TEST_F(WeldSymbolsCountsTest, TableTextsAreRewrittenOnlyWhereTheCompositionChang
   EXPECT_EQ(StoredComposition(skipped), 12345);
 }
 
+TEST_F(WeldSymbolsCountsTest, ATableTextWhoseRecordCannotBeWrittenBackIsAFailure) {
+  ParamMacroObozn outdated = DesignationRecord(1);
+  outdated.lSostavTextTabl = g_CSeamline->GetParLib().lSostavTabNoGost + 1;
+  AddDesignation(drawing_, outdated);
+  host().SetMacroUserDataLimit(100);
+  Run(218);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30021), Text(30014)}));
+}
+
 TEST_F(WeldSymbolsCountsTest, NumberAndCountUpdatesWriteTheirProperties) {
   const vtapi::IMacroObjectPtr macro = Add(0, 1, 2);
   ASSERT_TRUE(Prepare(200));

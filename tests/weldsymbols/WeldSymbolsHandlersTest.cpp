@@ -204,6 +204,27 @@ TEST_F(WeldSymbolsHandlersTest, MassPerMetreNeedsTheStandardsDatabaseAndTheFormu
   EXPECT_TRUE(std::filesystem::exists(GetSysPathSeamline(L"InfoVar/FormulCalcSectionMat.mht", true)));
 }
 
+TEST_F(WeldSymbolsHandlersTest, TheSizeGridAndTheLastDesignationsListReachTheirControls) {
+  // A part thickness typed into the 3D size grid of a part goes into the seam's physical data.
+  host().CreateDocument(vtapi::vtDocumentPart);
+  Enter(30738, L"1 1 3,5");
+  double thickness = 0;
+  At([&](CWeldSymbols& w) { thickness = w.GetDataPhysical().dPartThickness; });
+  RunToEnd();
+  EXPECT_DOUBLE_EQ(thickness, 3.5);
+  // The list's delete action removes the chosen entry of the last designations.
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  SetBits(&ParamLibCommand::lParCom1, 1 << 11, true);
+  At([](CWeldSymbols& w) {
+    w.SaveDataParamCreateWeld(0);
+    w.GetCtrlWeldLast().UpdateDataParamCreateWeld();
+  });
+  host().QueueProcessEvent({Kind::SelectItem, 0, 0, 0, false, 30929, 0, {}});
+  Press(30929, 2);
+  RunToEnd();
+  EXPECT_FALSE(std::filesystem::exists(GetPathLibConfigFile(CWeldSymbols::LastDesignationFileName(0, 0).c_str())));
+}
+
 // ---------------------------------------------------------------- menus
 
 TEST_F(WeldSymbolsHandlersTest, MenuItemStatesFollowTheModeKindAndCursor) {
