@@ -137,7 +137,10 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
       EditTTWindow(true);
       SaveLoadParamCommLibFileConfig(&g_CSeamline->GetParLib(), sizeof(ParamLibCommand), true, 2, L"Seamline.cfg");
       return true;
-    case 215: case 216: case 219:
+    case 219:
+      SetPropertyWeldParam();
+      return true;
+    case 215: case 216:
       ShowCommandNotBuilt();
       return true;
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;

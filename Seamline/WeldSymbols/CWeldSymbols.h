@@ -341,6 +341,63 @@ class CWeldSymbols : public CBaseProcess {
   void SetTextTableSeamsInProperties(void* pvInParam, void* pvInOutParam,
                                      const vtapi::IVeltraAPIObjectPtr& object) override;
 
+  // -- the panel handlers (CWeldSymbolsHandlers.cpp, CWeldSymbolsHandlersMass.cpp)
+  void OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonId) override;
+  void OnChangeControlValue(const vtapi::IPropertyControlPtr& control) override;
+  void OnSelectItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool select) override;
+  void UpdateTypeObozn(int32_t iTypeObozn);
+  // A new seam number from the document's designations; 0 when there is none to give.
+  int GetNewNumberWeld(bool bNew);
+  void AnalyzeEmptyRowOdinHov(int32_t iTypeObozn);
+  bool IsVisibleView(int32_t iTypeObozn) const;
+  bool IsISODIN() const;
+  void RotateShelf(bool bRotate) override;
+
+  // -- menus and the context panel (CWeldSymbolsMenus.cpp)
+  void OnUserMenuCommand(const vtapi::IPropertyControlPtr& control, int32_t menuId) override;
+  void OnMenuCommandUpdate(const vtapi::IPropertyControlPtr& control, int32_t commandId, bool& enable,
+                           bool& checked) override;
+  vtapi::vtProcessContextMenuType OnGetContextMenuType(int32_t x, int32_t y) override;
+  void OnFillContextPanel(const vtapi::IProcessContextPanelPtr& panel) override;
+
+  // -- counts of identical seams and sums per seam number (CWeldSymbolsCounts.cpp)
+  // Filled by one walk over the document's designations for one seam number.
+  struct DATA_COUNT_MASS_OBOZN {
+    int iCountStNoStObozn = 0;
+    int iCountOdinObozn = 0;
+    int iCountNumAll = 0;
+    int iCountOsnObozn = 0;
+    int iCountErrorNumNull = 0;
+    int iCountErrorNumIdent = 0;
+    int iCountErrorNumDiffer = 0;
+    int iCountNumOrNullHovAll = 0;
+    int iCountOdinOboznNull = 0;
+    bool bUprError = false;
+    bool bOdinNumI = false;
+    bool bNumDiffer = false;
+    double dLenSumm = 0;
+    double dMassaSumm = 0;
+    int iErrorParam = 0;
+    bool bCalculateLenMass = false;
+    bool bDialogEditCountOrLenMass = false;
+    int iNumI = 0;
+    int Errors() const { return iCountErrorNumNull + iCountErrorNumIdent + iCountErrorNumDiffer; }
+  };
+  void GetCountAndMassWeldNum(void* pvInParam, void* pvInOutParam, const vtapi::IVeltraAPIObjectPtr& object,
+                              bool bEditObj) override;
+  int GetCountWeldNum(bool bDialogEdit, int iNumI, CDataMacro& dataObjI, int* piIdError);
+  int GetCalculateLenAndMassWeldNum(bool bEditLenMass, int iNumI, CDataMacro& dataObjI, double* pdLenSumm,
+                                    double* pdMassSumm);
+  // The designation being made or edited as a record (kinds 0 and 1); false for other kinds
+  // and, with warning 31056, for a standard designation without standard.
+  bool GetCurrentDesignationRecord(CDataMacro& record);
+
+  // -- properties and seam-table texts of all designations (CWeldSymbolsProperties.cpp)
+  int SetPropertyWeldParam();
+  void SetPropertySeamsInParam(void* pvInParam, const vtapi::IVeltraAPIObjectPtr& object) override;
+  bool UpdatePropertyObznWeld(std::vector<vtapi::IVeltraAPIObjectPtr>& arrObj);
+  bool UpdateTextOboznTabWeld(std::vector<vtapi::IVeltraAPIObjectPtr>& arrObj);
+
   // -- the last designations of a kind (CWeldSymbolsLastDesignations.cpp)
   // "WeldList-{kind}_{index}.cfg"
   static std::wstring LastDesignationFileName(int32_t kind, int32_t index);
@@ -387,6 +444,32 @@ class CWeldSymbols : public CBaseProcess {
   bool RunTableCheck(uint32_t id);
   void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();
+  // -- panel handlers
+  void ClickSide(bool bUp);
+  void ClickArrow(bool bDown);
+  void SetShelfDirectionIndex(int32_t index);
+  void ClickKind(int32_t buttonId);
+  bool ClickShowHide(int32_t buttonId);
+  void ClickDesignationDialog();
+  void ClickLengthMassInfo();
+  void ClickLengthMassInput();
+  void ClickCalculate();
+  void ClickDensityFromMaterialChoice();
+  void ClickMassPerMeterFromDatabase();
+  void ClickSectionFormulaHelp();
+  void ChangeDensityOrMassPerMeter(int32_t id, bool bDensity);
+  void ChangeNumber();
+  void SetCountAndField(int count);
+  void RecomputeLengthAndMass();
+  void RedrawWhenEditing();
+  bool AddCursorDesignationToCount(DATA_COUNT_MASS_OBOZN& d);
+  bool ReportCountOfNumber(DATA_COUNT_MASS_OBOZN& d, int errors, bool unnumberedOrSimplified, bool sums);
+  static bool IsKnownMenuItem(int32_t item);
+  void RunMenuItem(int32_t item);
+  void SetSeamLengthFromObject(const wchar_t* format);
+  void SumLengthAndMassOfNumber();
+  void ClearDesignationText(bool bKeepStandard);
+  // The next free seam number of the document's designations.
   // -- clicks (CWeldSymbolsCursor.cpp)
   void OnBasePointClick();
   // -- settings (CWeldSymbolsSettings.cpp)

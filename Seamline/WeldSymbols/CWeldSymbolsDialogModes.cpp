@@ -11,6 +11,8 @@ namespace {
 
 constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kNoWeldDesignations = 30474;
+constexpr int32_t kTableTextsWritten = 30013;
+constexpr int32_t kTableTextsFailed = 30014;
 
 bool IsModel() { return g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
 
@@ -63,26 +65,43 @@ bool CWeldSymbols::RunWeldSetParam(bool bSet2D) {
   return ReturnDesignation3D();
 }
 
-// The seam-table texts are written by the table command's rewrite; this pass tells whether the
-// drawing has weld designations for it.
+// The seam-table texts of the designations whose stored composition is not the settings' one.
 void CWeldSymbols::SetTextObznTabWeldParam() {
   if (IsModel()) {
     LibMessage(L"Функционал команды временно недоступен!", vtapi::vtMessageInformation, true);
     return;
   }
   bool noWeldDesignation = true;
-  LoadParamAllObozn(slSetTextTableSeamsInParam, nullptr, &noWeldDesignation, this);
-  if (!noWeldDesignation) {
-    ShowCommandNotBuilt();
+  std::vector<vtapi::IVeltraAPIObjectPtr> objects;
+  LoadParamAllObozn(slSetTextTableSeamsInParam, &objects, &noWeldDesignation, this);
+  if (noWeldDesignation) {
+    LibMessage(kNoWeldDesignations, vtapi::vtMessageWarning, false);
     return;
   }
-  LibMessage(kNoWeldDesignations, vtapi::vtMessageWarning, false);
+  const bool written = objects.empty() || UpdateTextOboznTabWeld(objects);
+  LibMessage(written ? kTableTextsWritten : kTableTextsFailed, vtapi::vtMessageWarning, false);
 }
 
-void CWeldSymbols::SetTextTableSeamsInProperties(void* /*pvInParam*/, void* pvInOutParam,
+// Identical-seam and simplified designations have no table text of their own: never collected.
+void CWeldSymbols::SetTextTableSeamsInProperties(void* pvInParam, void* pvInOutParam,
                                                  const vtapi::IVeltraAPIObjectPtr& object) {
   vtapi::IMacroObjectPtr macro = object;
   if (!pvInOutParam || !macro) return;
   const int32_t kind = CDataMacro::GetKindMacroObozn2D(macro);
-  if (kind >= 0 && kind <= 6) *static_cast<bool*>(pvInOutParam) = false;
+  if (kind < 0 || kind > 6) return;
+  *static_cast<bool*>(pvInOutParam) = false;
+  auto* objects = static_cast<std::vector<vtapi::IVeltraAPIObjectPtr>*>(pvInParam);
+  if (!objects) return;
+  const ParamLibCommand& settings = g_CSeamline->GetParLib();
+  int32_t current = 0;
+  switch (kind) {
+    case 0: current = settings.lSostavTabGost; break;
+    case 1: current = settings.lSostavTabNoGost; break;
+    case 4:
+    case 5: current = settings.lSostavTabISO; break;
+    default: return;
+  }
+  CDataMacro data;
+  if (GetParamObjToDataMacro(object, data) < 0) return;
+  if (data.GetParData()->lSostavTextTabl != current) objects->push_back(object);
 }

@@ -1,29 +1,15 @@
-// Minimal forms of command operations the intelligent mode needs: a kind button pressed
-// without a control, the phantom leader put back at the cursor after a change of kind, and the
-// menu item of the mode's switch that shows or removes its information window.
-#include "CIntellectWeldSymbols.h"
+// Minimal form of a command operation the intelligent mode needs: the phantom leader put back at
+// the cursor after a change of kind.
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "SLHelpers.h"
-#include "SLPropCtrlWeldType.h"
 
 namespace {
 
 constexpr int32_t kStepBranches = 3;
 constexpr double kBranchOffset = 20.0;
-constexpr int32_t kMenuInfoWindow = 42051;
 
 }  // namespace
-
-void CWeldSymbols::OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonID) {
-  if (control) return;
-  for (int32_t kind = 0; kind < 4; ++kind) {
-    if (SLPropCtrlWeldType::kKindButtons[kind] != buttonID) continue;
-    ctrlWeldType_.SetTipOboznIntellect(kind, stTabPar_);
-    UpdateContrlTypeWeld();
-    return;
-  }
-}
 
 void CWeldSymbols::CallBeckProcCursorStatic(double x, double y) {
   if (baseLeader2D_ || !g_CSeamline || !g_CSeamline->Is2Doc() || !m_viewsDoc) return;
@@ -38,12 +24,4 @@ void CWeldSymbols::CallBeckProcCursorStatic(double x, double y) {
   SetPhantomLeader(leader);
   iTypeRunCursor_ = kStepBranches;
   SetTextOboznahenie(false, false);
-}
-
-void CWeldSymbols::OnUserMenuCommand(const vtapi::IPropertyControlPtr& /*control*/, int32_t item) {
-  if (item != kMenuInfoWindow) return;
-  stTabPar_.bShowWndIAMessage = !stTabPar_.bShowWndIAMessage;
-  if (!pCIntellect_) return;
-  pCIntellect_->CreateDeleteWindowInfo(stTabPar_.bShowWndIAMessage);
-  pCIntellect_->MessageWndInfoNumCountHov();
 }

@@ -34,4 +34,10 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CIntellectWeldSymbolsCount.cpp
   WeldSymbols/CWeldSymbolsIntellect.cpp
   WeldSymbols/StandInsIntelligent.cpp
+  WeldSymbols/CWeldSymbolsHandlers.cpp
+  WeldSymbols/CWeldSymbolsHandlersMass.cpp
+  WeldSymbols/CWeldSymbolsMenus.cpp
+  WeldSymbols/CWeldSymbolsCounts.cpp
+  WeldSymbols/CWeldSymbolsProperties.cpp
+  WeldSymbols/StandInsHandlers.cpp
 )

@@ -97,6 +97,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::wstring AskText(uintptr_t parentWindow, const std::wstring& prompt) override;
   bool ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) override;
   bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) override;
+  bool ChoiceMaterial(uintptr_t parentWindow, const vtapi::IAPIObjectPtr& param) override;
   void EnableMainWindow(bool enable) override { dialogs.SetMainWindowEnabled(enable); }
   // (ApplicationNativeWindows.cpp)
   bool DrawDocumentToWindow(uintptr_t window, const vtapi::IVeltraDocumentPtr& document) override;
@@ -168,6 +169,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // in order, and the screen cursor where the last cursor move or click put it.
   vtapi::IAPIObjectPtr NewApplicationInterface();
   std::vector<bool> interfaceSwitches;
+  std::vector<std::function<void()>> processCalls;
   // The most user data a macro object keeps.
   size_t macroUserDataLimit = static_cast<size_t>(-1);
   double cursorX = 0, cursorY = 0;

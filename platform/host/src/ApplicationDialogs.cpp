@@ -19,11 +19,32 @@ class SymbolOrSpecSignDialogParam final : public HostObject<vtapi::ISymbolOrSpec
   bool specialSigns_ = true;
 };
 
+class ChoiceMaterialDialogParam final : public HostObject<vtapi::IChoiceMaterialDialogParam> {
+ public:
+  std::wstring GetMaterialName() override { return name; }
+  double GetDensity() override { return density; }
+
+  std::wstring name;
+  double density = 0;
+};
+
 }  // namespace
 
 vtapi::IAPIObjectPtr Application::GetParamStruct(int32_t kind) {
+  if (kind == vtapi::kChoiceMaterialDialogParamKind) return MakeHostObject<vtapi::IAPIObject, ChoiceMaterialDialogParam>();
   if (kind != vtapi::kSymbolOrSpecSignDialogParamKind) return nullptr;
   return MakeHostObject<vtapi::IAPIObject, SymbolOrSpecSignDialogParam>();
+}
+
+bool Application::ChoiceMaterial(uintptr_t parentWindow, const vtapi::IAPIObjectPtr& param) {
+  vtapi::IChoiceMaterialDialogParamPtr material = param;
+  if (!material) return false;
+  const MaterialChoice choice = dialogs.NextMaterialChoice(parentWindow);
+  if (!choice.confirmed) return false;
+  auto* impl = static_cast<ChoiceMaterialDialogParam*>(material.get());
+  impl->name = choice.name;
+  impl->density = choice.density;
+  return true;
 }
 
 bool Application::ChoiceSymbolOrSpecSign(uintptr_t parentWindow, const vtapi::IAPIObjectPtr& param) {

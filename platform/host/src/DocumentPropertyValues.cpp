@@ -93,13 +93,9 @@ bool PropertyManager::RemoveProperty(vtapi::NumericId id) {
 vtapi::IPropertyKeeperPtr PropertyManager::GetPropertyKeeper(const vtapi::IAPIObjectPtr& object) {
   if (!object) return nullptr;
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
-  auto found = std::find_if(objectValues_.begin(), objectValues_.end(),
-                            [&](const auto& entry) { return entry.first.get() == identity.get(); });
-  if (found == objectValues_.end()) {
-    objectValues_.emplace_back(identity, Values{});
-    found = std::prev(objectValues_.end());
-  }
-  return MakeHostObject<vtapi::IPropertyKeeper, ObjectPropertyKeeper>(*this, found->second);
+  Values*& values = valuesByIdentity_[identity.get()];
+  if (!values) values = &objectValues_.emplace_back(identity, Values{}).second;
+  return MakeHostObject<vtapi::IPropertyKeeper, ObjectPropertyKeeper>(*this, *values);
 }
 
 vtapi::IPropertyKeeperPtr PropertyManager::GetProductDataKeeper(const std::wstring& key) {
@@ -111,14 +107,16 @@ void PropertyManager::UpdateDocument(bool begin, bool end) { updateCalls_.emplac
 
 void PropertyManager::Restore(const std::vector<vtapi::IPropertyPtr>& descriptions, const ObjectValueList& values) {
   properties_.insert(properties_.end(), descriptions.begin(), descriptions.end());
-  objectValues_.insert(objectValues_.end(), values.begin(), values.end());
+  for (const auto& entry : values) {
+    Values*& kept = valuesByIdentity_[entry.first.get()];
+    if (!kept) kept = &objectValues_.emplace_back(entry).second;
+  }
 }
 
 const PropertyManager::Values* PropertyManager::ObjectValues(const vtapi::IAPIObjectPtr& object) const {
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
-  for (const auto& entry : objectValues_)
-    if (identity && entry.first.get() == identity.get()) return &entry.second;
-  return nullptr;
+  const auto found = identity ? valuesByIdentity_.find(identity.get()) : valuesByIdentity_.end();
+  return found == valuesByIdentity_.end() ? nullptr : found->second;
 }
 
 const PropertyManager::Values* PropertyManager::ProductDataValues(const std::wstring& key) const {

@@ -3,6 +3,7 @@
 // storage.
 #include <list>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPro
   std::vector<vtapi::IPropertyPtr> properties_;
   std::vector<vtapi::IPropertyPtr> systemProperties_;
   ObjectValueList objectValues_;
+  // The entry of objectValues_ of each object identity, so that a keeper is found at once.
+  std::unordered_map<const vtapi::IAPIObject*, Values*> valuesByIdentity_;
   std::map<std::wstring, Values> productValues_;
   std::vector<std::pair<bool, bool>> updateCalls_;
 };

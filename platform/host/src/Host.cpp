@@ -223,6 +223,13 @@ std::vector<std::wstring> Host::ApplicationEventOwners() const {
 HostDialogs& Host::Dialogs() { return app_->dialogs; }
 
 void Host::QueueProcessEvent(const ProcessEvent& event) { app_->processEvents.push_back(event); }
+void Host::QueueProcessCall(std::function<void()> call) {
+  app_->processCalls.push_back(std::move(call));
+  ProcessEvent event;
+  event.kind = ProcessEvent::Kind::Call;
+  event.id = static_cast<int32_t>(app_->processCalls.size() - 1);
+  app_->processEvents.push_back(event);
+}
 const std::vector<std::wstring>& Host::ProcessesRun() const { return app_->processesRun; }
 
 std::string Host::PanelText() {

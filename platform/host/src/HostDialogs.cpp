@@ -100,6 +100,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::pair<bool, std::wstring>> specialTextChoices;
   std::deque<std::pair<bool, uint32_t>> colorChoices;
   std::deque<std::pair<bool, std::wstring>> textEdits;
+  std::deque<MaterialChoice> materialChoices;
   std::vector<UtilityCall> utilityCalls;
   std::vector<QPointer<QWidget>> modeless;
   bool screenSet = false;
@@ -486,6 +487,7 @@ void HostDialogs::QueueSpecialTextChoice(bool confirmed, const std::wstring& tex
 }
 void HostDialogs::QueueColorChoice(bool confirmed, uint32_t color) { player_->colorChoices.emplace_back(confirmed, color); }
 void HostDialogs::QueueTextEdit(bool accepted, const std::wstring& text) { player_->textEdits.emplace_back(accepted, text); }
+void HostDialogs::QueueMaterialChoice(MaterialChoice choice) { player_->materialChoices.push_back(std::move(choice)); }
 const std::vector<UtilityCall>& HostDialogs::UtilityCalls() const { return player_->utilityCalls; }
 void HostDialogs::RecordUtilityCall(UtilityCall call) { player_->utilityCalls.push_back(std::move(call)); }
 
@@ -555,6 +557,13 @@ std::string DescribeModelessWindows(const HostDialogs& dialogs) {
             std::to_string(window.height) + ": " + Utf8(Q(window.text));
   }
   return text;
+}
+
+MaterialChoice HostDialogs::NextMaterialChoice(uintptr_t parent) {
+  MaterialChoice choice;
+  PopFront(player_->materialChoices, choice);
+  player_->utilityCalls.push_back({"material", choice.name, parent != 0 && parent == MainWindowHandle(), choice.confirmed});
+  return choice;
 }
 
 }  // namespace veltra

@@ -263,6 +263,15 @@ void PanelControl::SetButtonChecked(int32_t buttonId, bool checked) {
     for (PanelButton& other : buttons_) other.checked = false;
   button->checked = checked;
 }
+bool PanelControl::PressButtonFromUser(int32_t buttonId) {
+  PanelButton* button = kind_ == vtapi::vtControlMultiButton ? Button(buttonId) : nullptr;
+  if (!button) return true;
+  if (!button->visible || !button->enabled) return false;
+  if (buttonsType_ == vtapi::vtCheckButton) SetButtonChecked(buttonId, !button->checked);
+  if (buttonsType_ == vtapi::vtRadioButton) SetButtonChecked(buttonId, true);
+  return true;
+}
+
 bool PanelControl::IsButtonChecked(int32_t buttonId) {
   const PanelButton* button = Button(buttonId);
   return button && button->checked;

@@ -242,6 +242,9 @@ class PanelControl final
   // multi-selection) or a grid row; false, changing nothing, when the control takes no such step.
   bool CheckFromUser(int32_t index, bool checked);
   bool SelectLineFromUser(int32_t index, bool add);
+  // The user presses a button of a multi-button: a check button changes its state, a radio
+  // button becomes the pressed one. False for a hidden or disabled button.
+  bool PressButtonFromUser(int32_t buttonId);
 
  private:
   vtapi::IAPIObject* Interface(vtapi::IAPIObjectIID id);

@@ -347,6 +347,11 @@ void Process::PlayOnControl(Application& app, const ProcessEvent& event, Process
         app.transcript.push_back("  [panel] list " + std::to_string(event.id) + " deletes nothing");
         return;
       }
+      if (!found->PressButtonFromUser(event.buttonId)) {
+        app.transcript.push_back("  [panel] button " + std::to_string(event.buttonId) + " of control " +
+                                 std::to_string(event.id) + " is not available");
+        return;
+      }
       panel.controlCommand.Call(control, event.buttonId);
       break;
     case Kind::SelectItem:
@@ -425,6 +430,9 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     }
     case Kind::Stop:
       stopped_ = true;
+      break;
+    case Kind::Call:
+      if (event.id >= 0 && static_cast<size_t>(event.id) < app_.processCalls.size()) app_.processCalls[event.id]();
       break;
     case Kind::PictureSlideBox:
       PictureSlideBox(event, panel);

@@ -186,6 +186,9 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
     event.kind = Kind::PrintPanel;
   } else if (verb == "windows") {
     event.kind = Kind::PrintWindows;
+  } else if (verb == "context-panel") {
+    event.kind = Kind::ContextMenu;
+    ok = static_cast<bool>(in >> event.x >> event.y);
   } else if (verb == "process-wheel") {
     event.kind = Kind::Wheel;
     std::string modifier;

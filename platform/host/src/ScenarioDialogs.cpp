@@ -98,6 +98,14 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.QueueTextChoice(FromUtf8(Rest(in)));
     return true;
   }
+  if (verb == "material") {
+    MaterialChoice choice;
+    choice.confirmed = true;
+    if (!(in >> choice.density)) return false;
+    choice.name = FromUtf8(Rest(in));
+    dialogs.QueueMaterialChoice(choice);
+    return true;
+  }
   if (verb == "text-answer") {
     dialogs.QueueTextAnswer(FromUtf8(Rest(in)));
     return true;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -69,6 +70,7 @@ struct ProcessEvent {
     PictureSlideBox,  // the document of slide box id drawn into <value>.svg and .png of the work folder
     Wheel,            // the wheel turns by id over the active document's window, buttonId 1 shift, 2 ctrl held
     PrintWindows,     // the libraries' modeless windows open at that moment go to the transcript
+    Call,             // call id of QueueProcessCall: a test looks at the library's state at this point
   };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;
@@ -297,6 +299,8 @@ class Host {
 
   // -- interactive processes
   void QueueProcessEvent(const ProcessEvent& event);
+  // Queues a call made when the next interactive process reaches it among its events.
+  void QueueProcessCall(std::function<void()> call);
   // Processes run so far (caption of their panel when they ran).
   const std::vector<std::wstring>& ProcessesRun() const;
   // The property panel made last, as the user sees it (empty when none was made).

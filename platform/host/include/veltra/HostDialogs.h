@@ -55,7 +55,7 @@ struct OpenWindow {
 
 // A call of the host's dialogs utility.
 struct UtilityCall {
-  // "sign", "symbol", "text", "special-text", "colour", "text-edit"; drawing into a native window:
+  // "sign", "symbol", "text", "special-text", "colour", "text-edit", "material"; drawing into a native window:
   // "draw-document" (caption: the document's name), "draw-file" (the file), "show-text"
   std::string kind;
   std::wstring caption;
@@ -72,6 +72,12 @@ struct SignChoice {
 class HostDialogs;
 // The open modeless windows, one a line with caption, position, size and text.
 std::string DescribeModelessWindows(const HostDialogs& dialogs);
+// A material of the host's material choice: its name and density in g/cm3.
+struct MaterialChoice {
+  bool confirmed = false;
+  std::wstring name;
+  double density = 0;
+};
 
 class HostDialogs {
  public:
@@ -132,6 +138,7 @@ class HostDialogs {
   // The host's text-editing dialog: accepted with the text, or cancelled (call "text-edit",
   // its caption the text the dialog opened on).
   void QueueTextEdit(bool accepted, const std::wstring& text);
+  void QueueMaterialChoice(MaterialChoice choice);
   const std::vector<UtilityCall>& UtilityCalls() const;
   void RecordUtilityCall(UtilityCall call);
 
@@ -142,6 +149,7 @@ class HostDialogs {
   bool NextSpecialTextChoice(std::wstring& text, uintptr_t parent);
   bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
   bool NextTextEdit(std::wstring& text, uintptr_t parent);
+  MaterialChoice NextMaterialChoice(uintptr_t parent);
 
  private:
   class Player;

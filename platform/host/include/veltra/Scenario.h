@@ -31,6 +31,8 @@
 //   check-item 30200 1 0      an edit-list line's check mark set (1) or cleared (0)
 //   value 30200 2 1 3.5       (a grid) the user types 3.5 into the cell of row 2, column 1
 //   menu 30200 42001          user menu command of a control's context menu
+//   context-panel 120 80      the user asks for the context menu at x y (the process may show
+//                             its context panel)
 //   enter / escape            the special buttons of the process
 //   print                     the panel as the user sees it at that moment
 //   slide-picture 30915 box   the document the panel's slide box shows, into box.svg, box.png
@@ -88,6 +90,7 @@
 //   variables                 list its variables and the texts of its dimensions
 //   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
 //   text-choice Текст         answer of the next text choice of the host
+//   material 7.85 Сталь 20    answer of the next material choice of the host (density g/cm3)
 //   text-answer Текст         answer of the next one-line text question of the host
 //   text-edit Текст           the next text-editing dialog of the host is accepted with the text
 //   text-edit-cancel          the next text-editing dialog of the host is cancelled

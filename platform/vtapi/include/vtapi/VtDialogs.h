@@ -25,10 +25,24 @@ class ISymbolOrSpecSignDialogParam : public IAPIObject {
 };
 VTAPI_SMART_PTR(ISymbolOrSpecSignDialogParam);
 
+// Parameter kind of GetParamStruct for the host's material choice.
+constexpr int32_t kChoiceMaterialDialogParamKind = 10135;
+
+// The material the user chose in the host's material choice.
+class IChoiceMaterialDialogParam : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(7003);
+  virtual std::wstring GetMaterialName() = 0;
+  // The material's density in g/cm3 (0 before a choice).
+  virtual double GetDensity() = 0;
+};
+VTAPI_SMART_PTR(IChoiceMaterialDialogParam);
+
 class IApplicationDialogsUtils : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(7001);
-  // A parameter object of a kind (kSymbolOrSpecSignDialogParamKind), or an empty pointer.
+  // A parameter object of a kind (kSymbolOrSpecSignDialogParamKind,
+  // kChoiceMaterialDialogParamKind), or an empty pointer.
   virtual IAPIObjectPtr GetParamStruct(int32_t kind) = 0;
   // Runs the sign or symbol choice modally over the parent window; true when confirmed.
   virtual bool ChoiceSymbolOrSpecSign(uintptr_t parentWindow, const IAPIObjectPtr& param) = 0;
@@ -36,6 +50,8 @@ class IApplicationDialogsUtils : public IAPIObject {
   virtual std::wstring ChoiceText(uintptr_t parentWindow, const std::wstring& caption) = 0;
   // The host's special-text choice; true with the text when one was chosen.
   virtual bool ChoiceSpecialText(uintptr_t parentWindow, std::wstring& text) = 0;
+  // The host's material choice over the parent window; true when a material was chosen.
+  virtual bool ChoiceMaterial(uintptr_t parentWindow, const IAPIObjectPtr& param) = 0;
   // The host's colour choice, colours as 0x00BBGGRR; true when confirmed.
   virtual bool ChoiceColor(uintptr_t parentWindow, const std::wstring& caption, uint32_t& color) = 0;
   // Disables the main window while a library window runs, and enables it again.

@@ -1,0 +1,172 @@
+// The properties of all weld designations of a drawing (219) and the seam-table texts of
+// listed designations: one rewrite bracket, the notice and the progress indicator per run.
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include <memory>
+
+#include "CSeamline.h"
+#include "CWeldSymbols.h"
+#include "DialogHostScope.h"
+#include "NoticeWindowScope.h"
+#include "SLHelpers.h"
+#include "WeldGenFunction.h"
+
+namespace {
+
+constexpr int32_t kParComNoNotice = 1 << 16;  // lParCom
+constexpr int32_t kHostCommandAfterRewrite = 35751;
+constexpr vtapi::NumericId kPropTableText = 300469453720ull;
+constexpr int kProgressCaption = 32219;
+constexpr int kNoticeText = 30023;
+constexpr int kNoticeCaption = 30114;
+constexpr int kPropertiesProgressText = 30012;
+constexpr int kTableProgressText = 30022;
+constexpr int kPropertiesWritten = 30473;
+constexpr int kNoWeldDesignations = 30474;
+constexpr int kPropertyFailed = 30010;
+constexpr int kPropertiesFailed = 30011;
+constexpr int kRecordNotWritten = 30021;
+
+vtapi::IPropertyKeepersPtr DocumentKeepers() {
+  vtapi::IDocumentServicesPtr services = g_CSeamline ? g_CSeamline->GetDoc() : nullptr;
+  return services ? vtapi::IPropertyKeepersPtr(services->GetPropertyMng()) : nullptr;
+}
+
+// A rewrite of many designations: the document's update bracket, the notice window with the
+// main window disabled (the notice only without lParCom bit 16), the application's interface
+// switched off while the notice shows, and the progress indicator; all undone however the run
+// ends.
+class DesignationRewriteScope {
+ public:
+  DesignationRewriteScope(int progressText, size_t count) : keepers_(DocumentKeepers()) {
+    if (keepers_) keepers_->UpdateDocument(true, false);
+    if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
+    const bool notice = !g_CSeamline->IsParCom(kParComNoNotice);
+    notice_ = std::make_unique<NoticeWindowScope>(GetMainWindowWidget(), notice ? LoadStr(kNoticeText) : L"",
+                                                  LoadStr(kNoticeCaption));
+    if (notice && g_VeltraApp) interface_ = vtapi::IApplicationInterfacePtr::Query(g_VeltraApp);
+    if (interface_) interface_->SetInterfaceEnabled(false);
+    vtapi::IProgressBarServicePtr service = g_VeltraApp ? vtapi::IProgressBarServicePtr::Query(g_VeltraApp) : nullptr;
+    bar_ = service ? service->CreateCancelableProgressBar(LoadStr(kProgressCaption), LoadStr(progressText)) : nullptr;
+    if (bar_) bar_->Start(0, static_cast<int32_t>(count), L"");
+  }
+  ~DesignationRewriteScope() {
+    if (bar_) bar_->Stop();
+    if (interface_) interface_->SetInterfaceEnabled(true);
+    notice_.reset();
+    if (keepers_) keepers_->UpdateDocument(false, true);
+  }
+  DesignationRewriteScope(const DesignationRewriteScope&) = delete;
+  DesignationRewriteScope& operator=(const DesignationRewriteScope&) = delete;
+
+  void Advance(size_t done) {
+    if (bar_) bar_->SetProgress(static_cast<int32_t>(done), L"");
+  }
+
+ private:
+  vtapi::IPropertyKeepersPtr keepers_;
+  std::unique_ptr<NoticeWindowScope> notice_;
+  vtapi::IApplicationInterfacePtr interface_;
+  vtapi::ICancelableProgressBarPtr bar_;
+};
+
+void WarnFailedProperty(int64_t id) {
+  LibMessage(fmt::format(fmt::runtime(LoadStr(kPropertyFailed)), id), vtapi::vtMessageWarning, false);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- all properties (219)
+
+int CWeldSymbols::SetPropertyWeldParam() {
+  std::vector<vtapi::IVeltraAPIObjectPtr> objects;
+  LoadParamAllObozn(slSetPropertySeamsInParam, &objects, nullptr, this);
+  if (objects.empty()) return LibMessage(kNoWeldDesignations, vtapi::vtMessageWarning, false);
+  if (!UpdatePropertyObznWeld(objects)) return 0;
+  vtapi::IHostCommandsPtr commands = g_VeltraApp ? vtapi::IHostCommandsPtr::Query(g_VeltraApp) : nullptr;
+  if (commands && commands->IsCommandAvailable(kHostCommandAfterRewrite))
+    g_VeltraApp->RunHostCommand(kHostCommandAfterRewrite, true);
+  return LibMessage(kPropertiesWritten, vtapi::vtMessageWarning, false);
+}
+
+void CWeldSymbols::SetPropertySeamsInParam(void* pvInParam, const vtapi::IVeltraAPIObjectPtr& object) {
+  auto* objects = static_cast<std::vector<vtapi::IVeltraAPIObjectPtr>*>(pvInParam);
+  CDataMacro data;
+  if (objects && GetParamObjToDataMacro(object, data) != -1) objects->push_back(object);
+}
+
+// The last nonzero code decides the message; a run in which any designation failed warns even
+// when its last code was a silent one.
+bool CWeldSymbols::UpdatePropertyObznWeld(std::vector<vtapi::IVeltraAPIObjectPtr>& arrObj) {
+  vtapi::IVeltraDocumentPtr document = g_CSeamline ? g_CSeamline->GetDoc() : nullptr;
+  if (!document) return false;
+  int64_t last = 0;
+  bool failed = false;
+  {
+    DesignationRewriteScope rewrite(kPropertiesProgressText, arrObj.size());
+    CDrawOboznSvHovISO drawer;
+    vtapi::ICancelableProgressBarPtr noBar;  // the run's indicator advances per designation
+    for (size_t i = 0; i < arrObj.size(); ++i) {
+      CDataMacro data;
+      const int32_t kind = GetParamObjToDataMacro(arrObj[i], data);
+      const bool iso = kind == 4 || kind == 5;
+      const int64_t code = kind == -1 ? -1
+                                      : CreatePropertyOboznWeld(arrObj[i], &data, document, false,
+                                                                iso ? &drawer : nullptr, noBar, false);
+      if (code != 0) last = code;
+      failed = failed || code < 0;
+      rewrite.Advance(i + 1);
+    }
+  }
+  if (last > 0) {
+    WarnFailedProperty(last);
+    return false;
+  }
+  if (failed) LibMessage(kPropertiesFailed, vtapi::vtMessageWarning, false);
+  return !failed;
+}
+
+// ---------------------------------------------------------------- seam-table texts
+
+bool CWeldSymbols::UpdateTextOboznTabWeld(std::vector<vtapi::IVeltraAPIObjectPtr>& arrObj) {
+  vtapi::IVeltraDocumentPtr document = g_CSeamline ? g_CSeamline->GetDoc() : nullptr;
+  if (!document) return false;
+  vtapi::IPropertyMngPtr library;
+  if (OpenDesignationPropertyLibrary(library) != 0 || !library) return false;
+  vtapi::IDocumentServicesPtr services = document;
+  vtapi::IPropertyMngPtr propMngDoc = services ? services->GetPropertyMng() : nullptr;
+  if (!propMngDoc) return false;
+  const ParamLibCommand& settings = g_CSeamline->GetParLib();
+  int64_t failedId = 0;
+  bool recordFailed = false;
+  {
+    DesignationRewriteScope rewrite(kTableProgressText, arrObj.size());
+    CDrawOboznSvHovISO drawer;
+    for (size_t i = 0; i < arrObj.size(); ++i) {
+      rewrite.Advance(i + 1);
+      vtapi::IPropertyKeeperPtr keeper = DesignationPropertyKeeper(arrObj[i], document, propMngDoc);
+      CDataMacro data;
+      const int32_t kind = keeper ? GetParamObjToDataMacro(arrObj[i], data) : -1;
+      // Identical-seam and simplified designations have no table text of their own.
+      if (kind < 0 || kind == 2 || kind == 3) continue;
+      ParamMacroObozn& record = *data.GetParData();
+      std::wstring text;
+      if (kind == 4 || kind == 5) {
+        record.lSostavTextTabl = settings.lSostavTabISO;
+        data.GetStringOboznTabWeld(text, &drawer, settings.lSostavTabISO, true, nullptr);
+      } else if (kind == 0) {
+        record.lSostavTextTabl = settings.lSostavTabGost;
+        data.GetStringOboznTabWeld(text, nullptr, settings.lSostavTabGost, true, nullptr);
+      } else if (kind == 1) {
+        record.lSostavTextTabl = settings.lSostavTabNoGost;
+        data.GetStringOboznTabWeld(text, nullptr, settings.lSostavTabNoGost, true, settings.wsTextTHNoStandart);
+      }
+      SetValueProperty(library, propMngDoc, keeper, kPropTableText, TextValue(text), failedId, true);
+      if (!SetParamObjToDataMacro(arrObj[i], data)) recordFailed = true;
+    }
+  }
+  if (recordFailed) LibMessage(kRecordNotWritten, vtapi::vtMessageWarning, false);
+  if (failedId != 0) WarnFailedProperty(failedId);
+  return failedId == 0 && !recordFailed;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Stand-ins for what the designation command's handlers call but other work builds: the helper
+// dialogs of later subsystems, which answer as cancelled until they are built (tests put their
+// own answers in to follow the chains between them).
+#include <functional>
+
+class CWeldSymbols;
+
+struct HelperDialogStandIns {
+  // Length and mass of one designation: accepted, with the reset and text-changed flags.
+  std::function<bool(CWeldSymbols&, bool& reset, bool& textChanged)> inputMass;
+  // A mass per metre from the mass-per-metre database.
+  std::function<bool(CWeldSymbols&, double& massPerMetre, bool standard)> massMaterial;
+  // The numbering dialog; in list mode next names the command to run next.
+  std::function<bool(CWeldSymbols&, bool listMode, int* number, int* next)> numbering;
+  // The editor of counts of identical seams; next names the command to run next.
+  std::function<bool(CWeldSymbols&, int* next)> editCount;
+};
+
+HelperDialogStandIns& HelperDialogs();

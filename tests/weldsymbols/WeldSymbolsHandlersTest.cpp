@@ -1,0 +1,373 @@
+// The designation command's panel handlers, control menus, context panel and wheel, played by
+// the host into command 200 running in a drawing; the checks look at the running command.
+#include "StandInsHandlers.h"
+#include "WeldSymbolsFixture.h"
+
+namespace seamline::test {
+namespace {
+
+using Kind = veltra::ProcessEvent::Kind;
+
+class WeldSymbolsHandlersTest : public WeldSymbolsTest {
+ protected:
+  void SetUp() override {
+    WeldSymbolsTest::SetUp();
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+  }
+  void TearDown() override {
+    HelperDialogs() = {};
+    WeldSymbolsTest::TearDown();
+  }
+  static CWeldSymbols& Running() { return *g_CSeamline->GetCWeldSymbols(); }
+  // A look at (or a change of) the running command at this point of its run.
+  void At(std::function<void(CWeldSymbols&)> call) {
+    host().QueueProcessCall([call = std::move(call)] { call(Running()); });
+  }
+  void Press(int32_t control, int32_t button) {
+    host().QueueProcessEvent({Kind::ControlCommand, 0, 0, 0, false, control, button, {}});
+  }
+  void Enter(int32_t control, const std::wstring& value) {
+    host().QueueProcessEvent({Kind::ControlValue, 0, 0, 0, false, control, 0, value});
+  }
+  void Menu(int32_t control, int32_t item) {
+    host().QueueProcessEvent({Kind::UserMenuCommand, 0, 0, 0, false, control, item, {}});
+  }
+  void RunToEnd() {
+    host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, vtapi::vtSpecButtonEscape, 0, {}});
+    Run(200);
+  }
+  bool InTranscript(const std::string& line) {
+    return std::ranges::find(host().Transcript(), line) != host().Transcript().end();
+  }
+  std::string PanelLines() {
+    std::string lines;
+    for (const std::string& line : host().Transcript())
+      if (line.starts_with("  [panel]")) lines += line + "\n";
+    return lines;
+  }
+  // A designation of the kind with its number and count in the drawing.
+  vtapi::IMacroObjectPtr AddNumbered(int32_t kind, int number, int count) {
+    ParamMacroObozn record = DesignationRecord(kind);
+    if (kind == 0) record.unOb.stParGost.iNumHov = number;
+    if (kind == 1) record.unOb.stParNoGost.iNumHov = number;
+    if (kind == 2) record.unOb.stParOdHov.iNumHov = number;
+    record.iCountHov = count;
+    return AddDesignation(drawing_, record);
+  }
+  // A leader of the drawing as the command's phantom, its shelf pointing that way.
+  static void GiveLeader(CWeldSymbols& c, const vtapi::IMacroObjectPtr& macro, vtapi::vtShelfDirectionEnum shelf) {
+    vtapi::ILeaderPtr leader = LeaderOf(macro);
+    leader->SetShelfDirection(shelf);
+    c.SetPhantomLeader(vtapi::IBaseLeaderPtr(leader));
+  }
+
+  vtapi::IVeltraDocumentPtr drawing_;
+};
+
+// ---------------------------------------------------------------- controls
+
+TEST_F(WeldSymbolsHandlersTest, SideButtonsTurnTheArrowUnlessTheSettingsKeepItApart) {
+  struct Case {
+    bool apart;
+    int32_t button;
+    bool up;
+    bool arrow;
+  };
+  for (const Case c : {Case{false, 30198, true, true}, Case{false, 30196, false, false}, Case{true, 30198, true, false},
+                       Case{true, 30196, false, true}}) {
+    SetBits(&ParamLibCommand::lParCom, 1 << 4, c.apart);
+    At([&](CWeldSymbols& w) {
+      w.GetTabPar()->bOboznUpDown = !c.up;
+      w.GetTabPar()->bStrelka = !c.up;
+    });
+    Press(30195, c.button);
+    bool up = !c.up, arrow = !c.arrow;
+    At([&](CWeldSymbols& w) {
+      up = w.GetTabPar()->bOboznUpDown;
+      arrow = w.GetTabPar()->bStrelka;
+    });
+    RunToEnd();
+    EXPECT_EQ(up, c.up) << c.apart << " " << c.button;
+    EXPECT_EQ(arrow, c.arrow) << c.apart << " " << c.button;
+  }
+}
+
+TEST_F(WeldSymbolsHandlersTest, AutomaticShelfTurnsAnUpOrDownShelfRightAndKeepsItsSide) {
+  struct Case {
+    vtapi::vtShelfDirectionEnum before, after;
+  };
+  for (const Case c : {Case{vtapi::vtLSUp, vtapi::vtLSRight}, Case{vtapi::vtLSDown, vtapi::vtLSRight},
+                       Case{vtapi::vtLSLeft, vtapi::vtLSLeft}, Case{vtapi::vtLSRight, vtapi::vtLSRight}}) {
+    vtapi::IMacroObjectPtr macro = AddNumbered(0, 0, 0);
+    At([&](CWeldSymbols& w) { GiveLeader(w, macro, c.before); });
+    Press(30187, 30932);
+    int32_t index = -1;
+    At([&](CWeldSymbols& w) { index = w.GetTabPar()->lIndexTypePolka; });
+    RunToEnd();
+    EXPECT_EQ(LeaderOf(macro)->GetShelfDirection(), c.after) << c.before;
+    EXPECT_EQ(index, 5);
+  }
+}
+
+TEST_F(WeldSymbolsHandlersTest, ChangingTheKindTakesTheNextFreeNumber) {
+  struct Case {
+    std::vector<int> numbers;  // of the drawing's designations
+    int32_t button;
+    int number, count;
+  };
+  SetBits(&ParamLibCommand::lParCom, 1 << 17, true);
+  for (const Case& c : {Case{{1, 2, 3, 4}, 31139, 5, 3}, Case{{1, 2, 3, 4, 5, 6}, 31137, 8, 0}}) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    for (const int n : c.numbers) AddNumbered(0, n, 0);
+    At([](CWeldSymbols& w) {
+      w.GetTabPar()->lIndexTypeObozn = 0;
+      w.SetNumHov(7);
+      w.SetSummHov(3);
+    });
+    Press(31133, c.button);
+    int number = 0, count = -1, kind = -1;
+    At([&](CWeldSymbols& w) {
+      number = w.GetNumHov();
+      count = w.GetSummHov();
+      kind = w.GetTabPar()->lIndexTypeObozn;
+    });
+    RunToEnd();
+    EXPECT_EQ(number, c.number) << c.button;
+    EXPECT_EQ(count, c.count) << c.button;
+    EXPECT_EQ(kind, c.button == 31139 ? 2 : 1);
+    EXPECT_NE(host().ControlText(30203).find("value=" + std::to_string(c.number)), std::string::npos)
+        << host().ControlText(30203);
+  }
+}
+
+TEST_F(WeldSymbolsHandlersTest, ALastDesignationResetsTheCountBeforeItIsLoaded) {
+  SetBits(&ParamLibCommand::lParCom1, 1 << 11, true);
+  At([](CWeldSymbols& w) {
+    w.SetSummHov(0);
+    w.SaveDataParamCreateWeld(0);
+    w.GetCtrlWeldLast().UpdateDataParamCreateWeld();
+    w.SetSummHov(4);
+  });
+  host().QueueProcessEvent({Kind::SelectItem, 0, 0, 0, false, 30929, 0, {}});
+  int count = -1;
+  At([&](CWeldSymbols& w) { count = w.GetSummHov(); });
+  RunToEnd();
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(WeldSymbolsHandlersTest, RefusedDensityShowsThePreviousValueAgain) {
+  SetBits(&ParamLibCommand::lParCom2, 1 << 9, false);
+  double before = 0, after = 0;
+  At([&](CWeldSymbols& w) {
+    w.GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+    before = w.GetDataPhysical().dSeamDensity;
+  });
+  Press(30688, 30788);  // the calculation shows the mass options
+  AnswerQuestion(false);
+  Enter(30820, L"0.5");
+  At([&](CWeldSymbols& w) { after = w.GetDataPhysical().dSeamDensity; });
+  RunToEnd();
+  EXPECT_EQ(QuestionsShown(), 1u) << PanelLines();
+  EXPECT_EQ(after, before);
+  const std::string edit = host().ControlText(30820);
+  EXPECT_EQ(edit.find("0.5"), std::string::npos) << edit;
+}
+
+TEST_F(WeldSymbolsHandlersTest, TheHostsMaterialChoiceGivesTheDensityInGramsPerCubicMillimetre) {
+  host().Dialogs().QueueMaterialChoice({true, L"Сталь 20", 7.8});
+  Press(30688, 30788);
+  Press(30820, 30867);
+  double density = 0;
+  At([&](CWeldSymbols& w) { density = w.GetDataPhysical().dSeamDensity; });
+  RunToEnd();
+  EXPECT_DOUBLE_EQ(density, 0.0078);
+  const std::vector<veltra::UtilityCall>& calls = host().Dialogs().UtilityCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().kind, "material");
+  EXPECT_TRUE(calls.back().parentIsMainWindow);
+}
+
+TEST_F(WeldSymbolsHandlersTest, MassPerMetreNeedsTheStandardsDatabaseAndTheFormulaPageIsShipped) {
+  At([](CWeldSymbols& w) {
+    w.GetTabPar()->lIndexTypeObozn = 0;
+    w.GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+  });
+  Press(30688, 30788);
+  Press(30816, 30992);
+  Enter(30813, L"2");
+  Press(30823, 30888);
+  RunToEnd();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30913) + L"ГОСТ 5264-80"}));
+  ASSERT_EQ(host().UrlsOpened().size(), 1u);
+  const std::wstring url = host().UrlsOpened().front();
+  EXPECT_NE(url.find(L"InfoVar/FormulCalcSectionMat.mht"), std::wstring::npos) << url;
+  EXPECT_TRUE(std::filesystem::exists(GetSysPathSeamline(L"InfoVar/FormulCalcSectionMat.mht", true)));
+}
+
+TEST_F(WeldSymbolsHandlersTest, TheSizeGridAndTheLastDesignationsListReachTheirControls) {
+  // A part thickness typed into the 3D size grid of a part goes into the seam's physical data.
+  host().CreateDocument(vtapi::vtDocumentPart);
+  Enter(30738, L"1 1 3,5");
+  double thickness = 0;
+  At([&](CWeldSymbols& w) { thickness = w.GetDataPhysical().dPartThickness; });
+  RunToEnd();
+  EXPECT_DOUBLE_EQ(thickness, 3.5);
+  // The list's delete action removes the chosen entry of the last designations.
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  SetBits(&ParamLibCommand::lParCom1, 1 << 11, true);
+  At([](CWeldSymbols& w) {
+    w.SaveDataParamCreateWeld(0);
+    w.GetCtrlWeldLast().UpdateDataParamCreateWeld();
+  });
+  host().QueueProcessEvent({Kind::SelectItem, 0, 0, 0, false, 30929, 0, {}});
+  Press(30929, 2);
+  RunToEnd();
+  EXPECT_FALSE(std::filesystem::exists(GetPathLibConfigFile(CWeldSymbols::LastDesignationFileName(0, 0).c_str())));
+}
+
+// ---------------------------------------------------------------- menus
+
+TEST_F(WeldSymbolsHandlersTest, MenuItemStatesFollowTheModeKindAndCursor) {
+  struct Case {
+    int32_t item;
+    bool intellect;
+    int32_t kind;
+    bool enabled, checked;
+  };
+  const Case cases[] = {
+      {42051, false, 0, true, true},  {42152, false, 0, true, false}, {42152, true, 0, false, false},
+      {42204, true, 0, false, false}, {42252, false, 1, false, false}, {42253, false, 4, false, false},
+      {42253, false, 0, true, false}, {42257, false, 0, true, true},  {42999, false, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    bool enabled = !c.enabled, checked = !c.checked;
+    At([&](CWeldSymbols& w) {
+      g_CSeamline->GetParLib().lParCom1 = c.intellect ? (1 << 31) : 0;
+      w.GetTabPar()->lIndexTypeObozn = c.kind;
+      w.GetTabPar()->bShowWndIAMessage = true;
+      w.GetTabPar()->bTextObShowDoc = true;
+      w.GetTextSt().m_sTip = L"С2";
+      w.OnMenuCommandUpdate(nullptr, c.item, enabled, checked);
+    });
+    RunToEnd();
+    EXPECT_EQ(enabled, c.enabled) << c.item << " " << c.intellect << " " << c.kind;
+    EXPECT_EQ(checked, c.checked) << c.item;
+  }
+  // The host asks before it plays an item: no analysis from an ISO designation's menu.
+  At([](CWeldSymbols& w) { w.GetTabPar()->lIndexTypeObozn = 4; });
+  Menu(30206, 42253);
+  RunToEnd();
+  EXPECT_TRUE(InTranscript("  [panel] menu item 42253 of control 30206 is not available")) << PanelLines();
+}
+
+TEST_F(WeldSymbolsHandlersTest, SeamLengthFromTheObjectLengthWithADecimalComma) {
+  struct Case {
+    int32_t item;
+    std::wstring length;
+  };
+  for (const Case& c : {Case{42301, L"1235"}, Case{42302, L"1234,6"}}) {
+    std::wstring length;
+    At([](CWeldSymbols& w) {
+      w.GetTabPar()->lIndexTypeObozn = 0;
+      w.GetDataPhysical().dLwObj = 1234.56;
+    });
+    Menu(30688, c.item);
+    At([&](CWeldSymbols& w) { length = w.GetTextSt().m_sLhov; });
+    RunToEnd();
+    EXPECT_EQ(length, c.length) << c.item;
+  }
+}
+
+TEST_F(WeldSymbolsHandlersTest, CountAndSumItemsWarnOrDoNothing) {
+  // ISO: no record to count; method 3 without mass: nothing to sum.
+  int count = -1;
+  At([](CWeldSymbols& w) {
+    w.GetTabPar()->lIndexTypeObozn = 4;
+    w.SetSummHov(3);
+  });
+  Menu(30200, 42152);
+  At([&](CWeldSymbols& w) {
+    count = w.GetSummHov();
+    w.GetTabPar()->lIndexTypeObozn = 1;
+    w.GetDataPhysical().iMassMethod = 3;
+    w.GetDataPhysical().dSeamMass = 0;
+  });
+  Menu(30688, 42304);
+  RunToEnd();
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(31584)}));
+}
+
+TEST_F(WeldSymbolsHandlersTest, AnItemOutsideTheMenusLeavesTheTextsAlone) {
+  vtapi::IMacroObjectPtr macro = AddNumbered(0, 0, 0);
+  const auto shelfText = [&] { return LeaderOf(macro)->GetText(vtapi::vtLeaderTextOnShelf)->GetStr(); };
+  At([&](CWeldSymbols& w) {
+    GiveLeader(w, macro, vtapi::vtLSRight);
+    LeaderOf(macro)->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(L"mark");
+  });
+  Menu(30206, 42399);
+  std::wstring after;
+  At([&](CWeldSymbols&) { after = shelfText(); });
+  Menu(30206, 42260);
+  RunToEnd();
+  EXPECT_EQ(after, L"mark");
+  EXPECT_NE(shelfText(), L"mark");
+}
+
+TEST_F(WeldSymbolsHandlersTest, CountEditorAndNumberingDialogHandOverToEachOther) {
+  std::vector<std::string> shown;
+  HelperDialogs().editCount = [&](CWeldSymbols&, int* next) {
+    shown.push_back("count");
+    *next = shown.size() == 1 ? 215 : 0;
+    return true;
+  };
+  HelperDialogs().numbering = [&](CWeldSymbols&, bool listMode, int*, int* next) {
+    shown.push_back(listMode ? "numbering list" : "numbering");
+    *next = 216;
+    return true;
+  };
+  Menu(30200, 42153);
+  RunToEnd();
+  EXPECT_EQ(shown, (std::vector<std::string>{"count", "numbering list", "count"}));
+}
+
+// ---------------------------------------------------------------- wheel and context panel
+
+TEST_F(WeldSymbolsHandlersTest, TheWheelTurnsTheShelfOnlyWithCtrl) {
+  vtapi::IMacroObjectPtr macro = AddNumbered(0, 0, 0);
+  At([&](CWeldSymbols& w) { GiveLeader(w, macro, vtapi::vtLSRight); });
+  host().QueueProcessEvent({Kind::Wheel, 0, 0, 0, false, 120, 0, {}});
+  vtapi::vtShelfDirectionEnum unturned = vtapi::vtLSNone;
+  At([&](CWeldSymbols&) { unturned = LeaderOf(macro)->GetShelfDirection(); });
+  host().QueueProcessEvent({Kind::Wheel, 0, 0, 0, false, 120, 2, {}});
+  RunToEnd();
+  EXPECT_EQ(unturned, vtapi::vtLSRight);
+  EXPECT_EQ(LeaderOf(macro)->GetShelfDirection(), CSeamline::GetRotateShelfDirection(vtapi::vtLSRight, true));
+}
+
+TEST_F(WeldSymbolsHandlersTest, TheContextPanelHoldsTheKindsControlsInOrder) {
+  SetBits(&ParamLibCommand::lParCom, 1 << 4, false);
+  Settings([](ParamLibCommand& p) { p.lIndexTip = 0; });
+  host().QueueProcessEvent({Kind::ContextMenu, 10, 10, 0, false, 0, 0, {}});
+  RunToEnd();
+  const auto& transcript = host().Transcript();
+  const auto found = std::ranges::find_if(transcript, [](const std::string& line) {
+    return line.starts_with("  [panel] context panel");
+  });
+  ASSERT_NE(found, transcript.end());
+  std::vector<std::string> ids;
+  std::istringstream lines(*found);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::string kind, id;
+    words >> kind >> id;
+    ids.push_back(kind == "separator" ? kind : id);
+  }
+  EXPECT_EQ(ids, (std::vector<std::string>{"30209", "separator", "30195", "30169", "30688", "separator", "30187"}))
+      << *found;
+}
+
+}  // namespace
+}  // namespace seamline::test
