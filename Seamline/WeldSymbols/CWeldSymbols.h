@@ -245,11 +245,8 @@ class CWeldSymbols : public CBaseProcess {
   void AddOboznHovIntellect(vtapi::IMacroObjectPtr& macroObj, CDataMacro& macro);
   void SetCountHov(int32_t iSummHov, bool bUpdateText);
   CIntellectWeldSymbols* GetIntellect() const { return pCIntellect_; }
-  // Kind buttons pressed without a control, and the phantom put back at the cursor.
-  void OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonID) override;
+  // The phantom put back at the cursor.
   void CallBeckProcCursorStatic(double x, double y);
-  // The intelligent mode's menu item that shows or removes its information window.
-  void OnUserMenuCommand(const vtapi::IPropertyControlPtr& control, int32_t item) override;
 
   // -- the preview box (CWeldSymbolsPreview.cpp)
   void UpdateWndViewObozn();
