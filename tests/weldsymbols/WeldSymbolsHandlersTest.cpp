@@ -116,7 +116,9 @@ TEST_F(WeldSymbolsHandlersTest, ChangingTheKindTakesTheNextFreeNumber) {
     int number, count;
   };
   SetBits(&ParamLibCommand::lParCom, 1 << 17, true);
-  for (const Case& c : {Case{{1, 2, 3, 4}, 31139, 5, 3}, Case{{1, 2, 3, 4, 5, 6}, 31137, 8, 0}}) {
+  // The new number is the document's highest: an identical seam takes it when it is below its own,
+  // another kind takes the one after it.
+  for (const Case& c : {Case{{1, 2, 3, 4}, 31139, 4, 3}, Case{{1, 2, 3, 4, 5, 6}, 31137, 7, 0}}) {
     drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
     for (const int n : c.numbers) AddNumbered(0, n, 0);
     At([](CWeldSymbols& w) {
@@ -160,6 +162,8 @@ TEST_F(WeldSymbolsHandlersTest, RefusedDensityShowsThePreviousValueAgain) {
   double before = 0, after = 0;
   At([&](CWeldSymbols& w) {
     w.GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+    w.GetTabPar()->bDensityBookMaterial = false;  // the density is typed, not taken from the material
+    w.GetCtrlMassLength().CheckedButtonBookMaterial();
     before = w.GetDataPhysical().dSeamDensity;
   });
   Press(30688, 30788);  // the calculation shows the mass options
