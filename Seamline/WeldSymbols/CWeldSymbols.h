@@ -4,6 +4,7 @@
 // The dispatcher makes one object per host command and deletes it when the command ends;
 // while it lives the application object points to it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetStrLenObznAndLenObj(int32_t iTypeObozn, const wchar_t* pwsLhov, const wchar_t* pwsHag,
                                       const wchar_t* pwsNElm, double* pdLhov);
   void IlluminateSeamCurves(bool bIlluminate);
+  // The panel's density and mass-per-metre fields (with bInitParam the material class's defaults).
+  void SetEditDensityAndMassPerMeter(bool bInitParam);
 
   // -- the analysis of all designations of the drawing
   // Gathering (CWeldSymbolsAnalysisData.cpp): the records of the drawing's designations, the
@@ -230,9 +233,39 @@ class CWeldSymbols : public CBaseProcess {
 
   // -- completing a designation (CWeldSymbolsCreate.cpp)
   void AutoCreateOboznWeld();
-  // The designation object of the placed leader (the edited one written back); null when
-  // none could be made.
-  vtapi::IMacroObjectPtr Create2DMacroOboznWeld();
+  // Stores the placed (or edited) designation in its macro object with its name, record and
+  // properties; true when stored, or when leader-line-only mode has nothing to store.
+  bool Create2DMacroOboznWeld();
+  // The designation's object properties, then the technical-requirement reference.
+  void SaveMacroProperty(vtapi::IMacroObjectPtr macro, CDataMacro* data);
+  // Registers a new designation in the document's designation list (warning 30694 when the
+  // list cannot be made).
+  bool AddParamWeldSymbols2D(vtapi::IMacroObjectPtr& macro);
+
+  // -- placing with the cursor (CWeldSymbolsCursor.cpp)
+  void CallBeckProcCursorStatic(double x, double y);
+  void CallBeckProcCursorDynamic(double x, double y);
+  void CallBeckProcEditPointStatic(double x, double y);
+  void CallBeckProcEditPointDynamic(double x, double y);
+  void CallBeckProcEditOtvetvlStatic(double x, double y);
+  void CallBeckProcEditOtvetvlDynamic(double x, double y);
+  // Builds the leader (in a new designation macro) at the first point; false when none can be had.
+  bool SetStartParamCursor(double& x, double& y);
+  void SetDlinaStrelki(double x, double y);
+  void SetNapravleniePolkaAuto(double x, double y);
+  bool SetNapravleniePolkaAutoPlus(double x, double y);
+  bool IsAcuteAngle();
+  vtapi::vtShelfDirectionEnum GetShelfDirection();
+  void UpdateAutoArrow();
+  bool IsTextOboznWeld();
+  void AlingCentrTextShelf(vtapi::ITextPtr text);
+  void RotateShelf(bool bRotate) override;
+  bool IsCommandRotateShelf();
+  bool OnMouseMove(const vtapi::IPressedKeysPtr& keys, int x, int y);
+  // The handle size factor of the point editor for a screen width in pixels.
+  static double HandleSizeFactor(int screenWidth);
+  int32_t GetAcuteAngle() const { return iAcuteAngle_; }
+  void SetAcuteAngle(int32_t state) { iAcuteAngle_ = state; }
 
   // -- the preview box (CWeldSymbolsPreview.cpp)
   void UpdateWndViewObozn();
@@ -241,8 +274,8 @@ class CWeldSymbols : public CBaseProcess {
   // Opens the kind's dialog modally; true when it was accepted. A kind without a dialog, or a
   // dialog that cannot be made, gives false.
   bool CreateDialogTextObozn(int32_t iTypeObozn);
-  // Called by a designation dialog when it closes (true: OK); acts only for the dialog that
-  // edits a stored designation: unless Ctrl was held, the command ends.
+  // Called by the open designation dialog when it closes (true: OK): OK takes its texts over and
+  // creates (or updates) the designation; unless Ctrl was held last, the command then ends.
   void UpdateEditTextObozn(bool bUpdate);
   void UpdateContrlFromDialogTextSeam(int32_t iTypeObozn);
   // Saves the designation edited in a dialog as a template of the template library.
@@ -309,6 +342,8 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring InitParamOboznListLast(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec, bool bInit);
   // Whether the record slot of the kind holds a designation the record holder reads.
   static bool IsLastDesignationReadable(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec);
+  void LoadLastDesignationText(int32_t iTypeObozn, CDataMacro& holder);
+  void LoadLastDesignationPhysical(int32_t iTypeObozn, const ParamMacroObozn& entry);
   SLPropCtrlWeldLast& GetCtrlWeldLast() { return ctrlWeldLast_; }
 
   // -- the 3D seam sizes (CWeldSymbolsSize3D.cpp)
@@ -347,7 +382,22 @@ class CWeldSymbols : public CBaseProcess {
   void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();
   // -- clicks (CWeldSymbolsCursor.cpp)
-  void OnBasePointClick();
+  void OnBasePointClick(double x, double y);
+  void OnShelfDirectionClick(double x, double y);
+  bool OpenDialogAtBasePoint(int32_t kind);
+  void TakeOverAcceptedDialog(int32_t kind);
+  void FinishPlacingStep();
+  void StartPointEditing();
+  void AddBranchAt(double x, double y);
+  void MoveLastBranchEnd(double x, double y);
+  void SetPromptAndRefresh(int32_t id);
+  bool BranchTip(double& x, double& y);
+  void TakeViewScale(const vtapi::IViewPtr& view);
+  void TakeSeamSideFromLine(const vtapi::IDrawingObjectPtr& seam);
+  void ApplyShelfDirection(vtapi::vtShelfDirectionEnum direction, bool baseLeader);
+  // -- storing (CWeldSymbolsCreate.cpp)
+  bool StoreDesignation(vtapi::IMacroObjectPtr& macro, CDataMacro& data);
+  void CloseLeaderPhantom();
   // -- settings (CWeldSymbolsSettings.cpp)
   bool TakeDocFrame();
   bool TakeCreationTarget();
@@ -371,6 +421,10 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetReportLenMass(int32_t kind, bool bNoMassa);
   void ClearArrLenObj();
   bool FindNumberedDesignation(int32_t number, CDataMacro& found);
+  void ReadNumberedDesignations();
+  void PieceAndPitch(int32_t kind, double& piece, double& pitch);
+  const CParamOboznSvHovISO& IsoSeamOfLength(bool bByLowerSymbol) const;
+  bool IsLenIsoObozn(bool bIsLenObozn, wchar_t* pwsLhov, wchar_t* pwsHag, wchar_t* pwsNElm, int32_t* piCountHov);
   bool IsEdited();
   // -- the process and its tab (CWeldSymbolsPanel.cpp)
   int32_t PromptId();
@@ -420,13 +474,11 @@ class CWeldSymbols : public CBaseProcess {
   void SwitchEditMode(int iRegimEdit);
   bool IsDialogCtrlPressed() const;
   // -- completing
-  vtapi::IMacroObjectPtr FinishLeader2D();
+  bool FinishLeader2D();
   bool IsIntellectAcceptingCreation();
-  void AdvanceNumber(const vtapi::IMacroObjectPtr& made);
+  void AdvanceNumber(const vtapi::IMacroObjectPtr& kept);
   void AddToRecentDesignations();
   void ResetRoughnessKinds();
-  vtapi::IMacroObjectPtr NewDesignationMacro();
-  void CopyLeader(vtapi::IBaseLeaderPtr& target);
   // -- preview
   void DrawPreviewIso(vtapi::IBaseLeaderPtr& baseLeader, vtapi::IBranchsPtr& branches);
   void WritePreviewTexts(int32_t kind, vtapi::ILeaderPtr& leader, vtapi::IBranchsPtr& branches);
@@ -491,4 +543,8 @@ class CWeldSymbols : public CBaseProcess {
   // The text part of the settings file as last read: the records the text models are
   // filled from and written into (standard, non-standard, identical seams, ISO).
   ParamMacroObozn arrParText_[4] = {};
+  // The drawing's standard and non-standard designations by their number: read once per
+  // command run and again after a designation was stored.
+  std::map<int32_t, ParamMacroObozn> numberedDesignations_;
+  bool numberedDesignationsRead_ = false;
 };

@@ -32,9 +32,8 @@ bool CWeldSymbols::CreateDialogTextObozn(int32_t iTypeObozn) {
   std::unique_ptr<QDialogBaseWeld> dialog = MakeDesignationDialog(iTypeObozn, this);
   if (!dialog) return false;
   dialog->SetWidtchFactor(dksuTextShelf_, dksuTextBrench_);
-  // Only the dialog that edits a stored designation decides on the command when it closes;
-  // the dialog of a designation being placed returns to placing.
-  if (IsEdited()) pQDialogWeld_ = dialog.get();
+  // While it runs, its closing decides on the designation (UpdateEditTextObozn).
+  pQDialogWeld_ = dialog.get();
   DialogHostScope scope;
   const int result = scope.exec(*dialog);
   pQDialogWeld_ = nullptr;

@@ -26,4 +26,5 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsSize3D.cpp
   WeldSymbols/CWeldSymbolsLastDesignations.cpp
   WeldSymbols/CWeldSymbolsDialogModes.cpp
+  WeldSymbols/StandInsPlacing.cpp
 )
