@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "BenchHost.h"
+#include "CDataMacro.h"
 #include "CWeldSymbols.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -85,18 +87,26 @@ void BM_CreateThousandDesignations(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateThousandDesignations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// A drawing of that many standard designations numbered 1 to 50 (made as the command stores them).
+// A drawing of that many standard designations numbered 1 to 50, each a macro with its leader
+// and its stored record.
 vtapi::IVeltraDocumentPtr DrawingOfDesignations(int count) {
   vtapi::IVeltraDocumentPtr drawing = Bench().Host().CreateDocument(vtapi::vtDocumentDrawing);
-  std::unique_ptr<CWeldSymbols> command = StartCommand();
-  command->GetTabPar()->lIndexTypeObozn = 0;
-  command->GetTextSt().m_sTip = L"Т1";
-  command->GetTextSt().m_sLhov = L"50";
+  vtapi::IVeltraDocument2DPtr document = drawing;
+  vtapi::IDrawingContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  TabParWeldAndOther panel{};
+  CTextOboznSvHov text;
+  text.m_sStandart = L"ГОСТ 5264-80";
+  text.m_sTip = L"Т1";
+  text.m_sLhov = L"50";
   for (int i = 0; i < count; ++i) {
-    command->SetNumHov(i % 50 + 1);
-    PlaceLeader(*command, i % 1000 * 10.0);
-    command->Create2DMacroOboznWeld();
-    command->ClearBaseLeader();
+    vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
+    vtapi::IBranchsPtr branches = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+    branches->SetX0(i % 1000 * 10.0 + 20);
+    branches->SetY0(50 + i / 1000 * 40.0);
+    branches->AddBranch(i % 1000 * 10.0, 30 + i / 1000 * 40.0);
+    int number = i % 50 + 1, identical = 0;
+    CDataMacro data(&panel, 2, &identical, &number);
+    data.SaveMacroObozn2D(macro, &text, 0, 28, 0, 1, nullptr);
   }
   return drawing;
 }
@@ -148,4 +158,4 @@ BENCHMARK(BM_IdenticalSeamLengthAndMass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+SEAMLINE_QT_BENCHMARK_MAIN()
