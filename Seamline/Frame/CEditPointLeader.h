@@ -38,6 +38,7 @@ class CEditPointLeader {
   int GetSelIndex() const { return iSelIndex_; }
   const std::vector<CPointLeader>& GetPoints() const { return arrPointLeader_; }
   const CPointLeader& GetBasePoint() const { return basePoint_; }
+  bool IsMouseDown() const { return iDownMouse_ != 0; }
 
  private:
   bool IsReady() const { return baseLeader_ && branchs_ && leader_ && view_; }

@@ -4,6 +4,7 @@
 // The dispatcher makes one object per host command and deletes it when the command ends;
 // while it lives the application object points to it.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetStrLenObznAndLenObj(int32_t iTypeObozn, const wchar_t* pwsLhov, const wchar_t* pwsHag,
                                       const wchar_t* pwsNElm, double* pdLhov);
   void IlluminateSeamCurves(bool bIlluminate);
+  // The panel's density and mass-per-metre fields (with bInitParam the material class's defaults).
+  void SetEditDensityAndMassPerMeter(bool bInitParam);
 
   // -- the analysis of all designations of the drawing
   // Gathering (CWeldSymbolsAnalysisData.cpp): the records of the drawing's designations, the
@@ -230,13 +233,42 @@ class CWeldSymbols : public CBaseProcess {
 
   // -- completing a designation (CWeldSymbolsCreate.cpp)
   void AutoCreateOboznWeld();
-  // The designation object of the placed leader (the edited one written back); null when
-  // none could be made.
-  vtapi::IMacroObjectPtr Create2DMacroOboznWeld();
+  // Stores the placed (or edited) designation in its macro object with its name, record and
+  // properties; true when stored, or when leader-line-only mode has nothing to store.
+  bool Create2DMacroOboznWeld();
+  // The designation's object properties, then the technical-requirement reference.
+  void SaveMacroProperty(vtapi::IMacroObjectPtr macro, CDataMacro* data);
+
+  // -- placing with the cursor (CWeldSymbolsCursor.cpp)
+  void CallBeckProcCursorStatic(double x, double y);
+  void CallBeckProcCursorDynamic(double x, double y);
+  void CallBeckProcEditPointStatic(double x, double y);
+  void CallBeckProcEditPointDynamic(double x, double y);
+  void CallBeckProcEditOtvetvlStatic(double x, double y);
+  void CallBeckProcEditOtvetvlDynamic(double x, double y);
+  // Builds the leader (in a new designation macro) at the first point; false when none can be had.
+  bool SetStartParamCursor(double& x, double& y);
+  void SetDlinaStrelki(double x, double y);
+  void SetNapravleniePolkaAuto(double x, double y);
+  bool SetNapravleniePolkaAutoPlus(double x, double y);
+  bool IsAcuteAngle();
+  vtapi::vtShelfDirectionEnum GetShelfDirection();
+  void UpdateAutoArrow();
+  bool IsTextOboznWeld();
+  void AlingCentrTextShelf(vtapi::ITextPtr text);
+  void RotateShelf(bool bRotate) override;
+  bool IsCommandRotateShelf();
+  bool OnMouseMove(const vtapi::IPressedKeysPtr& keys, int x, int y);
+  // The handle size factor of the point editor for a screen width in pixels.
+  static double HandleSizeFactor(int screenWidth);
+  int32_t GetAcuteAngle() const { return iAcuteAngle_; }
+  void SetAcuteAngle(int32_t state) { iAcuteAngle_ = state; }
 
   // -- the document designation list and the intelligent mode (CWeldSymbolsIntellect.cpp)
   bool CreateParamWeldSymbols();
   CParamWeldSymbols* GetParamWeldSymbols() const { return pCParamWeld_; }
+  // Registers a new designation in the document's designation list (warning 30694 when the
+  // list cannot be made).
   void AddParamWeldSymbols2D(vtapi::IMacroObjectPtr& macroObj);
   bool CreateDeleteIntellect(bool bCreate, bool bExitWeldSymbols);
   void RecreateIntellect();
@@ -245,8 +277,6 @@ class CWeldSymbols : public CBaseProcess {
   void AddOboznHovIntellect(vtapi::IMacroObjectPtr& macroObj, CDataMacro& macro);
   void SetCountHov(int32_t iSummHov, bool bUpdateText);
   CIntellectWeldSymbols* GetIntellect() const { return pCIntellect_; }
-  // The phantom put back at the cursor.
-  void CallBeckProcCursorStatic(double x, double y);
 
   // -- the preview box (CWeldSymbolsPreview.cpp)
   void UpdateWndViewObozn();
@@ -255,8 +285,8 @@ class CWeldSymbols : public CBaseProcess {
   // Opens the kind's dialog modally; true when it was accepted. A kind without a dialog, or a
   // dialog that cannot be made, gives false.
   bool CreateDialogTextObozn(int32_t iTypeObozn);
-  // Called by a designation dialog when it closes (true: OK); acts only for the dialog that
-  // edits a stored designation: unless Ctrl was held, the command ends.
+  // Called by the open designation dialog when it closes (true: OK): OK takes its texts over and
+  // creates (or updates) the designation; unless Ctrl was held last, the command then ends.
   void UpdateEditTextObozn(bool bUpdate);
   void UpdateContrlFromDialogTextSeam(int32_t iTypeObozn);
   QDialogBaseWeld* GetOpenDesignationDialog() const { return pQDialogWeld_; }
@@ -348,7 +378,6 @@ class CWeldSymbols : public CBaseProcess {
   void AnalyzeEmptyRowOdinHov(int32_t iTypeObozn);
   bool IsVisibleView(int32_t iTypeObozn) const;
   bool IsISODIN() const;
-  void RotateShelf(bool bRotate) override;
 
   // -- menus and the context panel (CWeldSymbolsMenus.cpp)
   void OnUserMenuCommand(const vtapi::IPropertyControlPtr& control, int32_t menuId) override;
@@ -404,6 +433,8 @@ class CWeldSymbols : public CBaseProcess {
   static bool IsLastDesignationReadable(int32_t iTypeObozn, ParamFunkcLibOboznWeld& rec);
   // The designation record of a kind in a last-designation record; null for other kinds.
   static ParamMacroObozn* LastDesignationSlot(ParamFunkcLibOboznWeld& rec, int32_t iTypeObozn);
+  void LoadLastDesignationText(int32_t iTypeObozn, CDataMacro& holder);
+  void LoadLastDesignationPhysical(int32_t iTypeObozn, const ParamMacroObozn& entry);
   SLPropCtrlWeldLast& GetCtrlWeldLast() { return ctrlWeldLast_; }
 
   // -- the 3D seam sizes (CWeldSymbolsSize3D.cpp)
@@ -468,7 +499,22 @@ class CWeldSymbols : public CBaseProcess {
   void ClearDesignationText(bool bKeepStandard);
   // The next free seam number of the document's designations.
   // -- clicks (CWeldSymbolsCursor.cpp)
-  void OnBasePointClick();
+  void OnBasePointClick(double x, double y);
+  void OnShelfDirectionClick(double x, double y);
+  bool OpenDialogAtBasePoint(int32_t kind);
+  void TakeOverAcceptedDialog(int32_t kind);
+  void FinishPlacingStep();
+  void StartPointEditing();
+  void AddBranchAt(double x, double y);
+  void MoveLastBranchEnd(double x, double y);
+  void SetPromptAndRefresh(int32_t id);
+  bool BranchTip(double& x, double& y);
+  void TakeViewScale(const vtapi::IViewPtr& view);
+  void TakeSeamSideFromLine(const vtapi::IDrawingObjectPtr& seam);
+  void ApplyShelfDirection(vtapi::vtShelfDirectionEnum direction, bool baseLeader);
+  // -- storing (CWeldSymbolsCreate.cpp)
+  bool StoreDesignation(vtapi::IMacroObjectPtr& macro, CDataMacro& data);
+  void CloseLeaderPhantom();
   // -- settings (CWeldSymbolsSettings.cpp)
   bool TakeDocFrame();
   bool TakeCreationTarget();
@@ -492,6 +538,10 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetReportLenMass(int32_t kind, bool bNoMassa);
   void ClearArrLenObj();
   bool FindNumberedDesignation(int32_t number, CDataMacro& found);
+  void ReadNumberedDesignations();
+  void PieceAndPitch(int32_t kind, double& piece, double& pitch);
+  const CParamOboznSvHovISO& IsoSeamOfLength(bool bByLowerSymbol) const;
+  bool IsLenIsoObozn(bool bIsLenObozn, wchar_t* pwsLhov, wchar_t* pwsHag, wchar_t* pwsNElm, int32_t* piCountHov);
   bool IsEdited();
   // -- the process and its tab (CWeldSymbolsPanel.cpp)
   int32_t PromptId();
@@ -553,13 +603,11 @@ class CWeldSymbols : public CBaseProcess {
   bool CollectRequirementLines(bool bInputTT, int32_t& kind, std::vector<std::wstring>& lines);
   bool EditSingleRequirementLine(std::vector<std::wstring>& lines);
   // -- completing
-  vtapi::IMacroObjectPtr FinishLeader2D();
+  bool FinishLeader2D();
   bool IsIntellectAcceptingCreation();
-  void AdvanceNumber(const vtapi::IMacroObjectPtr& made);
+  void AdvanceNumber(const vtapi::IMacroObjectPtr& kept);
   void AddToRecentDesignations();
   void ResetRoughnessKinds();
-  vtapi::IMacroObjectPtr NewDesignationMacro();
-  void CopyLeader(vtapi::IBaseLeaderPtr& target);
   // -- preview
   void DrawPreviewIso(vtapi::IBaseLeaderPtr& baseLeader, vtapi::IBranchsPtr& branches);
   void WritePreviewTexts(int32_t kind, vtapi::ILeaderPtr& leader, vtapi::IBranchsPtr& branches);
@@ -624,4 +672,8 @@ class CWeldSymbols : public CBaseProcess {
   // The text part of the settings file as last read: the records the text models are
   // filled from and written into (standard, non-standard, identical seams, ISO).
   ParamMacroObozn arrParText_[4] = {};
+  // The drawing's standard and non-standard designations by their number: read once per
+  // command run and again after a designation was stored.
+  std::map<int32_t, ParamMacroObozn> numberedDesignations_;
+  bool numberedDesignationsRead_ = false;
 };

@@ -232,13 +232,6 @@ void CWeldSymbols::EditPointAndOtvetvl(int iRegim) {
   iTypeEditCursor_ = iRegim;
 }
 
-void CWeldSymbols::CreateEditHotPoint() {
-  DeleteEditHotPoint();
-  vtapi::IViewPtr view = m_viewsDoc ? m_viewsDoc->GetActiveView() : nullptr;
-  if (!view || !baseLeader2D_) return;
-  pCEditPointLeader_ = new CEditPointLeader(view, baseLeader2D_, 1.0, this);
-}
-
 void CWeldSymbols::ResetPointAndOtvetvl(int iTypeReset, int iRegimEdit) {
   TabParWeldAndOther& t = stTabPar_;
   if (iTypeEditCursor_ == kEditPoints && Is2DActive()) DeleteEditHotPoint();

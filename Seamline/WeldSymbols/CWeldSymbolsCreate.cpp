@@ -1,9 +1,19 @@
 // Completing one weld designation: the phantom leader becomes a designation object, the
 // number is advanced for the next one, repeated numbers are reported, and the command gets
 // ready for the next placement (or ends after an edit).
+#include <QWidget>
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include <cmath>
+#include <memory>
+
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
+#include "DialogHostScope.h"
+#include "QDialogMessage.h"
 #include "SLHelpers.h"
+#include "WeldGenFunction.h"
 
 namespace {
 
@@ -20,31 +30,65 @@ constexpr int32_t kWarningSameNumber = 30250;
 
 bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 
-constexpr vtapi::vtLeaderTextEnum kLeaderTexts[] = {vtapi::vtLeaderTextOnShelf, vtapi::vtLeaderTextUnderShelf,
-                                                    vtapi::vtLeaderTextOnBranch, vtapi::vtLeaderTextUnderBranch,
-                                                    vtapi::vtLeaderTextAfterShelf};
+constexpr int32_t kNoNoticeBit = 1 << 16;          // lParCom
+constexpr int32_t kKeepReferenceBit = 1 << 15;     // lParCom
+constexpr int32_t kWarningPropertiesFailed = 30011;
+constexpr int32_t kWarningPropertiesMissing = 30010;
+constexpr int32_t kInsertGroup = 30226;
+constexpr int32_t kReferenceButton = 30227;
+constexpr int32_t kFailedObjectMode = 4;
+constexpr int32_t kFailedObjectOption = -7;
 
-// The number and count of the designation go into the kind part of its record.
-void WriteNumberAndCount(ParamMacroObozn& record, int32_t kind, int32_t number, int32_t count) {
-  switch (kind) {
-    case 0: record.unOb.stParGost.iNumHov = number; record.unOb.stParGost.iSummHov = count; break;
-    case 1: record.unOb.stParNoGost.iNumHov = number; record.unOb.stParNoGost.iSummHov = count; break;
-    case 2: record.unOb.stParOdHov.iNumHov = number; break;
-    default: break;
+bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
+
+// The notice shown while the properties are written, with the host main window disabled when
+// it was enabled; both are undone on every way out.
+class PropertyNoticeScope {
+ public:
+  PropertyNoticeScope() {
+    if (g_CSeamline->IsParCom(kNoNoticeBit)) return;
+    QWidget* main = host_.parent();
+    if (!main || main->isEnabled()) host_.enableParentWnd(false);
+    notice_ = std::make_unique<QDialogMessage>(main, LoadStr(31184).c_str(), LoadStr(30114).c_str());
+    notice_->show();
   }
-}
+  ~PropertyNoticeScope() { notice_.reset(); }
+  PropertyNoticeScope(const PropertyNoticeScope&) = delete;
+  PropertyNoticeScope& operator=(const PropertyNoticeScope&) = delete;
+
+ private:
+  DialogHostScope host_;  // enables the main window again when it was disabled here
+  std::unique_ptr<QDialogMessage> notice_;
+};
+
+// The active 2D document in its batch state while a designation is stored.
+class BatchStateScope {
+ public:
+  BatchStateScope() : operations_(g_CSeamline->Get2Doc()) {
+    if (operations_) operations_->SetBatchState(true);
+  }
+  ~BatchStateScope() {
+    if (operations_) operations_->SetBatchState(false);
+  }
+  BatchStateScope(const BatchStateScope&) = delete;
+  BatchStateScope& operator=(const BatchStateScope&) = delete;
+
+ private:
+  vtapi::IDocument2DOperationsPtr operations_;
+};
 
 }  // namespace
 
 void CWeldSymbols::AutoCreateOboznWeld() {
-  vtapi::IMacroObjectPtr made;
+  const vtapi::IMacroObjectPtr kept = m_createMacro;
   const bool edited = IsEdited();
-  if (Is2DDrawing() && baseLeader2D_) made = FinishLeader2D();
+  bool created = false;
+  if (Is2DDrawing() && baseLeader2D_) created = FinishLeader2D();
   iTypeRunCursor_ = kStepCreated;
   const int32_t kind = GetTypeOboznWeld();
   const bool intellect = g_CSeamline && g_CSeamline->IsParCom1(kIntellectOnBit);
-  if (Is2DDrawing() && !edited && (kind == 0 || kind == 1) && !intellect && made) AdvanceNumber(made);
-  if (made && g_CSeamline->IsParCom1(kRecentListBit)) AddToRecentDesignations();
+  if (Is2DDrawing() && !edited && (kind == 0 || kind == 1) && !intellect && created) AdvanceNumber(kept);
+  if (created && g_CSeamline->IsParCom1(kRecentListBit)) AddToRecentDesignations();
   ResetRoughnessKinds();
   if (edited) return ExitCommandLib();
   ClearArrLenObj();
@@ -52,8 +96,8 @@ void CWeldSymbols::AutoCreateOboznWeld() {
 }
 
 // Step 2 in a drawing: the texts are written, the intelligent mode may refuse, the object is
-// made and the phantom let go. The object made, or null.
-vtapi::IMacroObjectPtr CWeldSymbols::FinishLeader2D() {
+// made and the phantom let go. True when the designation was stored.
+bool CWeldSymbols::FinishLeader2D() {
   ResetPointAndOtvetvl(0, 0);
   SetTextOboznahenie(true, true);
   UpdateObozn(true);
@@ -64,7 +108,7 @@ vtapi::IMacroObjectPtr CWeldSymbols::FinishLeader2D() {
     LightObj(vtapi::IVeltraAPIObjectPtr(baseLeader2D_), false);
     if (operations) operations->SetUpdate(true);
   }
-  vtapi::IMacroObjectPtr made;
+  bool made = false;
   if (accepted) {
     made = Create2DMacroOboznWeld();
     if (!made) LibMessage(kWarningNotCreated, vtapi::vtMessageWarning, true);
@@ -73,13 +117,13 @@ vtapi::IMacroObjectPtr CWeldSymbols::FinishLeader2D() {
   return made;
 }
 
-void CWeldSymbols::AdvanceNumber(const vtapi::IMacroObjectPtr& made) {
+void CWeldSymbols::AdvanceNumber(const vtapi::IMacroObjectPtr& kept) {
   if (iNumHov_ > 0 && g_CSeamline->IsParCom(kAdvanceNumberBit)) {
     SetNumHov(iNumHov_ + 1);
     iSummHov_ = 0;
     ctrlNumAndSumm_.SetCount(0);
   }
-  if (iDrawOdinOb_ >= 0 && made->IsExist()) {
+  if (kept && iDrawOdinOb_ >= 0 && kept->IsExist()) {
     if (iDrawOdinOb_ == iNumHov_) {
       if (g_CSeamline->IsParCom2(kSameNumberWarningBit)) LibMessage(kWarningSameNumber, vtapi::vtMessageWarning, true);
     } else if (g_CSeamline->IsParCom2(kOtherNumberWarningBit)) {
@@ -89,8 +133,7 @@ void CWeldSymbols::AdvanceNumber(const vtapi::IMacroObjectPtr& made) {
   iDrawOdinOb_ = iNumHov_;
 }
 
-// The recent-designations list comes with its own control; nothing to add to before it.
-void CWeldSymbols::AddToRecentDesignations() {}
+void CWeldSymbols::AddToRecentDesignations() { ctrlWeldLast_.AddObSvHovList(); }
 
 void CWeldSymbols::ResetRoughnessKinds() {
   if (!g_CSeamline) return;
@@ -102,71 +145,99 @@ void CWeldSymbols::ResetRoughnessKinds() {
 
 // ---------------------------------------------------------------- the designation object
 
-// The edited designation takes the command's record bits, number and count; a new one is a
-// macro object with a copy of the phantom leader and the record.
-vtapi::IMacroObjectPtr CWeldSymbols::Create2DMacroOboznWeld() {
+bool CWeldSymbols::Create2DMacroOboznWeld() {
   const int32_t kind = GetTypeOboznWeld();
-  vtapi::IMacroObjectPtr macro = IsEdited() ? m_editMacro : NewDesignationMacro();
-  if (!macro) return nullptr;
-  CDataMacro holder(&stTabPar_);
-  if (IsEdited()) {
-    if (holder.LoadMacroObozn2D(macro) == kTypeOboznNone) return nullptr;
-  } else {
-    ParamMacroObozn& record = *holder.GetParData();
-    InitParamMacroObozn(&record);
-    record.lTypeObozn = kind;
+  if (stTabPar_.bCreateLineVin && !IsIsoKind(kind)) {
+    CloseLeaderPhantom();
+    return true;
   }
-  WriteNumberAndCount(*holder.GetParData(), kind, iNumHov_, iSummHov_);
-  if (!holder.SaveMacroObozn2D(macro, nullptr, kind, 0, 0, 0, nullptr)) {
-    if (!IsEdited()) vtapi::IDrawingObjectPtr(macro)->Delete();
-    return nullptr;
+  const BatchStateScope batch;
+  vtapi::IMacroObjectPtr macro = m_createMacro ? m_createMacro : m_editMacro;
+  const vtapi::vtShelfDirectionEnum shelf = IsIsoKind(kind) ? drawISO_.GetShelfDirectionISO()
+                                            : leader_         ? leader_->GetShelfDirection()
+                                                              : vtapi::vtLSNone;
+  CDataMacro data(&stTabPar_, CSeamline::GetIndexShelfDirection(shelf), &iSummHov_, &iNumHov_);
+  const bool stored = macro && StoreDesignation(macro, data);
+  CloseLeaderPhantom();
+  if (!stored) {
+    vtapi::IDocument2DOperationsPtr operations = g_CSeamline->Get2Doc();
+    if (operations) operations->DestroyObjects({vtapi::IAPIObjectPtr(macro)}, kFailedObjectMode, kFailedObjectOption);
+    if (vtapi::IsSameObject(macro, m_createMacro)) m_createMacro = nullptr;
+    return false;
   }
-  if (!IsEdited()) {
-    m_createMacro = macro;
+  numberedDesignationsRead_ = false;
+  const int32_t direction = stTabPar_.lIndexTypePolka;
+  SaveMacroProperty(macro, &data);
+  stTabPar_.lIndexTypePolka = direction;
+  if (!IsEdited()) {  // an edited designation is in the list and the mode's arrays already
     AddParamWeldSymbols2D(macro);
-    AddOboznHovIntellect(macro, holder);
+    AddOboznHovIntellect(macro, data);
   }
-  return macro;
+  return true;
 }
 
-vtapi::IMacroObjectPtr CWeldSymbols::NewDesignationMacro() {
-  if (!branchs2D_ || !leader_) return nullptr;
-  vtapi::IMacroObjectPtr macro = CreateMacroToView(slCreateSymbols, nullptr);
-  vtapi::ISymbols2DContainerPtr symbols = macro;
-  vtapi::ILeadersPtr leaders = symbols ? symbols->GetLeaders() : nullptr;
-  vtapi::IBaseLeaderPtr copy = leaders ? leaders->Add(vtapi::vtDrLeader) : nullptr;
-  if (!copy) {
-    if (vtapi::IDrawingObjectPtr object = macro) object->Delete();
-    return nullptr;
+// Name, text model and table composition of the kind, and the record with the leader's
+// length and branch count.
+bool CWeldSymbols::StoreDesignation(vtapi::IMacroObjectPtr& macro, CDataMacro& data) {
+  const int32_t kind = GetTypeOboznWeld();
+  macro->SetName(GetNameOboznWeldProperty(kind, &data, false));
+  if (vtapi::IDrawingObjectPtr object = macro) object->Update();
+  const ParamLibCommand& settings = g_CSeamline->GetParLib();
+  void* text = nullptr;
+  int32_t composition = 0;
+  switch (kind) {
+    case 0: text = &textSt_; composition = settings.lSostavTabGost; break;
+    case 1: text = &textNoSt_; composition = settings.lSostavTabNoGost; break;
+    case 2: text = &textOdin_; break;
+    case 3: text = &textUpr_; break;
+    case 4:
+    case 5: text = &textISO_; composition = settings.lSostavTabISO; break;
+    default: return false;
   }
-  CopyLeader(copy);
-  return macro;
-}
-
-void CWeldSymbols::CopyLeader(vtapi::IBaseLeaderPtr& target) {
-  vtapi::IBranchsPtr branches = target;
-  vtapi::ILeaderPtr leader = target;
-  branches->SetX0(branchs2D_->GetX0());
-  branches->SetY0(branchs2D_->GetY0());
-  for (int32_t b = 0; b < branchs2D_->GetCount(); ++b) {
+  if (IsIsoKind(kind) && phantomGroup_) {
+    vtapi::IMacroObjectPtr graphics = drawISO_.StoreTmpMacroISO(nullptr, false, false);
+    if (graphics) phantomGroup_->AddObjects({vtapi::IDrawingObjectPtr(graphics)});
+  }
+  double length = 0;
+  int32_t branches = 0;
+  if (branchs2D_ && branchs2D_->GetCount() > 0) {
     double x = 0, y = 0;
-    if (!branchs2D_->GetPoint(b, 0, x, y)) continue;
-    const int32_t added = branches->AddBranch(x, y);
-    for (int32_t p = 1; p < branchs2D_->GetPointCount(b); ++p)
-      if (branchs2D_->GetPoint(b, p, x, y)) branches->AddBranchPoint(added, x, y);
-    branches->SetBranchEnd(added, branchs2D_->GetBranchEnd(b));
+    if (branchs2D_->GetPoint(0, 0, x, y)) length = std::hypot(x - branchs2D_->GetX0(), y - branchs2D_->GetY0());
+    branches = branchs2D_->GetCount();
   }
-  target->SetArrowType(baseLeader2D_->GetArrowType());
-  leader->SetShelfDirection(leader_->GetShelfDirection());
-  leader->SetSignType(leader_->GetSignType());
-  leader->SetAllRound(leader_->GetAllRound());
-  for (const auto which : kLeaderTexts) {
-    vtapi::ITextPtr from = leader_->GetText(which);
-    vtapi::ITextPtr to = leader->GetText(which);
-    if (!from || !to) continue;
-    to->SetStr(from->GetStr());
-    SetWidthFactor(to, GetWidthFactorTextObozn(from, which != vtapi::vtLeaderTextOnBranch &&
-                                                          which != vtapi::vtLeaderTextUnderBranch));
+  return data.SaveMacroObozn2D(macro, text, kind, length, composition, branches, &stDataPhysical_);
+}
+
+// The phantom's objects become the drawing's own.
+void CWeldSymbols::CloseLeaderPhantom() {
+  if (phantomGroup_) phantomGroup_->Store();
+}
+
+void CWeldSymbols::SaveMacroProperty(vtapi::IMacroObjectPtr macro, CDataMacro* data) {
+  vtapi::IVeltraDocumentPtr document = g_CSeamline ? g_CSeamline->GetDoc() : nullptr;
+  if (!data || !macro || !document) return;
+  int64_t result = 0;
+  {
+    const PropertyNoticeScope notice;
+    vtapi::IProgressBarServicePtr progress = vtapi::IProgressBarServicePtr::Query(g_VeltraApp);
+    vtapi::ICancelableProgressBarPtr bar =
+        progress ? progress->CreateCancelableProgressBar(LoadStr(32219), LoadStr(32343)) : nullptr;
+    if (bar) bar->Start(0, 100, L"");
+    vtapi::IDocumentServicesPtr services = document;
+    vtapi::IPropertyKeepersPtr keepers = services ? vtapi::IPropertyKeepersPtr(services->GetPropertyMng()) : nullptr;
+    if (keepers) keepers->UpdateDocument(true, false);
+    const bool onlySystem = !IsEdited();
+    result = CreatePropertyOboznWeld(vtapi::IVeltraAPIObjectPtr(macro), data, document, onlySystem, &drawISO_, bar,
+                                     onlySystem);
+    if (keepers) keepers->UpdateDocument(false, true);
+    if (bar) bar->Stop();
   }
-  vtapi::IDrawingObjectPtr(target)->Update();
+  if (result < -1) LibMessage(kWarningPropertiesFailed, vtapi::vtMessageWarning, true);
+  if (result > 0)
+    LibMessage(fmt::format(fmt::runtime(LoadStr(kWarningPropertiesMissing)), result), vtapi::vtMessageWarning, true);
+  if (result < 0) return;
+  // The technical-requirement reference dialog comes with the designation's helper dialogs.
+  if (g_CSeamline->IsParCom(kKeepReferenceBit)) return;
+  stTabPar_.bCreateSsilka = false;
+  ctrlInsert_.MultiButtonChecked(kInsertGroup, kReferenceButton, false);
 }

@@ -34,9 +34,8 @@ int32_t CWeldSymbols::ExecDesignationDialog(int32_t iTypeObozn) {
   std::unique_ptr<QDialogBaseWeld> dialog = MakeDesignationDialog(iTypeObozn, this);
   if (!dialog) return -1;
   dialog->SetWidtchFactor(dksuTextShelf_, dksuTextBrench_);
-  // Only the dialog that edits a stored designation decides on the command when it closes;
-  // the dialog of a designation being placed returns to placing.
-  if (IsEdited()) pQDialogWeld_ = dialog.get();
+  // While it runs, its closing decides on the designation (UpdateEditTextObozn).
+  pQDialogWeld_ = dialog.get();
   DialogHostScope scope;
   const int result = scope.exec(*dialog);
   pQDialogWeld_ = nullptr;

@@ -4,6 +4,7 @@
 #include <fmt/xchar.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include "CDataMacro.h"
@@ -13,6 +14,10 @@
 #include "SLHelpers.h"
 
 namespace {
+
+constexpr int32_t kKeepShowFlagsBit = 1 << 20;  // lParCom1
+constexpr double kSteelDensity = 0.00785;       // g/mm³
+constexpr double kSteelMassPerMeter = 0.1541;   // kg/m
 
 // The record slot of a kind that has stored entries; null for the others.
 ParamMacroObozn* RecordSlot(ParamFunkcLibOboznWeld& record, int32_t kind) {
@@ -83,14 +88,49 @@ std::wstring CWeldSymbols::InitParamOboznListLast(int32_t iTypeObozn, ParamFunkc
     holder.GetParamMacroObozn(iTypeObozn, &text);
     return text.GetOboznTextImeHablon(0, true);
   }
-  holder.GetParamMacroObozn(iTypeObozn, GetTextDataOboznWeld(iTypeObozn));
+  LoadLastDesignationText(iTypeObozn, holder);
   SetOboznTextControl();
-  if (g_CSeamline->IsDoc() && g_CSeamline->Is2Doc()) {
-    stDataPhysical_.iCountLayers = 1;
-    stDataPhysical_.iMassMethod = std::max(slot->iMassMethod, 1);
-    stDataPhysical_.dSeamDensity = slot->dSeamDensity;
-    stDataPhysical_.dMassPerMeterOfSeam = slot->dMassPerMeterOfSeam;
-    stDataPhysical_.dSection = slot->dSection;
-  }
+  if (g_CSeamline->IsDoc() && g_CSeamline->Is2Doc()) LoadLastDesignationPhysical(iTypeObozn, *slot);
   return {};
+}
+
+// The entry's designation becomes the kind's text; with lParCom1 bit 20 the current text keeps
+// its show and hide flags.
+void CWeldSymbols::LoadLastDesignationText(int32_t iTypeObozn, CDataMacro& holder) {
+  if (iTypeObozn != 0 && iTypeObozn != 1) {
+    holder.GetParamMacroObozn(iTypeObozn, GetTextDataOboznWeld(iTypeObozn));
+    return;
+  }
+  CTextOboznSvHov& text = iTypeObozn == 0 ? textSt_ : textNoSt_;
+  const bool keepFlags = g_CSeamline->IsParCom1(kKeepShowFlagsBit);
+  const CTextOboznSvHov before = text;
+  holder.GetParamMacroObozn(iTypeObozn, &text);
+  if (keepFlags) {
+    text.m_bNoShowObozn = before.m_bNoShowObozn;
+    text.m_CDopZnHer.m_bNoShowZnak = before.m_CDopZnHer.m_bNoShowZnak;
+    text.m_CDopZnHer.m_bNoShowHeroh = before.m_CDopZnHer.m_bNoShowHeroh;
+    if (iTypeObozn == 0) {
+      text.m_bNoShowStandart = before.m_bNoShowStandart;
+      text.m_bNoShowSposob = before.m_bNoShowSposob;
+    }
+  }
+  ctrlSymbolText_.UpdateEnableCheckedStSp(iTypeHablon_, iNumHov_);
+  ctrlSymbolText_.UpdateEnableCheckedNoStSp(iTypeHablon_, iNumHov_);
+}
+
+// The entry's mass method, section, density and mass per metre; missing values from the
+// standard's material (kind 0) or those of steel.
+void CWeldSymbols::LoadLastDesignationPhysical(int32_t iTypeObozn, const ParamMacroObozn& entry) {
+  std::memset(&stDataPhysical_, 0, sizeof stDataPhysical_);
+  DATA_PHYSICAL_OBJ& p = stDataPhysical_;
+  p.iCountLayers = 1;
+  p.iMassMethod = entry.iMassMethod > 1 ? entry.iMassMethod : 1;
+  p.dSection = entry.dSection;
+  const bool standard = iTypeObozn == 0;
+  p.dSeamDensity = entry.dSeamDensity > 0 ? entry.dSeamDensity
+                   : standard             ? GetInitDensityOrMassPerMeter(true)
+                                          : kSteelDensity;
+  p.dMassPerMeterOfSeam = entry.dMassPerMeterOfSeam > 0 ? entry.dMassPerMeterOfSeam
+                          : standard                    ? GetInitDensityOrMassPerMeter(false)
+                                                        : kSteelMassPerMeter;
 }

@@ -108,7 +108,11 @@ void CWeldSymbols::UpdateObozn(bool bUpdateScreen) {
     ResetInfoCursor(false);
     vtapi::IDocument2DOperationsPtr operations = IsEdited() && g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
     if (operations) operations->SetUpdate(false);
-    if (IsIsoKind(GetTypeOboznWeld())) DrawIsoPhantom();
+    if (IsIsoKind(GetTypeOboznWeld())) {
+      DrawIsoPhantom();
+    } else {
+      UpdateAutoArrow();
+    }
     if (vtapi::IDrawingObjectPtr object = baseLeader2D_) object->Update();
     if (operations) operations->SetUpdate(true);
   }

@@ -8,6 +8,7 @@
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
+#include "SLHelpers.h"
 #include "SLPropCtrlBase.h"
 #include "RecordTextFields.h"
 #include "WeldGenFunction.h"
@@ -24,6 +25,11 @@ constexpr int32_t kLengthWithoutLegBit = 1 << 25;      // lParCom2
 constexpr size_t kLengthText = 8;
 constexpr size_t kDesignationText = 256;
 constexpr double kSameValue = 1e-5;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr int32_t kIdentificationNone = 63;
+constexpr int32_t kDensityEdit = 30820;
+constexpr int32_t kMassPerMeterEdit = 30823;
+constexpr int32_t kSectionEdit = 30816;
 
 bool Is2D() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 bool IsModel() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
@@ -126,14 +132,7 @@ void CWeldSymbols::CalculateLengthAndMassMaterialSeam(bool bCalculate) {
     for (const DATA_LEN_OBJ& item : arrLenObj_) p.dLwObj += item.dLenObj;
     double piece = p.dLwObj;
     double pitch = 0;
-    const int32_t kind = GetTypeOboznWeld();
-    if (kind == 0 || kind == 1) {
-      const CTextOboznSvHov& text = kind == 0 ? textSt_ : textNoSt_;
-      if (!text.m_sLhov.empty()) {
-        piece = GetZnParam(text.m_sLhov, false);
-        if (!text.m_sHag.empty()) pitch = GetZnParam(text.m_sHag, false);
-      }
-    }
+    PieceAndPitch(GetTypeOboznWeld(), piece, pitch);
     p.dLwSeam = CalculateLengthWeldSeam(p.dLwObj, piece, pitch);
   }
   p.dSeamMass = 0;
@@ -141,6 +140,57 @@ void CWeldSymbols::CalculateLengthAndMassMaterialSeam(bool bCalculate) {
   if (p.iMassMethod == mcm_ByWeightPerMeterOfSeam) p.dSeamMass = 0.001 * p.dLwSeam * p.dMassPerMeterOfSeam;
   if (p.dSeamMass > 1e-5 && p.dSeamMass < 1e-4) p.dSeamMass = 1e-4;
   if (bCalculate) GetStrLenMassaWeld(false, true);
+}
+
+// The piece length the designation states (the object length when it states none) and its pitch.
+void CWeldSymbols::PieceAndPitch(int32_t kind, double& piece, double& pitch) {
+  const auto take = [&](const std::wstring& length, const std::wstring& step) {
+    if (length.empty()) return;
+    piece = GetZnParam(length, false);
+    if (!step.empty()) pitch = GetZnParam(step, false);
+  };
+  if (kind == 0 || kind == 1) {
+    const CTextOboznSvHov& text = kind == 0 ? textSt_ : textNoSt_;
+    return take(text.m_sLhov, text.m_sHag);
+  }
+  if (kind == 2 || kind == 3) {
+    CDataMacro numbered;
+    if (!FindNumberedDesignation(kind == 2 ? iNumHov_ : 0, numbered)) return;
+    const ParamMacroObozn& record = *numbered.GetParData();
+    const bool standard = record.lTypeObozn == 0;
+    return take(FieldText(standard ? record.unOb.stParGost.wsLhov : record.unOb.stParNoGost.wsLhov),
+                FieldText(standard ? record.unOb.stParGost.wsHag : record.unOb.stParNoGost.wsHag));
+  }
+  if (kind != 4 && kind != 5) return;
+  const CParamOboznSvHovISO& seam = IsoSeamOfLength(false);
+  const int elements = stoiSL(seam.m_sNElemHov);
+  piece = GetZnParam(seam.m_sDlinaHov, false) * (elements > 0 ? elements : 1);
+  if (textISO_.m_bDuim) piece *= kMillimetresPerInch;
+}
+
+// The first seam whose sizes give the length: the lower one when the upper carries no symbol
+// (and the identification line none either), else the upper one. With bByLowerSymbol the
+// lower one is taken whenever it carries a symbol.
+const CParamOboznSvHovISO& CWeldSymbols::IsoSeamOfLength(bool bByLowerSymbol) const {
+  const int32_t line = textISO_.m_iDopZnakIdentifLine;
+  if (bByLowerSymbol) return textISO_.m_CParamHov1Down.m_iOsnZnak >= 1 ? textISO_.m_CParamHov1Down : textISO_.m_CParamHov1Up;
+  const bool lower = (line < 1 || line == kIdentificationNone) && textISO_.m_CParamHov1Up.m_iOsnZnak < 1;
+  return lower ? textISO_.m_CParamHov1Down : textISO_.m_CParamHov1Up;
+}
+
+void CWeldSymbols::SetEditDensityAndMassPerMeter(bool bInitParam) {
+  if (IsModel()) return;
+  DATA_PHYSICAL_OBJ& p = stDataPhysical_;
+  if (bInitParam) {
+    p.dSeamDensity = GetInitDensityOrMassPerMeter(true);
+    p.dMassPerMeterOfSeam = GetInitDensityOrMassPerMeter(false);
+  }
+  ctrlMassLength_.SetEditDouble(kDensityEdit, p.dSeamDensity);
+  ctrlMassLength_.SetEditDouble(kMassPerMeterEdit, p.dMassPerMeterOfSeam);
+  if (bInitParam || !ctrlMassLength_.IsCreatePropCtrl()) return;
+  ctrlMassLength_.SetEditDouble(kSectionEdit, p.dSection);
+  ctrlMassLength_.SetEditReadOnly(kSectionEdit, GetTypeOboznWeld() == 0 && (textSt_.m_iTypeSvz & 1) != 0);
+  ctrlMassLength_.CheckedSbosobCalculation(p.iMassMethod == mcm_ByWeightPerMeterOfSeam ? 2 : 1);
 }
 
 void CWeldSymbols::ResetLengthAndMassMaterialSeam() {
@@ -182,7 +232,8 @@ int CWeldSymbols::GetCountCreateObozn(bool bCreate) {
 // ---------------------------------------------------------------- what the designation states
 
 bool CWeldSymbols::IsLenSvHovObozn(int32_t iTypeObozn, bool bIsLenObozn, wchar_t* pwsObozn, wchar_t* pwsLhov,
-                                   wchar_t* pwsHag, wchar_t* /*pwsNElm*/, int32_t* /*piCountHov*/) {
+                                   wchar_t* pwsHag, wchar_t* pwsNElm, int32_t* piCountHov) {
+  if (iTypeObozn == 4 || iTypeObozn == 5) return IsLenIsoObozn(bIsLenObozn, pwsLhov, pwsHag, pwsNElm, piCountHov);
   if (iTypeObozn == 0 || iTypeObozn == 1) {
     const CTextOboznSvHov& text = iTypeObozn == 0 ? textSt_ : textNoSt_;
     CopyText(pwsLhov, kLengthText, text.m_sLhov);
@@ -218,23 +269,56 @@ bool CWeldSymbols::IsLenSvHovObozn(int32_t iTypeObozn, bool bIsLenObozn, wchar_t
   return bIsLenObozn;
 }
 
-// The designation of kind 0 or 1 in the active view that carries the number.
-bool CWeldSymbols::FindNumberedDesignation(int32_t number, CDataMacro& found) {
-  vtapi::IVeltraDocument2DPtr document = g_CSeamline->Get2Doc();
-  if (!document) return false;
-  for (int32_t i = 0; i < document->GetMacroObjectCount(); ++i) {
-    vtapi::IMacroObjectPtr macro = document->GetMacroObject(i);
-    const int32_t kind = found.LoadMacroObozn2D(macro);
-    if (kind != 0 && kind != 1) continue;
-    const ParamMacroObozn& record = *found.GetParData();
-    const int32_t numberOf = kind == 0 ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov;
-    if (numberOf == number) return true;
-  }
+// An ISO designation states its length when it has one seam only, with its own length (or,
+// without bIsLenObozn, no element count).
+bool CWeldSymbols::IsLenIsoObozn(bool bIsLenObozn, wchar_t* pwsLhov, wchar_t* pwsHag, wchar_t* pwsNElm,
+                                 int32_t* piCountHov) {
+  const CTextOboznSvHovISO& t = textISO_;
+  const CParamOboznSvHovISO& seam = IsoSeamOfLength(true);
+  CopyText(pwsLhov, kLengthText, seam.m_sDlinaHov);
+  CopyText(pwsHag, kLengthText, seam.m_sHagElemHov);
+  CopyText(pwsNElm, kLengthText, seam.m_sNElemHov);
+  const int32_t line = t.m_iDopZnakIdentifLine;
+  const bool upper1 = t.m_CParamHov1Up.m_iOsnZnak > 0, upper2 = t.m_CParamHov2Up.m_iOsnZnak > 0;
+  const bool lower1 = t.m_CParamHov1Down.m_iOsnZnak > 0, lower2 = t.m_CParamHov2Down.m_iOsnZnak > 0;
+  const bool lineSeam = line > 0 && line != kIdentificationNone;
+  const int32_t count = (upper1 || lineSeam ? 1 : 0) + (upper2 ? 1 : 0) + (lower1 ? 1 : 0) + (lower2 ? 1 : 0);
+  if (piCountHov) *piCountHov = count;
+  if (count != 1) return false;
+  const auto states = [bIsLenObozn](const CParamOboznSvHovISO& only) {
+    return bIsLenObozn ? !only.m_sDlinaHov.empty() : only.m_sNElemHov.empty();
+  };
+  if (upper1 && !upper2 && !lower1) return states(t.m_CParamHov1Up);
+  if (lower1 && !upper1 && !lower2 && !lineSeam) return states(t.m_CParamHov1Down);
   return false;
 }
 
-std::wstring CWeldSymbols::GetStrLenObznAndLenObj(int32_t /*iTypeObozn*/, const wchar_t* pwsLhov,
-                                                  const wchar_t* /*pwsHag*/, const wchar_t* /*pwsNElm*/,
+// The designation of kind 0 or 1 of the drawing that carries the number (the first one read).
+bool CWeldSymbols::FindNumberedDesignation(int32_t number, CDataMacro& found) {
+  if (!numberedDesignationsRead_) ReadNumberedDesignations();
+  const auto designation = numberedDesignations_.find(number);
+  if (designation == numberedDesignations_.end()) return false;
+  *found.GetParData() = designation->second;
+  return true;
+}
+
+void CWeldSymbols::ReadNumberedDesignations() {
+  numberedDesignations_.clear();
+  vtapi::IVeltraDocument2DPtr document = g_CSeamline->Get2Doc();
+  if (!document) return;
+  numberedDesignationsRead_ = true;
+  CDataMacro read;
+  for (int32_t i = 0; i < document->GetMacroObjectCount(); ++i) {
+    vtapi::IMacroObjectPtr macro = document->GetMacroObject(i);
+    const int32_t kind = read.LoadMacroObozn2D(macro);
+    if (kind != 0 && kind != 1) continue;
+    const ParamMacroObozn& record = *read.GetParData();
+    numberedDesignations_.emplace(kind == 0 ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov, record);
+  }
+}
+
+std::wstring CWeldSymbols::GetStrLenObznAndLenObj(int32_t iTypeObozn, const wchar_t* pwsLhov,
+                                                  const wchar_t* pwsHag, const wchar_t* pwsNElm,
                                                   double* pdLhov) {
   const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
   const bool model = IsModel();
@@ -243,8 +327,20 @@ std::wstring CWeldSymbols::GetStrLenObznAndLenObj(int32_t /*iTypeObozn*/, const 
     if (pdLhov) *pdLhov = p.dLwSeam;
     return manual ? L"Ls(-)" : L"Ls(Ls)";
   }
-  const double length = pwsLhov ? GetZnParam(pwsLhov, false) : 0;
-  if (pdLhov) *pdLhov = length;
+  double length = pwsLhov ? GetZnParam(pwsLhov, false) : 0;
+  double stated = length;
+  const int elements = pwsNElm ? stoiSL(pwsNElm) : 0;
+  if ((iTypeObozn == 4 || iTypeObozn == 5) && elements > 0) {
+    // n pieces of l with n - 1 gaps of e between them.
+    const double gap = pwsHag ? GetZnParam(pwsHag, false) : 0;
+    stated = length * elements;
+    length = (length + gap) * elements - gap;
+    if (textISO_.m_bDuim) {
+      stated *= kMillimetresPerInch;
+      length *= kMillimetresPerInch;
+    }
+  }
+  if (pdLhov) *pdLhov = stated;
   if (std::fabs(p.dLwObj) <= kSameValue) return model ? L"" : L"Ls(L)";
   if (std::fabs(length - p.dLwObj) <= kSameValue) return model ? L"(Ls=L)" : L"Ls(L=Lo)";
   if (std::fabs(length - p.dLwObj) <= 0.5) return model ? L"(Ls@+5~L)" : L"Ls(L@+5~Lo)";

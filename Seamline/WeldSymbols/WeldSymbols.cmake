@@ -33,7 +33,6 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CIntellectWeldSymbols.cpp
   WeldSymbols/CIntellectWeldSymbolsCount.cpp
   WeldSymbols/CWeldSymbolsIntellect.cpp
-  WeldSymbols/StandInsIntelligent.cpp
   WeldSymbols/CWeldSymbolsHandlers.cpp
   WeldSymbols/CWeldSymbolsHandlersMass.cpp
   WeldSymbols/CWeldSymbolsMenus.cpp

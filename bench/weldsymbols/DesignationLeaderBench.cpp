@@ -1,14 +1,18 @@
 // Writing the five texts of a designation into its leader per change (a plain standard
-// designation, and a hidden one whose other shelf text is shifted by the number text), and
+// designation, and a hidden one whose other shelf text is shifted by the number text),
 // completing designations one after another in one drawing: the cost of a creation must not
-// grow with the designations already there. Runs in an emulated host.
+// grow with the designations already there (at most twice that of an empty drawing among
+// 10,000), and the length and mass of an identical-seam designation among 10,000 (under 1 ms
+// after the first). Runs in an emulated host.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
 
 #include "BenchHost.h"
+#include "CDataMacro.h"
 #include "CWeldSymbols.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -24,6 +28,13 @@ std::unique_ptr<CWeldSymbols> StartCommand() {
   auto command = std::make_unique<CWeldSymbols>();
   command->CreateParamCommand();
   return command;
+}
+
+// The first click of a designation at x: its leader in a new designation macro.
+void PlaceLeader(CWeldSymbols& command, double x) {
+  double tipX = x, tipY = 30;
+  command.SetStartParamCursor(tipX, tipY);
+  command.SetDlinaStrelki(x + 20, 50);
 }
 
 vtapi::IBaseLeaderPtr PlacedLeader(double x) {
@@ -61,7 +72,7 @@ void BM_CreateThousandDesignations(benchmark::State& state) {
     command->GetTabPar()->lIndexTypeObozn = 0;
     double first = 0, last = 0;
     for (int i = 0; i < 1000; ++i) {
-      command->SetPhantomLeader(PlacedLeader(i * 10.0));
+      PlaceLeader(*command, i * 10.0);
       command->SetTypeRunCursor(3);
       const auto start = std::chrono::steady_clock::now();
       command->AutoCreateOboznWeld();
@@ -76,6 +87,75 @@ void BM_CreateThousandDesignations(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateThousandDesignations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// A drawing of that many standard designations numbered 1 to 50, each a macro with its leader
+// and its stored record.
+vtapi::IVeltraDocumentPtr DrawingOfDesignations(int count) {
+  vtapi::IVeltraDocumentPtr drawing = Bench().Host().CreateDocument(vtapi::vtDocumentDrawing);
+  vtapi::IVeltraDocument2DPtr document = drawing;
+  vtapi::IDrawingContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  TabParWeldAndOther panel{};
+  CTextOboznSvHov text;
+  text.m_sStandart = L"ГОСТ 5264-80";
+  text.m_sTip = L"Т1";
+  text.m_sLhov = L"50";
+  for (int i = 0; i < count; ++i) {
+    vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
+    vtapi::IBranchsPtr branches = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+    branches->SetX0(i % 1000 * 10.0 + 20);
+    branches->SetY0(50 + i / 1000 * 40.0);
+    branches->AddBranch(i % 1000 * 10.0, 30 + i / 1000 * 40.0);
+    int number = i % 50 + 1, identical = 0;
+    CDataMacro data(&panel, 2, &identical, &number);
+    data.SaveMacroObozn2D(macro, &text, 0, 28, 0, 1, nullptr);
+  }
+  return drawing;
+}
+
+// One designation, last click to stored macro with its properties, in an empty drawing and in
+// one of 10,000 designations (the mean of 20 creations).
+void BM_CreateOneDesignation(benchmark::State& state) {
+  Bench();
+  const int count = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    vtapi::IVeltraDocumentPtr drawing = DrawingOfDesignations(count);
+    std::unique_ptr<CWeldSymbols> command = StartCommand();
+    command->GetTextSt().m_sTip = L"Т1";
+    double total = 0;
+    for (int i = 0; i < 20; ++i) {
+      PlaceLeader(*command, i * 10.0);
+      command->SetTypeRunCursor(3);
+      const auto start = std::chrono::steady_clock::now();
+      command->AutoCreateOboznWeld();
+      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["creation_ms"] = total / 20 * 1000;
+    command.reset();
+    Bench().Host().CloseDocument(drawing);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CreateOneDesignation)->Arg(0)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Length and mass of an identical-seam designation of number 7 in a drawing of 10,000
+// designations: the first calculation, then each further one.
+void BM_IdenticalSeamLengthAndMass(benchmark::State& state) {
+  Bench();
+  vtapi::IVeltraDocumentPtr drawing = DrawingOfDesignations(10000);
+  std::unique_ptr<CWeldSymbols> command = StartCommand();
+  command->GetTabPar()->lIndexTypeObozn = 2;
+  command->GetTabPar()->bCalculLenMassSvHov = true;
+  command->SetNumHov(7);
+  command->GetArrLenObj().push_back({nullptr, 420});
+  const auto start = std::chrono::steady_clock::now();
+  command->CalculateLengthAndMassMaterialSeam(false);
+  state.counters["first_ms"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 1000;
+  for (auto _ : state) command->CalculateLengthAndMassMaterialSeam(false);
+  command.reset();
+  Bench().Host().CloseDocument(drawing);
+}
+BENCHMARK(BM_IdenticalSeamLengthAndMass)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+SEAMLINE_QT_BENCHMARK_MAIN()

@@ -151,8 +151,11 @@ class StdHovTest : public WeldDialogTest {
       if (standards->itemText(i).startsWith(prefix)) return Choose(standards, standards->itemText(i));
     throw std::runtime_error("no standard " + prefix.toStdString());
   }
-  // The second click of a placement, the first made before.
+  // The second click of a placement, the first made before (the leader goes into the
+  // drawing's current view).
   bool PlaceWithDialog() {
+    vtapi::IVeltraDocument2DPtr drawing = g_CSeamline->Get2Doc();
+    command_->SetViewsDoc(drawing->GetViewsAndLayersManager()->GetViews());
     command_->OnPlacementChangedHandler(10, 10, 0, false);
     command_->OnPlacementChangedHandler(30, 20, 0, false);
     return command_->GetTypeRunCursor() == 2;
@@ -173,7 +176,7 @@ TEST_F(StdHovTest, TheSecondClickComposesAFullDesignationInTheDialog) {
   dialogs().Click("hagPButton");
   dialogs().Type("hagCBox", L"100");
   dialogs().Click("usilUpCButton");
-  dialogs().Click("okButton");
+  dialogs().Click("okButton", true);  // Ctrl held: placing goes on
   EXPECT_TRUE(PlaceWithDialog());
   EXPECT_FALSE(dialogs().HasPendingScripts());
   EXPECT_TRUE(MessageTexts().empty());
@@ -191,11 +194,13 @@ TEST_F(StdHovTest, TheSecondClickComposesAFullDesignationInTheDialog) {
   EXPECT_EQ(text.m_lTypeParam, 2) << "the leg row of the type";
   EXPECT_EQ(command_->GetNumHov(), 1);
   EXPECT_EQ(Tab().iGostStHov, 0);
-  EXPECT_EQ(command_->GetOpenDesignationDialog(), nullptr) << "the placing dialog is not held";
+  EXPECT_EQ(command_->GetOpenDesignationDialog(), nullptr) << "the dialog is held only while it runs";
 }
 
+// Without a joint type (lParCom1 bit 25 set) the dialog opens though the shelf has a text.
 TEST_F(StdHovTest, CancellingThePlacingDialogWarnsAndAsksForTheBasePointAgain) {
-  StoreDesignation(L"ГОСТ 14771-76", kT + L"1", kUP, 2);
+  g_CSeamline->GetParLib().lParCom1 |= 1 << 25;
+  StoreDesignation(L"ГОСТ 14771-76", L"", kUP, 2);
   Stored().m_sParam = L"5";
   command_->SetNumHov(7);
   Tab().bMontHov = false;
@@ -210,7 +215,7 @@ TEST_F(StdHovTest, CancellingThePlacingDialogWarnsAndAsksForTheBasePointAgain) {
   EXPECT_EQ(command_->GetTypeRunCursor(), 1);
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(30252)});
   EXPECT_EQ(Stored().m_sParam, L"5");
-  EXPECT_EQ(Stored().m_sTip, kT + L"1");
+  EXPECT_EQ(Stored().m_sTip, L"");
   EXPECT_EQ(command_->GetNumHov(), 7);
   EXPECT_FALSE(Tab().bMontHov);
   EXPECT_EQ(Tab().iGostStHov, 1);

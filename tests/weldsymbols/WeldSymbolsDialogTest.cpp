@@ -24,10 +24,10 @@ class WeldSymbolsDialogTest : public WeldSymbolsTest {
   }
 };
 
-TEST_F(WeldSymbolsDialogTest, PlacingOpensTheDialogAtTheBasePointAndKeepsPlacingAfterOk) {
+TEST_F(WeldSymbolsDialogTest, PlacingOpensTheDialogAtTheBasePointAndKeepsPlacingAfterOkWithCtrl) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   host().Dialogs().Expect("QDialogStdHov");
-  host().Dialogs().Click("okButton");
+  host().Dialogs().Click("okButton", true);
   Click(10, 10);
   Click(40, 20);
   Click(60, 20);
@@ -38,18 +38,19 @@ TEST_F(WeldSymbolsDialogTest, PlacingOpensTheDialogAtTheBasePointAndKeepsPlacing
   EXPECT_TRUE(MessageTexts().empty());
 }
 
-TEST_F(WeldSymbolsDialogTest, CancellingThePlacingDialogWarnsAndTheNextClickOpensItAgain) {
+// With Ctrl held the cancelled dialog keeps the command; the second cancel ends it.
+TEST_F(WeldSymbolsDialogTest, CancellingThePlacingDialogWarnsAndWithCtrlTheNextClickOpensItAgain) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   host().Dialogs().Expect("QDialogStdHov");
-  host().Dialogs().Click("cancelButton");
+  host().Dialogs().Click("cancelButton", true);
   host().Dialogs().Expect("QDialogStdHov");
   host().Dialogs().Click("cancelButton");
   Click(10, 10);
   Click(40, 20);
   Click(40, 20);
-  Escape();
   Run(200);
   EXPECT_EQ(DialogsShown(), 2u);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
   EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30252), Text(30252)}));
 }
 

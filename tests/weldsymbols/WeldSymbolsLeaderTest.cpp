@@ -421,26 +421,15 @@ TEST_F(WeldSymbolsLeaderTest, EnterOnAnEditedDesignationWritesItBackAndEnds) {
   EXPECT_TRUE(UpdateSwitchBalanced());
 }
 
-// A new designation: the phantom leader of the command as the cursor steps leave it.
+// A new designation: the leader the first click builds, as the cursor steps leave it.
 class WeldSymbolsCreationTest : public WeldSymbolsLeaderTest {
  protected:
   void PlaceAndEnter() {
-    vtapi::IBaseLeaderPtr leader = CreateBaseLeaderInDrawing();
-    ASSERT_TRUE(leader);
-    Command().SetPhantomLeader(leader);
+    double x = 30, y = 30;
+    ASSERT_TRUE(Command().SetStartParamCursor(x, y));
     Command().SetTextOboznahenie(false, false);  // as every change in the panel does
     Command().SetTypeRunCursor(3);
     Command().AutoCreateOboznWeld();
-  }
-  vtapi::IBaseLeaderPtr CreateBaseLeaderInDrawing() {
-    vtapi::IVeltraDocument2DPtr document = drawing_;
-    vtapi::ISymbols2DContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
-    vtapi::IBaseLeaderPtr leader = view->GetLeaders()->Add(vtapi::vtDrLeader);
-    vtapi::IBranchsPtr branches = leader;
-    branches->SetX0(50);
-    branches->SetY0(50);
-    branches->AddBranch(30, 30);
-    return leader;
   }
   int32_t Designations() {
     vtapi::IVeltraDocument2DPtr document = drawing_;

@@ -564,6 +564,15 @@ bool Drawing::DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects
   return destroyed;
 }
 
+vtapi::IAPIObjectPtr Drawing::DestroyObjects(const std::vector<vtapi::IAPIObjectPtr>& objects, int32_t mode,
+                                             int32_t option) {
+  destroyCalls_.push_back({objects.size(), mode, option});
+  for (const auto& object : objects)
+    if (Node* node = NodeOf(object); node && node->Owner() == this && node->ObjectType() != vtapi::vtDrUnknown)
+      DeleteNode(*node);
+  return nullptr;
+}
+
 bool Drawing::GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1,
                               double& x2, double& y2) {
   Rect box;

@@ -63,6 +63,16 @@ class Drawing final : public vtapi::IDocument2DOperations {
                                              const vtapi::IFindObjectParamPtr& param) override;
   bool DeleteObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) override;
   bool DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects) override;
+  vtapi::IAPIObjectPtr DestroyObjects(const std::vector<vtapi::IAPIObjectPtr>& objects, int32_t mode,
+                                      int32_t option) override;
+  void SetBatchState(bool on) override { batchCalls_.push_back(on); }
+  // The batch-state calls in order, and the destroy calls with a mode: (objects, mode, option).
+  const std::vector<bool>& BatchCalls() const { return batchCalls_; }
+  struct DestroyCall {
+    size_t objects = 0;
+    int32_t mode = 0, option = 0;
+  };
+  const std::vector<DestroyCall>& DestroyCalls() const { return destroyCalls_; }
   bool GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1, double& x2,
                        double& y2) override;
   void ConvertPoint(double& x, double& y) override;
@@ -145,6 +155,8 @@ class Drawing final : public vtapi::IDocument2DOperations {
   int unlinkCount_ = 0;
   std::map<int32_t, double> textHeights_;
   std::map<int32_t, double> lineSteps_;
+  std::vector<bool> batchCalls_;
+  std::vector<DestroyCall> destroyCalls_;
 };
 
 // The window of a document showing its zoom; hold keeps the document alive.

@@ -40,6 +40,19 @@ std::pair<int, int> Host::UpdateSwitchCounts(const vtapi::IVeltraDocumentPtr& do
   return drawing ? std::pair{drawing->UpdateSwitchedOff(), drawing->UpdateSwitchedOn()} : std::pair{0, 0};
 }
 
+std::vector<bool> Host::BatchStateCalls(const vtapi::IVeltraDocumentPtr& document) {
+  Drawing* drawing = DrawingOf(document);
+  return drawing ? drawing->BatchCalls() : std::vector<bool>();
+}
+
+std::vector<std::string> Host::DestroyCalls(const vtapi::IVeltraDocumentPtr& document) {
+  std::vector<std::string> calls;
+  if (Drawing* drawing = DrawingOf(document))
+    for (const Drawing::DestroyCall& call : drawing->DestroyCalls())
+      calls.push_back(std::to_string(call.objects) + " " + std::to_string(call.mode) + " " + std::to_string(call.option));
+  return calls;
+}
+
 void Host::SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step) {
   if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleLineStep(textStyle, step);
 }

@@ -193,6 +193,10 @@ class Host {
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
   // How often a drawing's update switch went off and on (0, 0 for any other document).
   std::pair<int, int> UpdateSwitchCounts(const vtapi::IVeltraDocumentPtr& document);
+  // A 2D document's batch-state calls in order, and its destroy calls with a mode as
+  // "objects mode option".
+  std::vector<bool> BatchStateCalls(const vtapi::IVeltraDocumentPtr& document);
+  std::vector<std::string> DestroyCalls(const vtapi::IVeltraDocumentPtr& document);
   // Sets the line step (baseline to baseline) of a text style of a 2D document.
   void SetTextStyleLineStep(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double step);
   // The sheets of a drawing, in their order along x.

@@ -704,6 +704,12 @@ class IDocument2DOperations : public IAPIObject {
   virtual void ConvertPoint(double& x, double& y) = 0;
   // Width of a text with the host's markup in the text style (the leaders' style is 6).
   virtual double GetTextWidth(const std::wstring& text, int32_t textStyle) = 0;
+  // The destroy call with a mode and an option (a library undoing an object it could not
+  // complete calls it with 4 and -7): the drawing objects of the list leave the document. What it
+  // hands back (null here) is the caller's to release.
+  virtual IAPIObjectPtr DestroyObjects(const std::vector<IAPIObjectPtr>& objects, int32_t mode, int32_t option) = 0;
+  // The batch state: on while a library makes one object of many steps, off again after it.
+  virtual void SetBatchState(bool on) = 0;
 };
 VTAPI_SMART_PTR(IDocument2DOperations);
 

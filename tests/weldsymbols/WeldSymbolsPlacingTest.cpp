@@ -1,0 +1,440 @@
+// Placing a weld designation end to end: command 200 in a drawing with a seam line, the
+// user's clicks (arrow tip, base point, shelf), the dialog that opens by itself, the wheel, and
+// the designation macro the drawing keeps afterwards with its record and properties.
+#include "WeldSymbolsFixture.h"
+#include "WeldGenFunction.h"
+
+namespace seamline::test {
+namespace {
+
+using Kind = veltra::ProcessEvent::Kind;
+
+constexpr int32_t kEnter = 1;
+constexpr int32_t kEscape = 2;
+
+class WeldSymbolsPlacingTest : public WeldSymbolsTest {
+ protected:
+  void SetUp() override {
+    WeldSymbolsTest::SetUp();
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    Seam(0, 0, 420, 0, 1);  // a line of the face-seam style
+  }
+  // A line of the style in the active view.
+  vtapi::ILineSegmentPtr Seam(double x1, double y1, double x2, double y2, int32_t style) {
+    vtapi::ILineSegmentPtr line = View()->GetLineSegments()->Add(0);
+    line->SetX1(x1);
+    line->SetY1(y1);
+    line->SetX2(x2);
+    line->SetY2(y2);
+    vtapi::IDrawingObjectPtr object = line;
+    object->SetStyle(style);
+    object->Update();
+    return line;
+  }
+  vtapi::IDrawingContainerPtr View() {
+    vtapi::IVeltraDocument2DPtr document = drawing_;
+    return document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  }
+  std::vector<vtapi::IMacroObjectPtr> Designations() {
+    std::vector<vtapi::IMacroObjectPtr> found;
+    vtapi::IMacroObjectsPtr macros = View()->GetMacroObjects();
+    for (int32_t i = 0; i < macros->GetCount(); ++i) found.push_back(macros->GetItem(i));
+    return found;
+  }
+  int32_t PlainLeaders() {
+    int32_t count = 0;
+    for (const vtapi::IDrawingObjectPtr& object : View()->GetObjects())
+      count += object->GetDrawingObjectType() == vtapi::vtDrLeader;
+    return count;
+  }
+  // The panel as an earlier run leaves it in the settings file, with the fields the caller
+  // changes; the dialog that opens at the base point composes "ГОСТ 14771-76 Т1" and is closed
+  // with Ctrl held, so placing goes on.
+  void StoredStandardSeam(const std::function<void(TabParWeldAndOther&)>& panel = nullptr) {
+    StoredPanel(panel);
+    ComposeWithCtrlOk();
+  }
+  void StoredPanel(const std::function<void(TabParWeldAndOther&)>& panel) {
+    StoredParts(true, false);
+    std::unique_ptr<ParamFunkcLibOboznWeld> record = NewRecord();
+    record->stParTab.lIndexTypeObozn = 0;
+    record->stParTab.lIndexTypePolka = 0;
+    record->stParTab.dDlina = 30;
+    record->stParTab.iStateDlina = 2;
+    if (panel) panel(record->stParTab);
+    WriteRecord(*record);
+  }
+  void ComposeWithCtrlOk() {
+    host().Dialogs().Expect("QDialogStdHov");
+    host().Dialogs().Choose("standartCBox", L"ГОСТ 14771-76   Дуговая сварка в защитном газе");
+    host().Dialogs().Click("tipRButton");
+    host().Dialogs().Choose("tipCBox", L"Т1");
+    host().Dialogs().Click("okButton", true);
+  }
+  void Click(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, false, 0, 0, {}}); }
+  void Move(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, true, 0, 0, {}}); }
+  void Button(int32_t id) { host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, id, 0, {}}); }
+  void WheelWithCtrl() { host().QueueProcessEvent({Kind::Wheel, 0, 0, 0, false, 120, 2, {}}); }
+  static ParamMacroObozn Record(vtapi::IMacroObjectPtr macro) {
+    CDataMacro data;
+    data.LoadMacroObozn2D(macro);
+    return *data.GetParData();
+  }
+  vtapi::vtShelfDirectionEnum StoredShelf() {
+    const auto made = Designations();
+    vtapi::ILeaderPtr leader = made.size() == 1 ? LeaderOf(made.front()) : nullptr;
+    return leader ? leader->GetShelfDirection() : vtapi::vtLSNone;
+  }
+  std::vector<std::wstring> Messages() {
+    std::vector<std::wstring> texts;
+    for (const veltra::ShownMessage& message : host().Messages()) texts.push_back(message.text);
+    return texts;
+  }
+
+  vtapi::IVeltraDocumentPtr drawing_;
+};
+
+// ---------------------------------------------------------------- end to end with the dialog
+
+TEST_F(WeldSymbolsPlacingTest, ClicksOnASeamLineAndTheDialogsOkStoreTheDesignation) {
+  host().Dialogs().Expect("QDialogStdHov");
+  host().Dialogs().Choose("standartCBox", L"ГОСТ 14771-76   Дуговая сварка в защитном газе");
+  host().Dialogs().Click("tipRButton");
+  host().Dialogs().Choose("tipCBox", L"Т1");
+  host().Dialogs().Click("okButton");
+  Click(100, 0);
+  Click(100, 30);  // OK ends the command
+  Run(200);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  const ParamMacroObozn record = Record(made.front());
+  EXPECT_EQ(record.lTypeObozn, 0);
+  EXPECT_EQ(FieldText(record.unOb.stParGost.wsStandart), L"ГОСТ 14771-76");
+  EXPECT_EQ(FieldText(record.unOb.stParGost.wsTip), L"Т1");
+  vtapi::IMacroObjectPtr macro = made.front();
+  CDataMacro data;
+  data.LoadMacroObozn2D(macro);
+  EXPECT_EQ(macro->GetName(), GetNameOboznWeldProperty(0, &data, false));
+  vtapi::IBranchsPtr branches = LeaderOf(made.front());
+  ASSERT_TRUE(branches);
+  ASSERT_EQ(branches->GetCount(), 1);
+  double x = 0, y = 0;
+  ASSERT_TRUE(branches->GetPoint(0, 0, x, y));
+  EXPECT_DOUBLE_EQ(x, 100);
+  EXPECT_DOUBLE_EQ(y, 0);
+  EXPECT_DOUBLE_EQ(branches->GetY0(), 30) << "the base point at the arrow length";
+  EXPECT_EQ(host().BatchStateCalls(drawing_), (std::vector<bool>{true, false}));
+  const auto updates = host().DocumentUpdateCalls(drawing_);
+  ASSERT_GE(updates.size(), 2u);
+  EXPECT_EQ(updates.front(), (std::pair{true, false}));
+  EXPECT_EQ(updates.back(), (std::pair{false, true}));
+  EXPECT_FALSE(host().ObjectProperties(drawing_, made.front()).empty());
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(WeldSymbolsPlacingTest, WithCtrlHeldTheDialogsOkGoesOnPlacingAndTheShelfClickCreates) {
+  host().Dialogs().Expect("QDialogStdHov");
+  host().Dialogs().Choose("standartCBox", L"ГОСТ 14771-76   Дуговая сварка в защитном газе");
+  host().Dialogs().Click("okButton", true);
+  Click(100, 0);
+  Click(100, 30);
+  Click(120, 40);
+  Button(kEscape);
+  Run(200);
+  ASSERT_EQ(Designations().size(), 1u);
+  EXPECT_EQ(StoredShelf(), vtapi::vtLSRight);
+}
+
+TEST_F(WeldSymbolsPlacingTest, CancellingTheDialogWarnsAndEndsTheCommandUnlessCtrlWasHeld) {
+  for (const bool ctrl : {false, true}) {
+    host().ClearMessages();
+    host().Dialogs().Expect("QDialogStdHov");
+    host().Dialogs().Click("cancelButton", ctrl);
+    if (ctrl) {
+      host().Dialogs().Expect("QDialogStdHov");
+      host().Dialogs().Click("cancelButton");
+    }
+    Click(100, 0);
+    Click(100, 30);
+    if (ctrl) Click(100, 30);  // the cancel without Ctrl ends the command
+    Run(200);
+    EXPECT_FALSE(host().Dialogs().HasPendingScripts()) << ctrl;
+    EXPECT_EQ(Messages(), std::vector<std::wstring>(ctrl ? 2 : 1, Text(30252))) << ctrl;
+    EXPECT_TRUE(Designations().empty()) << ctrl;
+  }
+}
+
+// ---------------------------------------------------------------- the shelf
+
+TEST_F(WeldSymbolsPlacingTest, TheThirdClickTurnsTheShelfByItsOffsetFromTheBasePoint) {
+  struct Case {
+    double dx, dy;
+    vtapi::vtShelfDirectionEnum shelf;
+  };
+  for (const Case& c : {Case{20, 10, vtapi::vtLSRight}, Case{10, 10, vtapi::vtLSUp}, Case{-20, 10, vtapi::vtLSLeft},
+                        Case{5, -10, vtapi::vtLSDown}}) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    Seam(0, 0, 420, 0, 1);
+    StoredStandardSeam();
+    Click(100, 0);
+    Click(100, 50);  // the base point lies 30 above the tip
+    Click(100 + c.dx, 30 + c.dy);
+    Button(kEscape);
+    Run(200);
+    EXPECT_EQ(StoredShelf(), c.shelf) << c.dx << " " << c.dy;
+  }
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+}
+
+TEST_F(WeldSymbolsPlacingTest, AnAutomaticShelfPointsAwayFromTheArrowTip) {
+  for (const auto& [baseX, shelf] : {std::pair{60.0, vtapi::vtLSLeft}, std::pair{140.0, vtapi::vtLSRight}}) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    Seam(0, 0, 420, 0, 1);
+    StoredStandardSeam([](TabParWeldAndOther& t) { t.lIndexTypePolka = 5; });
+    Click(100, 0);
+    Move(baseX, 30);
+    Click(baseX, 30);  // the second click creates it
+    Button(kEscape);
+    Run(200);
+    EXPECT_EQ(StoredShelf(), shelf) << baseX;
+  }
+}
+
+TEST_F(WeldSymbolsPlacingTest, WhileTheAngleIsAcuteTheAutomaticShelfStays) {
+  StoredPanel([](TabParWeldAndOther& t) { t.lIndexTypePolka = 5; });
+  ASSERT_TRUE(Prepare(200));
+  double x = 100, y = 0;
+  ASSERT_TRUE(Command().SetStartParamCursor(x, y));
+  Command().SetDlinaStrelki(60, 30);
+  vtapi::ILeaderPtr leader = Command().GetLeader();
+  leader->SetShelfDirection(vtapi::vtLSRight);
+  Command().SetAcuteAngle(1);
+  EXPECT_FALSE(Command().SetNapravleniePolkaAutoPlus(60, 30)) << "tip right of the base, shelf right: acute";
+  EXPECT_EQ(leader->GetShelfDirection(), vtapi::vtLSRight);
+  EXPECT_EQ(Command().GetAcuteAngle(), 1);
+  leader->SetShelfDirection(vtapi::vtLSLeft);  // no longer acute: 1 steps to 2, then 0
+  EXPECT_FALSE(Command().SetNapravleniePolkaAutoPlus(60, 30));
+  EXPECT_EQ(Command().GetAcuteAngle(), 2);
+  EXPECT_TRUE(Command().SetNapravleniePolkaAutoPlus(60, 30));
+  EXPECT_EQ(Command().GetAcuteAngle(), 0);
+  EXPECT_EQ(leader->GetShelfDirection(), vtapi::vtLSLeft);
+}
+
+TEST_F(WeldSymbolsPlacingTest, FourWheelTurnsWhileEditingPointsReturnToTheFirstDirection) {
+  struct Case {
+    int turns;
+    vtapi::vtShelfDirectionEnum shelf;
+    int32_t index;
+  };
+  for (const Case& c : {Case{1, vtapi::vtLSUp, 3}, Case{2, vtapi::vtLSLeft, 1}, Case{4, vtapi::vtLSRight, 2}}) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    Seam(0, 0, 420, 0, 1);
+    StoredStandardSeam([](TabParWeldAndOther& t) {
+      t.lIndexTypePolka = 2;
+      t.bEditPoint = true;
+    });
+    Click(100, 0);
+    Click(130, 30);  // point editing starts
+    for (int i = 0; i < c.turns; ++i) WheelWithCtrl();
+    Button(kEnter);
+    Button(kEscape);
+    Run(200);
+    EXPECT_EQ(StoredShelf(), c.shelf) << c.turns;
+    const auto made = Designations();
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(Record(made.front()).lIndexTypePolka, c.index) << c.turns;
+  }
+}
+
+// ---------------------------------------------------------------- the leader at the first click
+
+TEST_F(WeldSymbolsPlacingTest, TheFirstClickBuildsTheLeaderWithTheArrowOfTheKind) {
+  struct Case {
+    int32_t kind;
+    bool lowerArrow;
+    vtapi::vtArrowTypeEnum arrow;
+  };
+  for (const Case& c : {Case{4, false, vtapi::vtArrow}, Case{5, true, vtapi::vtArrow},
+                        Case{0, true, vtapi::vtDownHalfArrow}, Case{0, false, vtapi::vtUpHalfArrow}}) {
+    ASSERT_TRUE(Prepare(200));
+    Tab().lIndexTypeObozn = c.kind;
+    Tab().bStrelka = c.lowerArrow;
+    double x = 100, y = 0;
+    ASSERT_TRUE(Command().SetStartParamCursor(x, y)) << c.kind;
+    ASSERT_TRUE(Command().m_createMacro) << c.kind;
+    vtapi::IBaseLeaderPtr leader = Command().GetLeader();
+    EXPECT_EQ(leader->GetArrowType(), c.arrow) << c.kind << c.lowerArrow;
+    EXPECT_EQ(Command().GetTypeRunCursor(), 0);
+  }
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypeObozn = 6;  // a template that is not chosen
+  double x = 100, y = 0;
+  EXPECT_FALSE(Command().SetStartParamCursor(x, y));
+}
+
+TEST_F(WeldSymbolsPlacingTest, LeaderLineOnlyModeLeavesAPlainLeaderForNationalKindsOnly) {
+  struct Case {
+    int32_t kind;
+    size_t macros;
+    int32_t leaders;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{3, 0, 1}, Case{4, 1, 0}}) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    Seam(0, 0, 420, 0, 1);
+    ASSERT_TRUE(Prepare(200));
+    Tab().lIndexTypeObozn = c.kind;
+    Tab().bCreateLineVin = true;
+    Tab().lIndexTypePolka = 2;
+    Command().GetTextSt().m_sTip = L"Т1";
+    Command().GetTextISO().m_CParamHov1Up.m_iOsnZnak = 1;
+    double x = 100, y = 0;
+    ASSERT_TRUE(Command().SetStartParamCursor(x, y)) << c.kind;
+    EXPECT_EQ(static_cast<bool>(Command().m_createMacro), c.macros == 1) << c.kind;
+    Command().SetTypeRunCursor(3);
+    EXPECT_TRUE(Command().Create2DMacroOboznWeld()) << c.kind;
+    Command().ClearBaseLeader();
+    EXPECT_EQ(Designations().size(), c.macros) << c.kind;
+    EXPECT_EQ(PlainLeaders(), c.leaders) << c.kind;
+    EXPECT_EQ(host().BatchStateCalls(drawing_).size(), c.macros == 1 ? 2u : 0u) << c.kind;
+  }
+}
+
+TEST_F(WeldSymbolsPlacingTest, ARecordThatCannotBeStoredDestroysTheMacroAndWarns) {
+  host().SetMacroUserDataLimit(16);
+  StoredStandardSeam([](TabParWeldAndOther& t) { t.lIndexTypePolka = 2; });
+  Click(100, 0);
+  Click(130, 30);
+  Button(kEscape);
+  Run(200);
+  EXPECT_TRUE(Designations().empty());
+  EXPECT_EQ(host().DestroyCalls(drawing_), std::vector<std::string>{"1 4 -7"});
+  EXPECT_EQ(host().BatchStateCalls(drawing_), (std::vector<bool>{true, false}));
+  EXPECT_EQ(Messages(), std::vector<std::wstring>{Text(30248)});
+}
+
+TEST_F(WeldSymbolsPlacingTest, TheShelfIndexIsKeptAcrossThePropertyStep) {
+  SetBits(&ParamLibCommand::lParCom, 1 << 15, false);
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypePolka = 4;
+  Command().GetTextSt().m_sTip = L"Т1";
+  double x = 100, y = 0;
+  ASSERT_TRUE(Command().SetStartParamCursor(x, y));
+  Tab().bCreateSsilka = true;
+  EXPECT_TRUE(Command().Create2DMacroOboznWeld());
+  EXPECT_EQ(Tab().lIndexTypePolka, 4);
+  EXPECT_FALSE(Tab().bCreateSsilka) << "the reference request is used up";
+  EXPECT_EQ(Record(Designations().front()).lIndexTypePolka, 4);
+}
+
+TEST_F(WeldSymbolsPlacingTest, ThePointEditorsHandlesGrowWithTheScreenWidth) {
+  for (const auto& [width, factor] : {std::pair{800, 1.0}, std::pair{801, 1.4}, std::pair{1920, 1.4},
+                                      std::pair{1921, 1.8}})
+    EXPECT_EQ(CWeldSymbols::HandleSizeFactor(width), factor) << width;
+}
+
+// ---------------------------------------------------------------- the seam objects picked
+
+TEST_F(WeldSymbolsPlacingTest, BranchesOnSeamLinesSumTheirLengthsAndWarnOnRepeatsAndOtherStyles) {
+  Seam(0, 100, 50, 100, 2);  // a thin line: no seam style
+  StoredStandardSeam([](TabParWeldAndOther& t) {
+    t.lIndexTypePolka = 2;
+    t.bOtvetvl = true;
+    t.bCalculLenMassSvHov = true;
+  });
+  Click(100, 0);
+  Click(130, 30);
+  Click(200, 0);   // the same line again
+  Click(20, 100);  // the thin line
+  Button(kEnter);
+  Button(kEscape);
+  Run(200);
+  EXPECT_EQ(Messages(), (std::vector<std::wstring>{Text(31108), Text(31105)}));
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(Record(made.front()).dLwObj, 470);
+}
+
+TEST_F(WeldSymbolsPlacingTest, IsoLengthInInchesIsElementsTimesLengthAndComparesWithTheGaps) {
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypeObozn = 5;
+  Tab().bCalculLenMassSvHov = true;
+  CTextOboznSvHovISO& iso = Command().GetTextISO();
+  iso.m_bDuim = true;
+  iso.m_CParamHov1Up.m_iOsnZnak = 1;
+  iso.m_CParamHov1Up.m_sDlinaHov = L"50";
+  iso.m_CParamHov1Up.m_sNElemHov = L"3";
+  iso.m_CParamHov1Up.m_sHagElemHov = L"100";
+  Command().GetArrLenObj().push_back({nullptr, 5000});
+  DATA_PHYSICAL_OBJ& p = Command().GetDataPhysical();
+  p.iMassMethod = 2;
+  Command().CalculateLengthAndMassMaterialSeam(false);
+  EXPECT_DOUBLE_EQ(p.dLwSeam, 3 * 50 * 25.4);
+  wchar_t length[8] = {}, pitch[8] = {}, elements[8] = {};
+  int32_t seams = 0;
+  EXPECT_TRUE(Command().IsLenSvHovObozn(5, true, nullptr, length, pitch, elements, &seams));
+  EXPECT_EQ(seams, 1);
+  EXPECT_FALSE(Command().IsLenSvHovObozn(5, false, nullptr, length, pitch, elements, &seams)) << "a count is given";
+  double stated = 0;
+  p.dLwObj = 350 * 25.4;
+  EXPECT_EQ(Command().GetStrLenObznAndLenObj(5, length, pitch, elements, &stated), L"Ls(L=Lo)");
+  EXPECT_DOUBLE_EQ(stated, 3 * 50 * 25.4);
+}
+
+// ---------------------------------------------------------------- the last designations
+
+TEST_F(WeldSymbolsPlacingTest, ALastDesignationEntryWithoutDensitiesTakesThoseOfItsKind) {
+  struct Case {
+    int32_t kind;
+    double density, massPerMeter;
+  };
+  for (const Case& c : {Case{1, 0.00785, 0.1541}, Case{4, 0.00785, 0.1541}}) {
+    ASSERT_TRUE(Prepare(200));
+    auto entry = std::make_unique<ParamFunkcLibOboznWeld>();
+    ParamMacroObozn& slot = c.kind == 1 ? entry->stParNoSt : entry->stParISO;
+    slot = DesignationRecord(c.kind);
+    slot.dSection = 12;
+    Command().InitParamOboznListLast(c.kind, *entry, true);
+    const DATA_PHYSICAL_OBJ& p = Command().GetDataPhysical();
+    EXPECT_EQ(p.dSeamDensity, c.density) << c.kind;
+    EXPECT_EQ(p.dMassPerMeterOfSeam, c.massPerMeter) << c.kind;
+    EXPECT_EQ(p.iMassMethod, 1) << c.kind;
+    EXPECT_EQ(p.dSection, 12) << c.kind;
+  }
+  // Outside a drawing the physical data stay.
+  host().CreateDocument(vtapi::vtDocumentPart);
+  ASSERT_TRUE(Prepare(200));
+  Command().GetDataPhysical().dSeamDensity = 0.5;
+  auto entry = std::make_unique<ParamFunkcLibOboznWeld>();
+  entry->stParNoSt = DesignationRecord(1);
+  Command().InitParamOboznListLast(1, *entry, true);
+  EXPECT_EQ(Command().GetDataPhysical().dSeamDensity, 0.5);
+}
+
+TEST_F(WeldSymbolsPlacingTest, TheNewestEntryOfAKindKeepsOnlyItsRecordAndPhysicalFields) {
+  ASSERT_TRUE(Prepare(200));
+  Command().GetTextSt().m_sTip = L"Т1";
+  DATA_PHYSICAL_OBJ& p = Command().GetDataPhysical();
+  p.iMassMethod = 2;
+  p.dSection = 7;
+  p.dMassPerMeterOfSeam = 0.2;
+  p.dLwSeam = 99;
+  ASSERT_TRUE(Command().SaveDataParamCreateWeld(0));
+  std::ifstream in(std::filesystem::path(GetPathLibConfigFile(L"WeldList-0_0.cfg")), std::ios::binary);
+  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_EQ(bytes.size(), 35808u);
+  ParamFunkcLibOboznWeld entry{};
+  std::memcpy(&entry, bytes.data(), bytes.size());
+  EXPECT_EQ(FieldText(entry.stParSt.unOb.stParGost.wsTip), L"Т1");
+  EXPECT_EQ(entry.stParSt.iMassMethod, 2);
+  EXPECT_EQ(entry.stParSt.dSection, 7);
+  EXPECT_EQ(entry.stParSt.lParamDopAll & 0x1f0, 0);
+  EXPECT_EQ(entry.stParSt.lParamAll & 0x30000, 0);
+  EXPECT_EQ(entry.stDataPhysical.dLwSeam, 0) << "the entry's own physical data stay zero";
+  EXPECT_EQ(entry.stParTab.lIndexTypeObozn, 0);
+  for (const int32_t kind : {2, 3, 6}) EXPECT_FALSE(Command().SaveDataParamCreateWeld(kind)) << kind;
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(GetPathLibConfigFile(L"WeldList-2_0.cfg"))));
+}
+
+}  // namespace
+}  // namespace seamline::test
