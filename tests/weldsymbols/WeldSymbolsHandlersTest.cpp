@@ -339,7 +339,11 @@ TEST_F(WeldSymbolsHandlersTest, CountEditorAndNumberingDialogHandOverToEachOther
 
 TEST_F(WeldSymbolsHandlersTest, TheWheelTurnsTheShelfOnlyWithCtrl) {
   vtapi::IMacroObjectPtr macro = AddNumbered(0, 0, 0);
-  At([&](CWeldSymbols& w) { GiveLeader(w, macro, vtapi::vtLSRight); });
+  At([&](CWeldSymbols& w) {
+    GiveLeader(w, macro, vtapi::vtLSRight);
+    w.SetTypeEditCursor(1);  // the shelf turns while the leader's points are edited
+    w.SetTypeRunCursor(2);
+  });
   host().QueueProcessEvent({Kind::Wheel, 0, 0, 0, false, 120, 0, {}});
   vtapi::vtShelfDirectionEnum unturned = vtapi::vtLSNone;
   At([&](CWeldSymbols&) { unturned = LeaderOf(macro)->GetShelfDirection(); });
