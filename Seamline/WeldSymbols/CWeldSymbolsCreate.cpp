@@ -39,7 +39,11 @@ void WriteNumberAndCount(ParamMacroObozn& record, int32_t kind, int32_t number, 
 void CWeldSymbols::AutoCreateOboznWeld() {
   vtapi::IMacroObjectPtr made;
   const bool edited = IsEdited();
-  if (Is2DDrawing() && baseLeader2D_) made = FinishLeader2D();
+  if (!Is2DDrawing()) {
+    FinishLeader3D();
+  } else if (baseLeader2D_) {
+    made = FinishLeader2D();
+  }
   iTypeRunCursor_ = kStepCreated;
   const int32_t kind = GetTypeOboznWeld();
   const bool intellect = g_CSeamline && g_CSeamline->IsParCom1(kIntellectOnBit);
@@ -49,6 +53,17 @@ void CWeldSymbols::AutoCreateOboznWeld() {
   if (edited) return ExitCommandLib();
   ClearArrLenObj();
   CalculateLengthAndMassMaterialSeam(true);
+}
+
+// Step 2 in a model: the branch that followed the cursor goes (unless a designation is loaded
+// for editing) and the leader is updated.
+void CWeldSymbols::FinishLeader3D() {
+  if (!baseLeader3D_) return;
+  if (iTypeRunCursor_ != kStepEdit && branchs3D_) {
+    const int32_t count = branchs3D_->GetCount();
+    if (count > 0) branchs3D_->DeleteBranch(count - 1);
+  }
+  baseLeader3D_->Update();
 }
 
 // Step 2 in a drawing: the texts are written, the intelligent mode may refuse, the object is

@@ -41,6 +41,17 @@ bool CWeldSymbols::CreateDialogTextObozn(int32_t iTypeObozn) {
   return result != 0;
 }
 
+// The dialog of the edited designation's kind, held in pQDialogWeld_ while it runs; its closing
+// decides on the command (UpdateEditTextObozn). A kind without a dialog opens nothing.
+void CWeldSymbols::CreateWindowEditParam() {
+  std::unique_ptr<QDialogBaseWeld> dialog = MakeDesignationDialog(GetTypeOboznWeld(), this);
+  if (!dialog) return;
+  pQDialogWeld_ = dialog.get();
+  DialogHostScope scope;
+  scope.exec(*dialog);
+  pQDialogWeld_ = nullptr;
+}
+
 void CWeldSymbols::SaveFrwToLibHablon(QWidget* /*parent*/, const wchar_t* /*name*/, void* /*textRecord*/) {
   ShowCommandNotBuilt();
 }

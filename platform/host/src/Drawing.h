@@ -63,6 +63,7 @@ class Drawing final : public vtapi::IDocument2DOperations {
                                              const vtapi::IFindObjectParamPtr& param) override;
   bool DeleteObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) override;
   bool DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects) override;
+  std::vector<vtapi::IDrawingObjectPtr> TakeOutOfMacro(const std::vector<vtapi::IDrawingObjectPtr>& objects) override;
   bool GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1, double& x2,
                        double& y2) override;
   void ConvertPoint(double& x, double& y) override;
