@@ -54,6 +54,8 @@ CWeldSymbols::~CWeldSymbols() {
   phantomGroup_ = nullptr;
   baseLeader2D_ = nullptr;
   branchs2D_ = nullptr;
+  baseLeader3D_ = nullptr;
+  branchs3D_ = nullptr;
   leader_ = nullptr;
   ClearArrLenObj();
   arrStyleLineSeam_.clear();
@@ -201,7 +203,11 @@ void CWeldSymbols::DeleteParamCommand() {
   DeleteEditHotPoint();
   delete pCIntellect_;
   pCIntellect_ = nullptr;
-  if (Is2DDrawing() && IsEdited() && m_editMacro) LightObj(vtapi::IVeltraAPIObjectPtr(m_editMacro), false);
+  if (Is2DDrawing() && IsEdited()) {
+    if (m_editMacro) LightObj(vtapi::IVeltraAPIObjectPtr(m_editMacro), false);
+  } else {
+    DestroyLeader3D();
+  }
   if (phantomGroup_) ClearDeleteGroup(phantomGroup_, true);
   ClearBaseLeader();
   if (m_createMacro) {

@@ -344,6 +344,7 @@ class CWeldSymbols : public CBaseProcess {
     dksuTextBrench_ = branch;
   }
   vtapi::ILeaderPtr GetLeader() const { return leader_; }
+  vtapi::IBaseLeader3DPtr GetBaseLeader3D() const { return baseLeader3D_; }
   int32_t GetTypeEditCursor() const { return iTypeEditCursor_; }
   int32_t GetDrawOdinOb() const { return iDrawOdinOb_; }
   double GetScaleView() const { return dScaleView_; }
@@ -568,6 +569,8 @@ class CWeldSymbols : public CBaseProcess {
   void AddToLastDesignations();
   // -- leaders and texts
   void TakeOverIsoGraphics();
+  void FinishLeader3D();
+  void DestroyLeader3D();
   void UpdateIntellectBeforeText();
   void DrawIsoPhantom();
   void RedrawDocumentWindow();
@@ -637,6 +640,9 @@ class CWeldSymbols : public CBaseProcess {
   vtapi::IBaseLeaderPtr baseLeader2D_;
   vtapi::ILeaderPtr leader_;
   vtapi::IBranchsPtr branchs2D_;
+  // The command's 3D leader in the model's symbols, from CreateLeader3D to the command's end.
+  vtapi::IBaseLeader3DPtr baseLeader3D_;
+  vtapi::IBranchs3DPtr branchs3D_;
   wchar_t wsStrFrwHablon_[1024] = {};
   int32_t iTypeRunCursor_ = 0;
   int32_t iTypeEditCursor_ = 0;

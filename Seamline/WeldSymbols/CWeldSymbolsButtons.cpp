@@ -1,6 +1,8 @@
 // The special buttons of the weld designation command: their states, their clicks, Enter in a
 // drawing and in a model, the leader-editing modes (point editing and branch adding) and the
 // check of the around-contour sign.
+#include <algorithm>
+
 #include "CEditPointLeader.h"
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
@@ -65,7 +67,7 @@ bool CWeldSymbols::IsEnableEnter() {
 bool CWeldSymbols::OnButtonUpdate(int32_t buttonID, bool& enable, int& check) {
   switch (buttonID) {
     case vtapi::vtSpecButtonEnter: enable = IsEnableEnter(); break;
-    case kButtonNew: enable = static_cast<bool>(baseLeader2D_) || static_cast<bool>(leader_); break;
+    case kButtonNew: enable = static_cast<bool>(baseLeader2D_) || static_cast<bool>(baseLeader3D_); break;
     case kButtonPointEditing: check = stTabPar_.bEditPoint ? 1 : 0; break;
     case kButtonBranchAdding:
       check = stTabPar_.bOtvetvl ? 1 : 0;
@@ -279,10 +281,27 @@ bool CWeldSymbols::IsSelectObjects() {
 
 // ---------------------------------------------------------------- the text dialogs
 
-bool CWeldSymbols::IsCreateWindowEditParam() { return baseLeader2D_ && leader_ && branchs2D_; }
-
-// The designation dialogs of each kind join with their own work; until then nothing opens.
-void CWeldSymbols::CreateWindowEditParam() {}
+// Whether the cursor stands on the edited designation's shelf: within the leader text style's
+// larger height of the segment from the leader's base point to the end of its shelf.
+bool CWeldSymbols::IsCreateWindowEditParam() {
+  if (!baseLeader2D_ || !leader_ || !branchs2D_ || !docFrame_ || !m_viewsDoc || !g_CSeamline) return false;
+  vtapi::IViewPtr view = m_viewsDoc->GetActiveView();
+  vtapi::IViewPointConversionPtr conversion = view;
+  vtapi::IDocument2DOperationsPtr operations = g_CSeamline->Get2Doc();
+  vtapi::IStylesManagerPtr styles = operations ? operations->GetStylesManager() : nullptr;
+  vtapi::ITextStylePtr style = styles ? styles->GetTextStyle(vtapi::vtTSLeader2) : nullptr;
+  vtapi::IDrawingObjectPtr object = baseLeader2D_;
+  vtapi::IMath2DPtr math = g_VeltraApp ? vtapi::IMath2DPtr::Query(g_VeltraApp) : nullptr;
+  if (!conversion || !style || !object || !math) return false;
+  double x = 0, y = 0;
+  docFrame_->WindowToDocument(static_cast<int32_t>(xi_), static_cast<int32_t>(yi_), x, y);
+  conversion->SheetToView(x, y);
+  double xShelf = 0, yShelf = 0;
+  leader_->GetShelfPoint(xShelf, yShelf);
+  const double scale = view->GetScale() > 0 ? view->GetScale() : 1;
+  const double reach = std::max(style->GetHeight(), style->GetLineStep()) / scale;
+  return math->DistancePntLineSeg(x, y, branchs2D_->GetX0(), branchs2D_->GetY0(), xShelf, yShelf) < reach;
+}
 
 void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
   if (!pQDialogWeld_) return;

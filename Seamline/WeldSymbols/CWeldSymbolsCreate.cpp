@@ -83,7 +83,11 @@ void CWeldSymbols::AutoCreateOboznWeld() {
   const vtapi::IMacroObjectPtr kept = m_createMacro;
   const bool edited = IsEdited();
   bool created = false;
-  if (Is2DDrawing() && baseLeader2D_) created = FinishLeader2D();
+  if (!Is2DDrawing()) {
+    FinishLeader3D();
+  } else if (baseLeader2D_) {
+    created = FinishLeader2D();
+  }
   iTypeRunCursor_ = kStepCreated;
   const int32_t kind = GetTypeOboznWeld();
   const bool intellect = g_CSeamline && g_CSeamline->IsParCom1(kIntellectOnBit);
@@ -93,6 +97,17 @@ void CWeldSymbols::AutoCreateOboznWeld() {
   if (edited) return ExitCommandLib();
   ClearArrLenObj();
   CalculateLengthAndMassMaterialSeam(true);
+}
+
+// Step 2 in a model: the branch that followed the cursor goes (unless a designation is loaded
+// for editing) and the leader is updated.
+void CWeldSymbols::FinishLeader3D() {
+  if (!baseLeader3D_) return;
+  if (iTypeRunCursor_ != kStepEdit && branchs3D_) {
+    const int32_t count = branchs3D_->GetCount();
+    if (count > 0) branchs3D_->DeleteBranch(count - 1);
+  }
+  baseLeader3D_->Update();
 }
 
 // Step 2 in a drawing: the texts are written, the intelligent mode may refuse, the object is

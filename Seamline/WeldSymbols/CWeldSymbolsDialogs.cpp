@@ -41,3 +41,7 @@ int32_t CWeldSymbols::ExecDesignationDialog(int32_t iTypeObozn) {
   pQDialogWeld_ = nullptr;
   return result != 0 ? 1 : 0;
 }
+
+// The dialog of the edited designation's kind; its closing decides on the command
+// (UpdateEditTextObozn). A kind without a dialog opens nothing.
+void CWeldSymbols::CreateWindowEditParam() { ExecDesignationDialog(GetTypeOboznWeld()); }

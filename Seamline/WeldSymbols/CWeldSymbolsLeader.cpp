@@ -52,11 +52,17 @@ void CWeldSymbols::RedrawDocumentWindow() {
   docFrame_->SetZoom(x, y, scale, true);
 }
 
-// The graphics macro inside the edited ISO designation becomes the drawer's temporary macro.
+// The graphics macro inside the edited ISO designation is taken out of it and becomes the
+// drawer's temporary macro. When it cannot be had as one macro, nothing is taken over and the
+// designation keeps its leader.
 void CWeldSymbols::TakeOverIsoGraphics() {
-  vtapi::IMacroObjectPtr graphics = CSeamline::GetFirstObjFromMacro(m_editMacro, vtapi::vtDrMacro);
+  vtapi::IDrawingObjectPtr inner = CSeamline::GetFirstObjFromMacro(m_editMacro, vtapi::vtDrMacro);
   vtapi::IVeltraDocument2DPtr drawing = g_CSeamline->Get2Doc();
-  if (!graphics || !drawing) return;
+  vtapi::IDocument2DOperationsPtr operations = drawing;
+  if (!inner || !operations) return;
+  const std::vector<vtapi::IDrawingObjectPtr> taken = operations->TakeOutOfMacro({inner});
+  vtapi::IMacroObjectPtr graphics = taken.size() == 1 ? vtapi::IMacroObjectPtr(taken.front()) : nullptr;
+  if (!graphics) return;
   drawISO_.SetShelfDirectionISO(leader_->GetShelfDirection());
   drawISO_.CreateTmpMacroISO(drawing, this);
   drawISO_.StoreTmpMacroISO(graphics, true, false);
@@ -79,6 +85,8 @@ void CWeldSymbols::ClearBaseLeader() {
     m_createMacro = nullptr;
     ClearArrLenObj();
     CalculateLengthAndMassMaterialSeam(true);
+  } else if (baseLeader3D_) {
+    SetTextOboznahenie(true, true);
   }
   iTypeRunCursor_ = 0;
 }

@@ -239,6 +239,7 @@ bool CWeldSymbols::CreateEventsProcess() {
       return OnMouseWheel(keys, delta);
     });
   }
+  if (IsEdited()) bRunDialog_ = IsCreateWindowEditParam();
   return true;
 }
 

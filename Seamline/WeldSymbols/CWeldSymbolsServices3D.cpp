@@ -19,7 +19,6 @@
 namespace {
 
 constexpr int32_t kErrorLibraryStep = 30025;
-constexpr int32_t kErrorHostObject = 30024;
 constexpr int32_t kLastDesignationsBit = 0x800;  // lParCom1
 constexpr int32_t kMaxLastDesignations = 10;
 
@@ -96,13 +95,30 @@ bool CWeldSymbols::FillDesignationParam() {
 
 // ---------------------------------------------------------------- leader and texts
 
-// The 3D leader lives in the top part of the model. The host's models offer no leader yet, so
-// the command works without one: its shelf texts are then empty.
+// The 3D leader lives in the symbols of the model's top part; it carries the texts the 3D
+// library takes back and leaves the model when the command ends.
 bool CWeldSymbols::CreateLeader3D() {
-  if (leader_) return true;
+  if (baseLeader3D_) return true;
   vtapi::IVeltraDocument3DPtr model = g_CSeamline->Get3Doc();
-  if (!model || !model->GetTopPart()) return Fail(kErrorHostObject, L"CWeldSymbols::CreateLeader3D");
+  vtapi::ISymbols3DContainerPtr symbols = model ? model->GetTopPart() : nullptr;
+  if (!symbols) return Fail(kErrorLibraryStep, L"CWeldSymbols::ISymbols3DContainer");
+  vtapi::ILeaders3DPtr leaders = symbols->GetLeaders3D();
+  if (!leaders) return Fail(kErrorLibraryStep, L"CWeldSymbols::ILeaders3D");
+  baseLeader3D_ = leaders->Add(vtapi::vt3d_leader3D);
+  branchs3D_ = baseLeader3D_ ? baseLeader3D_->GetBranchs3D() : nullptr;
+  leader_ = baseLeader3D_;
+  if (!leader_) return Fail(kErrorLibraryStep, L"CWeldSymbols::ILeader");
   return true;
+}
+
+// At the command's end the 3D leader is handed to the model's destroy operation and let go.
+void CWeldSymbols::DestroyLeader3D() {
+  if (!baseLeader3D_) return;
+  if (vtapi::IVeltraDocument3DPtr model = g_CSeamline ? g_CSeamline->Get3Doc() : nullptr)
+    model->DestroyObjectList({vtapi::IAPIObjectPtr(baseLeader3D_)});
+  baseLeader3D_ = nullptr;
+  branchs3D_ = nullptr;
+  leader_ = nullptr;
 }
 
 // ---------------------------------------------------------------- last designations

@@ -436,6 +436,108 @@ TEST_F(DesignationServicesTest, FillDesignationParamHandsBackTheRecordAndTheXml)
   }
 }
 
+// The shelf texts come from the command's 3D leader: a non-standard seam without shelf texts
+// writes a space above the shelf, and with lParCom2 0x100000 the control category of a standard
+// seam with text only above the shelf moves below the shelf and stays below the branch.
+TEST_F(DesignationServicesTest, TheShelfTextsOfTheLeaderFollowTheShelfRules) {
+  Activate(vtapi::vtDocumentPart);
+  CTextOboznSvHov standard;
+  StandardSeam(standard);
+  CTextOboznSvHov noText;
+  struct Case {
+    const char* what;
+    int32_t kind;
+    CTextOboznSvHov* model;
+    bool categoryRule;
+    const wchar_t* onShelf;  // null: not empty
+    const wchar_t* underShelf;
+    const wchar_t* underBranch;
+  };
+  const Case cases[] = {
+      {"non-standard without texts", 1, &noText, false, L" ", L"", L""},
+      {"standard, category rule off", 0, &standard, false, nullptr, L"", L"К2"},
+      {"standard, category rule on", 0, &standard, true, nullptr, L"К2", L"К2"},
+  };
+  for (const Case& c : cases) {
+    if (c.categoryRule) {
+      Settings().lParCom2 |= 0x100000;
+    } else {
+      Settings().lParCom2 &= ~0x100000;
+    }
+    xml_.Set("CommonParam", "DesignationType", std::to_wstring(c.kind));
+    std::vector<uint8_t> bytes = RecordOf(c.kind, c.model);
+    std::wstring params = Xml();
+    int32_t version = 6;
+    ASSERT_EQ(FillDesignationParam(1, version, bytes, params), 1) << c.what << ErrorShown();
+    const ParamsXml r(params);
+    if (c.onShelf) {
+      EXPECT_EQ(r.Get("DesignationParam", "TextOnShelf"), c.onShelf) << c.what;
+    } else {
+      EXPECT_NE(r.Get("DesignationParam", "TextOnShelf").find(L"Т1"), std::wstring::npos) << c.what;
+    }
+    EXPECT_EQ(r.Get("DesignationParam", "TextUnderShelf"), c.underShelf) << c.what;
+    EXPECT_EQ(r.Get("DesignationParam", "TextUnderBranch"), c.underBranch) << c.what;
+  }
+}
+
+// The command's 3D leader stands in the symbols of the model's top part while the command runs,
+// is made once, carries the designation texts and leaves the model when the command ends.
+TEST_F(DesignationServicesTest, TheLeader3DLivesInTheTopPartWhileTheCommandRuns) {
+  vtapi::IVeltraDocument3DPtr model = Activate(vtapi::vtDocumentPart);
+  vtapi::ISymbols3DContainerPtr symbols = model->GetTopPart();
+  ASSERT_TRUE(symbols);
+  vtapi::ILeaders3DPtr leaders = symbols->GetLeaders3D();
+  CWeldSymbols& command = Command(Xml());
+  StandardSeam(command.GetTextSt());
+  ASSERT_TRUE(command.CreateLeader3D());
+  ASSERT_TRUE(command.CreateLeader3D());
+  EXPECT_EQ(leaders->GetCount(), 1);
+  vtapi::ILeaderPtr leader = leaders->GetItem(0);
+  ASSERT_TRUE(leader);
+  EXPECT_TRUE(vtapi::IsSameObject(leader, command.GetLeader()));
+  // Clearing the leader in a model writes the texts again and restarts the cursor steps.
+  command.SetTypeRunCursor(3);
+  command.ClearBaseLeader();
+  EXPECT_EQ(command.GetTypeRunCursor(), 0);
+  EXPECT_NE(leader->GetText(vtapi::vtLeaderTextOnShelf)->GetStr().find(L"Т1"), std::wstring::npos);
+  command.DeleteParamCommand();
+  EXPECT_EQ(leaders->GetCount(), 0);
+  EXPECT_FALSE(command.GetBaseLeader3D());
+
+  // A finished export leaves no leader behind either.
+  std::vector<uint8_t> bytes = RecordOf(0, &command.GetTextSt());
+  std::wstring params = Xml();
+  int32_t version = 6;
+  ASSERT_EQ(FillDesignationParam(1, version, bytes, params), 1) << ErrorShown();
+  EXPECT_EQ(leaders->GetCount(), 0);
+
+  // Without the top part there is no symbols container.
+  host().RemoveTopPart(document_);
+  CWeldSymbols& without = Command(Xml());
+  EXPECT_FALSE(without.CreateLeader3D());
+  EXPECT_EQ(g_CSeamline->GetLibError(), 30025);
+  EXPECT_EQ(g_CSeamline->GetLibErrorFunction(), L"CWeldSymbols::ISymbols3DContainer");
+  g_CSeamline->ResetLibError();
+}
+
+// Completing a designation in a model takes off the branch that followed the cursor, except
+// for a designation loaded for editing.
+TEST_F(DesignationServicesTest, CompletingInAModelDropsTheCursorBranch) {
+  Activate(vtapi::vtDocumentPart);
+  for (const auto& [step, branches] : {std::pair{3, 1}, std::pair{5, 2}}) {
+    CWeldSymbols& command = Command(Xml());
+    ASSERT_TRUE(command.CreateLeader3D());
+    vtapi::IBranchs3DPtr branchs = command.GetBaseLeader3D()->GetBranchs3D();
+    branchs->AddBranch(10, 0, 0);
+    branchs->AddBranch(20, 5, 0);
+    command.SetTypeRunCursor(step);
+    command.AutoCreateOboznWeld();
+    EXPECT_EQ(branchs->GetCount(), branches) << step;
+    EXPECT_EQ(command.GetTypeRunCursor(), 4);
+    command.DeleteParamCommand();
+  }
+}
+
 TEST_F(DesignationServicesTest, UpdateTextsComposesFromTheXmlAlone) {
   Activate(vtapi::vtDocumentPart);
   xml_.Set("CommonParam", "SeamNumber", L"8").Set("DesignationParam", "DefaultSeamSize", L"5");

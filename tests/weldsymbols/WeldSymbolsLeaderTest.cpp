@@ -2,6 +2,9 @@
 // texts by kind, renumbering and recounting drawn designations, width factors, leader lengths,
 // the special buttons, Enter in a drawing and a model, completing a designation and the
 // preview box. The designations come from the drawing the build writes.
+#include <cmath>
+#include <utility>
+
 #include "WeldSymbolsFixture.h"
 #include "WeldGenFunction.h"
 
@@ -418,6 +421,79 @@ TEST_F(WeldSymbolsLeaderTest, EnterOnAnEditedDesignationWritesItBackAndEnds) {
   EXPECT_EQ(Command().GetTypeRunCursor(), 4);
   EXPECT_FALSE(Command().GetLeader());
   EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_TRUE(UpdateSwitchBalanced());
+}
+
+// The window pixel of a point of the drawing's active view, with the window zoomed to the
+// sheet's origin at scale 1 (4 pixels a millimetre, the window's centre at 800, 600).
+std::pair<int32_t, int32_t> PixelOf(const vtapi::IVeltraDocumentPtr& drawing, double x, double y) {
+  vtapi::IVeltraDocument2DPtr document = drawing;
+  vtapi::IViewPointConversionPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  view->ViewToSheet(x, y);
+  drawing->GetDocumentFrame()->SetZoom(0, 0, 1, false);
+  return {static_cast<int32_t>(std::lround(800 + 4 * x)), static_cast<int32_t>(std::lround(600 - 4 * y))};
+}
+
+// The cursor over the edited designation's shelf opens its dialog, elsewhere not; closed with
+// OK while Ctrl is held the dialog keeps the command and creates nothing.
+TEST_F(WeldSymbolsLeaderTest, TheShelfOfAnEditedDesignationOpensItsDialog) {
+  OpenDesignations();
+  ASSERT_TRUE(Edit(L"Стандартный шов 6"));
+  vtapi::IBranchsPtr branches = Command().GetBranchs2D();
+  double xShelf = 0, yShelf = 0;
+  Command().GetLeader()->GetShelfPoint(xShelf, yShelf);
+  const double xMiddle = (branches->GetX0() + xShelf) / 2, yMiddle = (branches->GetY0() + yShelf) / 2;
+  struct Case {
+    const char* where;
+    double x, y;
+    bool opens;
+  };
+  const Case cases[] = {{"on the shelf", xMiddle, yMiddle, true},
+                        {"just above the shelf", xMiddle, yMiddle + 2, true},
+                        {"far above the shelf", xMiddle, yMiddle + 40, false},
+                        {"beyond the shelf's end", xShelf + 40, yShelf, false}};
+  for (const Case& c : cases) {
+    const auto [px, py] = PixelOf(drawing_, c.x, c.y);
+    ASSERT_TRUE(host().MouseMove(drawing_, px, py)) << c.where;
+    EXPECT_EQ(Command().IsCreateWindowEditParam(), c.opens) << c.where;
+  }
+
+  const ParamMacroObozn before = Record(edited_);
+  host().Dialogs().Expect("QDialogStdHov");
+  host().Dialogs().Click("okButton", true);
+  Command().CreateWindowEditParam();
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(host().Dialogs().Windows().size(), 1u);
+  EXPECT_FALSE(Command().GetOpenDesignationDialog());
+  EXPECT_EQ(Command().GetTypeRunCursor(), 5) << "the command goes on editing";
+  EXPECT_TRUE(Command().GetLeader());
+  const ParamMacroObozn after = Record(edited_);
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "nothing is written yet";
+  EXPECT_TRUE(UpdateSwitchBalanced());
+}
+
+// A kind without a dialog of its own opens nothing.
+TEST_F(WeldSymbolsLeaderTest, AKindWithoutItsDialogOpensNothing) {
+  OpenDesignations();
+  ASSERT_TRUE(Edit(L"Стандартный шов 6"));
+  Command().GetTabPar()->lIndexTypeObozn = 3;
+  Command().CreateWindowEditParam();
+  EXPECT_TRUE(host().Dialogs().Windows().empty());
+  EXPECT_FALSE(Command().GetOpenDesignationDialog());
+}
+
+// Editing an ISO designation takes its graphics macro out of the designation and draws the
+// designation's phantom from it; the leader stays in the designation.
+TEST_F(WeldSymbolsLeaderTest, EditingAnIsoDesignationTakesOverItsGraphics) {
+  OpenDesignations();
+  vtapi::IDrawingContainerPtr designation = Designation(L"Шов ISO");
+  ASSERT_TRUE(designation);
+  ASSERT_EQ(designation->GetMacroObjects()->GetCount(), 1);
+  ASSERT_TRUE(Edit(L"Шов ISO"));
+  EXPECT_EQ(designation->GetMacroObjects()->GetCount(), 0);
+  vtapi::ISymbols2DContainerPtr symbols = designation;
+  EXPECT_EQ(symbols->GetLeaders()->GetCount(), 1);
+  EXPECT_TRUE(Command().GetLeader());
   EXPECT_TRUE(UpdateSwitchBalanced());
 }
 

@@ -55,6 +55,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   vtapi::IVeltraAPIObjectPtr GetEditObject() override { return editObject_; }
   vtapi::IProcess3DPtr NewProcess(vtapi::vtProcess3DTypeEnum kind) override;
   void SetModeSwitch(bool on) override;
+  bool DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects) override;
 
   // IViewsAndLayersManager
   vtapi::IViewsPtr GetViews() override;

@@ -1,6 +1,7 @@
 // Highlighting and undo steps of a 3D document. An undo step keeps the model as it was when
 // the step began and brings it back on undo.
 #include "Document.h"
+#include "Model3D.h"
 #include "ModelFile.h"
 
 namespace veltra {
@@ -23,6 +24,18 @@ void Document::UnhighlightColorSet(vtapi::vtChooseManagerTypeEnum colorSet) {
   std::erase_if(highlights_, [&](const Highlighted& item) {
     return colorSet == vtapi::vtChMAllColors || item.colorSet == colorSet;
   });
+}
+
+// Objects of this model leave it; anything else (another model's objects, null) is refused.
+bool Document::DestroyObjectList(const std::vector<vtapi::IAPIObjectPtr>& objects) {
+  bool destroyed = true;
+  for (const auto& object : objects) {
+    vtapi::IModelObjectPtr modelObject = object;
+    const bool ours = model_ && modelObject && model_->FindObjectById(modelObject->GetId()) &&
+                      vtapi::IsSameObject(model_->FindObjectById(modelObject->GetId()), modelObject);
+    destroyed = ours && modelObject->Delete() && destroyed;
+  }
+  return destroyed;
 }
 
 void Document::BeginUndoStep(bool record) {

@@ -107,7 +107,8 @@ class ChooseManager final : public HostObject<vtapi::IChooseManager>, DocumentPa
   }
 };
 
-// The document window: 400 x 300 millimetres of screen at zoom scale 1.
+// The document window: 400 x 300 millimetres of screen at zoom scale 1, 4 pixels a millimetre,
+// its centre at the zoom point.
 class DocumentFrame final : public HostObject<vtapi::IDocumentFrame> {
  public:
   DocumentFrame(FrameZoom& zoom, vtapi::IAPIObjectPtr hold) : zoom_(zoom), hold_(std::move(hold)) {}
@@ -126,6 +127,12 @@ class DocumentFrame final : public HostObject<vtapi::IDocumentFrame> {
     zoom_.y = y;
     if (scale > 0) zoom_.scale = scale;
     zoom_.zoomedToRect = false;
+  }
+  void WindowToDocument(int32_t x, int32_t y, double& docX, double& docY) override {
+    constexpr double kPixelsPerMillimetre = 4, kCentreX = 800, kCentreY = 600;
+    const double perUnit = kPixelsPerMillimetre * zoom_.scale;
+    docX = zoom_.x + (x - kCentreX) / perUnit;
+    docY = zoom_.y - (y - kCentreY) / perUnit;
   }
   void ZoomRect(double x1, double y1, double x2, double y2) override {
     constexpr double kWidth = 400, kHeight = 300;
@@ -573,6 +580,21 @@ vtapi::IAPIObjectPtr Drawing::DestroyObjects(const std::vector<vtapi::IAPIObject
   return nullptr;
 }
 
+std::vector<vtapi::IDrawingObjectPtr> Drawing::TakeOutOfMacro(const std::vector<vtapi::IDrawingObjectPtr>& objects) {
+  std::vector<vtapi::IDrawingObjectPtr> taken;
+  for (const auto& object : objects) {
+    Node* node = NodeOf(object);
+    Node* macro = node && node->Owner() == this ? node->Parent() : nullptr;
+    Node* view = macro && macro->Is("macro") ? node->ViewOf() : nullptr;
+    if (!view) continue;
+    const vtapi::IAPIObjectPtr keep(node->Identity());
+    macro->Remove(node);
+    view->Append(NodeRef{keep, node});
+    taken.push_back(object);
+  }
+  return taken;
+}
+
 bool Drawing::GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1,
                               double& x2, double& y2) {
   Rect box;
@@ -610,6 +632,12 @@ namespace {
 class Math2D final : public HostObject<vtapi::IMath2D> {
  public:
   double DistancePntPnt(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
+  double DistancePntLineSeg(double x, double y, double x1, double y1, double x2, double y2) override {
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+  }
   double Angle(double x1, double y1, double x2, double y2) override {
     if (x1 == x2 && y1 == y2) return 0;
     const double degrees = std::atan2(y2 - y1, x2 - x1) * 180 / std::numbers::pi;

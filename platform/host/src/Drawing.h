@@ -73,6 +73,7 @@ class Drawing final : public vtapi::IDocument2DOperations {
     int32_t mode = 0, option = 0;
   };
   const std::vector<DestroyCall>& DestroyCalls() const { return destroyCalls_; }
+  std::vector<vtapi::IDrawingObjectPtr> TakeOutOfMacro(const std::vector<vtapi::IDrawingObjectPtr>& objects) override;
   bool GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1, double& x2,
                        double& y2) override;
   void ConvertPoint(double& x, double& y) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ModelBody.h"
+#include "ModelLeader3D.h"
 #include "ModelPart.h"
 #include "ModelPhantom.h"
 #include "ModelUserObject.h"
@@ -103,6 +104,8 @@ vtapi::IModelObject* Model3D::AddFolder(ModelPart* part, const std::wstring& nam
   folder->SetName(name);
   return folder;
 }
+
+ModelLeader3D* Model3D::AddLeader3D(ModelPart* part) { return Make<ModelLeader3D>(0, part); }
 
 std::vector<vtapi::IModelObjectPtr> Model3D::ObjectsInPart(const ModelPart* part,
                                                            vtapi::VeltraAPIObjectTypeEnum type) const {

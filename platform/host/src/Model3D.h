@@ -13,6 +13,7 @@ namespace veltra {
 class ModelBody;
 class ModelPart;
 class ModelUserObject;
+class ModelLeader3D;
 class ModelTopology;
 
 class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessellationManager> {
@@ -60,6 +61,7 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
                                 const MbCartPoint3D& to, vtapi::ObjectId id = 0);
   ModelUserObject* AddUserObject(ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type, vtapi::ObjectId id = 0);
   vtapi::IModelObject* AddFolder(ModelPart* part, const std::wstring& name, vtapi::ObjectId id = 0);
+  ModelLeader3D* AddLeader3D(ModelPart* part);
   void Remove(vtapi::ObjectId id);
   // Marks a change: in batch mode the model is rebuilt when the batch ends.
   void Changed();

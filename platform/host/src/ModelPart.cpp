@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ModelBody.h"
+#include "ModelLeader3D.h"
 #include "vtapi/VtFeature.h"
 
 namespace veltra {
@@ -19,7 +20,30 @@ bool OwnedByExcludedFeature(const vtapi::IModelObjectPtr& object) {
   return owner && owner->IsExcluded();
 }
 
+// The 3D leaders of a part, in the order they were made; Add makes one of type vt3d_leader3D.
+class PartLeaders3D final : public HostObject<vtapi::ILeaders3D> {
+ public:
+  explicit PartLeaders3D(ModelPart& part) : part_(part), hold_(static_cast<vtapi::IModelObject*>(&part)) {}
+  int32_t GetCount() override { return static_cast<int32_t>(Items().size()); }
+  vtapi::IBaseLeader3DPtr GetItem(int32_t index) override {
+    const std::vector<vtapi::IModelObjectPtr> items = Items();
+    if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
+    return vtapi::IBaseLeader3DPtr(vtapi::IAPIObjectPtr(items[static_cast<size_t>(index)]));
+  }
+  vtapi::IBaseLeader3DPtr Add(int32_t kind) override {
+    if (kind != vtapi::vt3d_leader3D) return nullptr;
+    return vtapi::IBaseLeader3DPtr(static_cast<vtapi::IBaseLeader3D*>(part_.Model().AddLeader3D(&part_)));
+  }
+
+ private:
+  std::vector<vtapi::IModelObjectPtr> Items() const { return part_.Model().ObjectsInPart(&part_, vtapi::vt3d_leader3D); }
+  ModelPart& part_;
+  vtapi::IModelObjectPtr hold_;
+};
+
 }  // namespace
+
+vtapi::ILeaders3DPtr ModelPart::GetLeaders3D() { return MakeHostObject<vtapi::ILeaders3D, PartLeaders3D>(*this); }
 
 // What an excluded feature owns does not count in the model, so the part does not list it.
 vtapi::IModelObjectCollectionPtr ModelPart::GetObjects(vtapi::VeltraAPIObjectTypeEnum type) {

@@ -6,7 +6,7 @@
 
 namespace veltra {
 
-class ModelPart final : public PlainModelObject<vtapi::IPart, vtapi::IPart3D> {
+class ModelPart final : public PlainModelObject<vtapi::IPart, vtapi::IPart3D, vtapi::ISymbols3DContainer> {
  public:
   ModelPart(Model3D& model, vtapi::ObjectId id, ModelPart* parent, bool assembly, const MbPlacement3D& placement);
 
@@ -24,6 +24,9 @@ class ModelPart final : public PlainModelObject<vtapi::IPart, vtapi::IPart3D> {
   std::vector<vtapi::ModelVariable> GetVariables() override { return variables_; }
   void SetVariable(const vtapi::ModelVariable& variable) override;
   vtapi::IModelObjectCollectionPtr GetFeatureTree() override;
+
+  // ISymbols3DContainer: the part's 3D leaders
+  vtapi::ILeaders3DPtr GetLeaders3D() override;
 
   ModelPart* Parent() const { return parent_; }
   double Density() const { return density_; }

@@ -361,6 +361,9 @@ class IVeltraDocument3D : public IAPIObject {
   virtual IProcess3DPtr NewProcess(vtProcess3DTypeEnum kind) = 0;
   // The model's mode switch, off while a library's process runs in it.
   virtual void SetModeSwitch(bool on) = 0;
+  // The destroy operation on a list of model objects: each leaves the model with what it owns.
+  // False when an object of the list could not be destroyed.
+  virtual bool DestroyObjectList(const std::vector<IAPIObjectPtr>& objects) = 0;
 };
 VTAPI_SMART_PTR(IVeltraDocument3D);
 

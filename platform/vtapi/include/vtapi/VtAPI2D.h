@@ -617,6 +617,9 @@ class IDocumentFrame : public IAPIObject {
   virtual void SetZoom(double x, double y, double scale, bool redraw) = 0;
   // Shows the rectangle (sheet coordinates) whole.
   virtual void ZoomRect(double x1, double y1, double x2, double y2) = 0;
+  // A point of the window (pixels from its top left corner, y downwards) in the sheet's
+  // coordinates.
+  virtual void WindowToDocument(int32_t x, int32_t y, double& docX, double& docY) = 0;
 };
 VTAPI_SMART_PTR(IDocumentFrame);
 
@@ -643,6 +646,8 @@ class IMath2D : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(474);
   virtual double DistancePntPnt(double x1, double y1, double x2, double y2) = 0;
+  // Distance from the point to the line segment from (x1, y1) to (x2, y2).
+  virtual double DistancePntLineSeg(double x, double y, double x1, double y1, double x2, double y2) = 0;
   // Direction angle from point 1 to point 2 in degrees, 0 to 360.
   virtual double Angle(double x1, double y1, double x2, double y2) = 0;
   // Area and centre of the closed contour the group's curves make; false when they make none.
@@ -693,6 +698,10 @@ class IDocument2DOperations : public IAPIObject {
   virtual std::vector<IDrawingObjectPtr> FindObjectsInRegion(double x1, double y1, double x2, double y2,
                                                              vtRegionTypeEnum region) = 0;
   virtual bool DeleteObjects(const std::vector<IDrawingObjectPtr>& objects) = 0;
+  // The objects leave the macro objects that hold them and stand in their views where they
+  // were; the objects as they now stand (one not inside a macro, or of another document, is
+  // left out).
+  virtual std::vector<IDrawingObjectPtr> TakeOutOfMacro(const std::vector<IDrawingObjectPtr>& objects) = 0;
   // The destroy operation on a list of objects of any kind: drawing objects leave the document;
   // a view made from a model (an associative view) keeps all its objects and stops following
   // its model. False when an object of the list could not be destroyed.
@@ -752,6 +761,49 @@ class IWeldingParam : public IAPIObject {
   virtual bool SetParamData(const std::vector<uint8_t>& data) = 0;
 };
 VTAPI_SMART_PTR(IWeldingParam);
+
+// ---------------------------------------------------------------- 3D leaders
+
+// The branches of a 3D leader: its origin (where the shelf starts) and one straight branch to
+// a point of the model per branch, in the top part's coordinates.
+class IBranchs3D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(356);
+  virtual void GetOrigin(double& x, double& y, double& z) = 0;
+  virtual void SetOrigin(double x, double y, double z) = 0;
+  virtual int32_t GetCount() = 0;
+  // A new branch from the origin to the point; its index.
+  virtual int32_t AddBranch(double x, double y, double z) = 0;
+  virtual bool GetBranchPoint(int32_t branch, double& x, double& y, double& z) = 0;
+  virtual bool DeleteBranch(int32_t branch) = 0;
+  virtual vtArrowTypeEnum GetBranchEnd(int32_t branch) = 0;
+  virtual bool SetBranchEnd(int32_t branch, vtArrowTypeEnum end) = 0;
+};
+VTAPI_SMART_PTR(IBranchs3D);
+
+// A leader of a model's symbols (object type vt3d_leader3D); it offers ILeader for its shelf,
+// signs and five texts, and IModelObject.
+class IBaseLeader3D : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(357);
+  virtual IBranchs3DPtr GetBranchs3D() = 0;
+  virtual vtArrowTypeEnum GetArrowType() = 0;
+  virtual void SetArrowType(vtArrowTypeEnum arrow) = 0;
+  // Applies the changed branches and texts; false once the leader left its model.
+  virtual bool Update() = 0;
+};
+VTAPI_SMART_PTR(IBaseLeader3D);
+
+using ILeaders3D = ICollectionOf<IBaseLeader3D, 358>;
+VTAPI_SMART_PTR(ILeaders3D);
+
+// The symbols of a part (offered by the parts of a model); Add takes vt3d_leader3D.
+class ISymbols3DContainer : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(359);
+  virtual ILeaders3DPtr GetLeaders3D() = 0;
+};
+VTAPI_SMART_PTR(ISymbols3DContainer);
 
 class IUserObject3D : public IAPIObject {
  public:
