@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "BareVisit.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CBaseProcess.h"
@@ -89,18 +90,7 @@ BenchDrawing& Drawing() {
 // The same macro objects visited as the walker fetches them, without reading a record.
 void BM_BareVisit(benchmark::State& state) {
   vtapi::IViewsPtr& views = Drawing().Views();
-  for (auto _ : state) {
-    long visited = 0;
-    for (int32_t v = 0; v < views->GetCount(); ++v) {
-      vtapi::IDrawingContainerPtr container = views->GetItem(v);
-      vtapi::IMacroObjectsPtr macros = container->GetMacroObjects();
-      for (int32_t i = 0; i < macros->GetCount(); ++i) {
-        const vtapi::IVeltraAPIObjectPtr object = vtapi::IAPIObjectPtr(macros->GetItem(i));
-        visited += object ? 1 : 0;
-      }
-    }
-    benchmark::DoNotOptimize(visited);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(VisitMacroObjects(views));
   state.SetItemsProcessed(state.iterations() * (kDesignations + 1));
 }
 BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);

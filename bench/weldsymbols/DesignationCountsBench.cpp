@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BareVisit.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CWeldSymbols.h"
@@ -89,15 +90,7 @@ CDataMacro Reference() {
 
 void BM_BareVisit(benchmark::State& state) {
   vtapi::IViewsPtr& views = Drawing().Views();
-  for (auto _ : state) {
-    long visited = 0;
-    for (int32_t v = 0; v < views->GetCount(); ++v) {
-      vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views->GetItem(v))->GetMacroObjects();
-      for (int32_t i = 0; i < macros->GetCount(); ++i)
-        visited += vtapi::IVeltraAPIObjectPtr(vtapi::IAPIObjectPtr(macros->GetItem(i))) ? 1 : 0;
-    }
-    benchmark::DoNotOptimize(visited);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(VisitMacroObjects(views));
   state.SetItemsProcessed(state.iterations() * kDesignations);
 }
 BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);

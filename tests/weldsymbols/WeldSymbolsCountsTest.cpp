@@ -18,12 +18,7 @@ class WeldSymbolsCountsTest : public WeldSymbolsTest {
   }
   // A designation of the drawing: kinds 0 and 1 without standard are identical to each other.
   vtapi::IMacroObjectPtr Add(int32_t kind, int number, int count) {
-    ParamMacroObozn record = DesignationRecord(kind);
-    if (kind == 0) record.unOb.stParGost.iNumHov = number;
-    if (kind == 1) record.unOb.stParNoGost.iNumHov = number;
-    if (kind == 2) record.unOb.stParOdHov.iNumHov = number;
-    record.iCountHov = count;
-    return AddDesignation(drawing_, record);
+    return AddNumberedDesignation(drawing_, kind, number, count);
   }
   static CDataMacro Reference(int number) {
     CDataMacro reference;

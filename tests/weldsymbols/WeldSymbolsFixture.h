@@ -121,6 +121,16 @@ class WeldSymbolsTest : public HostTest {
     vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
     return macro;
   }
+  // A designation of the kind with its seam number and count of identical seams.
+  static vtapi::IMacroObjectPtr AddNumberedDesignation(const vtapi::IVeltraDocumentPtr& drawing, int32_t kind,
+                                                       int number, int count) {
+    ParamMacroObozn record = DesignationRecord(kind);
+    if (kind == 0) record.unOb.stParGost.iNumHov = number;
+    if (kind == 1) record.unOb.stParNoGost.iNumHov = number;
+    if (kind == 2) record.unOb.stParOdHov.iNumHov = number;
+    record.iCountHov = count;
+    return AddDesignation(drawing, record);
+  }
   static vtapi::ILeaderPtr LeaderOf(const vtapi::IMacroObjectPtr& macro) {
     vtapi::IMacroObjectPtr held = macro;
     return CSeamline::GetFirstObjFromMacro(held, vtapi::vtDrLeader);

@@ -47,12 +47,7 @@ class WeldSymbolsHandlersTest : public WeldSymbolsTest {
   }
   // A designation of the kind with its number and count in the drawing.
   vtapi::IMacroObjectPtr AddNumbered(int32_t kind, int number, int count) {
-    ParamMacroObozn record = DesignationRecord(kind);
-    if (kind == 0) record.unOb.stParGost.iNumHov = number;
-    if (kind == 1) record.unOb.stParNoGost.iNumHov = number;
-    if (kind == 2) record.unOb.stParOdHov.iNumHov = number;
-    record.iCountHov = count;
-    return AddDesignation(drawing_, record);
+    return AddNumberedDesignation(drawing_, kind, number, count);
   }
   // A leader of the drawing as the command's phantom, its shelf pointing that way.
   static void GiveLeader(CWeldSymbols& c, const vtapi::IMacroObjectPtr& macro, vtapi::vtShelfDirectionEnum shelf) {
