@@ -103,8 +103,10 @@ void CWeldSymbols::OnControlCommand(const vtapi::IPropertyControlPtr& control, i
       case 30161:
         ClearBaseLeader();
         SetCountAndField(0);
+        ChoiceOboznFromLib();
         UpdateWndViewObozn();
         break;
+      case 30230: EditTTWindow(false); break;
       case 30162: CSeamline::OpenHelpLib(10701); break;
       case 31434:
         stTabPar_.bOboznDoc = ctrlWeldLast_.IsWeldDocButtonChecked(stTabPar_.bOboznDoc);
@@ -336,7 +338,10 @@ void CWeldSymbols::ClickDesignationDialog() {
       SetTextOboznahenie(false, true);
       iDrawOdinOb_ = -1;
       SetSeamSizeAndUpdatePropCtrl(kind);
-      if (kind == 0) ctrlMassLength_.SetSectionStandartWeld();
+      if (kind == 0) {
+        ctrlMassLength_.SetSectionStandartWeld();
+        SetEditDensityAndMassPerMeter(true);
+      }
       RecomputeLengthAndMass();
       break;
     case 2: {
@@ -382,9 +387,7 @@ void CWeldSymbols::OnChangeControlValue(const vtapi::IPropertyControlPtr& contro
     case kNumberField: ChangeNumber(); break;
     case kLeaderLineCheck:
       stTabPar_.bCreateLineVin = ctrlInsert_.IsLinCheck(stTabPar_.bCreateLineVin);
-      ctrlIntelMode_.SetParamWeldSymbolsIntellect(false);
-      delete pCIntellect_;
-      pCIntellect_ = nullptr;
+      CreateDeleteIntellect(false, false);
       break;
     case kSizeGrid: ctrlRazm3D_.ChangeControlValue(stDataPhysical_); break;
     case kMassMethodSwitch:
@@ -401,6 +404,7 @@ void CWeldSymbols::OnChangeControlValue(const vtapi::IPropertyControlPtr& contro
     case kIntellectSwitch: {
       const bool on = ctrlIntelMode_.IsCheckBox(kIntellectSwitch, stTabPar_.bRunIntellect);
       ctrlIntelMode_.SetParamWeldSymbolsIntellect(on);
+      CreateDeleteIntellect(on, false);
       UpdateContrlTypeWeld();
       ctrlWeldLast_.UpdateDataParamCreateWeld();
       SetTextOboznahenie(true, true);
@@ -416,7 +420,9 @@ void CWeldSymbols::OnChangeControlValue(const vtapi::IPropertyControlPtr& contro
       break;
     default: return;
   }
-  if (iTypeRunCursor_ == kStepEdit && Is2DDrawing()) UpdateObozn(true);
+  if (iTypeRunCursor_ != kStepEdit || !Is2DDrawing()) return;
+  if (bUpdateShelfAutoP_ && branchs2D_) SetNapravleniePolkaAutoPlus(branchs2D_->GetX0(), branchs2D_->GetY0());
+  UpdateObozn(true);
 }
 
 void CWeldSymbols::ChangeNumber() {
@@ -458,5 +464,6 @@ void CWeldSymbols::OnSelectItem(const vtapi::IPropertyControlPtr& control, int32
   } else {
     UpdateContrlTypeWeld();
   }
+  SetEditDensityAndMassPerMeter(false);
   RecomputeLengthAndMass();
 }

@@ -372,5 +372,19 @@ TEST_F(WeldSymbolsHandlersTest, TheContextPanelHoldsTheKindsControlsInOrder) {
       << *found;
 }
 
+// The mode's switch on the panel starts the intelligent mode and ends it.
+TEST_F(WeldSymbolsHandlersTest, TheIntelligentModeSwitchStartsAndEndsTheMode) {
+  SetBits(&ParamLibCommand::lParCom1, static_cast<int32_t>(0x80000000u), true);
+  bool started = false, ended = true;
+  Enter(31049, L"1");
+  At([&](CWeldSymbols& w) { started = w.GetIntellect() != nullptr; });
+  Enter(31049, L"0");
+  At([&](CWeldSymbols& w) { ended = w.GetIntellect() == nullptr; });
+  RunToEnd();
+  EXPECT_TRUE(started) << PanelLines();
+  EXPECT_TRUE(ended);
+}
+
 }  // namespace
 }  // namespace seamline::test
+
