@@ -475,6 +475,7 @@ class CWeldSymbols : public CBaseProcess {
   void RunHostCommandsAfter();
   // -- panel handlers
   void ClickSide(bool bUp);
+  void SetLeadersArrow(bool bDown);
   void ClickArrow(bool bDown);
   void SetShelfDirectionIndex(int32_t index);
   void ClickKind(int32_t buttonId);

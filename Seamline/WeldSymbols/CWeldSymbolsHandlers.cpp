@@ -200,9 +200,16 @@ void CWeldSymbols::OnControlCommand(const vtapi::IPropertyControlPtr& control, i
   UpdateContrlTypeWeld();
 }
 
+// The half arrow of the drawing's and of the model's leader.
+void CWeldSymbols::SetLeadersArrow(bool bDown) {
+  const vtapi::vtArrowTypeEnum arrow = bDown ? vtapi::vtDownHalfArrow : vtapi::vtUpHalfArrow;
+  if (baseLeader2D_) baseLeader2D_->SetArrowType(arrow);
+  if (baseLeader3D_) baseLeader3D_->SetArrowType(arrow);
+}
+
 void CWeldSymbols::ClickArrow(bool bDown) {
   stTabPar_.bStrelka = bDown;
-  if (baseLeader2D_) baseLeader2D_->SetArrowType(bDown ? vtapi::vtDownHalfArrow : vtapi::vtUpHalfArrow);
+  SetLeadersArrow(bDown);
   RedrawWhenEditing();
   UpdateWndViewObozn();
 }
@@ -212,7 +219,7 @@ void CWeldSymbols::ClickSide(bool bUp) {
   stTabPar_.bOboznUpDown = bUp;
   if (!g_CSeamline->IsParCom(kSideKeepsArrowBit)) {
     stTabPar_.bStrelka = bUp;
-    if (baseLeader2D_) baseLeader2D_->SetArrowType(bUp ? vtapi::vtDownHalfArrow : vtapi::vtUpHalfArrow);
+    SetLeadersArrow(bUp);
   }
   SetTextOboznahenie(true, true);
   RedrawWhenEditing();

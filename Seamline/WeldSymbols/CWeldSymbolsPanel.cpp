@@ -80,6 +80,10 @@ bool CWeldSymbols::CreatePhantom() {
 bool CWeldSymbols::InitProcessDopParamCreateTab() {
   if (!g_CSeamline || g_CSeamline->GetCommandId() != 200) return true;
   if (Is2DActive() && !CreatePhantom()) return false;
+  if (g_CSeamline->Is3Doc()) {  // the model's designation is a 3D leader carrying its texts
+    if (!CreateLeader3D()) return false;
+    SetTextOboznahenie(true, true);
+  }
   if (m_process) m_process->SetPrompt(LoadStr(PromptId()));
   if (!CreateTabWeld()) return Fail(kErrorLibraryStep, L"CWeldSymbols::CreateTabWeld");
   if (Is2DActive() && !IsEdited() && (g_CSeamline->IsParCom2(kIntellectAtStartBit) || stTabPar_.bRunIntellect))

@@ -372,6 +372,23 @@ TEST_F(WeldSymbolsHandlersTest, TheContextPanelHoldsTheKindsControlsInOrder) {
       << *found;
 }
 
+// The side buttons turn the half arrow of the model's leader as of a drawing's.
+TEST_F(WeldSymbolsHandlersTest, TheSideButtonsTurnTheModelLeadersArrow) {
+  SetBits(&ParamLibCommand::lParCom, 1 << 4, false);
+  host().CreateDocument(vtapi::vtDocumentPart);
+  std::vector<vtapi::vtArrowTypeEnum> arrows;
+  const auto read = [&](CWeldSymbols& w) {
+    arrows.push_back(w.GetBaseLeader3D() ? w.GetBaseLeader3D()->GetArrowType() : vtapi::vtArrowTypeEnum{});
+  };
+  Press(30195, 30198);
+  At(read);
+  Press(30195, 30196);
+  At(read);
+  RunToEnd();
+  EXPECT_EQ(arrows, (std::vector<vtapi::vtArrowTypeEnum>{vtapi::vtDownHalfArrow, vtapi::vtUpHalfArrow}))
+      << PanelLines();
+}
+
 // The mode's switch on the panel starts the intelligent mode and ends it.
 TEST_F(WeldSymbolsHandlersTest, TheIntelligentModeSwitchStartsAndEndsTheMode) {
   SetBits(&ParamLibCommand::lParCom1, static_cast<int32_t>(0x80000000u), true);
