@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "BareVisit.h"
+#include "BenchDesignations.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CBaseProcess.h"
@@ -34,16 +35,12 @@ class TextUpdateProcess : public CBaseProcess {
 };
 
 std::vector<uint8_t> Record(int32_t kind, int number) {
-  ParamMacroObozn record;
-  std::memset(&record, 0, sizeof(record));
-  record.lTypeObozn = kind;
-  record.ulVersionAndSizeDate = 0x06001B80u;
+  ParamMacroObozn record = BlankDesignation(kind);
   wcscpy_sSL(record.unOb.stParGost.wsStandart, 32, L"ГОСТ 5264-80");
   wcscpy_sSL(record.unOb.stParGost.wsParam, 10, L"5");
   if (kind == 0) record.unOb.stParGost.iNumHov = number;
   if (kind == 2) record.unOb.stParOdHov.iNumHov = number;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-  return {bytes, bytes + sizeof(record)};
+  return RecordBytes(record);
 }
 
 class BenchDrawing {
@@ -69,11 +66,7 @@ class BenchDrawing {
 
  private:
   static vtapi::IMacroObjectPtr Add(vtapi::IMacroObjectsPtr& macros, int32_t kind, int number) {
-    vtapi::IMacroObjectPtr macro = macros->Add(0);
-    vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-    vtapi::IUserParametersPtr(macro)->SetUserData(Record(kind, number));
-    return macro;
+    return AddDesignationMacro(macros, Record(kind, number));
   }
 
   BenchHost host_;

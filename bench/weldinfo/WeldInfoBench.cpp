@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 
+#include "BenchDesignations.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
@@ -26,11 +27,8 @@ constexpr int kPerRow = 100;
 constexpr double kStep = 40;
 
 std::vector<uint8_t> Record(int32_t kind, int number) {
-  ParamMacroObozn record;
-  std::memset(&record, 0, sizeof(record));
-  record.lTypeObozn = kind;
+  ParamMacroObozn record = BlankDesignation(kind);
   record.lParamAll = static_cast<int32_t>(kParamAllMadeIn3D);
-  record.ulVersionAndSizeDate = 0x06001B80u;
   record.iMassMethod = mcm_ByDensityAndCrossSectionalArea;
   record.dSeamDensity = 0.0078;
   record.dSection = 10;
@@ -41,8 +39,7 @@ std::vector<uint8_t> Record(int32_t kind, int number) {
     wcscpy_sSL(record.unOb.stParGost.wsHag, 8, L"100");
   }
   if (kind == 2) record.unOb.stParOdHov.iNumHov = number;
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-  return {bytes, bytes + sizeof(record)};
+  return RecordBytes(record);
 }
 
 class BenchDrawing {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BareVisit.h"
+#include "BenchDesignations.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CWeldSymbols.h"
@@ -23,10 +24,7 @@ constexpr int32_t kLeaderChecks = (1 << 11) | (1 << 12) | (1 << 13) | (1 << 14);
 // Standard designations numbered 1 ... n, each its own text; every tenth designation is an
 // identical seam of the number before it, whose designation counts both.
 std::vector<uint8_t> Record(int32_t kind, int number) {
-  ParamMacroObozn record;
-  std::memset(&record, 0, sizeof(record));
-  record.lTypeObozn = kind;
-  record.ulVersionAndSizeDate = 0x06001B80u;
+  ParamMacroObozn record = BlankDesignation(kind);
   record.iCountHov = 1;
   record.lSostavTextTabl = 255;
   if (kind == 0) {
@@ -38,8 +36,7 @@ std::vector<uint8_t> Record(int32_t kind, int number) {
   } else {
     record.unOb.stParOdHov.iNumHov = number;
   }
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-  return {bytes, bytes + sizeof(record)};
+  return RecordBytes(record);
 }
 
 class BenchDrawing {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BareVisit.h"
+#include "BenchDesignations.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CWeldSymbols.h"
@@ -22,10 +23,7 @@ constexpr int kDesignations = 10000;
 
 // Standard designations numbered 1 ... n; every tenth is an identical seam of the number before.
 std::vector<uint8_t> Record(int32_t kind, int number) {
-  ParamMacroObozn record;
-  std::memset(&record, 0, sizeof(record));
-  record.lTypeObozn = kind;
-  record.ulVersionAndSizeDate = 0x06001B80u;
+  ParamMacroObozn record = BlankDesignation(kind);
   record.iCountHov = 1;
   record.iMassMethod = 2;
   record.dMassPerMeterOfSeam = 0.15;
@@ -38,8 +36,7 @@ std::vector<uint8_t> Record(int32_t kind, int number) {
   } else {
     record.unOb.stParOdHov.iNumHov = number;
   }
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-  return {bytes, bytes + sizeof(record)};
+  return RecordBytes(record);
 }
 
 class BenchDrawing {
@@ -52,10 +49,8 @@ class BenchDrawing {
     views_ = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views_->GetActiveView())->GetMacroObjects();
     for (int i = 1; i <= kDesignations; ++i) {
-      vtapi::IMacroObjectPtr macro = macros->Add(0);
-      vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-      vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-      vtapi::IUserParametersPtr(macro)->SetUserData(Record(i % 10 == 0 ? 2 : 0, i % 10 == 0 ? i - 1 : i));
+      vtapi::IMacroObjectPtr macro =
+          AddDesignationMacro(macros, Record(i % 10 == 0 ? 2 : 0, i % 10 == 0 ? i - 1 : i));
       objects_.emplace_back(vtapi::IAPIObjectPtr(macro));
     }
     host_.App().SetCommandId(200);

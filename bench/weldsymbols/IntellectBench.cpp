@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BareVisit.h"
+#include "BenchDesignations.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "CIntellectWeldSymbols.h"
@@ -27,12 +28,9 @@ constexpr int32_t kNoWaitMessage = 1 << 6; // lParCom2
 
 // Designation i: kind i % 4, identity text and number i % 2,000 + 1 (kind 3 without number).
 std::vector<uint8_t> Record(int i) {
-  ParamMacroObozn record;
-  std::memset(&record, 0, sizeof(record));
   const int32_t kind = i % 4;
   const int number = i % kTexts + 1;
-  record.lTypeObozn = kind;
-  record.ulVersionAndSizeDate = 0x06001B80u;
+  ParamMacroObozn record = BlankDesignation(kind);
   record.iCountHov = 1;
   const std::wstring text = L"ГОСТ " + std::to_wstring(number);
   if (kind == 0) {
@@ -44,8 +42,7 @@ std::vector<uint8_t> Record(int i) {
   } else if (kind == 2) {
     record.unOb.stParOdHov.iNumHov = number;
   }
-  const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-  return {bytes, bytes + sizeof(record)};
+  return RecordBytes(record);
 }
 
 class BenchDrawing {
@@ -60,12 +57,7 @@ class BenchDrawing {
     settings.lSostavControlOboznHov = 0;
     views_ = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views_->GetActiveView())->GetMacroObjects();
-    for (int i = 0; i < kDesignations; ++i) {
-      vtapi::IMacroObjectPtr macro = macros->Add(0);
-      vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-      vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-      vtapi::IUserParametersPtr(macro)->SetUserData(Record(i));
-    }
+    for (int i = 0; i < kDesignations; ++i) AddDesignationMacro(macros, Record(i));
     host_.App().SetCommandId(200);
   }
   BenchDrawing(const BenchDrawing&) = delete;
