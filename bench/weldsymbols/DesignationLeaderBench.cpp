@@ -112,7 +112,8 @@ vtapi::IVeltraDocumentPtr DrawingOfDesignations(int count) {
 }
 
 // One designation, last click to stored macro with its properties, in an empty drawing and in
-// one of 10,000 designations (the mean of 20 creations).
+// one of 10,000 designations: the first of a command run, which also reads the document's
+// designation list the command keeps from its first use, and the mean of the 20 after it.
 void BM_CreateOneDesignation(benchmark::State& state) {
   Bench();
   const int count = static_cast<int>(state.range(0));
@@ -121,15 +122,16 @@ void BM_CreateOneDesignation(benchmark::State& state) {
     vtapi::IVeltraDocumentPtr drawing = DrawingOfDesignations(count);
     std::unique_ptr<CWeldSymbols> command = StartCommand();
     command->GetTextSt().m_sTip = L"Т1";
-    double total = 0;
-    for (int i = 0; i < 20; ++i) {
+    double first = 0, next = 0;
+    for (int i = 0; i <= 20; ++i) {
       PlaceLeader(*command, i * 10.0);
       command->SetTypeRunCursor(3);
       const auto start = std::chrono::steady_clock::now();
       command->AutoCreateOboznWeld();
-      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      (i == 0 ? first : next) += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["creation_ms"] = total / 20 * 1000;
+    state.counters["first_ms"] = first * 1000;
+    state.counters["creation_ms"] = next / 20 * 1000;
     command.reset();
     Bench().Host().CloseDocument(drawing);
     state.ResumeTiming();

@@ -278,5 +278,34 @@ TEST_F(DocumentFileTest, GroupOperationLocalSystemsMoveMirrorAndRegions) {
   EXPECT_EQ(math->Angle(0, 0, -1, 0), 180);
 }
 
+// A group keeps its members by reference: it finds them wherever they are moved in the drawing,
+// its copies are objects of their own, and a deleted member leaves it.
+TEST_F(DocumentFileTest, AGroupFindsItsMembersByReferenceWhereverTheyAre) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  vtapi::IDrawingContainerPtr view = CurrentView();
+  vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
+  vtapi::IDrawingObjectPtr inView = view->GetLineSegments()->Add(0);
+  vtapi::IDrawingObjectPtr inMacro = vtapi::IDrawingContainerPtr(macro)->GetCircles()->Add(0);
+  vtapi::IDrawingGroupPtr group = Operations()->GetDrawingGroups()->Add(L"", true);
+  group->AddObjects({inView, inMacro});
+  ASSERT_EQ(group->GetCount(), 2);
+  EXPECT_TRUE(vtapi::IsSameObject(group->GetItem(1), inMacro)) << "inside a macro";
+
+  ASSERT_EQ(Operations()->TakeOutOfMacro({inMacro}).size(), 1u);
+  ASSERT_EQ(group->GetCount(), 2);
+  EXPECT_TRUE(vtapi::IsSameObject(group->GetItem(1), inMacro)) << "taken out into the view";
+
+  const auto copies = Operations()->CopyObjects({inView}, nullptr);
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(group->GetCount(), 2);
+  EXPECT_TRUE(vtapi::IsSameObject(group->GetItem(0), inView)) << "the copy is not the member";
+
+  EXPECT_TRUE(Operations()->DeleteObjects({inView}));
+  ASSERT_EQ(group->GetCount(), 1);
+  EXPECT_TRUE(vtapi::IsSameObject(group->GetItem(0), inMacro));
+  EXPECT_TRUE(vtapi::IDrawingObjectPtr(macro)->Delete());
+  EXPECT_EQ(group->GetCount(), 1) << "the member no longer lies in the macro";
+}
+
 }  // namespace
 }  // namespace seamline::test

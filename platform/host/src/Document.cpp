@@ -111,8 +111,7 @@ vtapi::IDocumentFramePtr Document::GetDocumentFrame() {
 }
 
 int32_t Document::GetMacroObjectCount() {
-  Node* view = drawing_ ? drawing_->CurrentView() : nullptr;
-  return view ? static_cast<int32_t>(view->ChildrenOf("macro").size()) : 0;
+  return drawing_ ? static_cast<int32_t>(drawing_->CurrentMacros().size()) : 0;
 }
 
 bool Document::Is2D() const { return type_ == vtapi::vtDocumentDrawing || type_ == vtapi::vtDocumentFragment; }
@@ -175,9 +174,10 @@ vtapi::IMacroObjectPtr Document::AddMacroObject() {
 }
 
 vtapi::IMacroObjectPtr Document::GetMacroObject(int32_t index) {
-  vtapi::IDrawingContainerPtr view = GetViews() ? GetViews()->GetActiveView() : nullptr;
-  vtapi::IMacroObjectsPtr macros = view ? view->GetMacroObjects() : nullptr;
-  return macros ? macros->GetItem(index) : nullptr;
+  if (!drawing_ || index < 0) return nullptr;
+  const std::vector<Node*>& macros = drawing_->CurrentMacros();
+  return static_cast<size_t>(index) < macros.size() ? vtapi::IMacroObjectPtr(ObjectOf(macros[static_cast<size_t>(index)]))
+                                                    : nullptr;
 }
 
 vtapi::IVeltraAPIObjectPtr Document::GetItem(int32_t index) {

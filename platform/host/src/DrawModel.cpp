@@ -318,7 +318,10 @@ void Node::SetInt(std::string_view key, int64_t value) {
   if (index < 0) return;
   FieldValue& field = values_[static_cast<size_t>(index)];
   if (field == FieldValue(value)) return;
+  Drawing* indexing = key == "ref" && parent_ ? parent_->IndexingOwner() : nullptr;
+  if (indexing) indexing->Unindex(*this);
   field = value;
+  if (indexing) indexing->Index(*this);
   if (!Is("view")) TouchGeometry();
 }
 
@@ -360,6 +363,7 @@ void Node::Insert(size_t index, const NodeRef& child) {
   ++childrenRevision_;
   TouchGeometry();
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+  if (Drawing* indexing = IndexingOwner()) indexing->IndexTree(*child.node);
 }
 
 void Node::Remove(Node* child) {
@@ -369,6 +373,7 @@ void Node::Remove(Node* child) {
     return NodeRef{};
   }();
   if (!keep.node) return;
+  if (Drawing* indexing = IndexingOwner()) indexing->UnindexTree(*child);
   std::erase_if(children_, [&](const NodeRef& item) { return item.node == child; });
   ++childrenRevision_;
   TouchGeometry();
@@ -383,6 +388,13 @@ Drawing* Node::Owner() const {
   const Node* node = this;
   while (node->parent_) node = node->parent_;
   return node->drawing_;
+}
+
+Drawing* Node::IndexingOwner() const {
+  const Node* node = this;
+  for (; node->parent_; node = node->parent_)
+    if (node->Is("group")) return nullptr;
+  return node->Is("group") ? nullptr : node->drawing_;
 }
 
 Node* Node::ViewOf() {

@@ -108,6 +108,9 @@ class Node {
   // The drawing the node belongs to (through its parents), or null once it was removed.
   Drawing* Owner() const;
   void SetDrawing(Drawing* drawing) { drawing_ = drawing; }
+  // The drawing whose reference index holds the node's children: none inside a group, whose
+  // children stand for members rather than being objects of their own.
+  Drawing* IndexingOwner() const;
   // The nearest view above the node (the node itself for a view).
   Node* ViewOf();
   // A transform waiting for the node's first update (objects made in a local system).

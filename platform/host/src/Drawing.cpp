@@ -218,6 +218,7 @@ void CollectReferences(Node& node, std::vector<int64_t>& references) {
 Drawing::Drawing(Application& app, vtapi::IAPIObject& document, NodeRef root)
     : app_(app), document_(document), root_(std::move(root)) {
   root_.node->SetDrawing(this);
+  IndexTree(*root_.node);
   std::vector<int64_t> references;
   CollectReferences(*root_.node, references);
   for (int64_t reference : references) lastReference_ = std::max(lastReference_, reference);
@@ -334,7 +335,48 @@ Node* FindReferenceIn(Node& node, int64_t reference) {
 
 }  // namespace
 
-Node* Drawing::FindByReference(int64_t reference) { return FindReferenceIn(*root_.node, reference); }
+Node* Drawing::FindByReference(int64_t reference) {
+  const auto [first, last] = byReference_.equal_range(reference);
+  if (first == last) return nullptr;
+  return std::next(first) == last ? first->second : FindReferenceIn(*root_.node, reference);
+}
+
+void Drawing::Index(Node& node) {
+  if (node.Has("ref") && node.ObjectType() != vtapi::vtDrUnknown) byReference_.emplace(node.Int("ref"), &node);
+}
+
+void Drawing::Unindex(Node& node) {
+  if (!node.Has("ref")) return;
+  const auto [first, last] = byReference_.equal_range(node.Int("ref"));
+  for (auto item = first; item != last; ++item)
+    if (item->second == &node) {
+      byReference_.erase(item);
+      return;
+    }
+}
+
+const std::vector<Node*>& Drawing::CurrentMacros() {
+  Node* view = CurrentView();
+  if (!view) {
+    currentMacros_ = {};
+    return currentMacros_.macros;
+  }
+  if (currentMacros_.view != view || currentMacros_.revision != view->ChildrenRevision())
+    currentMacros_ = {vtapi::IAPIObjectPtr(view->Identity()), view, view->ChildrenRevision(), view->ChildrenOf("macro")};
+  return currentMacros_.macros;
+}
+
+void Drawing::IndexTree(Node& node) {
+  Index(node);
+  if (node.Is("group")) return;
+  for (const auto& child : node.Children()) IndexTree(*child.node);
+}
+
+void Drawing::UnindexTree(Node& node) {
+  Unindex(node);
+  if (node.Is("group")) return;
+  for (const auto& child : node.Children()) UnindexTree(*child.node);
+}
 
 Transform Drawing::ViewToSheet(const Node& view) {
   const double scale = view.Real("scale");

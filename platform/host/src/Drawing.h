@@ -95,7 +95,16 @@ class Drawing final : public vtapi::IDocument2DOperations {
   // Applies an object's pending local system (its first update).
   void Updated(Node& node);
   void DeleteNode(Node& node);
+  // The drawing object of a reference (objects inside groups stand for members and are not
+  // found); the first in tree order when several share it.
   Node* FindByReference(int64_t reference);
+  // The reference index follows the tree: nodes joining or leaving it, a reference changed.
+  void Index(Node& node);
+  void Unindex(Node& node);
+  void IndexTree(Node& node);
+  void UnindexTree(Node& node);
+  // The macro objects of the current view, gathered again only after its children changed.
+  const std::vector<Node*>& CurrentMacros();
   // From a view's coordinates to the sheet's.
   static Transform ViewToSheet(const Node& view);
   // The highlighted objects (their identities) in the order they were chosen.
@@ -154,6 +163,13 @@ class Drawing final : public vtapi::IDocument2DOperations {
   mutable size_t chosenHoles_ = 0;
   std::vector<const Node*> unlinkedViews_;
   int unlinkCount_ = 0;
+  std::unordered_multimap<int64_t, Node*> byReference_;
+  struct MacroList {
+    vtapi::IAPIObjectPtr hold;  // the view stays while it is cached, so its address is not reused
+    const Node* view = nullptr;
+    uint64_t revision = 0;
+    std::vector<Node*> macros;
+  } currentMacros_;
   std::map<int32_t, double> textHeights_;
   std::map<int32_t, double> lineSteps_;
   std::vector<bool> batchCalls_;
