@@ -1,6 +1,8 @@
-// Writes a library settings file "Seamline.cfg" with the defaults of a first start and the named
-// fields changed, as a user restores saved settings:
+// Writes a library settings file "Seamline.cfg" with the defaults of a first start (or, after
+// --plain, those a library without a settings file takes) and the named fields changed, as a user
+// restores saved settings:
 //   seamline-settings-file <file> lParCom1.bit31=1 lParCom2.bit1=1 iIdAutoCreateOboznHov=0
+//   seamline-settings-file <file> --plain lParCom.bit6=1
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -64,13 +66,14 @@ bool Apply(ParamLibCommand& settings, const std::string& change) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <file> [field=value | field.bitN=0|1]...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <file> [--plain] [field=value | field.bitN=0|1]...\n", argv[0]);
     return 2;
   }
+  const bool plain = argc > 2 && std::strcmp(argv[2], "--plain") == 0;
   auto settings = std::make_unique<ParamLibCommand>();
   std::memset(settings.get(), 0, sizeof(ParamLibCommand));
-  InitParamLibCommand(settings.get(), 0, true);
-  for (int i = 2; i < argc; ++i) {
+  InitParamLibCommand(settings.get(), 0, !plain);
+  for (int i = plain ? 3 : 2; i < argc; ++i) {
     if (!Apply(*settings, argv[i])) {
       std::fprintf(stderr, "not a settings change: %s\n", argv[i]);
       return 2;

@@ -676,9 +676,6 @@ class CWeldSymbols : public CBaseProcess {
   SLPropCtrlSlideBox ctrlSlideBox_;
   SLPropCtrlRazm3D ctrlRazm3D_;
   SLPropCtrlWeldLast ctrlWeldLast_;
-  // The text part of the settings file as last read: the records the text models are
-  // filled from and written into (standard, non-standard, identical seams, ISO).
-  ParamMacroObozn arrParText_[4] = {};
   // The drawing's standard and non-standard designations by their number: read once per
   // command run and again after a designation was stored.
   std::map<int32_t, ParamMacroObozn> numberedDesignations_;

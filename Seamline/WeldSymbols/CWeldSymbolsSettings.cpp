@@ -34,12 +34,22 @@ bool Is2D() { return g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 
 std::wstring DefaultStandard() { return FieldText(g_CSeamline->GetParLib().wsStrStandart); }
 
-// A designation record of the text part as the file stores it: of its slot's kind, with the
-// version word of a record the holder reads back.
-ParamMacroObozn StoredTextRecord(const ParamMacroObozn& held, int32_t kind) {
-  ParamMacroObozn record = held;
-  const bool iso = kind == 4 && (record.lTypeObozn == 4 || record.lTypeObozn == 5);
-  if (!iso) record.lTypeObozn = kind;
+using TextModelAccess = void (CDataMacro::*)(void*);
+
+// A text model from its record of the text part.
+void ReadTextModel(const ParamMacroObozn& stored, TextModelAccess read, void* model) {
+  CDataMacro holder;
+  *holder.GetParData() = stored;
+  (holder.*read)(model);
+}
+
+// A text model as the text part stores it: a record of its slot's kind, with the version word of
+// a record the holder reads back.
+ParamMacroObozn TextModelRecord(int32_t kind, TextModelAccess write, void* model) {
+  CDataMacro holder;
+  (holder.*write)(model);
+  ParamMacroObozn record = *holder.GetParData();
+  record.lTypeObozn = kind;
   record.ulVersionAndSizeDate = kParamMacroOboznSize | static_cast<uint32_t>(kParamMacroOboznVersion) << 24;
   return record;
 }
@@ -267,10 +277,10 @@ void CWeldSymbols::ReadFileRecord(const ParamFunkcLibOboznWeld& record) {
     if (Is2D() && !IsEdited()) stDataPhysical_ = record.stDataPhysical;
   }
   if (!IsTextPartStored()) return;
-  arrParText_[0] = record.stParSt;
-  arrParText_[1] = record.stParNoSt;
-  arrParText_[2] = record.stParOdin;
-  arrParText_[3] = record.stParISO;
+  ReadTextModel(record.stParSt, &CDataMacro::GetParamStdHov, &textSt_);
+  ReadTextModel(record.stParNoSt, &CDataMacro::GetParamNoStdHov, &textNoSt_);
+  ReadTextModel(record.stParOdin, &CDataMacro::GetParamOdinHov, &textOdin_);
+  ReadTextModel(record.stParISO, &CDataMacro::GetParamISOHov, &textISO_);
   if (ActiveDocumentFullName() != FieldText(record.stParDocWeld.wsFileName)) return;
   iSummHov_ = record.stParDocWeld.iSummHov;
   iNumHov_ = record.stParDocWeld.iNumHov;
@@ -293,9 +303,10 @@ void CWeldSymbols::WriteFileRecord(ParamFunkcLibOboznWeld& record) {
     }
   }
   if (!IsTextPartStored()) return;
-  const int32_t kinds[4] = {0, 1, 2, 4};
-  ParamMacroObozn* targets[4] = {&record.stParSt, &record.stParNoSt, &record.stParOdin, &record.stParISO};
-  for (int i = 0; i < 4; ++i) *targets[i] = StoredTextRecord(arrParText_[i], kinds[i]);
+  record.stParSt = TextModelRecord(0, &CDataMacro::SetParamStdHov, &textSt_);
+  record.stParNoSt = TextModelRecord(1, &CDataMacro::SetParamNoStdHov, &textNoSt_);
+  record.stParOdin = TextModelRecord(2, &CDataMacro::SetParamOdinHov, &textOdin_);
+  record.stParISO = TextModelRecord(4, &CDataMacro::SetParamISOHov, &textISO_);
   ParamDocOboznWeld& doc = record.stParDocWeld;
   std::memset(doc.wsFileName, 0, sizeof doc.wsFileName);
   wcscpy_sSL(doc.wsFileName, 260, ActiveDocumentFullName().c_str());

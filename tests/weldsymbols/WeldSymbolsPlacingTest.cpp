@@ -146,6 +146,31 @@ TEST_F(WeldSymbolsPlacingTest, WithCtrlHeldTheDialogsOkGoesOnPlacingAndTheShelfC
   EXPECT_EQ(StoredShelf(), vtapi::vtLSRight);
 }
 
+// The text an earlier run left in the settings file: the leader has it at the second click, so
+// no dialog opens and the designation is stored with it.
+TEST_F(WeldSymbolsPlacingTest, TheTextOfTheSettingsFileIsPlacedWithoutADialog) {
+  StoredParts(true, true);
+  std::unique_ptr<ParamFunkcLibOboznWeld> record = NewRecord();
+  record->stParTab.lIndexTypePolka = 2;
+  record->stParTab.dDlina = 30;
+  record->stParTab.iStateDlina = 2;
+  Put(record->stParSt.unOb.stParGost.wsStandart, L"ГОСТ 14771-76");
+  Put(record->stParSt.unOb.stParGost.wsTip, L"Т1");
+  WriteRecord(*record);
+  Click(100, 0);
+  Click(100, 30);
+  Button(kEscape);
+  Run(200);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  const ParamMacroObozn stored = Record(made.front());
+  EXPECT_EQ(FieldText(stored.unOb.stParGost.wsStandart), L"ГОСТ 14771-76");
+  EXPECT_EQ(FieldText(stored.unOb.stParGost.wsTip), L"Т1");
+  EXPECT_EQ(StoredShelf(), vtapi::vtLSRight);
+  EXPECT_TRUE(Messages().empty());
+}
+
 TEST_F(WeldSymbolsPlacingTest, CancellingTheDialogWarnsAndEndsTheCommandUnlessCtrlWasHeld) {
   for (const bool ctrl : {false, true}) {
     host().ClearMessages();

@@ -66,6 +66,35 @@ TEST_F(WeldSymbolsSettingsTest, FileIsOneRecordThatRoundTripsByteForByte) {
   EXPECT_EQ(TextPart(FileBytes()).size(), TextPart(marked).size());
 }
 
+// The text part is the four text models: a command starts with what the file holds and leaves
+// in it what its models hold at the end, read by the next run.
+TEST_F(WeldSymbolsSettingsTest, TheTextPartFillsTheTextModelsAndKeepsWhatTheyHoldAtTheEnd) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  StoredParts(false, true);
+  std::unique_ptr<ParamFunkcLibOboznWeld> record = MarkedRecord();
+  Put(record->stParSt.unOb.stParGost.wsStandart, L"ГОСТ 14771-76");
+  Put(record->stParOdin.unOb.stParOdHov.wsLOdHov, L"50");
+  Put(record->stParISO.unOb.stParISO.wsSposob_TT, L"111");
+  WriteRecord(*record);
+  ASSERT_TRUE(Prepare(200));
+  EXPECT_EQ(Command().GetTextSt().m_sStandart, L"ГОСТ 14771-76");
+  EXPECT_EQ(Command().GetTextSt().m_sTip, L"С5");
+  EXPECT_EQ(Command().GetTextNoSt().m_CDopZnHer.m_sText, L"особый");
+  EXPECT_EQ(Command().GetTextOdin().m_sLOdHov, L"50");
+  EXPECT_EQ(Command().GetTextISO().m_sSposob_TT, L"111");
+  Command().GetTextSt().m_sTip = L"Т3";
+  Command().GetTextISO().m_sSposob_TT = L"135";
+  EXPECT_TRUE(Command().ExecuteCommandLib());
+  const std::unique_ptr<ParamFunkcLibOboznWeld> saved = ReadRecord();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(FieldText(saved->stParSt.unOb.stParGost.wsTip), L"Т3");
+  EXPECT_EQ(FieldText(saved->stParISO.unOb.stParISO.wsSposob_TT), L"135");
+  EXPECT_EQ(FieldText(saved->stParNoSt.unOb.stParNoGost.wsText), L"особый");
+  EXPECT_EQ(saved->stParISO.lTypeObozn, 4);
+  ASSERT_TRUE(Prepare(200));
+  EXPECT_EQ(Command().GetTextSt().m_sTip, L"Т3");
+}
+
 TEST_F(WeldSymbolsSettingsTest, EachBitKeepsItsPartAndThePartNotWrittenSurvives) {
   vtapi::IVeltraDocumentPtr drawing = host().CreateDocument(vtapi::vtDocumentDrawing);
   const std::vector<uint8_t> marked = Bytes(*MarkedRecord());
