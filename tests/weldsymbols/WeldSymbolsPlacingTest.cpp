@@ -171,6 +171,20 @@ TEST_F(WeldSymbolsPlacingTest, TheTextOfTheSettingsFileIsPlacedWithoutADialog) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// The non-standard seam dialog is not there: the base point counts as a cancelled dialog, so it
+// warns and the next click is the base point again.
+TEST_F(WeldSymbolsPlacingTest, AKindWithoutItsDialogWarnsAndTakesTheBasePointAgain) {
+  Settings([](ParamLibCommand& p) { p.lIndexTip = 1; });
+  Click(100, 0);
+  Click(100, 30);
+  Click(120, 30);
+  Button(kEscape);
+  Run(200);
+  EXPECT_TRUE(host().Dialogs().Windows().empty());
+  EXPECT_EQ(Messages(), std::vector<std::wstring>(2, Text(30252)));
+  EXPECT_TRUE(Designations().empty());
+}
+
 TEST_F(WeldSymbolsPlacingTest, CancellingTheDialogWarnsAndEndsTheCommandUnlessCtrlWasHeld) {
   for (const bool ctrl : {false, true}) {
     host().ClearMessages();
