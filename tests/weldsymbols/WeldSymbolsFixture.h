@@ -150,6 +150,12 @@ class WeldSymbolsTest : public HostTest {
   CWeldSymbols& Command() { return *command_; }
   TabParWeldAndOther& Tab() { return *command_->GetTabPar(); }
 
+  // The command the host runs, and a look at (or a change of) it at this point of its run.
+  static CWeldSymbols& Running() { return *g_CSeamline->GetCWeldSymbols(); }
+  void At(std::function<void(CWeldSymbols&)> call) {
+    host().QueueProcessCall([call = std::move(call)] { call(Running()); });
+  }
+
   // The next standard seam designation dialog is confirmed as it opens.
   void AcceptStandardSeamDialog() {
     host().Dialogs().Expect("QDialogStdHov");

@@ -18,11 +18,6 @@ class WeldSymbolsHandlersTest : public WeldSymbolsTest {
     HelperDialogs() = {};
     WeldSymbolsTest::TearDown();
   }
-  static CWeldSymbols& Running() { return *g_CSeamline->GetCWeldSymbols(); }
-  // A look at (or a change of) the running command at this point of its run.
-  void At(std::function<void(CWeldSymbols&)> call) {
-    host().QueueProcessCall([call = std::move(call)] { call(Running()); });
-  }
   void Press(int32_t control, int32_t button) {
     host().QueueProcessEvent({Kind::ControlCommand, 0, 0, 0, false, control, button, {}});
   }

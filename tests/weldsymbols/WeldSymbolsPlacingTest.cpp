@@ -11,6 +11,7 @@ using Kind = veltra::ProcessEvent::Kind;
 
 constexpr int32_t kEnter = 1;
 constexpr int32_t kEscape = 2;
+constexpr int32_t kBranchAdding = 502;
 
 class WeldSymbolsPlacingTest : public WeldSymbolsTest {
  protected:
@@ -73,6 +74,10 @@ class WeldSymbolsPlacingTest : public WeldSymbolsTest {
   }
   void Click(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, false, 0, 0, {}}); }
   void Move(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, true, 0, 0, {}}); }
+  // A movement that arrives while the one queued before it is handled.
+  void MoveWhileHandled(double x, double y) {
+    host().QueueProcessEvent({Kind::MoveWhileHandled, x, y, 0, true, 0, 0, {}});
+  }
   void Button(int32_t id) { host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, id, 0, {}}); }
   void WheelWithCtrl() { host().QueueProcessEvent({Kind::Wheel, 0, 0, 0, false, 120, 2, {}}); }
   static ParamMacroObozn Record(vtapi::IMacroObjectPtr macro) {
@@ -284,6 +289,95 @@ TEST_F(WeldSymbolsPlacingTest, FourWheelTurnsWhileEditingPointsReturnToTheFirstD
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(Record(made.front()).lIndexTypePolka, c.index) << c.turns;
   }
+}
+
+TEST_F(WeldSymbolsPlacingTest, TheCursorMovedByAWheelTurnGivesAMovementThatRedrawsTheLeader) {
+  StoredStandardSeam([](TabParWeldAndOther& t) {
+    t.lIndexTypePolka = 2;
+    t.bEditPoint = true;
+  });
+  Click(100, 0);
+  Click(130, 30);  // point editing starts: the shelf right, the arrow tip left of the base point
+  vtapi::vtArrowTypeEnum before = vtapi::vtArrow, after = vtapi::vtArrow;
+  At([&](CWeldSymbols& w) { before = vtapi::IBaseLeaderPtr(w.GetLeader())->GetArrowType(); });
+  WheelWithCtrl();
+  WheelWithCtrl();  // the shelf turns up, then left
+  At([&](CWeldSymbols& w) { after = vtapi::IBaseLeaderPtr(w.GetLeader())->GetArrowType(); });
+  Button(kEscape);
+  Run(200);
+  EXPECT_EQ(before, vtapi::vtUpHalfArrow);
+  EXPECT_EQ(after, vtapi::vtDownHalfArrow) << "the movement redrew the leader with the arrow of a left shelf";
+}
+
+// ---------------------------------------------------------------- movements while one is handled
+
+// A movement that arrives while a movement callback works (the host delivers it inside the
+// callback's first update of the leader) is dropped: the point is where the outer one put it.
+TEST_F(WeldSymbolsPlacingTest, AMovementArrivingWhileAMovementIsHandledIsDropped) {
+  struct Case {
+    const char* movement;
+    std::function<void()> before;  // the run up to the movement
+    bool basePoint;                // the point moved: the base point, else the last branch end
+    double x, y, nestedX, nestedY, expectedX, expectedY;
+  };
+  const std::vector<Case> cases = {
+      {"placing, base point",
+       [this] {
+         StoredPanel(nullptr);
+         Click(100, 0);
+       },
+       true, 100, 60, 200, 0, 100, 30},  // the base point at the arrow length towards the cursor
+      {"point editing",
+       [this] {
+         StoredStandardSeam([](TabParWeldAndOther& t) {
+           t.lIndexTypePolka = 2;
+           t.bEditPoint = true;
+         });
+         Click(100, 0);
+         Click(130, 30);  // point editing starts
+         Click(100, 0);   // takes the arrow tip
+         Move(100, 0);
+       },
+       false, 110, -10, 150, -40, 110, -10},
+      {"branch adding while editing",
+       [this] {
+         StoredStandardSeam([](TabParWeldAndOther& t) { t.lIndexTypePolka = 2; });
+         Click(100, 0);
+         Click(130, 30);
+         Button(kEscape);
+         Run(200);
+         ASSERT_EQ(Designations().size(), 1u);
+         host().SetEditObject(drawing_, Designations().front());
+         Button(kBranchAdding);
+       },
+       false, 200, 10, 250, 40, 200, 10},
+  };
+  for (const Case& c : cases) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    Seam(0, 0, 420, 0, 1);
+    c.before();
+    const size_t nested = host().NestedMovements().size();
+    Move(c.x, c.y);
+    MoveWhileHandled(c.nestedX, c.nestedY);
+    double x = -1, y = -1;
+    At([&](CWeldSymbols& w) {
+      vtapi::IBranchsPtr branches = w.GetBranchs2D();
+      if (!branches || branches->GetCount() < 1) return;
+      if (c.basePoint) {
+        x = branches->GetX0();
+        y = branches->GetY0();
+        return;
+      }
+      const int32_t last = branches->GetCount() - 1;
+      branches->GetPoint(last, branches->GetPointCount(last) - 1, x, y);
+    });
+    Button(kEscape);
+    Run(200);
+    EXPECT_EQ(host().NestedMovements().size(), nested + 1) << c.movement;
+    EXPECT_NEAR(x, c.expectedX, 1e-6) << c.movement;
+    EXPECT_NEAR(y, c.expectedY, 1e-6) << c.movement;
+  }
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
 }
 
 // ---------------------------------------------------------------- the leader at the first click

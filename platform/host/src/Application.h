@@ -20,6 +20,7 @@ namespace veltra {
 class LibraryEntry;
 class ResourceModule;
 class Document;
+class Process;
 
 // Handlers registered per owner name, in registration order.
 template <class Handler>
@@ -121,6 +122,12 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   std::vector<std::wstring> librariesUnloaded;
   std::deque<int32_t> messageAnswers;
   std::deque<ProcessEvent> processEvents;
+  // The process whose placement handler runs, and the depth of each movement it was given
+  // nested (Process.cpp). A host call that lets the host process input calls ProcessHeldInput:
+  // a movement held while a placement is handled is delivered then.
+  Process* movementHandler = nullptr;
+  std::vector<int> nestedMovements;
+  void ProcessHeldInput();
   std::vector<std::wstring> processesRun;
   std::vector<std::pair<int32_t, bool>> hostCommandsRun;
   // What libraries set on their processes, in order (ProcessSettings.cpp); the transcript

@@ -1,5 +1,6 @@
 // The application's user interface as libraries steer it: the interface switch (recorded in
-// order) and the screen cursor, whose moves reach the running 2D process as cursor moves.
+// order) and the screen cursor, whose moves reach the running 2D process as cursor moves (a
+// move made inside a placement handler lets a movement held meanwhile in first).
 #include "Application.h"
 
 namespace veltra {
@@ -25,6 +26,7 @@ class ApplicationInterface final : public HostObject<vtapi::IApplicationInterfac
     move.x = app_.cursorX;
     move.y = app_.cursorY;
     app_.processEvents.push_front(move);
+    app_.ProcessHeldInput();
   }
 
  private:

@@ -138,7 +138,7 @@ std::vector<std::wstring> DocumentEditEvents::FrameEventOwners() const {
 
 DocumentEditEvents* Document::EditEvents() {
   if (!Is2D()) return nullptr;
-  if (!editEvents_) editEvents_ = MakeHostObject<vtapi::IDocument2DEventsSource, DocumentEditEvents>();
+  if (!editEvents_) editEvents_ = MakeHostObject<vtapi::IDocument2DEventsSource, DocumentEditEvents>(app_);
   return static_cast<DocumentEditEvents*>(editEvents_.get());
 }
 

@@ -42,6 +42,8 @@ class DocumentEditEvents final : public HostObject<vtapi::IDocument2DEventsSourc
     std::multimap<ObjectEditKind, vtapi::ObjectListHandler> handlers;  // in registration order per kind
   };
 
+  explicit DocumentEditEvents(Application& app) : app_(app) {}
+
   // IDocument2DEventsSource
   vtapi::IDocument2DObjectEventsPtr GetObjectEvents(const std::wstring& owner) override;
   // IDocumentFrameEvents
@@ -60,7 +62,11 @@ class DocumentEditEvents final : public HostObject<vtapi::IDocument2DEventsSourc
   }
   void RemoveHandler(int32_t registration) override;
   void RemoveAllHandlers(const std::wstring& owner) override;
-  void RefreshWindow() override { ++refreshCount_; }
+  // Drawing the window lets the host process input (a movement held meanwhile is delivered).
+  void RefreshWindow() override {
+    ++refreshCount_;
+    app_.ProcessHeldInput();
+  }
   // A closed document reports nothing more: every handler goes (they may live in a library
   // unloaded later).
   void Close();
@@ -79,6 +85,7 @@ class DocumentEditEvents final : public HostObject<vtapi::IDocument2DEventsSourc
   int RefreshCount() const { return refreshCount_; }
 
  private:
+  Application& app_;
   std::map<std::wstring, OwnerObjectEvents> owners_;
   RegisteredHandlers<std::function<bool(int32_t, const vtapi::IPressedKeysPtr&)>> wheel_;
   RegisteredHandlers<std::function<bool(int32_t, int32_t)>> mouseMove_;

@@ -263,6 +263,7 @@ NodeRef Drawing::NewObject(std::string_view kind) {
 void Drawing::Updated(Node& node) {
   Transform transform;
   if (node.TakePendingTransform(transform)) TransformNode(node, transform, false);
+  app_.ProcessHeldInput();
 }
 
 void Drawing::DeleteNode(Node& node) {

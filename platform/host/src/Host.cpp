@@ -231,6 +231,7 @@ void Host::QueueProcessCall(std::function<void()> call) {
   app_->processEvents.push_back(event);
 }
 const std::vector<std::wstring>& Host::ProcessesRun() const { return app_->processesRun; }
+const std::vector<int>& Host::NestedMovements() const { return app_->nestedMovements; }
 
 std::string Host::PanelText() {
   auto* panel = static_cast<ProcessParam*>(app_->lastPanel.get());

@@ -1,5 +1,7 @@
 #include "Process.h"
 
+#include <utility>
+
 #include "Document.h"
 #include "DocumentEditEvents.h"
 
@@ -310,7 +312,7 @@ bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
   running_ = true;
   stopped_ = false;
   app_.processesRun.push_back(panel->GetCaption());
-  const bool shown = ShowSettingsOfRun(panel->GetCaption());
+  shown_ = ShowSettingsOfRun(panel->GetCaption());
   app_.runningProcess = vtapi::IProcessPtr(static_cast<vtapi::IProcess*>(this));
   panel->QueryButtonStates();
   while (!stopped_ && !app_.processEvents.empty()) {
@@ -318,7 +320,7 @@ bool Process::Run(const vtapi::IProcessParamPtr& parameters) {
     app_.processEvents.pop_front();
     Play(event, *panel);
   }
-  if (shown) app_.transcript.push_back("  [process] ended");
+  if (shown_) app_.transcript.push_back("  [process] ended");
   running_ = false;
   return true;
 }
@@ -386,13 +388,68 @@ void Process::PlayOnControl(Application& app, const ProcessEvent& event, Process
   }
 }
 
+// ---------------------------------------------------------------- movements while one is handled
+
+void Application::ProcessHeldInput() {
+  if (movementHandler) movementHandler->DeliverHeldMovement();
+}
+
+void Process::RefreshCursorText() {
+  shownCursorText_ = cursorText_;
+  app_.ProcessHeldInput();
+}
+
+namespace {
+
+ProcessEvent AsMovement(ProcessEvent event) {
+  event.kind = ProcessEvent::Kind::Placement;
+  event.dynamic = true;
+  return event;
+}
+
+}  // namespace
+
+void Process::PlayPlacement(const ProcessEvent& event) {
+  std::deque<ProcessEvent>& queue = app_.processEvents;
+  while (!queue.empty() && queue.front().kind == ProcessEvent::Kind::MoveWhileHandled) {
+    heldMovements_.push_back(AsMovement(queue.front()));
+    queue.pop_front();
+  }
+  DeliverPlacement(event.kind == ProcessEvent::Kind::MoveWhileHandled ? AsMovement(event) : event);
+  // They arrived before anything the handler queued itself.
+  while (!heldMovements_.empty()) {
+    queue.push_front(heldMovements_.back());
+    heldMovements_.pop_back();
+  }
+}
+
+void Process::DeliverPlacement(const ProcessEvent& event) {
+  app_.cursorX = event.x;
+  app_.cursorY = event.y;
+  Process* outer = std::exchange(app_.movementHandler, this);
+  ++placementDepth_;
+  placementChanged_.Call(event.x, event.y, event.angle, event.dynamic);
+  --placementDepth_;
+  app_.movementHandler = outer;
+}
+
+void Process::DeliverHeldMovement() {
+  if (heldMovements_.empty()) return;
+  const ProcessEvent movement = heldMovements_.front();
+  heldMovements_.pop_front();
+  app_.nestedMovements.push_back(placementDepth_);
+  if (shown_)
+    app_.transcript.push_back("  [process] movement to " + NumberText(movement.x) + " " + NumberText(movement.y) +
+                              " arrives while the one before is handled");
+  DeliverPlacement(movement);
+}
+
 void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
   using Kind = ProcessEvent::Kind;
   switch (event.kind) {
     case Kind::Placement:
-      app_.cursorX = event.x;
-      app_.cursorY = event.y;
-      placementChanged_.Call(event.x, event.y, event.angle, event.dynamic);
+    case Kind::MoveWhileHandled:
+      PlayPlacement(event);
       break;
     case Kind::Wheel:
       if (auto* document = static_cast<Document*>(app_.activeDocument.get()); document && document->EditEvents())

@@ -2,6 +2,7 @@
 // Interactive processes of the emulated host. Run plays the queued user events into the
 // handlers the library registered, and returns when the library stops the process or the
 // user's events are used up (the user ended the process).
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -192,7 +193,8 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   bool IsEditMode() override { return editMode_; }
   void SetCursorText(const std::wstring& text) override { cursorText_ = text; }
   std::wstring GetCursorText() override { return cursorText_; }
-  void RefreshCursorText() override { shownCursorText_ = cursorText_; }
+  // Showing the tip lets the host process input (a movement held meanwhile is delivered).
+  void RefreshCursorText() override;
   void SetOption(int32_t option, bool value) override;
   void SetParameters(const vtapi::IProcessParamPtr& parameters) override;
   void Prepare() override;
@@ -216,12 +218,18 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   std::string DescribeProcess();
   // Plays a user step on a control of the panel.
   static void PlayOnControl(Application& app, const ProcessEvent& event, ProcessParam& parameters);
+  // Inside a placement handler: the first movement held while it runs is delivered now, nested.
+  void DeliverHeldMovement();
 
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override;
 
  private:
   void Play(const ProcessEvent& event, ProcessParam& parameters);
+  // A queued placement, with the movements queued to arrive while it is handled held meanwhile;
+  // those not taken in by then are the next events.
+  void PlayPlacement(const ProcessEvent& event);
+  void DeliverPlacement(const ProcessEvent& event);
   // Puts what was set on the process since the last run shown into the transcript; false
   // when nothing was set.
   bool ShowSettingsOfRun(const std::wstring& caption);
@@ -233,6 +241,7 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   bool is3D_;
   bool stopped_ = false;
   bool running_ = false;
+  bool shown_ = false;  // the run's settings went to the transcript, and so do its nested movements
   bool editMode_ = false;
   std::wstring cursorText_;
   std::wstring shownCursorText_;
@@ -240,6 +249,8 @@ class Process final : public HostObject<vtapi::IProcess, vtapi::IProcess2D, vtap
   vtapi::vtProcessCursorEnum cursor_ = vtapi::vtCursorDefault;
   vtapi::IPhantom2DPtr phantom_;
   OwnedHandlers<std::function<bool(double, double, double, bool)>> placementChanged_;
+  std::deque<ProcessEvent> heldMovements_;
+  int placementDepth_ = 0;  // placement handlers running, one inside the other
 };
 
 }  // namespace veltra

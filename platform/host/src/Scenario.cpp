@@ -165,6 +165,10 @@ bool Scenario::QueuePanelStep(const std::string& verb, std::istringstream& in, b
     event.kind = Kind::Placement;
     event.dynamic = verb == "move";
     ok = static_cast<bool>(in >> event.x >> event.y);
+  } else if (verb == "move-while-handled") {
+    event.kind = Kind::MoveWhileHandled;
+    event.dynamic = true;
+    ok = static_cast<bool>(in >> event.x >> event.y);
   } else if (verb == "value") {
     event.kind = Kind::ControlValue;
     ok = static_cast<bool>(in >> event.id);

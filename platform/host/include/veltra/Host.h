@@ -71,6 +71,13 @@ struct ProcessEvent {
     Wheel,            // the wheel turns by id over the active document's window, buttonId 1 shift, 2 ctrl held
     PrintWindows,     // the libraries' modeless windows open at that moment go to the transcript
     Call,             // call id of QueueProcessCall: a test looks at the library's state at this point
+    // The cursor moves to x, y while the placement queued before it is handled: the host holds
+    // it as pending input and delivers it nested, through the same placement handlers, at the
+    // first host call inside that handler that lets the host process input (an object's update,
+    // the cursor-tip refresh, a window redraw, a cursor move by the library); when the handler
+    // makes none, it follows as an ordinary movement. Several in a row arrive one inside the
+    // other's handling. Without a placement before it, it is an ordinary movement.
+    MoveWhileHandled,
   };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;
@@ -307,6 +314,10 @@ class Host {
   void QueueProcessCall(std::function<void()> call);
   // Processes run so far (caption of their panel when they ran).
   const std::vector<std::wstring>& ProcessesRun() const;
+  // The movements delivered nested, while another placement was handled (MoveWhileHandled), in
+  // order: the depth each arrived at (1 inside the handler of a queued placement, 2 inside the
+  // handler of a nested one, ...).
+  const std::vector<int>& NestedMovements() const;
   // The property panel made last, as the user sees it (empty when none was made).
   std::string PanelText();
   // One control of that panel (the first of that id in tab order), hidden ones too.

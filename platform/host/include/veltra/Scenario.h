@@ -23,6 +23,9 @@
 //   button 31001
 //   move 10 20                the cursor moves to x y
 //   click 10 20               the user clicks at x y
+//   move-while-handled 30 40  the cursor moves to x y while the step before is handled: the
+//                             movement reaches the handlers nested, at the first host call
+//                             there that lets the host process input (else right after)
 //   value 30200 5             the user enters a value (number, text, list item, check 0/1,
 //                             switcher 1/2) into a control; the host sets it, then tells
 //   control 30200 31001       control command: button of a control
