@@ -499,12 +499,14 @@ class CWeldSymbols : public CBaseProcess {
   void SetSeamLengthFromObject(const wchar_t* format);
   void SumLengthAndMassOfNumber();
   void ClearDesignationText(bool bKeepStandard);
-  // The next free seam number of the document's designations.
   // -- clicks (CWeldSymbolsCursor.cpp)
   void OnBasePointClick(double x, double y);
   void OnShelfDirectionClick(double x, double y);
   bool OpenDialogAtBasePoint(int32_t kind);
   void TakeOverAcceptedDialog(int32_t kind);
+  // Signs, texts, seam size, the standard joint's section and the length and mass after the
+  // standard or non-standard seam dialog was accepted.
+  void ApplyAcceptedSeamDialog(int32_t kind);
   void FinishPlacingStep();
   void StartPointEditing();
   void AddBranchAt(double x, double y);

@@ -175,6 +175,10 @@ bool CWeldSymbols::OpenDialogAtBasePoint(int32_t kind) {
 
 void CWeldSymbols::TakeOverAcceptedDialog(int32_t kind) {
   SetOboznTextControl();
+  ApplyAcceptedSeamDialog(kind);
+}
+
+void CWeldSymbols::ApplyAcceptedSeamDialog(int32_t kind) {
   AnalizZnakKonturHov(0);
   SetTextOboznahenie(false, true);
   iDrawOdinOb_ = -1;

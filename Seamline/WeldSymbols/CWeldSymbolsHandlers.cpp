@@ -341,15 +341,7 @@ void CWeldSymbols::ClickDesignationDialog() {
     case 0:
     case 1:
       if (kind == 0 && before != textSt_.GetOboznTextImeHablon(true, true)) SetCountAndField(0);
-      AnalizZnakKonturHov(0);
-      SetTextOboznahenie(false, true);
-      iDrawOdinOb_ = -1;
-      SetSeamSizeAndUpdatePropCtrl(kind);
-      if (kind == 0) {
-        ctrlMassLength_.SetSectionStandartWeld();
-        SetEditDensityAndMassPerMeter(true);
-      }
-      RecomputeLengthAndMass();
+      ApplyAcceptedSeamDialog(kind);
       break;
     case 2: {
       AnalizZnakKonturHov(0);

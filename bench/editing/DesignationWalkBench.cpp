@@ -81,11 +81,7 @@ BenchDrawing& Drawing() {
 }
 
 // The same macro objects visited as the walker fetches them, without reading a record.
-void BM_BareVisit(benchmark::State& state) {
-  vtapi::IViewsPtr& views = Drawing().Views();
-  for (auto _ : state) benchmark::DoNotOptimize(VisitMacroObjects(views));
-  state.SetItemsProcessed(state.iterations() * (kDesignations + 1));
-}
+void BM_BareVisit(benchmark::State& state) { RunBareVisit(state, Drawing().Views(), kDesignations + 1); }
 BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);
 
 void BM_WalkForTextUpdate(benchmark::State& state) {

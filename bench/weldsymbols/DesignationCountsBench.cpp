@@ -83,11 +83,7 @@ CDataMacro Reference() {
   return reference;
 }
 
-void BM_BareVisit(benchmark::State& state) {
-  vtapi::IViewsPtr& views = Drawing().Views();
-  for (auto _ : state) benchmark::DoNotOptimize(VisitMacroObjects(views));
-  state.SetItemsProcessed(state.iterations() * kDesignations);
-}
+void BM_BareVisit(benchmark::State& state) { RunBareVisit(state, Drawing().Views(), kDesignations); }
 BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);
 
 void BM_CountOfNumber(benchmark::State& state) {

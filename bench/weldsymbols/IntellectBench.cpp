@@ -76,11 +76,7 @@ BenchDrawing& Drawing() {
   return drawing;
 }
 
-void BM_BareVisit(benchmark::State& state) {
-  vtapi::IViewsPtr& views = Drawing().Views();
-  for (auto _ : state) benchmark::DoNotOptimize(VisitMacroObjects(views));
-  state.SetItemsProcessed(state.iterations() * kDesignations);
-}
+void BM_BareVisit(benchmark::State& state) { RunBareVisit(state, Drawing().Views(), kDesignations); }
 BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);
 
 // Reading, grouping and checking every designation (the drawing's numbering is reported wrong:

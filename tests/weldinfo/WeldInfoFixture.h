@@ -48,16 +48,7 @@ class WeldInfoTest : public WeldSymbolsTest {
   // A line of the style in the view (the active one by default).
   vtapi::IDrawingObjectPtr Line(double x1, double y1, double x2, double y2, int32_t style,
                                 vtapi::IDrawingContainerPtr view = nullptr) {
-    if (!view) view = ActiveView();
-    vtapi::ILineSegmentPtr line = view->GetLineSegments()->Add(0);
-    line->SetX1(x1);
-    line->SetY1(y1);
-    line->SetX2(x2);
-    line->SetY2(y2);
-    vtapi::IDrawingObjectPtr object = line;
-    object->SetStyle(style);
-    object->Update();
-    return object;
+    return AddLine(view ? view : vtapi::IDrawingContainerPtr(ActiveView()), x1, y1, x2, y2, style);
   }
   vtapi::IViewPtr View(int32_t number, vtapi::vtViewTypeEnum type, double x = 0) {
     veltra::ViewSpec spec;

@@ -106,6 +106,19 @@ class WeldSymbolsTest : public HostTest {
   }
 
  protected:
+  // A line of the style in the container, updated as a drawn object is.
+  static vtapi::IDrawingObjectPtr AddLine(const vtapi::IDrawingContainerPtr& container, double x1, double y1,
+                                          double x2, double y2, int32_t style) {
+    vtapi::ILineSegmentPtr line = container->GetLineSegments()->Add(0);
+    line->SetX1(x1);
+    line->SetY1(y1);
+    line->SetX2(x2);
+    line->SetY2(y2);
+    vtapi::IDrawingObjectPtr object = line;
+    object->SetStyle(style);
+    object->Update();
+    return object;
+  }
   // A designation macro holding a leader and the record, in the container (the active view of
   // the document by default).
   static vtapi::IMacroObjectPtr AddDesignation(const vtapi::IVeltraDocumentPtr& drawing, const ParamMacroObozn& record,

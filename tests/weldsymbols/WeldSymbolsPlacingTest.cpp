@@ -22,15 +22,7 @@ class WeldSymbolsPlacingTest : public WeldSymbolsTest {
   }
   // A line of the style in the active view.
   vtapi::ILineSegmentPtr Seam(double x1, double y1, double x2, double y2, int32_t style) {
-    vtapi::ILineSegmentPtr line = View()->GetLineSegments()->Add(0);
-    line->SetX1(x1);
-    line->SetY1(y1);
-    line->SetX2(x2);
-    line->SetY2(y2);
-    vtapi::IDrawingObjectPtr object = line;
-    object->SetStyle(style);
-    object->Update();
-    return line;
+    return AddLine(View(), x1, y1, x2, y2, style);
   }
   vtapi::IDrawingContainerPtr View() {
     vtapi::IVeltraDocument2DPtr document = drawing_;
