@@ -9,6 +9,7 @@
 #include <string>
 
 #include "CSeamline.h"
+#include "ParamLibCommand.h"
 #include "SLHelpers.h"
 #include "SLResources.h"
 #include "veltra/Host.h"
@@ -47,6 +48,13 @@ class BenchHost {
 
   veltra::Host& Host() { return *host_; }
   CSeamline& App() { return *seamline_; }
+  // The library's settings as a library without a settings file takes them, in force.
+  ParamLibCommand& StartWithDefaultSettings() {
+    InitParamLibCommand(&seamline_->GetParLib(), 0, false);
+    seamline_->SetLoadParamLib(true);
+    seamline_->InitParamSeamline();
+    return seamline_->GetParLib();
+  }
   const vtapi::IVeltraDocumentPtr& Drawing() const { return drawing_; }
 
  private:

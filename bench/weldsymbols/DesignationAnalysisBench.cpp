@@ -2,7 +2,6 @@
 // with the report's text built (the report is closed as soon as it is shown), with the default
 // settings and the leader checks off and on, against the walker's bare visit of the same
 // macro objects.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -15,6 +14,7 @@
 #include "CWeldSymbols.h"
 #include "ParamLibCommand.h"
 #include "ParamMacroObozn.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -42,9 +42,7 @@ std::vector<uint8_t> Record(int32_t kind, int number) {
 class BenchDrawing {
  public:
   BenchDrawing() : host_("seamline-analysis-bench-") {
-    InitParamLibCommand(&host_.App().GetParLib(), 0, false);
-    host_.App().SetLoadParamLib(true);
-    host_.App().InitParamSeamline();
+    host_.StartWithDefaultSettings();
     views_ = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views_->GetActiveView())->GetMacroObjects();
     for (int i = 1; i <= kDesignations; ++i) Add(macros, i % 10 == 0 ? 2 : 0, i % 10 == 0 ? i - 1 : i, i);
@@ -106,11 +104,4 @@ BENCHMARK(BM_AnalysisLeaderChecksOn)->Unit(benchmark::kMillisecond)->Iterations(
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SEAMLINE_QT_BENCHMARK_MAIN()

@@ -2,7 +2,6 @@
 // number (menu item 42152) and the sums of length and mass of a number (42304) against the
 // walker's bare visit, and the rewrite of the properties of all designations (219) over the
 // first 1,000 and over all 10,000 of them, per designation.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "CWeldSymbols.h"
 #include "ParamLibCommand.h"
 #include "ParamMacroObozn.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -42,10 +42,7 @@ std::vector<uint8_t> Record(int32_t kind, int number) {
 class BenchDrawing {
  public:
   BenchDrawing() : host_("seamline-counts-bench-", SEAMLINE_BENCH_DATA) {
-    InitParamLibCommand(&host_.App().GetParLib(), 0, false);
-    host_.App().SetLoadParamLib(true);
-    host_.App().InitParamSeamline();
-    host_.App().GetParLib().lParCom |= 1 << 16;  // no notice window
+    host_.StartWithDefaultSettings().lParCom |= 1 << 16;  // no notice window
     views_ = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views_->GetActiveView())->GetMacroObjects();
     for (int i = 1; i <= kDesignations; ++i) {
@@ -122,11 +119,4 @@ BENCHMARK(BM_PropertiesOfAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SEAMLINE_QT_BENCHMARK_MAIN()

@@ -2,7 +2,6 @@
 // kinds) in an emulated host: switching the intelligent mode on against the walker's bare visit
 // of the same macro objects; one update run of the designation being placed for each kind; and
 // the document-list mode of the last-designations list against building the document list.
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "CWeldSymbols.h"
 #include "ParamLibCommand.h"
 #include "ParamMacroObozn.h"
+#include "QtBenchmarkMain.h"
 
 namespace {
 
@@ -48,10 +48,7 @@ std::vector<uint8_t> Record(int i) {
 class BenchDrawing {
  public:
   BenchDrawing() : host_("seamline-intellect-bench-") {
-    InitParamLibCommand(&host_.App().GetParLib(), 0, false);
-    host_.App().SetLoadParamLib(true);
-    host_.App().InitParamSeamline();
-    ParamLibCommand& settings = host_.App().GetParLib();
+    ParamLibCommand& settings = host_.StartWithDefaultSettings();
     settings.lParCom1 |= kIntellectOn | kNoMessages;
     settings.lParCom2 |= kNoWaitMessage;
     settings.lSostavControlOboznHov = 0;
@@ -117,11 +114,4 @@ BENCHMARK(BM_DocumentList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+SEAMLINE_QT_BENCHMARK_MAIN()
