@@ -8,14 +8,6 @@
 namespace seamline::test {
 namespace {
 
-veltra::ProcessEvent ControlValue(int32_t id, const std::wstring& value) {
-  veltra::ProcessEvent event;
-  event.kind = veltra::ProcessEvent::Kind::ControlValue;
-  event.id = id;
-  event.value = value;
-  return event;
-}
-
 bool Logged(const std::vector<std::string>& log, const std::string& entry) {
   return std::find(log.begin(), log.end(), entry) != log.end();
 }

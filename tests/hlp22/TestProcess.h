@@ -140,4 +140,13 @@ class ProcessTest : public TeeTest {
   std::vector<std::string> log_;
 };
 
+// The user's entry of a value into a control of the running 3D process's panel.
+inline veltra::ProcessEvent ControlValue(int32_t id, const std::wstring& value) {
+  veltra::ProcessEvent event;
+  event.kind = veltra::ProcessEvent::Kind::ControlValue;
+  event.id = id;
+  event.value = value;
+  return event;
+}
+
 }  // namespace seamline::test

@@ -9,14 +9,6 @@
 namespace seamline::test {
 namespace {
 
-veltra::ProcessEvent ControlValue(int32_t id, const std::wstring& value) {
-  veltra::ProcessEvent event;
-  event.kind = veltra::ProcessEvent::Kind::ControlValue;
-  event.id = id;
-  event.value = value;
-  return event;
-}
-
 bool Shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 size_t Count(const std::vector<std::string>& log, const std::string& prefix) {
