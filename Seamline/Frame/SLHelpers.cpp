@@ -202,6 +202,10 @@ bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document) {
   return type == vtapi::vtDocumentDrawing || type == vtapi::vtDocumentFragment;
 }
 
+bool IsActive2DDocument() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
+
+bool IsActive3DDocument() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
+
 bool IsDocumentSceth() {
   if (!g_VeltraApp) return false;
   vtapi::IFragmentDocumentPtr fragment = g_VeltraApp->GetActiveDocument();

@@ -62,6 +62,9 @@ bool IsLibSeamline(const std::wstring& wsLibFile);
 
 bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document);
 bool IsDocumentSceth();
+// The library's active document is a drawing or fragment; is a 3D model.
+bool IsActive2DDocument();
+bool IsActive3DDocument();
 vtapi::IViewsPtr GetViewsDoc(vtapi::IVeltraDocumentPtr doc);
 vtapi::IViewPtr GetActiveViewDoc(vtapi::IVeltraDocumentPtr doc);
 

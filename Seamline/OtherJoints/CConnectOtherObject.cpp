@@ -27,7 +27,6 @@ constexpr vtapi::NumericId kPropMaterial = 9;
 constexpr vtapi::NumericId kPropDesignation = 4;
 constexpr vtapi::NumericId kPropName = 5;
 
-bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 bool IsOtherCommand(int32_t command) { return command >= 206 && command <= 210; }
 
 vtapi::IPropertyKeepersPtr DocumentKeepers() {
@@ -105,7 +104,7 @@ struct CConnectOther::PropertySources {
 // ---------------------------------------------------------------- creation
 
 void CConnectOther::AutoCreateOtherObozn() {
-  if (Is2DActive() && m_baseLeader2D) {
+  if (IsActive2DDocument() && m_baseLeader2D) {
     UpdateObozn(true);
     if (slStep_ == slStepEdit) {
       vtapi::IDocument2DOperationsPtr operations = g_CSeamline->Get2Doc();
@@ -119,7 +118,7 @@ void CConnectOther::AutoCreateOtherObozn() {
     ExitCommandLib();
     return;
   }
-  if (Is2DActive()) ClearBaseLeader();
+  if (IsActive2DDocument()) ClearBaseLeader();
   slStep_ = slStepStart;
 }
 

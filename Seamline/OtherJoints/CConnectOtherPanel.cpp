@@ -27,7 +27,6 @@ constexpr int32_t kNoPreviewWindow = 64;
 
 bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline ? g_CSeamline->SetLibError(id, function) : false; }
 bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
-bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 uint32_t RunningCommand() { return g_CSeamline ? g_CSeamline->GetCommandId() : 0; }
 
 }  // namespace
@@ -78,7 +77,7 @@ vtapi::vtProcessContextMenuType CConnectOther::OnGetContextMenuType(int32_t, int
 }
 
 bool CConnectOther::InitProcessDopParamCreateTabOther() {
-  if (!Is2DActive()) return false;
+  if (!IsActive2DDocument()) return false;
   m_docFrame = g_CSeamline->GetDocFrame();
   if (!m_docFrame) return Fail(kErrorHostObject, L"CConnectOther::IDocumentFrame");
   textOther_.SetParamTextOtherConnect();
@@ -116,7 +115,7 @@ bool CConnectOther::CreateTabOther() {
   }
   if (!ctrlLeaderParams_.CreatePropCtrlLeaderParams(this, dScaleView_, create, IsInterface(kNoArrowLength) || !create))
     return false;
-  const bool noTT = IsInterface(kNoRequirementButtons) || !Is2DActive() || !g_CSeamline->IsDrawing();
+  const bool noTT = IsInterface(kNoRequirementButtons) || !IsActive2DDocument() || !g_CSeamline->IsDrawing();
   if (!ctrlInsert_.CreatePropCtrlInsert(this, noTT, IsInterface(kNoLeaderLine), true)) return false;
   ctrlInsert_.SetVisibleButtonSSTT(false);
   if (create && !IsInterface(kNoPreviewWindow)) {
@@ -138,7 +137,7 @@ bool CConnectOther::IsEnableEnter() const {
 bool CConnectOther::OnButtonClick(int32_t id) {
   switch (id) {
     case vtapi::vtSpecButtonEnter:
-      if (!Is2DActive()) break;
+      if (!IsActive2DDocument()) break;
       if (m_stTabPar.bEditPoint && m_stTabPar.bCreateSsilka) UpdateObozn(false);
       AutoCreateOtherObozn();
       break;
@@ -149,7 +148,7 @@ bool CConnectOther::OnButtonClick(int32_t id) {
     case vtapi::vtSpecButtonSearch:
       slEditStep_ = slResetSearh;
       bEditPoint_ = false;
-      if (Is2DActive()) ClearBaseLeader();
+      if (IsActive2DDocument()) ClearBaseLeader();
       slStep_ = slStepStart;
       break;
     case 8: CSeamline::OpenHelpLib(static_cast<int>(RunningCommand())); break;

@@ -13,8 +13,6 @@ constexpr double kMinArrow = 6, kMaxArrow = 500, kDefaultArrow = 30;
 constexpr int32_t kCursorInfoBit = 0x10000;  // interface word 4, bit 16
 constexpr int32_t kDirectionControl = 30187;
 
-bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
-
 // A cursor move that arrives while the previous one is handled is dropped.
 bool g_placementBusy = false;
 
@@ -119,7 +117,7 @@ void CConnectOther::RefreshPrompt() {
 // ---------------------------------------------------------------- the first click
 
 bool CConnectOther::SetStartParamCursor(double x, double y) {
-  if (Is2DActive()) ClearBaseLeader();
+  if (IsActive2DDocument()) ClearBaseLeader();
   slStep_ = slStepStart;
   vtapi::IViewPtr view = m_viewsDoc ? m_viewsDoc->GetActiveView() : nullptr;
   if (!view || !m_phantomGroup) return false;
@@ -254,7 +252,7 @@ vtapi::vtShelfDirectionEnum CConnectOther::GetShelfDirection() const {
 }
 
 bool CConnectOther::IsCommandRotateShelf() const {
-  return Is2DActive() && m_leader && (slStep_ == slStepDirectPolka || slStep_ == slStepEdit);
+  return IsActive2DDocument() && m_leader && (slStep_ == slStepDirectPolka || slStep_ == slStepEdit);
 }
 
 void CConnectOther::RotateShelf(bool bRotate) {
@@ -341,7 +339,7 @@ void CConnectOther::AlingCentrTextShelf(const vtapi::ITextPtr& text) { CentreLin
 
 void CConnectOther::NormalDlinaVievScale(bool bLoad) {
   if (!g_CSeamline || g_CSeamline->Is3Doc()) return;
-  const bool views = Is2DActive() && m_viewsDoc;
+  const bool views = IsActive2DDocument() && m_viewsDoc;
   if (bLoad) {
     if (vtapi::IViewPtr view = views ? m_viewsDoc->GetActiveView() : nullptr; view && view->GetScale() > 0)
       dScaleView_ = view->GetScale();

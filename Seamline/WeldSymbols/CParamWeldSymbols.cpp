@@ -19,8 +19,6 @@ namespace {
 constexpr double kZeroSize = 1e-5;
 constexpr size_t kNameLength = 127;
 
-bool Is3DModel() { return g_CSeamline && g_CSeamline->Is3Doc(); }
-
 void CopyName(wchar_t (&field)[128], const std::wstring& name) {
   wcscpy_sSL(field, std::size(field), name.substr(0, kNameLength).c_str());
 }
@@ -50,7 +48,7 @@ void TakeStandard(ParamWeldSymbol& entry, CDataMacro& data) {
   else
     data.GetParamNoStdHov(&text);
   CopyName(entry.wsOboznList, text.GetOboznTextImeHablon(0, true));
-  if (!Is3DModel()) return;
+  if (!IsActive3DDocument()) return;
   if (std::fabs(entry.dSeamSize3D) < kZeroSize) entry.dSeamSize3D = GetZnParam(text.GetStrParamRazmer(typeParamHF, false), true);
   if (std::fabs(entry.dSeamSize3DObor) < kZeroSize)
     entry.dSeamSize3DObor = GetZnParam(text.GetStrParamRazmer(typeParamHO, false), true);
@@ -95,7 +93,7 @@ void CParamWeldSymbols::AddParamWeldSymbol(const vtapi::IVeltraAPIObjectPtr& mac
   entry.bCreate3D = record.lParamAll < 0;
   entry.iTypeObozn = kind;
   entry.dSeamMassa = record.dSeamMass;
-  if (Is3DModel()) TakeSizes3D(entry, record);
+  if (IsActive3DDocument()) TakeSizes3D(entry, record);
   switch (kind) {
     case 0:
     case 1: TakeStandard(entry, data); break;

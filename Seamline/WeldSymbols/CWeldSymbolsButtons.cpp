@@ -27,7 +27,6 @@ constexpr int32_t kEditBranches = 2;
 constexpr uint32_t kEnterInModel = 198;
 constexpr int32_t kPromptNew = 30152;
 
-bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 bool Is3DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
 
 // The prompt of a cursor step when a leader-editing mode ends.
@@ -139,7 +138,7 @@ bool CWeldSymbols::ClickEnter() {
 }
 
 void CWeldSymbols::ClickEscape() {
-  if (iTypeEditCursor_ == kEditPoints && Is2DActive()) DeleteEditHotPoint();
+  if (iTypeEditCursor_ == kEditPoints && IsActive2DDocument()) DeleteEditHotPoint();
   stTabPar_.bOtvetvl = stTabPar_.bOtvetvlSave = false;
   if (g_CSeamline && g_CSeamline->IsData3D() && g_CSeamline->GetLibError() == 0) g_CSeamline->SetLibError(-2, L"");
   ExitCommandLib();
@@ -149,7 +148,7 @@ void CWeldSymbols::ClickNewDesignation() {
   ResetPointAndOtvetvl(1, 0);
   ClearBaseLeader();
   UpdateContrlTypeWeld();
-  if (!Is2DActive() || !m_process) return;
+  if (!IsActive2DDocument() || !m_process) return;
   m_process->SetPrompt(LoadStr(kPromptNew));
 }
 
@@ -236,7 +235,7 @@ void CWeldSymbols::EditPointAndOtvetvl(int iRegim) {
 
 void CWeldSymbols::ResetPointAndOtvetvl(int iTypeReset, int iRegimEdit) {
   TabParWeldAndOther& t = stTabPar_;
-  if (iTypeEditCursor_ == kEditPoints && Is2DActive()) DeleteEditHotPoint();
+  if (iTypeEditCursor_ == kEditPoints && IsActive2DDocument()) DeleteEditHotPoint();
   switch (iTypeReset) {
     case 0:
       t.bEditPoint = false;
@@ -308,7 +307,7 @@ void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
   if (bUpdate) {
     AnalizZnakKonturHov(0);
     SetTextOboznahenie(false, true);
-    if (iTypeRunCursor_ == kStepEdit && Is2DActive()) UpdateObozn(false);
+    if (iTypeRunCursor_ == kStepEdit && IsActive2DDocument()) UpdateObozn(false);
   }
   if (IsDialogCtrlPressed()) return;
   if (bUpdate) AutoCreateOboznWeld();
@@ -320,7 +319,7 @@ bool CWeldSymbols::IsDialogCtrlPressed() const { return pQDialogWeld_ && pQDialo
 void CWeldSymbols::UpdateContrlFromDialogTextSeam(int32_t iTypeObozn) {
   ctrlArrowType_.UpdateVisiblePropCtrlArrowType(iTypeObozn, iTypeHablon_);
   ctrlAuxiliarySigns_.UpdateVisibleEnableCheckedIconVspZnak(iTypeObozn, iTypeHablon_, true);
-  if (!Is2DActive() || !leader_) return;
+  if (!IsActive2DDocument() || !leader_) return;
   leader_->SetAllRound(stTabPar_.bSvKontur);
   leader_->SetSignType(stTabPar_.bMontHov ? vtapi::vtLeaderSignMount : vtapi::vtLeaderSignNone);
   UpdateObozn(false);

@@ -39,7 +39,6 @@ constexpr int32_t kCentreLinesBit = 1 << 28;    // lParCom2
 constexpr int32_t kArrowBySideBit = 1 << 4;     // lParCom
 constexpr double kMinArrow = 6, kMaxArrow = 500;
 
-bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
 
 // A movement that arrives while the same callback works (a host call it makes may raise one)
@@ -81,7 +80,7 @@ vtapi::vtShelfDirectionEnum DirectionOfIndex(int32_t index) {
 // ---------------------------------------------------------------- dispatch
 
 bool CWeldSymbols::OnPlacementChangedHandler(double x, double y, double /*angle*/, bool dynamic) {
-  if (!Is2DActive()) return true;
+  if (!IsActive2DDocument()) return true;
   if (stTabPar_.bEditPoint && iTypeEditCursor_ == kEditPoints) {
     dynamic ? CallBeckProcEditPointDynamic(x, y) : CallBeckProcEditPointStatic(x, y);
   } else if (stTabPar_.bOtvetvl && iTypeEditCursor_ == kEditBranches) {
@@ -471,7 +470,7 @@ void CWeldSymbols::AlingCentrTextShelf(vtapi::ITextPtr text) {
 // ---------------------------------------------------------------- the wheel
 
 bool CWeldSymbols::IsCommandRotateShelf() {
-  return Is2DActive() && leader_ && iTypeEditCursor_ == kEditPoints &&
+  return IsActive2DDocument() && leader_ && iTypeEditCursor_ == kEditPoints &&
          (iTypeRunCursor_ == kStateShelf || iTypeRunCursor_ == kStateBranches || iTypeRunCursor_ == kStateEdit);
 }
 
@@ -500,7 +499,7 @@ double CWeldSymbols::HandleSizeFactor(int screenWidth) {
 }
 
 void CWeldSymbols::CreateEditHotPoint() {
-  if (!Is2DActive()) return;
+  if (!IsActive2DDocument()) return;
   DeleteEditHotPoint();
   vtapi::IViewPtr view = m_viewsDoc ? m_viewsDoc->GetActiveView() : nullptr;
   if (!view || !baseLeader2D_) return;

@@ -14,8 +14,6 @@ constexpr int32_t kNoWeldDesignations = 30474;
 constexpr int32_t kTableTextsWritten = 30013;
 constexpr int32_t kTableTextsFailed = 30014;
 
-bool IsModel() { return g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
-
 // The part or assembly the host shows is the one the library works on.
 bool IsActiveModel() {
   if (!g_VeltraApp) return false;
@@ -41,7 +39,7 @@ bool CWeldSymbols::RunWeldSetText3D() {
   if (kind == 0 && !CreateDialogTextObozn(kind)) return false;
   if (kind == 0 || kind == 1) SetSeamSizeAndUpdatePropCtrl(kind);
   if ((textSt_.m_iTypeSvz & 1) != 0) stDataPhysical_.dSection = GetZnParam(textSt_.m_ssSvz3, false);
-  if (IsModel() && g_CSeamline->IsData3D()) return ReturnDesignation3D();
+  if (IsActive3DDocument() && g_CSeamline->IsData3D()) return ReturnDesignation3D();
   g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::RunWeldSetText::IsData3D");
   return true;
 }
@@ -55,7 +53,7 @@ bool CWeldSymbols::RunWeldSetParam(bool bSet2D) {
     SetTextOboznahenie(true, true);
     return true;
   }
-  if (!IsModel() || !g_CSeamline->IsData3D()) {
+  if (!IsActive3DDocument() || !g_CSeamline->IsData3D()) {
     g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::RunWeldSetParam::IsData3D");
     return true;
   }
@@ -67,7 +65,7 @@ bool CWeldSymbols::RunWeldSetParam(bool bSet2D) {
 
 // The seam-table texts of the designations whose stored composition is not the settings' one.
 void CWeldSymbols::SetTextObznTabWeldParam() {
-  if (IsModel()) {
+  if (IsActive3DDocument()) {
     LibMessage(L"Функционал команды временно недоступен!", vtapi::vtMessageInformation, true);
     return;
   }

@@ -27,7 +27,6 @@ constexpr int32_t kLeaderLineCheck = 30234;
 constexpr int32_t kIntellectSwitch = 31049;
 
 bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
-bool Is3DModel() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
 
 // The host shelf direction of a shelf direction index (5, automatic, is decided by the caller).
 vtapi::vtShelfDirectionEnum ShelfOfIndex(int32_t index) {
@@ -291,7 +290,7 @@ bool CWeldSymbols::ClickShowHide(int32_t buttonId) {
 // ---------------------------------------------------------------- the kind
 
 void CWeldSymbols::UpdateTypeObozn(int32_t iTypeObozn) {
-  if (!Is3DModel()) {
+  if (!IsActive3DDocument()) {
     ResetPointAndOtvetvl(2, 0);
     iTypeEditCursor_ = 0;
   }

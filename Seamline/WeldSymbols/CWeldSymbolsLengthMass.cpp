@@ -31,9 +31,6 @@ constexpr int32_t kDensityEdit = 30820;
 constexpr int32_t kMassPerMeterEdit = 30823;
 constexpr int32_t kSectionEdit = 30816;
 
-bool Is2D() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
-bool IsModel() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
-
 void CopyText(wchar_t* target, size_t size, const std::wstring& text) {
   if (target) wcscpy_sSL(target, size, text.c_str());
 }
@@ -67,7 +64,7 @@ void CWeldSymbols::UpdateObjArrayLen() {
 }
 
 bool CWeldSymbols::UpdateArrayObjLenAndCalculate(bool bMessage) {
-  if (IsModel()) return true;
+  if (IsActive3DDocument()) return true;
   if (!branchs2D_) return false;
   ClearArrLenObj();
   std::vector<int32_t> messages;
@@ -88,7 +85,7 @@ bool CWeldSymbols::UpdateArrayObjLenAndCalculate(bool bMessage) {
 }
 
 int32_t CWeldSymbols::AddObjGroupLenAndMass(double x, double y, bool bMessage, bool bCalculate) {
-  if (IsModel()) return 0;
+  if (IsActive3DDocument()) return 0;
   int error = 0;
   vtapi::IDrawingObjectPtr object = FindGeomObjectToPoint(x, y, baseLeader2D_, &error, false);
   const auto warn = [bMessage](int32_t id) {
@@ -118,7 +115,7 @@ void CWeldSymbols::IlluminateSeamCurves(bool bIlluminate) {
 
 void CWeldSymbols::CalculateLengthAndMassMaterialSeam(bool bCalculate) {
   DATA_PHYSICAL_OBJ& p = stDataPhysical_;
-  if (IsModel()) {
+  if (IsActive3DDocument()) {
     GetStrLenMassaWeld(false, false);
     return;
   }
@@ -179,7 +176,7 @@ const CParamOboznSvHovISO& CWeldSymbols::IsoSeamOfLength(bool bByLowerSymbol) co
 }
 
 void CWeldSymbols::SetEditDensityAndMassPerMeter(bool bInitParam) {
-  if (IsModel()) return;
+  if (IsActive3DDocument()) return;
   DATA_PHYSICAL_OBJ& p = stDataPhysical_;
   if (bInitParam) {
     p.dSeamDensity = GetInitDensityOrMassPerMeter(true);
@@ -199,7 +196,7 @@ void CWeldSymbols::ResetLengthAndMassMaterialSeam() {
 }
 
 void CWeldSymbols::ResetParamLenAndMassMatSeam(bool bInitEditObozn) {
-  if (IsModel() || stTabPar_.typeCreateOb > 0) return;
+  if (IsActive3DDocument() || stTabPar_.typeCreateOb > 0) return;
   DATA_PHYSICAL_OBJ& p = stDataPhysical_;
   ClearArrLenObj();
   p.dLwObj = p.dLwSeam = p.dSeamMass = 0;
@@ -245,7 +242,7 @@ bool CWeldSymbols::IsLenSvHovObozn(int32_t iTypeObozn, bool bIsLenObozn, wchar_t
   const bool ownLength = iTypeObozn == 2 && g_CSeamline->IsParCom2(kOwnLengthOfIdenticalBit) &&
                          (!bIsLenObozn || !textOdin_.m_sLOdHov.empty());
   if (ownLength) CopyText(pwsLhov, kLengthText, textOdin_.m_sLOdHov);
-  if (IsModel()) return ownLength;
+  if (IsActive3DDocument()) return ownLength;
   CDataMacro numbered;
   const bool found = FindNumberedDesignation(iTypeObozn == 2 ? iNumHov_ : 0, numbered);
   if (found && pwsObozn) {
@@ -321,7 +318,7 @@ std::wstring CWeldSymbols::GetStrLenObznAndLenObj(int32_t iTypeObozn, const wcha
                                                   const wchar_t* pwsHag, const wchar_t* pwsNElm,
                                                   double* pdLhov) {
   const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
-  const bool model = IsModel();
+  const bool model = IsActive3DDocument();
   const bool manual = p.iMassMethod == mcm_ByManualInputMass;
   if (manual || stTabPar_.bInputLenMassSvHov) {
     if (pdLhov) *pdLhov = p.dLwSeam;
@@ -362,9 +359,9 @@ std::wstring CWeldSymbols::GetStrLenMassaWeld(bool bAllInfo, bool bNoMassa) {
 
 std::wstring CWeldSymbols::GetPanelLenMassLine(int32_t kind, bool bNoMassa) {
   const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
-  const bool shown = IsModel() || stTabPar_.typeCreateOb > 0 || (stTabPar_.bCalculLenMassSvHov && Is2D());
+  const bool shown = IsActive3DDocument() || stTabPar_.typeCreateOb > 0 || (stTabPar_.bCalculLenMassSvHov && IsActive2DDocument());
   if (!shown) return LoadStr(30910);
-  if (!Is2D()) return FormatText(bNoMassa ? 30223 : 31278, p.dSeamMass, p.dLwSeam);
+  if (!IsActive2DDocument()) return FormatText(bNoMassa ? 30223 : 31278, p.dSeamMass, p.dLwSeam);
   wchar_t length[kLengthText] = {}, pitch[kLengthText] = {}, elements[kLengthText] = {};
   if (IsLenSvHovObozn(kind, true, nullptr, length, pitch, elements, nullptr)) {
     double len = 0;
@@ -377,11 +374,11 @@ std::wstring CWeldSymbols::GetPanelLenMassLine(int32_t kind, bool bNoMassa) {
 
 std::wstring CWeldSymbols::GetReportLenMass(int32_t kind, bool bNoMassa) {
   const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
-  const bool drawing = Is2D();
+  const bool drawing = IsActive2DDocument();
   if (drawing && !stTabPar_.bCalculLenMassSvHov && stTabPar_.typeCreateOb == slCreateWeld2D) return LoadStr(30917);
   CalculateLengthAndMassMaterialSeam(false);
   std::wstring report;
-  if (IsModel()) report += LoadStr(IsEdited() ? 31703 : 31277);
+  if (IsActive3DDocument()) report += LoadStr(IsEdited() ? 31703 : 31277);
   if (stTabPar_.typeCreateOb == slCreateWeld3D) report += LoadStr(30696);
   if (stTabPar_.typeCreateOb == slCreateWeld2DLM3D) report += LoadStr(31351);
   wchar_t designation[kDesignationText] = {};

@@ -31,7 +31,6 @@ constexpr int32_t kLastDesignationsBit = 0x800;        // lParCom1 bit 11
 constexpr int kFromTemplate = 6;
 
 bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
-bool Is2DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 bool Is3DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
 bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline ? g_CSeamline->SetLibError(id, function) : false; }
 
@@ -50,7 +49,7 @@ void TrimTrailingBreaks(std::wstring& text) {
 
 void CWeldSymbols::InitSpecToolBarType() {
   if (!m_procParam) return;
-  if (Is2DActive()) {
+  if (IsActive2DDocument()) {
     m_procParam->SetSpecToolBar(vtapi::pnEnterEscSearchHelp);
     AddSpecButton(502, 57381, 32235, true);
     AddSpecButton(506, 57517, 32236, false);
@@ -79,14 +78,14 @@ bool CWeldSymbols::CreatePhantom() {
 
 bool CWeldSymbols::InitProcessDopParamCreateTab() {
   if (!g_CSeamline || g_CSeamline->GetCommandId() != 200) return true;
-  if (Is2DActive() && !CreatePhantom()) return false;
+  if (IsActive2DDocument() && !CreatePhantom()) return false;
   if (g_CSeamline->Is3Doc()) {  // the model's designation is a 3D leader carrying its texts
     if (!CreateLeader3D()) return false;
     SetTextOboznahenie(true, true);
   }
   if (m_process) m_process->SetPrompt(LoadStr(PromptId()));
   if (!CreateTabWeld()) return Fail(kErrorLibraryStep, L"CWeldSymbols::CreateTabWeld");
-  if (Is2DActive() && !IsEdited() && (g_CSeamline->IsParCom2(kIntellectAtStartBit) || stTabPar_.bRunIntellect))
+  if (IsActive2DDocument() && !IsEdited() && (g_CSeamline->IsParCom2(kIntellectAtStartBit) || stTabPar_.bRunIntellect))
     return CreateDeleteIntellect(true, false);
   ctrlIntelMode_.SetParamWeldSymbolsIntellect(false);
   return true;
@@ -165,7 +164,7 @@ void CWeldSymbols::UpdateContrlTypeWeld() {
   if (IsEdited()) return;
   ctrlInsert_.SetControlVisible(kLeaderLineCheck,
                                 !model && (kind < 4 || (kind == kFromTemplate && templateKind >= 0 && templateKind <= 3)));
-  const int32_t previewOption = kind == 3 ? 4 : Is2DActive() ? 1 : 2;
+  const int32_t previewOption = kind == 3 ? 4 : IsActive2DDocument() ? 1 : 2;
   ctrlSlideBox_.VisibleSlideBox(!(kind == kFromTemplate && templateKind == -1) && !IsInterface(previewOption));
 }
 

@@ -29,9 +29,6 @@ constexpr int32_t kShelfWidthFactorBit = 1 << 29;  // lParCom2
 
 bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline->SetLibError(id, function); }
 
-bool IsModel() { return g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
-bool Is2D() { return g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
-
 std::wstring DefaultStandard() { return FieldText(g_CSeamline->GetParLib().wsStrStandart); }
 
 using TextModelAccess = void (CDataMacro::*)(void*);
@@ -65,7 +62,7 @@ std::wstring ActiveDocumentFullName() {
 
 bool CWeldSymbols::InitParamCommand(bool bLoad) {
   if (!g_CSeamline || !TakeDocFrame()) return false;
-  const bool model = IsModel();
+  const bool model = IsActive3DDocument();
   if (!bLoad) {
     if (IsEdited() && !model) return true;
     if (!IsEdited()) SaveNewDesignationState();
@@ -90,7 +87,7 @@ bool CWeldSymbols::TakeDocFrame() {
 // A designation made in a model and now edited in a drawing view becomes a drawing designation,
 // unless it lies in an associative view or the user declines.
 bool CWeldSymbols::TakeCreationTarget() {
-  stTabPar_.typeCreateOb = IsModel() || !IsEdited() ? slCreateWeld2D : GetCreateObozn2Dor3D();
+  stTabPar_.typeCreateOb = IsActive3DDocument() || !IsEdited() ? slCreateWeld2D : GetCreateObozn2Dor3D();
   if (stTabPar_.typeCreateOb != slCreateWeld3D) return true;
   vtapi::IDrawingObjectPtr edited = m_editMacro;
   vtapi::IViewPtr view = edited ? edited->GetView() : nullptr;
@@ -117,10 +114,10 @@ void CWeldSymbols::ApplyTextSettings() {
 // A new designation, or any designation in a 3D model: the settings file (or the defaults),
 // the library's default kind and standard, and the 3D library's parameter bytes.
 bool CWeldSymbols::LoadNewOrModel() {
-  const bool model = IsModel();
+  const bool model = IsActive3DDocument();
   const ParamLibCommand& settings = g_CSeamline->GetParLib();
   if (!SaveLoadDataParamWeld(false)) SetDefaultParam();
-  if (Is2D()) {
+  if (IsActive2DDocument()) {
     stDataPhysical_.iMassMethod = stTabPar_.iMassMethod;
     stDataPhysical_.dSeamDensity = GetInitDensityOrMassPerMeter(true);
     stDataPhysical_.dMassPerMeterOfSeam = GetInitDensityOrMassPerMeter(false);
@@ -243,7 +240,7 @@ void CWeldSymbols::SetDefaultParam() {
 // ---------------------------------------------------------------- the settings file
 
 bool CWeldSymbols::IsSaveLoadParam3D(bool bSaveLoadText) const {
-  return g_CSeamline && IsModel() && (bSaveLoadText || g_CSeamline->IsParCom1(kPanelPart3DBit));
+  return IsActive3DDocument() && (bSaveLoadText || g_CSeamline->IsParCom1(kPanelPart3DBit));
 }
 
 bool CWeldSymbols::IsPanelPartStored() const { return g_CSeamline->IsParCom(kPanelPartBit) || IsSaveLoadParam3D(false); }
@@ -253,7 +250,7 @@ bool CWeldSymbols::IsTextPartStored() const { return g_CSeamline->IsParCom(kText
 bool CWeldSymbols::SaveLoadDataParamWeld(bool bSave) {
   if (!g_CSeamline) return false;
   const bool bothParts = g_CSeamline->IsParCom(kPanelPartBit) && g_CSeamline->IsParCom(kTextPartBit);
-  if (!g_CSeamline->IsParCom(kPanelPartBit | kTextPartBit) && !IsModel()) return false;
+  if (!g_CSeamline->IsParCom(kPanelPartBit | kTextPartBit) && !IsActive3DDocument()) return false;
   auto record = std::make_unique<ParamFunkcLibOboznWeld>();
   if (!bSave) {
     if (!LoadRecordFileConfig(*record, kSettingsFile)) return false;
@@ -261,7 +258,7 @@ bool CWeldSymbols::SaveLoadDataParamWeld(bool bSave) {
     return true;
   }
   // The part not written now keeps what the file holds.
-  if (!bothParts || IsModel()) LoadRecordFileConfig(*record, kSettingsFile);
+  if (!bothParts || IsActive3DDocument()) LoadRecordFileConfig(*record, kSettingsFile);
   WriteFileRecord(*record);
   return SaveLoadParamCommLibFileConfig(record.get(), sizeof(ParamFunkcLibOboznWeld), true, 2, kSettingsFile);
 }
@@ -274,7 +271,7 @@ void CWeldSymbols::ReadFileRecord(const ParamFunkcLibOboznWeld& record) {
     iL2_L1_ = record.isL2_L1;
     std::memcpy(wsStrFrwHablon_, record.wsStrFrwHablon, sizeof wsStrFrwHablon_);
     iTypeHablon_ = wcsnlen(wsStrFrwHablon_, 1024) < 2 ? -1 : record.iTypeHovHablonOld;
-    if (Is2D() && !IsEdited()) stDataPhysical_ = record.stDataPhysical;
+    if (IsActive2DDocument() && !IsEdited()) stDataPhysical_ = record.stDataPhysical;
   }
   if (!IsTextPartStored()) return;
   ReadTextModel(record.stParSt, &CDataMacro::GetParamStdHov, &textSt_);
@@ -295,7 +292,7 @@ void CWeldSymbols::WriteFileRecord(ParamFunkcLibOboznWeld& record) {
     std::memcpy(record.wsStrFrwHablon, wsStrFrwHablon_, sizeof wsStrFrwHablon_);
     TerminateTextField(record.wsStrFrwHablon);
     record.iTypeHovHablonOld = wcsnlen(record.wsStrFrwHablon, 1024) < 2 ? -1 : iTypeHablon_;
-    if (Is2D()) {
+    if (IsActive2DDocument()) {
       DATA_PHYSICAL_OBJ& physical = record.stDataPhysical;
       physical = stDataPhysical_;
       physical.dSeamMass = physical.dLwObj = physical.dLwSeam = 0;
