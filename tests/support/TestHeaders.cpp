@@ -1,0 +1,1 @@
+// The translation unit that precompiles the headers the test programs share.
