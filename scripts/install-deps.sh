@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build needs (only those that are missing) and generates
 # the comma-decimal locale under which the tests run a second time.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libpugixml-dev libzip-dev
+packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libpugixml-dev libzip-dev
           libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev fonts-dejavu-core locales
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev libtbb-dev)
