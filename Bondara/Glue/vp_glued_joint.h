@@ -1,6 +1,6 @@
 #pragma once
 // The glued-joint process: so far it runs with its caption and ends.
-#include "StubProcess.h"
+#include "Frame/StubProcess.h"
 
 class GluedJointVisualProcess : public StubProcess {
  public:

@@ -1,6 +1,6 @@
 #pragma once
 // The resistance (spot) welding process: so far it runs with its caption and ends.
-#include "StubProcess.h"
+#include "Frame/StubProcess.h"
 
 class ResistanceJointVisualProcess : public StubProcess {
  public:

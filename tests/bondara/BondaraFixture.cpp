@@ -1,7 +1,7 @@
 #include "BondaraFixture.h"
 
-#include "LibraryHelpers.h"
-#include "SeamlineModule.h"
+#include "Frame/LibraryHelpers.h"
+#include "Frame/SeamlineModule.h"
 #include "hlp22/EventWatchers.h"
 
 namespace bondara::test {

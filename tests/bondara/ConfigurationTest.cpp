@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BondaraFixture.h"
-#include "Configuration.h"
+#include "Frame/Configuration.h"
 
 namespace bondara::test {
 namespace {

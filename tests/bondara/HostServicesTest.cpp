@@ -1,7 +1,7 @@
 // The helper library's host services: user-data storage, balloons, other libraries' commands
 // and paths.
 #include "BondaraFixture.h"
-#include "LibraryHelpers.h"
+#include "Frame/LibraryHelpers.h"
 
 namespace bondara::test {
 namespace {

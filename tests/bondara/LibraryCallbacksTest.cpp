@@ -1,12 +1,12 @@
 // The library's callbacks and start-up on the test's host, with the library's code linked in.
 #include "BondaraFixture.h"
 #include "Glue/GluingLibProperties.h"
-#include "LibraryFrame.h"
-#include "LibraryHelpers.h"
+#include "Frame/LibraryFrame.h"
+#include "Frame/LibraryHelpers.h"
 #include "Resistance/ResistanceLibProperties.h"
-#include "SeamlineModule.h"
-#include "WeldingCompObjProperties.h"
-#include "WeldingLibProperties.h"
+#include "Frame/SeamlineModule.h"
+#include "Frame/WeldingCompObjProperties.h"
+#include "Frame/WeldingLibProperties.h"
 #include "hlp22/EventWatchers.h"
 
 namespace bondara::test {

@@ -1,6 +1,6 @@
 // The weld-designation property descriptions that the library adds to a document itself.
 #include "BondaraFixture.h"
-#include "PropertiesFuncs.h"
+#include "Frame/PropertiesFuncs.h"
 
 namespace bondara::test {
 namespace {

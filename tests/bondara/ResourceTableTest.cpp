@@ -2,7 +2,7 @@
 #include <set>
 
 #include "BondaraFixture.h"
-#include "LibraryHelpers.h"
+#include "Frame/LibraryHelpers.h"
 #include "res/ResourceTable.h"
 
 namespace bondara::test {

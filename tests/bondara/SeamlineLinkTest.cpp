@@ -2,7 +2,7 @@
 // goes through each export and comes back as the export left its buffers.
 #include "BondaraFixture.h"
 #include "SeamlineExports.h"
-#include "SeamlineModule.h"
+#include "Frame/SeamlineModule.h"
 #include "molvane/Module2DParamsXmlEditor.h"
 #include "vtapi/VtText.h"
 

@@ -4,7 +4,7 @@
 
 #include "BondaraFixture.h"
 #include "SeamlineExports.h"
-#include "SeamlineModule.h"
+#include "Frame/SeamlineModule.h"
 #include "vtapi/VtText.h"
 
 namespace bondara::test {

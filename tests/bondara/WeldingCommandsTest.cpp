@@ -3,20 +3,20 @@
 #include <filesystem>
 #include <sstream>
 
-#include "Configuration.h"
+#include "Frame/Configuration.h"
 #include "Glue/vp_glued_joint.h"
-#include "GluingExecuteCommand.h"
-#include "GluingMng.h"
-#include "LibraryHelpers.h"
+#include "Frame/GluingExecuteCommand.h"
+#include "Frame/GluingMng.h"
+#include "Frame/LibraryHelpers.h"
 #include "Resistance/vp_resistance_joint.h"
-#include "WeldingExecuteCommand.h"
+#include "Frame/WeldingExecuteCommand.h"
 #include "WeldingFixture.h"
 #include "veltra/Scenario.h"
-#include "vp_check_welded_structures.h"
-#include "vp_cut_seams.h"
-#include "vp_seam_to_solid.h"
-#include "vp_seams_info.h"
-#include "vp_welded_joint.h"
+#include "WeldedJoints/vp_check_welded_structures.h"
+#include "WeldedJoints/vp_cut_seams.h"
+#include "WeldedJoints/vp_seam_to_solid.h"
+#include "WeldedJoints/vp_seams_info.h"
+#include "WeldedJoints/vp_welded_joint.h"
 #include "vtapi/VtText.h"
 
 namespace bondara::test {

@@ -1,7 +1,7 @@
 // The application managers: how the library names itself, its folders and its configuration.
-#include "Configuration.h"
-#include "GluingMng.h"
-#include "LibraryHelpers.h"
+#include "Frame/Configuration.h"
+#include "Frame/GluingMng.h"
+#include "Frame/LibraryHelpers.h"
 #include "WeldingFixture.h"
 
 namespace bondara::test {

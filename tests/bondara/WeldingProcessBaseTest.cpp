@@ -1,7 +1,7 @@
 // The defaults of the process base, seen through a process that overrides only what it must.
-#include "LibraryHelpers.h"
+#include "Frame/LibraryHelpers.h"
 #include "WeldingFixture.h"
-#include "WeldingProcessBase.h"
+#include "Frame/WeldingProcessBase.h"
 #include "res/ResourceIds.h"
 
 namespace bondara::test {

@@ -1,7 +1,7 @@
 // The welding-object library's records and type-header values.
 #include <gtest/gtest.h>
 
-#include "GlobalDefines.h"
+#include "Frame/GlobalDefines.h"
 #include "molvane/CompObjParam.h"
 
 namespace bondara::test {

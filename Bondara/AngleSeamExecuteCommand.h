@@ -1,8 +1,0 @@
-#pragma once
-// Command 6: the welded-joint process with corner seams.
-#include "WeldingExecuteCommand.h"
-
-class AngleSeamExecuteCommand : public WeldingExecuteCommand {
- public:
-  ProcessBasePtr getProcess(WeldingMngPtr appMng) override;
-};

@@ -1,7 +1,0 @@
-#include "CheckSeamsCommand.h"
-
-#include "vp_check_welded_structures.h"
-
-ProcessBasePtr CheckSeamsCommand::getProcess(WeldingMngPtr appMng) {
-  return std::make_shared<CheckSeamsProcess>(std::move(appMng));
-}

@@ -1,8 +1,0 @@
-#pragma once
-// Command 4: the check of welded structures.
-#include "WeldingCommand.h"
-
-class CheckSeamsCommand : public WeldingCommand {
- public:
-  ProcessBasePtr getProcess(WeldingMngPtr appMng) override;
-};

@@ -1,8 +1,0 @@
-#pragma once
-// Command 17: the process that cuts seams out of the welded parts.
-#include "WeldingExecuteCommand.h"
-
-class CutSeamsExecuteCommand : public WeldingExecuteCommand {
- public:
-  ProcessBasePtr getProcess(WeldingMngPtr appMng) override;
-};

@@ -1,7 +1,0 @@
-#include "SeamSolidExecuteCommand.h"
-
-#include "vp_seam_to_solid.h"
-
-ProcessBasePtr SeamSolidExecuteCommand::getProcess(WeldingMngPtr appMng) {
-  return std::make_shared<SeamToSolidProcess>(std::move(appMng));
-}

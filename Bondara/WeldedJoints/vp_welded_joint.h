@@ -1,0 +1,17 @@
+#pragma once
+// The welded-joint process: so far it runs with the caption of its seam type and ends.
+#include "Frame/StubProcess.h"
+#include "molvane/WeldingEnums.h"
+
+class WeldedJointVisualProcess : public StubProcess {
+ public:
+  explicit WeldedJointVisualProcess(WeldingMngPtr appMng);
+
+  // The seam-type buttons set the seam type; Enter and Esc end the process.
+  bool OnButtonClick(int32_t id) override;
+  std::wstring getProcessName() const override;
+  WeldingSeamTypeEnum getSeamType() const { return m_seamType; }
+
+ private:
+  WeldingSeamTypeEnum m_seamType = WeldingSeamTypeEnum::All;
+};

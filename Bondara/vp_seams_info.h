@@ -1,8 +1,0 @@
-#pragma once
-// The seam information process: so far it runs with its caption and ends.
-#include "StubProcess.h"
-
-class SeamsInfoProcess : public StubProcess {
- public:
-  explicit SeamsInfoProcess(WeldingMngPtr appMng);
-};
