@@ -141,8 +141,9 @@ std::wstring CTextOtherConnect::GetStrRazmer(slNumOtherHov index, bool bSpSymbol
       size = GetStrFormat(L"{:0.3f}", thickness) + separator + GetStrFormat(L"{:0.2f}", width) + separator +
              GetStrFormat(L"{:0.2f}", length);
     }
-  } else if (stData_.iCount > 0 && stData_.dLen > 0) {
-    size = fmt::format(L"{}", stData_.iCount) + separator + GetStrFormat(L"{:0.2f}", stData_.dLen);
+  } else if (const int32_t count = stData_.iCount; count > 0 && stData_.dLen > 0) {
+    // A copy: fmt binds a reference to its argument, and the record is packed.
+    size = fmt::format(L"{}", count) + separator + GetStrFormat(L"{:0.2f}", stData_.dLen);
   }
   std::replace(size.begin(), size.end(), L'.', L',');
   return size;

@@ -122,9 +122,13 @@ TEST_F(OtherSettingsFileTest, StoredTextsAndKindsAreReadWithinBounds) {
   EXPECT_NE(LineOf(panel, 32061).find("text=\"" + ToUtf8(std::wstring(63, L'П') + L" " + std::wstring(31, L'Г')) + "\""), std::string::npos) << panel;
   ParamFunkcLibOther saved;
   ASSERT_TRUE(Read(L"ConnectSoldering.cfg", saved));
-  EXPECT_EQ(saved.stTabPar.iTypeHerohv, 0);
-  EXPECT_EQ(saved.stTabPar.lIndexTypePolka, 0);
-  EXPECT_EQ(saved.stParOther.wsStandart[31], L'\0');
+  // Packed fields are copied before they are compared: no reference binds to them.
+  const int32_t typeHerohv = saved.stTabPar.iTypeHerohv;
+  const int32_t typePolka = saved.stTabPar.lIndexTypePolka;
+  const wchar_t lastOfStandard = saved.stParOther.wsStandart[31];
+  EXPECT_EQ(typeHerohv, 0);
+  EXPECT_EQ(typePolka, 0);
+  EXPECT_EQ(lastOfStandard, L'\0');
 }
 
 TEST_F(OtherSettingsFileTest, AStoredFirstEntryMakesTheSolderedDesignationCompound) {

@@ -477,7 +477,8 @@ TEST_F(WeldSymbolsPlacingTest, BranchesOnSeamLinesSumTheirLengthsAndWarnOnRepeat
   EXPECT_EQ(Messages(), (std::vector<std::wstring>{Text(31108), Text(31105)}));
   const auto made = Designations();
   ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(Record(made.front()).dLwObj, 470);
+  const double lengthOfObject = Record(made.front()).dLwObj;  // a copy: the record's field is packed
+  EXPECT_EQ(lengthOfObject, 470);
 }
 
 TEST_F(WeldSymbolsPlacingTest, IsoLengthInInchesIsElementsTimesLengthAndComparesWithTheGaps) {
