@@ -14,11 +14,10 @@
 #include "ODBC/LoadDataBase.h"
 #include "SLHelpers.h"
 #include "ui_QDialogStdHov.h"
+#include "DialogStyles.h"
 
 namespace {
 
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
 const QString kInsetLabelStyle = "QLabel{border-style: inset; border-width: 1px;}";
 
 }  // namespace

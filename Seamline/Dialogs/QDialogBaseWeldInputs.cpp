@@ -20,15 +20,14 @@
 #include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
+#include "DialogStyles.h"
 
 namespace {
 
 constexpr int kKategLength = 63;
 constexpr int kSuffiksLength = 127;
 
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 const QString kTextFocusStyle = "QTextEdit:focus{border: 2px solid #00FFFF;}";
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
 
 // The joint-type groups: letter, button tooltip, group text and context item, by group index.
 struct JointGroup {

@@ -320,6 +320,8 @@ class CWeldSymbols : public CBaseProcess {
   // The command's number, shown in the number field.
   void SetNumHov(int32_t iNumHov);
   int32_t GetSummHov() const { return iSummHov_; }
+  // A count of identical seams below two is kept as none.
+  static int NormalCount(int count) { return count < 2 ? 0 : count; }
   void SetSummHov(int32_t count) { iSummHov_ = count; }
   int32_t GetErrorCheckObozn() const { return iErrorCheckObozn_; }
   DATA_PHYSICAL_OBJ& GetDataPhysical() { return stDataPhysical_; }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kNoWeldDesignations = 30474;
 constexpr int32_t kTableTextsWritten = 30013;
 constexpr int32_t kTableTextsFailed = 30014;

@@ -25,7 +25,7 @@ struct Triangle {
   bool cull;  // a back face of a closed body
 };
 
-struct Polyline {
+struct ScenePolyline {
   std::vector<MbCartPoint3D> points;
   QColor color;
   double width;
@@ -34,8 +34,8 @@ struct Polyline {
 // What the picture shows, in the top part's coordinates.
 struct Scene {
   std::vector<Triangle> triangles;
-  std::vector<Polyline> lines;     // drawn with the bodies (wireframe edges)
-  std::vector<Polyline> overlays;  // drawn over everything (phantom polylines, selected edges)
+  std::vector<ScenePolyline> lines;     // drawn with the bodies (wireframe edges)
+  std::vector<ScenePolyline> overlays;  // drawn over everything (phantom polylines, selected edges)
 };
 
 const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(110, 170, 100), QColor(170, 100, 170),
@@ -95,11 +95,11 @@ std::optional<QColor> MarkColor(Document& document, const vtapi::IModelObjectPtr
   return std::nullopt;
 }
 
-MbCartPoint3D ToPoint(const MbFloatPoint3D& p) { return {p.x, p.y, p.z}; }
+MbCartPoint3D ToCartPoint(const MbFloatPoint3D& p) { return {p.x, p.y, p.z}; }
 
 void AddGrid(const MbFloatGrid& grid, const QColor& color, bool cull, Scene& scene) {
   for (const MbFloatTriangle& t : grid.Triangles()) {
-    const MbCartPoint3D a = ToPoint(grid.GetPoint(t.j1)), b = ToPoint(grid.GetPoint(t.j2)), c = ToPoint(grid.GetPoint(t.j3));
+    const MbCartPoint3D a = ToCartPoint(grid.GetPoint(t.j1)), b = ToCartPoint(grid.GetPoint(t.j2)), c = ToCartPoint(grid.GetPoint(t.j3));
     MbVector3D normal = MbVector3D(a, b) & MbVector3D(a, c);
     scene.triangles.push_back({{a, b, c}, normal.Normalize(), color, cull});
   }
@@ -139,8 +139,8 @@ void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) 
     if (!wireframe && !selectedEdge) continue;
     MbFloatPolygon3D polygon;
     solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
-    Polyline line{{}, edgeMark.value_or(base.darker(140)), selectedEdge ? 3.0 : 1.5};
-    for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
+    ScenePolyline line{{}, edgeMark.value_or(base.darker(140)), selectedEdge ? 3.0 : 1.5};
+    for (const auto& p : polygon.Points()) line.points.push_back(ToCartPoint(p));
     (selectedEdge ? scene.overlays : scene.lines).push_back(std::move(line));
   }
 }
@@ -186,7 +186,7 @@ void AddPhantom(const ModelPhantom& phantom, Scene& scene) {
     size_t polyline = 0;
     for (size_t at = 0; at < loops.size(); ++polyline) {
       const size_t count = loops[at] > 0 ? static_cast<size_t>(loops[at]) : 0;
-      Polyline line{{}, polyline < phantom.polylineColors_.size() ? HostColor(phantom.polylineColors_[polyline], color) : color, 2.0};
+      ScenePolyline line{{}, polyline < phantom.polylineColors_.size() ? HostColor(phantom.polylineColors_[polyline], color) : color, 2.0};
       for (size_t k = at + 1; k <= at + count && k < loops.size(); ++k)
         if (loops[k] >= 0 && static_cast<size_t>(loops[k]) < linePoints)
           line.points.push_back(PointAt(phantom.polylinePoints_, loops[k], matrix));
@@ -283,8 +283,8 @@ void DrawTriangles(QImage& image, const Scene& scene, const Projection& project,
   }
 }
 
-void DrawLines(QPainter& painter, const std::vector<Polyline>& lines, const Projection& project) {
-  for (const Polyline& line : lines) {
+void DrawLines(QPainter& painter, const std::vector<ScenePolyline>& lines, const Projection& project) {
+  for (const ScenePolyline& line : lines) {
     if (line.points.size() < 2) continue;
     painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPolygonF polygon;

@@ -46,8 +46,6 @@ std::vector<vtapi::IModelObjectPtr> FaceObjects(const vtapi::IModelObjectPtr& ob
   return faces;
 }
 
-std::string Utf8(const std::wstring& text) { return pugi::as_utf8(text); }
-
 // Points taken along each curve for the line between two curves.
 constexpr int kMidlineSegments = 32;
 
@@ -171,12 +169,12 @@ std::wstring getMassParam(const WeldingMassParam& mass) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("MassParam");
   root.append_attribute("Method").set_value(static_cast<int>(mass.m_calcMethod));
-  root.append_attribute("MethodText").set_value(Utf8(mass.m_calcMethodText).c_str());
+  root.append_attribute("MethodText").set_value(pugi::as_utf8(mass.m_calcMethodText).c_str());
   root.append_attribute("DensityType").set_value(static_cast<int>(mass.m_densityParam.m_densityType));
   const DensityMaterialParam& material = mass.m_densityParam.m_densityTypeParam;
   root.append_attribute("Density").set_value(xmlDoubleText(material.m_density).c_str());
-  root.append_attribute("MaterialName").set_value(Utf8(material.m_materialName).c_str());
-  root.append_attribute("MaterialLocation").set_value(Utf8(material.m_materialLocation).c_str());
+  root.append_attribute("MaterialName").set_value(pugi::as_utf8(material.m_materialName).c_str());
+  root.append_attribute("MaterialLocation").set_value(pugi::as_utf8(material.m_materialLocation).c_str());
   for (const auto& [method, param] : mass.m_massCalcParams) {
     if (!param) continue;
     pugi::xml_node calc = root.append_child("Calc");
@@ -191,7 +189,7 @@ std::wstring getMassParam(const WeldingMassParam& mass) {
 
 bool setMassParam(const std::wstring& text, WeldingMassParam& mass) {
   pugi::xml_document document;
-  if (!document.load_string(Utf8(text).c_str())) return false;
+  if (!document.load_string(pugi::as_utf8(text).c_str())) return false;
   const pugi::xml_node root = document.child("MassParam");
   if (!root) return false;
   const auto number = [](const pugi::xml_attribute& attribute) {

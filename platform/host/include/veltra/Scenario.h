@@ -4,6 +4,10 @@
 //
 //   version 25 0 0            host version (major minor release)
 //   language en-US            user-interface language
+//   data-copy                 (before the first load) the scenario's own installation: the
+//                             libraries' data copied and an empty configuration folder, in a
+//                             temporary folder removed at the end; what the libraries write
+//                             there leaves the staged data as built (Host::UsePrivateInstallation)
 //   fresh-config en-US        a fresh configuration folder (what the libraries kept there goes)
 //                             and that user-interface language, as on a newly installed system
 //   load Seamline/libSeamline.vlb   load a library (relative to the libraries folder)
@@ -122,12 +126,16 @@ class Scenario {
  public:
   // The report is written in the classic locale.
   Scenario(Host& host, std::ostream& out);
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
   // Runs every step; false when a step is malformed or fails (the rest still runs).
   bool RunFile(const std::filesystem::path& file);
   bool RunText(const std::string& text);
 
  private:
   bool RunStep(const std::string& line);
+  bool UsePrivateInstallation();  // data-copy
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
   // Steps the user takes on the panel of the next interactive process; false for another verb.
@@ -163,6 +171,7 @@ class Scenario {
   std::ostream& out_;
   size_t messagesReported_ = 0;
   std::filesystem::path folder_;  // the folder of the scenario file
+  std::filesystem::path privateInstallation_;  // data-copy: removed with the scenario
   size_t transcriptReported_ = 0;
   size_t libraryCommandsReported_ = 0;
   size_t helpReported_ = 0;
