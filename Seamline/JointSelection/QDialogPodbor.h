@@ -103,7 +103,7 @@ class QDialogPodbor : public QDialogBaseWeld {
   void WarnMissingFragments();
   // The fragment file of the current item of frwCBox.
   std::wstring CurrentFragmentFile();
-  // -- material, table and links (Parts of the joint selection data)
+  // -- material, table and links (they come with the joint selection data)
   void UpdateMaterial();
   void UpdateParamData();
   void UpdateParamAndIsp();

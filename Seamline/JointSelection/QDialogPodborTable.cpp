@@ -1,6 +1,10 @@
 // The joint selection dialog's material list, variable table, joint-type parameter record, size
-// links, bevel check and designation variables. They come with the joint selection data: until
-// then the table stays empty, no row can be chosen and OK is refused for want of one.
+// links, bevel check and designation variables. The table and what follows from its rows come
+// with the joint selection data: until then the table stays empty, no row can be chosen and OK
+// is refused for want of one.
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QTableWidget>
 
 #include "CSeamline.h"
@@ -10,9 +14,32 @@
 
 bool QDialogPodbor::eventFilter(QObject* obj, QEvent* event) { return QDialogBaseWeld::eventFilter(obj, event); }
 
-void QDialogPodbor::UpdateMaterial() {}
+// The materials listed for the type and method; the list shows only when there are some.
+void QDialogPodbor::UpdateMaterial() {
+  ui->materialCBox->clear();
+  if (m_stStandart.material != 0) {
+    std::wstring method = m_textTemp.m_sSposob;
+    if (method.empty() && ui->sposobList->currentItem()) method = ui->sposobList->currentItem()->text().toStdWString();
+    for (const stDBCommMaterialParts& row : arrMaterial_) {
+      if (m_textTemp.m_sTip != row.tip || method != row.sposob) continue;
+      QString text = QString::fromWCharArray(row.comm);
+      if (text.size() > 40) text = text.left(40) + "...";
+      ui->materialCBox->addItem(text, row.index);
+    }
+    if (ui->materialCBox->count() > 0) ui->materialCBox->setCurrentIndex(m_textTemp.m_iIndexMaterial);
+  }
+  const bool shown = m_stStandart.material != 0 && ui->materialCBox->count() > 0;
+  ui->materialCBox->setVisible(shown);
+  ui->materialLabel->setVisible(shown);
+}
 
-void QDialogPodbor::UpdateParamData() {}
+// Without the joint's variable columns the table is empty and no column has a comment.
+void QDialogPodbor::UpdateParamData() {
+  ClearParamColumn();
+  ClearTableWidget(ui->tableWidget, true);
+  ui->infoLabel->clear();
+  UpdateSvzInfo(false, true);
+}
 
 void QDialogPodbor::UpdateParamAndIsp() {}
 
@@ -42,7 +69,9 @@ void QDialogPodbor::MessageNoParamRecord() {
   LibMessage(LoadStr(30011) + LoadStr(30015) + L"QDialogPodbor::UpdateParamAndIsp\"", vtapi::vtMessageWarning, false);
 }
 
-void QDialogPodbor::UpdateSvzInfo(bool /*bSet*/, bool /*bUpdateRazm*/) {}
+void QDialogPodbor::UpdateSvzInfo(bool /*bSet*/, bool /*bUpdateRazm*/) {
+  ui->svzLabel->setText(QLoadStr(GetIdStrSvz(m_textTemp.m_iTypeSvz, m_iSvzR_O)));
+}
 
 void QDialogPodbor::ResetSvzParam() {}
 

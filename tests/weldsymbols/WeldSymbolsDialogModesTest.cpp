@@ -125,6 +125,23 @@ TEST_F(WeldSymbolsDialogModesTest, CancellingTheTextDialogHandsNothingBack) {
   EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogStdHov");
 }
 
+// The panel's joint choice (the 3D size grid's button) opens the joint selection; cancelled, the
+// seam stays as it was.
+TEST_F(WeldSymbolsDialogModesTest, ThePanelsJointChoiceCancelledKeepsTheSeam) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  ASSERT_TRUE(Prepare(200));
+  Command().GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+  Command().GetTextSt().m_sTip = L"С8";
+  host().Dialogs().Expect("QDialogPodbor");
+  host().Dialogs().Click("cancelButton");
+  EXPECT_FALSE(Command().RunWeldSetParam(true));
+  ASSERT_FALSE(host().Dialogs().Windows().empty());
+  EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogPodbor");
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(Command().GetTextSt().m_sTip, L"С8");
+  EXPECT_TRUE(host().Messages().empty());
+}
+
 TEST_F(WeldSymbolsDialogModesTest, SeamTableTextsAreForDrawingsWithDesignations) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   Run(218);
