@@ -3,6 +3,7 @@
 // point on the joint line, a manipulator and a value edit, a one-edit panel and a context menu,
 // and writes every framework call it receives into its log.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,8 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
   std::vector<vtapi::IModelObjectPtr> taken;
   vtapi::IModelObjectPtr takeObject;
   bool secondItemChecked = false;
+  // Runs inside the handler's call of a context menu click.
+  std::function<void()> onMenuClick;
 
  private:
   void createTableTab();
