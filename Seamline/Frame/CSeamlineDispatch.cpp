@@ -159,7 +159,7 @@ bool CSeamline::RunAfterDesignation() {
   if (uCommandId_ == 204) {
     const bool handled = ExecuteCommandCalculeWeldLenMass();
     if (uCommandId_ == 197) ExecuteLibraryCommandBondara(GetSeamsInfo);
-    return handled;
+    return !handled;  // true only when the loop failed
   }
   int filter = iWeldTypeFilter_;
   const int32_t number = BondaraCommandAfter(uCommandId_, filter);

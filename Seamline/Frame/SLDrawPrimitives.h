@@ -16,6 +16,8 @@ double DistancePntPnt(double x1, double y1, double x2, double y2);
 double Angle(double x1, double y1, double x2, double y2);
 double CosD(double angle);
 double SinD(double angle);
+// Length of a line segment, arc or circle as the host measures it; 0 for other objects.
+double CurveLength(const vtapi::IDrawingObjectPtr& object);
 
 vtapi::ILineSegmentPtr LineSegment(vtapi::ILineSegmentPtr line, double x1, double y1, double x2, double y2,
                                    int iStyleLine);

@@ -258,6 +258,9 @@ bool CIntellectWeldSymbols::IsStNoSt(slParCountStNostIntell iPar) const {
 // ---------------------------------------------------------------- the designation being placed
 
 bool CIntellectWeldSymbols::UpdateParamCreateEditOboznHov(bool bCreate) {
+  // Putting the phantom back places it again, which asks for an update of its own: the run
+  // that puts it back is that update.
+  if (bPuttingBack_) return true;
   bCreate_ = bCreate;
   iTypeObozn_ = pCWeld_ ? pCWeld_->GetTypeOboznWeld() : -1;
   bool result = true;
@@ -279,6 +282,8 @@ bool CIntellectWeldSymbols::IsCreateIntellectObzn() {
   if (bCreate_) return true;
   double x = 0, y = 0;
   pCWeld_->GetPosCursor(x, y);
+  vtapi::IBranchsPtr branches = pCWeld_->GetBranchs2D();
+  const bool hadBranches = branches && branches->GetCount() > 0;
   bool switched = false;
   bool result = true;
   switch (iTypeObozn_) {
@@ -304,7 +309,7 @@ bool CIntellectWeldSymbols::IsCreateIntellectObzn() {
       break;
     default: return false;
   }
-  if (switched) PutPhantomBack();
+  if (switched && hadBranches) PutPhantomBack();
   return result;
 }
 
@@ -385,7 +390,9 @@ void CIntellectWeldSymbols::SwitchKind(int32_t buttonId) { pCWeld_->OnControlCom
 void CIntellectWeldSymbols::PutPhantomBack() {
   double x = 0, y = 0;
   pCWeld_->GetPosCursor(x, y);
+  bPuttingBack_ = true;
   pCWeld_->CallBeckProcCursorStatic(x, y);
+  bPuttingBack_ = false;
 }
 
 void CIntellectWeldSymbols::AppendMessage(int32_t id) { wstrError_ += LoadStr(id) + L"\n"; }

@@ -544,6 +544,8 @@ class CWeldSymbols : public CBaseProcess {
   bool AskKeepRecollectedLength(const DATA_PHYSICAL_OBJ& stored);
   // -- length and mass (CWeldSymbolsLengthMass.cpp)
   std::wstring GetPanelLenMassLine(int32_t kind, bool bNoMassa);
+  bool IsLenMassShown();
+  void UpdateLengthMenu(int32_t kind);
   std::wstring GetReportLenMass(int32_t kind, bool bNoMassa);
   void ClearArrLenObj();
   bool FindNumberedDesignation(int32_t number, CDataMacro& found);
@@ -587,7 +589,7 @@ class CWeldSymbols : public CBaseProcess {
   CTextOboznSvHov* StandardTextModel(int32_t kind);
   void UpdateTextOnUnderShelfNoShowObozn(bool bUp, CTextOboznSvHov* model, vtapi::ITextPtr& text);
   void WriteHiddenNumberLine(vtapi::ITextPtr& text, const std::wstring& number, const std::wstring& wstr);
-  void WriteIdenticalNumberTexts(const ParamMacroObozn& record, vtapi::ITextPtr& onShelf, vtapi::ITextPtr& underShelf);
+  void WriteIdenticalNumberTexts(CDataMacro& data, vtapi::ITextPtr& onShelf, vtapi::ITextPtr& underShelf);
   int64_t ChangeNumOrCount(vtapi::IMacroObjectPtr& macroObj, bool number, int value);
   bool IsEditedMacro(const vtapi::IMacroObjectPtr& macroObj) const;
   // -- buttons
@@ -596,6 +598,7 @@ class CWeldSymbols : public CBaseProcess {
   void ClickEscape();
   void ClickNewDesignation();
   void ClickPointEditing();
+  void SwitchPointEditing();
   void ClickBranchAdding();
   void AddBranchAtCursor();
   void DeleteCursorBranch();

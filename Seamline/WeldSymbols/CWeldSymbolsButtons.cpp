@@ -150,11 +150,17 @@ void CWeldSymbols::ClickNewDesignation() {
   ResetPointAndOtvetvl(1, 0);
   ClearBaseLeader();
   UpdateContrlTypeWeld();
+  UpdateParamIntellect(false, false);
   if (!IsActive2DDocument() || !m_process) return;
   m_process->SetPrompt(LoadStr(kPromptNew));
 }
 
 void CWeldSymbols::ClickPointEditing() {
+  SwitchPointEditing();
+  UpdateParamIntellect(false, false);
+}
+
+void CWeldSymbols::SwitchPointEditing() {
   TabParWeldAndOther& t = stTabPar_;
   t.bEditPoint = !t.bEditPoint;
   if (t.bEditPoint) t.bOtvetvl = false;

@@ -102,7 +102,8 @@ bool CWeldSymbols::OnMouseMove(const vtapi::IPressedKeysPtr& /*keys*/, int x, in
 // ---------------------------------------------------------------- clicks while placing
 
 void CWeldSymbols::CallBeckProcCursorStatic(double x, double y) {
-  switch (iTypeRunCursor_) {
+  const int32_t state = iTypeRunCursor_;
+  switch (state) {
     case kStateArrowTip:
       if (SetStartParamCursor(x, y)) {
         iTypeRunCursor_ = kStateBasePoint;
@@ -120,6 +121,8 @@ void CWeldSymbols::CallBeckProcCursorStatic(double x, double y) {
     case kStateEdit: CreateDialogTextObozn(GetTypeOboznWeld()); return;
     default: return;
   }
+  // The intelligent mode proposes its number and count for the designation as placed so far.
+  if (state >= kStateBasePoint && state <= kStateBranches) UpdateParamIntellect(false, false);
   if (iTypeRunCursor_ == kStateArrowTip) SetPromptAndRefresh(kPromptNew);
 }
 

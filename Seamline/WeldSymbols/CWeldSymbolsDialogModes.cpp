@@ -41,7 +41,7 @@ bool CWeldSymbols::RunWeldSetText3D() {
   // open here once they are part of the library, until then their designation goes on as it came.
   if (kind == 0 && !CreateDialogTextObozn(kind)) return false;
   if (kind == 0 || kind == 1) SetSeamSizeAndUpdatePropCtrl(kind);
-  if ((textSt_.m_iTypeSvz & 1) != 0) stDataPhysical_.dSection = GetZnParam(textSt_.m_ssSvz3, false);
+  if ((textSt_.m_iTypeSvz & 1) != 0) stDataPhysical_.dSection = GetZnParam(textSt_.m_sSsSvz, false);
   if (IsActive3DDocument() && g_CSeamline->IsData3D()) return ReturnDesignation3D();
   g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::RunWeldSetText::IsData3D");
   return true;

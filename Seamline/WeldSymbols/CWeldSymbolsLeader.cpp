@@ -4,6 +4,7 @@
 
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
+#include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
 #include "WeldSymbolsCommon.h"
 
@@ -125,6 +126,8 @@ void CWeldSymbols::UpdateObozn(bool bUpdateScreen) {
     }
     if (vtapi::IDrawingObjectPtr object = baseLeader2D_) object->Update();
     if (operations) operations->SetUpdate(true);
+    // The open dialog draws its preview with its own fragment path, so the fragment it shows stays.
+    if (pQDialogWeld_) pQDialogWeld_->UpdateViewProsmotrObozn();
   }
   if (bUpdateScreen) RedrawDocumentWindow();
 }

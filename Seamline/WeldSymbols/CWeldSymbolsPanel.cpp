@@ -131,6 +131,7 @@ bool CWeldSymbols::CreateTabWeld() {
   if (!CreateTabPropertiesGroup() || !CreateTabPlacementControls()) return false;
   if (stTabPar_.lIndexTypeObozn == kFromTemplate && iTypeHablon_ >= 0 && !LoadOboznSvHovToFrw()) iTypeHablon_ = -1;
   UpdateContrlTypeWeld();
+  AnalizZnakKonturHov(-1);  // a stored around-contour sign with an open-line sign is reported
   UpdateWndViewObozn();
   return true;
 }
@@ -154,8 +155,9 @@ void CWeldSymbols::UpdateContrlTypeWeld() {
   ctrlSymbolText_.UpdateEnableCheckedStSp(templateKind, iNumHov_);
   ctrlSymbolText_.UpdateEnableCheckedNoStSp(templateKind, iNumHov_);
   ctrlWidthFactor_.VisibleAndEnablePropCtrlWidthFactor();
-  ctrlMassLength_.VisibleCalculationMass(kind, templateKind);
   ctrlWeldLast_.VisibleOboznList(kind, templateKind);
+  ctrlRazm3D_.VisibleAndEnablePropCtrlRazm3D(ctrlSymbolText_.IsVisiblePreviewText(), kind == 0);
+  ctrlMassLength_.VisibleCalculationMass(kind, templateKind);
   const bool drawing = g_CSeamline && g_CSeamline->IsDrawing();
   if (!IsInterface(32)) {
     ctrlInsert_.SetControlVisible(kReferenceButton, ((kind >= 0 && kind <= 5) && drawing) || templateChosen);

@@ -78,6 +78,8 @@ void CWeldSymbols::WritePreviewTexts(int32_t kind, vtapi::ILeaderPtr& leader, vt
                              vtapi::vtLeaderTextUnderShelf, vtapi::vtLeaderTextUnderBranch}) {
       vtapi::ITextPtr from = leader_->GetText(which);
       SetLeaderText(leader, which, from ? from->GetStr() : L"");
+      if (which == vtapi::vtLeaderTextOnShelf || which == vtapi::vtLeaderTextUnderShelf)
+        AlingCentrTextShelf(leader->GetText(which));
     }
     vtapi::ITextPtr from = leader_->GetText(vtapi::vtLeaderTextUnderBranch);
     underBranch = from ? from->GetStr() : L"";

@@ -183,6 +183,47 @@ TEST_F(StdHovTest, TheSecondClickComposesAFullDesignationInTheDialog) {
   EXPECT_EQ(command_->GetOpenDesignationDialog(), nullptr) << "the dialog is held only while it runs";
 }
 
+// Filled from left to right: the staggered sign is pressed while the pitch is still empty; the
+// stored designation is "…-50Z100", the chain sign off.
+TEST_F(StdHovTest, AStaggeredSeamTypedLeftToRightStaysStaggered) {
+  Tab().iGostStHov = 0;
+  dialogs().Expect("QDialogStdHov");
+  dialogs().Choose("standartCBox", kGost14771);
+  dialogs().Click("tipRButton");
+  dialogs().Choose("tipCBox", kT + L"1");
+  dialogs().Choose("sposobCBox", kUP);
+  dialogs().Type("razUpSCBox", L"4");
+  dialogs().Type("lenCBox", L"50");
+  dialogs().Click("hagHPButton");
+  dialogs().Type("hagCBox", L"100");
+  dialogs().Click("okButton", true);
+  EXPECT_TRUE(PlaceWithDialog());
+  EXPECT_TRUE(MessageTexts().empty());
+  const CTextOboznSvHov& text = Stored();
+  EXPECT_EQ(text.m_sHag, L"100");
+  EXPECT_TRUE(text.m_bZnakHagH);
+  EXPECT_FALSE(text.m_bZnakHag);
+}
+
+// A sign pressed without ever typing a pitch is refused at OK, and the dialog stays open.
+TEST_F(StdHovTest, ASignWithoutAPitchIsRefusedAtOk) {
+  Tab().iGostStHov = 0;
+  dialogs().Expect("QDialogStdHov");
+  dialogs().Choose("standartCBox", kGost14771);
+  dialogs().Click("tipRButton");
+  dialogs().Choose("tipCBox", kT + L"1");
+  dialogs().Choose("sposobCBox", kUP);
+  dialogs().Type("razUpSCBox", L"4");
+  dialogs().Type("lenCBox", L"50");
+  dialogs().Click("hagHPButton");
+  dialogs().Click("okButton", true);
+  dialogs().Click("cancelButton");
+  EXPECT_FALSE(PlaceWithDialog());
+  const std::vector<std::wstring> messages = MessageTexts();
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), Text(32288));
+}
+
 // Without a joint type (lParCom1 bit 25 set) the dialog opens though the shelf has a text.
 TEST_F(StdHovTest, CancellingThePlacingDialogWarnsAndAsksForTheBasePointAgain) {
   g_CSeamline->GetParLib().lParCom1 |= 1 << 25;

@@ -280,7 +280,7 @@ TEST_F(ParametricDocumentTest, ExampleScenarioRebuildsTheShippedSeamTemplate) {
   veltra::Scenario scenario(host(), out);
   EXPECT_TRUE(scenario.RunFile(fs::path(SEAMLINE_EXAMPLES_DIR) / "seam-section.scenario")) << out.str();
   const std::string report = out.str();
-  for (const char* line : {"  opened СС8.vfg\n", "  linear vs \"10\"\n", "  rebuilt\n", "  linear vs \"16\"\n",
+  for (const char* line : {"  opened сС8.vfg\n", "  linear vs \"10\"\n", "  rebuilt\n", "  linear vs \"16\"\n",
                            "  linear vb \"3\"\n", "  linear ve \"22\"\n", "  angular vbeta \"45°\"\n"})
     EXPECT_NE(report.find(line), std::string::npos) << line << report;
   for (const char* file : {"seam-section.png", "seam-section.svg", "seam-section-rebuilt.png", "seam-section.vfg"})

@@ -175,7 +175,9 @@ TEST_F(OtherObjectTest, NamesFollowTheInterfaceBits) {
     int32_t word4;
     std::wstring name;
   };
-  for (const Case& c : {Case{0, Text(32049)}, Case{0x4, Text(32110)}, Case{0x10 | 0x4, L"ПОС 61"}}) {
+  // Bit 0x2 gives the generic name, bit 0x4 names a soldered joint by its designation text.
+  for (const Case& c : {Case{0, Text(32049)}, Case{0x2, Text(32110)}, Case{0x4, L"ПОС 61"},
+                        Case{0x4 | 0x2, L"ПОС 61"}, Case{0x10, Text(32049)}}) {
     Settings([&](ParamLibCommand& s) { s.lInterfaseParCom[4] = c.word4; });
     PlaceSoldering(1);
     vtapi::IMacroObjectPtr macro = OnlyMacro();

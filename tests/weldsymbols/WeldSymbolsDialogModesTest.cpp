@@ -67,6 +67,19 @@ TEST_F(WeldSymbolsDialogModesTest, AnIsoDesignationHasNoTextsToEditAndEndsSilent
   EXPECT_EQ(g_CSeamline->GetLibError(), 0);
 }
 
+// A non-standard seam whose section is given takes it as the section of its length and mass.
+TEST_F(WeldSymbolsDialogModesTest, ANonStandardSeamTakesItsGivenSection) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  ASSERT_TRUE(Prepare(196));
+  Tab().lIndexTypeObozn = 1;
+  CTextOboznSvHov& text = Command().GetTextSt();
+  text.m_iTypeSvz = 1;
+  text.m_sSsSvz = L"14,5";
+  text.m_ssSvz3 = L"";
+  Command().RunWeldSetText3D();
+  EXPECT_DOUBLE_EQ(Command().GetDataPhysical().dSection, 14.5);
+}
+
 // The joint is chosen in the joint selection dialog before the call-in data are looked at:
 // cancelled, the mode ends with its silent status whatever the data, the buffers as they came.
 TEST_F(WeldSymbolsDialogModesTest, CancellingTheJointSelectionHandsNothingBack) {
