@@ -53,6 +53,8 @@ fs::path HostTest::BondaraPath() const { return stage_ / "Libs" / "Bondara" / "l
 void HostTest::Install(BondaraKind bondara) {
   Link(BuildStage() / "Libs" / "Seamline" / "libSeamline.vlb", SeamlinePath());
   Link(BuildStage() / "Libs" / "Seamline" / "DataWeld", stage_ / "Libs" / "Seamline" / "DataWeld");
+  fs::create_directories(stage_ / "Libs" / "Seamline" / "Profiles");
+  if (startsWithSettings_) PutPlainDefaults();
   fs::create_directories(BondaraPath().parent_path());
   switch (bondara) {
     case BondaraKind::Missing: break;
@@ -65,6 +67,13 @@ void HostTest::Install(BondaraKind bondara) {
 bool HostTest::LoadSeamline(BondaraKind bondara) {
   Install(bondara);
   return host_->LoadLibrary(SeamlinePath());
+}
+
+void HostTest::PutPlainDefaults() {
+  const fs::path target = host_->Paths().configurations / "Seamline" / "Seamline.cfg";
+  fs::create_directories(target.parent_path());
+  fs::copy_file(BuildStage() / "Settings" / "defaults" / "Seamline.cfg", target, fs::copy_options::overwrite_existing);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 std::vector<std::wstring> HostTest::MessageTexts() const {
