@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the template fragments of the joint types under Seamline/DataWeld/Fragments/<standard>/.
 
-Each joint type gets three fragments in the host's document format: the edge preparation
-("<type>__кромка.vfg"), the seam ("<type>__шов.vfg") and both together ("С<type>.vfg", the
-first letter of the fragment name followed by the type). Their geometry follows the standard's
+Each joint type gets four fragments in the host's document format: the edge preparation
+("<type>__кромка.vfg"), the seam ("<type>__шов.vfg") and both together, once as "С<type>.vfg"
+(the first letter of the fragment name followed by the type) and once under the type's own
+name ("<type>.vfg"), the drawing the joint selection shows for its seam-and-edges view. Their geometry follows the standard's
 figures: coordinates are expressions of the dimension variables ("v" + name), which follow the
 joint's variables; the host's rebuild computes them. The committed files are the source; run
 this script again after changing a shape.
@@ -339,6 +340,7 @@ def main():
                 f"С{joint}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS,
                                       dims & SEAM_DIMENSIONS),
             }
+            kinds[f"{joint}.vfg"] = kinds[f"С{joint}.vfg"]
             written += write(root, kinds)
         for joint, (shape, two_sided, drawing_values) in OTHER.items():
             values = joint_values(drawing_values, differences.get(joint, ({}, ())))
@@ -348,6 +350,7 @@ def main():
                 f"{joint}__шов.vfg": shape(values, two_sided, True, dims & OTHER_SEAM_DIMENSIONS),
                 f"{joint[0]}{joint}.vfg": shape(values, two_sided, True, dims),
             }
+            kinds[f"{joint}.vfg"] = kinds[f"{joint[0]}{joint}.vfg"]
             written += write(root, kinds)
     print(f"{len(written)} fragments in {os.path.normpath(base)}", file=sys.stderr)
 

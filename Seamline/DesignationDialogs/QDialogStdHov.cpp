@@ -2,9 +2,6 @@
 // type and welding method -> execution -> parameter row.
 #include "QDialogStdHov.h"
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
 #include <QButtonGroup>
 #include <QSignalBlocker>
 
@@ -291,9 +288,7 @@ void QDialogStdHov::OnUpdateListSposob(QString method) {
     if (ui->tipCBox->count() > 0) {
       ui->tipCBox->setCurrentIndex(0);
     } else {
-      LibMessage(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
-                             GetTextFiltrTipHov(iFiltrTip_).toStdWString(), method.toStdWString()),
-                 vtapi::vtMessageWarning, false);
+      MessageNoTipOfSposob(iFiltrTip_, method.toStdWString());
     }
   }
   TakeListTexts();
@@ -314,9 +309,7 @@ ParamTip* QDialogStdHov::Row() {
 
 void QDialogStdHov::ShowMissingRowWarning() {
   if (m_textTemp.m_bTipSposob) {
-    LibMessage(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
-                           GetTextFiltrTipHov(iFiltrTip_).toStdWString(), m_textTemp.m_sSposob),
-               vtapi::vtMessageWarning, false);
+    MessageNoTipOfSposob(iFiltrTip_, m_textTemp.m_sSposob);
     return;
   }
   LibMessage(LoadStr(30011) + LoadStr(30015) + L"QDialogStdHov::OnUpdateListTipSposob\"", vtapi::vtMessageWarning,

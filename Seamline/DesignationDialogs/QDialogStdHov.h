@@ -147,6 +147,7 @@ class QDialogStdHov : public QDialogBaseWeld {
                     int32_t sizeKind, bool bDished, std::wstring& summary, bool bNextParam, bool bDifferK, bool up);
   // -- menus, link and texts (QDialogStdHovMenus.cpp)
   void GetTipKonstr(const std::wstring& wsTip);
+  void TakeJointSelection();
   bool IsParamTipHov();
   void SetTextCommStTipSposob();
   std::wstring GetStrCommTip(const std::wstring& tip);

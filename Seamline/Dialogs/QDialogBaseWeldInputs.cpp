@@ -135,6 +135,12 @@ QString QDialogBaseWeld::GetTextFiltrTipHov(int iTipHov) {
   return iTipHov >= 1 && iTipHov <= 5 ? QLoadStr(kJointGroups[iTipHov].groupText) : QString();
 }
 
+void QDialogBaseWeld::MessageNoTipOfSposob(int iFiltrTip, const std::wstring& wsSposob) {
+  LibMessage(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
+                         GetTextFiltrTipHov(iFiltrTip).toStdWString(), wsSposob),
+             vtapi::vtMessageWarning, false);
+}
+
 bool QDialogBaseWeld::IsAddTip(size_t index, std::wstring& wsSposob) {
   if (index >= m_arrTipSpos.size()) return false;
   for (const wchar_t* method : MethodsOf(m_arrTipSpos[index])) {
