@@ -69,6 +69,8 @@ void HostTest::Install(BondaraKind bondara) {
   Link(BuildStage() / "Libs" / "Seamline" / "libSeamline.vlb", SeamlinePath());
   const fs::path data = stage_ / "Libs" / "Seamline" / "DataWeld";
   if (std::error_code error; !fs::exists(data, error)) CopyShippedData(data);
+  fs::create_directories(stage_ / "Libs" / "Seamline" / "Profiles");
+  if (startsWithSettings_) PutPlainDefaults();
   fs::create_directories(BondaraPath().parent_path());
   switch (bondara) {
     case BondaraKind::Missing: break;
@@ -81,6 +83,13 @@ void HostTest::Install(BondaraKind bondara) {
 bool HostTest::LoadSeamline(BondaraKind bondara) {
   Install(bondara);
   return host_->LoadLibrary(SeamlinePath());
+}
+
+void HostTest::PutPlainDefaults() {
+  const fs::path target = host_->Paths().configurations / "Seamline" / "Seamline.cfg";
+  fs::create_directories(target.parent_path());
+  fs::copy_file(BuildStage() / "Settings" / "defaults" / "Seamline.cfg", target, fs::copy_options::overwrite_existing);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 std::vector<std::wstring> HostTest::MessageTexts() const {

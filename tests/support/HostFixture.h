@@ -35,10 +35,16 @@ class HostTest : public ::testing::Test {
   std::filesystem::path BondaraPath() const;
   // Installs and loads the drawing library through the host.
   bool LoadSeamline(BondaraKind bondara = BondaraKind::Stub);
+  // Puts the plain defaults into the configuration folder (see startsWithSettings_).
+  void PutPlainDefaults();
   // Texts of the messages the host showed so far.
   std::vector<std::wstring> MessageTexts() const;
   // The host-side text of a string id of the drawing library.
   std::wstring Text(int id) { return host_->ResourceText(L"Seamline", id); }
+
+  // Whether the installation starts with the plain defaults as its settings file, as one an
+  // earlier first start left; the tests of the first start itself clear it in their constructor.
+  bool startsWithSettings_ = true;
 
   std::filesystem::path root_;   // the test's temporary folder
   std::filesystem::path stage_;  // the installation in it

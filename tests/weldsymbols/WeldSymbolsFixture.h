@@ -43,7 +43,7 @@ class WeldSymbolsTest : public HostTest {
     ASSERT_TRUE(CreateCSeamlineObject());
     CommandObjects() = DefaultCommandObjects();
     LoadResources();
-    RunSeamlineCommand(230);  // the first start writes the settings file
+    RunSeamlineCommand(230);  // the help command: the record is read from the settings file
     host().ClearMessages();
   }
   void TearDown() override {

@@ -268,6 +268,10 @@ bool Scenario::RunStep(const std::string& line) {
     std::filesystem::remove(host_.Paths().configurations / Rest(in), error);
     return !error;
   }
+  if (verb == "app-panel") {
+    out_ << host_.AppPanels();
+    return true;
+  }
   if (verb == "config-put") {
     // A settings file kept beside the installation (relative to the libraries' parent folder)
     // put into the configuration folder under a name, as a user restores saved settings.

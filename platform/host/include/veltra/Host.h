@@ -148,6 +148,11 @@ class Host {
   const HostPaths& Paths() const;
   vtapi::IApplication& Api();
 
+  // -- the application panels: the commands each library's panel file offers, read as the host
+  // reads them ("Seamline.xml" beside the drawing library, "Bondara/Bondara.xml" in the libraries
+  // folder), one line a panel.
+  std::string AppPanels() const;
+
   // -- settings of the emulated system
   void SetVersion(int32_t major, int32_t minor, int32_t release, int32_t build = 0);
   void SetLanguage(const std::wstring& language);

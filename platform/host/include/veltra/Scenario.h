@@ -86,14 +86,20 @@
 //   dialog QDialogListBox     the next library window of that class or object name plays the
 //                             actions below (a modal window with none queued is rejected):
 //     type cBox_Num 12,5        type into a field (key by key)
-//     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2
+//     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2;
+//                               a tree item by its text or its path: choose treeWidget Группа > Пункт
 //     check ckBox on            check (on) or uncheck (off)
 //     click okButton [ctrl]     click, optionally with Ctrl held
 //     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl or a character
 //     menu Копировать           choose that item of the next pop-up menu
 //     resize 400 300            resize the window
 //     print label_3             print a widget's text
+//     snapshot name             a PNG of the window as it is now (name.png in the work folder)
 //     accept / reject           close the window
+//   file-dialog Цех.slpfl     the next file or folder dialog (Qt's own) chooses that path of the
+//                             work folder; file-dialog new Папка makes the folder empty first and
+//                             chooses it; file-dialog cancel cancels (each dialog is printed)
+//   app-panel                 print the application panels of the libraries as the host shows them
 //   variable s 12             set a variable of the active drawing or fragment
 //   rebuild                   rebuild it: the geometry and dimensions follow the variables
 //   variables                 list its variables and the texts of its dimensions
