@@ -2,6 +2,7 @@
 // A process of the framework as a library derives one, on the tee: it takes edges, keeps a hot
 // point on the joint line, a manipulator and a value edit, a one-edit panel and a context menu,
 // and writes every framework call it receives into its log.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,8 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
   std::vector<vtapi::IModelObjectPtr> taken;
   vtapi::IModelObjectPtr takeObject;
   bool secondItemChecked = false;
+  // Runs inside the handler's call of a context menu click.
+  std::function<void()> onMenuClick;
 
  private:
   void createTableTab();

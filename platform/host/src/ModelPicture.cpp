@@ -13,6 +13,7 @@
 #include "ModelBody.h"
 #include "ModelPart.h"
 #include "ModelPhantom.h"
+#include "ModelUserObject.h"
 
 namespace veltra {
 
@@ -42,6 +43,7 @@ const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(11
                            QColor(190, 80, 80), QColor(90, 170, 180)};
 const QColor kHighlight(240, 200, 30);
 const QColor kPhantom(40, 180, 90);
+const QColor kWeld(200, 70, 60);
 
 QColor HostColor(uint32_t color, const QColor& fallback) {
   if (color == 0) return fallback;
@@ -145,6 +147,27 @@ void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) 
   }
 }
 
+// The seam of a welding object, in its colour or the weld colour.
+void AddSeam(Document& document, ModelUserObject& object, bool wireframe, Scene& scene) {
+  const MbSolid& solid = object.Seam();
+  const double sag = std::max(object.Part()->GetSag(), 0.001);
+  const vtapi::IModelObjectPtr objectPtr(static_cast<vtapi::IModelObject*>(&object));
+  const QColor color = MarkColor(document, objectPtr).value_or(HostColor(object.GetColor(), kWeld));
+  if (!wireframe) {
+    std::vector<MbFloatGrid> grids;
+    solid.CalculateGrids(sag, grids);
+    for (const MbFloatGrid& grid : grids) AddGrid(grid, color, true, scene);
+    return;
+  }
+  for (size_t i = 0; i < solid.EdgesCount(); ++i) {
+    MbFloatPolygon3D polygon;
+    solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
+    Polyline line{{}, color.darker(140), 1.5};
+    for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
+    scene.lines.push_back(std::move(line));
+  }
+}
+
 std::vector<MbMatrix3D> PlacementsOf(const ModelPhantom& phantom) {
   std::vector<MbMatrix3D> placements;
   for (size_t at = 0; at + 16 <= phantom.placements_.size(); at += 16) {
@@ -201,6 +224,8 @@ Scene SceneOf(Document& document, bool wireframe) {
   Model3D& model = *document.Model();
   for (ModelBody* body : model.ObjectsOf<ModelBody>(vtapi::vt3d_body))
     if (!IsOutOfSight(*body)) AddBody(document, *body, wireframe, scene);
+  for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
+    if (!seam->Seam().IsEmpty() && !IsOutOfSight(*seam)) AddSeam(document, *seam, wireframe, scene);
   for (const auto& phantom : model.Phantoms()) AddPhantom(*static_cast<ModelPhantom*>(phantom.get()), scene);
   return scene;
 }

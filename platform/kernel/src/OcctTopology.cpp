@@ -204,6 +204,13 @@ double MbFace::DistanceToPoint(const MbCartPoint3D& point) const {
   return distance.IsDone() && distance.NbSolution() > 0 ? distance.Value() : Math::maxLength;
 }
 
+void MbFace::GetBox(MbCartPoint3D& min, MbCartPoint3D& max) const {
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(data_->face, box, false, false);
+  if (box.IsVoid()) return;
+  box.Get(min.x, min.y, min.z, max.x, max.y, max.z);
+}
+
 double MbFace::Area() const {
   GProp_GProps properties;
   BRepGProp::SurfaceProperties(data_->face, properties);

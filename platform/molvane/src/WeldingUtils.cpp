@@ -60,6 +60,18 @@ MbCartPoint3D PointAtFraction(const MbCurve3D& curve, double fraction) {
   return point;
 }
 
+// A body's edge with the faces on its sides (the first the plus side); a curve has none.
+std::shared_ptr<const MbCurveEdge> EdgeWithFaces(const vtapi::IModelGeometryPtr& geometry,
+                                                 const std::shared_ptr<const MbCurve3D>& curve) {
+  std::vector<std::shared_ptr<const MbFace>> sides;
+  for (const auto& face : Items(geometry->GetConnected(vtapi::vt3d_face))) {
+    const vtapi::IModelGeometryPtr faceGeometry = face;
+    if (auto kernelFace = faceGeometry ? faceGeometry->GetFace() : nullptr) sides.push_back(std::move(kernelFace));
+  }
+  sides.resize(2);
+  return std::make_shared<MbCurveEdge>(curve, sides[0], sides[1]);
+}
+
 }  // namespace
 
 std::shared_ptr<const MbCurve3D> getMidline(const MbCurve3D& curve1, const MbCurve3D& curve2) {
@@ -127,7 +139,7 @@ MathObject GetMathObjWithTransform(const CompTrObject& wrapper, MbeSpaceType kin
       if (const auto curve = geometry->GetCurve()) math.curve = curve->Duplicate();
       break;
     case tt_CurveEdge:
-      if (const auto curve = geometry->GetCurve()) math.edge = std::make_shared<MbCurveEdge>(curve);
+      if (const auto curve = geometry->GetCurve()) math.edge = EdgeWithFaces(geometry, curve);
       break;
   }
   return math;

@@ -51,10 +51,12 @@
 //   plate Rib 200 10 80 0 45 10   a plate: name, sizes, corner (a component of an assembly)
 //   export tee.step           write the active 3D document as STEP (relative to the work folder)
 //   import tee.step           add the components of a STEP file to the active 3D document
-//   open tee.model            a 3D document file (".model", relative to the work folder)
+//   open tee.model            a 3D document file (".model", relative to the scenario's folder,
+//                             the work folder or the libraries folder)
 //   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
 //   select 100 50 10          select the first object of the active 3D document at the point
-//   summary                   list the parts and bodies of the active 3D document
+//   summary                   list the parts and bodies of the active 3D document, its welded
+//                             joints and seams with their bodies and variables
 //   user-data NAME            print the active document's user-data value of that name
 //   fill-designation Seamline/libSeamline.vlb 1 seam.xml seam   play the 3D library: hand the
 //                             designation-parameter XML (relative to the scenario's folder or
