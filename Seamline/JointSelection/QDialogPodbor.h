@@ -5,6 +5,7 @@
 // writes it back on OK only; the two lock flags "s1 = s" and "L2 = L1" are handed back at once.
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,8 @@ class QDialogPodbor : public QDialogBaseWeld {
   QString BackgroundStyle() const;
   ParamView* View() const;
   // -- standards, types and methods
-  void LoadTip(unsigned long index, QString& qSposob, QString& qTipTmp);
+  // Adds the row's type to tips when the row has the method and the type is not the last one added.
+  void LoadTip(unsigned long index, std::wstring& wsSposob, QString& qTipTmp, QStringList& tips);
   void LoadSposob(unsigned long index);
   int GetIndexStrList(QListWidget* pList, const std::wstring& wstr);
   void FillListsByType(const std::wstring& filter);

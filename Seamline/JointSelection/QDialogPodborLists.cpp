@@ -43,13 +43,11 @@ void QDialogPodbor::LoadSposob(unsigned long index) {
   }
 }
 
-void QDialogPodbor::LoadTip(unsigned long index, QString& qSposob, QString& qTipTmp) {
-  if (index >= m_arrTipSpos.size()) return;
-  std::wstring method = qSposob.toStdWString();
-  if (!IsAddTip(index, method)) return;
+void QDialogPodbor::LoadTip(unsigned long index, std::wstring& wsSposob, QString& qTipTmp, QStringList& tips) {
+  if (!IsAddTip(index, wsSposob)) return;
   const QString tip = QString::fromWCharArray(m_arrTipSpos[index].tip);
   if (tip == qTipTmp) return;
-  ui->tipList->addItem(tip);
+  tips << tip;
   qTipTmp = tip;
 }
 
@@ -76,27 +74,32 @@ void QDialogPodbor::LoadMethodsOfType(const std::wstring& type) {
     if (type == m_arrTipSpos[i].tip) LoadSposob(i);
 }
 
+// The list is filled at once: a standard may have a thousand types.
 void QDialogPodbor::LoadTypesOfMethod(const QString& method, const std::wstring& filter) {
   ui->tipList->clear();
+  QStringList tips;
   QString lastAdded;
-  QString wanted = method;
+  std::wstring wanted = method.toStdWString();
   for (unsigned long i = 0; i < m_arrTipSpos.size(); ++i) {
     const stDBTipSposob& row = m_arrTipSpos[i];
     if (row.tip[0] == L'*') continue;
     if (!filter.empty() && filter != row.typeTip) continue;
-    LoadTip(i, wanted, lastAdded);
+    LoadTip(i, wanted, lastAdded, tips);
   }
+  ui->tipList->addItems(tips);
 }
 
 void QDialogPodbor::FillListsByType(const std::wstring& filter) {
   m_textTemp.m_bTipSposob = false;
   std::wstring lastAdded;
+  QStringList tips;
   for (const stDBTipSposob& row : m_arrTipSpos) {
     if (lastAdded == row.tip || std::wstring(row.tip) == L"*") continue;
     if (!filter.empty() && filter != row.typeTip) continue;
     lastAdded = row.tip;
-    ui->tipList->addItem(QString::fromWCharArray(row.tip));
+    tips << QString::fromWCharArray(row.tip);
   }
+  ui->tipList->addItems(tips);
   SelectStored(ui->tipList, m_textTemp.m_sTip);
   const QListWidgetItem* current = ui->tipList->currentItem();
   LoadMethodsOfType(current ? current->text().toStdWString() : std::wstring());
