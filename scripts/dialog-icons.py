@@ -183,6 +183,8 @@ for kind, mark in MARKS.items():
 
 
 def main():
+    # What is written is never writable by others, whatever the caller's umask (0644, folders 0755).
+    os.umask(os.umask(0o022) | 0o022)
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(__file__), "..", "Seamline", "DesignationDialogs", "res")
     os.makedirs(folder, exist_ok=True)

@@ -11,6 +11,7 @@ script again only when the CSV files change, and review the difference.
 """
 
 import csv
+import os
 import pathlib
 import re
 import sys
@@ -539,6 +540,8 @@ def replace_regions(path, regions):
 
 
 def main():
+    # What is written is never writable by others, whatever the caller's umask (0644, folders 0755).
+    os.umask(os.umask(0o022) | 0o022)
     folder = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else ROOT.parent / "shared" / "data" / "gost-joints"
     types_5264 = load_5264(folder)
     types_14771 = load_14771(folder, types_5264)

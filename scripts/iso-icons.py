@@ -7,6 +7,7 @@ line is its mirror image. Shapes are drawn on a 64 x 64 grid and averaged down t
     scripts/iso-icons.py Seamline/Dialogs/res
 """
 import math
+import os
 import struct
 import sys
 from pathlib import Path
@@ -175,6 +176,8 @@ def ico_bytes(alpha):
 
 
 def main():
+    # What is written is never writable by others, whatever the caller's umask (0644, folders 0755).
+    os.umask(os.umask(0o022) | 0o022)
     folder = Path(sys.argv[1] if len(sys.argv) > 1 else 'Seamline/Dialogs/res')
     for number, (shape, mirrored) in ICONS.items():
         (folder / f'icon{number}.ico').write_bytes(ico_bytes(render(SHAPES[shape], mirrored)))

@@ -332,6 +332,8 @@ def joint_values(values, changes):
 
 
 def main():
+    # What is written is never writable by others, whatever the caller's umask (0644, folders 0755).
+    os.umask(os.umask(0o022) | 0o022)
     base = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Seamline", "DataWeld", "Fragments")
     written = []
     for standard, differences in STANDARDS.items():

@@ -5,6 +5,11 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
+# --sanitize: the same suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own folder.
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  exec "$root/scripts/test-sanitize.sh" "$@"
+fi
 "$root/scripts/build.sh" -DSEAMLINE_BUILD_TESTS=ON -DSEAMLINE_TEST_AREAS=
 export QT_QPA_PLATFORM=offscreen
 LC_ALL=ru_RU.UTF-8 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

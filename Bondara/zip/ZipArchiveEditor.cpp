@@ -212,7 +212,9 @@ int64_t ZipArchiveEditor::ExtractFileInMemory(EntryIndex index, void* buffer, ui
   if (!entry.IsOpen()) return -1;
   // Never more than the entry declares: data beyond it means a damaged archive.
   const int64_t read = entry.Read(buffer, std::min(bufferSize, declared));
-  if (read >= 0 && bufferSize > declared && entry.HasMore()) return -1;
+  if (read < 0 || bufferSize < declared) return read;  // a prefix asked for
+  // The whole entry: one read past its end lets libzip check the CRC and the end of the data.
+  if (static_cast<uint64_t>(read) != declared || entry.HasMore()) return -1;
   return read;
 }
 

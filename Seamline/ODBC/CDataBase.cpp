@@ -199,6 +199,11 @@ bool CDataBase::StepRows(sqlite3_stmt* statement, CallBackFunction callback, voi
       lastError_ = "query aborted";
       return false;
     }
+    // Large values take long to deliver between two checks of the progress handler.
+    if (std::chrono::steady_clock::now() > deadline_) {
+      rc = SQLITE_INTERRUPT;
+      break;
+    }
   }
   if (rc == SQLITE_INTERRUPT) {
     lastError_ = fmt::format("запрос прерван: он шёл дольше {} мс; база данных повреждена", limits.duration.count());

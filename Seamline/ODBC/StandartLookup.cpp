@@ -1,6 +1,7 @@
 // Looking a standard up in the working list, and a joint type's parameter row. The last rows
-// read are kept while their database file stays as it was (its path, time and size) and the
-// library wrote no database: the designation services ask for the same standard many times over.
+// read, or the failure to read them, are kept while their database file stays as it was (its
+// path, time and size) and the library wrote no database: the designation services ask for the
+// same standard many times over.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -82,36 +83,44 @@ FileStamp StampOf(const wchar_t* relative) {
   return stamp;
 }
 
+// Rows read from a database file for one key, kept while the file's stamp stays. A failed read
+// is kept the same way: a damaged file is read and reported once, then answers "none" until it
+// changes.
+template <class Row>
+class KeptRows {
+ public:
+  template <class Load>
+  const std::vector<Row>* Get(const FileStamp& now, const std::wstring& key, Load load) {
+    if (now.path.empty() || now != stamp_ || key != key_) {
+      std::vector<Row> read;
+      readable_ = load(read);
+      rows_ = readable_ ? std::move(read) : std::vector<Row>();
+      stamp_ = now;
+      key_ = key;
+    }
+    return readable_ ? &rows_ : nullptr;
+  }
+
+ private:
+  FileStamp stamp_;
+  std::wstring key_;
+  bool readable_ = false;
+  std::vector<Row> rows_;
+};
+
 const std::vector<stDBStandart>* WorkingStandards() {
-  static FileStamp stamp;
-  static std::vector<stDBStandart> list;
-  const FileStamp now = StampOf(L"SysWeld/StandartWork.db");
-  if (!now.path.empty() && now == stamp) return &list;
-  std::vector<stDBStandart> read;
-  stamp = {};
-  if (!LoadDataBase(slBDStandartWork, &read, {}, {}, true, {})) return nullptr;
-  list = std::move(read);
-  stamp = now;
-  return &list;
+  static KeptRows<stDBStandart> kept;
+  return kept.Get(StampOf(L"SysWeld/StandartWork.db"), {}, [](std::vector<stDBStandart>& read) {
+    return LoadDataBase(slBDStandartWork, &read, {}, {}, true, {});
+  });
 }
 
 const std::vector<stDBParamTip>* TypeRows(const std::wstring& standard, const std::wstring& tip) {
-  static FileStamp stamp;
-  static std::wstring lastStandard, lastTip;
-  static std::vector<stDBParamTip> rows;
-  const FileStamp now = StampOf(L"SysWeld/Standart.db");
-  if (!now.path.empty() && now == stamp && standard == lastStandard && tip == lastTip) return &rows;
-  std::vector<stDBParamTip> read;
-  stamp = {};
-  if (!LoadDataBase(slBDParTipStandart, &read, CDataBase::GetStringFromWString(standard),
-                    CDataBase::GetStringFromWString(tip), true, {})) {
-    return nullptr;
-  }
-  rows = std::move(read);
-  lastStandard = standard;
-  lastTip = tip;
-  stamp = now;
-  return &rows;
+  static KeptRows<stDBParamTip> kept;
+  return kept.Get(StampOf(L"SysWeld/Standart.db"), standard + L'\n' + tip, [&](std::vector<stDBParamTip>& read) {
+    return LoadDataBase(slBDParTipStandart, &read, CDataBase::GetStringFromWString(standard),
+                        CDataBase::GetStringFromWString(tip), true, {});
+  });
 }
 
 }  // namespace

@@ -64,6 +64,18 @@ class ZipArchiveEditorTest : public ::testing::Test {
     return path;
   }
 
+  // An archive of one entry stored without compression, as the editor writes its entries.
+  fs::path MakeStoredArchive(const std::string& name, const std::string& entry, const std::string& content) const {
+    const fs::path path = Path(name);
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+    const zip_int64_t index = zip_file_add(archive, entry.c_str(), source, ZIP_FL_ENC_UTF_8);
+    zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+    EXPECT_EQ(zip_close(archive), 0);
+    return path;
+  }
+
   // The entries of an archive on disk with their contents and compression methods.
   static Entries ReadArchive(const fs::path& path, std::map<std::string, int>* methods = nullptr) {
     Entries entries;
@@ -274,9 +286,42 @@ TEST_F(ZipArchiveEditorTest, DataPastTheDeclaredSizeIsRefused) {
   char buffer[200] = {};
   EXPECT_EQ(editor_.ExtractFileInMemory(0, buffer, sizeof buffer), -1);
   char declared[5] = {};
-  EXPECT_EQ(editor_.ExtractFileInMemory(0, declared, sizeof declared), 5) << "a buffer of the declared size";
+  EXPECT_EQ(editor_.ExtractFileInMemory(0, declared, sizeof declared), -1) << "a buffer of the declared size";
   EXPECT_FALSE(editor_.ExtractFile(Wide(Path("a.txt")), 0));
   EXPECT_FALSE(fs::exists(Path("a.txt")));
+}
+
+// Entries the template catalogue reads into a buffer of exactly the declared size.
+TEST_F(ZipArchiveEditorTest, ADamagedEntryReadIntoABufferOfItsDeclaredSizeIsRefused) {
+  const std::string content(1000, 'c');
+  struct Case {
+    const char* what;
+    size_t stored;
+    bool changeAByte;
+  };
+  for (const Case& damaged : {Case{"stored data that no longer matches its CRC", content.size(), true},
+                              Case{"1 MiB of data declaring 1,000 bytes", size_t{1} << 20, false}}) {
+    SCOPED_TRACE(damaged.what);
+    const fs::path archive = MakeStoredArchive("damaged.vle", "a.xml", std::string(damaged.stored, 'c'));
+    DeclareSize(archive, 1000);
+    if (damaged.changeAByte) {
+      std::string bytes = ReadFile(archive);
+      bytes[bytes.find(content) + 500] = 'X';
+      std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    ASSERT_TRUE(editor_.Open(Wide(archive), IfArchiveEditor::omOpenAsReadOnly));
+    ASSERT_EQ(editor_.GetFileSize(0), 1000u);
+    std::vector<char> buffer(1000);
+    EXPECT_EQ(editor_.ExtractFileInMemory(0, buffer.data(), buffer.size()), -1);
+    EXPECT_FALSE(editor_.ExtractFile(Wide(Path("a.xml")), 0));
+    EXPECT_TRUE(editor_.Close(false));
+  }
+  // The sound entry reads whole into the same buffer.
+  const fs::path sound = MakeStoredArchive("sound.vle", "a.xml", content);
+  ASSERT_TRUE(editor_.Open(Wide(sound), IfArchiveEditor::omOpenAsReadOnly));
+  std::vector<char> buffer(1000);
+  EXPECT_EQ(editor_.ExtractFileInMemory(0, buffer.data(), buffer.size()), 1000);
+  EXPECT_EQ(std::string(buffer.begin(), buffer.end()), content);
 }
 
 TEST_F(ZipArchiveEditorTest, AnExtractedFileReplacesALinkWithoutFollowingIt) {

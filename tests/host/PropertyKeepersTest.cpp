@@ -125,6 +125,27 @@ TEST_F(PropertyKeepersTest, AMissingOrDamagedLibraryIsRefusedWithItsReason) {
   }
 }
 
+// A value the document itself keeps (a drawing's total mass) does not keep the document alive
+// once it is closed.
+TEST_F(PropertyKeepersTest, ADocumentsOwnValueLetsTheClosedDocumentGo) {
+  std::wstring error;
+  auto library = Open(Write("3\tdouble\tкг\tMass\n"), error);
+  ASSERT_TRUE(library);
+  const int alive = veltra::Host::DocumentsAlive();
+  {
+    auto document = host().CreateDocument(vtapi::vtDocumentDrawing);
+    EXPECT_EQ(veltra::Host::DocumentsAlive(), alive + 1);
+    vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+    vtapi::IPropertyKeepersPtr keepers = properties;
+    ASSERT_TRUE(keepers->ApplyProperty(keepers->NewPropertyFrom(library->GetProperty(3))));
+    ASSERT_TRUE(keepers->GetPropertyKeeper(document)->SetPropertyValue(properties->GetProperty(3), Real(12.5)));
+    using Values = std::vector<std::pair<vtapi::NumericId, std::string>>;
+    EXPECT_EQ(host().ObjectProperties(document, document), (Values{{3, "12.5"}}));
+    host().CloseDocument(document);
+  }
+  EXPECT_EQ(veltra::Host::DocumentsAlive(), alive);
+}
+
 TEST_F(PropertyKeepersTest, ObjectsKeepValuesOfTheDocumentsDescriptionsOfTheirType) {
   std::wstring error;
   auto library = Open(Write("1\tint\t-\tCount\n2\tstring\t-\tText\n3\tdouble\tм\tLength\n"), error);

@@ -1,5 +1,6 @@
 // Solids of the kernel: plates of the tee, their exact bytes, their grids.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "kernel/MbSolid.h"
 
@@ -40,6 +41,28 @@ TEST(KernelSolid, BytesReadBackExactlyAndDamageIsReported) {
     error.clear();
     EXPECT_FALSE(MbSolid::FromBytes(damaged, error));
     EXPECT_FALSE(error.empty());
+  }
+}
+
+// Shape data of a few KB whose tables declare hundreds of millions of entries is refused before
+// the reader reserves anything for them.
+TEST(KernelSolid, ShapeDataDeclaringMoreThanItHoldsIsRefusedWithoutALargeAllocation) {
+  const std::vector<uint8_t> bytes = MbSolid::MakeBox(MbPlacement3D(), 200, 10, 80).ToBytes();
+  const std::string data(bytes.begin(), bytes.end());
+  for (const std::string table : {"Locations ", "Curve2ds ", "Curves ", "Surfaces ", "TShapes "}) {
+    SCOPED_TRACE(table);
+    const size_t count = data.find(table);
+    ASSERT_NE(count, std::string::npos);
+    std::string damaged = data;
+    damaged.replace(count + table.size(), damaged.find('\n', count) - count - table.size(), "900000000");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    std::string error;
+    EXPECT_FALSE(MbSolid::FromBytes({damaged.begin(), damaged.end()}, error));
+    EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "KiB of peak memory grew";
   }
 }
 

@@ -61,8 +61,9 @@ TEST_F(ModelPictureTest, SelectionAndPhantomsAreDrawn) {
   auto phantom = phantoms->CreateObject();
   phantom->SetTriangles({0, -1, 0, 10, -1, 0, 10, -1, 4, 0, -1, 4}, {0, 1, 2, 0, 2, 3}, {}, {});
   phantom->SetColor(0xff0000, 0.5, 0, 0, 0.8, 0.3, 1.0);
-  MbMatrix3D moved = MbMatrix3D::Translation({150, 0, 0});
-  std::vector<double> placements(MbMatrix3D().Elements().begin(), MbMatrix3D().Elements().end());
+  const MbMatrix3D identity;
+  const MbMatrix3D moved = MbMatrix3D::Translation({150, 0, 0});
+  std::vector<double> placements(identity.Elements().begin(), identity.Elements().end());
   placements.insert(placements.end(), moved.Elements().begin(), moved.Elements().end());
   phantom->SetPlacements(placements);
   const QImage image = Picture(front);

@@ -425,6 +425,18 @@ TEST_P(EndlessViewTest, LookupGivesTheDamagedDataBaseMessagePromptly) {
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + GetParam().detail});
   EXPECT_EQ(FieldText(found.name), L"");
   EXPECT_EQ(FileBytes("SysWeld/StandartWork.db"), before);
+
+  // Read and reported once: until the file changes, the lookups answer "no standard" at once.
+  const auto again = std::chrono::steady_clock::now();
+  for (int lookup = 0; lookup < 40; ++lookup)
+    EXPECT_EQ(GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamFiltr, nullptr, nullptr), 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::seconds(1));
+  EXPECT_EQ(MessageTexts().size(), 1u);
+  std::filesystem::remove(DataRoot() / "SysWeld/StandartWork.db");
+  MakeDataBase("SysWeld/StandartWork.db",
+               "CREATE TABLE Standart (mark INTEGER, name TEXT, comm TEXT, sposob INTEGER, material INTEGER, "
+               "filtr INTEGER); INSERT INTO Standart VALUES (1, 'ГОСТ 5264-80', '', 0, 1, 17);");
+  EXPECT_EQ(GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamFiltr, nullptr, nullptr), 17) << "the mended file is read";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -436,6 +448,9 @@ INSTANTIATE_TEST_SUITE_P(
                         L"запрос прерван: он шёл дольше 300 мс; база данных повреждена"},
         EndlessViewCase{"LargeValues", "SELECT 1, printf('%.*c', 100000, 'x'), '', 0, 0, 0 FROM r",
                         Limits(0, 1 << 20, 0, 0), L"запрос прерван: байт больше 1048576; база данных повреждена"},
+        EndlessViewCase{"SlowLargeRows", "SELECT 1, printf('%.*c', 1000000, 'x'), '', 0, 0, 0 FROM r",
+                        Limits(0, size_t{1} << 40, 0, 300),
+                        L"запрос прерван: он шёл дольше 300 мс; база данных повреждена"},
         EndlessViewCase{"TooLongValue", "SELECT 1, zeroblob(200000), '', 0, 0, 0 FROM r",
                         Limits(0, 0, 100000, 0), L"string or blob too big"}),
     [](const ::testing::TestParamInfo<EndlessViewCase>& caseInfo) { return caseInfo.param.name; });

@@ -27,6 +27,15 @@ const char* DocumentTypeName(vtapi::DocumentTypeEnum type) {
   }
 }
 
+namespace {
+
+int& AliveCount() {
+  static int count = 0;
+  return count;
+}
+
+}  // namespace
+
 Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root)
     : app_(app),
       type_(type),
@@ -34,6 +43,7 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
       sketch_(sketch && type == vtapi::vtDocumentFragment),
       properties_(PropertyManager::NewDocumentProperties()),
       storage_(MakeHostObject<vtapi::IUserDataStorage, UserDataStorage>()) {
+  ++AliveCount();
   if (Is3D()) {
     const bool assembly = type_ != vtapi::vtDocumentPart;
     model_ = new Model3D(assembly, name_.empty() ? (assembly ? L"Сборка" : L"Деталь") : name_);
@@ -53,7 +63,9 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
   drawing_ = std::make_unique<Drawing>(app, *static_cast<vtapi::IVeltraDocument*>(this), std::move(root));
 }
 
-Document::~Document() = default;
+Document::~Document() { --AliveCount(); }
+
+int Document::Alive() { return AliveCount(); }
 
 vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IDocument2DOperations::IID && drawing_) {

@@ -26,6 +26,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   // A 2D document gets the content of root (a document node), or a system view when root is empty.
   Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring name, bool sketch, NodeRef root = {});
   ~Document() override;
+  // Documents of every host in the process that are not yet destroyed.
+  static int Alive();
   vtapi::IAPIObject* QueryInterface(vtapi::IAPIObjectIID id) override;
 
   // IVeltraDocument

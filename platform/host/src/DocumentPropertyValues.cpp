@@ -86,6 +86,7 @@ bool PropertyManager::RemoveProperty(vtapi::NumericId id) {
   if (found == properties_.end()) return false;
   properties_.erase(found);
   for (auto& object : objectValues_) object.second.erase(id);
+  ownerValues_.erase(id);
   for (auto& product : productValues_) product.second.erase(id);
   return true;
 }
@@ -93,6 +94,7 @@ bool PropertyManager::RemoveProperty(vtapi::NumericId id) {
 vtapi::IPropertyKeeperPtr PropertyManager::GetPropertyKeeper(const vtapi::IAPIObjectPtr& object) {
   if (!object) return nullptr;
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
+  if (IsOwner(identity)) return MakeHostObject<vtapi::IPropertyKeeper, ObjectPropertyKeeper>(*this, ownerValues_);
   Values*& values = valuesByIdentity_[identity.get()];
   if (!values) values = &objectValues_.emplace_back(identity, Values{}).second;
   return MakeHostObject<vtapi::IPropertyKeeper, ObjectPropertyKeeper>(*this, *values);
@@ -113,8 +115,14 @@ void PropertyManager::Restore(const std::vector<vtapi::IPropertyPtr>& descriptio
   }
 }
 
+bool PropertyManager::IsOwner(const vtapi::IAPIObjectPtr& object) const {
+  const vtapi::IDocumentServicesPtr document = object;
+  return document && document->GetPropertyMng().get() == static_cast<const vtapi::IPropertyMng*>(this);
+}
+
 const PropertyManager::Values* PropertyManager::ObjectValues(const vtapi::IAPIObjectPtr& object) const {
   const vtapi::IAPIObjectPtr identity = vtapi::IdentityOf(object);
+  if (IsOwner(identity)) return &ownerValues_;
   const auto found = identity ? valuesByIdentity_.find(identity.get()) : valuesByIdentity_.end();
   return found == valuesByIdentity_.end() ? nullptr : found->second;
 }

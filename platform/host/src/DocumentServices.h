@@ -58,6 +58,8 @@ class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPro
   // What tests and the file writer read.
   using Values = std::map<vtapi::NumericId, vtapi::PropertyValue>;
   const Values* ObjectValues(const vtapi::IAPIObjectPtr& object) const;
+  // Whether the object is the document that owns this manager.
+  bool IsOwner(const vtapi::IAPIObjectPtr& object) const;
   const Values* ProductDataValues(const std::wstring& key) const;
   const std::vector<std::pair<bool, bool>>& UpdateCalls() const { return updateCalls_; }
   // What the document file writes and restores: every object's values, by object identity (a
@@ -76,6 +78,9 @@ class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPro
   // The entry of objectValues_ of each object identity, so that a keeper is found at once.
   std::unordered_map<const vtapi::IAPIObject*, Values*> valuesByIdentity_;
   std::map<std::wstring, Values> productValues_;
+  // The values of the document that owns the manager, kept without a reference to it: the
+  // document owns the manager, and a reference back would keep both alive.
+  Values ownerValues_;
   std::vector<std::pair<bool, bool>> updateCalls_;
 };
 

@@ -87,6 +87,8 @@ bool Host::UnloadLibrary(const std::wstring& nameOrPath) {
   return true;
 }
 
+int Host::DocumentsAlive() { return Document::Alive(); }
+
 void Host::UnloadAll() {
   app_->EndRunningProcess3D();
   while (!app_->loadOrder.empty()) app_->loadOrder.back()->Unload();

@@ -52,6 +52,18 @@ std::string Hex(const std::vector<uint8_t>& bytes) {
   return text;
 }
 
+// CRC-32 (the polynomial of zip and PNG) of the shape bytes, written beside them: damaged shape
+// data is refused before the kernel's reader sees it.
+std::string ShapeChecksum(const std::vector<uint8_t>& bytes) {
+  uint32_t crc = 0xFFFFFFFFu;
+  for (uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+  }
+  return Hex({static_cast<uint8_t>(~crc >> 24), static_cast<uint8_t>(~crc >> 16), static_cast<uint8_t>(~crc >> 8),
+              static_cast<uint8_t>(~crc)});
+}
+
 std::string Placement(const MbPlacement3D& place) {
   std::string text;
   for (const auto* v : {&place.GetAxisX(), &place.GetAxisY(), &place.GetAxisZ()})
@@ -91,7 +103,9 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
   } else if (auto* body = ModelImpl<ModelBody>(object)) {
     const vtapi::IModelObjectPtr feature = body->GetOwner();
     out << "body" << Common(*body) << " feature=" << feature->GetId() << " feature-name=" << Quoted(feature->GetName())
-        << " topology=" << body->FirstTopologyId() << " shape=" << Hex(body->Solid().ToBytes()) << "\n";
+        << " topology=" << body->FirstTopologyId();
+    const std::vector<uint8_t> shape = body->Solid().ToBytes();
+    out << " shape=" << Hex(shape) << " shape-crc=" << ShapeChecksum(shape) << "\n";
     for (const auto& element : body->Topology())
       if (!element->GetName().empty() || element->IsHidden() || element->IsExcluded())
         out << "element" << Common(*element) << "\n";
@@ -478,6 +492,12 @@ bool ModelReader::ReadBody(const Fields& f, std::string& problem) {
       !f.Whole("topology", topologyId, problem) || !f.Bytes("shape", shape, problem) || !NewId(id, problem) ||
       !NewId(featureId, problem))
     return false;
+  const auto checksum = f.Raw("shape-crc", problem);
+  if (!checksum) return false;
+  if (*checksum != ShapeChecksum(shape)) {
+    problem = "the shape data is damaged: its checksum does not match";
+    return false;
+  }
   std::string shapeError;
   const auto solid = MbSolid::FromBytes(shape, shapeError);
   if (!solid) {

@@ -27,6 +27,7 @@
 #include <TopoDS_Vertex.hxx>
 #include <gp_Ax2.hxx>
 #include <algorithm>
+#include <string_view>
 #include <cmath>
 #include <sstream>
 
@@ -329,9 +330,40 @@ std::vector<uint8_t> MbSolid::ToBytes() const {
   return {text.begin(), text.end()};
 }
 
+namespace {
+
+// Whether every table of the binary shape data ("Curves 12\n" and the like) declares no more
+// entries than bytes follow it: the reader reserves its tables by these counts before it reads them.
+bool TableCountsFit(const std::string& data) {
+  static constexpr std::string_view kTables[] = {"Locations ", "Curve2ds ", "Curves ", "Polygon3D ",
+                                                 "PolygonOnTriangulations ", "Surfaces ", "Triangulations ",
+                                                 "TShapes "};
+  constexpr size_t kMostDigits = 18;
+  for (std::string_view table : kTables)
+    for (size_t at = data.find(table); at != std::string::npos; at = data.find(table, at + 1)) {
+      const size_t digits = at + table.size();
+      size_t end = digits;
+      uint64_t count = 0;
+      while (end < data.size() && end - digits < kMostDigits && data[end] >= '0' && data[end] <= '9')
+        count = count * 10 + static_cast<uint64_t>(data[end++] - '0');
+      if (end == digits || end >= data.size() || data[end] != '\n') continue;  // not a table's head
+      if (count > data.size() - end - 1) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
 std::optional<MbSolid> MbSolid::FromBytes(const std::vector<uint8_t>& bytes, std::string& error) {
   try {
-    std::istringstream in(std::string(bytes.begin(), bytes.end()), std::ios::binary);
+    const std::string data(bytes.begin(), bytes.end());
+    if (!TableCountsFit(data)) {
+      error = "the shape data is damaged: it declares more than it holds";
+      return std::nullopt;
+    }
+    std::istringstream in(data, std::ios::binary);
+    // Reading past the end stops the reader at once instead of filling its tables with nothing.
+    in.exceptions(std::ios::failbit | std::ios::badbit | std::ios::eofbit);
     TopoDS_Shape shape;
     BinTools::Read(shape, in);
     if (shape.IsNull() || !in) {

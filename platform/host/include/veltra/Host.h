@@ -403,6 +403,9 @@ class Host {
   // The highlighted objects of a 3D document, one "set kind name" a line.
   std::string HighlightText(const vtapi::IVeltraDocumentPtr& document);
   int WindowRefreshes(const vtapi::IVeltraDocumentPtr& document);
+  // Documents not yet destroyed (of every host of the process): a closed one the host still
+  // kept alive counts.
+  static int DocumentsAlive();
   // The host's property panel of a library object: the page's group, then every property it
   // describes with its shown value; the page is asked init-first by its maker.
   std::string PropertyPanelText(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page);
