@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the template fragments of the joint types under Seamline/DataWeld/Fragments/<standard>/.
 
-Each joint type gets three fragments in the host's document format: the edge preparation
-("<type>__кромка.vfg"), the seam ("<type>__шов.vfg") and both together ("С<type>.vfg", the
-first letter of the fragment name followed by the type). Their geometry follows the standard's
+Each joint type gets three fragments in the host's document format, named after its fragment
+name: the lower-case family letter followed by the type ("сС17" for С17). They are the edge
+preparation ("<name>__кромка.vfg"), the seam ("<name>__шов.vfg") and both together
+("<name>.vfg", the picture of the type), the last once more under the type's own name
+("<type>.vfg") for the joint selection's seam-and-edges view. Their geometry follows the standard's
 figures: coordinates are expressions of the dimension variables ("v" + name), which follow the
 joint's variables; the host's rebuild computes them. The committed files are the source; run
 this script again after changing a shape.
@@ -316,6 +318,11 @@ OTHER_EDGE_DIMENSIONS = {"s", "s1", "b", "B"}
 OTHER_SEAM_DIMENSIONS = {"k", "k1"}
 
 
+def fragment_name(joint):
+    """The fragment name of a joint type: its family letter in lower case, then the type."""
+    return joint[0].lower() + joint
+
+
 def joint_values(values, changes):
     added, left_out = changes
     merged = {name: value for name, value in values.items() if name not in left_out and name not in ("L1", "L2")}
@@ -335,21 +342,24 @@ def main():
         for joint, (left, right, back, drawing_values) in BUTT.items():
             values = joint_values(drawing_values, differences.get(joint, ({}, ())))
             dims = set(values) - {"L1", "L2"}
+            name = fragment_name(joint)
             kinds = {
-                f"{joint}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set()),
-                f"{joint}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS),
-                f"С{joint}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS,
-                                      dims & SEAM_DIMENSIONS),
+                f"{name}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set()),
+                f"{name}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS),
+                f"{name}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS),
             }
+            kinds[f"{joint}.vfg"] = kinds[f"{name}.vfg"]
             written += write(root, kinds)
         for joint, (shape, two_sided, drawing_values) in OTHER.items():
             values = joint_values(drawing_values, differences.get(joint, ({}, ())))
             dims = set(values) - {"L1", "L2"}
+            name = fragment_name(joint)
             kinds = {
-                f"{joint}__кромка.vfg": shape(values, two_sided, False, dims & OTHER_EDGE_DIMENSIONS),
-                f"{joint}__шов.vfg": shape(values, two_sided, True, dims & OTHER_SEAM_DIMENSIONS),
-                f"{joint[0]}{joint}.vfg": shape(values, two_sided, True, dims),
+                f"{name}__кромка.vfg": shape(values, two_sided, False, dims & OTHER_EDGE_DIMENSIONS),
+                f"{name}__шов.vfg": shape(values, two_sided, True, dims & OTHER_SEAM_DIMENSIONS),
+                f"{name}.vfg": shape(values, two_sided, True, dims),
             }
+            kinds[f"{joint}.vfg"] = kinds[f"{name}.vfg"]
             written += write(root, kinds)
     print(f"{len(written)} fragments in {os.path.normpath(base)}", file=sys.stderr)
 

@@ -177,6 +177,10 @@ void QDialogBaseWeld::DrawTextOboznFunkc(CTextOboznSvHov* pTextTemp, const QComb
   double width = kBranchTextRoom;
   if (!category.empty() && operations) width = operations->GetTextWidth(category, kBranchTextStyle) + 5;
   if (m_pProcess && m_pProcess->TextUnderBranchToTextShelf(leader_Prosmotr_, underBranch)) width = 0;
+  // The designation dialogs of the weld designation command draw with its text width factors.
+  auto* command = dynamic_cast<CWeldSymbols*>(m_pProcess);
+  if (command && slHelpID_ != kDialogISO && slHelpID_ != kDialogPodbor)
+    command->SetWidthFactor(leader_Prosmotr_, dksuTextShelf_, dksuTextBrench_);
   pTextTemp->m_bNoShowObozn = noShowStored;
   if (width > kBranchTextRoom) SetBranchEndX(-width);
   FitPreviewView();
@@ -218,7 +222,14 @@ std::wstring QDialogBaseWeld::GetStrInfoSvz(CTextOboznSvHov* pCTextObGost, int i
   if (!pCTextObGost->m_sMaterial.empty()) info += LoadStr(30138) + pCTextObGost->m_sMaterial;
   if (!pCTextObGost->m_sImeFrw.empty()) info += LoadStr(30139) + pCTextObGost->m_sImeFrw + L".vfg";
   while (!info.empty() && info.back() == L'-') info.pop_back();
-  return info + LoadStr(30140) + LoadStr(GetIdStrSvz(pCTextObGost->m_iTypeSvz, iSvz));
+  info += LoadStr(30140) + LoadStr(GetIdStrSvz(pCTextObGost->m_iTypeSvz, iSvz));
+  if (pCTextObGost->m_iTypeSvz <= 0 || !m_pProcess) return info;
+  // The sizes of the linked construction element, with the columns' double blanks closed up.
+  std::wstring link = m_pProcess->GetTextStandartObWeld(pCTextObGost, iSvz, false);
+  for (int pass = 0; pass < 5; ++pass) {
+    for (size_t at = link.find(L"  "); at != std::wstring::npos; at = link.find(L"  ", at)) link.replace(at, 2, L" ");
+  }
+  return info + link;
 }
 
 int QDialogBaseWeld::GetIdStrSvz(int iTypeSvz, int iSvz) {

@@ -19,11 +19,10 @@
 #include "ParamMacroObozn.h"
 #include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
+#include "DialogStyles.h"
 
 namespace {
 
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 constexpr int kLastSeamDialog = 1605;
 constexpr int kRoughnessTextLength = 17;
 constexpr int kRoughnessRows = 10;
@@ -301,12 +300,9 @@ void QDialogBaseWeld::UpdateHag(bool bHag, bool bTextHag) {
   const auto check = [](QPushButton* button, bool on) {
     if (button) button->setChecked(on);
   };
-  if (m_textTemp.m_sHag.empty()) {
-    m_textTemp.m_bZnakHag = m_textTemp.m_bZnakHagH = false;
-    check(first, false);
-    check(second, false);
-  } else if (bTextHag) {
-    if (!IsChecked(slPBHag) && !IsChecked(slPBHagH)) {
+  // A sign pressed before the pitch is typed stays; a sign without a pitch is refused at OK.
+  if (bTextHag) {
+    if (!m_textTemp.m_sHag.empty() && !IsChecked(slPBHag) && !IsChecked(slPBHagH)) {
       m_textTemp.m_bZnakHag = true;
       check(first, true);
     }

@@ -159,7 +159,7 @@ bool CSeamline::RunAfterDesignation() {
   if (uCommandId_ == 204) {
     const bool handled = ExecuteCommandCalculeWeldLenMass();
     if (uCommandId_ == 197) ExecuteLibraryCommandBondara(GetSeamsInfo);
-    return handled;
+    return !handled;  // true only when the loop failed
   }
   int filter = iWeldTypeFilter_;
   const int32_t number = BondaraCommandAfter(uCommandId_, filter);
@@ -338,19 +338,10 @@ void CSeamline::RunSettingsWizard(const SLSettingsChoice& choice, std::wstring& 
   }
 }
 
-// Without the settings dialog the first start writes the plain defaults, so that the next
-// commands find a settings file (the first-start extras belong to the manual set-ups the user
-// may choose later).
 void CSeamline::ExecuteCommandSettings(int IDD) {
   const SLCommandObjects& dialogs = CommandObjects();
   if (!dialogs.settingsDialog) {
-    if (iIdFirstStart_ != 1) {
-      ShowNotBuilt();
-      return;
-    }
-    InitParamLibCommand(&stParamLib_, 0, false);
-    if (SaveLoadParamCommLibFileConfig(&stParamLib_, sizeof(ParamLibCommand), true, 2, L"Seamline.cfg"))
-      iIdFirstStart_ = 2;
+    ShowNotBuilt();
     return;
   }
   if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();

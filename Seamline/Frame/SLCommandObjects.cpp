@@ -5,6 +5,7 @@
 #include "CWeldSymbols3DTo2D.h"
 #include "CWeldSymbolsInfo.h"
 #include "OtherJointCommands.h"
+#include "Settings/QDialogSetting.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -23,6 +24,14 @@ int CheckResultOf(CBaseProcess& command) {
   return weldSymbols ? weldSymbols->GetErrorCheckObozn() : 0;
 }
 
+SLSettingsChoice RunSettingsDialog(int page) {
+  SLSettingsChoice choice;
+  QDialogSetting dialog(nullptr, page);
+  choice.accepted = dialog.exec() == QDialog::Accepted;
+  if (choice.accepted) dialog.GetParamHablon(choice.standard, choice.comment, choice.wizardType);
+  return choice;
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -30,6 +39,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.create = CreateCommandObject;
   objects.checkResult = CheckResultOf;
   objects.tableRequest = [](CBaseProcess&) { return 228; };
+  objects.settingsDialog = RunSettingsDialog;
   return objects;
 }
 

@@ -32,6 +32,11 @@ void Apply(const vtapi::IAPIObjectPtr& object) {
 
 }  // namespace
 
+double CurveLength(const vtapi::IDrawingObjectPtr& object) {
+  vtapi::ICurveLengthPtr curve = object;
+  return curve ? curve->GetLength() : 0;
+}
+
 double DistancePntPnt(double x1, double y1, double x2, double y2) {
   vtapi::IMath2DPtr math = Math2D();
   return math ? math->DistancePntPnt(x1, y1, x2, y2) : 0.0;

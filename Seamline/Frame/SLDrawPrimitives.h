@@ -1,6 +1,7 @@
 #pragma once
 // Drawing primitives: host drawing objects filled with geometry and style, annotation objects
 // made in an annotation container, and plane geometry in degrees.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,15 @@
 
 // Degrees to radians with pi to eight decimals.
 constexpr double kDegreeToRadian = 3.14159265 / 180;
+// cos 45° with that pi.
+inline const double kCos45 = std::cos(45 * kDegreeToRadian);
 
 double DistancePntPnt(double x1, double y1, double x2, double y2);
 double Angle(double x1, double y1, double x2, double y2);
 double CosD(double angle);
 double SinD(double angle);
+// Length of a line segment, arc or circle as the host measures it; 0 for other objects.
+double CurveLength(const vtapi::IDrawingObjectPtr& object);
 
 vtapi::ILineSegmentPtr LineSegment(vtapi::ILineSegmentPtr line, double x1, double y1, double x2, double y2,
                                    int iStyleLine);

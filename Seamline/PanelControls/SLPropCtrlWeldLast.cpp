@@ -115,18 +115,29 @@ void SLPropCtrlWeldLast::LoadDataParamCreateWeld(int iTypeObozn, int iIndex) {
   if (IsDocumentList() && owner->CreateParamWeldSymbols()) return LoadDocumentList(kind, iIndex, *record);
   editListOb_->SetItemDeletion(true);
   if (iIndex > kShownEntries - 1) return;
-  for (int32_t index = std::max(iIndex, 0); index < kShownEntries; ++index) {
-    const std::wstring name = CWeldSymbols::LastDesignationFileName(kind, index);
-    if (!SaveLoadParamCommLibFileConfig(record.get(), sizeof *record, false, 2, name.c_str())) break;
-    // A file of the right size is still outside input: its slot must read as a designation.
-    if (!CWeldSymbols::IsLastDesignationReadable(kind, *record)) break;
-    if (iIndex >= 0) {
-      owner->InitParamOboznListLast(kind, *record, true);
-      break;
-    }
-    editListOb_->AddItem(owner->InitParamOboznListLast(kind, *record, false));
+  if (iIndex < 0) {
+    for (const std::wstring& text : StoredEntryTexts(kind)) editListOb_->AddItem(text);
+    return;
+  }
+  if (ReadStoredEntry(kind, iIndex, *record)) owner->InitParamOboznListLast(kind, *record, true);
+}
+
+// A file of the right size is still outside input: its slot must read as a designation.
+bool SLPropCtrlWeldLast::ReadStoredEntry(int32_t kind, int32_t index, ParamFunkcLibOboznWeld& record) {
+  const std::wstring name = CWeldSymbols::LastDesignationFileName(kind, index);
+  return SaveLoadParamCommLibFileConfig(&record, sizeof record, false, 2, name.c_str()) &&
+         CWeldSymbols::IsLastDesignationReadable(kind, record);
+}
+
+// The one-line names of the stored entries that can be shown, up to the first unreadable one.
+std::vector<std::wstring> SLPropCtrlWeldLast::StoredEntryTexts(int32_t kind) {
+  std::vector<std::wstring> texts;
+  auto record = std::make_unique<ParamFunkcLibOboznWeld>();
+  for (int32_t index = 0; index < kShownEntries && ReadStoredEntry(kind, index, *record); ++index) {
+    texts.push_back(GetWeldSymbols()->InitParamOboznListLast(kind, *record, false));
     *record = {};
   }
+  return texts;
 }
 
 // The distinct names of the document's designations of the kind; a picked one is loaded from
@@ -212,8 +223,15 @@ void SLPropCtrlWeldLast::AddObSvHovList() {
   if (!HasStoredEntries(kind)) return;
   const std::wstring text = NewDesignationText(kind);
   if (text.empty() && kind == 1) return;
+  // While the list shows the document's designations its items are no stored entries: the
+  // entries are matched by their own names, and the document list is only read again.
+  const bool documentList = IsDocumentList();
   std::vector<std::wstring> items;
-  for (int32_t i = 0; i < editListOb_->GetItemCount(); ++i) items.push_back(editListOb_->GetItemText(i));
+  if (documentList) {
+    items = StoredEntryTexts(kind);
+  } else {
+    for (int32_t i = 0; i < editListOb_->GetItemCount(); ++i) items.push_back(editListOb_->GetItemText(i));
+  }
   const auto found = std::ranges::find(items, text);
   const int32_t taken = found == items.end() ? -1 : static_cast<int32_t>(found - items.begin());
   if (taken == 0) return;
@@ -222,6 +240,7 @@ void SLPropCtrlWeldLast::AddObSvHovList() {
     LibMessage(kStoreWarning, vtapi::vtMessageWarning, true);
     return;
   }
+  if (documentList) return LoadDataParamCreateWeld(kind, -1);
   if (taken > 0) items.erase(items.begin() + taken);
   editListOb_->ClearItems();
   editListOb_->AddItem(text);

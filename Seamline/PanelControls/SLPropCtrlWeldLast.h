@@ -31,6 +31,8 @@ class SLPropCtrlWeldLast : public SLPropCtrlBase {
  private:
   vtapi::IPropertyToolBarPtr ToolBar();
   void LoadDocumentList(int32_t kind, int iIndex, ParamFunkcLibOboznWeld& record);
+  static bool ReadStoredEntry(int32_t kind, int32_t index, ParamFunkcLibOboznWeld& record);
+  std::vector<std::wstring> StoredEntryTexts(int32_t kind);
   // The one-line name of the command's designation as it goes to the top of the list; empty
   // when the kind has no stored entries.
   std::wstring NewDesignationText(int32_t kind);

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool IsBit(int32_t word, int n) { return (static_cast<uint32_t>(word) & (1u << n)) != 0; }
-
-void TrimTrailing(std::wstring& text, wchar_t c) {
-  while (!text.empty() && text.back() == c) text.pop_back();
-}
 
 void TrimDashesThenBlanks(std::wstring& text) {
   TrimTrailing(text, L'-');
@@ -247,7 +242,7 @@ void CDataMacro::SetTextNoStandatEmptyObozn(std::wstring& wstr, int iNum, const 
 }
 
 // Length and pitch of kinds 0 and 1: the "x" mark before a marked length, the angle codes,
-// the chain or staggered sign and the pitch, each followed by "-" where the line goes on.
+// the chain sign (or else the staggered sign) and the pitch, each followed by "-" where the line goes on.
 void CDataMacro::AppendLengthAndPitch(std::wstring& wstr, bool bSpSimbols, bool bMarkLength, bool bTrimBlanks) {
   const WeldFields part = WeldPart(stParMacro_);
   const int32_t all = stParMacro_.lParamAll;
@@ -258,13 +253,9 @@ void CDataMacro::AppendLengthAndPitch(std::wstring& wstr, bool bSpSimbols, bool 
   }
   wstr += part.wsLhov;
   if (!part.wsLhov.empty() && IsBit(all, 8)) wstr += L"@+1~";
-  if (IsBit(all, 10)) {
-    trim();
-    wstr += Code(bSpSimbols, L"@+15~", L"/");
-  }
   if (IsBit(all, 10) || IsBit(all, 11)) {
     trim();
-    wstr += Code(bSpSimbols, L"@+39~", L"Z");
+    wstr += IsBit(all, 10) ? Code(bSpSimbols, L"@+15~", L"/") : Code(bSpSimbols, L"@+39~", L"Z");
   }
   if (!part.wsHag.empty()) {
     wstr += part.wsHag;

@@ -11,6 +11,7 @@
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "CTextDopZnSvHov.h"
+#include "CTextOboznSvHovISO.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
@@ -229,7 +230,7 @@ void WriteStNoStRows(PropertyWriter& writer, CDataMacro& data, const vtapi::IVel
   if (standard) {
     const ParGost& gost = record.unOb.stParGost;
     writer.Optional(267333539741ull, kind, TextValue(gost.wsStandart));
-    writer.Optional(144572929447ull, kind, TextValue(gost.wsStandart));
+    writer.Optional(144572929447ull, kind, TextValue(CSeamline::GetNumStandart(gost.wsStandart)));
   } else {
     writer.Optional(267333539741ull, kind, TextValue(LoadStr(31630)));
     writer.Optional(144572929447ull, kind, TextValue(LoadStr(31630)));
@@ -243,8 +244,11 @@ void WriteStNoStRows(PropertyWriter& writer, CDataMacro& data, const vtapi::IVel
   writer.Progress(50);
   writer.Optional(191047795167ull, kind, DoubleValue(Metres(data.GetZnahenKatetOsnovRazm(false))));
   writer.Optional(181310398405ull, kind, DoubleValue(Metres(data.GetZnahenKatetOsnovRazm(true))));
-  writer.Optional(139880623175ull, kind, DoubleValue(0.0));
-  writer.Optional(136159039358ull, kind, DoubleValue(0.0));
+  // The face size is a seam width (kind 4) or a spot diameter (kind 3) for some joint types.
+  const int faceSize = CSeamline::GetParamRazmHov(part.lTypeParam, typeRazmerH, typeParamHF);
+  const double faceValue = Metres(GetZnParam(part.wsParam, false));
+  writer.Optional(139880623175ull, kind, DoubleValue(faceSize == 4 ? faceValue : 0.0));
+  writer.Optional(136159039358ull, kind, DoubleValue(faceSize == 3 ? faceValue : 0.0));
 
   const double length = Metres(GetZnParam(part.wsLhov, false));
   const bool lengthAngle = bits & 0x100;
@@ -609,7 +613,12 @@ std::wstring GetNameOboznWeldDataMacro(int32_t iTypeObozn, CDataMacro* pvDataMac
     std::wstring number = NumberSignText(part.iNumHov);
     return bFull ? number + part.wsText : number;
   }
-  if (iTypeObozn >= 4) return {};
+  if (iTypeObozn >= 4) {
+    CTextOboznSvHovISO iso;
+    iso.SetZnTypeZnHerh(g_CSeamline->GetParLib().iTypeZnHerh);
+    if (!pvDataMacro->GetParamMacroObozn(iTypeObozn, &iso)) return {};
+    return iso.GetOboznTextImeHablon(false);
+  }
   std::wstring text;
   pvDataMacro->GetStringFullOboznWeld(text, nullptr, bFull, false);
   const bool standard = iTypeObozn == 0;
@@ -646,11 +655,11 @@ std::wstring GetNameOboznOdinWeld(CTextDopZnSvHov* textDopZnSvHov, int iNumHov, 
 }
 
 std::wstring GetNameOboznOtherProperty(std::wstring wsObozn) {
-  // Word 4: bit 2 the generic name, bit 4 a soldered joint named by its designation text.
-  const bool kindNamesOff = g_CSeamline->IsParInterfase(0x4, 4);
+  // Word 4: bit 1 the generic name, bit 2 a soldered joint named by its designation text.
+  const bool kindNamesOff = g_CSeamline->IsParInterfase(0x2, 4);
   switch (g_CSeamline->GetCommandId()) {
     case 206:
-      if (g_CSeamline->IsParInterfase(0x10, 4)) return wsObozn;
+      if (g_CSeamline->IsParInterfase(0x4, 4)) return wsObozn;
       return LoadStr(kindNamesOff ? 32110 : 32049);
     case 207: return LoadStr(kindNamesOff ? 32110 : 32048);
     case 208: return LoadStr(kindNamesOff ? 32110 : 32052);

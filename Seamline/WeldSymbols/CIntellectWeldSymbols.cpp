@@ -26,10 +26,6 @@ constexpr int32_t kCaption = 32342;
 constexpr int32_t kWaitText = 31186;
 constexpr int32_t kScreenMargin = 20;
 
-void TrimTrailing(std::wstring& text, wchar_t c) {
-  while (!text.empty() && text.back() == c) text.pop_back();
-}
-
 int32_t KindNumber(const ParamMacroObozn& record) {
   switch (record.lTypeObozn) {
     case 0: return record.unOb.stParGost.iNumHov;
@@ -262,6 +258,9 @@ bool CIntellectWeldSymbols::IsStNoSt(slParCountStNostIntell iPar) const {
 // ---------------------------------------------------------------- the designation being placed
 
 bool CIntellectWeldSymbols::UpdateParamCreateEditOboznHov(bool bCreate) {
+  // Putting the phantom back places it again, which asks for an update of its own: the run
+  // that puts it back is that update.
+  if (bPuttingBack_) return true;
   bCreate_ = bCreate;
   iTypeObozn_ = pCWeld_ ? pCWeld_->GetTypeOboznWeld() : -1;
   bool result = true;
@@ -283,6 +282,8 @@ bool CIntellectWeldSymbols::IsCreateIntellectObzn() {
   if (bCreate_) return true;
   double x = 0, y = 0;
   pCWeld_->GetPosCursor(x, y);
+  vtapi::IBranchsPtr branches = pCWeld_->GetBranchs2D();
+  const bool hadBranches = branches && branches->GetCount() > 0;
   bool switched = false;
   bool result = true;
   switch (iTypeObozn_) {
@@ -308,7 +309,7 @@ bool CIntellectWeldSymbols::IsCreateIntellectObzn() {
       break;
     default: return false;
   }
-  if (switched) PutPhantomBack();
+  if (switched && hadBranches) PutPhantomBack();
   return result;
 }
 
@@ -389,7 +390,9 @@ void CIntellectWeldSymbols::SwitchKind(int32_t buttonId) { pCWeld_->OnControlCom
 void CIntellectWeldSymbols::PutPhantomBack() {
   double x = 0, y = 0;
   pCWeld_->GetPosCursor(x, y);
+  bPuttingBack_ = true;
   pCWeld_->CallBeckProcCursorStatic(x, y);
+  bPuttingBack_ = false;
 }
 
 void CIntellectWeldSymbols::AppendMessage(int32_t id) { wstrError_ += LoadStr(id) + L"\n"; }

@@ -147,6 +147,7 @@ class CIntellectWeldSymbols {
   bool bCountBigger_ = false;
   bool bMessage_ = false;
   bool bCreate_ = false;
+  bool bPuttingBack_ = false;
   CWeldSymbols* pCWeld_ = nullptr;
   std::wstring wstrError_;
   std::wstring wstrControl_;

@@ -5,6 +5,7 @@
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "CWeldSymbols3DTo2D.h"
+#include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
 
@@ -15,11 +16,6 @@ constexpr int kFindErrorBits = 0x1 | 0x4 | 0x20;
 
 vtapi::IDocument2DOperationsPtr Operations() {
   return g_CSeamline && g_CSeamline->Is2Doc() ? vtapi::IDocument2DOperationsPtr(g_CSeamline->Get2Doc()) : nullptr;
-}
-
-double CurveLength(const vtapi::IDrawingObjectPtr& object) {
-  vtapi::ICurveLengthPtr curve = object;
-  return curve ? curve->GetLength() : 0;
 }
 
 // The piece length and pitch of a designation's texts: the length text, else the whole seam;

@@ -119,6 +119,20 @@ bool CWeldSymbols::AskKeepRecollectedLength(const DATA_PHYSICAL_OBJ& stored) {
   const DATA_PHYSICAL_OBJ& now = stDataPhysical_;
   SLQuestionTexts texts;
   texts.question = FormatText(31263, now.dLwSeam, now.dLwObj, now.dSeamMass);
+  // Identical seams and simplified designations take their length from the designation of
+  // their number: it is named under the question.
+  const int32_t kind = GetTypeOboznWeld();
+  if (kind == 2 || kind == 3) {
+    const int32_t number = kind == 2 ? iNumHov_ : 0;
+    std::wstring designation;
+    vtapi::IMacroObjectPtr found;
+    GetOboznWeldStrNumAndIntSumm(designation, number, found);
+    if (!designation.empty()) {
+      texts.question += LoadStr(31407);
+      if (kind == 2 && number > 0) texts.question += fmt::format(L"№{}", number);
+      texts.question += L" " + designation;
+    }
+  }
   texts.comment = FormatText(31264, stored.dLwSeam, stored.dLwObj, stored.dSeamMass);
   texts.button1 = LoadStr(31261);
   texts.comment1 = LoadStr(31262);

@@ -4,7 +4,12 @@
 
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
+#include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::IsIsoKind;
+using weld_symbols::Is2DDrawing;
 
 namespace {
 
@@ -15,8 +20,6 @@ constexpr double kMaxPaperLength = 500;
 constexpr double kSimplifiedPaperLength = 20;
 constexpr double kLeaderPaperLength = 30;
 
-bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
-bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
 
 // A length kept inside [6/scale, 500/scale] model units, else the fall-back.
 void KeepModelLength(double& length, double scale, double fallback) {
@@ -123,6 +126,8 @@ void CWeldSymbols::UpdateObozn(bool bUpdateScreen) {
     }
     if (vtapi::IDrawingObjectPtr object = baseLeader2D_) object->Update();
     if (operations) operations->SetUpdate(true);
+    // The open dialog draws its preview with its own fragment path, so the fragment it shows stays.
+    if (pQDialogWeld_) pQDialogWeld_->UpdateViewProsmotrObozn();
   }
   if (bUpdateScreen) RedrawDocumentWindow();
 }

@@ -8,11 +8,17 @@
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
+#include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
 #include "SLPropCtrlBase.h"
+#include "UnitConversion.h"
 #include "RecordTextFields.h"
 #include "WeldGenFunction.h"
 #include "WeldSymbolsText.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kDensityEdit;
+using weld_symbols::kMassPerMeterEdit;
 
 namespace {
 
@@ -27,18 +33,10 @@ constexpr size_t kDesignationText = 256;
 constexpr double kSameValue = 1e-5;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int32_t kIdentificationNone = 63;
-constexpr int32_t kDensityEdit = 30820;
-constexpr int32_t kMassPerMeterEdit = 30823;
 constexpr int32_t kSectionEdit = 30816;
 
 void CopyText(wchar_t* target, size_t size, const std::wstring& text) {
   if (target) wcscpy_sSL(target, size, text.c_str());
-}
-
-double LineLength(const vtapi::IDrawingObjectPtr& object) {
-  vtapi::ILineSegmentPtr segment = object;
-  if (!segment) return 0;
-  return std::hypot(segment->GetX2() - segment->GetX1(), segment->GetY2() - segment->GetY1());
 }
 
 }  // namespace
@@ -51,7 +49,9 @@ void CWeldSymbols::ClearArrLenObj() {
 
 void CWeldSymbols::UpdateObjArrayLenEditLeader() {
   UpdateObjArrayLen();
-  if (pCIntellect_) --iSummHov_;
+  if (!pCIntellect_) return;
+  --iSummHov_;
+  ctrlNumAndSumm_.SetCount(iSummHov_);
 }
 
 void CWeldSymbols::UpdateObjArrayLen() {
@@ -86,6 +86,7 @@ bool CWeldSymbols::UpdateArrayObjLenAndCalculate(bool bMessage) {
 
 int32_t CWeldSymbols::AddObjGroupLenAndMass(double x, double y, bool bMessage, bool bCalculate) {
   if (IsActive3DDocument()) return 0;
+  if (bCalculate && !ctrlMassLength_.IsIncludeCalculateMassLength()) return 0;
   int error = 0;
   vtapi::IDrawingObjectPtr object = FindGeomObjectToPoint(x, y, baseLeader2D_, &error, false);
   const auto warn = [bMessage](int32_t id) {
@@ -95,7 +96,7 @@ int32_t CWeldSymbols::AddObjGroupLenAndMass(double x, double y, bool bMessage, b
   if (error & 0x4) return (error & 0x20) ? 30887 : warn(30887);
   if (error & 0x1) return warn(31316);
   if (!object || vtapi::IsSameObject(object, baseLeader2D_)) return 0;
-  const double length = LineLength(object);
+  const double length = CurveLength(object);
   if (!(length > 0)) return warn(30887);
   const bool known = std::any_of(arrLenObj_.begin(), arrLenObj_.end(),
                                  [&](const DATA_LEN_OBJ& item) { return vtapi::IsSameObject(item.drawObj, object); });
@@ -206,11 +207,15 @@ void CWeldSymbols::ResetParamLenAndMassMatSeam(bool bInitEditObozn) {
                         &p.dSeamLenSumm})
     *value = 0;
   const int32_t kind = GetTypeOboznWeld();
+  if (kind == 1) SetSizeParamSeam3D(&textNoSt_.stPTV_, nullptr);
+  if (kind == 0) SetSizeParamSeam3D(&textSt_.stPTV_, textSt_.m_ssSvz.c_str());
   if (kind != 0 && bInitEditObozn) {
     p.dSection = 0;
     return;
   }
-  if (textSt_.m_iTypeSvz == 0) p.dSection = 0;
+  if (textSt_.m_iTypeSvz != 0) return;
+  p.dSection = 0;
+  if (!bInitEditObozn) SetEditDensityAndMassPerMeter(false);
 }
 
 void CWeldSymbols::InitParamMacroObozn(ParamMacroObozn* pstParam) {
@@ -354,13 +359,35 @@ std::wstring CWeldSymbols::GetStrLenMassaWeld(bool bAllInfo, bool bNoMassa) {
   SLPropCtrlBase panel;
   panel.InitPropCtrlBase(this);
   panel.SetPreviewText(kMassControl, line);
+  UpdateLengthMenu(kind);
   return line;
+}
+
+// The length menu of the mass control: the object length in its captions, and each item enabled
+// where it applies.
+void CWeldSymbols::UpdateLengthMenu(int32_t kind) {
+  vtapi::IMenuPtr& menu = ctrlMassLength_.GetPreviewTextMenu();
+  if (!menu) return;
+  const double objects = stDataPhysical_.dLwObj;
+  const std::wstring unit = LoadStr(30183);
+  menu->SetItemCaption(42301, LoadStr(31138) + fmt::format(L"{:0.0f}", objects) + unit);
+  menu->SetItemCaption(42302, LoadStr(31138) + fmt::format(L"{:0.1f}", objects) + unit);
+  wchar_t length[kLengthText] = {}, pitch[kLengthText] = {}, elements[kLengthText] = {};
+  const bool objectLength = IsLenMassShown() && !IsLenSvHovObozn(kind, false, nullptr, length, pitch, elements, nullptr);
+  menu->SetItemEnabled(42301, objectLength);
+  menu->SetItemEnabled(42302, objectLength);
+  menu->SetItemEnabled(42303, stTabPar_.typeCreateOb == slCreateWeld2DLM3D);
+  menu->SetItemEnabled(42304, (kind == 0 || kind == 1) && (stTabPar_.bCalculLenMassSvHov || IsActive3DDocument()));
+  ctrlMassLength_.SetPreviewTextMenu();
+}
+
+bool CWeldSymbols::IsLenMassShown() {
+  return IsActive3DDocument() || stTabPar_.typeCreateOb > 0 || (stTabPar_.bCalculLenMassSvHov && IsActive2DDocument());
 }
 
 std::wstring CWeldSymbols::GetPanelLenMassLine(int32_t kind, bool bNoMassa) {
   const DATA_PHYSICAL_OBJ& p = stDataPhysical_;
-  const bool shown = IsActive3DDocument() || stTabPar_.typeCreateOb > 0 || (stTabPar_.bCalculLenMassSvHov && IsActive2DDocument());
-  if (!shown) return LoadStr(30910);
+  if (!IsLenMassShown()) return LoadStr(30910);
   if (!IsActive2DDocument()) return FormatText(bNoMassa ? 30223 : 31278, p.dSeamMass, p.dLwSeam);
   wchar_t length[kLengthText] = {}, pitch[kLengthText] = {}, elements[kLengthText] = {};
   if (IsLenSvHovObozn(kind, true, nullptr, length, pitch, elements, nullptr)) {
@@ -398,9 +425,17 @@ std::wstring CWeldSymbols::GetReportLenMass(int32_t kind, bool bNoMassa) {
   report += length[0] ? fmt::format(L"{:0.1f} ", len) + LoadStr(30183) : LoadStr(30136);
   report += L"\n";
   if (pitch[0]) {
-    report += LoadStr(pitch[0] && elements[0] ? 31403 : 31140) + fmt::format(L"{:0.1f} ", GetZnParam(pitch, false)) +
-              LoadStr(30183) + L"\n";
+    // ISO lengths and distances in inches are reported in millimetres.
+    const auto millimetres = [&](const wchar_t* text) {
+      const double value = GetZnParam(text, false);
+      return textISO_.m_bDuim ? LibValueInchToMM(value) : value;
+    };
+    const std::wstring unit = L" " + LoadStr(30183) + L"\n";
+    if (elements[0]) report += LoadStr(31402) + fmt::format(L"{:0.1f}", millimetres(length)) + unit;
+    const double step = elements[0] ? millimetres(pitch) : GetZnParam(pitch, false);
+    report += LoadStr(elements[0] ? 31403 : 31140) + fmt::format(L"{:0.1f}", step) + unit;
   }
+  if (elements[0]) report += LoadStr(31404) + fmt::format(L"{}", stoiSL(elements)) + L"\n";
   report += FormatText(30692, p.dLwObj, p.dLwSeam);
   std::wstring mass = FormatText(30730, p.dSeamMass);
   if (!bNoMassa) {

@@ -87,7 +87,7 @@ std::wstring CWeldSymbols::GetTextCountAndNumHov(int32_t iTypeObozn, int iNum, i
 void CWeldSymbols::SetNumHov(int32_t iNumHov) {
   iNumHov_ = iNumHov;
   ctrlNumAndSumm_.SetNum(iNumHov);
-  if (m_propTabs) UpdateContrlTypeWeld();
+  SetSeamSizeAndUpdatePropCtrl(GetTypeOboznWeld());
 }
 
 // ---------------------------------------------------------------- texts of the designation being placed
@@ -234,7 +234,7 @@ bool CWeldSymbols::UpdateTextNumCountOboznWeld(vtapi::IMacroObjectPtr& macroObj,
   int32_t* count = nullptr;
   if (!NumberAndCount(record, number, count)) return false;
   if (record.lTypeObozn == 2) {
-    if (bNewNum) WriteIdenticalNumberTexts(record, onShelf, underShelf);
+    if (bNewNum) WriteIdenticalNumberTexts(*pCData, onShelf, underShelf);
   } else {
     onBranch->SetStr(GetTextCountAndNumHov(record.lTypeObozn, *number, *count, !(record.lParamDopAll & kHiddenBit)));
     if (bNewNum || bNewSumm) UpdateTextNumCountNoShowOboznWeld(pCData, &record, onShelf, underShelf);
@@ -243,12 +243,11 @@ bool CWeldSymbols::UpdateTextNumCountOboznWeld(vtapi::IMacroObjectPtr& macroObj,
   return true;
 }
 
-void CWeldSymbols::WriteIdenticalNumberTexts(const ParamMacroObozn& record, vtapi::ITextPtr& onShelf,
-                                             vtapi::ITextPtr& underShelf) {
+void CWeldSymbols::WriteIdenticalNumberTexts(CDataMacro& data, vtapi::ITextPtr& onShelf, vtapi::ITextPtr& underShelf) {
+  const ParamMacroObozn& record = *data.GetParData();
   CTextDopZnSvHov model;
   model.SetAttrSpaceDopZnTypeZnHerh(Settings().lParCom1, Settings().iTypeZnHerh);
-  model.m_sText = record.unOb.stParOdHov.wsText;
-  model.m_sKatkontr = record.unOb.stParOdHov.wsKatkontr;
+  data.GetParamOdinHov(&model);  // texts, auxiliary signs and roughness of the record
   std::wstring main = GetTextCountAndNumHov(2, record.unOb.stParOdHov.iNumHov, 0, true) + L" ";
   const bool down = (record.lParamAll & kUpDownBit) != 0;
   bool empty = false;

@@ -127,9 +127,25 @@ TEST_F(WeldDialogSignsTest, PitchSignsFollowThePitchTextAndExcludeEachOther) {
   text.m_sHag.clear();
   const int redraws = dialog_->redraws;
   dialog_->UpdateHag(true, true);
-  EXPECT_FALSE(text.m_bZnakHag || text.m_bZnakHagH);
-  EXPECT_FALSE(Checked(Dialog::slPBHag) || Checked(Dialog::slPBHagH));
+  EXPECT_TRUE(text.m_bZnakHag) << "an emptied pitch keeps its sign until OK";
+  EXPECT_TRUE(Checked(Dialog::slPBHag));
   EXPECT_EQ(dialog_->redraws, redraws + 1);
+}
+
+// Filled left to right: the staggered sign first, then the pitch.
+TEST_F(WeldDialogSignsTest, ASignPressedBeforeThePitchStays) {
+  CTextOboznSvHov& text = dialog_->m_textTemp;
+  text.m_sHag.clear();
+  Click(Dialog::slPBHagH);
+  EXPECT_TRUE(text.m_bZnakHagH);
+  EXPECT_TRUE(Checked(Dialog::slPBHagH));
+  for (const wchar_t* typed : {L"1", L"10", L"100"}) {
+    text.m_sHag = typed;
+    dialog_->UpdateHag(true, true);
+  }
+  EXPECT_TRUE(text.m_bZnakHagH);
+  EXPECT_FALSE(text.m_bZnakHag);
+  EXPECT_FALSE(Checked(Dialog::slPBHag));
 }
 
 TEST_F(WeldDialogSignsTest, SignsInitialiseFromTheWorkingTextAndReadBack) {

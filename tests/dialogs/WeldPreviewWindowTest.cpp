@@ -84,12 +84,12 @@ TEST_F(WeldPreviewWindowTest, FragmentsOfTheStandardsFolderAreListedOnce) {
   auto dialog = Open(1606);
   QWndProsmotr window(dialog.get(), dialog.get(), true);
   vtapi::IVeltraDocument2DPtr none;
-  window.DrawTextAndFrwHow(none, L"ГОСТ 5264-80/С8");
+  window.DrawTextAndFrwHow(none, L"ГОСТ 5264-80/сС8");
   auto* list = window.findChild<QComboBox*>("cBox");
   ASSERT_GE(list->count(), 1);
-  EXPECT_TRUE(list->itemText(0).startsWith("С8")) << list->itemText(0).toStdString();
+  EXPECT_TRUE(list->itemText(0).startsWith("сС8")) << list->itemText(0).toStdString();
   ASSERT_FALSE(Calls("draw-file").empty());
-  EXPECT_NE(Calls("draw-file").back().caption.find(L"С8__шов"), std::wstring::npos);
+  EXPECT_NE(Calls("draw-file").back().caption.find(L"сС8__шов"), std::wstring::npos);
 
   host().ClearMessages();
   window.DrawTextAndFrwHow(none, L"ГОСТ 5264-80/Я99");
@@ -101,6 +101,34 @@ TEST_F(WeldPreviewWindowTest, FragmentsOfTheStandardsFolderAreListedOnce) {
   window.DrawTextAndFrwHow(none, L"../ГОСТ 5264-80/С8");
   EXPECT_EQ(list->count(), 0) << "a folder name with a way out is refused";
   EXPECT_EQ(host().Messages().back().text.find(Text(30132)), std::wstring::npos) << "and never searched";
+}
+
+// A designation without a fragment name looks its joint's fragments up by the type: every view
+// of the shipped joints finds its file, with no warning.
+TEST_F(WeldPreviewWindowTest, AJointWithoutAFragmentNameFindsItsShippedFragments) {
+  struct Case {
+    const wchar_t* path;
+    int view;
+    const wchar_t* file;
+  };
+  const Case cases[] = {
+      {L"ГОСТ 5264-80/?С17", 0, L"сС17__шов.vfg"},     {L"ГОСТ 5264-80/?С17", 1, L"сС17.vfg"},
+      {L"ГОСТ 5264-80/?С17", 2, L"сС17__кромка.vfg"},  {L"ГОСТ 14771-76/?Т1", 0, L"тТ1__шов.vfg"},
+      {L"ГОСТ 14771-76/?Т1", 1, L"тТ1.vfg"},           {L"ГОСТ 5264-80/?Н2", 2, L"нН2__кромка.vfg"},
+  };
+  for (const Case& c : cases) {
+    auto dialog = Open(1606);
+    QWndProsmotr window(dialog.get(), dialog.get(), true);
+    window.OnGrafika(-1);  // whatever view the stored window state chose
+    window.OnGrafika(c.view);
+    vtapi::IVeltraDocument2DPtr none;
+    window.DrawTextAndFrwHow(none, c.path);
+    EXPECT_EQ(window.findChild<QComboBox*>("cBox")->count(), 1) << c.file;
+    ASSERT_FALSE(Calls("draw-file").empty()) << c.file;
+    EXPECT_NE(Calls("draw-file").back().caption.find(c.file), std::wstring::npos)
+        << QString::fromStdWString(Calls("draw-file").back().caption).toStdString();
+    EXPECT_TRUE(host().Messages().empty()) << c.file;
+  }
 }
 
 TEST_F(WeldPreviewWindowTest, TheDesignationPaneOffShowsSeamFragments) {

@@ -9,6 +9,7 @@ namespace {
 
 class ApplicationObjectTest : public CoreTest {
  protected:
+  ApplicationObjectTest() { startsWithSettings_ = false; }
   void SetUp() override {
     CoreTest::SetUp();
     seamline_ = std::make_unique<CSeamline>();

@@ -304,7 +304,7 @@ TEST_F(FragmentTemplateTest, MissingTemplatesAndPathsWithoutFolder) {
 }
 
 TEST_F(FragmentTemplateTest, ShippedSeamTemplateTakesTheJointValues) {
-  const fs::path shipped = BuildStage() / "Libs/Seamline/DataWeld/ГОСТ 5264-80/С8__шов.vfg";
+  const fs::path shipped = BuildStage() / "Libs/Seamline/DataWeld/ГОСТ 5264-80/сС8__шов.vfg";
   ArrVariable values = {Entry(L"s", 16), Entry(L"b", 3, 1, -1), Entry(L"e", 22, 2, -2), Entry(L"g", 1.5, 1.5, -0.5)};
   ConstrWeldSeamProbe command;
   ASSERT_TRUE(Build(&values, &command, FromUtf8(shipped.string())));

@@ -1,6 +1,10 @@
 // The resource names and ids the drawing library registers with the host at load.
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 #include "HostFixture.h"
 
@@ -65,6 +69,32 @@ TEST_F(ResourceTableTest, MenuCommandsAndContextMenuOrder) {
                                          42011, 42009}));
   EXPECT_EQ(order.front(), 100);
   EXPECT_EQ(order.back(), 42402);
+}
+
+// Every string id the library's code shows or reads by number has its text and a registered name.
+TEST_F(ResourceTableTest, EveryStringIdTheCodeShowsHasItsText) {
+  std::set<int32_t> registered;
+  for (const auto& string : OfKind(Kind::String)) registered.insert(string.id);
+  const std::regex call(R"((?:LibMessage|LoadStr|QLoadStr|SetLibError)\((\d{5})\b)");
+  std::set<int32_t> used;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SEAMLINE_LIBRARY_SOURCE_DIR)) {
+    const auto extension = entry.path().extension();
+    if (extension != ".cpp" && extension != ".h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator m(source.begin(), source.end(), call), end; m != end; ++m)
+      used.insert(std::stoi((*m)[1].str()));
+  }
+  EXPECT_GT(used.size(), 200u);
+  for (const int32_t id : used) {
+    EXPECT_TRUE(registered.count(id)) << id;
+    if (id == 30140) continue;  // the separator before the link state is empty on purpose
+    EXPECT_FALSE(Text(id).empty()) << id;
+  }
+  // The library's internal failure is no missing document.
+  EXPECT_EQ(Text(30011), L"Внутренняя ошибка библиотеки.");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 
 class SettingsFileTest : public CoreTest {
  protected:
+  SettingsFileTest() { startsWithSettings_ = false; }
   fs::path ConfigFolder() const { return stage_ / "Config" / "Seamline"; }
   fs::path SettingsFile() const { return ConfigFolder() / "Seamline.cfg"; }
   static void WriteBytes(const fs::path& file, size_t size, char fill) {
@@ -26,6 +27,13 @@ class SettingsFileTest : public CoreTest {
   static std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The first start's dialog is answered as a user taking the default parameters.
+  void TakeTheDefaultsAtTheFirstStart() {
+    host().Dialogs().Expect("QDialogSetting");
+    host().Dialogs().Click("radioButton_3");
+    host().Dialogs().Click("okButton");
+    host().Dialogs().Click("okButton");
   }
   static ParamLibCommand Defaults() {
     ParamLibCommand defaults;
@@ -136,6 +144,7 @@ TEST_F(SettingsFileTest, ReadingAFolderFailsQuietly) {
 
 TEST_F(SettingsFileTest, DataRootAndLibraryFolder) {
   const std::wstring libraryFolder = (stage_ / "Libs" / "Seamline").wstring();
+  fs::remove_all(stage_ / "Libs" / "Seamline" / "Profiles");  // the installation's profiles folder
   EXPECT_EQ(GetSysPathSeamline(L"Profiles/", false), L"");
   fs::create_directories(stage_ / "Libs" / "Seamline" / "Profiles");
   EXPECT_EQ(GetSysPathSeamline(L"Profiles/", false), libraryFolder + L"/Profiles/");
@@ -153,6 +162,7 @@ TEST_F(SettingsFileTest, AnInstallationInACyrillicFolderWorks) {
   g_VeltraApp = &host().Api();
   EXPECT_EQ(GetPathLibConfigFile(nullptr), vtapi::Utf8ToWide((stage_ / "Config" / "Seamline").string()) + L"/");
   host().CreateDocument(vtapi::vtDocumentDrawing);
+  TakeTheDefaultsAtTheFirstStart();
   host().RunCommand(L"Сварника", 230);
   EXPECT_TRUE(fs::exists(SettingsFile()));
   EXPECT_TRUE(host().Messages().empty());
@@ -161,6 +171,7 @@ TEST_F(SettingsFileTest, AnInstallationInACyrillicFolderWorks) {
 TEST_F(SettingsFileTest, FirstStartWritesThePlainDefaults) {
   EXPECT_FALSE(fs::exists(SettingsFile()));
   host().CreateDocument(vtapi::vtDocumentDrawing);
+  TakeTheDefaultsAtTheFirstStart();
   host().RunCommand(L"Сварника", 200);
   ASSERT_TRUE(fs::exists(SettingsFile()));
   EXPECT_EQ(fs::file_size(SettingsFile()), sizeof(ParamLibCommand));
@@ -170,6 +181,14 @@ TEST_F(SettingsFileTest, FirstStartWritesThePlainDefaults) {
   EXPECT_EQ(stored.lParCom1 & (1 << 31), 0) << "the intelligent mode is not switched on unasked";
   const ParamLibCommand defaults = Defaults();
   EXPECT_EQ(std::memcmp(&stored, &defaults, sizeof stored), 0);
+}
+
+TEST_F(SettingsFileTest, ACancelledFirstStartWritesNothing) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  host().RunCommand(L"Сварника", 200);  // the setup's dialog, with nothing queued, is cancelled
+  EXPECT_FALSE(fs::exists(SettingsFile()));
+  ASSERT_FALSE(host().Dialogs().Windows().empty());
+  EXPECT_EQ(host().Dialogs().Windows().front().className, "QDialogSetting");
 }
 
 TEST_F(SettingsFileTest, ALinkAtTheTemporaryNameOrAtTheTargetIsNotFollowed) {
@@ -202,6 +221,7 @@ TEST_P(SettingsFileModesTest, FolderAndFileAreNeverWorldWritable) {
   ASSERT_FALSE(fs::exists(ConfigFolder()));
   const ScopedUmask mask(GetParam().umask);
   host().CreateDocument(vtapi::vtDocumentDrawing);
+  TakeTheDefaultsAtTheFirstStart();
   host().RunCommand(L"Сварника", 200);
   EXPECT_EQ(ModeOf(ConfigFolder()), GetParam().folder);
   EXPECT_EQ(ModeOf(SettingsFile()), GetParam().file);

@@ -36,8 +36,37 @@ TEST_F(DataMacroTextTest, FullLineOfAStandardDesignation) {
   Put(gost.wsHag, L"100");
   gost.lTypeParam = 0x4;  // face size kind 4: the length is marked
   data.GetParData()->lParamAll = 1 << 10;
-  EXPECT_EQ(Full(data), L"ГОСТ 5264-80 С2-РД-5x50/Z100");
-  EXPECT_EQ(Full(data, true), L"ГОСТ 5264-80 С2-РД-5@+4~50@+15~@+39~100");
+  EXPECT_EQ(Full(data), L"ГОСТ 5264-80 С2-РД-5x50/100");
+  EXPECT_EQ(Full(data, true), L"ГОСТ 5264-80 С2-РД-5@+4~50@+15~100");
+}
+
+// A pitch carries one arrangement sign: "/" for a chain seam, "Z" for a staggered one.
+TEST_F(DataMacroTextTest, ChainOrStaggeredSignBeforeThePitch) {
+  struct Case {
+    int32_t bits;
+    const wchar_t* plain;
+    const wchar_t* signs;
+  };
+  const Case cases[] = {
+      {1 << 10, L"ГОСТ 5264-80 С2-РД-5x50/100", L"ГОСТ 5264-80 С2-РД-5@+4~50@+15~100"},
+      {1 << 11, L"ГОСТ 5264-80 С2-РД-5x50Z100", L"ГОСТ 5264-80 С2-РД-5@+4~50@+39~100"},
+      {(1 << 10) | (1 << 11), L"ГОСТ 5264-80 С2-РД-5x50/100", L"ГОСТ 5264-80 С2-РД-5@+4~50@+15~100"},
+  };
+  CDataMacro data = Standard();
+  ParGost& gost = data.GetParData()->unOb.stParGost;
+  gost.iParSt = 0x1000;
+  Put(gost.wsParam, L"5");
+  Put(gost.wsLhov, L"50");
+  Put(gost.wsHag, L"100");
+  gost.lTypeParam = 0x4;
+  for (const Case& c : cases) {
+    data.GetParData()->lParamAll = c.bits;
+    EXPECT_EQ(Full(data), c.plain) << c.bits;
+    EXPECT_EQ(Full(data, true), c.signs) << c.bits;
+    std::wstring table;
+    data.GetStringOboznTabWeld(table, nullptr, 0x3F, false, nullptr);
+    EXPECT_EQ(table, c.plain) << c.bits;
+  }
 }
 
 TEST_F(DataMacroTextTest, SizesWithLegsAndDividers) {

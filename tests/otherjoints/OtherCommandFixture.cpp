@@ -17,7 +17,7 @@ void OtherCommandTest::SetUp() {
   ASSERT_TRUE(CreateCSeamlineObject());
   CommandObjects() = DefaultCommandObjects();
   LoadResources();
-  RunSeamlineCommand(230);  // the first start writes the settings file
+  RunSeamlineCommand(230);  // the help command: the record is read from the settings file
   drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
   host().ClearMessages();
 }

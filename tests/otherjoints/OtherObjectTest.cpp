@@ -77,10 +77,10 @@ class OtherObjectTest : public OtherCommandTest {
   // A data root of the test's own, holding the given property library (none for an empty text).
   void OwnDataRoot(const std::string& library) {
     const std::filesystem::path data = root_ / "OwnData";
-    std::filesystem::create_directories(data / "SysWeld");
     // The databases of the shipped data root, a property library of its own.
-    for (const auto& entry : std::filesystem::directory_iterator(BuildStage() / "Libs" / "Seamline" / "DataWeld"))
-      if (entry.path().filename() != "SysWeld") std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    CopyShippedData(data);
+    std::filesystem::remove_all(data / "SysWeld");
+    std::filesystem::create_directories(data / "SysWeld");
     if (!library.empty()) std::ofstream(data / "SysWeld" / "PropertyWeld.vpl") << library;
     Settings([&](ParamLibCommand& s) {
       const std::wstring path = data.wstring() + L"/";
@@ -175,7 +175,9 @@ TEST_F(OtherObjectTest, NamesFollowTheInterfaceBits) {
     int32_t word4;
     std::wstring name;
   };
-  for (const Case& c : {Case{0, Text(32049)}, Case{0x4, Text(32110)}, Case{0x10 | 0x4, L"ПОС 61"}}) {
+  // Bit 0x2 gives the generic name, bit 0x4 names a soldered joint by its designation text.
+  for (const Case& c : {Case{0, Text(32049)}, Case{0x2, Text(32110)}, Case{0x4, L"ПОС 61"},
+                        Case{0x4 | 0x2, L"ПОС 61"}, Case{0x10, Text(32049)}}) {
     Settings([&](ParamLibCommand& s) { s.lInterfaseParCom[4] = c.word4; });
     PlaceSoldering(1);
     vtapi::IMacroObjectPtr macro = OnlyMacro();

@@ -192,6 +192,32 @@ TEST_F(DispatchTest, DesignationAsksForLengthAndMassAndInformationForAService) {
                                              "information"}));
 }
 
+// A designation that hands over to length and mass and ends normally leaves no error and the
+// application object in place.
+TEST_F(DispatchTest, ADesignationEndingInLengthAndMassIsNoError) {
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  Provide(slCommandObject::WeldSymbols, [&](TestCommand& command) {
+    command.execute = [&](TestCommand&) {
+      g_CSeamline->SetCommandId(204);
+      return true;
+    };
+  });
+  int passes = 0;
+  Provide(slCommandObject::CalculeWeldLenMass, [&](TestCommand& command) {
+    command.execute = [&](TestCommand&) {
+      ++passes;
+      return true;
+    };
+  });
+  host().ClearMessages();
+  Run(200);
+  EXPECT_EQ(passes, 1);
+  ASSERT_NE(g_CSeamline, nullptr);
+  EXPECT_TRUE(MessageTexts().empty()) << (MessageTexts().empty() ? std::wstring() : MessageTexts().front());
+  Run(200);
+  EXPECT_EQ(passes, 2) << "the next command runs as well";
+}
+
 TEST_F(DispatchTest, SeamTableLoopChecksAsksAndRunsTheRequestedServices) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   std::vector<std::string> order;

@@ -110,7 +110,7 @@ class ProcessTest : public HostTest {
       return command;
     };
     LoadResources();  // the test's copy of the library addresses its menus too
-    RunSeamlineCommand(230);  // the first start writes the settings file
+    RunSeamlineCommand(230);  // the help command: the record is read from the settings file
     host().ClearMessages();
   }
   void TearDown() override {

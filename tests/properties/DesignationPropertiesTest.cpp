@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <fstream>
 
+#include "CTextOboznSvHovISO.h"
 #include "PropertiesFixture.h"
 #include "WeldGenFunction.h"
 #include "vtapi/VtText.h"
@@ -102,6 +103,64 @@ TEST_F(DesignationPropertiesTest, AStandardSeamWritesItsRowsOnItsMacro) {
 
   for (const auto& description : host().PropertyDescriptions(document_))
     EXPECT_EQ(description.readOnly, description.id != 202944359954) << description.id;
+}
+
+// The chain seam's texts carry "/" alone before the pitch, the staggered one "Z" alone; the
+// standard's number is written without its kind.
+TEST_F(DesignationPropertiesTest, IntermittentSeamTextsAndTheStandardsNumber) {
+  Activate(vtapi::vtDocumentDrawing);
+  Keep(Settings().uIdSvObSt, {231023331527, 144572929447, 267333539741});
+  for (const auto& [bits, sign] : {std::pair{0x400, "/"}, std::pair{0x800, "Z"}}) {
+    auto macro = NewMacro();
+    CDataMacro data = StandardSeam();
+    data.GetParData()->lParamAll = bits;
+    ASSERT_EQ(Write(macro, data), 0);
+    auto values = Values(macro);
+    EXPECT_EQ(values[4], fmt::format("\"ГОСТ 5264-80-Т1-6-50{}100\"", sign)) << bits;
+    EXPECT_EQ(values[144572929447], "\"5264-80\"");
+    EXPECT_EQ(values[267333539741], "\"ГОСТ 5264-80\"");
+  }
+}
+
+// A face size that is a seam width or a spot diameter is written as such, in metres.
+TEST_F(DesignationPropertiesTest, WidthAndSpotDiameterComeFromTheFaceSize) {
+  Activate(vtapi::vtDocumentDrawing);
+  Keep(Settings().uIdSvObSt, {139880623175, 136159039358});
+  struct Case {
+    int32_t lTypeParam;
+    const char* width;
+    const char* diameter;
+  };
+  for (const Case& c : {Case{0x4, "0.006", "0"}, Case{0x3, "0", "0.006"}, Case{0x2, "0", "0"}}) {
+    auto macro = NewMacro();
+    CDataMacro data = StandardSeam();
+    data.GetParData()->unOb.stParGost.lTypeParam = c.lTypeParam;
+    ASSERT_EQ(Write(macro, data), 0);
+    auto values = Values(macro);
+    EXPECT_EQ(values[139880623175], c.width) << c.lTypeParam;
+    EXPECT_EQ(values[136159039358], c.diameter) << c.lTypeParam;
+  }
+}
+
+// With the designation's text as the name, an ISO designation is named by its joint symbol.
+TEST_F(DesignationPropertiesTest, AnIsoDesignationIsNamedByItsSymbol) {
+  Activate(vtapi::vtDocumentDrawing);
+  Settings().lInterfaseParCom[0] = 0x200;
+  for (const int32_t kind : {4, 5}) {
+    auto macro = NewMacro();
+    CDataMacro data;
+    ParamMacroObozn& record = *data.GetParData();
+    record.lTypeObozn = kind;
+    record.unOb.stParISO.stPsh1Up.iOsnZnak = 2;
+    Set(record.unOb.stParISO.stPsh1Up.wsOsnRazmer, L"5");
+    ASSERT_EQ(Write(macro, data), 0);
+    CTextOboznSvHovISO iso;
+    iso.SetZnTypeZnHerh(Settings().iTypeZnHerh);
+    ASSERT_TRUE(data.GetParamMacroObozn(kind, &iso));
+    const std::wstring expected = iso.GetOboznTextImeHablon(false);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(Values(macro)[5], "\"" + vtapi::WideToUtf8(expected) + "\"") << kind;
+  }
 }
 
 TEST_F(DesignationPropertiesTest, SectionsAreMinusOneForAContinuousSeamAndZeroWithoutPitch) {
@@ -266,7 +325,7 @@ TEST_F(DesignationPropertiesTest, AMissingOrDamagedLibraryChangesNothing) {
   std::filesystem::remove(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
   Settings().wsPathDataWeld[0] = 0;
   const auto shipped = root_ / "Libs" / "Seamline" / "DataWeld";
-  std::filesystem::remove(shipped);  // the installation's link to the shipped data
+  std::filesystem::remove_all(shipped);  // the installation's copy of the shipped data
   std::filesystem::create_directories(shipped);
   host().ClearMessages();
   EXPECT_EQ(Write(macro, data), -1);
@@ -392,6 +451,12 @@ TEST_F(DesignationPropertiesTest, TheShippedDesignationsDrawingListsThePropertie
   EXPECT_EQ(byName[L"Стандартный шов 6"][134784853542], "0");
   EXPECT_EQ(byName[L"Стандартный шов 6"][163553665343], "1");
   EXPECT_NE(byName[L"Стандартный шов 6"][4].find("ГОСТ 5264-80-С2"), std::string::npos);
+  // ГОСТ 5264-80 carries no method code; the lap fillet seam has its leg, no marked length.
+  EXPECT_EQ(byName[L"Стандартный шов 6"][4], "\"ГОСТ 5264-80-С2-5\"");
+  const std::string lap = byName[L"Стандартный шов 4"][4];
+  EXPECT_EQ(lap.find("РД"), std::string::npos) << lap;
+  EXPECT_EQ(lap.find("x50"), std::string::npos) << lap;
+  EXPECT_NE(lap.find("6-50Z100"), std::string::npos) << lap;
   EXPECT_EQ(byName[L"Шов ISO"][134784853542], "4");
   EXPECT_EQ(byName[L"Упрощённый шов"][134784853542], "3");
   EXPECT_TRUE(byName[L"Паяное соединение"].empty());  // other joints have properties of their own

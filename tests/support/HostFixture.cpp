@@ -1,6 +1,8 @@
 #include "HostFixture.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace seamline::test {
 
@@ -50,9 +52,25 @@ void HostTest::TearDown() {
 fs::path HostTest::SeamlinePath() const { return stage_ / "Libs" / "Seamline" / "libSeamline.vlb"; }
 fs::path HostTest::BondaraPath() const { return stage_ / "Libs" / "Bondara" / "libBondara.vlb"; }
 
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void CopyShippedData(const fs::path& to) {
+  std::wstring error;
+  if (!veltra::CopyInstallationFolder(BuildStage() / "Libs" / "Seamline" / "DataWeld", to, error))
+    ADD_FAILURE() << vtapi::WideToUtf8(error);
+}
+
 void HostTest::Install(BondaraKind bondara) {
   Link(BuildStage() / "Libs" / "Seamline" / "libSeamline.vlb", SeamlinePath());
-  Link(BuildStage() / "Libs" / "Seamline" / "DataWeld", stage_ / "Libs" / "Seamline" / "DataWeld");
+  const fs::path data = stage_ / "Libs" / "Seamline" / "DataWeld";
+  if (std::error_code error; !fs::exists(data, error)) CopyShippedData(data);
+  fs::create_directories(stage_ / "Libs" / "Seamline" / "Profiles");
+  if (startsWithSettings_) PutPlainDefaults();
   fs::create_directories(BondaraPath().parent_path());
   switch (bondara) {
     case BondaraKind::Missing: break;
@@ -65,6 +83,13 @@ void HostTest::Install(BondaraKind bondara) {
 bool HostTest::LoadSeamline(BondaraKind bondara) {
   Install(bondara);
   return host_->LoadLibrary(SeamlinePath());
+}
+
+void HostTest::PutPlainDefaults() {
+  const fs::path target = host_->Paths().configurations / "Seamline" / "Seamline.cfg";
+  fs::create_directories(target.parent_path());
+  fs::copy_file(BuildStage() / "Settings" / "defaults" / "Seamline.cfg", target, fs::copy_options::overwrite_existing);
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 std::vector<std::wstring> HostTest::MessageTexts() const {

@@ -1,6 +1,6 @@
 #pragma once
 // Test fixture: a fresh emulated host installation per test, in a temporary folder, whose
-// library folders link to the built libraries and data.
+// library folders link to the built libraries and hold a writable copy of their data.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,10 +35,16 @@ class HostTest : public ::testing::Test {
   std::filesystem::path BondaraPath() const;
   // Installs and loads the drawing library through the host.
   bool LoadSeamline(BondaraKind bondara = BondaraKind::Stub);
+  // Puts the plain defaults into the configuration folder (see startsWithSettings_).
+  void PutPlainDefaults();
   // Texts of the messages the host showed so far.
   std::vector<std::wstring> MessageTexts() const;
   // The host-side text of a string id of the drawing library.
   std::wstring Text(int id) { return host_->ResourceText(L"Seamline", id); }
+
+  // Whether the installation starts with the plain defaults as its settings file, as one an
+  // earlier first start left; the tests of the first start itself clear it in their constructor.
+  bool startsWithSettings_ = true;
 
   std::filesystem::path root_;   // the test's temporary folder
   std::filesystem::path stage_;  // the installation in it
@@ -47,5 +53,10 @@ class HostTest : public ::testing::Test {
 
 // Paths of the build, for tests that need them directly.
 std::filesystem::path BuildStage();
+// A writable copy of the shipped data root at that folder (veltra::CopyInstallationFolder): a
+// test that writes a database, the template library or the property library writes the copy.
+void CopyShippedData(const std::filesystem::path& to);
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& file);
 
 }  // namespace seamline::test

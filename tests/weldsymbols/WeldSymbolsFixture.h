@@ -30,6 +30,10 @@
 
 namespace seamline::test {
 
+// The special buttons of a process, as the panel steps name them.
+constexpr int32_t kEnter = 1;
+constexpr int32_t kEscape = 2;
+
 class WeldSymbolsTest : public HostTest {
  protected:
   void SetUp() override {
@@ -39,7 +43,7 @@ class WeldSymbolsTest : public HostTest {
     ASSERT_TRUE(CreateCSeamlineObject());
     CommandObjects() = DefaultCommandObjects();
     LoadResources();
-    RunSeamlineCommand(230);  // the first start writes the settings file
+    RunSeamlineCommand(230);  // the help command: the record is read from the settings file
     host().ClearMessages();
   }
   void TearDown() override {

@@ -263,7 +263,9 @@ TEST_F(WeldSymbolsHandlersTest, SeamLengthFromTheObjectLengthWithADecimalComma) 
     std::wstring length;
     At([](CWeldSymbols& w) {
       w.GetTabPar()->lIndexTypeObozn = 0;
+      w.GetTabPar()->bCalculLenMassSvHov = true;  // the items serve the calculated length only
       w.GetDataPhysical().dLwObj = 1234.56;
+      w.GetStrLenMassaWeld(false, true);
     });
     Menu(30688, c.item);
     At([&](CWeldSymbols& w) { length = w.GetTextSt().m_sLhov; });
@@ -283,8 +285,10 @@ TEST_F(WeldSymbolsHandlersTest, CountAndSumItemsWarnOrDoNothing) {
   At([&](CWeldSymbols& w) {
     count = w.GetSummHov();
     w.GetTabPar()->lIndexTypeObozn = 1;
+    w.GetTabPar()->bCalculLenMassSvHov = true;
     w.GetDataPhysical().iMassMethod = 3;
     w.GetDataPhysical().dSeamMass = 0;
+    w.GetStrLenMassaWeld(false, true);
   });
   Menu(30688, 42304);
   RunToEnd();

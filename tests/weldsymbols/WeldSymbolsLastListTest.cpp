@@ -232,6 +232,37 @@ TEST_F(WeldSymbolsLastListTest, TheDocumentListShowsTheDrawingsDesignations) {
   EXPECT_EQ(Command().GetTextSt().m_sTip, L"У4");
 }
 
+// Designations made while the list shows the drawing's designations go into the stored entries
+// by the entries' own names: none is overwritten or lost, and the list stays the drawing's.
+TEST_F(WeldSymbolsLastListTest, DesignationsMadeWithTheDocumentListKeepEveryStoredEntry) {
+  vtapi::IVeltraDocumentPtr drawing = host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (const wchar_t* tip : {L"У4", L"У5", L"У6"}) {
+    ParamMacroObozn record = DesignationRecord(0);
+    Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+    Put(record.unOb.stParGost.wsTip, tip);
+    AddDesignation(drawing, record);
+  }
+  ASSERT_TRUE(Prepare(200));
+  MakeAll({L"С1", L"С2"});
+  Tab().bOboznDoc = true;
+  Last().UpdateDataParamCreateWeld();
+  const std::vector<std::wstring> documentItems = Items();
+  ASSERT_EQ(documentItems.size(), 3u);
+  Make(L"С3");
+  EXPECT_EQ(StoredTips(3), (Tips{L"С3", L"С2", L"С1"}));
+  Make(L"С1");  // the last stored entry, though the list shows the drawing's third item there
+  EXPECT_EQ(StoredTips(3), (Tips{L"С1", L"С3", L"С2"}));
+  EXPECT_EQ(StoredTip(Entry(2, 0, L".bak")), L"С1");
+  Make(L"С1");  // already first
+  EXPECT_EQ(StoredTips(3), (Tips{L"С1", L"С3", L"С2"}));
+  EXPECT_FALSE(fs::exists(Entry(3)));
+  EXPECT_EQ(Items(), documentItems);
+  EXPECT_TRUE(host().Messages().empty());
+  Tab().bOboznDoc = false;
+  Last().UpdateDataParamCreateWeld();
+  EXPECT_EQ(Items(), Names({L"С1", L"С3", L"С2"}));
+}
+
 TEST_F(WeldSymbolsLastListTest, DeletingAllBacksUpTheElevenFilesOfTheKindOnly) {
   ASSERT_TRUE(Start());
   MakeAll({L"С1", L"С2", L"С3", L"С4", L"С5", L"С6", L"С7", L"С8", L"С9", L"С10", L"С11"});

@@ -11,8 +11,6 @@
 namespace seamline::test {
 namespace {
 
-constexpr int32_t kEnter = 1;
-constexpr int32_t kEscape = 2;
 
 class WeldSymbolsLeaderTest : public WeldSymbolsTest {
  protected:
@@ -179,6 +177,25 @@ TEST_F(WeldSymbolsLeaderTest, RenumberingChangesRecordTextsAndPropertiesTogether
                              TextOf(LeaderOf(identical), vtapi::vtLeaderTextUnderShelf);
   EXPECT_NE(shelf.find(L"№6"), std::wstring::npos) << ToUtf8(shelf);
   EXPECT_TRUE(UpdateSwitchBalanced());
+}
+
+// A renumbered identical-seam designation writes its shelf again with its text and roughness.
+TEST_F(WeldSymbolsLeaderTest, ARenumberedIdenticalSeamKeepsItsTextAndRoughness) {
+  vtapi::IVeltraDocumentPtr drawing = host().CreateDocument(vtapi::vtDocumentDrawing);
+  drawing_ = drawing;
+  ASSERT_TRUE(Prepare(200));
+  ParamMacroObozn record = DesignationRecord(2);
+  record.unOb.stParOdHov.iNumHov = 2;
+  Put(record.unOb.stParOdHov.wsText, L"обварить");
+  Put(record.unOb.stParOdHov.wsHerohUp, L"Rz20");
+  record.iTypeZnHerhUp = 1;
+  vtapi::IMacroObjectPtr identical = AddDesignation(drawing, record);
+  ASSERT_EQ(Command().UpdateNumOboznWeld(identical, 6), 0);
+  const std::wstring shelf = TextOf(LeaderOf(identical), vtapi::vtLeaderTextOnShelf) + L"|" +
+                             TextOf(LeaderOf(identical), vtapi::vtLeaderTextUnderShelf);
+  EXPECT_NE(shelf.find(L"№6"), std::wstring::npos) << ToUtf8(shelf);
+  EXPECT_NE(shelf.find(L"Rz20"), std::wstring::npos) << ToUtf8(shelf);
+  EXPECT_NE(shelf.find(L"обварить"), std::wstring::npos) << ToUtf8(shelf);
 }
 
 TEST_F(WeldSymbolsLeaderTest, DesignationWithoutLeaderIsNotRenumbered) {

@@ -108,6 +108,85 @@ TEST_F(WeldSymbolsLengthMassTest, ResetKeepsTheSectionOfAConstructionElementOnly
   }
 }
 
+// A reset keeps the 3D sizes the designation's variables give.
+TEST_F(WeldSymbolsLengthMassTest, ResetDerivesTheSizesOfTheVariablesAgain) {
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypeObozn = 0;
+  ParamTipVariable& variables = Command().GetTextSt().stPTV_;
+  variables = {};
+  Put(variables.parF1[0], L"k");
+  Put(variables.parF1[1], L"5");
+  DATA_PHYSICAL_OBJ& p = Command().GetDataPhysical();
+  p.dSeamSize3D = 9;
+  Command().ResetParamLenAndMassMatSeam(true);
+  EXPECT_DOUBLE_EQ(p.dSeamSize3D, 5);
+  EXPECT_DOUBLE_EQ(p.dSeamSize3D1, 5) << "a leg without a second value";
+}
+
+// The joint button of the panel takes the joint's section, the class's density and mass per
+// metre, and starts the count of identical seams afresh.
+TEST_F(WeldSymbolsLengthMassTest, TheJointButtonTakesSectionDensityAndResetsTheCount) {
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypeObozn = 0;
+  Tab().bCalculLenMassSvHov = true;
+  CTextOboznSvHov& text = Command().GetTextSt();
+  text.m_sStandart = L"ГОСТ 5264-80";
+  text.m_sTip = L"С2";
+  text.m_iTypeSvz = 1;
+  text.m_sSsSvz = L"12,5";
+  DATA_PHYSICAL_OBJ& p = Command().GetDataPhysical();
+  p.dSeamDensity = 0.5;
+  p.dMassPerMeterOfSeam = 9;
+  Command().SetCountHov(4, false);
+  EXPECT_TRUE(Command().RunWeldSetParam(true));
+  EXPECT_DOUBLE_EQ(p.dSection, 12.5);
+  EXPECT_DOUBLE_EQ(p.dSeamDensity, Command().GetInitDensityOrMassPerMeter(true));
+  EXPECT_DOUBLE_EQ(p.dMassPerMeterOfSeam, Command().GetInitDensityOrMassPerMeter(false));
+  EXPECT_EQ(Command().GetSummHov(), 0);
+}
+
+// The length menu names the object length and is enabled where it applies.
+TEST_F(WeldSymbolsLengthMassTest, TheLengthMenuNamesTheObjectLength) {
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypeObozn = 0;
+  Tab().bCalculLenMassSvHov = true;
+  Command().GetDataPhysical().dLwObj = 123.46;
+  Command().GetStrLenMassaWeld(false, true);
+  vtapi::IMenuPtr& menu = Command().GetCtrlMassLength().GetPreviewTextMenu();
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(menu->GetItemCaption(42301), Text(31138) + L"123" + Text(30183));
+  EXPECT_EQ(menu->GetItemCaption(42302), Text(31138) + L"123.5" + Text(30183));
+  EXPECT_TRUE(menu->IsItemEnabled(42301));
+  EXPECT_FALSE(menu->IsItemEnabled(42303)) << "only for a designation made from a 3D one";
+  EXPECT_TRUE(menu->IsItemEnabled(42304));
+  Tab().lIndexTypeObozn = 2;
+  Command().GetStrLenMassaWeld(false, true);
+  EXPECT_FALSE(menu->IsItemEnabled(42304));
+  Tab().lIndexTypeObozn = 0;
+  Tab().bCalculLenMassSvHov = false;
+  Command().GetStrLenMassaWeld(false, true);
+  EXPECT_FALSE(menu->IsItemEnabled(42301));
+}
+
+// The report of an ISO seam of n elements: the element length, the distance in millimetres
+// (inches converted) and the count.
+TEST_F(WeldSymbolsLengthMassTest, TheReportOfAnIsoSeamNamesLengthDistanceAndCount) {
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypeObozn = 5;
+  Tab().bCalculLenMassSvHov = true;
+  CTextOboznSvHovISO& iso = Command().GetTextISO();
+  iso.m_CParamHov1Up.m_iOsnZnak = 2;
+  iso.m_CParamHov1Up.m_sDlinaHov = L"2";
+  iso.m_CParamHov1Up.m_sHagElemHov = L"4";
+  iso.m_CParamHov1Up.m_sNElemHov = L"3";
+  iso.m_bDuim = true;
+  const std::wstring report = Command().GetStrLenMassaWeld(true, true);
+  const std::wstring unit = L" " + Text(30183) + L"\n";
+  EXPECT_NE(report.find(Text(31402) + L"50.8" + unit), std::wstring::npos) << report;
+  EXPECT_NE(report.find(Text(31403) + L"101.6" + unit), std::wstring::npos) << report;
+  EXPECT_NE(report.find(Text(31404) + L"3\n"), std::wstring::npos) << report;
+}
+
 TEST_F(WeldSymbolsLengthMassTest, IntermittentSeamLengthAndTheMassFloor) {
   ASSERT_TRUE(Prepare(200));
   Tab().bCalculLenMassSvHov = true;

@@ -1,6 +1,8 @@
 // Placing a weld designation end to end: command 200 in a drawing with a seam line, the
 // user's clicks (arrow tip, base point, shelf), the dialog that opens by itself, the wheel, and
 // the designation macro the drawing keeps afterwards with its record and properties.
+#include <numbers>
+
 #include "WeldSymbolsFixture.h"
 #include "WeldGenFunction.h"
 
@@ -9,8 +11,6 @@ namespace {
 
 using Kind = veltra::ProcessEvent::Kind;
 
-constexpr int32_t kEnter = 1;
-constexpr int32_t kEscape = 2;
 constexpr int32_t kBranchAdding = 502;
 
 class WeldSymbolsPlacingTest : public WeldSymbolsTest {
@@ -479,6 +479,73 @@ TEST_F(WeldSymbolsPlacingTest, BranchesOnSeamLinesSumTheirLengthsAndWarnOnRepeat
   ASSERT_EQ(made.size(), 1u);
   const double lengthOfObject = Record(made.front()).dLwObj;  // a copy: the record's field is packed
   EXPECT_EQ(lengthOfObject, 470);
+}
+
+// The arc of the frame drawing (radius 20, half a turn) and a circle give their lengths as
+// the host measures them.
+TEST_F(WeldSymbolsPlacingTest, ADesignationOnAnArcOrACircleTakesTheCurvesLength) {
+  std::string error;
+  drawing_ = host().OpenDocument(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "rama.vcd", error);
+  ASSERT_TRUE(drawing_) << error;
+  StoredStandardSeam([](TabParWeldAndOther& t) {
+    t.lIndexTypePolka = 2;
+    t.bCalculLenMassSvHov = true;
+  });
+  Click(120, 20);  // the right end of the arc in the front view
+  Click(140, 50);
+  Button(kEnter);
+  Button(kEscape);
+  Run(200);
+  EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? std::wstring() : Messages().front());
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_NEAR(Record(made.front()).dLwObj, 20 * std::numbers::pi, 1e-9);
+}
+
+TEST_F(WeldSymbolsPlacingTest, ACircleOfASeamStyleGivesItsCircumference) {
+  vtapi::ICirclePtr circle = View()->GetCircles()->Add(0);
+  ASSERT_TRUE(circle);
+  circle->SetXc(200);
+  circle->SetYc(200);
+  circle->SetRadius(10);
+  vtapi::IDrawingObjectPtr object = circle;
+  object->SetStyle(1);
+  object->Update();
+  StoredStandardSeam([](TabParWeldAndOther& t) {
+    t.lIndexTypePolka = 2;
+    t.bCalculLenMassSvHov = true;
+  });
+  Click(210, 200);
+  Click(240, 230);
+  Button(kEnter);
+  Button(kEscape);
+  Run(200);
+  EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? std::wstring() : Messages().front());
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_NEAR(Record(made.front()).dLwObj, 20 * std::numbers::pi, 1e-9);
+}
+
+// With the calculation switched off on the panel, a click collects no object and warns of none.
+TEST_F(WeldSymbolsPlacingTest, WithoutTheCalculationAClickCollectsNothing) {
+  Seam(0, 100, 50, 100, 2);
+  StoredStandardSeam([](TabParWeldAndOther& t) {
+    t.lIndexTypePolka = 2;
+    t.bOtvetvl = true;
+    t.bCalculLenMassSvHov = false;
+  });
+  Click(100, 0);
+  Click(130, 30);
+  Click(200, 0);
+  Click(20, 100);
+  Click(300, 300);  // nothing there
+  Button(kEnter);
+  Button(kEscape);
+  Run(200);
+  EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? std::wstring() : Messages().front());
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(Record(made.front()).dLwObj, 0);
 }
 
 TEST_F(WeldSymbolsPlacingTest, IsoLengthInInchesIsElementsTimesLengthAndComparesWithTheGaps) {

@@ -74,7 +74,7 @@ TEST_F(WeldSymbolsSize3DTest, GenericRowsInAGroupWithItsLink) {
   EXPECT_TRUE(Contains(grid, "(-\"e, k, d\" \"0.00\"")) << grid;
   EXPECT_TRUE(Contains(grid, "(-\"n\" \"1\" -\"" + ToUtf8(Text(31895)) + "\" \"9\")")) << grid;
   EXPECT_TRUE(Contains(grid, "side 31891(glyph 57417")) << grid;
-  EXPECT_TRUE(Contains(grid, "side 31053(glyph 57348")) << grid;
+  EXPECT_FALSE(Contains(grid, "side 31053")) << "the joint selection is for a standard seam only: " << grid;
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"e, k, d", L"g", L"e, k, d", L"g1", L"s", L"s1", L"t", L"n"}));
   EXPECT_TRUE(Contains(Control(31586), "expandable expanded")) << Control(31586);
   EXPECT_TRUE(Contains(Control(31590), "links=[31619 \"" + ToUtf8(Text(31619)) + "\"]")) << Control(31590);
@@ -172,6 +172,27 @@ TEST_F(WeldSymbolsSize3DTest, SizesComeFromTheVariablesOfTheText) {
   EXPECT_DOUBLE_EQ(Data().dPartThickness, 10);
   EXPECT_DOUBLE_EQ(Data().dSeamHeigh3D, 10.5);
   EXPECT_EQ(Names(), (std::vector<std::wstring>{L"k", L"k", L"g", L"k2", L"k2", L"s", L"s1", L"t", L"n"}));
+}
+
+// The grid's buttons follow the kind: the joint selection (31053) only for a standard seam.
+TEST_F(WeldSymbolsSize3DTest, TheJointSelectionButtonShowsForAStandardSeamOnly) {
+  PrepareStandard(L"k", L"4");
+  for (const int32_t kind : {0, 1, 2, 0}) {
+    Tab().lIndexTypeObozn = kind;
+    Command().UpdateContrlTypeWeld();
+    EXPECT_EQ(Grid()->IsAdditionButtonVisible(31053), kind == 0) << kind;
+    EXPECT_EQ(Grid()->IsAdditionButtonVisible(31891), Command().GetCtrlSymbolText().IsVisiblePreviewText()) << kind;
+  }
+}
+
+// A new seam number derives the 3D sizes from the kind's variables again.
+TEST_F(WeldSymbolsSize3DTest, ANewNumberDerivesTheSizesAgain) {
+  PrepareStandard(L"k", L"4");
+  Put(Table().parF1[1], L"7");
+  Command().SetNumHov(3);
+  EXPECT_EQ(Command().GetNumHov(), 3);
+  EXPECT_DOUBLE_EQ(Data().dSeamSize3D, 7);
+  EXPECT_EQ(Value(1), L"7");
 }
 
 TEST_F(WeldSymbolsSize3DTest, TheInformationBoxTellsWhereTheSizesComeFrom) {

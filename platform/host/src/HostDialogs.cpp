@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <map>
 
 namespace veltra {
@@ -102,6 +104,8 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::pair<bool, std::wstring>> textEdits;
   std::deque<MaterialChoice> materialChoices;
   std::vector<UtilityCall> utilityCalls;
+  std::deque<FileDialogAnswer> fileAnswers;
+  std::vector<FileDialogCall> fileDialogs;
   std::vector<QPointer<QWidget>> modeless;
   bool screenSet = false;
   ScreenGeometry screen;
@@ -165,6 +169,10 @@ class HostDialogs::Player final : public QObject {
     const size_t index = Record(window, scripted);
     Report("[window] " + windows[index].className + " \"" + Utf8(window->windowTitle()) + "\" shown");
     auto* dialog = static_cast<QDialog*>(window);
+    if (auto* files = qobject_cast<QFileDialog*>(window); files && !scripted) {
+      AnswerFileDialog(files, index);
+      return;
+    }
     QObject::connect(dialog, &QDialog::finished, this, [this, index](int result) {
       windows[index].result = result;
       Report("[window] " + Name(index) + " closed, result " + std::to_string(result));
@@ -185,6 +193,43 @@ class HostDialogs::Player final : public QObject {
       modeless.emplace_back(window);
       Picture(window, index);
     }
+  }
+
+  // The answer is put into the dialog's file name field and the dialog accepted, as a user types
+  // the name and presses the dialog's button.
+  void AnswerFileDialog(QFileDialog* dialog, size_t index) {
+    FileDialogCall call;
+    call.caption = Wide(dialog->windowTitle());
+    call.startFolder = Wide(dialog->directory().absolutePath());
+    call.filter = Wide(dialog->nameFilters().join(QStringLiteral(";;")));
+    call.folders = dialog->fileMode() == QFileDialog::Directory;
+    FileDialogAnswer answer;
+    if (!fileAnswers.empty()) {
+      answer = fileAnswers.front();
+      fileAnswers.pop_front();
+    }
+    if (answer.kind == FileDialogAnswer::Kind::NewFolder) {
+      std::error_code error;
+      std::filesystem::remove_all(answer.path, error);
+      std::filesystem::create_directories(answer.path, error);
+    }
+    if (answer.kind != FileDialogAnswer::Kind::Cancel) call.answer = answer.path;
+    fileDialogs.push_back(call);
+    Report("[file-dialog] \"" + Utf8(dialog->windowTitle()) + "\" in " + Utf8(dialog->directory().absolutePath()) +
+           (call.filter.empty() ? "" : " (" + Utf8(dialog->nameFilters().join(QStringLiteral(";;"))) + ")") + ": " +
+           (call.answer.empty() ? std::string("cancelled") : call.answer.string()));
+    QPointer<QFileDialog> guard(dialog);
+    const QString chosen = QString::fromStdString(call.answer.string());
+    QTimer::singleShot(0, this, [this, guard, index, chosen] {
+      if (!guard) return;
+      if (chosen.isEmpty()) {
+        static_cast<QDialog*>(guard.data())->done(QDialog::Rejected);
+      } else {
+        guard->selectFile(chosen);
+        static_cast<QDialog*>(guard.data())->done(QDialog::Accepted);
+      }
+      windows[index].result = guard->result();
+    });
   }
 
   void OnMenuShown(QMenu* menu) {
@@ -236,6 +281,12 @@ class HostDialogs::Player final : public QObject {
     }
   }
 
+  void Snapshot(QWidget* window, const std::string& name) {
+    if (pictureFolder.empty() || !window) return;
+    const std::filesystem::path file = pictureFolder / (name + ".png");
+    if (window->grab().save(QString::fromStdString(file.string()), "PNG")) Report("[picture] " + file.filename().string());
+  }
+
   void Play(QPointer<QWidget> window, size_t index, const std::vector<DialogAction>& actions) {
     for (size_t i = 0; i < actions.size(); ++i) {
       if (!window) return;
@@ -273,6 +324,7 @@ class HostDialogs::Player final : public QObject {
         printed.push_back(Wide(TextOf(target)));
         Report("[print] " + action.object + ": " + Utf8(TextOf(target)));
         break;
+      case DialogAction::Kind::Snapshot: Snapshot(window, Utf8(Q(action.text))); break;
       case DialogAction::Kind::Call:
         if (action.call) action.call(*window);
         break;
@@ -327,12 +379,45 @@ class HostDialogs::Player final : public QObject {
       emit list->activated(list->model()->index(row, 0));
       return;
     }
+    if (auto* tree = qobject_cast<QTreeWidget*>(target)) return ChooseTreeItem(tree, action);
     Report("[window] " + action.object + " has no items");
   }
 
-  static void ClickOn(QWidget* target, bool ctrl) {
+  // A tree item by its text, or by the texts from a top-level item down ("group > item").
+  void ChooseTreeItem(QTreeWidget* tree, const DialogAction& action) {
+    const QStringList path = Q(action.text).split(QStringLiteral(" > "));
+    QTreeWidgetItem* found = nullptr;
+    if (path.size() == 1) {
+      const auto items = tree->findItems(path.front(), Qt::MatchExactly | Qt::MatchRecursive, 0);
+      if (!items.isEmpty()) found = items.front();
+    } else {
+      for (int i = 0; i < tree->topLevelItemCount() && !found; ++i) {
+        QTreeWidgetItem* item = tree->topLevelItem(i);
+        if (item->text(0) != path.front()) continue;
+        for (int level = 1; item && level < path.size(); ++level) {
+          QTreeWidgetItem* child = nullptr;
+          for (int c = 0; c < item->childCount() && !child; ++c)
+            if (item->child(c)->text(0) == path[level]) child = item->child(c);
+          item = child;
+        }
+        found = item;
+      }
+    }
+    if (!found) return Report("[window] no item \"" + Utf8(Q(action.text)) + "\" in " + action.object);
+    for (QTreeWidgetItem* parent = found->parent(); parent; parent = parent->parent()) parent->setExpanded(true);
+    tree->scrollToItem(found);
+    const QRect place = tree->visualItemRect(found);
+    if (place.isValid()) {
+      ClickOn(tree->viewport(), false, place.center());
+    } else {
+      tree->setCurrentItem(found);
+    }
+  }
+
+  static void ClickOn(QWidget* target, bool ctrl) { ClickOn(target, ctrl, QRectF(target->rect()).center()); }
+
+  static void ClickOn(QWidget* target, bool ctrl, QPointF centre) {
     const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
-    const QPointF centre = QRectF(target->rect()).center();
     const QPointF global = target->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, modifiers);
     QApplication::sendEvent(target, &press);
@@ -411,6 +496,11 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
   player_->menuChoices.push_back(text);
 }
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
+void HostDialogs::Snapshot(const std::string& name) {
+  DialogAction action = Make(DialogAction::Kind::Snapshot);
+  action.text = QString::fromStdString(name).toStdWString();
+  Add(std::move(action));
+}
 void HostDialogs::Call(std::function<void(QWidget&)> call) {
   DialogAction action = Make(DialogAction::Kind::Call);
   action.call = std::move(call);
@@ -489,6 +579,11 @@ void HostDialogs::QueueColorChoice(bool confirmed, uint32_t color) { player_->co
 void HostDialogs::QueueTextEdit(bool accepted, const std::wstring& text) { player_->textEdits.emplace_back(accepted, text); }
 void HostDialogs::QueueMaterialChoice(MaterialChoice choice) { player_->materialChoices.push_back(std::move(choice)); }
 const std::vector<UtilityCall>& HostDialogs::UtilityCalls() const { return player_->utilityCalls; }
+void HostDialogs::QueueFileDialog(FileDialogAnswer answer) {
+  player_->Install();
+  player_->fileAnswers.push_back(std::move(answer));
+}
+const std::vector<FileDialogCall>& HostDialogs::FileDialogs() const { return player_->fileDialogs; }
 void HostDialogs::RecordUtilityCall(UtilityCall call) { player_->utilityCalls.push_back(std::move(call)); }
 
 namespace {

@@ -3,16 +3,11 @@
 
 #include "Application.h"
 #include "veltra/Scenario.h"
+#include "ScenarioWords.h"
 
 namespace veltra {
 
 namespace {
-
-std::string Rest(std::istringstream& in) {
-  std::string rest;
-  std::getline(in >> std::ws, rest);
-  return rest;
-}
 
 bool ChooseStep(HostDialogs& dialogs, std::istringstream& in) {
   std::string object;
@@ -34,6 +29,27 @@ bool KeyStep(HostDialogs& dialogs, std::istringstream& in) {
   } else {
     dialogs.Key({}, first);
   }
+  return true;
+}
+
+// file-dialog <path> | file-dialog new <folder> | file-dialog cancel (paths in the work folder)
+bool FileDialogStep(HostDialogs& dialogs, const std::filesystem::path& work, std::istringstream& in) {
+  std::string first;
+  if (!(in >> first)) return false;
+  FileDialogAnswer answer;
+  if (first == "cancel") {
+    answer.kind = FileDialogAnswer::Kind::Cancel;
+  } else if (first == "new") {
+    answer.kind = FileDialogAnswer::Kind::NewFolder;
+    answer.path = work / std::filesystem::path(Rest(in));
+  } else {
+    answer.kind = FileDialogAnswer::Kind::Path;
+    const std::string rest = Rest(in);
+    answer.path = work / std::filesystem::path(rest.empty() ? first : first + " " + rest);
+  }
+  if (answer.kind != FileDialogAnswer::Kind::Cancel && answer.path.filename().empty()) return false;
+  if (!answer.path.empty()) answer.path = std::filesystem::absolute(answer.path);
+  dialogs.QueueFileDialog(std::move(answer));
   return true;
 }
 
@@ -82,6 +98,12 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.Print(object);
     return true;
   }
+  if (verb == "snapshot") {
+    if (!(in >> object)) return false;
+    dialogs.Snapshot(object);
+    return true;
+  }
+  if (verb == "file-dialog") return FileDialogStep(dialogs, host_.Paths().work, in);
   if (verb == "accept" || verb == "reject") {
     verb == "accept" ? dialogs.Accept() : dialogs.Reject();
     return true;

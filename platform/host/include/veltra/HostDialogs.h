@@ -16,10 +16,10 @@ namespace veltra {
 
 // One action played on a library window.
 struct DialogAction {
-  enum class Kind { Type, Choose, Check, Click, Key, Menu, Resize, Print, Call, Accept, Reject };
+  enum class Kind { Type, Choose, Check, Click, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject };
   Kind kind = Kind::Accept;
   std::string object;  // object name of the widget acted on (empty: the window itself)
-  std::wstring text;   // Type, Choose (by text), Menu
+  std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item"), Menu, Snapshot (name)
   int row = -1;        // Choose by row (0-based)
   bool on = true;      // Check
   bool ctrl = false;   // Click with Ctrl held
@@ -63,6 +63,22 @@ struct UtilityCall {
   bool confirmed = false;
 };
 
+// The answer to the next file or folder dialog (Qt's own dialog, not the native one).
+struct FileDialogAnswer {
+  enum class Kind { Path, NewFolder, Cancel };
+  Kind kind = Kind::Cancel;
+  std::filesystem::path path;  // Path: the file or folder chosen; NewFolder: the folder made empty first
+};
+
+// A file or folder dialog a library opened, with what it was answered.
+struct FileDialogCall {
+  std::wstring caption;
+  std::wstring startFolder;
+  std::wstring filter;
+  bool folders = false;  // a folder dialog
+  std::filesystem::path answer;  // empty when cancelled
+};
+
 struct SignChoice {
   bool confirmed = false;
   int32_t code = -1;
@@ -102,6 +118,8 @@ class HostDialogs {
   void QueueMenuChoice(const std::wstring& text);
   void Resize(int width, int height);
   void Print(const std::string& object);
+  // A PNG of the window as it is at this point, <name>.png in the picture folder.
+  void Snapshot(const std::string& name);
   void Call(std::function<void(QWidget&)> call);
   void Accept();
   void Reject();
@@ -140,6 +158,9 @@ class HostDialogs {
   void QueueTextEdit(bool accepted, const std::wstring& text);
   void QueueMaterialChoice(MaterialChoice choice);
   const std::vector<UtilityCall>& UtilityCalls() const;
+  // File and folder dialogs: answered in order; without an answer a dialog is cancelled.
+  void QueueFileDialog(FileDialogAnswer answer);
+  const std::vector<FileDialogCall>& FileDialogs() const;
   void RecordUtilityCall(UtilityCall call);
 
   // Used by the host's dialogs utility object.

@@ -1,0 +1,258 @@
+// Build tool: writes the example model of welded joints from its readable list.
+//
+//   bondara_examples <stage folder> <welded-tee.list> <examples folder> <output.model>
+//
+// The list gives the plates of an assembly and its welded joints. Each joint becomes one
+// composite welding object in the library's welding folder with one seam object per seam: a
+// realistic fillet of the joint's leg along the edge between the seam's points, its section
+// oriented into the corner between the plates, its designation filled by the drawing library
+// from the joint's designation-parameter XML. The host rebuilds the seams and saves the model.
+#include <QApplication>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Frame/Configuration.h"
+#include "Frame/LibraryHelpers.h"
+#include "Frame/SeamlineModule.h"
+#include "Frame/WeldingMng.h"
+#include "WeldData/WeldingVisualCompObjEditor.h"
+#include "WeldData/WeldingVisualEditor.h"
+#include "hlp22/VeltraApplModel.h"
+#include "molvane/WeldingUtils.h"
+#include "veltra/Host.h"
+#include "vtapi/VtText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The density of the weld metal of steel, kg/m³.
+constexpr double kSteelDensity = 7850;
+
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields;
+  std::istringstream in(line);
+  for (std::string field; std::getline(in, field, '|');) fields.push_back(field);
+  return fields;
+}
+
+bool Numbers(const std::string& text, std::vector<double>& numbers, size_t count) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  numbers.assign(count, 0);
+  for (double& number : numbers)
+    if (!(in >> number)) return false;
+  return true;
+}
+
+double Leg(const std::string& text) {
+  std::vector<double> leg;
+  return Numbers(text, leg, 1) ? leg[0] : 0;
+}
+
+std::wstring Wide(const std::string& text) { return vtapi::Utf8ToWide(text); }
+
+WeldingSeamTypeEnum SeamType(const std::string& name) {
+  if (name == "joint") return WeldingSeamTypeEnum::Joint;
+  if (name == "angle") return WeldingSeamTypeEnum::Angle;
+  if (name == "tee") return WeldingSeamTypeEnum::Tee;
+  if (name == "overlap") return WeldingSeamTypeEnum::Overlap;
+  return WeldingSeamTypeEnum::All;
+}
+
+// A realistic fillet section of the leg, its mass by steel density and its area.
+void MakeFillet(WeldingModel& model, double leg) {
+  RealisticSectionParam fillet;
+  fillet.m_sectionContours.push_back({PlaneContour{{{0, 0}, {leg, 0}, {0, leg}}}, {}});
+  model.setSectionWay(SectionWay::realistic);
+  model.setRealisticSectionParam(fillet);
+  model.massParam().m_calcMethod = mcm_ByDensityAndCrossSectionalArea;
+  model.massParam().m_densityParam.m_densityType = wdt_ManualInput;
+  model.massParam().m_densityParam.m_densityTypeParam.m_density = kSteelDensity;
+}
+
+std::vector<vtapi::IModelObjectPtr> Items(const vtapi::IModelObjectCollectionPtr& collection) {
+  std::vector<vtapi::IModelObjectPtr> items;
+  for (int32_t i = 0; collection && i < collection->GetCount(); ++i) items.push_back(collection->GetItem(i));
+  return items;
+}
+
+bool Near(const MbCartPoint3D& a, const MbCartPoint3D& b) { return a.DistanceToPoint(b) < 1e-6; }
+
+// The model edge between the two points.
+vtapi::IModelObjectPtr EdgeBetween(const vtapi::IVeltraDocument3DPtr& document, const MbCartPoint3D& from,
+                                   const MbCartPoint3D& to) {
+  for (const auto& edge : Items(vtapi::IPart3DPtr(document->GetTopPart())->GetEntityCollection(vtapi::vt3d_edge))) {
+    const auto curve = vtapi::IModelGeometryPtr(edge)->GetCurve();
+    const MbCartPoint3D a = curve->GetLimitPoint(1), b = curve->GetLimitPoint(2);
+    if ((Near(a, from) && Near(b, to)) || (Near(a, to) && Near(b, from))) return edge;
+  }
+  return nullptr;
+}
+
+// One welded joint of the list being written.
+class JointWriter {
+ public:
+  JointWriter(const vtapi::IVeltraDocumentPtr& document, const fs::path& examples, const std::vector<std::string>& fields)
+      : document_(document), leg_(Leg(fields[3])) {
+    composite_.getCompObjParam().setName(Wide(fields[1]));
+    composite_.getCompObjParam().setSeamType(SeamType(fields[2]));
+    std::ifstream in(examples / fields[4], std::ios::binary);
+    std::stringstream xml;
+    xml << in.rdbuf();
+    designation_.SetVersion(6);
+    designation_.Set3DParams(Wide(xml.str()));
+  }
+
+  bool Begin() {
+    WeldingMng manager(document_);
+    composite_.initCompObjParam(Configuration());
+    composite_.getCompObjParam().setWeldedParts(PlateWrappers());
+    if (!SeamlineModule::Instance().FillDesignationParam(CreateWeldSymbols, &designation_)) return false;
+    composite_.fillCommonParamBySeamlineParams(designation_, getMassParam(composite_.getCompObjParam().massParam()));
+    compObj_ = composite_.createWeldingCompTreeObject(vtapi::IUserFolderPtr(manager.getWorkFolder()), Doc3D());
+    return static_cast<bool>(compObj_);
+  }
+
+  bool AddSeam(const std::string& name, const MbCartPoint3D& from, const MbCartPoint3D& to) {
+    const vtapi::IModelObjectPtr edge = EdgeBetween(Doc3D(), from, to);
+    const vtapi::IModelObjectPtr seam = composite_.createWeldingSingleTreeObject(Doc3D());
+    if (!edge || !seam) return false;
+    auto model = std::make_shared<WeldingModel>();
+    auto path = WeldingModel::createParam(wbt_WeldingPath);
+    CompTrObject wrapper;
+    VeltraAppl::GetWrapperFromVtAPI(vtapi::IAPIObjectPtr(edge), wrapper, true);
+    path->setPath({wrapper});
+    model->setBuildingParams(path);
+    model->setSeamType(composite_.getCompObjParam().getSeamType());
+    model->setName(Wide(name));
+    MakeFillet(*model, leg_);
+    WeldingVisualEditor editor(model);
+    editor.setWeldedParts(PlateObjects());
+    // The first seam carries the full designation, the others what the group shares.
+    if (seams_.empty())
+      editor.fillDesignationBySeamlineParams(designation_);
+    else
+      editor.fillDesignationCommonParamBySeamlineParams(designation_);
+    std::vector<vtapi::IModelObjectPtr> plates = Plates();
+    editor.initSectionOrientation(plates, composite_.getCompObjParam().getMaxGapBetweenComponents());
+    seam->SetName(Wide(name));
+    seams_.push_back(seam);
+    composite_.addObject(static_cast<unsigned>(seams_.size()), seam, model);
+    return true;
+  }
+
+  // Writes the models, has the host rebuild the seams and gives the objects the staged library.
+  void End(const std::wstring& libraryPath) {
+    composite_.setPropertyParams(compObj_);
+    composite_.writeModels(compObj_);
+    std::vector<vtapi::ObjectId> ids;
+    for (const auto& seam : seams_) ids.push_back(seam->GetId());
+    vtapi::IModelUserObjectPtr(compObj_)->SetSeamList(ids);
+    for (const auto& object : Objects()) {
+      vtapi::IUserParametersPtr parameters = object;
+      parameters->SetLibraryAttributes(libraryPath, parameters->GetServiceName(), parameters->GetCommandNumber());
+      VeltraAppl::SetUDOParamsModified(object);
+    }
+  }
+
+ private:
+  vtapi::IVeltraDocument3DPtr Doc3D() const { return vtapi::IVeltraDocument3DPtr(document_); }
+  std::vector<vtapi::IModelObjectPtr> Plates() const {
+    return Items(vtapi::IPart3DPtr(Doc3D()->GetTopPart())->GetObjects(vtapi::vt3d_part));
+  }
+  std::vector<vtapi::IAPIObjectPtr> PlateObjects() const {
+    std::vector<vtapi::IAPIObjectPtr> objects;
+    for (const auto& plate : Plates()) objects.emplace_back(plate);
+    return objects;
+  }
+  CompTrObjects PlateWrappers() const {
+    CompTrObjects wrappers;
+    for (const auto& plate : Plates()) wrappers.emplace_back(vtapi::IVeltraAPIObjectPtr(plate));
+    return wrappers;
+  }
+  std::vector<vtapi::IModelObjectPtr> Objects() const {
+    std::vector<vtapi::IModelObjectPtr> objects{compObj_};
+    objects.insert(objects.end(), seams_.begin(), seams_.end());
+    return objects;
+  }
+
+  vtapi::IVeltraDocumentPtr document_;
+  double leg_;
+  WeldingModuleTransParam designation_;
+  WeldingVisualCompObjEditor composite_;
+  vtapi::IModelObjectPtr compObj_;
+  std::vector<vtapi::IModelObjectPtr> seams_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::cerr << "usage: bondara_examples <stage> <welded-tee.list> <examples folder> <output.model>\n";
+    return 2;
+  }
+  QApplication application(argc, argv);
+  const fs::path stage = argv[1];
+  veltra::Host host(veltra::HostPaths::FromStage(stage));
+  host.RegisterStandardLibraries();
+  // The drawing library gives the designations; it loads the staged 3D library beside it.
+  if (!host.LoadLibrary(stage / "Libs" / "Seamline" / "libSeamline.vlb")) {
+    std::cerr << "cannot load the drawing library\n";
+    return 1;
+  }
+  VeltraAppl::SetVeltra(&host.Api());
+  std::ifstream in(argv[2], std::ios::binary);
+  if (!in) {
+    std::cerr << "cannot read " << argv[2] << "\n";
+    return 1;
+  }
+  const std::wstring libraryPath = vtapi::Utf8ToWide((stage / "Libs" / "Bondara" / "libBondara.vlb").string());
+  vtapi::IVeltraDocumentPtr document;
+  std::unique_ptr<JointWriter> joint;
+  bool ok = true;
+  const auto endJoint = [&] {
+    if (joint) joint->End(libraryPath);
+    joint.reset();
+  };
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> fields = Fields(line);
+    std::vector<double> a, b;
+    bool done = false;
+    if (fields[0] == "document" && fields.size() == 2) {
+      document = host.CreateDocument(vtapi::vtDocumentAssembly, Wide(fields[1]));
+      if (document) connectSeamlineModule();
+      done = static_cast<bool>(document);
+    } else if (fields[0] == "plate" && fields.size() == 4 && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
+      done = static_cast<bool>(host.AddPlate(document, Wide(fields[1]), MbPlacement3D({b[0], b[1], b[2]}, {0, 0, 1}, {1, 0, 0}),
+                                             a[0], a[1], a[2]));
+    } else if (fields[0] == "joint" && fields.size() == 5 && document) {
+      endJoint();
+      joint = std::make_unique<JointWriter>(document, fs::path(argv[2]).parent_path(), fields);
+      done = joint->Begin();
+    } else if (fields[0] == "seam" && fields.size() == 4 && joint && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
+      done = joint->AddSeam(fields[1], {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+    }
+    if (!done) {
+      std::cerr << "cannot write: " << line << "\n";
+      ok = false;
+    }
+  }
+  endJoint();
+  for (const auto& message : host.Messages()) std::cerr << vtapi::WideToUtf8(message.text) << "\n";
+  std::wstring error;
+  fs::create_directories(fs::path(argv[4]).parent_path());
+  if (!ok || !document || !host.SaveModel(document, argv[4], error)) {
+    std::cerr << "cannot write " << argv[4] << ": " << vtapi::WideToUtf8(error) << "\n";
+    return 1;
+  }
+  disconnectSeamlineModule();
+  return 0;
+}
