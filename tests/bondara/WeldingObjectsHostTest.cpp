@@ -80,6 +80,24 @@ TEST_F(WeldingObjectsHostTest, ADamagedModelGivesNoBodyAndKeepsItsData) {
   for (int32_t i = 0; i < found->GetCount(); ++i) EXPECT_FALSE(vtapi::IsSameObject(found->GetItem(i), seam));
 }
 
+TEST_F(WeldingObjectsHostTest, AReopenedModelRebuildsItsSeams) {
+  WeldingVisualCompObjEditor composite;
+  const auto seam = WeldedFillet(composite, 55, 1);
+  const auto variables = vtapi::IModelUserObjectPtr(seam)->GetVariables();
+  std::wstring error;
+  const auto file = root_ / "welded.model";
+  ASSERT_TRUE(host().SaveModel(document_, file, error)) << vtapi::WideToUtf8(error);
+  const vtapi::IModel3DPtr reopened = host().OpenModel(file, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  const vtapi::IModelUserObjectPtr again = reopened->FindObjectById(seam->GetId());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetVariables(), variables);
+  const auto found = reopened->FindObjectsAtPoint({100, 57.5, 12.5}, 0.5);
+  bool offered = false;
+  for (int32_t i = 0; i < found->GetCount(); ++i) offered = offered || vtapi::IsSameObject(found->GetItem(i), again);
+  EXPECT_TRUE(offered);
+}
+
 TEST_F(WeldingObjectsHostTest, OnlyTheLibrarysSingleObjectsAreRebuilt) {
   WeldingVisualCompObjEditor composite;
   const auto seam = WeldedFillet(composite, 45, 1);
