@@ -16,18 +16,17 @@
 #include "SLHelpers.h"
 #include "SettingsPageRegistry.h"
 #include "SettingsProfile.h"
+#include "SettingsPageLooks.h"
 #include "ui_QDialogParam17.h"
 
 namespace {
 
+using namespace settings_pages;
+
 namespace fs = std::filesystem;
 
-constexpr int32_t kAppBoardBit = 0x80;      // lParCom3 bit 7
 constexpr int32_t kTrailingZerosBit = 0x8;  // lParCom4 bit 3
-const QString kInsetStyle = QStringLiteral("QLabel{border-style: inset; border-width: 1px;}");
-const QString kFocusStyle = QStringLiteral("QCheckBox:focus{outline: 1px dotted #000000;}");
 
-ParamLibCommand& Record() { return g_CSeamline->GetParLib(); }
 
 bool FolderExists(const std::wstring& folder) {
   std::error_code error;

@@ -15,19 +15,19 @@
 #include "SLHelpers.h"
 #include "ServiceFolderFiles.h"
 #include "SettingsPageRegistry.h"
+#include "SettingsPageLooks.h"
 #include "ui_QDialogParam2.h"
 
 namespace {
+
+using namespace settings_pages;
 
 namespace fs = std::filesystem;
 
 constexpr size_t kLongestPath = 200;
 constexpr size_t kFieldSize = 260;
 constexpr const wchar_t* kTemplateLibrary = L"TemplateSvHov.vle";
-const QString kInsetStyle = QStringLiteral("QLabel{border-style: inset; border-width: 1px;}");
 
-ParamLibCommand& Record() { return g_CSeamline->GetParLib(); }
-fs::path PathOf(const std::wstring& path) { return fs::path(ToUtf8(path)); }
 
 bool Exists(const std::wstring& path) {
   std::error_code error;

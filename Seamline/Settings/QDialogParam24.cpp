@@ -7,11 +7,12 @@
 #include "SLHelpers.h"
 #include "RecordWeldPart.h"
 #include "SettingsPageRegistry.h"
+#include "SettingsPageLooks.h"
 #include "ui_QDialogParam24.h"
 
 namespace {
 
-const QString kFocusStyle = QStringLiteral("QCheckBox:focus{outline: 1px dotted #000000;}");
+using namespace settings_pages;
 
 // The folder of service files takes a file and its three files may be written.
 bool IsDataFolderWritable(const ParamLibCommand& record) {

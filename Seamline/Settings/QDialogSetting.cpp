@@ -12,14 +12,15 @@
 #include "SLHelpers.h"
 #include "SettingsPageRegistry.h"
 #include "SettingsPageTable.h"
+#include "SettingsPageLooks.h"
 #include "ui_QDialogSetting.h"
 
 namespace {
 
-constexpr int kPageRole = Qt::UserRole;
-constexpr int32_t kAppBoardBit = 0x80;  // lParCom3 bit 7: the 2D3D variant of the application panels
+using namespace settings_pages;
 
-ParamLibCommand& Record() { return g_CSeamline->GetParLib(); }
+constexpr int kPageRole = Qt::UserRole;
+
 
 bool HasRegisteredPage(const SettingsTreeNode& node) {
   if (node.page) return SettingsPageRegistry::Instance().Has(SettingsPageRegistry::PageId(node.page));

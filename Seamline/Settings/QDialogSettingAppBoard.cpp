@@ -10,12 +10,14 @@
 #include "SLFileWrite.h"
 #include "SLHelpers.h"
 #include "SettingsProfile.h"
+#include "SettingsPageLooks.h"
 
 namespace {
 
+using namespace settings_pages;
+
 namespace fs = std::filesystem;
 
-fs::path PathOf(const std::wstring& path) { return fs::path(ToUtf8(path)); }
 
 // The panel source must be a readable file; its copy is written beside the target, the target
 // moved to its backup and the copy renamed into place. A copy that cannot be put in place brings

@@ -11,11 +11,13 @@
 #include "SLHelpers.h"
 #include "SettingsPageRegistry.h"
 #include "SettingsPageTable.h"
+#include "SettingsPageLooks.h"
 #include "ui_QDialogSetting.h"
 
 namespace {
 
-const ParamLibCommand& Record() { return g_CSeamline->GetParLib(); }
+using namespace settings_pages;
+
 int Mode() { return std::abs(Record().iFSParam); }
 
 constexpr int kStepFolder = 1, kStepStandards = 2, kStepProfile = 3, kStepHints = 4, kStepIsoFirst = 13,

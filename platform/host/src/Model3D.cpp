@@ -176,7 +176,8 @@ double SeamDistance(const MbSolid& seam, const MbCartPoint3D& point, double limi
   return nearest;
 }
 
-// Hidden or excluded itself, or in a hidden or excluded part.
+}  // namespace
+
 bool IsOutOfSight(vtapi::IModelObject& object) {
   if (object.IsHidden() || object.IsExcluded()) return true;
   const vtapi::IModelObjectPtr owner = object.GetOwner();
@@ -185,8 +186,6 @@ bool IsOutOfSight(vtapi::IModelObject& object) {
     if (part->IsHidden() || part->IsExcluded()) return true;
   return false;
 }
-
-}  // namespace
 
 vtapi::IModelObjectCollectionPtr Model3D::FindObjectsAtPoint(const MbCartPoint3D& point, double distance) {
   struct Hit {

@@ -16,6 +16,9 @@ class ModelUserObject;
 class ModelLeader3D;
 class ModelTopology;
 
+// Hidden or excluded itself, in a hidden or excluded body, or in a hidden or excluded part.
+bool IsOutOfSight(vtapi::IModelObject& object);
+
 class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessellationManager> {
  public:
   Model3D(bool assembly, const std::wstring& topName);

@@ -10,6 +10,7 @@
 
 #include "Document.h"
 #include "HostFiles.h"
+#include "Model3D.h"
 #include "ModelBody.h"
 #include "ModelPart.h"
 #include "ModelPhantom.h"
@@ -65,13 +66,6 @@ ViewAxes AxesOf(ModelPictureOptions::View view) {
   MbVector3D up = MbVector3D(0, 0, 1) - MbVector3D(0, 0, 1).ProjectionOn(toward);
   up.Normalize();
   return {up & toward, up, toward};
-}
-
-bool IsOutOfSight(vtapi::IModelObject& object) {
-  if (object.IsHidden() || object.IsExcluded()) return true;
-  for (ModelPart* part = ModelImpl<ModelPart>(object.GetPart()); part; part = part->Parent())
-    if (part->IsHidden() || part->IsExcluded()) return true;
-  return false;
 }
 
 bool IsSelected(Document& document, const vtapi::IModelObjectPtr& object) {
@@ -162,7 +156,7 @@ void AddSeam(Document& document, ModelUserObject& object, bool wireframe, Scene&
   for (size_t i = 0; i < solid.EdgesCount(); ++i) {
     MbFloatPolygon3D polygon;
     solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
-    Polyline line{{}, color.darker(140), 1.5};
+    ScenePolyline line{{}, color.darker(140), 1.5};
     for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
     scene.lines.push_back(std::move(line));
   }

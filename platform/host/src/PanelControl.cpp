@@ -108,12 +108,6 @@ bool ParseNumber(const std::wstring& text, double& value) {
   return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
 }
 
-bool ParseInt(const std::wstring& text, int32_t& value) {
-  const std::string utf8 = ToUtf8(text);
-  const auto result = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
-  return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
-}
-
 std::string InQuotes(const std::wstring& text) { return "\"" + ToUtf8(text) + "\""; }
 
 std::string DescribeButton(const PanelButton& button) {
@@ -134,6 +128,13 @@ std::string DescribeButtons(const char* label, const std::vector<PanelButton>& b
 }
 
 }  // namespace
+
+bool ParseInt(const std::wstring& text, int32_t& value) {
+  const std::string utf8 = ToUtf8(text);
+  const auto result = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+  return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
+}
+
 
 std::string NumberText(double value) {
   char buffer[32];
