@@ -15,12 +15,6 @@ namespace {
 
 std::string QuotedCell(const std::wstring& text) { return "\"" + ToUtf8(text) + "\""; }
 
-bool ParseInt(const std::wstring& text, int32_t& value) {
-  const std::string utf8 = ToUtf8(text);
-  const auto result = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
-  return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
-}
-
 }  // namespace
 
 void PanelControl::SetColumnCount(int32_t count) {
