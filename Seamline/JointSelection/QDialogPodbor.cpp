@@ -16,11 +16,10 @@
 #include "QWndProsmotr.h"
 #include "SLHelpers.h"
 #include "ui_QDialogPodbor.h"
+#include "DialogStyles.h"
 
 namespace {
 
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 const QString kEditFocusStyle = "QLineEdit:focus{border: 2px solid #00FFFF;}";
 const QString kListFocusStyle = "QListWidget:focus{border: 2px solid #00FFFF;}";
 const QString kTableFocusStyle =

@@ -157,7 +157,7 @@ void AddSeam(Document& document, ModelUserObject& object, bool wireframe, Scene&
     MbFloatPolygon3D polygon;
     solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
     ScenePolyline line{{}, color.darker(140), 1.5};
-    for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
+    for (const auto& p : polygon.Points()) line.points.push_back(ToCartPoint(p));
     scene.lines.push_back(std::move(line));
   }
 }

@@ -8,6 +8,12 @@
 
 namespace veltra {
 
+bool ParseInt(const std::wstring& text, int32_t& value) {
+  const std::string utf8 = ToUtf8(text);
+  const auto result = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+  return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
+}
+
 namespace {
 
 // The text of a preview: plain lines, without fonts of their own.

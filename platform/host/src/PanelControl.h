@@ -11,6 +11,9 @@
 
 namespace veltra {
 
+// An integer written as the whole text; false for anything else.
+bool ParseInt(const std::wstring& text, int32_t& value);
+
 // A tool bar is not a panel control of its own kind; it lives inside an edit list.
 constexpr auto kToolBarKind = static_cast<vtapi::ControlTypeEnum>(-1);
 
