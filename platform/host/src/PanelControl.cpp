@@ -135,13 +135,6 @@ std::string DescribeButtons(const char* label, const std::vector<PanelButton>& b
 
 }  // namespace
 
-bool ParseInt(const std::wstring& text, int32_t& value) {
-  const std::string utf8 = ToUtf8(text);
-  const auto result = std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
-  return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
-}
-
-
 std::string NumberText(double value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

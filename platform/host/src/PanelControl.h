@@ -44,9 +44,6 @@ struct GridCell {
   bool readOnly = false;
 };
 
-// A whole number written in full, without the locale.
-bool ParseInt(const std::wstring& text, int32_t& value);
-
 class PanelControl final
     : public vtapi::IPropertyMultiButton, public vtapi::IPropertyToolBar, public vtapi::IPropertySpinEdit,
       public vtapi::IPropertyList, public vtapi::IPropertyEditCheckBox, public vtapi::IPropertyCheckBox,
