@@ -76,8 +76,12 @@ TEST_F(DispatchTest, WithoutDocumentOnlyTheServiceCommandsWork) {
   EXPECT_EQ(NewLibraryCommands(), (std::vector<LibraryCommand>{{L"Bondara", 15}}));
   host().ClearMessages();
   Run(231);  // the about box: a window the host closes, no message
-  Run(229);
-  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{L"В разработке."}));
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Click("cancelButton");
+  Run(229);  // the settings dialog, cancelled
+  EXPECT_TRUE(MessageTexts().empty());
+  ASSERT_FALSE(host().Dialogs().Windows().empty());
+  EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogSetting");
   host().ClearMessages();
   for (uint32_t id : {200u, 185u, 204u, 214u, 228u, 999u}) Run(id);
   EXPECT_TRUE(host().Messages().empty());
