@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "BoundedTextCopy.h"
 #include "CSeamline.h"
 #include "ParamLibCommand.h"
 #include "RecordTextFields.h"
@@ -82,8 +83,15 @@ bool SaveLoadParamCommLibFileConfig(void* lpvData, uint32_t nlByte, bool bSave, 
 void LoadParamCommLibFileConfig(ParamLibCommand* pstParLib) {
   if (!pstParLib) return;
   std::memset(static_cast<void*>(pstParLib), 0, sizeof(ParamLibCommand));
-  if (LoadRecordFileConfig(*pstParLib, kSettingsFileName)) return;
-  InitParamLibCommand(pstParLib, 0, false);
+  if (!LoadRecordFileConfig(*pstParLib, kSettingsFileName)) {
+    InitParamLibCommand(pstParLib, 0, false);
+    return;
+  }
+  // A settings file written away from an installation (the shipped plain defaults) names no data
+  // folders: they are this installation's own.
+  const std::wstring folder = GetSysPathSeamline(nullptr, true);
+  if (pstParLib->wsPathDataWeld[0] == L'\0') wcscpy_sSL(pstParLib->wsPathDataWeld, 260, folder.c_str());
+  if (pstParLib->wsPathDataWeldWrite[0] == L'\0') wcscpy_sSL(pstParLib->wsPathDataWeldWrite, 260, folder.c_str());
 }
 
 std::wstring GetSysPathSeamline(const wchar_t* pwsDir, bool bData) {
