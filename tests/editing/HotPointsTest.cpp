@@ -10,6 +10,7 @@ constexpr uint32_t kArrowRightBit = 1u << 4;        // lParamAll
 
 class HotPointsTest : public EditingTest {
  protected:
+  HotPointsTest() { startsWithSettings_ = false; }
   // Starts editing the designation's handles as the host does for the selected object.
   bool Edit(const vtapi::IMacroObjectPtr& macro) {
     Select(macro);
