@@ -94,6 +94,17 @@ def joint(c):  # two plates with a V groove
     c.poly([(7, 5), (8, 12), (8, 5)], RED)
 
 
+def seam_dimensioned(c):  # the seam of a V joint under a dimension line with its arrows
+    c.poly([(0, 14), (6, 14), (7, 8), (0, 8)], BLUE, closed=True)
+    c.poly([(15, 14), (9, 14), (8, 8), (15, 8)], BLUE, closed=True)
+    c.fill(7, 8, 8, 14, RED)
+    c.line(1, 3, 14, 3)
+    c.poly([(3, 1), (1, 3), (3, 5)])
+    c.poly([(12, 1), (14, 3), (12, 5)])
+    c.line(1, 2, 1, 7, GREY)
+    c.line(14, 2, 14, 7, GREY)
+
+
 def preview(c):  # a window showing a leader
     c.poly([(1, 2), (14, 2), (14, 13), (1, 13)], INK, closed=True)
     c.fill(2, 3, 13, 4, BLUE)
@@ -161,7 +172,7 @@ ICONS = {
     "icon1": leg, "icon2": leg_back, "icon3": pitch_chain, "icon4": pitch_staggered,
     "icon5": lambda c: removal(c, True), "icon8": lambda c: removal(c, False),
     "icon6": lambda c: smoothing(c, True), "icon9": lambda c: smoothing(c, False),
-    "icon7": open_line, "icon64": joint, "icon65": preview,
+    "icon7": open_line, "icon64": joint, "icon11_razm": seam_dimensioned, "icon65": preview,
     "icon108": lambda c: link(c, True), "icon109": lambda c: link(c, False), "icon112": pdf,
     "icon113": lambda c: side(c, True), "icon114": lambda c: side(c, False),
     "icon115": site_weld, "icon116": all_round, "icon117": diameter, "ShowOBDoc": document_eye,

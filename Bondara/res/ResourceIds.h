@@ -25,3 +25,7 @@ constexpr int IDB_CREATE_TEE_WELD = 10261;
 constexpr int IDB_CREATE_ANGLE_WELD = 10262;
 constexpr int IDB_CREATE_BUTT_WELD = 10263;
 constexpr int IDB_CREATE_OVERLAPPING_WELD = 10264;
+// The notes by which a welding object's variables are found.
+constexpr int IDS_SEAM_MASS_VARIABLE_NAME = 10115;
+constexpr int IDS_CURVE_SEAM_LENGTH_VARIABLE_NAME = 10116;
+constexpr int IDS_SEAM_LENGTH_VARIABLE_NAME = 10117;

@@ -23,6 +23,7 @@
 #include "CTextOboznSvHov.h"
 #include "CTextOboznSvHovISO.h"
 #include "CTextOtherConnect.h"
+#include "DesignationList.h"
 #include "ParamLibCommand.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
@@ -31,97 +32,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Line {
-  std::wstring name;
-  int32_t kind = 0;
-  int version = 6;
-  vtapi::vtShelfDirectionEnum shelf = vtapi::vtLSRight;
-  std::map<std::wstring, std::wstring> fields;
-};
-
-std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
-  std::vector<std::wstring> parts;
-  std::wstringstream in(text);
-  for (std::wstring part; std::getline(in, part, separator);) parts.push_back(part);
-  return parts;
-}
-
-vtapi::vtShelfDirectionEnum Shelf(const std::wstring& name) {
-  if (name == L"left") return vtapi::vtLSLeft;
-  if (name == L"up") return vtapi::vtLSUp;
-  if (name == L"down") return vtapi::vtLSDown;
-  return vtapi::vtLSRight;
-}
-
-bool ParseLine(const std::wstring& text, Line& line) {
-  const std::vector<std::wstring> parts = Split(text, L'|');
-  if (parts.size() < 4) return false;
-  line.name = parts[0];
-  line.kind = stoiSL(parts[1]);
-  line.version = stoiSL(parts[2]);
-  line.shelf = Shelf(parts[3]);
-  if (parts.size() < 5) return true;
-  for (const std::wstring& field : Split(parts[4], L';')) {
-    const size_t equal = field.find(L'=');
-    if (equal == std::wstring::npos) continue;
-    line.fields[field.substr(0, equal)] = field.substr(equal + 1);
-  }
-  return true;
-}
-
-template <size_t N>
-void Put(wchar_t (&target)[N], const std::map<std::wstring, std::wstring>& fields, const wchar_t* key) {
-  const auto found = fields.find(key);
-  if (found != fields.end()) wcscpy_sSL(target, N, found->second.c_str());
-}
-
-int Number(const std::map<std::wstring, std::wstring>& fields, const wchar_t* key) {
-  const auto found = fields.find(key);
-  return found == fields.end() ? 0 : stoiSL(found->second);
-}
-
-template <typename Part>
-void FillWeldPart(Part& part, const Line& line) {
-  Put(part.wsTip, line.fields, L"tip");
-  Put(part.wsSposob, line.fields, L"sposob");
-  Put(part.wsParam, line.fields, L"param");
-  Put(part.wsParamObor, line.fields, L"paramObor");
-  Put(part.wsLhov, line.fields, L"lhov");
-  Put(part.wsHag, line.fields, L"hag");
-  Put(part.wsHerohUp, line.fields, L"heroh");
-  part.iNumHov = Number(line.fields, L"num");
-  part.lTypeParam = Number(line.fields, L"typeParam");
-}
-
-void FillRecord(ParamMacroObozn& record, const Line& line) {
-  record.lTypeObozn = line.kind;
-  record.lParamAll = Number(line.fields, L"paramAll");
-  record.dSeamMass = Number(line.fields, L"massGrams") / 1000.0;
-  ParData& data = record.unOb;
-  switch (line.kind) {
-    case 0:
-      FillWeldPart(data.stParGost, line);
-      Put(data.stParGost.wsStandart, line.fields, L"standard");
-      break;
-    case 1:
-      FillWeldPart(data.stParNoGost, line);
-      Put(data.stParNoGost.wsText, line.fields, L"text");
-      break;
-    case 2:
-      Put(data.stParOdHov.wsText, line.fields, L"text");
-      Put(data.stParOdHov.wsLOdHov, line.fields, L"lodhov");
-      data.stParOdHov.iNumHov = Number(line.fields, L"num");
-      break;
-    case 4:
-    case 5:
-      Put(data.stParISO.stPsh1Up.wsOsnRazmer, line.fields, L"iso");
-      data.stParISO.stPsh1Up.iOsnZnak = Number(line.fields, L"symbol");
-      data.stParISO.stPsh1Up.iSimvolUglHov = Number(line.fields, L"letter");
-      break;
-    default: break;
-  }
-}
 
 // The text on the leader's shelf: the designation's own text form.
 std::wstring ShelfText(CDataMacro& data, int32_t kind, CDrawOboznSvHovISO& drawer) {
@@ -143,7 +53,7 @@ bool WriteProperties(const vtapi::IMacroObjectPtr& macro, CDataMacro& data, int3
 }
 
 bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDrawingContainerPtr& view,
-                    const Line& line, double y) {
+                    const DesignationLine& line, double y) {
   vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
   macro->SetName(line.name);
   macro->SetPlacement(20, y);
@@ -165,7 +75,7 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   }
   TabParWeldAndOther block{};
   CDataMacro data(&block, CSeamline::GetIndexShelfDirection(line.shelf));
-  FillRecord(*data.GetParData(), line);
+  FillDesignationRecord(*data.GetParData(), line);
   CDrawOboznSvHovISO drawer;
   leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
   data.SetSaveDocVersion(line.version);
@@ -185,7 +95,7 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
     other.SetParam(data.GetParData()->unOb.stParOther);
   else
     data.GetParamMacroObozn(line.kind, model);
-  const int32_t composition = line.fields.count(L"table") ? Number(line.fields, L"table") : -1;
+  const int32_t composition = line.fields.count(L"table") ? FieldNumber(line, L"table") : -1;
   return data.SaveMacroObozn2D(macro, model, line.kind, 0, composition, 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer);
 }
@@ -223,8 +133,8 @@ int main(int argc, char** argv) {
   bool ok = true;
   for (std::string text; std::getline(in, text);) {
     if (text.empty() || text[0] == '#') continue;
-    Line line;
-    if (!ParseLine(FromUtf8(text), line) || !AddDesignation(document, view, line, y)) {
+    DesignationLine line;
+    if (!ParseDesignationLine(FromUtf8(text), line) || !AddDesignation(document, view, line, y)) {
       std::cerr << "cannot write the designation: " << text << "\n";
       ok = false;
     }

@@ -13,7 +13,6 @@ using iso_settings::Lib;
 
 namespace {
 
-const double kCos45 = std::cos(45 * kDegreeToRadian);
 
 void TextExtent(const vtapi::IDrawingTextPtr& text, double& width, double& height) {
   width = height = 0;

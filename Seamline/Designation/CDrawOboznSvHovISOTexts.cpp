@@ -17,7 +17,6 @@ using iso_settings::Lib;
 namespace {
 
 constexpr double kZero = 1e-5;
-const double kCos45 = std::cos(45 * kDegreeToRadian);
 constexpr wchar_t kInch[] = L"''";
 
 std::wstring Str(const wchar_t* text) { return text ? text : L""; }

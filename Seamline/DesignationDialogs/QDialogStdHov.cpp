@@ -2,9 +2,6 @@
 // type and welding method -> execution -> parameter row.
 #include "QDialogStdHov.h"
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
 #include <QButtonGroup>
 #include <QSignalBlocker>
 
@@ -14,11 +11,10 @@
 #include "ODBC/LoadDataBase.h"
 #include "SLHelpers.h"
 #include "ui_QDialogStdHov.h"
+#include "DialogStyles.h"
 
 namespace {
 
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
 const QString kInsetLabelStyle = "QLabel{border-style: inset; border-width: 1px;}";
 
 }  // namespace
@@ -291,9 +287,7 @@ void QDialogStdHov::OnUpdateListSposob(QString method) {
     if (ui->tipCBox->count() > 0) {
       ui->tipCBox->setCurrentIndex(0);
     } else {
-      LibMessage(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
-                             GetTextFiltrTipHov(iFiltrTip_).toStdWString(), method.toStdWString()),
-                 vtapi::vtMessageWarning, false);
+      MessageNoTipOfSposob(iFiltrTip_, method.toStdWString());
     }
   }
   TakeListTexts();
@@ -314,9 +308,7 @@ ParamTip* QDialogStdHov::Row() {
 
 void QDialogStdHov::ShowMissingRowWarning() {
   if (m_textTemp.m_bTipSposob) {
-    LibMessage(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
-                           GetTextFiltrTipHov(iFiltrTip_).toStdWString(), m_textTemp.m_sSposob),
-               vtapi::vtMessageWarning, false);
+    MessageNoTipOfSposob(iFiltrTip_, m_textTemp.m_sSposob);
     return;
   }
   LibMessage(LoadStr(30011) + LoadStr(30015) + L"QDialogStdHov::OnUpdateListTipSposob\"", vtapi::vtMessageWarning,

@@ -22,6 +22,13 @@ namespace Ui {
 class QDialogStdHov;
 }
 
+// The kinds of a size field of a joint's row (lTypeF, lTypeO).
+constexpr int32_t kSizeNone = 0;
+constexpr int32_t kSizePlain = 1;
+constexpr int32_t kSizeLeg = 2;
+constexpr int32_t kSizeDiameter = 3;
+constexpr int32_t kSizeWidth = 4;
+
 // A request for one input group of the size row.
 struct DlgStdHov {
   int32_t iXTmp = 0;
@@ -147,6 +154,7 @@ class QDialogStdHov : public QDialogBaseWeld {
                     int32_t sizeKind, bool bDished, std::wstring& summary, bool bNextParam, bool bDifferK, bool up);
   // -- menus, link and texts (QDialogStdHovMenus.cpp)
   void GetTipKonstr(const std::wstring& wsTip);
+  void TakeJointSelection();
   bool IsParamTipHov();
   void SetTextCommStTipSposob();
   std::wstring GetStrCommTip(const std::wstring& tip);

@@ -6,6 +6,7 @@
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "QComboBoxSL.h"
+#include "QDialogPodbor.h"
 #include "QDialogStdHov.h"
 #include "SLCommandObjects.h"
 #include "SLHelpers.h"
@@ -180,16 +181,45 @@ void QDialogStdHov::OnSetSvz() {
   UpdateSvzInfo(false, true);
 }
 
-// The joint-selection dialog comes with the joint selection dialogs; until then it cannot be
-// made, which leaves the designation as it was and the preview as it was.
+// The joint selection dialog on the working copy; it takes over the preview window, which this
+// dialog opens again when it closes.
 void QDialogStdHov::OnParamKonstr() {
   const bool previewOn = ui->prosmCButton->isChecked();
-  pDlgPodbor_ = nullptr;
-  ui->vklSvzCButton->setChecked(m_textTemp.m_iTypeSvz != 0);
-  if (previewOn && !ui->prosmCButton->isChecked()) {
+  try {
+    pDlgPodbor_ = new QDialogPodbor(this, m_pProcess, &m_textTemp, this, true);
+  } catch (const std::exception&) {
+    pDlgPodbor_ = nullptr;
+  }
+  if (pDlgPodbor_) {
+    if (pCWeld_) pDlgPodbor_->SetParamDialog(pCWeld_->GetLockS1_S(), pCWeld_->GetLockL2_L1());
+    if (pDlgPodbor_->exec() == QDialog::Accepted)
+      TakeJointSelection();
+    else
+      ui->vklSvzCButton->setChecked(false);
+    delete pDlgPodbor_;
+    pDlgPodbor_ = nullptr;
+  }
+  if (previewOn) {
     ui->prosmCButton->setChecked(true);
     OnShowWndProsmotr();
   }
+}
+
+// The standard, type, method, link and variables the joint selection wrote into the working copy.
+void QDialogStdHov::TakeJointSelection() {
+  ui->hideStCButton->setChecked(m_textTemp.m_bNoShowStandart);
+  OnHideStandart();
+  ui->hideSpCButton->setChecked(m_textTemp.m_bNoShowSposob);
+  OnHideSposob();
+  m_bInitDialog = true;
+  OnUpdateParamStandart(QString::fromStdWString(m_textTemp.m_sStandart));
+  m_bInitDialog = false;
+  if (IsParamTipHov())
+    m_textTemp.CopyParamTipVariable(&Row()->stPTV, false);
+  else
+    LibMessage(31876, vtapi::vtMessageWarning, false);
+  UpdateSvzInfo(true, true);
+  OnSetOboznGost();
 }
 
 bool QDialogStdHov::IsParamTipHov() {

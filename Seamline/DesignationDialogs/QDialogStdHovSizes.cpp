@@ -14,9 +14,6 @@
 
 namespace {
 
-constexpr int32_t kSizeLeg = 2;
-constexpr int32_t kSizeDiameter = 3;
-constexpr int32_t kSizeWidth = 4;
 
 int WidthOf(const QWidget* widget) { return widget->geometry().width(); }
 

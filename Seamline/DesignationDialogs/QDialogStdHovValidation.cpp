@@ -11,11 +11,6 @@
 
 namespace {
 
-constexpr int32_t kSizeNone = 0;
-constexpr int32_t kSizePlain = 1;
-constexpr int32_t kSizeLeg = 2;
-constexpr int32_t kSizeDiameter = 3;
-constexpr int32_t kSizeWidth = 4;
 constexpr int32_t kFiltrDiameterSign = 0x100;
 constexpr int32_t kFiltrOverlapDepth = 0x200;
 constexpr int32_t kPlainLengthAcceptedBit = 1 << 24;  // lParCom2: a plain size may be given by its length

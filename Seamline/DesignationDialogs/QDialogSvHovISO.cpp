@@ -9,13 +9,12 @@
 #include "ParamView.h"
 #include "SLHelpers.h"
 #include "ui_QDialogSvHovISO.h"
+#include "DialogStyles.h"
 
 namespace {
 
 constexpr int kDialogId = 1607;
 constexpr int kTailTextLength = 127;
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 const QString kCheckBoxStyle = "QCheckBox:focus{outline: 1px dotted #000000;}";
 
 bool IsPreviewShown(CBaseProcess* process) {

@@ -9,10 +9,10 @@
 #include "QDialogSvHovISO.h"
 #include "SLHelpers.h"
 #include "ui_QDialogSvHovISO.h"
+#include "DialogStyles.h"
 
 namespace {
 
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 
 constexpr int kCountMin = 1, kCountMax = 1000, kCountLength = 7;
 constexpr double kSizeMin = 0.01, kSizeMax = 100;

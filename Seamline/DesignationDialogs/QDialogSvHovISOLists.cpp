@@ -8,10 +8,10 @@
 #include "QDialogSvHovISO.h"
 #include "SLHelpers.h"
 #include "ui_QDialogSvHovISO.h"
+#include "DialogStyles.h"
 
 namespace {
 
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 constexpr int kTitleSymbol = 31042;
 constexpr int kTitleLetter = 30365;
 

@@ -77,6 +77,10 @@ class QDialogBaseWeld : public QDialogBase {
   void InitFiltrTypeTip(QButtonGroup* groupTipFiltr, QPushButton* allFRButton, QPushButton* cFRButton,
                         QPushButton* uFRButton, QPushButton* tFRButton, QPushButton* nFRButton, QPushButton* pFRButton);
   QWndProsmotr* GetWndProsmotr() { return m_wndProsm; }
+  // The working copy of the designation text, for a dialog opened from this one.
+  CTextOboznSvHov& GetTextTemp() { return m_textTemp; }
+  int32_t GetSvzR_O() const { return m_iSvzR_O; }
+  void SetSvzR_O(int32_t iSvzR_O) { m_iSvzR_O = iSvzR_O; }
   CBaseProcess* GetProcess() const { return m_pProcess; }
   void setVisible(bool visible) override;
   // Opens the preview window (with bCreate and a drawable preview) or deletes it; the dialog
@@ -230,6 +234,8 @@ class QDialogBaseWeld : public QDialogBase {
   void GetParamStandart(QString standard);
   void LoadParamTip();
   QString GetTextFiltrTipHov(int iTipHov);
+  // Warning 30122: the standard has no joint type of the filter with that welding method.
+  void MessageNoTipOfSposob(int iFiltrTip, const std::wstring& wsSposob);
   bool RightClickKonstrPB(const QPoint& pos, QPushButton* pPBKonstr, int& iFiltrTip);
   int GetIndexParamRazmerHov();
   bool IsTipSposobMessage(bool bMessage);

@@ -20,15 +20,14 @@
 #include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
+#include "DialogStyles.h"
 
 namespace {
 
 constexpr int kKategLength = 63;
 constexpr int kSuffiksLength = 127;
 
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 const QString kTextFocusStyle = "QTextEdit:focus{border: 2px solid #00FFFF;}";
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
 
 // The joint-type groups: letter, button tooltip, group text and context item, by group index.
 struct JointGroup {
@@ -133,6 +132,12 @@ std::wstring QDialogBaseWeld::GetFiltrStr(int iFiltrTip) {
 
 QString QDialogBaseWeld::GetTextFiltrTipHov(int iTipHov) {
   return iTipHov >= 1 && iTipHov <= 5 ? QLoadStr(kJointGroups[iTipHov].groupText) : QString();
+}
+
+void QDialogBaseWeld::MessageNoTipOfSposob(int iFiltrTip, const std::wstring& wsSposob) {
+  LibMessage(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
+                         GetTextFiltrTipHov(iFiltrTip).toStdWString(), wsSposob),
+             vtapi::vtMessageWarning, false);
 }
 
 bool QDialogBaseWeld::IsAddTip(size_t index, std::wstring& wsSposob) {

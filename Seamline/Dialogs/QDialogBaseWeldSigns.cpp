@@ -19,11 +19,10 @@
 #include "ParamMacroObozn.h"
 #include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
+#include "DialogStyles.h"
 
 namespace {
 
-const QString kCheckedStyle = "QPushButton:checked{background-color: #A0A0A0;}";
-const QString kComboFocusStyle = "QComboBox:focus{border: 2px solid #00FFFF;}";
 constexpr int kLastSeamDialog = 1605;
 constexpr int kRoughnessTextLength = 17;
 constexpr int kRoughnessRows = 10;

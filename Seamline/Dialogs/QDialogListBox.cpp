@@ -13,7 +13,6 @@
 
 namespace {
 
-QString Q(const std::wstring& text) { return QString::fromStdWString(text); }
 
 int TitleIdOf(slTypeDialogListBox kind) {
   switch (kind) {
@@ -74,7 +73,7 @@ void QDialogListBox::InitDialogListBox() {
     default: return;
   }
   if (!bMenu_)
-    for (const std::wstring& text : arrStr_) list->addItem(Q(text));
+    for (const std::wstring& text : arrStr_) list->addItem(QString::fromStdWString(text));
   int current = 0;
   if (typeList_ == slDialogListBoxTT || typeList_ == slDialogListBoxSsilkaTT) {
     const int stored = g_CSeamline ? g_CSeamline->GetParLib().iSelTmplateTT : 0;

@@ -11,12 +11,14 @@ QFrameView::QFrameView(QWidget* parent) : QFrame(parent) {}
 QFrameView::~QFrameView() { DeleteFileTmp(); }
 
 void QFrameView::SetParamShowView(std::wstring wstrShowView, bool bFileTmp) {
-  bFileTmp_ = bFileTmp;
-  if (wstrShowView == wstrShowViewTmp_) return;
+  if (bFileTmp == bFileTmp_ && wstrShowView == ShownFile()) return;
   DeleteFileTmp();
+  bFileTmp_ = bFileTmp;
   (bFileTmp ? wstrShowViewTmp_ : wstrShowView_) = std::move(wstrShowView);
   ShowView();
 }
+
+const std::wstring& QFrameView::ShownFile() const { return bFileTmp_ ? wstrShowViewTmp_ : wstrShowView_; }
 
 void QFrameView::DeleteFileTmp() {
   if (wstrShowViewTmp_.empty()) return;
@@ -35,8 +37,8 @@ void QFrameView::ShowView() {
   vtapi::IApplicationDialogsUtilsPtr draw = GetDialogsUtils();
   if (!draw) return;
   const uintptr_t window = static_cast<uintptr_t>(winId());
-  const std::wstring& file = bFileTmp_ ? wstrShowViewTmp_ : wstrShowView_;
-  if (!wstrShowView_.empty() || !wstrShowViewTmp_.empty())
+  const std::wstring& file = ShownFile();
+  if (!file.empty())
     draw->DrawFileToWindow(window, file);
   else
     draw->ShowTextToWindow(window, L" ");

@@ -18,6 +18,7 @@ class QFrameView : public QFrame {
 
  private:
   void DeleteFileTmp();
+  const std::wstring& ShownFile() const;
   // Has the host draw the file shown, or clear the frame when there is none.
   void ShowView();
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr double kTolerance = 1e-5;
+constexpr double kEqualTolerance = 1e-5;
 
 bool IsDoubleKind(slTypeValueTablBase kind) { return kind == slTypeValueDouble || kind == slTypeValueTextDouble; }
 bool IsIntKind(slTypeValueTablBase kind) { return kind == slTypeValueInt || kind == slTypeValueTextInt; }
@@ -67,7 +67,7 @@ void QLineEditItem::ValidateOutFocus() {
     const double number = DecimalOfText(value);
     if (number > dMax_) {
       value = QString::number(dMax_, 'f', iDoubleCount_);
-    } else if (number < dMin_ || IsEqualDouble(number, dMin_, kTolerance)) {
+    } else if (number < dMin_ || IsEqualDouble(number, dMin_, kEqualTolerance)) {
       value = QString::number(dMin_, 'f', iDoubleCount_);
     }
     WriteBack(WithCommas(value));
@@ -134,7 +134,7 @@ void QLineEditItem::SetRangeDouble(double dMin, double dMax, int iDoubleCount) {
 void QLineEditItem::InitSizeTextDouble() {
   dMin_ = std::max(dMin_, 0.0);
   dMax_ = std::max(dMax_, 0.0);
-  if (IsEqualDouble(dMax_, 0.0, kTolerance)) {
+  if (IsEqualDouble(dMax_, 0.0, kEqualTolerance)) {
     dMin_ = 0;
     dMax_ = std::pow(10.0, std::min(maxLength(), 15)) - 1;
     return;

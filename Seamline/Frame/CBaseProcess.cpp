@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int32_t kErrorHostObject = 30024;
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kShiftTestBit = 0x1000;  // lParCom3: Shift held at 204 runs without process
 
 bool Fail(int32_t id, const wchar_t* text) { return g_CSeamline ? g_CSeamline->SetLibError(id, text) : false; }

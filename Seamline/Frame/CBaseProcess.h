@@ -32,6 +32,9 @@ enum slTypeLoadParamObozn : int32_t {
   slLoadParamListParamLsM = 9,
 };
 
+// The string shown for a field left empty.
+constexpr int kEmptyFieldText = 30809;
+
 // The construction-element macros a walk for slSetPropertyConctrInParam collects.
 using ArrayMacroConstr = std::vector<vtapi::IMacroObjectPtr>;
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kEmptyField = 30809;
 
 std::wstring Labelled(int label, const std::wstring& value) { return L"\n" + LoadStr(label) + L" " + value; }
 
@@ -20,7 +19,7 @@ std::wstring Labelled(int label, const std::wstring& value) { return L"\n" + Loa
 // of the side's variable pair when it has one; a missing size is the text of an empty field.
 std::wstring CBaseProcess::SizeLines(int sizeType, int side, bool oneSeam, const std::wstring& size,
                                      const wchar_t (&pair)[2][10], int pairLabel) {
-  if (size.empty()) return L"\n" + LoadStr(kEmptyField);
+  if (size.empty()) return L"\n" + LoadStr(kEmptyFieldText);
   std::wstring text = L"\n" + GetTextMessageRazmer(sizeType, side, oneSeam, true, false) + L" " +
                       LengthText(GetZnParam(size, false));
   if (const double second = GetZnParam(size, true); second > 0)

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kEmptyField = 30809;
 constexpr int kSizeTypeWarning = 30791;
 constexpr int kSizeTypeErrorText = 30892;
 constexpr int32_t kCursorInfoBit = 1 << 18;        // lParCom
@@ -32,7 +31,7 @@ bool Bit(int32_t word, int bit) { return (static_cast<uint32_t>(word) >> bit) & 
 
 // A label and the field's text, or the text of an empty field.
 std::wstring Line(int label, const wchar_t* field) {
-  return L"\n" + LoadStr(label) + L" " + (field && *field ? std::wstring(field) : LoadStr(kEmptyField));
+  return L"\n" + LoadStr(label) + L" " + (field && *field ? std::wstring(field) : LoadStr(kEmptyFieldText));
 }
 
 std::wstring Formatted(int pattern, const std::wstring& a, const std::wstring& b) {
@@ -260,15 +259,15 @@ std::wstring CBaseProcess::WeldKindText(CDataMacro& data, bool bInfoHov, bool bI
   }
   text += L"\n" + GetTextMessageRazmer(faceType, typeParamHF, oneSeam, false, false) + L" " +
           (*(standard ? gost.wsParam : noGost.wsParam) ? std::wstring(standard ? gost.wsParam : noGost.wsParam)
-                                                       : LoadStr(kEmptyField));
+                                                       : LoadStr(kEmptyFieldText));
   if (!oneSeam)
     text += L"\n" + GetTextMessageRazmer(backType, typeParamHO, false, false, false) + L" " +
             (*(standard ? gost.wsParamObor : noGost.wsParamObor)
                  ? std::wstring(standard ? gost.wsParamObor : noGost.wsParamObor)
-                 : LoadStr(kEmptyField));
+                 : LoadStr(kEmptyFieldText));
   if (standard && extraType != 0)
     text += L"\n" + GetTextMessageRazmer(extraType, typeParamHFD, oneSeam, false, false) + L" " +
-            (*gost.wsParamDop ? std::wstring(gost.wsParamDop) : LoadStr(kEmptyField));
+            (*gost.wsParamDop ? std::wstring(gost.wsParamDop) : LoadStr(kEmptyFieldText));
   if (faceType != 3) text += Line(30883, standard ? gost.wsLhov : noGost.wsLhov);
   text += Line(30891, standard ? gost.wsHag : noGost.wsHag);
   text += Line(31636, standard ? gost.wsKatkontr : noGost.wsKatkontr);

@@ -166,6 +166,12 @@ int32_t CSeamline::GetCommandSelectedObj(vtapi::IMacroObjectPtr& macro) {
   return command;
 }
 
+uint32_t RunningCommandId() { return g_CSeamline ? g_CSeamline->GetCommandId() : 0; }
+
+bool FailLibStep(int32_t id, const wchar_t* function) { return g_CSeamline ? g_CSeamline->SetLibError(id, function) : false; }
+
+bool IsRunningInterfaceOption(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
+
 bool CSeamline::IsParInterfase(int32_t lParam, int iDopIntefase) const {
   int index = iDopIntefase;
   if (index < 0) {

@@ -301,3 +301,11 @@ class CSeamline {
   std::wstring* pParams3d_ = nullptr;
   bool bUpdateParamDoc_ = true;
 };
+
+// Whether the running command's interface option is set in the settings; false while the
+// library is not started.
+bool IsRunningInterfaceOption(int32_t bit);
+// The command the library runs now; 0 while it is not started.
+uint32_t RunningCommandId();
+// Records the library error of a failed step of the function; false, to be returned.
+bool FailLibStep(int32_t id, const wchar_t* function);

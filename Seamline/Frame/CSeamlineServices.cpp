@@ -23,6 +23,7 @@
 #include "ODBC/DataBaseFiles.h"
 #include "ODBC/DataBaseText.h"
 #include "RecordWeldPart.h"
+#include "SLConfigFiles.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -39,8 +40,6 @@ bool EntryExists(const std::wstring& path) {
   const fs::file_status status = fs::symlink_status(NarrowPath(path), error);
   return !error && fs::exists(status);
 }
-
-std::wstring DataFolder() { return FieldString(g_CSeamline->GetParLib().wsPathDataWeld); }
 
 }  // namespace
 
@@ -93,8 +92,10 @@ void CSeamline::DeleteToBakFile(const std::wstring& wsFileToBak, const bool bDel
   }
 }
 
+// Looked up where it is opened: under the data root.
 bool CSeamline::IsFileStandartPdf(std::wstring& strStandart) {
-  return IsPlainComponent(strStandart) && EntryExists(DataFolder() + L"StandartPdf/" + strStandart + L".pdf");
+  return IsPlainComponent(strStandart) &&
+         EntryExists(GetSysPathSeamline(nullptr, true) + L"StandartPdf/" + strStandart + L".pdf");
 }
 
 bool CSeamline::IsFolderConstrWeldSeam(const wchar_t* wsStandart) const {

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int32_t kRotateCursor = 8000;
-constexpr int32_t kArrowByUserBit = 1 << 4;        // lParCom: the user chooses the arrow side
 constexpr int32_t kShelfFollowsOriginBit = 1 << 24;  // lParCom1: the shelf follows a dragged origin
 
 bool IsRightOrUp(vtapi::vtShelfDirectionEnum d) { return d == vtapi::vtLSRight || d == vtapi::vtLSUp; }

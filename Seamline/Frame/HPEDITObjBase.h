@@ -14,6 +14,11 @@
 #include "ParamMacroObozn.h"
 #include "vtapi/VtAPI.h"
 
+// lParCom: the user chooses the arrow side.
+constexpr int32_t kArrowByUserBit = 1 << 4;
+// The command the host runs when the user turns a designation's shelf.
+constexpr int32_t kShelfTurnedCommand = 35719;
+
 struct IndexBrenchPoint {
   int32_t indexBranch = 0;
   int32_t indexPoint = 0;

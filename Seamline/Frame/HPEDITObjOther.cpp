@@ -3,12 +3,6 @@
 #include "CSeamline.h"
 #include "SLHelpers.h"
 
-namespace {
-
-constexpr int32_t kShelfTurnedCommand = 35719;
-
-}  // namespace
-
 bool HPEDITObjOther::InitParamObozn() {
   ReadRecord();
   m_bUpdate = true;

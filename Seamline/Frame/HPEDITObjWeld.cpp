@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr int32_t kArrowByUserBit = 1 << 4;          // lParCom
 constexpr int32_t kClosedNeedsPlainRecordBit = 1 << 23;  // lParCom1
 constexpr uint32_t kRecordClosedBlockBits = (1u << 16) | (1u << 17);  // lParamAll
 constexpr int kClosedRefusedWarning = 31739;
-constexpr int32_t kShelfTurnedCommand = 35719;
 constexpr uint32_t kWeldDesignationCommand = 200;
 
 bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }

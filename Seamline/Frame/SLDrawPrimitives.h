@@ -1,6 +1,7 @@
 #pragma once
 // Drawing primitives: host drawing objects filled with geometry and style, annotation objects
 // made in an annotation container, and plane geometry in degrees.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 
 // Degrees to radians with pi to eight decimals.
 constexpr double kDegreeToRadian = 3.14159265 / 180;
+// cos 45° with that pi.
+inline const double kCos45 = std::cos(45 * kDegreeToRadian);
 
 double DistancePntPnt(double x1, double y1, double x2, double y2);
 double Angle(double x1, double y1, double x2, double y2);

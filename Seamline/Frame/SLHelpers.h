@@ -37,12 +37,21 @@ QString QLoadStr(int iIdStr);
 // A host text used as a pattern only when it takes exactly one "{}" field; else the text itself.
 std::wstring FormatOneField(const std::wstring& pattern, const std::wstring& value);
 
+// The string of the error reported when a step of the library fails.
+constexpr int32_t kErrorLibraryStep = 30025;
+
 int LibMessage(const std::wstring& wsStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
 int LibMessage(int iIdStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
 int LibMessage(const wchar_t* wsStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
 int LibMessage(const QString& qStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
 
 bool IsEqualDouble(double a, double b, double d);
+// Removes the characters c at the end of the text.
+inline void TrimTrailing(std::wstring& text, wchar_t c) {
+  while (!text.empty() && text.back() == c) text.pop_back();
+}
+// Whether bit n of a settings or record word is set.
+inline bool IsBit(int32_t word, int n) { return (static_cast<uint32_t>(word) >> n & 1u) != 0; }
 int stoiSL(std::wstring wsValue);
 int stoiSL(std::string sValue);
 double stodSL(std::wstring wsValue);

@@ -22,7 +22,7 @@ vtapi::DocumentTypeEnum ActiveDocumentType() {
 
 // -------------------------------------------------------------- the six callbacks
 
-void RunCommand(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) { RunSeamlineCommand(uCommandId); }
+void RunCommandCallback(uint32_t uCommandId, vtapi::vtRunCommandModeEnum) { RunSeamlineCommand(uCommandId); }
 
 int WeldCheckedState(const HPEDITObjWeld& weld, uint32_t iCommandId) {
   switch (iCommandId) {
@@ -146,7 +146,7 @@ SEAMLINE_EXPORT bool LoadVeltraLibrary(vtapi::IApplication& app, vtapi::IVeltraL
   g_VeltraApp = &app;
   if (!LoadBondara()) return false;
   if (!CreateCSeamlineObject()) return false;
-  libraryActions.AddRunCommandHandler(RunCommand);
+  libraryActions.AddRunCommandHandler(RunCommandCallback);
   libraryActions.AddFillContextPanelHandler(FillContextPanel);
   libraryActions.AddLibCommandStateHandler(LibCommandState);
   libraryActions.AddGetMenuIdHandler(GetMenuId);

@@ -11,10 +11,8 @@
 
 namespace {
 
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr uint32_t kCommandUpdateProperties = 226;
 
-bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline ? g_CSeamline->SetLibError(id, function) : false; }
 
 }  // namespace
 
@@ -99,7 +97,7 @@ bool CConnectOther::InitEditParamOther() {
   CDataMacro holder(&m_stTabPar, 0, nullptr, nullptr, &m_stDataPhysical);
   const int32_t type = holder.LoadMacroObozn2D(m_editMacro);
   if (type != kTypeOboznOther || !holder.GetParamMacroObozn(type, &textOther_)) {
-    Fail(kErrorLibraryStep, L"CConnectOther::InitEditParamOther");
+    FailLibStep(kErrorLibraryStep, L"CConnectOther::InitEditParamOther");
     return false;
   }
   textOther_.SetParam(holder.GetParData()->unOb.stParOther);
@@ -192,7 +190,7 @@ bool CConnectOther::InitParamCommandOther(const OtherJointKind& kind, bool bLoad
 }
 
 bool CConnectOther::CreateTabOtherKind(const OtherJointKind& kind) {
-  if (!CreateTab(kind.tabId, true)) return Fail(kErrorLibraryStep, kind.tabFailure);
+  if (!CreateTab(kind.tabId, true)) return FailLibStep(kErrorLibraryStep, kind.tabFailure);
   return true;
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int32_t kErrorHostObject = 30024;
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kPreviewText = 32061;
 constexpr int32_t kStepSignsField = 30285;
 
@@ -25,9 +24,6 @@ constexpr int32_t kNoRequirementButtons = 16;
 constexpr int32_t kNoLeaderLine = 32;
 constexpr int32_t kNoPreviewWindow = 64;
 
-bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline ? g_CSeamline->SetLibError(id, function) : false; }
-bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
-uint32_t RunningCommand() { return g_CSeamline ? g_CSeamline->GetCommandId() : 0; }
 
 }  // namespace
 
@@ -63,7 +59,7 @@ void CConnectOther::OnFillContextPanel(const vtapi::IProcessContextPanelPtr& pan
     vtapi::IPropertyControlPtr control = ctrlOtherParam_.GetControl(id);
     return control && control->IsVisible() && panel->AddControl(control);
   };
-  const uint32_t command = RunningCommand();
+  const uint32_t command = RunningCommandId();
   if (command == 210 && add(32057)) panel->AddSeparator();
   if (command == 206 && add(32062)) panel->AddSeparator();
   add(30195);
@@ -79,20 +75,20 @@ vtapi::vtProcessContextMenuType CConnectOther::OnGetContextMenuType(int32_t, int
 bool CConnectOther::InitProcessDopParamCreateTabOther() {
   if (!IsActive2DDocument()) return false;
   m_docFrame = g_CSeamline->GetDocFrame();
-  if (!m_docFrame) return Fail(kErrorHostObject, L"CConnectOther::IDocumentFrame");
+  if (!m_docFrame) return FailLibStep(kErrorHostObject, L"CConnectOther::IDocumentFrame");
   textOther_.SetParamTextOtherConnect();
   m_phantomGroup = CreateDrawingGroupOrPhantom(true, nullptr);
-  if (!m_phantomGroup) return Fail(kErrorLibraryStep, L"CConnectOther::m_phantomGroup");
+  if (!m_phantomGroup) return FailLibStep(kErrorLibraryStep, L"CConnectOther::m_phantomGroup");
   if (m_process) {
     m_process->SetCursorText(GetStrPromptOther());
     m_process->RefreshCursorText();
   }
-  if (!CreateTabOther()) return Fail(kErrorLibraryStep, L"CConnectOther::CreateTabOther");
+  if (!CreateTabOther()) return FailLibStep(kErrorLibraryStep, L"CConnectOther::CreateTabOther");
   return true;
 }
 
 bool CConnectOther::CreateTabOther() {
-  if (!IsInterface(kNoNumber)) {
+  if (!IsRunningInterfaceOption(kNoNumber)) {
     if (!ctrlOtherNum_.CreatePropCtrlOtherNum(this, textOther_.GetData().iNum)) return false;
     if (!CreateSeparator(-1)) return false;
   }
@@ -101,7 +97,7 @@ bool CConnectOther::CreateTabOther() {
   if (!ctrlOtherText_.CreatePropCtrlOtherText(this, textOther_)) return false;
   groupProp_ = CreateGroupBegin(32053, true, true);
   if (!groupProp_) return false;
-  if (IsInterface(kNoSizes)) {
+  if (IsRunningInterfaceOption(kNoSizes)) {
     textOther_.ClearParam(false, false, false, false, true, false);
   } else {
     if (!ctrlOtherRazmer_.CreatePropCtrlOtherRazmer(this, textOther_)) return false;
@@ -109,16 +105,16 @@ bool CConnectOther::CreateTabOther() {
   }
   if (!ctrlOtherParam_.CreatePropCtrlOtherParam(this)) return false;
   if (!CreateGroupEnd()) return false;
-  if (!IsInterface(kNoMaterial)) {
+  if (!IsRunningInterfaceOption(kNoMaterial)) {
     const std::wstring material = FieldText(m_stDataPhysical.wsMaterial);
     if (!ctrlMaterial_.CreatePropCtrlMaterial(this, material.empty() ? nullptr : material.c_str())) return false;
   }
-  if (!ctrlLeaderParams_.CreatePropCtrlLeaderParams(this, dScaleView_, create, IsInterface(kNoArrowLength) || !create))
+  if (!ctrlLeaderParams_.CreatePropCtrlLeaderParams(this, dScaleView_, create, IsRunningInterfaceOption(kNoArrowLength) || !create))
     return false;
-  const bool noTT = IsInterface(kNoRequirementButtons) || !IsActive2DDocument() || !g_CSeamline->IsDrawing();
-  if (!ctrlInsert_.CreatePropCtrlInsert(this, noTT, IsInterface(kNoLeaderLine), true)) return false;
+  const bool noTT = IsRunningInterfaceOption(kNoRequirementButtons) || !IsActive2DDocument() || !g_CSeamline->IsDrawing();
+  if (!ctrlInsert_.CreatePropCtrlInsert(this, noTT, IsRunningInterfaceOption(kNoLeaderLine), true)) return false;
   ctrlInsert_.SetVisibleButtonSSTT(false);
-  if (create && !IsInterface(kNoPreviewWindow)) {
+  if (create && !IsRunningInterfaceOption(kNoPreviewWindow)) {
     if (!CreateSeparator(-1)) return false;
     if (!ctrlSlideBox_.CreatePropCtrlSlideBox(this, 30915, 100)) return false;
   }
@@ -151,7 +147,7 @@ bool CConnectOther::OnButtonClick(int32_t id) {
       if (IsActive2DDocument()) ClearBaseLeader();
       slStep_ = slStepStart;
       break;
-    case 8: CSeamline::OpenHelpLib(static_cast<int>(RunningCommand())); break;
+    case 8: CSeamline::OpenHelpLib(static_cast<int>(RunningCommandId())); break;
     case 501: m_stTabPar.bEditPoint = !m_stTabPar.bEditPoint; break;
     default: break;
   }

@@ -24,7 +24,6 @@ constexpr size_t kOboznSize = 64;
 constexpr size_t kHerohSize = 18;
 constexpr size_t kStandartSize = 32;
 
-uint32_t RunningCommand() { return g_CSeamline ? g_CSeamline->GetCommandId() : 0; }
 bool IsParCom3Bit(int bit) { return g_CSeamline && g_CSeamline->IsParCom3(static_cast<int32_t>(1u << bit)); }
 bool IsParCom4Bit(int bit) { return g_CSeamline && g_CSeamline->IsParCom4(static_cast<int32_t>(1u << bit)); }
 
@@ -89,12 +88,12 @@ void CTextOtherConnect::SetParamTextOtherConnect() {
   bSpaceHeroh_ = IsParCom4Bit(1);
   bTireRazmer_ = IsParCom4Bit(0);
   bRazmerZnHag_ = IsParCom3Bit(25);
-  bRazmerUp_ = IsRazmerUp() || (RunningCommand() == kCommandSoldering && !bRazmerZnHag_);
+  bRazmerUp_ = IsRazmerUp() || (RunningCommandId() == kCommandSoldering && !bRazmerZnHag_);
   UpdateTexts();
 }
 
 bool CTextOtherConnect::IsRazmerUp() {
-  switch (RunningCommand()) {
+  switch (RunningCommandId()) {
     case kCommandSoldering: return IsParCom3Bit(28);
     case kCommandSewing: return IsParCom3Bit(27);
     case kCommandBrackets: return IsParCom3Bit(26);
@@ -122,7 +121,7 @@ std::wstring CTextOtherConnect::GetStrRazmer(slNumOtherHov index, bool bSpSymbol
   if (index < slNum0 || index > slNumTmp) return {};
   const wchar_t* separator = bSpSymbol ? L"@+4~" : L"x";
   std::wstring size;
-  if (RunningCommand() == kCommandSoldering && bRazmerZnHag_) {
+  if (RunningCommandId() == kCommandSoldering && bRazmerZnHag_) {
     const double length = stData_.dLhov[slNumTmp];
     const double pitch = stData_.dWHhov[slNumTmp];
     if (length > 0) {
@@ -133,7 +132,7 @@ std::wstring CTextOtherConnect::GetStrRazmer(slNumOtherHov index, bool bSpSymbol
         size += GetStrFormat(L"{:0.2f}", pitch);
       }
     }
-  } else if (RunningCommand() == kCommandSoldering) {
+  } else if (RunningCommandId() == kCommandSoldering) {
     const double thickness = stData_.dThickness[index];
     const double width = stData_.dWHhov[index];
     const double length = stData_.dLhov[index];

@@ -11,6 +11,9 @@
 class CBaseProcess;
 class CWeldSymbols;
 
+// The designation kind drawn simplified, among the kinds the panels offer.
+constexpr int kSimplifiedDesignationKind = 3;
+
 class SLPropCtrlBase {
  public:
   SLPropCtrlBase() = default;

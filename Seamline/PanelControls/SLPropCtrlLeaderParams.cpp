@@ -9,10 +9,8 @@ namespace {
 
 constexpr int32_t kKeepDirection = 0x01000000;  // lParCom bit 24: the stored direction is offered when editing
 constexpr int32_t kDirectionGlyphs[] = {0xE724, 0xE71F, 0xE720, 0xE721, 0xE722, 0xE725};
-constexpr int kSimplified = 3;
 
-bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
-int32_t LengthOption(int iIndexTypeObozn) { return iIndexTypeObozn == kSimplified ? 16 : 8; }
+int32_t LengthOption(int iIndexTypeObozn) { return iIndexTypeObozn == kSimplifiedDesignationKind ? 16 : 8; }
 
 }  // namespace
 
@@ -60,15 +58,15 @@ void SLPropCtrlLeaderParams::SetRangeLength(double dScaleView) {
 }
 
 bool SLPropCtrlLeaderParams::IsVisibleDlina(int iIndexTypeObozn) const {
-  return !IsInterface(LengthOption(iIndexTypeObozn));
+  return !IsRunningInterfaceOption(LengthOption(iIndexTypeObozn));
 }
 
 void SLPropCtrlLeaderParams::UpdateEditLength(int iIndexTypeObozn, int iTypeHablon, bool bTypeRunCursorNoEdit) {
   if (IsNoCreatePropCtrl() || !editLength_) return;
   const TabParWeldAndOther* tabPar = m_pProcess->GetTabPar();
   if (!tabPar) return;
-  const bool off = IsInterface(LengthOption(iIndexTypeObozn));
-  const bool simplified = iIndexTypeObozn == kSimplified;
+  const bool off = IsRunningInterfaceOption(LengthOption(iIndexTypeObozn));
+  const bool simplified = iIndexTypeObozn == kSimplifiedDesignationKind;
   const int32_t state = off ? vtapi::vtCheckVariable : simplified ? tabPar->iStateDlinaUpr : tabPar->iStateDlina;
   editLength_->SetCheckState(static_cast<vtapi::CheckStateEnum>(state));
   editLength_->SetValue(simplified ? tabPar->dDlinaUpr : tabPar->dDlina);

@@ -21,9 +21,7 @@ constexpr int32_t kInterfaceListsForKnownJoint = 256;
 constexpr size_t kItemMaxLength = 48;  // longer items are cut
 constexpr size_t kItemCutLength = 45;
 
-bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
 bool IsDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->IsDrawing(); }
-uint32_t RunningCommand() { return g_CSeamline ? g_CSeamline->GetCommandId() : 0; }
 
 // Values of a roughness kind: 0 Ra, 1 Rz, 2 Rmax by their second letter; any other kind all.
 bool IsRoughnessOfKind(const std::wstring& value, int kind) {
@@ -61,12 +59,12 @@ bool SLPropCtrlOtherText::CreatePropCtrlOtherText(CBaseProcess* pProcess, const 
     pProcess->AddAdditionCheckButton(editOb_, 32063, 57481, 57481, true, nullptr);
     editOb_->SetAdditionButtonChecked(32063, tabPar->bShowTT);
   }
-  if (!IsInterface(kInterfaceNoRoughness)) {
+  if (!IsRunningInterfaceOption(kInterfaceNoRoughness)) {
     pProcess->AddAdditionCheckButton(editOb_, 32064, 60529, 60529, false, nullptr);
     editOb_->SetAdditionButtonChecked(32064, tabPar->bShowHeroh);
   }
   if (!CreateStandardLists(*pProcess, textOther)) return false;
-  if (!IsInterface(kInterfaceNoRoughness) && !CreateRoughnessList(*pProcess, textOther)) return false;
+  if (!IsRunningInterfaceOption(kInterfaceNoRoughness) && !CreateRoughnessList(*pProcess, textOther)) return false;
   InitPropCtrlBase(pProcess);
   UpdateMenuText(textOther);
   UpdateMenuHerohov(textOther.GetData().iTypeZnHeroh, true);
@@ -75,7 +73,7 @@ bool SLPropCtrlOtherText::CreatePropCtrlOtherText(CBaseProcess* pProcess, const 
 
 bool SLPropCtrlOtherText::CreateStandardLists(CBaseProcess& process, const CTextOtherConnect& textOther) {
   const bool known = !textOther.GetStandart().empty() || !textOther.GetObozn(slNum0).empty();
-  if (IsInterface(kInterfaceListsForKnownJoint) && !known) return true;
+  if (IsRunningInterfaceOption(kInterfaceListsForKnownJoint) && !known) return true;
   std::vector<std::wstring> standards, designations;
   if (!LoadOtherText(textOther, standards, designations)) return true;
   listStandart_ = process.CreateListStr(32108);
@@ -88,7 +86,7 @@ bool SLPropCtrlOtherText::CreateStandardLists(CBaseProcess& process, const CText
   FillList(listObozn_, designations);
   SetListString(listStandart_, textOther.GetStandart());
   SetListString(listObozn_, textOther.GetObozn(slNumTmp));
-  const bool compound = RunningCommand() == 206 && !IsInterface(kInterfaceNoSizes) && g_CSeamline &&
+  const bool compound = RunningCommandId() == 206 && !IsRunningInterfaceOption(kInterfaceNoSizes) && g_CSeamline &&
                         !g_CSeamline->IsParCom3(kLengthAndStep);
   if (!compound) return true;
   TabParWeldAndOther* tabPar = process.GetTabPar();
@@ -133,7 +131,7 @@ std::vector<std::wstring> SLPropCtrlOtherText::RequirementItems(vtapi::ITechnica
 }
 
 std::string SLPropCtrlOtherText::KindTable() {
-  switch (RunningCommand()) {
+  switch (RunningCommandId()) {
     case 206: return "Soldering";
     case 207: return "Glue";
     case 209: return "Sewing";

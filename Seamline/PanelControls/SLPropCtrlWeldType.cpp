@@ -9,7 +9,6 @@ namespace {
 constexpr int32_t kKindGlyphs[] = {0xE00F, 0xE010, 0xE011, 0xE012};
 constexpr int kCreatedKinds = 4;
 constexpr int kIdenticalSeams = 2;
-constexpr int kSimplified = 3;
 constexpr int kLastKind = 6;
 
 }  // namespace
@@ -26,7 +25,7 @@ bool SLPropCtrlWeldType::CreatePropCtrlWeldType(CBaseProcess* pProcess) {
   }
   if (!Is2DDocActive()) {
     buttonTip_->SetButtonVisible(kKindButtons[kIdenticalSeams], false);
-    buttonTip_->SetButtonVisible(kKindButtons[kSimplified], false);
+    buttonTip_->SetButtonVisible(kKindButtons[kSimplifiedDesignationKind], false);
   }
   InitPropCtrlBase(pProcess);
   return true;
@@ -47,7 +46,7 @@ void SLPropCtrlWeldType::SetTipOboznIntellect(int iTypeObozn, TabParWeldAndOther
 
 void SLPropCtrlWeldType::EnableButtonTypeTip(bool bDisableSimplified, bool bDisableStandard) {
   if (IsNoCreatePropCtrl() || !buttonTip_) return;
-  if (bDisableSimplified) buttonTip_->SetButtonEnabled(kKindButtons[kSimplified], false);
+  if (bDisableSimplified) buttonTip_->SetButtonEnabled(kKindButtons[kSimplifiedDesignationKind], false);
   if (!bDisableStandard) return;
   buttonTip_->SetButtonEnabled(kKindButtons[0], false);
   buttonTip_->SetButtonEnabled(kKindButtons[1], false);

@@ -20,7 +20,6 @@ constexpr uint32_t kVersionWordOld = 0x040009F0u;
 
 constexpr uint32_t Bit(int n) { return 1u << n; }
 
-bool IsBit(int32_t word, int n) { return (static_cast<uint32_t>(word) & Bit(n)) != 0; }
 
 void SetBit(int32_t& word, int n, bool on) {
   auto bits = static_cast<uint32_t>(word);

@@ -11,11 +11,6 @@
 
 namespace {
 
-bool IsBit(int32_t word, int n) { return (static_cast<uint32_t>(word) & (1u << n)) != 0; }
-
-void TrimTrailing(std::wstring& text, wchar_t c) {
-  while (!text.empty() && text.back() == c) text.pop_back();
-}
 
 void TrimDashesThenBlanks(std::wstring& text) {
   TrimTrailing(text, L'-');

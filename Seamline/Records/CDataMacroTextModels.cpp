@@ -11,10 +11,10 @@
 #include "CTextOboznSvHovISO.h"
 #include "ODBC/LoadDataBase.h"
 #include "RecordTextFields.h"
+#include "SLHelpers.h"
 
 namespace {
 
-bool IsBit(int32_t word, int bit) { return (static_cast<uint32_t>(word) >> bit & 1u) != 0; }
 
 void PutBit(int32_t& word, int bit, bool on) {
   auto bits = static_cast<uint32_t>(word);

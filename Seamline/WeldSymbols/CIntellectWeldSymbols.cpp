@@ -26,10 +26,6 @@ constexpr int32_t kCaption = 32342;
 constexpr int32_t kWaitText = 31186;
 constexpr int32_t kScreenMargin = 20;
 
-void TrimTrailing(std::wstring& text, wchar_t c) {
-  while (!text.empty() && text.back() == c) text.pop_back();
-}
-
 int32_t KindNumber(const ParamMacroObozn& record) {
   switch (record.lTypeObozn) {
     case 0: return record.unOb.stParGost.iNumHov;

@@ -21,10 +21,6 @@ void TrimLeading(std::wstring& text, wchar_t c) {
   text.erase(0, first == std::wstring::npos ? text.size() : first);
 }
 
-void TrimTrailing(std::wstring& text, wchar_t c) {
-  while (!text.empty() && text.back() == c) text.pop_back();
-}
-
 std::wstring Formatted(int32_t id, auto... args) {
   try {
     return fmt::format(fmt::runtime(LoadStr(id)), args...);

@@ -17,10 +17,10 @@
 namespace {
 
 constexpr double kZeroSize = 1e-5;
-constexpr size_t kNameLength = 127;
+constexpr size_t kParamNameLength = 127;
 
 void CopyName(wchar_t (&field)[128], const std::wstring& name) {
-  wcscpy_sSL(field, std::size(field), name.substr(0, kNameLength).c_str());
+  wcscpy_sSL(field, std::size(field), name.substr(0, kParamNameLength).c_str());
 }
 
 void TakeSizes3D(ParamWeldSymbol& entry, const ParamMacroObozn& record) {

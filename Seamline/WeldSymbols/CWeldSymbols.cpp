@@ -14,10 +14,12 @@
 #include "SLHelpers.h"
 #include "SLPropCtrlBase.h"
 #include "RecordTextFields.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::Is2DDrawing;
 
 namespace {
 
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kErrorNoWeldDesignations = 31043;
 constexpr int32_t kStatusParamCancelled = -1;
 constexpr int32_t kStatusTextsCancelled = -2;
@@ -29,7 +31,6 @@ constexpr int32_t kNoUpdateTableBit = 0x2;                      // lParCom3 bit 
 constexpr int32_t kNoTableCheckBits = static_cast<int32_t>(0xA0000000u);  // lParCom bits 29 and 31
 constexpr int32_t kRunCommand3DBit = 1 << 27;                   // lParCom1 bit 27
 
-bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 
 }  // namespace
 

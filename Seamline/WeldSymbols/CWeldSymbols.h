@@ -320,10 +320,15 @@ class CWeldSymbols : public CBaseProcess {
   // The command's number, shown in the number field.
   void SetNumHov(int32_t iNumHov);
   int32_t GetSummHov() const { return iSummHov_; }
+  // A count of identical seams below two is kept as none.
+  static int NormalCount(int count) { return count < 2 ? 0 : count; }
   void SetSummHov(int32_t count) { iSummHov_ = count; }
   int32_t GetErrorCheckObozn() const { return iErrorCheckObozn_; }
   DATA_PHYSICAL_OBJ& GetDataPhysical() { return stDataPhysical_; }
   CTextOboznSvHov& GetTextSt() { return textSt_; }
+  // The lock states "s1 = s" and "L2 = L1" the joint selection hands back.
+  int32_t* GetLockS1_S() { return &iS1_S_; }
+  int32_t* GetLockL2_L1() { return &iL2_L1_; }
   CTextOboznSvHov& GetTextNoSt() { return textNoSt_; }
   CTextDopZnSvHov& GetTextOdin() { return textOdin_; }
   CTextOboznSvHovISO& GetTextISO() { return textISO_; }
@@ -603,6 +608,8 @@ class CWeldSymbols : public CBaseProcess {
   // The kind's dialog run modally: 1 accepted, 0 cancelled, -1 no dialog for the kind or none
   // could be made.
   int32_t ExecDesignationDialog(int32_t iTypeObozn);
+  // The joint selection dialog on the standard seam's text; false when cancelled.
+  bool ChooseJoint();
   bool SaveTemplateFragment(const std::wstring& library, const std::wstring& name, const std::wstring& comment,
                             void* textRecord);
   void DrawTemplateLeaderTexts(vtapi::IVeltraDocument2DPtr& doc2D, vtapi::IBaseLeaderPtr& baseLeader,

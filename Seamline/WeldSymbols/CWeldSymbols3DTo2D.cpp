@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const wchar_t* kOptionsFile = L"Weld3DTo2D.cfg";
-constexpr int32_t kHelpTopic = 223;
+constexpr int32_t kTransferHelpTopic = 223;
 constexpr int32_t kTab = 31341;
 constexpr int32_t kCalculateCheck = 31332;
 constexpr int32_t kAssociativeCheck = 31339;
@@ -102,7 +102,7 @@ bool CWeldSymbols3DTo2D::OnButtonUpdate(int32_t buttonID, bool& enable, int&) {
 
 bool CWeldSymbols3DTo2D::OnButtonClick(int32_t buttonID) {
   switch (buttonID) {
-    case vtapi::vtSpecButtonHelp: CSeamline::OpenHelpLib(kHelpTopic); break;
+    case vtapi::vtSpecButtonHelp: CSeamline::OpenHelpLib(kTransferHelpTopic); break;
     case vtapi::vtSpecButtonEnter: ExecuteTransformOboznWeld3DTo2D(); break;
     case vtapi::vtSpecButtonEscape: ExitCommandLib(); break;
     default: break;

@@ -6,10 +6,12 @@
 #include "CSeamline.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kFindRadius;
 
 namespace {
 
-constexpr double kFindRadius = 5.0;
 constexpr int32_t kNothingQualifies = 31359;
 constexpr int32_t kCreationTexts = 31364;  // + creation kind
 constexpr int32_t kAssociativeViewText = 31367;

@@ -17,6 +17,9 @@
 #include "QDialogInfo.h"
 #include "RecordTextFields.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kProgressCaption;
 
 namespace {
 
@@ -25,7 +28,6 @@ namespace mass = slAnalysisMass;
 
 constexpr int kNoticeText = 30387;
 constexpr int kNoticeCaption = 30880;
-constexpr int kProgressCaption = 32219;
 constexpr int kProgressText = 30388;
 constexpr int kMissingNumbersText = 30389;
 constexpr int kIsoText = 30390;

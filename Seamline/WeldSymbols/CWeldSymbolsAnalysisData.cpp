@@ -10,6 +10,9 @@
 #include "RecordTextFields.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kProgressCaption;
 
 namespace {
 
@@ -20,7 +23,6 @@ constexpr int32_t kMassCalculated2D = 1 << 9;
 constexpr int32_t kLengthByHand = 1 << 10;
 constexpr int kIdenticalUnnumbered = 31070;
 constexpr int kSimplified = 30451;
-constexpr int kProgressCaption = 32219;
 constexpr int kProgressCounting = 30467;
 constexpr double kSheetLeftEdge = -0.001;
 

@@ -9,6 +9,9 @@
 #include "ODBC/LoadDataBase.h"
 #include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kStepEdit;
 
 namespace {
 
@@ -20,7 +23,6 @@ constexpr int32_t kButtonPreviewText = 503;
 constexpr int32_t kButtonKeepBranchAdding = 506;
 constexpr int32_t kNoTypeStandardBit = 1 << 25;  // lParCom1
 constexpr int32_t kContourCheckBit = 1 << 23;    // lParCom1
-constexpr int32_t kStepEdit = 5;
 constexpr int32_t kEditNone = 0;
 constexpr int32_t kEditPoints = 1;
 constexpr int32_t kEditBranches = 2;

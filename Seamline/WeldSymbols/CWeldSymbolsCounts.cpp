@@ -11,6 +11,9 @@
 #include "CWeldSymbols.h"
 #include "RecordWeldPart.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::Is2DDrawing;
 
 namespace {
 
@@ -33,7 +36,6 @@ constexpr int kErrorNoObjectLength = 0x200;
 constexpr int kErrorNoMass = 0x400;
 constexpr int kErrorBits = 11;
 
-bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 
 std::wstring Format(int id, auto... args) { return fmt::format(fmt::runtime(LoadStr(id)), args...); }
 

@@ -14,21 +14,24 @@
 #include "QDialogMessage.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kStepEdit;
+using weld_symbols::kIntellectOnBit;
+using weld_symbols::IsIsoKind;
+using weld_symbols::Is2DDrawing;
 
 namespace {
 
-constexpr int32_t kStepEdit = 5;
 constexpr int32_t kStepCreated = 4;
 constexpr int32_t kAdvanceNumberBit = 1 << 17;                         // lParCom
 constexpr int32_t kRecentListBit = 1 << 11;                            // lParCom1
-constexpr int32_t kIntellectOnBit = static_cast<int32_t>(0x80000000u); // lParCom1
 constexpr int32_t kSameNumberWarningBit = 1 << 3;                      // lParCom2
 constexpr int32_t kOtherNumberWarningBit = 1 << 30;                    // lParCom2
 constexpr int32_t kWarningNotCreated = 30248;
 constexpr int32_t kWarningOtherNumber = 30249;
 constexpr int32_t kWarningSameNumber = 30250;
 
-bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 
 constexpr int32_t kNoNoticeBit = 1 << 16;          // lParCom
 constexpr int32_t kKeepReferenceBit = 1 << 15;     // lParCom
@@ -39,7 +42,6 @@ constexpr int32_t kReferenceButton = 30227;
 constexpr int32_t kFailedObjectMode = 4;
 constexpr int32_t kFailedObjectOption = -7;
 
-bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
 
 // The notice shown while the properties are written, with the host main window disabled when
 // it was enabled; both are undone on every way out.

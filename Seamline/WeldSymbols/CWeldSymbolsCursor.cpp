@@ -10,6 +10,10 @@
 #include "CWeldSymbols.h"
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kFromTemplate;
+using weld_symbols::IsIsoKind;
 
 namespace {
 
@@ -23,7 +27,6 @@ constexpr int32_t kEditPoints = 1;
 constexpr int32_t kEditBranches = 2;
 constexpr int32_t kKindIdentical = 2;
 constexpr int32_t kKindSimplified = 3;
-constexpr int32_t kFromTemplate = 6;
 constexpr int32_t kShelfByClick = 0;
 constexpr int32_t kShelfAutomatic = 5;
 constexpr int32_t kPromptNew = 30152;
@@ -39,7 +42,6 @@ constexpr int32_t kCentreLinesBit = 1 << 28;    // lParCom2
 constexpr int32_t kArrowBySideBit = 1 << 4;     // lParCom
 constexpr double kMinArrow = 6, kMaxArrow = 500;
 
-bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
 
 // A movement that arrives while the same callback works (a host call it makes may raise one)
 // is dropped.

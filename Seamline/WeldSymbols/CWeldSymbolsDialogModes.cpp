@@ -1,15 +1,18 @@
 // The modes of one dialog or one pass: the designation of a 3D seam edited for the 3D library
 // (196), its joint chosen (199), and the seam-table texts of all designations (218).
+#include <memory>
+
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "SLCommandObjects.h"
 #include "CWeldSymbols.h"
+#include "DialogHostScope.h"
+#include "QDialogPodbor.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
 
 namespace {
 
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kNoWeldDesignations = 30474;
 constexpr int32_t kTableTextsWritten = 30013;
 constexpr int32_t kTableTextsFailed = 30014;
@@ -45,8 +48,7 @@ bool CWeldSymbols::RunWeldSetText3D() {
 }
 
 bool CWeldSymbols::RunWeldSetParam(bool bSet2D) {
-  // The joint selection dialog opens here once it is part of the library; until then the
-  // joint stays as chosen.
+  if (!ChooseJoint()) return false;
   SetSeamSizeAndUpdatePropCtrl(0);
   if (bSet2D) {
     ctrlMassLength_.SetSectionStandartWeld();
@@ -65,6 +67,27 @@ bool CWeldSymbols::RunWeldSetParam(bool bSet2D) {
     return g_CSeamline->SetLibError(kErrorLibraryStep, L"CWeldSymbols::RunWeldSetParam");
   GetStrLenMassaWeld(false, true);
   return ReturnDesignation3D();
+}
+
+// The joint of the standard seam chosen in the joint selection dialog; false when cancelled.
+// Written per the national standard, the size texts of the old variant go: the main size
+// unless the joint has a leg, always the reverse and additional sizes.
+bool CWeldSymbols::ChooseJoint() {
+  std::unique_ptr<QDialogPodbor> dialog;
+  try {
+    dialog = std::make_unique<QDialogPodbor>(nullptr, this, &textSt_, nullptr, false);
+  } catch (const std::exception&) {
+    return false;
+  }
+  dialog->SetParamDialog(&iS1_S_, &iL2_L1_);
+  DialogHostScope scope;
+  if (scope.exec(*dialog) != QDialog::Accepted) return false;
+  if (stTabPar_.iGostStHov != 0) {
+    if (CSeamline::GetParamRazmHov(textSt_.m_lTypeParam, typeIsKatetH, typeParamHF) == 0) textSt_.m_sParam.clear();
+    textSt_.m_sParamObor.clear();
+    textSt_.m_sParamDop.clear();
+  }
+  return true;
 }
 
 // The seam-table texts of the designations whose stored composition is not the settings' one.

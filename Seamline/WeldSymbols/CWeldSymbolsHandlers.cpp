@@ -6,27 +6,29 @@
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kDensityEdit;
+using weld_symbols::kMassPerMeterEdit;
+using weld_symbols::kStepEdit;
+using weld_symbols::kIntellectOnBit;
+using weld_symbols::Is2DDrawing;
 
 namespace {
 
 constexpr int32_t kSideKeepsArrowBit = 1 << 4;       // lParCom: the side buttons leave the arrow
 constexpr int32_t kKeepNumberOnKindBit = 1 << 17;    // lParCom: the number follows a change of kind
-constexpr int32_t kIntellectOnBit = 1 << 31;         // lParCom1
 constexpr int32_t kLastDesignationList = 30929;
 constexpr int32_t kEditListDelete = 2;
-constexpr int32_t kStepEdit = 5;
 constexpr int32_t kCountField = 30200;
 constexpr int32_t kNumberField = 30203;
 constexpr int32_t kArrowLength = 30184;
-constexpr int32_t kDensityEdit = 30820;
-constexpr int32_t kMassPerMeterEdit = 30823;
 constexpr int32_t kSectionEdit = 30816;
 constexpr int32_t kMassMethodSwitch = 30813;
 constexpr int32_t kSizeGrid = 30738;
 constexpr int32_t kLeaderLineCheck = 30234;
 constexpr int32_t kIntellectSwitch = 31049;
 
-bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 
 // The host shelf direction of a shelf direction index (5, automatic, is decided by the caller).
 vtapi::vtShelfDirectionEnum ShelfOfIndex(int32_t index) {

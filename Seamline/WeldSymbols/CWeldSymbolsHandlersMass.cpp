@@ -14,13 +14,15 @@
 #include "StandInsHandlers.h"
 #include "UnitConversion.h"
 #include "vtapi/VtDialogs.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kDensityEdit;
+using weld_symbols::kMassPerMeterEdit;
 
 namespace {
 
 constexpr int32_t kLengthMassGroup = 30688;
 constexpr int32_t kInputButton = 30690;
-constexpr int32_t kDensityEdit = 30820;
-constexpr int32_t kMassPerMeterEdit = 30823;
 constexpr int32_t kNoMassDatabase = 30913;
 constexpr int32_t kHelpNotOpened = 30911;
 constexpr int32_t kLengthMassTitle = 32233;

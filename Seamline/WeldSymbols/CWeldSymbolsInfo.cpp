@@ -13,11 +13,14 @@
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kFindRadius;
+using weld_symbols::kSettingsFile;
 
 namespace {
 
-constexpr const wchar_t* kSettingsFile = L"WeldSymbols.cfg";
-constexpr int32_t kHelpTopic = 214;
+constexpr int32_t kInfoHelpTopic = 214;
 constexpr int32_t kInfoTab = 31076;
 constexpr int32_t kPrompt = 31075;
 constexpr int32_t kProcessValue = 0xFFFE;
@@ -28,7 +31,6 @@ constexpr int32_t kNoMassWarning = 31099;
 constexpr int32_t kSettingsPage = 1707;
 constexpr int32_t kAnalysisCommand = 217;
 constexpr int32_t kPropertiesCommand = 219;
-constexpr double kFindRadius = 5.0;
 constexpr int32_t kMaxDecimals = 10;
 
 // The default panel settings when the settings file cannot be read.
@@ -159,7 +161,7 @@ bool CWeldSymbolsInfo::ExecuteCommand() {
 // ---------------------------------------------------------------- panel
 
 bool CWeldSymbolsInfo::OnButtonClick(int32_t buttonID) {
-  if (buttonID == vtapi::vtSpecButtonHelp) CSeamline::OpenHelpLib(kHelpTopic);
+  if (buttonID == vtapi::vtSpecButtonHelp) CSeamline::OpenHelpLib(kInfoHelpTopic);
   if (buttonID == vtapi::vtSpecButtonEscape) ExitCommandLib();
   return true;
 }

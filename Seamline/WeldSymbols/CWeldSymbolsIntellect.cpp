@@ -7,11 +7,12 @@
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kIntellectOnBit;
 
 namespace {
 
-constexpr int32_t kIntellectOnBit = static_cast<int32_t>(0x80000000u);  // lParCom1
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kWarningNoList = 30694;
 constexpr int32_t kKindStandard = 0;
 

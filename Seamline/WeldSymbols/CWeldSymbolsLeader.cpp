@@ -6,6 +6,10 @@
 #include "CWeldSymbols.h"
 #include "QDialogBaseWeld.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::IsIsoKind;
+using weld_symbols::Is2DDrawing;
 
 namespace {
 
@@ -16,8 +20,6 @@ constexpr double kMaxPaperLength = 500;
 constexpr double kSimplifiedPaperLength = 20;
 constexpr double kLeaderPaperLength = 30;
 
-bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
-bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
 
 // A length kept inside [6/scale, 500/scale] model units, else the fall-back.
 void KeepModelLength(double& length, double scale, double fallback) {

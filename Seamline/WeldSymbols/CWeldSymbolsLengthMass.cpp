@@ -15,6 +15,10 @@
 #include "RecordTextFields.h"
 #include "WeldGenFunction.h"
 #include "WeldSymbolsText.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kDensityEdit;
+using weld_symbols::kMassPerMeterEdit;
 
 namespace {
 
@@ -29,8 +33,6 @@ constexpr size_t kDesignationText = 256;
 constexpr double kSameValue = 1e-5;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr int32_t kIdentificationNone = 63;
-constexpr int32_t kDensityEdit = 30820;
-constexpr int32_t kMassPerMeterEdit = 30823;
 constexpr int32_t kSectionEdit = 30816;
 
 void CopyText(wchar_t* target, size_t size, const std::wstring& text) {

@@ -9,17 +9,19 @@
 #include "DialogHostScope.h"
 #include "SLHelpers.h"
 #include "StandInsHandlers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kStepEdit;
+using weld_symbols::kIntellectOnBit;
+using weld_symbols::Is2DDrawing;
 
 namespace {
 
-constexpr int32_t kIntellectOnBit = 1 << 31;        // lParCom1
 constexpr int32_t kArrowVariantsBit = 1 << 4;       // lParCom: the arrow has its own buttons
-constexpr int32_t kStepEdit = 5;
 constexpr int32_t kNumberingCommand = 215;
 constexpr int32_t kCountCommand = 216;
 constexpr uint32_t kLengthAndMassCommand = 204;
 
-bool Is2DDrawing() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is2Doc(); }
 
 bool IsIntellectOff() { return !g_CSeamline->IsParCom1(kIntellectOnBit); }
 

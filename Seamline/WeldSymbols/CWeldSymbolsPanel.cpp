@@ -8,11 +8,15 @@
 #include "CWeldSymbols.h"
 #include "RecordTextFields.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kErrorHostObject;
+using weld_symbols::kStepEdit;
+using weld_symbols::kFromTemplate;
+using weld_symbols::kIntellectOnBit;
 
 namespace {
 
-constexpr int32_t kErrorHostObject = 30024;
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kDesignationTab = 30157;
 constexpr int32_t kPropertiesGroup = 30173;
 constexpr int32_t kShelfDirections = 30187;
@@ -25,14 +29,10 @@ constexpr int32_t kKeepReferenceBit = 0x8000;         // lParCom bit 15
 constexpr int32_t kIntellectAtStartBit = 0x2;          // lParCom2 bit 1
 constexpr int32_t kNumberBeforeControlBit = 0x400000;  // lParCom1 bit 22
 constexpr int32_t kNoSimplifiedCountBit = 0x40000;    // lParCom1 bit 18
-constexpr int32_t kIntellectOnBit = static_cast<int32_t>(0x80000000u);  // lParCom1 bit 31
-constexpr int32_t kStepEdit = 5;
 constexpr int32_t kLastDesignationsBit = 0x800;        // lParCom1 bit 11
-constexpr int kFromTemplate = 6;
 
 bool IsInterface(int32_t bit) { return g_CSeamline && g_CSeamline->IsParInterfase(bit, -1); }
 bool Is3DActive() { return g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc(); }
-bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline ? g_CSeamline->SetLibError(id, function) : false; }
 
 // The text of a width-factor item: its caption and the factor in percent.
 std::wstring WidthFactorItemText(int32_t captionId, double factor) {
@@ -67,9 +67,9 @@ int32_t CWeldSymbols::PromptId() {
 
 bool CWeldSymbols::CreatePhantom() {
   phantomGroup_ = CreateDrawingGroupOrPhantom(true, nullptr);
-  if (!phantomGroup_) return Fail(kErrorLibraryStep, L"CWeldSymbols::phantomGroup_");
+  if (!phantomGroup_) return FailLibStep(kErrorLibraryStep, L"CWeldSymbols::phantomGroup_");
   phantom2D_ = m_process2D ? m_process2D->GetPhantom2D() : nullptr;
-  if (!phantom2D_) return Fail(kErrorHostObject, L"CWeldSymbols::IPhantom2D");
+  if (!phantom2D_) return FailLibStep(kErrorHostObject, L"CWeldSymbols::IPhantom2D");
   phantom2D_->SetPhantomType(vtapi::vtUserPhantom);
   phantom2D_->SetGroup(phantomGroup_);
   phantom2D_->Apply();
@@ -84,7 +84,7 @@ bool CWeldSymbols::InitProcessDopParamCreateTab() {
     SetTextOboznahenie(true, true);
   }
   if (m_process) m_process->SetPrompt(LoadStr(PromptId()));
-  if (!CreateTabWeld()) return Fail(kErrorLibraryStep, L"CWeldSymbols::CreateTabWeld");
+  if (!CreateTabWeld()) return FailLibStep(kErrorLibraryStep, L"CWeldSymbols::CreateTabWeld");
   if (IsActive2DDocument() && !IsEdited() && (g_CSeamline->IsParCom2(kIntellectAtStartBit) || stTabPar_.bRunIntellect))
     return CreateDeleteIntellect(true, false);
   ctrlIntelMode_.SetParamWeldSymbolsIntellect(false);

@@ -5,6 +5,9 @@
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::IsIsoKind;
 
 namespace {
 
@@ -13,7 +16,6 @@ constexpr double kBaseX = 10;
 constexpr double kMinShelf = 20;
 constexpr double kShelfMargin = 5;
 
-bool IsIsoKind(int32_t kind) { return kind == 4 || kind == 5; }
 
 void SetLeaderText(const vtapi::ILeaderPtr& leader, vtapi::vtLeaderTextEnum which, const std::wstring& value) {
   if (vtapi::ITextPtr text = leader->GetText(which)) text->SetStr(value);

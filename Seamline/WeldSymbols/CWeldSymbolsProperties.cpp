@@ -11,13 +11,15 @@
 #include "NoticeWindowScope.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kProgressCaption;
 
 namespace {
 
 constexpr int32_t kParComNoNotice = 1 << 16;  // lParCom
 constexpr int32_t kHostCommandAfterRewrite = 35751;
 constexpr vtapi::NumericId kPropTableText = 300469453720ull;
-constexpr int kProgressCaption = 32219;
 constexpr int kNoticeText = 30023;
 constexpr int kNoticeCaption = 30114;
 constexpr int kPropertiesProgressText = 30012;

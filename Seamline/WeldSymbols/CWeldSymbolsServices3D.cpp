@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kLastDesignationsBit = 0x800;  // lParCom1
 constexpr int32_t kMaxLastDesignations = 10;
 

@@ -12,12 +12,13 @@
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
 #include "WeldSymbolsQuestion.h"
+#include "WeldSymbolsCommon.h"
+
+using weld_symbols::kErrorHostObject;
+using weld_symbols::kSettingsFile;
 
 namespace {
 
-constexpr const wchar_t* kSettingsFile = L"WeldSymbols.cfg";
-constexpr int32_t kErrorHostObject = 30024;
-constexpr int32_t kErrorLibraryStep = 30025;
 constexpr int32_t kStatusRefused = -4;
 constexpr int32_t kPanelPartBit = 1 << 5;          // lParCom
 constexpr int32_t kTextPartBit = 1 << 6;           // lParCom
@@ -27,7 +28,6 @@ constexpr int32_t kDefaultSeamSize3DBit = 1 << 7;  // lParCom2
 constexpr int32_t kConvertWithoutAskingBit = 1 << 15;  // lParCom2
 constexpr int32_t kShelfWidthFactorBit = 1 << 29;  // lParCom2
 
-bool Fail(int32_t id, const wchar_t* function) { return g_CSeamline->SetLibError(id, function); }
 
 std::wstring DefaultStandard() { return FieldText(g_CSeamline->GetParLib().wsStrStandart); }
 
@@ -81,7 +81,7 @@ bool CWeldSymbols::InitParamCommand(bool bLoad) {
 bool CWeldSymbols::TakeDocFrame() {
   docFrame_ = g_CSeamline->GetDocFrame();
   if (docFrame_) return true;
-  return Fail(kErrorHostObject, L"CWeldSymbols::IDocumentFrame");
+  return FailLibStep(kErrorHostObject, L"CWeldSymbols::IDocumentFrame");
 }
 
 // A designation made in a model and now edited in a drawing view becomes a drawing designation,
@@ -93,14 +93,14 @@ bool CWeldSymbols::TakeCreationTarget() {
   vtapi::IViewPtr view = edited ? edited->GetView() : nullptr;
   if (IsAssociativeView(view)) {
     LibMessage(31276, vtapi::vtMessageWarning, true);
-    return Fail(kStatusRefused, L"");
+    return FailLibStep(kStatusRefused, L"");
   }
   if (g_CSeamline->IsParCom2(kConvertWithoutAskingBit) ||
       AskWeldQuestion(QuestionTexts({31345, 31346, 31347, 31348, 31349, 31350}))) {
     stTabPar_.typeCreateOb = slCreateWeld2DLM3D;
     return true;
   }
-  return Fail(kStatusRefused, L"");
+  return FailLibStep(kStatusRefused, L"");
 }
 
 void CWeldSymbols::ApplyTextSettings() {
@@ -153,7 +153,7 @@ bool CWeldSymbols::LoadCallInData() {
   stTabPar_.lIndexTypeObozn = kTypeOboznNone;
   CDataMacro holder(&stTabPar_, 0, &iSummHov_, &iNumHov_, &stDataPhysical_);
   if (!holder.LoadParamByVector(bytes))
-    return Fail(kErrorLibraryStep, L"InitParamCommand::CDataMacro::LoadParamByVector");
+    return FailLibStep(kErrorLibraryStep, L"InitParamCommand::CDataMacro::LoadParamByVector");
   const int32_t kind = stTabPar_.lIndexTypeObozn;
   if (kind == kTypeOboznNone) return true;
   if (!holder.GetParamMacroObozn(kind, GetTextDataOboznWeld(kind))) return false;
@@ -168,7 +168,7 @@ bool CWeldSymbols::LoadEditedDesignation() {
   CDataMacro holder(&stTabPar_, 0, &iSummHov_, &iNumHov_, &stDataPhysical_);
   const int32_t kind = holder.LoadMacroObozn2D(m_editMacro);
   if (!holder.GetParamMacroObozn(kind, kind > 5 ? nullptr : GetTextDataOboznWeld(kind)))
-    return Fail(kErrorLibraryStep, L"InitParamCommand::CDataMacro::GetParamMacroObozn");
+    return FailLibStep(kErrorLibraryStep, L"InitParamCommand::CDataMacro::GetParamMacroObozn");
   TabParWeldAndOther& t = stTabPar_;
   t.lIndexTypeObozn = kind;
   t.bCreateLineVin = false;

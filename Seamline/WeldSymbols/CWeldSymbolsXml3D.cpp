@@ -24,8 +24,6 @@ constexpr int32_t kNoDesignationText = 30921;
 
 enum LeaderTextType : int { kOnShelf = 0, kUnderShelf = 1, kOnBranch = 2, kUnderBranch = 3, kAfterShelf = 4 };
 
-int NormalCount(int count) { return count < 2 ? 0 : count; }
-
 bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L' ') == std::wstring::npos; }
 
 void SetText(SeamlineParamsXmlEditor& editor, LeaderTextType type, std::wstring text) { editor.setText(type, text); }

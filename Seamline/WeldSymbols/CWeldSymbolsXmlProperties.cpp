@@ -24,8 +24,6 @@ constexpr int32_t kPartThicknessBit = 0x400000;
 constexpr int32_t kNameHiddenWhileEditingBit = 0x1000;  // interface option of the running command
 constexpr int32_t kNonStandardName = 31630;
 
-int NormalCount(int count) { return count < 2 ? 0 : count; }
-
 // Writes the properties of one designation kind; a value that does not pass is written as ""
 // or 0.
 class XmlPropertyWriter {

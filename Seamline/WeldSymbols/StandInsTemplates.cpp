@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kNameLength = 32;
+constexpr int kTemplateNameLength = 32;
 constexpr int kCommentLength = 255;
 
 QLineEdit* AddLineEdit(QWidget& dialog, QVBoxLayout& layout, const char* name, const QString& text, int length) {
@@ -25,7 +25,7 @@ QDialogImeHablonObozn::QDialogImeHablonObozn(QWidget* parent, QString& qImeHablo
   setWindowTitle(QStringLiteral("ИМЯ ШАБЛОНА ОБОЗНАЧЕНИЯ"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  AddLineEdit(*this, *layout, "lineEdit_1", qImeHablon_, kNameLength);
+  AddLineEdit(*this, *layout, "lineEdit_1", qImeHablon_, kTemplateNameLength);
   AddLineEdit(*this, *layout, "lineEdit_2", qCommHablon_, kCommentLength);
   auto* ok = new QPushButton(QStringLiteral("ОК"), this);
   ok->setObjectName(QStringLiteral("okButton"));

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -38,5 +39,6 @@ double XmlTextDouble(const char* text) {
   const char* begin = SkipBlanksAndPlus(text);
   double value = 0.0;
   const auto result = std::from_chars(begin, begin + std::strlen(begin), value);
-  return result.ec == std::errc() ? value : 0.0;
+  // "nan", "inf" and "infinity" are no measure of a seam: refused as a missing number is.
+  return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Value forms of the designation-parameter XML, independent of the C/C++ locale: doubles
 // as printf's "%.17g" would write them, integers in decimal; reading skips leading blanks
-// and takes the longest number at the start (text that is no number gives 0).
+// and takes the longest number at the start (text that is no finite number gives 0).
 #include <cstdint>
 #include <string>
 

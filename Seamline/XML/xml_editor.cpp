@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "XmlValueText.h"
+#include "vtapi/VtText.h"
 
 namespace {
 
@@ -19,8 +20,10 @@ void SetAttribute(const pugi::xml_node& element, const char* name, const std::st
   if (pugi::xml_attribute attribute = element.attribute(name)) attribute.set_value(value.c_str());
 }
 
+// What UTF-8 cannot carry (a lone surrogate, a value past U+10FFFF) is written as U+FFFD, so
+// that the text always reads back.
 void SetText(const pugi::xml_node& element, const char* name, const std::wstring& text) {
-  SetAttribute(element, name, pugi::as_utf8(text));
+  SetAttribute(element, name, vtapi::WideToUtf8(text));
 }
 
 void SetFlag(const pugi::xml_node& element, const char* name, bool value) {
@@ -51,7 +54,7 @@ double AttributeDouble(const pugi::xml_node& element, const char* name) {
 }
 
 std::wstring AttributeText(const pugi::xml_node& element, const char* name) {
-  return pugi::as_wide(element.attribute(name).as_string());
+  return vtapi::Utf8ToWide(element.attribute(name).as_string());
 }
 
 }  // namespace
@@ -60,7 +63,7 @@ SeamlineParamsXmlEditor::SeamlineParamsXmlEditor() = default;
 SeamlineParamsXmlEditor::~SeamlineParamsXmlEditor() = default;
 
 bool SeamlineParamsXmlEditor::Read(const std::wstring& inputStr) {
-  const std::string text = pugi::as_utf8(inputStr);
+  const std::string text = vtapi::WideToUtf8(inputStr);
   if (m_xmlDoc.load_string(text.c_str(), pugi::parse_default)) return true;
   m_xmlDoc.reset();
   return false;
@@ -69,7 +72,7 @@ bool SeamlineParamsXmlEditor::Read(const std::wstring& inputStr) {
 void SeamlineParamsXmlEditor::Write(std::wstring& outputStr) {
   std::ostringstream stream;
   m_xmlDoc.save(stream, "\t", pugi::format_default, pugi::encoding_utf8);
-  outputStr = pugi::as_wide(stream.str().c_str());
+  outputStr = vtapi::Utf8ToWide(stream.str().c_str());
 }
 
 pugi::xml_node SeamlineParamsXmlEditor::Element(const char* name) const { return m_xmlDoc.child(name); }
@@ -159,13 +162,13 @@ void SeamlineParamsXmlEditor::setFrwShapePath(std::wstring& sFrwShapePath) {
 
 void SeamlineParamsXmlEditor::SetProperty(const wchar_t* csNameProp, double dIDProp, const std::string& value) {
   if (csNameProp == nullptr) return;
-  const pugi::xml_node property = Element(kPropertiesParam).child(pugi::as_utf8(csNameProp).c_str());
+  const pugi::xml_node property = Element(kPropertiesParam).child(vtapi::WideToUtf8(csNameProp).c_str());
   SetDouble(property, "PropDesignationID", dIDProp);
   SetAttribute(property, "PropDesignation", value);
 }
 
 void SeamlineParamsXmlEditor::setPropString(const wchar_t* csNameProp, double dIDProp, std::wstring& textProp) {
-  SetProperty(csNameProp, dIDProp, pugi::as_utf8(textProp));
+  SetProperty(csNameProp, dIDProp, vtapi::WideToUtf8(textProp));
 }
 
 void SeamlineParamsXmlEditor::setPropDouble(const wchar_t* csNameProp, double dIDProp, double valueProp) {

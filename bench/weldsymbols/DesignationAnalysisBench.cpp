@@ -79,6 +79,10 @@ BenchDrawing& Drawing() {
 void BM_BareVisit(benchmark::State& state) { RunBareVisit(state, Drawing().Views(), kDesignations); }
 BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);
 
+// The floor of a walk that reads the records: each object's record bytes copied out of the host.
+void BM_RecordCopyVisit(benchmark::State& state) { RunRecordCopyVisit(state, Drawing().Views(), kDesignations); }
+BENCHMARK(BM_RecordCopyVisit)->Unit(benchmark::kMillisecond);
+
 void RunAnalysis(benchmark::State& state, bool leaderChecks) {
   BenchDrawing& drawing = Drawing();
   ParamLibCommand& settings = drawing.Settings();

@@ -76,6 +76,10 @@ BenchDrawing& Drawing() {
 void BM_BareVisit(benchmark::State& state) { RunBareVisit(state, Drawing().Views(), kDesignations); }
 BENCHMARK(BM_BareVisit)->Unit(benchmark::kMillisecond);
 
+// The floor of a walk that reads the records: each object's record bytes copied out of the host.
+void BM_RecordCopyVisit(benchmark::State& state) { RunRecordCopyVisit(state, Drawing().Views(), kDesignations); }
+BENCHMARK(BM_RecordCopyVisit)->Unit(benchmark::kMillisecond);
+
 // Reading, grouping and checking every designation (the drawing's numbering is reported wrong:
 // unnumbered simplified designations stand beside numbered identical seams).
 void BM_IntellectOn(benchmark::State& state) {

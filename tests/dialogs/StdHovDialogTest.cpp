@@ -33,20 +33,6 @@ const wchar_t kGost14771[] = L"ГОСТ 14771-76   Дуговая сварка �
 
 constexpr int kIsp1 = 1 << 20, kIsp2 = 2 << 20, kIspLetters = 1 << 22, kIspShown = 1 << 23;
 
-void Execute(const fs::path& file, const std::string& script) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    throw std::runtime_error("cannot open " + file.string());
-  }
-  char* error = nullptr;
-  const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  if (result != SQLITE_OK) throw std::runtime_error("fixture script failed: " + message);
-}
-
 std::string Row(const std::string& standard, const std::string& tip, const std::string& letter,
                 const std::string& methods) {
   return "('" + standard + "', '" + tip + "', '" + letter + "', " + methods + ")";
@@ -77,7 +63,7 @@ class StdHovTest : public WeldDialogTest {
         " (1, 'STP 9-02   No methods', 'No methods', 0, 0, 17),"
         " (1, 'STP 9-03   Spots', 'Spots', 1, 0, 785),"
         " (1, 'STP 9-04   First letter', 'First letter', 1, 0, 1041);";
-    Execute(data / "SysWeld" / "StandartWork.db", list);
+    ExecuteSql(data / "SysWeld" / "StandartWork.db", list);
     const std::string none = "'', '', '', '', '', '', ''";
     const std::string types =
         "INSERT INTO TipSposob VALUES " + Row("STP 9-01", "*", "", "'A1', 'A2', '', '', '', '', '', ''") + ", " +
@@ -102,14 +88,14 @@ class StdHovTest : public WeldDialogTest {
                               std::to_string(4 | kIsp2 | kIspLetters) + ")") +
         table("STP 9-04", "('" + N8 + "1', '*', 'Lap', 'k', 2), ('" + C8 + "9', '*', 'Width', 'b', 4), ('" + T8 +
                               "4', '*', 'Spot', 'd', 3)");
-    Execute(data / "SysWeld" / "Standart.db", list + types + rows);
+    ExecuteSql(data / "SysWeld" / "Standart.db", list + types + rows);
     std::string materials;
     for (const char* standard : {"STP 9-01", "STP 9-02", "STP 9-03", "STP 9-04"})
       materials += std::string("CREATE TABLE \"") + standard + "\" (tip TEXT, sposob TEXT, comm TEXT, idMater INTEGER);";
-    Execute(data / "MaterialParts.db", materials + "INSERT INTO \"STP 9-01\" VALUES ('*', '', 'Any steel', 0), ('" +
+    ExecuteSql(data / "MaterialParts.db", materials + "INSERT INTO \"STP 9-01\" VALUES ('*', '', 'Any steel', 0), ('" +
                                            T8 + "2', 'A1', 'Only A1', 0);");
     fs::create_directories(data / "STP 9-01");
-    Execute(data / "STP 9-01" / "STP 9-01.db",
+    ExecuteSql(data / "STP 9-01" / "STP 9-01.db",
             "CREATE TABLE Info (tip TEXT, comm TEXT); INSERT INTO Info VALUES ('" + T8 + "2', 'From 2 to 20');");
     const std::wstring folder = FromUtf8(data.string()) + L"/";
     std::wcsncpy(settings().wsPathDataWeld, folder.c_str(), std::size(settings().wsPathDataWeld) - 1);

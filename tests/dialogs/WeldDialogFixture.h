@@ -5,6 +5,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QPushButton>
+#include <filesystem>
+#include <string>
 #include <map>
 #include <memory>
 
@@ -13,6 +15,9 @@
 #include "QDialogBaseWeld.h"
 
 namespace seamline::test {
+
+// Runs an SQL script on a database file of the test's data copy (created when missing).
+void ExecuteSql(const std::filesystem::path& file, const std::string& script);
 
 class TestWeldDialog : public QDialogBaseWeld {
  public:

@@ -10,7 +10,7 @@
 namespace seamline::test {
 namespace {
 
-class TextProcess : public CBaseProcess {
+class StandardSeamTextProcess : public CBaseProcess {
  public:
   TabParWeldAndOther* GetTabPar() override { return &block; }
   TabParWeldAndOther block{};
@@ -37,7 +37,7 @@ class StandardSeamTextTest : public EditingTest {
   std::wstring Mm(const wchar_t* value) { return value + millimetres_; }
 
   CSeamline application_;
-  TextProcess process_;
+  StandardSeamTextProcess process_;
   CTextOboznSvHov model_;
   std::wstring millimetres_;
 };

@@ -64,13 +64,6 @@ veltra::ProcessEvent LineStep(veltra::ProcessEvent::Kind kind, int32_t id, int32
   return event;
 }
 
-size_t Count(const std::vector<std::string>& log, const std::string& prefix) {
-  return static_cast<size_t>(
-      std::count_if(log.begin(), log.end(), [&](const std::string& entry) { return entry.rfind(prefix, 0) == 0; }));
-}
-
-bool Shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST_F(ProcessTest, GridCellsTakeTheUsersEditsExceptReadOnlyAndHeaderCells) {
   std::shared_ptr<TestProcess> process = StartProcess();
   ASSERT_TRUE(process);

@@ -123,6 +123,43 @@ TEST_F(ProcessTest, TheHostEndsItAsCancelledWithLibraryClose) {
   EXPECT_TRUE(host().IsProcess3DRunning());
 }
 
+TEST_F(ProcessTest, EndedByTheHostInsideItsOwnCallbackItIsToldOnceTheCallReturns) {
+  std::weak_ptr<TestProcess> running;
+  {
+    auto process = StartProcess();
+    ASSERT_TRUE(process);
+    running = process;
+    process->onMenuClick = [this] {
+      host().EndProcess3D();
+      EXPECT_FALSE(Contains(log_, "prepareEndExecute")) << "not ended under the handler's feet";
+    };
+    EXPECT_TRUE(host().ContextMenuClick(kMenuSecond));
+    EXPECT_FALSE(host().IsProcess3DRunning());
+    EXPECT_EQ(process->errorCodeAtEnd, vtapi::etLibraryClose);
+  }
+  EXPECT_TRUE(running.expired());
+  EXPECT_TRUE(InOrder(log_, {"ContextMenuClick 502", "prepareEndExecute", "endExecute 2", "restart", "release"}));
+  EXPECT_EQ(host().Api().GetError()->GetCode(), 0);
+}
+
+TEST_F(ProcessTest, ACommandStartedInsideTheRunningOnesCallbackEndsItAndRunsOn) {
+  std::shared_ptr<TestProcess> second;
+  std::weak_ptr<TestProcess> first;
+  {
+    auto process = StartProcess();
+    ASSERT_TRUE(process);
+    first = process;
+    process->onMenuClick = [&] { second = StartProcess(); };
+    EXPECT_TRUE(host().ContextMenuClick(kMenuSecond));
+    EXPECT_EQ(process->errorCodeAtEnd, vtapi::etLibraryClose);
+  }
+  EXPECT_TRUE(first.expired());
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(host().IsProcess3DRunning()) << "the new command's process is the running one";
+  EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEsc)));
+  EXPECT_FALSE(host().IsProcess3DRunning());
+}
+
 TEST_F(ProcessTest, AFailedStartLeavesNothingRunning) {
   // No document: init fails.
   auto manager = std::make_shared<TestMng>(vtapi::IVeltraDocument3DPtr(), configuration_);

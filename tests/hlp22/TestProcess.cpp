@@ -274,6 +274,7 @@ int TestProcess::contextMenuState(int32_t command, bool& enable, int32_t& checke
 bool TestProcess::ContextMenuClick(int32_t command) {
   log_.push_back("ContextMenuClick " + std::to_string(command));
   secondItemChecked = !secondItemChecked;
+  if (onMenuClick) onMenuClick();
   return true;
 }
 

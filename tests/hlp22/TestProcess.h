@@ -2,6 +2,8 @@
 // A process of the framework as a library derives one, on the tee: it takes edges, keeps a hot
 // point on the joint line, a manipulator and a value edit, a one-edit panel and a context menu,
 // and writes every framework call it receives into its log.
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +119,8 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
   std::vector<vtapi::IModelObjectPtr> taken;
   vtapi::IModelObjectPtr takeObject;
   bool secondItemChecked = false;
+  // Runs inside the handler's call of a context menu click.
+  std::function<void()> onMenuClick;
 
  private:
   void createTableTab();
@@ -148,5 +152,13 @@ inline veltra::ProcessEvent ControlValue(int32_t id, const std::wstring& value) 
   event.value = value;
   return event;
 }
+
+// The entries of the log that start with the prefix.
+inline size_t Count(const std::vector<std::string>& log, const std::string& prefix) {
+  return static_cast<size_t>(
+      std::count_if(log.begin(), log.end(), [&](const std::string& entry) { return entry.rfind(prefix, 0) == 0; }));
+}
+
+inline bool Shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace seamline::test

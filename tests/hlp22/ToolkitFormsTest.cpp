@@ -9,13 +9,6 @@
 namespace seamline::test {
 namespace {
 
-bool Shows(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-size_t Count(const std::vector<std::string>& log, const std::string& prefix) {
-  return static_cast<size_t>(
-      std::count_if(log.begin(), log.end(), [&](const std::string& entry) { return entry.rfind(prefix, 0) == 0; }));
-}
-
 TEST_F(ProcessTest, EachFormMakesItsKindOfControlAsAsked) {
   std::shared_ptr<TestProcess> process = StartProcess();
   ASSERT_TRUE(process);

@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 void WriteAll(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
   out << text;
@@ -79,13 +72,13 @@ TEST_F(DocumentFileTest, HandWrittenDrawingReadsBackByteForByte) {
   EXPECT_EQ(document->GetDocumentType(), vtapi::vtDocumentDrawing);
   EXPECT_EQ(document->GetFileName(), L"rama.vcd");
   EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), document));
-  EXPECT_EQ(host().DocumentText(document), ReadAll(Example()));
+  EXPECT_EQ(host().DocumentText(document), FileBytes(Example()));
   vtapi::IVeltraDocument2DPtr document2D = document;
   EXPECT_EQ(document2D->GetViewsAndLayersManager()->GetViews()->GetCount(), 3);
   EXPECT_EQ(CurrentView()->GetNumber(), 1);
   const fs::path saved = stage_ / "Work" / "rama.vcd";
   ASSERT_TRUE(host().SaveDocument(document, saved));
-  EXPECT_EQ(ReadAll(saved), ReadAll(Example()));
+  EXPECT_EQ(FileBytes(saved), FileBytes(Example()));
   EXPECT_EQ(fs::status(saved).permissions() & fs::perms::others_write, fs::perms::none);
 }
 
@@ -103,10 +96,10 @@ TEST_F(DocumentFileTest, ACommentSetAndUpdatedStaysWithTheFileSavedUnderANewName
   const fs::path file = stage_ / "Work" / "шаблон.vfg";
   ASSERT_TRUE(fragment->SaveAs(vtapi::Utf8ToWide(file.string())));
   EXPECT_EQ(fragment->GetFileName(), L"шаблон.vfg");
-  const std::string saved = ReadAll(file);
+  const std::string saved = FileBytes(file);
   fs::remove(file);
   ASSERT_TRUE(fragment->Close(vtapi::vtSaveChanges));
-  EXPECT_EQ(ReadAll(file), saved);
+  EXPECT_EQ(FileBytes(file), saved);
   std::string error;
   vtapi::IVeltraDocumentPtr reopened = host().OpenDocument(file, error);
   ASSERT_TRUE(reopened) << error;
@@ -124,7 +117,7 @@ TEST_F(DocumentFileTest, EveryKindOfObjectSurvivesSaveAndReopen) {
   EXPECT_EQ(host().DocumentText(reopened), written);
   const fs::path again = stage_ / "Work" / "again.vcd";
   ASSERT_TRUE(vtapi::IVeltraDocumentPtr(reopened)->SaveAs(vtapi::Utf8ToWide(again.string())));
-  EXPECT_EQ(ReadAll(again), ReadAll(file));
+  EXPECT_EQ(FileBytes(again), FileBytes(file));
 
   // The objects themselves come back: numbers exactly, texts, data, nesting and groups.
   vtapi::IDrawingContainerPtr view = CurrentView();
@@ -147,7 +140,7 @@ TEST_F(DocumentFileTest, EveryKindOfObjectSurvivesSaveAndReopen) {
 }
 
 TEST_F(DocumentFileTest, DamagedFilesAreRefusedNamingTheLine) {
-  const std::string good = ReadAll(Example());
+  const std::string good = FileBytes(Example());
   auto replaced = [&](const std::string& from, const std::string& to) {
     std::string text = good;
     const size_t at = text.find(from);
@@ -200,12 +193,12 @@ TEST_F(DocumentFileTest, PictureShowsEveryViewWithItsTextsAndSigns) {
   std::string error;
   ASSERT_TRUE(host().OpenDocument(Example(), error)) << error;
   ASSERT_TRUE(host().WritePicture(host().ActiveDocument(), "rama", error)) << error;
-  const std::string svg = ReadAll(stage_ / "Work" / "rama.svg");
+  const std::string svg = FileBytes(stage_ / "Work" / "rama.svg");
   for (const char* shown : {"Рама сварная", "ГОСТ 5264-80-Т1-", "⊿", "√", "[1003]", "УОНИ", "13/55", "⌀", "№1"})
     EXPECT_NE(svg.find(shown), std::string::npos) << shown;
   EXPECT_EQ(svg.find("@+"), std::string::npos);
   EXPECT_EQ(svg.find("$bl"), std::string::npos);
-  const std::string png = ReadAll(stage_ / "Work" / "rama.png");
+  const std::string png = FileBytes(stage_ / "Work" / "rama.png");
   ASSERT_GT(png.size(), 1000u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
   host().CreateDocument(vtapi::vtDocumentPart);
@@ -222,7 +215,7 @@ TEST_F(DocumentFileTest, ScenarioOpensPicturesAndSaves) {
   EXPECT_NE(out.str().find("  opened rama.vcd\n"), std::string::npos);
   EXPECT_NE(out.str().find("  picture rama.svg, rama.png\n"), std::string::npos);
   EXPECT_NE(out.str().find("  not opened: cannot read"), std::string::npos);
-  EXPECT_EQ(ReadAll(stage_ / "Work" / "rama.vcd"), ReadAll(Example()));
+  EXPECT_EQ(FileBytes(stage_ / "Work" / "rama.vcd"), FileBytes(Example()));
   EXPECT_TRUE(fs::exists(stage_ / "Work" / "rama.png"));
 }
 

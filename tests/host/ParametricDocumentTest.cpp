@@ -48,13 +48,6 @@ const char* const kPlate =
     "  end\n"
     "end\n";
 
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string Replaced(std::string text, const std::string& from, const std::string& to) {
   const size_t at = text.find(from);
   EXPECT_NE(at, std::string::npos) << from;
@@ -129,7 +122,7 @@ TEST_F(ParametricDocumentTest, RebuildMovesTheGeometryAndTheDimensionsFollow) {
   std::string error;
   vtapi::IVeltraDocumentPtr again = host().OpenDocument(saved, error);
   ASSERT_TRUE(again) << error;
-  EXPECT_EQ(host().DocumentText(again), ReadAll(saved));
+  EXPECT_EQ(host().DocumentText(again), FileBytes(saved));
 }
 
 TEST_F(ParametricDocumentTest, RebuildThatCannotTakeASizeChangesNothing) {
@@ -230,7 +223,7 @@ TEST_F(ParametricDocumentTest, LayersKeepTheirStateInTheFile) {
   // a hidden layer is left out of the picture
   std::string error;
   ASSERT_TRUE(host().WritePicture(document, "hidden", error)) << error;
-  const std::string svg = ReadAll(host().Paths().work / "hidden.svg");
+  const std::string svg = FileBytes(host().Paths().work / "hidden.svg");
   EXPECT_EQ(svg.find("<path"), std::string::npos);
 }
 
@@ -239,12 +232,12 @@ TEST_F(ParametricDocumentTest, CloseSavesOnlyWithTheSaveOption) {
   vtapi::IParametricDocumentPtr parametric = document;
   Variable(parametric, L"s")->SetValue(20);
   ASSERT_TRUE(document->Close(vtapi::vtDoNotSaveChanges));
-  EXPECT_EQ(ReadAll(root_ / "plate.vfg"), kPlate);
+  EXPECT_EQ(FileBytes(root_ / "plate.vfg"), kPlate);
   document = Open(kPlate);
   parametric = document;
   Variable(parametric, L"s")->SetValue(20);
   ASSERT_TRUE(document->Close(vtapi::vtSaveChanges));
-  EXPECT_NE(ReadAll(root_ / "plate.vfg").find("variable name=\"s\" value=20"), std::string::npos);
+  EXPECT_NE(FileBytes(root_ / "plate.vfg").find("variable name=\"s\" value=20"), std::string::npos);
   EXPECT_FALSE(host().ActiveDocument());
 }
 
@@ -306,7 +299,7 @@ TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) 
       std::string error;
       vtapi::IVeltraDocumentPtr document = host().OpenDocument(entry.path(), error);
       ASSERT_TRUE(document) << error;
-      EXPECT_EQ(host().DocumentText(document), ReadAll(entry.path()));
+      EXPECT_EQ(host().DocumentText(document), FileBytes(entry.path()));
       vtapi::IParametricDocumentPtr parametric = document;
       vtapi::IVariablePtr thickness = Variable(parametric, L"s");
       ASSERT_TRUE(thickness);

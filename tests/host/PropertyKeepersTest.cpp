@@ -75,12 +75,6 @@ class PropertyKeepersTest : public HostTest {
     }
     EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents);
   }
-  static std::string ReadAll(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
 };
 
 TEST_F(PropertyKeepersTest, TheShippedLibraryDescribesEveryDesignationProperty) {
@@ -264,7 +258,7 @@ TEST_F(PropertyKeepersTest, TheDocumentFileKeepsDescriptionsAndValues) {
 
   const fs::path file = stage_ / "Work" / "properties.vcd";
   ASSERT_TRUE(host().SaveDocument(document, file));
-  const std::string written = ReadAll(file);
+  const std::string written = FileBytes(file);
   EXPECT_NE(written.find("  property id=354310427305 name=\"Count\" type=\"int\" unit=\"\" readonly=1\n"
                          "  property id=2 name=\"Text\" type=\"string\" unit=\"\" readonly=0\n"
                          "  property id=3 name=\"Length\" type=\"double\" unit=\"м\" readonly=0\n"
@@ -399,7 +393,7 @@ class ModelPropertiesTest : public PropertyKeepersTest {
   std::string Saved() {
     std::wstring error;
     EXPECT_TRUE(host().SaveModel(document_, file_, error)) << vtapi::WideToUtf8(error);
-    return ReadAll(file_);
+    return FileBytes(file_);
   }
 
   vtapi::IVeltraDocumentPtr document_;
@@ -455,7 +449,7 @@ TEST_F(ModelPropertiesTest, TheModelFileKeepsDescriptionsAndProductData) {
   // Saved again the file does not change; keepers go on over the restored values.
   const fs::path again = root_ / "again.model";
   ASSERT_TRUE(host().SaveModel(reopened, again, error));
-  EXPECT_EQ(ReadAll(again), written);
+  EXPECT_EQ(FileBytes(again), written);
   auto keeper = vtapi::IPropertyKeepersPtr(reread)->GetProductDataKeeper(KeyOf(seamAgain));
   EXPECT_FALSE(keeper->SetPropertyValue(reread->GetProperty(3), Text(L"не число")));
   EXPECT_TRUE(keeper->SetPropertyValue(reread->GetProperty(3), Real(2.5)));

@@ -1,4 +1,5 @@
 // The scenario runner of the host program.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -33,6 +34,41 @@ TEST_F(ScenarioTest, StepsRunInOrderAndMessagesArePrinted) {
   std::getline(saved, second);
   EXPECT_EQ(first, "veltra-document 1");
   EXPECT_EQ(second, "document kind=\"fragment\" name=\"Эскиз\"");
+}
+
+// data-copy: the libraries load from a folder of the scenario's own, whose data files are copies
+// (the library modules and template fragments linked), with an empty configuration folder; the
+// folder goes with the scenario, and the installation's data stays as it was.
+TEST_F(ScenarioTest, DataCopyGivesTheScenarioItsOwnDataAndConfiguration) {
+  Install(BondaraKind::Stub);
+  std::filesystem::create_directories(host().Paths().configurations / "Seamline");
+  std::ofstream(host().Paths().configurations / "Seamline" / "Seamline.cfg") << "kept";
+  const std::filesystem::path installed = host().Paths().libraries;
+  std::filesystem::path own;
+  {
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    ASSERT_TRUE(scenario.RunText("data-copy\nload Seamline/libSeamline.vlb\n")) << out.str();
+    own = host().Paths().libraries;
+    ASSERT_NE(own, installed);
+    const std::filesystem::path data = own / "Seamline" / "DataWeld";
+    EXPECT_TRUE(std::filesystem::is_symlink(own / "Seamline" / "libSeamline.vlb"));
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "ParamValue.db"));
+    EXPECT_EQ(std::filesystem::file_size(data / "ParamValue.db"),
+              std::filesystem::file_size(installed / "Seamline" / "DataWeld" / "ParamValue.db"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "ГОСТ 5264-80" / "С8__шов.vfg"));
+    std::ofstream(data / "ParamValue.db", std::ios::trunc) << "changed";
+    EXPECT_FALSE(std::filesystem::exists(host().Paths().configurations / "Seamline" / "Seamline.cfg"));
+    EXPECT_NE(out.str().find("  loaded\n"), std::string::npos);
+    // Once a library is loaded the installation stays.
+    std::ostringstream laterOut;
+    veltra::Scenario later(host(), laterOut);
+    EXPECT_FALSE(later.RunText("data-copy\n"));
+    EXPECT_NE(laterOut.str().find("a library is loaded already"), std::string::npos);
+    host().UnloadAll();
+  }
+  EXPECT_FALSE(std::filesystem::exists(own));
+  EXPECT_GT(std::filesystem::file_size(installed / "Seamline" / "DataWeld" / "ParamValue.db"), 7u);
 }
 
 TEST_F(ScenarioTest, MalformedStepsFailButTheRestRuns) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ModelLookup.h"
+
 namespace seamline::test {
 
 CompTrObject Wrap(const vtapi::IModelObjectPtr& object) { return CompTrObject(vtapi::IVeltraAPIObjectPtr(object)); }
@@ -14,15 +16,7 @@ vtapi::IModelObjectPtr SeamTest::JointLine() const {
 
 vtapi::IModelObjectPtr SeamTest::FaceAt(const vtapi::IModelObjectPtr& part, const MbCartPoint3D& point,
                                         const MbVector3D& normal) const {
-  for (const auto& face : Items(vtapi::IPart3DPtr(part)->GetEntityCollection(vtapi::vt3d_face))) {
-    const auto geometry = vtapi::IModelGeometryPtr(face)->GetFace();
-    double u = 0, v = 0;
-    MbVector3D outer;
-    if (geometry->DistanceToPoint(point) < 1e-9 && geometry->NearPointProjection(point, u, v, outer) &&
-        outer.IsSame(normal, 1e-9))
-      return face;
-  }
-  return nullptr;
+  return FaceThrough(part, point, normal);
 }
 
 void SeamTest::MakeFillet(WeldingModel& model) {

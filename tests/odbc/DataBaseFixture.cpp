@@ -102,8 +102,8 @@ bool DataBaseTest::UseShippedData() {
   std::error_code error;
   if (!fs::exists(shipped / "SysWeld" / "Standart.db", error)) return false;
   fs::remove_all(DataRoot(), error);
-  fs::create_directory_symlink(shipped, DataRoot(), error);
-  return !error;
+  CopyShippedData(DataRoot());
+  return fs::exists(DataRoot() / "SysWeld" / "Standart.db", error);
 }
 
 void DataBaseTest::RemoveDataRoot() {

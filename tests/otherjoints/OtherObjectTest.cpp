@@ -77,10 +77,10 @@ class OtherObjectTest : public OtherCommandTest {
   // A data root of the test's own, holding the given property library (none for an empty text).
   void OwnDataRoot(const std::string& library) {
     const std::filesystem::path data = root_ / "OwnData";
-    std::filesystem::create_directories(data / "SysWeld");
     // The databases of the shipped data root, a property library of its own.
-    for (const auto& entry : std::filesystem::directory_iterator(BuildStage() / "Libs" / "Seamline" / "DataWeld"))
-      if (entry.path().filename() != "SysWeld") std::filesystem::create_symlink(entry.path(), data / entry.path().filename());
+    CopyShippedData(data);
+    std::filesystem::remove_all(data / "SysWeld");
+    std::filesystem::create_directories(data / "SysWeld");
     if (!library.empty()) std::ofstream(data / "SysWeld" / "PropertyWeld.vpl") << library;
     Settings([&](ParamLibCommand& s) {
       const std::wstring path = data.wstring() + L"/";

@@ -325,7 +325,7 @@ TEST_F(DesignationPropertiesTest, AMissingOrDamagedLibraryChangesNothing) {
   std::filesystem::remove(root_ / "Data" / "SysWeld" / "PropertyWeld.vpl");
   Settings().wsPathDataWeld[0] = 0;
   const auto shipped = root_ / "Libs" / "Seamline" / "DataWeld";
-  std::filesystem::remove(shipped);  // the installation's link to the shipped data
+  std::filesystem::remove_all(shipped);  // the installation's copy of the shipped data
   std::filesystem::create_directories(shipped);
   host().ClearMessages();
   EXPECT_EQ(Write(macro, data), -1);

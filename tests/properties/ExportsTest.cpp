@@ -88,33 +88,47 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
   ExpectNothingLeft();
 }
 
-TEST_F(ExportsTest, TheParameterAndTextModesHandTheDesignationBack) {
+TEST_F(ExportsTest, TheTextModeHandsTheDesignationBack) {
   Activate(vtapi::vtDocumentPart);
   ParamMacroObozn record{};
   record.ulVersionAndSizeDate = 0x06001B80u;  // version 6, 7040 bytes
   const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
-  for (const int32_t comm : {2, 3}) {
-    host().ClearMessages();
-    data_.assign(recordBytes, recordBytes + sizeof record);
-    params_ = L"<CommonParam SeamNumber=\"2\"/>";
-    if (comm == 3) {  // the texts are edited in the standard seam dialog, confirmed as it opens
-      host().Dialogs().Expect("QDialogStdHov");
-      host().Dialogs().Click("okButton");
-    }
-    EXPECT_EQ(RunCommand(comm, version_, data_, params_), 1) << comm;
-    EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn)) << comm;
-    EXPECT_NE(std::memcmp(data_.data(), recordBytes, sizeof record), 0) << comm;
-    EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos) << comm;
-    EXPECT_TRUE(host().Messages().empty()) << comm;
-    ExpectNothingLeft();
-  }
-  // Setting parameters needs the record bytes: without them the error is shown once.
-  data_.clear();
-  EXPECT_EQ(RunCommand(2, version_, data_, params_), 0);
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_NE(MessageTexts()[0].find(L"CWeldSymbols::RunWeldSetParam"), std::wstring::npos);
-  EXPECT_TRUE(data_.empty());
+  data_.assign(recordBytes, recordBytes + sizeof record);
+  params_ = L"<CommonParam SeamNumber=\"2\"/>";
+  // The texts are edited in the standard seam dialog, confirmed as it opens.
+  host().Dialogs().Expect("QDialogStdHov");
+  host().Dialogs().Click("okButton");
+  EXPECT_EQ(RunCommand(3, version_, data_, params_), 1);
+  EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn));
+  EXPECT_NE(std::memcmp(data_.data(), recordBytes, sizeof record), 0);
+  EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos);
+  EXPECT_TRUE(host().Messages().empty());
   ExpectNothingLeft();
+}
+
+// The parameters are chosen in the joint selection dialog: cancelled, the mode gives 0 and the
+// caller's buffers stay as they were, with or without record bytes.
+TEST_F(ExportsTest, TheParameterModeCancelledLeavesTheHandOverAsItWas) {
+  Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+  for (const bool bytes : {true, false}) {
+    host().ClearMessages();
+    data_.clear();
+    if (bytes) data_.assign(recordBytes, recordBytes + sizeof record);
+    const std::vector<uint8_t> before = data_;
+    params_ = L"<CommonParam SeamNumber=\"2\"/>";
+    host().Dialogs().Expect("QDialogPodbor");
+    host().Dialogs().Click("cancelButton");
+    EXPECT_EQ(RunCommand(2, version_, data_, params_), 0) << bytes;
+    EXPECT_FALSE(host().Dialogs().HasPendingScripts()) << bytes;
+    EXPECT_EQ(version_, 6) << bytes;
+    EXPECT_EQ(data_, before) << bytes;
+    EXPECT_EQ(params_, L"<CommonParam SeamNumber=\"2\"/>") << bytes;
+    EXPECT_TRUE(host().Messages().empty()) << bytes;
+    EXPECT_FALSE(g_CSeamline->IsData3D()) << bytes;
+  }
 }
 
 TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResult) {

@@ -9,7 +9,7 @@ struct TransliterationCase {
   const wchar_t* expected;
 };
 
-const TransliterationCase kCases[] = {
+const TransliterationCase kTransliterationCases[] = {
     {L"Шов №3", L"SHov N3"},
     {L"Ёлка", L"YOlka"},
     {L"ёлка", L"yolka"},
@@ -24,7 +24,7 @@ const TransliterationCase kCases[] = {
 };
 
 TEST(Transliteration, ReplacesEveryCharacterByItsText) {
-  for (const auto& c : kCases) {
+  for (const auto& c : kTransliterationCases) {
     EXPECT_EQ(Transliteration_RUS_LAT(c.input), c.expected) << "input: " << testing::PrintToString(std::wstring(c.input));
   }
 }

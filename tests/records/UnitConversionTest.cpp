@@ -11,7 +11,7 @@ struct ConversionCase {
   double expected;
 };
 
-const ConversionCase kCases[] = {
+const ConversionCase kConversionCases[] = {
     {"MmToM", LibValueMmToM, 1500.0, 1.5},
     {"Mm2ToM2", LibValueMm2ToM2, 2.0e6, 2.0},
     {"InchToM", LibValueInchToM, 10.0, 0.254},
@@ -32,7 +32,7 @@ TEST_P(UnitConversion, ConvertsByItsFactor) {
   EXPECT_EQ(c.convert(0.0), 0.0) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTen, UnitConversion, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(AllTen, UnitConversion, ::testing::ValuesIn(kConversionCases),
                          [](const ::testing::TestParamInfo<ConversionCase>& caseInfo) { return caseInfo.param.name; });
 
 }  // namespace

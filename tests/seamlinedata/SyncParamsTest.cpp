@@ -106,6 +106,17 @@ TEST_F(SyncParamsTest, MissingMassGivesZeroAndTotalsOfZeroOrLessAreKept) {
   EXPECT_EQ(DoubleAt(data, kGostLwSeamSumm), 8);
 }
 
+TEST_F(SyncParamsTest, NumbersThatAreNotFiniteAreRefusedAsMissingOnes) {
+  std::vector<uint8_t> data = Current(0).Bytes();
+  ASSERT_TRUE(Sync(0, data, LR"(<CommonSeamParam SeamLength="nan" SeamLengthByWeldingSeam="infinity"
+    SeamMass="inf" TotalMassSeamNumDouble="NaN" TotalLengthSeamNumDouble="-inf"/>)"));
+  EXPECT_EQ(DoubleAt(data, cur::kLwObj), 0);
+  EXPECT_EQ(DoubleAt(data, cur::kLwSeam), 0);
+  EXPECT_EQ(DoubleAt(data, cur::kSeamMass), 0);
+  EXPECT_EQ(DoubleAt(data, cur::kGostMassSumm), 7);
+  EXPECT_EQ(DoubleAt(data, kGostLwSeamSumm), 8);
+}
+
 TEST_F(SyncParamsTest, OldRecordIsUpgradedAndAnOldSaveReadsAgain) {
   RecordBytes old(kParamMacroOboznOldSize);
   old.Int32(old::kType, 0).Double(old::kLwObj, 10).Double(old::kGostMassSumm, 7).VersionWord(4);

@@ -1,6 +1,8 @@
 #include "HostFixture.h"
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace seamline::test {
 
@@ -50,9 +52,23 @@ void HostTest::TearDown() {
 fs::path HostTest::SeamlinePath() const { return stage_ / "Libs" / "Seamline" / "libSeamline.vlb"; }
 fs::path HostTest::BondaraPath() const { return stage_ / "Libs" / "Bondara" / "libBondara.vlb"; }
 
+std::string FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void CopyShippedData(const fs::path& to) {
+  std::wstring error;
+  if (!veltra::CopyInstallationFolder(BuildStage() / "Libs" / "Seamline" / "DataWeld", to, error))
+    ADD_FAILURE() << vtapi::WideToUtf8(error);
+}
+
 void HostTest::Install(BondaraKind bondara) {
   Link(BuildStage() / "Libs" / "Seamline" / "libSeamline.vlb", SeamlinePath());
-  Link(BuildStage() / "Libs" / "Seamline" / "DataWeld", stage_ / "Libs" / "Seamline" / "DataWeld");
+  const fs::path data = stage_ / "Libs" / "Seamline" / "DataWeld";
+  if (std::error_code error; !fs::exists(data, error)) CopyShippedData(data);
   fs::create_directories(BondaraPath().parent_path());
   switch (bondara) {
     case BondaraKind::Missing: break;

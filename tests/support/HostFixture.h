@@ -1,6 +1,6 @@
 #pragma once
 // Test fixture: a fresh emulated host installation per test, in a temporary folder, whose
-// library folders link to the built libraries and data.
+// library folders link to the built libraries and hold a writable copy of their data.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,5 +47,10 @@ class HostTest : public ::testing::Test {
 
 // Paths of the build, for tests that need them directly.
 std::filesystem::path BuildStage();
+// A writable copy of the shipped data root at that folder (veltra::CopyInstallationFolder): a
+// test that writes a database, the template library or the property library writes the copy.
+void CopyShippedData(const std::filesystem::path& to);
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const std::filesystem::path& file);
 
 }  // namespace seamline::test

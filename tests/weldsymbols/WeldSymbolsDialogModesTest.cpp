@@ -41,16 +41,15 @@ class WeldSymbolsDialogModesTest : public WeldSymbolsTest {
   std::wstring params_ = L"<CommonParam SeamNumber=\"2\"/>";
 };
 
-TEST_F(WeldSymbolsDialogModesTest, WithoutCallInDataBothModesRecordTheirErrors) {
+TEST_F(WeldSymbolsDialogModesTest, WithoutCallInDataTheTextModeRecordsItsError) {
   host().CreateDocument(vtapi::vtDocumentPart);
   struct Case {
     uint32_t id;
     const wchar_t* function;
   };
-  for (const Case& c : {Case{196, L"CWeldSymbols::RunWeldSetText::IsData3D"},
-                        Case{199, L"CWeldSymbols::RunWeldSetParam::IsData3D"}}) {
+  for (const Case& c : {Case{196, L"CWeldSymbols::RunWeldSetText::IsData3D"}}) {
     host().ClearMessages();
-    if (c.id == 196) AcceptStandardSeamDialog();
+    AcceptStandardSeamDialog();
     RunHandOver(c.id);
     EXPECT_TRUE(Shown(c.function)) << c.id << " " << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
     EXPECT_EQ(MessageTexts().size(), 1u) << c.id;
@@ -81,30 +80,39 @@ TEST_F(WeldSymbolsDialogModesTest, ANonStandardSeamTakesItsGivenSection) {
   EXPECT_DOUBLE_EQ(Command().GetDataPhysical().dSection, 14.5);
 }
 
-TEST_F(WeldSymbolsDialogModesTest, SettingParametersNeedsTheBytesAndTheXml) {
+// The joint is chosen in the joint selection dialog before the call-in data are looked at:
+// cancelled, the mode ends with its silent status whatever the data, the buffers as they came.
+TEST_F(WeldSymbolsDialogModesTest, CancellingTheJointSelectionHandsNothingBack) {
   host().CreateDocument(vtapi::vtDocumentPart);
   struct Case {
     std::vector<uint8_t> bytes;
     std::wstring xml;
   };
-  for (const Case& c : {Case{{}, L"<CommonParam SeamNumber=\"2\"/>"}, Case{RecordBytes(), L""}}) {
+  for (const Case& c : {Case{{}, L"<CommonParam SeamNumber=\"2\"/>"}, Case{RecordBytes(), L""},
+                        Case{RecordBytes(), L"<CommonParam SeamNumber=\"2\"/>"}}) {
     host().ClearMessages();
     data_ = c.bytes;
     params_ = c.xml;
-    RunWithCallIn(199);
-    EXPECT_TRUE(Shown(L"CWeldSymbols::RunWeldSetParam")) << c.bytes.size();
-    EXPECT_FALSE(Shown(L"IsData3D")) << c.bytes.size();
+    host().Dialogs().Expect("QDialogPodbor");
+    host().Dialogs().Click("cancelButton");
+    g_CSeamline->SetData3D(&version_, &data_, &params_);
+    EXPECT_FALSE(RunHandOver(199)) << c.bytes.size();
+    g_CSeamline->ClearParam3D();
+    EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
     EXPECT_EQ(data_, c.bytes);
+    EXPECT_EQ(params_, c.xml);
+    ASSERT_FALSE(host().Dialogs().Windows().empty());
+    EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogPodbor");
   }
 }
 
-TEST_F(WeldSymbolsDialogModesTest, BothModesHandTheDesignationBack) {
+TEST_F(WeldSymbolsDialogModesTest, TheTextModeHandsTheDesignationBack) {
   host().CreateDocument(vtapi::vtDocumentPart);
-  for (const uint32_t id : {196u, 199u}) {
+  for (const uint32_t id : {196u}) {
     host().ClearMessages();
     data_ = RecordBytes();
     params_ = L"<CommonParam SeamNumber=\"2\"/>";
-    if (id == 196) AcceptStandardSeamDialog();
+    AcceptStandardSeamDialog();
     RunWithCallIn(id);
     EXPECT_EQ(data_.size(), sizeof(ParamMacroObozn)) << id;
     EXPECT_NE(data_, RecordBytes()) << id;
@@ -128,6 +136,23 @@ TEST_F(WeldSymbolsDialogModesTest, CancellingTheTextDialogHandsNothingBack) {
   EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
   ASSERT_FALSE(host().Dialogs().Windows().empty());
   EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogStdHov");
+}
+
+// The panel's joint choice (the 3D size grid's button) opens the joint selection; cancelled, the
+// seam stays as it was.
+TEST_F(WeldSymbolsDialogModesTest, ThePanelsJointChoiceCancelledKeepsTheSeam) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  ASSERT_TRUE(Prepare(200));
+  Command().GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+  Command().GetTextSt().m_sTip = L"С8";
+  host().Dialogs().Expect("QDialogPodbor");
+  host().Dialogs().Click("cancelButton");
+  EXPECT_FALSE(Command().RunWeldSetParam(true));
+  ASSERT_FALSE(host().Dialogs().Windows().empty());
+  EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogPodbor");
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(Command().GetTextSt().m_sTip, L"С8");
+  EXPECT_TRUE(host().Messages().empty());
 }
 
 TEST_F(WeldSymbolsDialogModesTest, SeamTableTextsAreForDrawingsWithDesignations) {

@@ -30,6 +30,10 @@
 
 namespace seamline::test {
 
+// The special buttons of a process, as the panel steps name them.
+constexpr int32_t kEnter = 1;
+constexpr int32_t kEscape = 2;
+
 class WeldSymbolsTest : public HostTest {
  protected:
   void SetUp() override {

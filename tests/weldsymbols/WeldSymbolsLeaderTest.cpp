@@ -11,8 +11,6 @@
 namespace seamline::test {
 namespace {
 
-constexpr int32_t kEnter = 1;
-constexpr int32_t kEscape = 2;
 
 class WeldSymbolsLeaderTest : public WeldSymbolsTest {
  protected:

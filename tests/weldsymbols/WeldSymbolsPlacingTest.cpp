@@ -11,8 +11,6 @@ namespace {
 
 using Kind = veltra::ProcessEvent::Kind;
 
-constexpr int32_t kEnter = 1;
-constexpr int32_t kEscape = 2;
 constexpr int32_t kBranchAdding = 502;
 
 class WeldSymbolsPlacingTest : public WeldSymbolsTest {

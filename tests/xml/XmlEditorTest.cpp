@@ -221,6 +221,11 @@ TEST(XmlEditor, ValueTextsAsTheXmlLibraryReadsThem) {
       {LR"(<CommonSeamParam SeamType="+7" SeamMass="3,5" SeamSizesSets="no"/>)", 7, 3.0, false},
       {LR"(<CommonSeamParam SeamType="1.9" SeamMass="-4" SeamSizesSets="True"/>)", 1, -4.0, true},
       {LR"(<CommonSeamParam SeamType="2" SeamMass="1" SeamSizesSets="0"/>)", 2, 1.0, false},
+      // Not finite: refused as a missing number is.
+      {LR"(<CommonSeamParam SeamType="3" SeamMass="nan" SeamSizesSets="1"/>)", 3, 0.0, true},
+      {LR"(<CommonSeamParam SeamType="3" SeamMass="inf" SeamSizesSets="1"/>)", 3, 0.0, true},
+      {LR"(<CommonSeamParam SeamType="3" SeamMass="-infinity" SeamSizesSets="1"/>)", 3, 0.0, true},
+      {LR"(<CommonSeamParam SeamType="3" SeamMass="1e999" SeamSizesSets="1"/>)", 3, 0.0, true},
   };
   for (const Case& c : cases) {
     SeamlineParamsXmlEditor editor;
@@ -234,6 +239,32 @@ TEST(XmlEditor, ValueTextsAsTheXmlLibraryReadsThem) {
     EXPECT_EQ(seamType, c.seamType) << pugi::as_utf8(c.xml);
     EXPECT_DOUBLE_EQ(mass, c.mass) << pugi::as_utf8(c.xml);
     EXPECT_EQ(sizesSets, c.sizesSets) << pugi::as_utf8(c.xml);
+  }
+}
+
+TEST_F(XmlEditorTest, ATextUtf8CannotCarryIsWrittenSoThatItReadsBack) {
+  struct Case {
+    const char* what;
+    wchar_t bad;
+  };
+  for (const Case& c : {Case{"a lone surrogate", static_cast<wchar_t>(0xD800)},
+                        Case{"a value past U+10FFFF", static_cast<wchar_t>(0x110000)},
+                        Case{"the largest value", static_cast<wchar_t>(0x7FFFFFFF)},
+                        Case{"a negative value", static_cast<wchar_t>(-1)}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(editor.Read(DesignationXmlAttributes()));
+    std::wstring type = std::wstring(L"Стык") + c.bad + L"С2";
+    editor.setWeldJointType(type);
+    const std::wstring written = WrittenText();
+    EXPECT_NE(written.find(L"TypeOfWeldedJoint=\"Стык\uFFFDС2\""), std::wstring::npos);
+    SeamlineParamsXmlEditor again;
+    ASSERT_TRUE(again.Read(written)) << "what was written reads back";
+    std::wstring rewritten;
+    again.Write(rewritten);
+    EXPECT_EQ(rewritten, written);
+    int seamType = -1;
+    again.getSeamType(seamType);
+    EXPECT_NE(seamType, -1) << "the rest of the designation is kept";
   }
 }
 

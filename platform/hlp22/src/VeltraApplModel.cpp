@@ -141,6 +141,13 @@ bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, con
   return true;
 }
 
+bool SetPropertyObjectEditable(const vtapi::IAPIObjectPtr& object, bool editable) {
+  vtapi::IPropertyEditablePtr panelObject = object;
+  if (!panelObject) return false;
+  panelObject->SetPropertyEditable(editable);
+  return true;
+}
+
 bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object) {
   vtapi::IModelUserObjectPtr user = object;
   if (!user) return false;

@@ -5,6 +5,8 @@
 #include "DocumentEditEvents.h"
 #include "DocumentServices.h"
 #include "ModelPart.h"
+#include "ModelUserObject.h"
+#include "ModelWeldingObjects.h"
 #include "Process.h"
 #include "Process3D.h"
 #include "ViewProjections.h"
@@ -37,6 +39,8 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
     model_ = new Model3D(assembly, name_.empty() ? (assembly ? L"Сборка" : L"Деталь") : name_);
     modelHolder_ = vtapi::IModel3DPtr(static_cast<vtapi::IModel3D*>(model_));
     model_->AddStandardPlanes(&model_->Top());
+    model_->SetUserObjectRebuilder(
+        [&app](ModelUserObject& object) { RebuildWeldingObject(object, SeamVariableNotesOf(app)); });
     topPart_ = vtapi::IPartPtr(static_cast<vtapi::IPart*>(&model_->Top()));
     projections_ = NewViewProjectionManager();
   }

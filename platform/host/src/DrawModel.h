@@ -52,6 +52,13 @@ struct NodeRef {
   Node* node = nullptr;
 };
 
+// A new node of the kind, held by the reference.
+template <class T>
+NodeRef Make(const KindSpec& kind) {
+  auto* object = new T(kind);
+  return {vtapi::IAPIObjectPtr(object->Identity()), object};
+}
+
 // A plane transform x' = a x + b y + e, y' = c x + d y + f.
 struct Transform {
   double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;

@@ -739,12 +739,6 @@ class PlainNode final : public NodeObject<> {
   using NodeObject::NodeObject;
 };
 
-template <class T>
-NodeRef Make(const KindSpec& kind) {
-  auto* object = new T(kind);
-  return {vtapi::IAPIObjectPtr(object->Identity()), object};
-}
-
 // A paragraph of technical requirements: a text line with a state.
 class ParagraphNode final : public LineNode<vtapi::ITextParagraph> {
  public:

@@ -8,6 +8,7 @@
 #include "ModelFile.h"
 #include "ModelPart.h"
 #include "ModelPicture.h"
+#include "ModelUserObject.h"
 #include "kernel/MbStepExchange.h"
 #include "veltra/Host.h"
 
@@ -38,6 +39,9 @@ MbStepAssembly AssemblyOf(Model3D& model) {
       assembly.components.push_back({own ? part->GetName() : body->GetName(), body->Solid(), part->GetInplaceMatrix()});
     }
   }
+  // The seams of welding objects, built in the top part's coordinates.
+  for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
+    if (!seam->Seam().IsEmpty()) assembly.components.push_back({seam->GetName(), seam->Seam(), MbMatrix3D()});
   return assembly;
 }
 
@@ -103,6 +107,7 @@ vtapi::IVeltraDocumentPtr Application::OpenModelFile(const std::filesystem::path
     return nullptr;
   }
   auto* impl = static_cast<Document*>(document.get());
+  impl->Model()->RebuildUserObjects();
   impl->SetFolder(PathText(file.parent_path()));
   impl->SetVisible(visible);
   impl->openedFile = PathText(std::filesystem::absolute(file));

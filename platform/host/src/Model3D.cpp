@@ -6,6 +6,7 @@
 #include "ModelLeader3D.h"
 #include "ModelPart.h"
 #include "ModelPhantom.h"
+#include "ModelUserFolder.h"
 #include "ModelUserObject.h"
 
 namespace veltra {
@@ -100,7 +101,7 @@ ModelUserObject* Model3D::AddUserObject(ModelPart* part, vtapi::VeltraAPIObjectT
 }
 
 vtapi::IModelObject* Model3D::AddFolder(ModelPart* part, const std::wstring& name, vtapi::ObjectId id) {
-  auto* folder = Make<PlainModelObject<>>(id, part, vtapi::vt3d_UserFolder);
+  auto* folder = Make<ModelUserFolder>(id, part);
   folder->SetName(name);
   return folder;
 }
@@ -163,6 +164,18 @@ int DimensionRank(vtapi::VeltraAPIObjectTypeEnum type) {
   }
 }
 
+// The distance of the point from a seam's faces; beyond the limit when the point lies outside
+// the seam's box grown by it.
+double SeamDistance(const MbSolid& seam, const MbCartPoint3D& point, double limit) {
+  MbCartPoint3D min, max;
+  seam.GetBox(min, max);
+  const Model3D::PickBounds bounds{min, max};
+  if (!bounds.Near(point, limit)) return limit * 2 + 1;
+  double nearest = Math::maxLength;
+  for (size_t i = 0; i < seam.FacesCount(); ++i) nearest = std::min(nearest, seam.GetFace(i)->DistanceToPoint(point));
+  return nearest;
+}
+
 // Hidden or excluded itself, or in a hidden or excluded part.
 bool IsOutOfSight(vtapi::IModelObject& object) {
   if (object.IsHidden() || object.IsExcluded()) return true;
@@ -198,6 +211,12 @@ vtapi::IModelObjectCollectionPtr Model3D::FindObjectsAtPoint(const MbCartPoint3D
     if (std::find(bodiesHit.begin(), bodiesHit.end(), bodyId) == bodiesHit.end()) bodiesHit.push_back(bodyId);
   }
   for (vtapi::ObjectId bodyId : bodiesHit) hits.push_back({3, 0, objects_.at(bodyId)});
+  // The seams of welding objects are picked as the objects themselves.
+  for (ModelUserObject* seam : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D)) {
+    if (seam->Seam().IsEmpty() || IsOutOfSight(*seam)) continue;
+    const double away = SeamDistance(seam->Seam(), point, distance);
+    if (away <= distance) hits.push_back({3, away, vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(seam))});
+  }
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
     return a.rank != b.rank ? a.rank < b.rank : a.distance < b.distance;
   });
@@ -236,7 +255,14 @@ void Model3D::Changed() {
 bool Model3D::Rebuild() {
   pendingRebuild_ = false;
   ++rebuildCount_;
+  RebuildUserObjects();
   return true;
+}
+
+void Model3D::RebuildUserObjects() {
+  pickIndexValid_ = false;
+  for (ModelUserObject* object : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
+    RebuildUserObject(*object);
 }
 
 vtapi::IExternalTessellationObjectPtr Model3D::CreateObject() {

@@ -65,6 +65,13 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   void Remove(vtapi::ObjectId id);
   // Marks a change: in batch mode the model is rebuilt when the batch ends.
   void Changed();
+  // What the host does to a library's object when it is updated or the model rebuilt.
+  void SetUserObjectRebuilder(std::function<void(ModelUserObject&)> rebuilder) { userObjectRebuilder_ = std::move(rebuilder); }
+  void RebuildUserObject(ModelUserObject& object) {
+    if (userObjectRebuilder_) userObjectRebuilder_(object);
+  }
+  // Every library object rebuilt, as after opening the model.
+  void RebuildUserObjects();
 
   // The box of each face, edge and vertex in the top part's coordinates, in id order; made
   // again after a change (ModelPickIndex.cpp).
@@ -107,6 +114,7 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   std::vector<PickBounds> pickBounds_;
   bool pickIndexValid_ = false;
   int32_t rebuildCount_ = 0;
+  std::function<void(ModelUserObject&)> userObjectRebuilder_;
 };
 
 // The implementation behind a model object reference of this model, or null.

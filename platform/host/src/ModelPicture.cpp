@@ -13,6 +13,7 @@
 #include "ModelBody.h"
 #include "ModelPart.h"
 #include "ModelPhantom.h"
+#include "ModelUserObject.h"
 
 namespace veltra {
 
@@ -25,7 +26,7 @@ struct Triangle {
   bool cull;  // a back face of a closed body
 };
 
-struct Polyline {
+struct ScenePolyline {
   std::vector<MbCartPoint3D> points;
   QColor color;
   double width;
@@ -34,14 +35,15 @@ struct Polyline {
 // What the picture shows, in the top part's coordinates.
 struct Scene {
   std::vector<Triangle> triangles;
-  std::vector<Polyline> lines;     // drawn with the bodies (wireframe edges)
-  std::vector<Polyline> overlays;  // drawn over everything (phantom polylines, selected edges)
+  std::vector<ScenePolyline> lines;     // drawn with the bodies (wireframe edges)
+  std::vector<ScenePolyline> overlays;  // drawn over everything (phantom polylines, selected edges)
 };
 
 const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(110, 170, 100), QColor(170, 100, 170),
                            QColor(190, 80, 80), QColor(90, 170, 180)};
 const QColor kHighlight(240, 200, 30);
 const QColor kPhantom(40, 180, 90);
+const QColor kWeld(200, 70, 60);
 
 QColor HostColor(uint32_t color, const QColor& fallback) {
   if (color == 0) return fallback;
@@ -95,11 +97,11 @@ std::optional<QColor> MarkColor(Document& document, const vtapi::IModelObjectPtr
   return std::nullopt;
 }
 
-MbCartPoint3D ToPoint(const MbFloatPoint3D& p) { return {p.x, p.y, p.z}; }
+MbCartPoint3D ToCartPoint(const MbFloatPoint3D& p) { return {p.x, p.y, p.z}; }
 
 void AddGrid(const MbFloatGrid& grid, const QColor& color, bool cull, Scene& scene) {
   for (const MbFloatTriangle& t : grid.Triangles()) {
-    const MbCartPoint3D a = ToPoint(grid.GetPoint(t.j1)), b = ToPoint(grid.GetPoint(t.j2)), c = ToPoint(grid.GetPoint(t.j3));
+    const MbCartPoint3D a = ToCartPoint(grid.GetPoint(t.j1)), b = ToCartPoint(grid.GetPoint(t.j2)), c = ToCartPoint(grid.GetPoint(t.j3));
     MbVector3D normal = MbVector3D(a, b) & MbVector3D(a, c);
     scene.triangles.push_back({{a, b, c}, normal.Normalize(), color, cull});
   }
@@ -139,9 +141,30 @@ void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) 
     if (!wireframe && !selectedEdge) continue;
     MbFloatPolygon3D polygon;
     solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
-    Polyline line{{}, edgeMark.value_or(base.darker(140)), selectedEdge ? 3.0 : 1.5};
-    for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
+    ScenePolyline line{{}, edgeMark.value_or(base.darker(140)), selectedEdge ? 3.0 : 1.5};
+    for (const auto& p : polygon.Points()) line.points.push_back(ToCartPoint(p));
     (selectedEdge ? scene.overlays : scene.lines).push_back(std::move(line));
+  }
+}
+
+// The seam of a welding object, in its colour or the weld colour.
+void AddSeam(Document& document, ModelUserObject& object, bool wireframe, Scene& scene) {
+  const MbSolid& solid = object.Seam();
+  const double sag = std::max(object.Part()->GetSag(), 0.001);
+  const vtapi::IModelObjectPtr objectPtr(static_cast<vtapi::IModelObject*>(&object));
+  const QColor color = MarkColor(document, objectPtr).value_or(HostColor(object.GetColor(), kWeld));
+  if (!wireframe) {
+    std::vector<MbFloatGrid> grids;
+    solid.CalculateGrids(sag, grids);
+    for (const MbFloatGrid& grid : grids) AddGrid(grid, color, true, scene);
+    return;
+  }
+  for (size_t i = 0; i < solid.EdgesCount(); ++i) {
+    MbFloatPolygon3D polygon;
+    solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
+    Polyline line{{}, color.darker(140), 1.5};
+    for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
+    scene.lines.push_back(std::move(line));
   }
 }
 
@@ -186,7 +209,7 @@ void AddPhantom(const ModelPhantom& phantom, Scene& scene) {
     size_t polyline = 0;
     for (size_t at = 0; at < loops.size(); ++polyline) {
       const size_t count = loops[at] > 0 ? static_cast<size_t>(loops[at]) : 0;
-      Polyline line{{}, polyline < phantom.polylineColors_.size() ? HostColor(phantom.polylineColors_[polyline], color) : color, 2.0};
+      ScenePolyline line{{}, polyline < phantom.polylineColors_.size() ? HostColor(phantom.polylineColors_[polyline], color) : color, 2.0};
       for (size_t k = at + 1; k <= at + count && k < loops.size(); ++k)
         if (loops[k] >= 0 && static_cast<size_t>(loops[k]) < linePoints)
           line.points.push_back(PointAt(phantom.polylinePoints_, loops[k], matrix));
@@ -201,6 +224,8 @@ Scene SceneOf(Document& document, bool wireframe) {
   Model3D& model = *document.Model();
   for (ModelBody* body : model.ObjectsOf<ModelBody>(vtapi::vt3d_body))
     if (!IsOutOfSight(*body)) AddBody(document, *body, wireframe, scene);
+  for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
+    if (!seam->Seam().IsEmpty() && !IsOutOfSight(*seam)) AddSeam(document, *seam, wireframe, scene);
   for (const auto& phantom : model.Phantoms()) AddPhantom(*static_cast<ModelPhantom*>(phantom.get()), scene);
   return scene;
 }
@@ -283,8 +308,8 @@ void DrawTriangles(QImage& image, const Scene& scene, const Projection& project,
   }
 }
 
-void DrawLines(QPainter& painter, const std::vector<Polyline>& lines, const Projection& project) {
-  for (const Polyline& line : lines) {
+void DrawLines(QPainter& painter, const std::vector<ScenePolyline>& lines, const Projection& project) {
+  for (const ScenePolyline& line : lines) {
     if (line.points.size() < 2) continue;
     painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPolygonF polygon;

@@ -19,7 +19,7 @@ bool ModelUserObject::IsDesignation(vtapi::VeltraAPIObjectTypeEnum type) {
 bool ModelUserObject::Offers(vtapi::IAPIObjectIID id) const {
   if (id == vtapi::IUserDesignationCompObj::IID) return composite_;
   return designation_ || (id != vtapi::IUserObject3D::IID && id != vtapi::IWeldingParam::IID &&
-                          id != vtapi::IMacroObject3D::IID);
+                          id != vtapi::IMacroObject3D::IID && id != vtapi::IColorParam::IID);
 }
 
 vtapi::IFeaturePtr ModelUserObject::GetOwnerFeature() {
@@ -33,6 +33,7 @@ vtapi::IAPIObjectPtr ModelUserObject::GetParameters() {
 
 void ModelUserObject::SetModified() {
   ++modifiedCount_;
+  Model().RebuildUserObject(*this);
   Model().Changed();
 }
 

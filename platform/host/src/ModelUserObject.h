@@ -9,15 +9,18 @@
 
 #include "LibraryObject.h"
 #include "Model3D.h"
+#include "kernel/MbSolid.h"
 #include "vtapi/VtFeature.h"
 
 namespace veltra {
 
-// A designation also answers as a macro and holds its parameter bytes.
+// A designation also answers as a macro and holds its parameter bytes, and has a colour of its
+// own (IColorParam).
 class ModelUserObject final
     : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
                                            vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
-                                           vtapi::IUserDesignationCompObj, vtapi::IFeature>> {
+                                           vtapi::IUserDesignationCompObj, vtapi::IFeature, vtapi::IColorParam,
+                                           vtapi::IPropertyEditable>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
@@ -33,6 +36,9 @@ class ModelUserObject final
   void SetModified() override;
   std::vector<vtapi::ModelVariable> GetVariables() override { return variables_; }
   void SetVariables(const std::vector<vtapi::ModelVariable>& variables) override { variables_ = variables; }
+  // IPropertyEditable
+  bool IsPropertyEditable() override { return propertyEditable_; }
+  void SetPropertyEditable(bool editable) override { propertyEditable_ = editable; }
   vtapi::IModelObjectPtr GetFolder() override;
   void SetFolder(const vtapi::IModelObjectPtr& folder) override;
 
@@ -55,6 +61,9 @@ class ModelUserObject final
   static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
   void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
   vtapi::ObjectId FolderId() const { return folderId_; }
+  // The body the welding-object library built for the object (empty for none).
+  const MbSolid& Seam() const { return seam_; }
+  void SetSeam(MbSolid seam) { seam_ = std::move(seam); }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
 
@@ -67,10 +76,12 @@ class ModelUserObject final
   std::vector<vtapi::ModelVariable> variables_;
   vtapi::ObjectId folderId_ = 0;
   vtapi::ObjectId ownerFeatureId_ = 0;
+  bool propertyEditable_ = false;
   bool designation_;
   bool composite_;
   std::wstring productDataKey_;
   DesignationParamData paramData_;
+  MbSolid seam_;
 
   bool Offers(vtapi::IAPIObjectIID id) const override;
 };

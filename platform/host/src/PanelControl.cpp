@@ -114,13 +114,13 @@ bool ParseInt(const std::wstring& text, int32_t& value) {
   return result.ec == std::errc() && result.ptr == utf8.data() + utf8.size();
 }
 
-std::string Quoted(const std::wstring& text) { return "\"" + ToUtf8(text) + "\""; }
+std::string InQuotes(const std::wstring& text) { return "\"" + ToUtf8(text) + "\""; }
 
 std::string DescribeButton(const PanelButton& button) {
   std::string text = std::to_string(button.id) + "(glyph " + std::to_string(button.glyph);
   if (button.glyphUnchecked >= 0) text += "/" + std::to_string(button.glyphUnchecked);
-  if (!button.font.empty()) text += " font " + Quoted(button.font);
-  text += " tip " + Quoted(button.tooltip);
+  if (!button.font.empty()) text += " font " + InQuotes(button.font);
+  text += " tip " + InQuotes(button.tooltip);
   if (button.checked) text += " checked";
   if (!button.enabled) text += " disabled";
   return text + ")";
@@ -427,7 +427,7 @@ bool PanelControl::SetNumberFromUser(const std::wstring& value) {
 
 std::string PanelControl::DescribeEditCheck() const {
   if (!editCheck_.visible) return {};
-  return " check-part=" + Quoted(editCheck_.caption) + (editCheck_.checked ? " checked" : " unchecked");
+  return " check-part=" + InQuotes(editCheck_.caption) + (editCheck_.checked ? " checked" : " unchecked");
 }
 
 std::string PanelControl::DescribeValue() {
@@ -435,7 +435,7 @@ std::string PanelControl::DescribeValue() {
   std::string text;
   if (IsIntKind(kind_)) text += " value=" + std::to_string(intValue_);
   if (IsNumberKind(kind_)) text += " value=" + NumberText(value_);
-  if (IsTextKind(kind_)) text += " value=" + Quoted(text_);
+  if (IsTextKind(kind_)) text += " value=" + InQuotes(text_);
   if (IsIntKind(kind_) || IsNumberKind(kind_) || kind_ == vtControlEditStr) {
     text += hasRange_ ? " range=" + NumberText(min_) + ".." + NumberText(max_) : " range=host";
   }
@@ -456,9 +456,9 @@ std::string PanelControl::DescribeItems() {
   for (size_t i = 0; i < items_.size(); ++i) {
     if (i) text += ", ";
     if (static_cast<int32_t>(i) == current_) text += "*";
-    text += Quoted(items_[i].text);
+    text += InQuotes(items_[i].text);
     if (items_[i].glyph) text += " glyph " + std::to_string(items_[i].glyph);
-    if (!items_[i].font.empty()) text += " font " + Quoted(items_[i].font);
+    if (!items_[i].font.empty()) text += " font " + InQuotes(items_[i].font);
   }
   return text + "]";
 }
@@ -467,16 +467,16 @@ std::string PanelControl::Describe() {
   using namespace vtapi;
   const auto name = kKindNames.find(kind_);
   std::string text = name == kKindNames.end() ? "control" : name->second;
-  text += " " + std::to_string(id_) + " " + Quoted(caption_);
+  text += " " + std::to_string(id_) + " " + InQuotes(caption_);
   if (!visible_) text += " hidden";
   if (!enabled_) text += " disabled";
   if (showCaption_) text += " caption-shown";
-  if (!hint_.empty()) text += " hint=" + Quoted(hint_);
-  if (!tips_.empty()) text += " tips=" + Quoted(tips_);
+  if (!hint_.empty()) text += " hint=" + InQuotes(hint_);
+  if (!tips_.empty()) text += " tips=" + InQuotes(tips_);
   text += DescribeValue() + (kind_ == vtControlEditList ? DescribeEditList() : DescribeItems());
   if (kind_ == vtControlCheckBox) text += std::string(checked_ ? " checked" : " unchecked") + " style=" + std::to_string(style_);
-  if (kind_ == vtControlTwinSwitcher) text += " position=" + std::to_string(position_) + " label=" + Quoted(label_);
-  if (kind_ == vtControlPreviewText) text += " text=" + Quoted(previewText_->GetStr());
+  if (kind_ == vtControlTwinSwitcher) text += " position=" + std::to_string(position_) + " label=" + InQuotes(label_);
+  if (kind_ == vtControlPreviewText) text += " text=" + InQuotes(previewText_->GetStr());
   if (kind_ == vtControlGroupBegin) text += std::string(expandable_ ? " expandable" : "") + (expanded_ ? " expanded" : " collapsed");
   if (kind_ == vtControlMultiButton) text += " type=" + std::to_string(buttonsType_);
   if (kind_ == vtControlSlideBox) text += " height=" + std::to_string(height_) + (scrollBars_ ? "" : " no-scroll");
@@ -504,7 +504,7 @@ std::string PanelControl::DescribeMenu() {
   for (int32_t i = 0; i < menu_->GetItemCount(); ++i) {
     const int32_t item = menu_->GetItemId(i);
     if (i) text += ", ";
-    text += std::to_string(item) + " " + Quoted(menu_->GetItemCaption(item));
+    text += std::to_string(item) + " " + InQuotes(menu_->GetItemCaption(item));
     if (!menu_->IsItemEnabled(item)) text += " disabled";
     if (menu_->IsItemChecked(item)) text += " checked";
   }

@@ -183,12 +183,6 @@ class PlainParametricNode final : public ParametricObject<> {
   using ParametricObject::ParametricObject;
 };
 
-template <class T>
-NodeRef Make(const KindSpec& kind) {
-  auto* object = new T(kind);
-  return {vtapi::IAPIObjectPtr(object->Identity()), object};
-}
-
 // The dimensions of one kind of a container.
 template <class Item, vtapi::IAPIObjectIID Id>
 class DimensionCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {

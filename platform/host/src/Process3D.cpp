@@ -89,6 +89,7 @@ bool RunningProcess3D::Start(const vtapi::IProcessParamPtr& given, vtapi::IProce
   panel_ = panel;
   handler_ = handler;
   stopRequested_ = false;
+  endedByHost_ = false;
   app_.errorCode_ = 0;
   app_.lastPanel = panel;
   app_.processesRun.push_back(panel->GetCaption());
@@ -133,32 +134,41 @@ bool RunningProcess3D::RunTakeObjectProcess(vtapi::ProcessTypeEnum type) {
 template <class Call>
 bool RunningProcess3D::Step(Call call) {
   if (!handler_) return false;
+  // The handler may drop its reference or end the process while it runs.
   vtapi::IProcessPtr keep(static_cast<vtapi::IProcess*>(this));
+  ++handlerCalls_;
   const bool taken = call(*handler_);
-  if (stopRequested_) Finish();
+  --handlerCalls_;
+  if (stopRequested_ && handlerCalls_ == 0) Finish();
   return taken;
 }
 
+// The caller holds a reference: the handler's ProcessEnded may release the library's last one.
 void RunningProcess3D::Finish() {
   vtapi::IProcess3DHandler* handler = std::exchange(handler_, nullptr);
   if (!handler) return;
-  vtapi::IProcessPtr keep(static_cast<vtapi::IProcess*>(this));
-  app_.running3D = nullptr;
+  if (RunningProcess(app_) == this) app_.running3D = nullptr;
   takeObject_.reset();
+  const bool byHost = std::exchange(endedByHost_, false);
+  if (byHost) app_.errorCode_ = vtapi::etLibraryClose;
   handler->ProcessEnded();
+  if (byHost) app_.errorCode_ = 0;
   panel_ = nullptr;
 }
 
 void RunningProcess3D::EndByHost() {
   if (!handler_) return;
-  app_.errorCode_ = vtapi::etLibraryClose;
-  Finish();
-  app_.errorCode_ = 0;
+  endedByHost_ = true;
+  // Within a handler's call the process ends once that call returns, never under the handler's feet.
+  stopRequested_ = true;
+  if (handlerCalls_ == 0) Finish();
 }
 
 void Application::EndRunningProcess3D(const vtapi::IVeltraDocumentPtr& document) {
   RunningProcess3D* process = RunningProcess(*this);
   if (!process || (document && !vtapi::IsSameObject(process->Document(), document))) return;
+  // The host's reference outlives the handler's notice; it is the last thing dropped.
+  const vtapi::IProcessPtr owner = running3D;
   process->EndByHost();
 }
 

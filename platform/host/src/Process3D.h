@@ -119,7 +119,7 @@ class RunningProcess3D final
   bool ContextMenuClick(int32_t command);
   // A panel step (button, control value or command, list selection).
   bool PanelStep(const ProcessEvent& event);
-  // The host ends the process (etLibraryClose).
+  // The host ends the process (etLibraryClose); during a handler's call, once that call returns.
   void EndByHost();
 
   const vtapi::IVeltraDocumentPtr& Document() const { return document_; }
@@ -139,6 +139,8 @@ class RunningProcess3D final
   vtapi::IProcessParamPtr panel_;
   vtapi::IProcess3DHandler* handler_ = nullptr;
   bool stopRequested_ = false;
+  bool endedByHost_ = false;
+  int handlerCalls_ = 0;
   bool editMode_ = false;
   bool options_[2] = {false, false};
   std::wstring cursorText_;

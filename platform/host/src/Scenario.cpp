@@ -1,6 +1,7 @@
 #include "veltra/Scenario.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include <fstream>
 #include <functional>
@@ -9,8 +10,15 @@
 #include <sstream>
 
 #include "Application.h"
+#include "ScenarioWords.h"
 
 namespace veltra {
+
+std::string Rest(std::istringstream& in) {
+  std::string rest;
+  std::getline(in >> std::ws, rest);
+  return rest;
+}
 
 namespace {
 
@@ -48,17 +56,30 @@ std::istringstream ClassicStream(const std::string& text) {
   return in;
 }
 
-std::string Rest(std::istringstream& in) {
-  std::string rest;
-  std::getline(in >> std::ws, rest);
-  return rest;
-}
-
 }  // namespace
 
 Scenario::Scenario(Host& host, std::ostream& out) : host_(host), out_(out) {
   out_.imbue(std::locale::classic());
   host_.Dialogs().SetReport([this](const std::string& line) { out_ << "  " << line << "\n"; });
+}
+
+Scenario::~Scenario() {
+  std::error_code error;
+  if (!privateInstallation_.empty()) std::filesystem::remove_all(privateInstallation_, error);
+}
+
+bool Scenario::UsePrivateInstallation() {
+  if (!privateInstallation_.empty()) return true;
+  std::string folder = (std::filesystem::temp_directory_path() / "veltra-scenario-XXXXXX").string();
+  if (!::mkdtemp(folder.data())) {
+    out_ << "  cannot make a folder for the copy of the data\n";
+    return false;
+  }
+  privateInstallation_ = folder;
+  std::wstring error;
+  if (host_.UsePrivateInstallation(privateInstallation_, error)) return true;
+  out_ << "  " << ToUtf8(error) << "\n";
+  return false;
 }
 
 bool Scenario::RunFile(const std::filesystem::path& file) {
@@ -230,6 +251,7 @@ bool Scenario::RunStep(const std::string& line) {
     host_.SetLanguage(FromUtf8(Rest(in)));
     return true;
   }
+  if (verb == "data-copy") return UsePrivateInstallation();
   if (verb == "fresh-config") {
     host_.StartFreshConfiguration(FromUtf8(Rest(in)));
     return true;

@@ -5,6 +5,7 @@
 #include "Document.h"
 #include "ModelBody.h"
 #include "ModelPart.h"
+#include "ModelUserObject.h"
 #include "veltra/Scenario.h"
 
 namespace veltra {
@@ -44,6 +45,29 @@ void PrintSummary(Model3D& model, std::ostream& out) {
           << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume()) << "\n";
     }
   }
+  // The welding objects: each composite with its folder, each seam with its body and variables.
+  for (auto type : {vtapi::vt3d_UserDesignationCompObj, vtapi::vt3d_UserDesignationObject3D})
+    for (ModelUserObject* object : model.ObjectsOf<ModelUserObject>(type)) {
+      out << "  " << (type == vtapi::vt3d_UserDesignationCompObj ? "welded joint" : "seam") << " \""
+          << ToUtf8(object->GetName()) << "\"";
+      if (const vtapi::IModelObjectPtr folder = object->GetFolder()) out << " in \"" << ToUtf8(folder->GetName()) << "\"";
+      if (!object->Seam().IsEmpty()) out << ": body of volume " << Figure(object->Seam().Volume());
+      out << "\n";
+      for (const vtapi::ModelVariable& variable : object->GetVariables())
+        out << "    " << ToUtf8(variable.note) << " = " << Figure(variable.value) << "\n";
+    }
+}
+
+// A relative model file is looked for beside the scenario, then in the work folder, then below
+// the libraries (the examples they ship).
+std::filesystem::path ModelFile(const Host& host, const std::filesystem::path& scenarioFolder, std::istringstream& in) {
+  std::string rest;
+  in >> rest;
+  const std::filesystem::path file = rest;
+  if (!file.is_relative()) return file;
+  for (const auto& folder : {scenarioFolder, host.Paths().work, host.Paths().libraries})
+    if (std::filesystem::exists(folder / file)) return folder / file;
+  return host.Paths().work / file;
 }
 
 const std::map<std::string, ModelPictureOptions::Style> kStyles = {
@@ -81,7 +105,7 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
   std::wstring error;
   if (verb == "picture") return RunPictureStep(in);
   if (verb == "open") {
-    const auto file = InWork(host_, in);
+    const auto file = ModelFile(host_, folder_, in);
     const bool opened = static_cast<bool>(host_.OpenModel(file, error));
     out_ << "  " << (opened ? "opened " + file.string() : "not opened: " + ToUtf8(error)) << "\n";
     return opened;

@@ -3,16 +3,11 @@
 
 #include "Application.h"
 #include "veltra/Scenario.h"
+#include "ScenarioWords.h"
 
 namespace veltra {
 
 namespace {
-
-std::string Rest(std::istringstream& in) {
-  std::string rest;
-  std::getline(in >> std::ws, rest);
-  return rest;
-}
 
 bool ChooseStep(HostDialogs& dialogs, std::istringstream& in) {
   std::string object;

@@ -7,6 +7,7 @@
 
 #include "Application.h"
 #include "veltra/Scenario.h"
+#include "ScenarioWords.h"
 
 namespace veltra {
 
@@ -24,12 +25,6 @@ std::string PointText(double x, double y) {
   text.imbue(std::locale::classic());
   text << "(" << x << ", " << y << ")";
   return text.str();
-}
-
-std::string RestOf(std::istringstream& in) {
-  std::string rest;
-  std::getline(in >> std::ws, rest);
-  return rest;
 }
 
 std::vector<double> Numbers(std::istringstream& in) {
@@ -83,7 +78,7 @@ void Scenario::ReportRecords(const vtapi::IVeltraDocumentPtr& document) {
 bool Scenario::RunEditingStep(const std::string& verb, std::istringstream& in, bool& handled) {
   handled = true;
   if (verb == "edit") {
-    const std::string library = RestOf(in);
+    const std::string library = Rest(in);
     vtapi::IVeltraDocument2DPtr document = host_.ActiveDocument();
     vtapi::ISelectionManagerPtr selection = document ? document->GetSelectionManager() : nullptr;
     const bool editing = selection && selection->GetCount() > 0 &&
@@ -142,7 +137,7 @@ bool Scenario::RunEditingStep(const std::string& verb, std::istringstream& in, b
     int32_t target = 0;
     std::filesystem::path file;
     if (!(in >> target)) return false;
-    file = RestOf(in);
+    file = Rest(in);
     if (file.is_relative()) file = host_.Paths().work / file;
     const bool saved = host_.SaveDocumentForVersion(host_.ActiveDocument(), file, target);
     out_ << "  " << (saved ? "saved for " + std::to_string(target) + " " + file.string() : std::string("not saved"))
@@ -150,7 +145,7 @@ bool Scenario::RunEditingStep(const std::string& verb, std::istringstream& in, b
     return saved;
   }
   if (verb == "records") {
-    std::filesystem::path file = RestOf(in);
+    std::filesystem::path file = Rest(in);
     if (file.empty()) {
       ReportRecords(host_.ActiveDocument());
       return true;

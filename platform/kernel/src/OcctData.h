@@ -7,6 +7,7 @@
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
+#include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
 #include "kernel/MbSolid.h"
@@ -29,6 +30,7 @@ struct MbSolid::Data {
 };
 
 namespace kernel {
+inline gp_Pnt ToGp(const MbCartPoint3D& point) { return {point.x, point.y, point.z}; }
 gp_Trsf ToTrsf(const MbMatrix3D& matrix);
 MbMatrix3D FromTrsf(const gp_Trsf& trsf);
 // A solid over the shape, with its faces, edges and vertices indexed.

@@ -35,7 +35,6 @@ struct MbSweepPath::Data {
 
 namespace {
 
-gp_Pnt ToGp(const MbCartPoint3D& point) { return {point.x, point.y, point.z}; }
 
 PathPiece MakePiece(Handle(Geom_Curve) curve, double t1, double t2) {
   PathPiece piece{std::move(curve), t1, t2, 0};
@@ -97,7 +96,7 @@ TopoDS_Wire SubWire(const MbSweepPath::Data& path, double from, double to) {
 
 TopoDS_Wire PolygonWire(const std::vector<std::array<double, 2>>& contour, const MbPlacement3D& place) {
   BRepBuilderAPI_MakePolygon polygon;
-  for (const auto& point : contour) polygon.Add(ToGp(place.PointOn(point[0], point[1])));
+  for (const auto& point : contour) polygon.Add(kernel::ToGp(place.PointOn(point[0], point[1])));
   polygon.Close();
   return polygon.IsDone() ? polygon.Wire() : TopoDS_Wire();
 }
@@ -105,7 +104,7 @@ TopoDS_Wire PolygonWire(const std::vector<std::array<double, 2>>& contour, const
 TopoDS_Wire CircleWire(double radius, const std::array<double, 2>& centre, const MbPlacement3D& place) {
   const MbVector3D& z = place.GetAxisZ();
   const MbVector3D& x = place.GetAxisX();
-  const gp_Pnt origin = ToGp(place.PointOn(centre[0], centre[1]));
+  const gp_Pnt origin = kernel::ToGp(place.PointOn(centre[0], centre[1]));
   const gp_Circ circle(gp_Ax2(origin, gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z)), radius);
   return BRepBuilderAPI_MakeWire(BRepBuilderAPI_MakeEdge(circle).Edge()).Wire();
 }
@@ -147,12 +146,12 @@ MbSweepPath::MbSweepPath(const std::vector<std::shared_ptr<const MbCurve3D>>& cu
     bool reversed = false;
     if (data->pieces.empty()) {
       if (i + 1 < curves.size() && curves[i + 1]) {
-        const gp_Pnt start = ToGp(curves[i]->GetLimitPoint(1));
-        const gp_Pnt next1 = ToGp(curves[i + 1]->GetLimitPoint(1)), next2 = ToGp(curves[i + 1]->GetLimitPoint(2));
+        const gp_Pnt start = kernel::ToGp(curves[i]->GetLimitPoint(1));
+        const gp_Pnt next1 = kernel::ToGp(curves[i + 1]->GetLimitPoint(1)), next2 = kernel::ToGp(curves[i + 1]->GetLimitPoint(2));
         reversed = std::min(start.Distance(next1), start.Distance(next2)) < joint;
       }
     } else {
-      reversed = ToGp(curves[i]->GetLimitPoint(2)).Distance(End(data->pieces.back())) < joint;
+      reversed = kernel::ToGp(curves[i]->GetLimitPoint(2)).Distance(End(data->pieces.back())) < joint;
     }
     for (PathPiece& piece : PiecesOf(*curves[i], reversed)) {
       if (piece.curve.IsNull() || piece.length <= Math::LengthEps) continue;

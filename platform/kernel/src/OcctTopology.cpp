@@ -35,7 +35,6 @@
 
 namespace {
 
-gp_Pnt ToGp(const MbCartPoint3D& point) { return {point.x, point.y, point.z}; }
 MbCartPoint3D FromGp(const gp_Pnt& point) { return {point.X(), point.Y(), point.Z()}; }
 MbVector3D FromGp(const gp_Vec& vector) { return {vector.X(), vector.Y(), vector.Z()}; }
 
@@ -71,7 +70,7 @@ class EdgeCurve final : public MbCurve3D {
     return true;
   }
   double NearPointProjection(const MbCartPoint3D& point) const override {
-    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(ToGp(point)).Vertex(), edge_);
+    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(kernel::ToGp(point)).Vertex(), edge_);
     if (!distance.IsDone() || distance.NbSolution() == 0) return MbCurve3D::NearPointProjection(point);
     double t = 0;
     if (distance.SupportTypeShape2(1) == BRepExtrema_IsOnEdge) {
@@ -161,7 +160,7 @@ void MbSurface::Normal(double u, double v, MbVector3D& normal) const {
 }
 
 double MbSurface::DistanceToPoint(const MbCartPoint3D& point) const {
-  GeomAPI_ProjectPointOnSurf projection(ToGp(point), data_->surface);
+  GeomAPI_ProjectPointOnSurf projection(kernel::ToGp(point), data_->surface);
   return projection.NbPoints() > 0 ? projection.LowerDistance() : Math::maxLength;
 }
 
@@ -182,7 +181,7 @@ void MbFace::PointOn(double u, double v, MbCartPoint3D& point) const { surface_.
 
 bool MbFace::NearPointProjection(const MbCartPoint3D& point, double& u, double& v, MbVector3D& normal) const {
   try {
-    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(ToGp(point)).Vertex(), data_->face);
+    BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(kernel::ToGp(point)).Vertex(), data_->face);
     if (!distance.IsDone() || distance.NbSolution() == 0) return false;
     if (distance.SupportTypeShape2(1) == BRepExtrema_IsInFace) {
       distance.ParOnFaceS2(1, u, v);
@@ -200,8 +199,15 @@ bool MbFace::NearPointProjection(const MbCartPoint3D& point, double& u, double& 
 }
 
 double MbFace::DistanceToPoint(const MbCartPoint3D& point) const {
-  BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(ToGp(point)).Vertex(), data_->face);
+  BRepExtrema_DistShapeShape distance(BRepBuilderAPI_MakeVertex(kernel::ToGp(point)).Vertex(), data_->face);
   return distance.IsDone() && distance.NbSolution() > 0 ? distance.Value() : Math::maxLength;
+}
+
+void MbFace::GetBox(MbCartPoint3D& min, MbCartPoint3D& max) const {
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(data_->face, box, false, false);
+  if (box.IsVoid()) return;
+  box.Get(min.x, min.y, min.z, max.x, max.y, max.z);
 }
 
 double MbFace::Area() const {
@@ -270,7 +276,7 @@ MbSolid SolidFromShape(const TopoDS_Shape& shape) {
 TopoDS_Edge EdgeOfCurve(const MbCurve3D& curve) {
   if (const auto* edge = dynamic_cast<const EdgeCurve*>(&curve)) return edge->Edge();
   if (const auto* segment = dynamic_cast<const MbLineSegment3D*>(&curve))
-    return BRepBuilderAPI_MakeEdge(ToGp(segment->GetPoint1()), ToGp(segment->GetPoint2())).Edge();
+    return BRepBuilderAPI_MakeEdge(kernel::ToGp(segment->GetPoint1()), kernel::ToGp(segment->GetPoint2())).Edge();
   // Any other curve: a spline through points of it, close within the modeller's precision.
   const int count = 64;
   Handle(TColgp_HArray1OfPnt) points = new TColgp_HArray1OfPnt(1, count + 1);
@@ -278,7 +284,7 @@ TopoDS_Edge EdgeOfCurve(const MbCurve3D& curve) {
     double t = curve.GetTMin() + (curve.GetTMax() - curve.GetTMin()) * i / count;
     MbCartPoint3D point;
     curve.PointOn(t, point);
-    points->SetValue(i + 1, ToGp(point));
+    points->SetValue(i + 1, kernel::ToGp(point));
   }
   GeomAPI_Interpolate interpolation(points, false, Precision::Confusion());
   interpolation.Perform();
@@ -296,7 +302,7 @@ MbSolid MbSolid::MakeBox(const MbPlacement3D& place, double dx, double dy, doubl
   const MbCartPoint3D& origin = place.GetOrigin();
   const MbVector3D& z = place.GetAxisZ();
   const MbVector3D& x = place.GetAxisX();
-  const gp_Ax2 axes(ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
+  const gp_Ax2 axes(kernel::ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
   return kernel::SolidFromShape(BRepPrimAPI_MakeBox(axes, dx, dy, dz).Shape());
 }
 
@@ -304,7 +310,7 @@ MbSolid MbSolid::MakeCylinder(const MbPlacement3D& place, double radius, double 
   const MbCartPoint3D& origin = place.GetOrigin();
   const MbVector3D& z = place.GetAxisZ();
   const MbVector3D& x = place.GetAxisX();
-  const gp_Ax2 axes(ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
+  const gp_Ax2 axes(kernel::ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
   return kernel::SolidFromShape(BRepPrimAPI_MakeCylinder(axes, radius, height).Shape());
 }
 
@@ -312,7 +318,7 @@ MbSolid MbSolid::MakeSphere(const MbPlacement3D& place, double radius) {
   const MbCartPoint3D& origin = place.GetOrigin();
   const MbVector3D& z = place.GetAxisZ();
   const MbVector3D& x = place.GetAxisX();
-  const gp_Ax2 axes(ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
+  const gp_Ax2 axes(kernel::ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
   return kernel::SolidFromShape(BRepPrimAPI_MakeSphere(axes, radius).Shape());
 }
 

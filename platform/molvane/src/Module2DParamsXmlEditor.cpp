@@ -130,7 +130,6 @@ constexpr PropertySpec kProperties[] = {
     {"TextIdenticalSeamText", "229045259617"},
 };
 
-std::string Utf8(const std::wstring& text) { return pugi::as_utf8(text); }
 std::string Number(double value) { return xmlDoubleText(value); }
 std::string Integer(int64_t value) { return std::to_string(value); }
 std::string TrueFalse(bool value) { return value ? "true" : "false"; }
@@ -174,7 +173,7 @@ Module2DParamsXmlEditor::Module2DParamsXmlEditor() = default;
 Module2DParamsXmlEditor::~Module2DParamsXmlEditor() = default;
 
 bool Module2DParamsXmlEditor::read(const std::wstring& text) {
-  if (m_xmlDoc.load_string(Utf8(text).c_str(), pugi::parse_default)) return true;
+  if (m_xmlDoc.load_string(pugi::as_utf8(text).c_str(), pugi::parse_default)) return true;
   m_xmlDoc.reset();
   return false;
 }
@@ -219,8 +218,8 @@ bool Module2DParamsXmlEditor::Set(const char* element, const char* name, const s
 
 bool Module2DParamsXmlEditor::setModuleParam(const std::wstring& libFileName, const std::wstring& libName,
                                              uint32_t editCommand) {
-  const bool file = Set(kModuleParam, "EditLibFileName", Utf8(libFileName));
-  const bool name = Set(kModuleParam, "EditLibName", Utf8(libName));
+  const bool file = Set(kModuleParam, "EditLibFileName", pugi::as_utf8(libFileName));
+  const bool name = Set(kModuleParam, "EditLibName", pugi::as_utf8(libName));
   return Set(kModuleParam, "EditCommand", Integer(editCommand)) && file && name;
 }
 
@@ -264,8 +263,8 @@ bool Module2DParamsXmlEditor::setMassPerMeterOfSeam(double massPerMeter) {
 }
 
 bool Module2DParamsXmlEditor::setSeamMaterial(const std::wstring& name, const std::wstring& location) {
-  const bool named = Set(kCommonSeamParam, "SeamMaterialName", Utf8(name));
-  return Set(kCommonSeamParam, "SeamMaterialLocation", name.empty() ? std::string() : Utf8(location)) && named;
+  const bool named = Set(kCommonSeamParam, "SeamMaterialName", pugi::as_utf8(name));
+  return Set(kCommonSeamParam, "SeamMaterialLocation", name.empty() ? std::string() : pugi::as_utf8(location)) && named;
 }
 
 bool Module2DParamsXmlEditor::setSeamSizes(double area, bool sizesSets) {

@@ -12,7 +12,7 @@ ExtensionSurfaceParam SurfaceParam(const WeldContourBySurfacesInputData& input) 
   return {input.m_surfaceObj, input.m_edgeObj, input.m_extension, input.m_mode};
 }
 
-std::shared_ptr<const MbCurve3D> CurveOf(const CompTrObject& object) {
+std::shared_ptr<const MbCurve3D> TransformedCurveOf(const CompTrObject& object) {
   return GetMathObjWithTransform(object, st_Curve3D).curve;
 }
 
@@ -80,11 +80,11 @@ void WeldedJointBySurfacesBuilder::setIncludeResult(size_t index, bool include) 
 bool WeldedByCurvesBuilder::makeWeldContoursByCurves(const CompTrObjects& set1, const CompTrObjects& set2) {
   reset();
   for (size_t i = 0; i < set1.size(); ++i) {
-    const auto curve1 = CurveOf(set1[i]);
+    const auto curve1 = TransformedCurveOf(set1[i]);
     if (!curve1) continue;
     auto param = std::make_shared<BuildingParam>(wbt_GeometryOfTheWeld);
     param->setPath({set1[i]});
-    const auto curve2 = i < set2.size() ? CurveOf(set2[i]) : nullptr;
+    const auto curve2 = i < set2.size() ? TransformedCurveOf(set2[i]) : nullptr;
     if (curve2) param->setPath2({set2[i]});
     param->setWeldCurve(curve2 ? getMidline(*curve1, *curve2) : curve1);
     m_params.push_back(std::move(param));

@@ -44,17 +44,20 @@ CompTrObjects Surfaces(const std::vector<ExtensionSurfaceParam>& params) {
   return surfaces;
 }
 
-// The section point placed by the contour's placement, then mirrored, turned and offset.
+// The section point placed by the contour's placement, then turned (from the section's X axis
+// towards its Y axis), mirrored across the X axis and offset. Turned by -90 degrees and mirrored,
+// a section swaps its axes: it stays in its corner with its legs exchanged.
 std::array<double, 2> Place(const PlanePoint& point, const PlanePlacement& placement,
                             const OrientationParam& orientation) {
   const double axisLength = std::hypot(placement.axisX.x, placement.axisX.y);
   const double cx = axisLength > 0 ? placement.axisX.x / axisLength : 1,
                cy = axisLength > 0 ? placement.axisX.y / axisLength : 0;
-  double x = placement.origin.x + point.x * cx - point.y * cy;
-  double y = placement.origin.y + point.x * cy + point.y * cx;
-  if (orientation.m_mirrorSection) y = -y;
+  const double x = placement.origin.x + point.x * cx - point.y * cy;
+  const double y = placement.origin.y + point.x * cy + point.y * cx;
   const double angle = orientation.m_rotateAngle * kDegree;
-  const double turnedX = x * std::cos(angle) - y * std::sin(angle), turnedY = x * std::sin(angle) + y * std::cos(angle);
+  const double turnedX = x * std::cos(angle) - y * std::sin(angle);
+  double turnedY = x * std::sin(angle) + y * std::cos(angle);
+  if (orientation.m_mirrorSection) turnedY = -turnedY;
   return {turnedX + orientation.m_offsetX, turnedY + orientation.m_offsetY};
 }
 

@@ -46,8 +46,6 @@ std::vector<vtapi::IModelObjectPtr> FaceObjects(const vtapi::IModelObjectPtr& ob
   return faces;
 }
 
-std::string Utf8(const std::wstring& text) { return pugi::as_utf8(text); }
-
 // Points taken along each curve for the line between two curves.
 constexpr int kMidlineSegments = 32;
 
@@ -58,6 +56,18 @@ MbCartPoint3D PointAtFraction(const MbCurve3D& curve, double fraction) {
   MbCartPoint3D point;
   curve.PointOn(t, point);
   return point;
+}
+
+// A body's edge with the faces on its sides (the first the plus side); a curve has none.
+std::shared_ptr<const MbCurveEdge> EdgeWithFaces(const vtapi::IModelGeometryPtr& geometry,
+                                                 const std::shared_ptr<const MbCurve3D>& curve) {
+  std::vector<std::shared_ptr<const MbFace>> sides;
+  for (const auto& face : Items(geometry->GetConnected(vtapi::vt3d_face))) {
+    const vtapi::IModelGeometryPtr faceGeometry = face;
+    if (auto kernelFace = faceGeometry ? faceGeometry->GetFace() : nullptr) sides.push_back(std::move(kernelFace));
+  }
+  sides.resize(2);
+  return std::make_shared<MbCurveEdge>(curve, sides[0], sides[1]);
 }
 
 }  // namespace
@@ -127,7 +137,7 @@ MathObject GetMathObjWithTransform(const CompTrObject& wrapper, MbeSpaceType kin
       if (const auto curve = geometry->GetCurve()) math.curve = curve->Duplicate();
       break;
     case tt_CurveEdge:
-      if (const auto curve = geometry->GetCurve()) math.edge = std::make_shared<MbCurveEdge>(curve);
+      if (const auto curve = geometry->GetCurve()) math.edge = EdgeWithFaces(geometry, curve);
       break;
   }
   return math;
@@ -171,12 +181,12 @@ std::wstring getMassParam(const WeldingMassParam& mass) {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("MassParam");
   root.append_attribute("Method").set_value(static_cast<int>(mass.m_calcMethod));
-  root.append_attribute("MethodText").set_value(Utf8(mass.m_calcMethodText).c_str());
+  root.append_attribute("MethodText").set_value(pugi::as_utf8(mass.m_calcMethodText).c_str());
   root.append_attribute("DensityType").set_value(static_cast<int>(mass.m_densityParam.m_densityType));
   const DensityMaterialParam& material = mass.m_densityParam.m_densityTypeParam;
   root.append_attribute("Density").set_value(xmlDoubleText(material.m_density).c_str());
-  root.append_attribute("MaterialName").set_value(Utf8(material.m_materialName).c_str());
-  root.append_attribute("MaterialLocation").set_value(Utf8(material.m_materialLocation).c_str());
+  root.append_attribute("MaterialName").set_value(pugi::as_utf8(material.m_materialName).c_str());
+  root.append_attribute("MaterialLocation").set_value(pugi::as_utf8(material.m_materialLocation).c_str());
   for (const auto& [method, param] : mass.m_massCalcParams) {
     if (!param) continue;
     pugi::xml_node calc = root.append_child("Calc");
@@ -191,7 +201,7 @@ std::wstring getMassParam(const WeldingMassParam& mass) {
 
 bool setMassParam(const std::wstring& text, WeldingMassParam& mass) {
   pugi::xml_document document;
-  if (!document.load_string(Utf8(text).c_str())) return false;
+  if (!document.load_string(pugi::as_utf8(text).c_str())) return false;
   const pugi::xml_node root = document.child("MassParam");
   if (!root) return false;
   const auto number = [](const pugi::xml_attribute& attribute) {

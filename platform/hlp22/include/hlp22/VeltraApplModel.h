@@ -38,6 +38,9 @@ bool GetObjectName(const vtapi::IModelObjectPtr& object, bool full, std::wstring
 vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIObjectTypeEnum type);
 bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font);
 bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object);
+// Whether the host's property panel lets the user change the object; false for an object the
+// panel cannot edit.
+bool SetPropertyObjectEditable(const vtapi::IAPIObjectPtr& object, bool editable);
 // The variable of a part or user object whose parameter note is the text.
 std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
                                                                   const std::wstring& note, bool ignoreCase);

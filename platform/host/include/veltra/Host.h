@@ -32,6 +32,11 @@ struct HostPaths {
   static HostPaths FromStage(const std::filesystem::path& stage);
 };
 
+// A writable copy of an installation folder: the folders made anew, the files the libraries
+// only read (library modules, fragment templates, help pages) linked, every other file copied.
+// False, with the reason, when a folder or a file cannot be made.
+bool CopyInstallationFolder(const std::filesystem::path& from, const std::filesystem::path& to, std::wstring& error);
+
 // What the host knows of a library file beyond its path: the names its entry answers to and
 // the name of its resource module.
 struct LibraryDescriptor {
@@ -149,6 +154,11 @@ class Host {
   // A fresh configuration folder, as on a newly installed system with that language: what the
   // libraries kept there goes.
   void StartFreshConfiguration(const std::wstring& language);
+  // Moves the libraries' folder into a copy of its own under the folder (CopyInstallationFolder)
+  // and gives an empty configuration folder there, so that the data the libraries write stays
+  // there; the other folders and the entries beside the libraries' folder are linked. False, with
+  // the reason, once a library is loaded or when the copy fails.
+  bool UsePrivateInstallation(const std::filesystem::path& folder, std::wstring& error);
   void RegisterLibrary(LibraryDescriptor descriptor);
   // The descriptors of this system's libraries.
   void RegisterStandardLibraries();

@@ -4,6 +4,10 @@
 //
 //   version 25 0 0            host version (major minor release)
 //   language en-US            user-interface language
+//   data-copy                 (before the first load) the scenario's own installation: the
+//                             libraries' data copied and an empty configuration folder, in a
+//                             temporary folder removed at the end; what the libraries write
+//                             there leaves the staged data as built (Host::UsePrivateInstallation)
 //   fresh-config en-US        a fresh configuration folder (what the libraries kept there goes)
 //                             and that user-interface language, as on a newly installed system
 //   load Seamline/libSeamline.vlb   load a library (relative to the libraries folder)
@@ -51,10 +55,12 @@
 //   plate Rib 200 10 80 0 45 10   a plate: name, sizes, corner (a component of an assembly)
 //   export tee.step           write the active 3D document as STEP (relative to the work folder)
 //   import tee.step           add the components of a STEP file to the active 3D document
-//   open tee.model            a 3D document file (".model", relative to the work folder)
+//   open tee.model            a 3D document file (".model", relative to the scenario's folder,
+//                             the work folder or the libraries folder)
 //   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
 //   select 100 50 10          select the first object of the active 3D document at the point
-//   summary                   list the parts and bodies of the active 3D document
+//   summary                   list the parts and bodies of the active 3D document, its welded
+//                             joints and seams with their bodies and variables
 //   user-data NAME            print the active document's user-data value of that name
 //   fill-designation Seamline/libSeamline.vlb 1 seam.xml seam   play the 3D library: hand the
 //                             designation-parameter XML (relative to the scenario's folder or
@@ -122,12 +128,16 @@ class Scenario {
  public:
   // The report is written in the classic locale.
   Scenario(Host& host, std::ostream& out);
+  ~Scenario();
+  Scenario(const Scenario&) = delete;
+  Scenario& operator=(const Scenario&) = delete;
   // Runs every step; false when a step is malformed or fails (the rest still runs).
   bool RunFile(const std::filesystem::path& file);
   bool RunText(const std::string& text);
 
  private:
   bool RunStep(const std::string& line);
+  bool UsePrivateInstallation();  // data-copy
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
   // Steps the user takes on the panel of the next interactive process; false for another verb.
@@ -163,6 +173,7 @@ class Scenario {
   std::ostream& out_;
   size_t messagesReported_ = 0;
   std::filesystem::path folder_;  // the folder of the scenario file
+  std::filesystem::path privateInstallation_;  // data-copy: removed with the scenario
   size_t transcriptReported_ = 0;
   size_t libraryCommandsReported_ = 0;
   size_t helpReported_ = 0;

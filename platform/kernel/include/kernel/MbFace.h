@@ -23,6 +23,8 @@ class MbFace {
   void Normal(double u, double v, MbVector3D& normal) const;
   void PointOn(double u, double v, MbCartPoint3D& point) const;
   double DistanceToPoint(const MbCartPoint3D& point) const;
+  // The face's bounding box.
+  void GetBox(MbCartPoint3D& min, MbCartPoint3D& max) const;
   double Area() const;
   // The same piece of space: the same face, or one of the same area whose points lie on it
   // within eps.

@@ -134,6 +134,37 @@ class IModelUserObject : public IAPIObject {
 };
 VTAPI_SMART_PTR(IModelUserObject);
 
+// A user folder of the model tree and the library objects it holds.
+class IUserFolder : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(329);
+  // The library objects in the folder, in the order they were made.
+  virtual IModelObjectCollectionPtr GetObjects() = 0;
+  // A new library object of that kind (607, 611 or 584) in the folder's part, placed in the folder.
+  virtual IModelObjectPtr NewObject(VeltraAPIObjectTypeEnum type) = 0;
+  // Places the library objects in the folder; false when one of them is none.
+  virtual bool AddObjects(const std::vector<IModelObjectPtr>& objects) = 0;
+};
+VTAPI_SMART_PTR(IUserFolder);
+
+// The colour of a model object, 0xRRGGBB.
+class IColorParam : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(330);
+  virtual uint32_t GetColor() = 0;
+  virtual void SetColor(uint32_t color) = 0;
+};
+VTAPI_SMART_PTR(IColorParam);
+
+// Whether the host's property panel lets the user change the object's properties.
+class IPropertyEditable : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(331);
+  virtual bool IsPropertyEditable() = 0;
+  virtual void SetPropertyEditable(bool editable) = 0;
+};
+VTAPI_SMART_PTR(IPropertyEditable);
+
 // The model of a 3D document, offered by the document.
 class IModel3D : public IAPIObject {
  public:

@@ -1,0 +1,99 @@
+#include "DesignationList.h"
+
+#include <sstream>
+#include <vector>
+
+#include "BoundedTextCopy.h"
+#include "SLHelpers.h"
+
+namespace {
+
+
+std::vector<std::wstring> Split(const std::wstring& text, wchar_t separator) {
+  std::vector<std::wstring> parts;
+  std::wstringstream in(text);
+  for (std::wstring part; std::getline(in, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+vtapi::vtShelfDirectionEnum Shelf(const std::wstring& name) {
+  if (name == L"left") return vtapi::vtLSLeft;
+  if (name == L"up") return vtapi::vtLSUp;
+  if (name == L"down") return vtapi::vtLSDown;
+  return vtapi::vtLSRight;
+}
+
+}  // namespace
+
+int FieldNumber(const DesignationLine& line, const wchar_t* key) {
+  const auto found = line.fields.find(key);
+  return found == line.fields.end() ? 0 : stoiSL(found->second);
+}
+
+bool ParseDesignationLine(const std::wstring& text, DesignationLine& line) {
+  const std::vector<std::wstring> parts = Split(text, L'|');
+  if (parts.size() < 4) return false;
+  line.name = parts[0];
+  line.kind = stoiSL(parts[1]);
+  line.version = stoiSL(parts[2]);
+  line.shelf = Shelf(parts[3]);
+  if (parts.size() < 5) return true;
+  for (const std::wstring& field : Split(parts[4], L';')) {
+    const size_t equal = field.find(L'=');
+    if (equal == std::wstring::npos) continue;
+    line.fields[field.substr(0, equal)] = field.substr(equal + 1);
+  }
+  return true;
+}
+
+namespace {
+
+template <size_t N>
+void Put(wchar_t (&target)[N], const std::map<std::wstring, std::wstring>& fields, const wchar_t* key) {
+  const auto found = fields.find(key);
+  if (found != fields.end()) wcscpy_sSL(target, N, found->second.c_str());
+}
+
+template <typename Part>
+void FillWeldPart(Part& part, const DesignationLine& line) {
+  Put(part.wsTip, line.fields, L"tip");
+  Put(part.wsSposob, line.fields, L"sposob");
+  Put(part.wsParam, line.fields, L"param");
+  Put(part.wsParamObor, line.fields, L"paramObor");
+  Put(part.wsLhov, line.fields, L"lhov");
+  Put(part.wsHag, line.fields, L"hag");
+  Put(part.wsHerohUp, line.fields, L"heroh");
+  part.iNumHov = FieldNumber(line, L"num");
+  part.lTypeParam = FieldNumber(line, L"typeParam");
+}
+
+}  // namespace
+
+void FillDesignationRecord(ParamMacroObozn& record, const DesignationLine& line) {
+  record.lTypeObozn = line.kind;
+  record.lParamAll = FieldNumber(line, L"paramAll");
+  record.dSeamMass = FieldNumber(line, L"massGrams") / 1000.0;
+  ParData& data = record.unOb;
+  switch (line.kind) {
+    case 0:
+      FillWeldPart(data.stParGost, line);
+      Put(data.stParGost.wsStandart, line.fields, L"standard");
+      break;
+    case 1:
+      FillWeldPart(data.stParNoGost, line);
+      Put(data.stParNoGost.wsText, line.fields, L"text");
+      break;
+    case 2:
+      Put(data.stParOdHov.wsText, line.fields, L"text");
+      Put(data.stParOdHov.wsLOdHov, line.fields, L"lodhov");
+      data.stParOdHov.iNumHov = FieldNumber(line, L"num");
+      break;
+    case 4:
+    case 5:
+      Put(data.stParISO.stPsh1Up.wsOsnRazmer, line.fields, L"iso");
+      data.stParISO.stPsh1Up.iOsnZnak = FieldNumber(line, L"symbol");
+      data.stParISO.stPsh1Up.iSimvolUglHov = FieldNumber(line, L"letter");
+      break;
+    default: break;
+  }
+}

@@ -1,0 +1,9 @@
+# The joint selection dialog (built into SeamlineCore), its form beside it.
+set(SEAMLINE_JOINT_SELECTION_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogPodbor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborLists.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborFragments.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborTable.cpp
+)
+# The form connects to the dialog's own slots by name.
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/QDialogPodbor.ui PROPERTY AUTOUIC_OPTIONS "--connections=string")

@@ -1,0 +1,44 @@
+#include "ModelWeldingObjects.h"
+
+#include "Application.h"
+#include "ModelPart.h"
+#include "ModelUserObject.h"
+#include "ResourceModule.h"
+#include "molvane/ModelStorage.h"
+
+namespace veltra {
+
+namespace {
+
+// The plug-in identifier the 3D library stamps on its single welding objects.
+const std::wstring kWeldingSinglePluginId = L"{B79062AB-18CA-4C2C-A874-8D817D118EDE}";
+// The 3D library's resource module and the string ids of the variables' notes.
+const std::wstring kWeldingLibrary = L"Bondara";
+constexpr int32_t kSeamMassNote = 10115, kCurveLengthNote = 10116, kSeamLengthNote = 10117;
+
+}  // namespace
+
+SeamVariableNotes SeamVariableNotesOf(Application& app) {
+  const auto* module = static_cast<ResourceModule*>(app.GetResourcesModule(kWeldingLibrary).get());
+  if (!module) return {};
+  return {module->Text(kSeamMassNote), module->Text(kCurveLengthNote), module->Text(kSeamLengthNote)};
+}
+
+void RebuildWeldingObject(ModelUserObject& object, const SeamVariableNotes& notes) {
+  if (object.GetObjectType() != vtapi::vt3d_UserDesignationObject3D || object.GetClassId() != kWeldingSinglePluginId)
+    return;
+  WeldingModel model;
+  const CompTrObject wrapper{vtapi::IVeltraAPIObjectPtr(static_cast<vtapi::IVeltraAPIObject*>(&object))};
+  const double sag = object.Part() ? object.Part()->GetSag() : 0.1;
+  if (!readModel(wrapper, model) || !model.update(sag)) {
+    object.SetSeam(MbSolid());
+    object.SetVariables({});
+    return;
+  }
+  object.SetSeam(model.getSolid());
+  object.SetVariables({{notes.mass, model.getSeamMass(), notes.mass},
+                       {notes.curveLength, model.getCurveLength(), notes.curveLength},
+                       {notes.seamLength, model.getSeamLength(), notes.seamLength}});
+}
+
+}  // namespace veltra

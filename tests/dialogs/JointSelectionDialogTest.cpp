@@ -1,0 +1,545 @@
+// The joint selection dialog, opened from the standard seam dialog of the weld designation
+// command and on its own, on a copy of the shipped data with two small standards of the tests.
+#include <sqlite3.h>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "CDataMacro.h"
+#include "ParamView.h"
+#include "QDialogPodbor.h"
+#include "QDialogStdHov.h"
+#include "QWndProsmotr.h"
+#include "WeldDialogFixture.h"
+
+namespace seamline::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const wchar_t kGost5264[] = L"ГОСТ 5264-80   Ручная дуговая сварка";
+
+// One column of the rows of a query, as the dialog's lists show texts.
+QStringList Column(const fs::path& file, const std::string& query) {
+  sqlite3* db = nullptr;
+  QStringList texts;
+  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return texts;
+  }
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr);
+  while (statement && sqlite3_step(statement) == SQLITE_ROW)
+    texts << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return texts;
+}
+
+// Runs of equal texts one after another count once.
+QStringList OncePerRun(const QStringList& texts) {
+  QStringList once;
+  for (const QString& text : texts)
+    if (once.isEmpty() || once.back() != text) once << text;
+  return once;
+}
+
+class JointSelectionTest : public WeldDialogTest {
+ protected:
+  void SetUp() override {
+    WeldDialogTest::SetUp();
+    UseTestData();
+    host().ClearMessages();
+  }
+
+  // A copy of the shipped data with STP 9-21 (methods; types repeated one after another and
+  // again later; a type without methods) and STP 9-22 (no methods), both with their own database.
+  void UseTestData() {
+    data_ = root_ / "DataWeld";
+    fs::copy(BuildStage() / "Libs" / "Seamline" / "DataWeld", data_, fs::copy_options::recursive);
+    ExecuteSql(data_ / "SysWeld" / "StandartWork.db",
+            "INSERT INTO Standart VALUES (1, 'STP 9-21   Test', 'Test', 1, 0, 17),"
+            " (1, 'STP 9-22   No methods', 'No methods', 0, 0, 17);");
+    const auto row = [](const char* standard, const char* tip, const char* letter, const char* methods) {
+      return fmt::format("('{}', '{}', '{}', {})", standard, tip, letter, methods);
+    };
+    ExecuteSql(data_ / "SysWeld" / "Standart.db",
+            "INSERT INTO TipSposob VALUES " + row("STP 9-21", "*", "", "'A1', 'A2', 'A3', '', '', '', '', ''") + ", " +
+                row("STP 9-21", "С5", "С", "'A1', 'A2', '', '', '', '', '', ''") + ", " +
+                row("STP 9-21", "С5", "С", "'A2', '', '', '', '', '', '', ''") + ", " +
+                row("STP 9-21", "Т2", "Т", "'A1', '', '', '', '', '', '', ''") + ", " +
+                row("STP 9-21", "С5", "С", "'A1', '', '', '', '', '', '', ''") + ", " +
+                row("STP 9-21", "У4", "У", "'', '', '', '', '', '', '', ''") + ", " +
+                row("STP 9-22", "С1", "С", "'', '', '', '', '', '', '', ''") + ", " +
+                row("STP 9-22", "Н3", "Н", "'', '', '', '', '', '', '', ''") +
+                ";"
+                "CREATE TABLE \"STP 9-21\" (tip TEXT, sposob TEXT, comm TEXT, perem TEXT, param INTEGER);"
+                "CREATE TABLE \"STP 9-22\" (tip TEXT, sposob TEXT, comm TEXT, perem TEXT, param INTEGER);");
+    ExecuteSql(data_ / "MaterialParts.db", "CREATE TABLE \"STP 9-21\" (tip TEXT, sposob TEXT, comm TEXT, idMater INTEGER);"
+                                        "CREATE TABLE \"STP 9-22\" (tip TEXT, sposob TEXT, comm TEXT, idMater INTEGER);");
+    for (const char* standard : {"STP 9-21", "STP 9-22"}) {
+      fs::create_directories(data_ / standard);
+      ExecuteSql(data_ / standard / (std::string(standard) + ".db"), "CREATE TABLE Info (tip TEXT, comm TEXT);");
+    }
+    const std::wstring folder = FromUtf8(data_.string()) + L"/";
+    std::wcsncpy(settings().wsPathDataWeld, folder.c_str(), std::size(settings().wsPathDataWeld) - 1);
+  }
+
+  CTextOboznSvHov& Stored() { return command_->GetTextSt(); }
+  void Store(const std::wstring& standard, const std::wstring& tip, const std::wstring& method, bool byMethod = false,
+             const std::wstring& fragment = L"") {
+    Stored().m_sStandart = standard;
+    Stored().m_sTip = tip;
+    Stored().m_sSposob = method;
+    Stored().m_bTipSposob = byMethod;
+    Stored().m_sImeFrw = fragment;
+  }
+  // The dialog as the weld designation command opens it; shown, as exec shows it.
+  std::unique_ptr<QDialogPodbor> Open(QDialogBaseWeld* caller = nullptr, bool construction = false) {
+    auto dialog = std::make_unique<QDialogPodbor>(caller, command_.get(), caller ? &caller->GetTextTemp() : &Stored(),
+                                                  caller, construction);
+    dialog->show();
+    return dialog;
+  }
+
+  template <class T>
+  static T* W(QWidget& dialog, const char* name) {
+    T* widget = dialog.findChild<T*>(name);
+    if (!widget) throw std::runtime_error(std::string("no widget ") + name);
+    return widget;
+  }
+  static QStringList Items(QListWidget* list) {
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+    return items;
+  }
+  static QStringList Items(QComboBox* combo) {
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    return items;
+  }
+  static QString Current(QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
+  static void Pick(QListWidget* list, const QString& text) {
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    if (items.isEmpty()) throw std::runtime_error("no item " + text.toStdString());
+    list->setCurrentItem(items.front());
+  }
+  static void ChooseStandard(QWidget& dialog, const QString& prefix) {
+    QComboBox* standards = W<QComboBox>(dialog, "standartCBox");
+    for (int i = 0; i < standards->count(); ++i) {
+      if (!standards->itemText(i).startsWith(prefix)) continue;
+      standards->setCurrentIndex(i);
+      emit standards->textActivated(standards->itemText(i));
+      return;
+    }
+    throw std::runtime_error("no standard " + prefix.toStdString());
+  }
+  // The types of a shipped standard in table order, a run of one type once.
+  QStringList ShippedTypes(const std::string& standard, const std::string& method = "") {
+    std::string query = "SELECT tip FROM TipSposob WHERE name = '" + standard + "' AND tip NOT LIKE '*%'";
+    if (!method.empty()) {
+      query += " AND '" + method + "' IN (sposob1, sposob2, sposob3, sposob4, sposob5, sposob6, sposob7, sposob8)";
+    }
+    return OncePerRun(Column(data_ / "SysWeld" / "Standart.db", query + " ORDER BY rowid"));
+  }
+  // The methods of every row of a shipped type, each row's up to its first empty one.
+  QStringList ShippedMethods(const std::string& standard, const QString& type) {
+    const QStringList rows = Column(data_ / "SysWeld" / "Standart.db",
+                                    "SELECT sposob1 || '|' || sposob2 || '|' || sposob3 || '|' || sposob4 || '|' || "
+                                    "sposob5 || '|' || sposob6 || '|' || sposob7 || '|' || sposob8 FROM TipSposob "
+                                    "WHERE name = '" + standard + "' AND tip = '" + type.toStdString() +
+                                        "' ORDER BY rowid");
+    QStringList methods;
+    for (const QString& row : rows) {
+      for (const QString& method : row.split('|')) {
+        if (method.isEmpty()) break;
+        methods << method;
+      }
+    }
+    return methods;
+  }
+  std::vector<std::string> DrawnFiles() {
+    std::vector<std::string> files;
+    for (const veltra::UtilityCall& call : host().Dialogs().UtilityCalls())
+      if (call.kind == "draw-file") files.push_back(ToUtf8(call.caption));
+    return files;
+  }
+  std::string FragmentPath(const std::string& file) {
+    return (data_ / "ГОСТ 5264-80" / file).string();
+  }
+
+  // The second click of a placement, the first made before: the standard seam dialog opens.
+  void SecondClick() {
+    vtapi::IVeltraDocument2DPtr drawing = g_CSeamline->Get2Doc();
+    command_->SetViewsDoc(drawing->GetViewsAndLayersManager()->GetViews());
+    command_->OnPlacementChangedHandler(10, 10, 0, false);
+    command_->OnPlacementChangedHandler(30, 20, 0, false);
+  }
+  // The stored form of a standard seam's text.
+  static ParamMacroObozn RecordOf(CTextOboznSvHov& text) {
+    CDataMacro data;
+    data.SetParamStdHov(&text);
+    return *data.GetParData();
+  }
+
+  fs::path data_;
+};
+
+// ---------------------------------------------------------------- opened from the standard seam dialog
+
+TEST_F(JointSelectionTest, TheStandardSeamDialogOpensItAsItsChildAndHandsItsPreviewOver) {
+  const QStringList types = ShippedTypes("ГОСТ 5264-80");
+  ASSERT_EQ(types.size(), 51);
+  bool checked = false;
+  dialogs().Expect("QDialogStdHov");
+  dialogs().Choose("standartCBox", kGost5264);
+  dialogs().Click("tipRButton");
+  dialogs().Choose("tipCBox", L"С8");
+  dialogs().Click("prosmCButton");
+  dialogs().Click("paramPButton");
+  dialogs().Call([&](QWidget& std) {
+    EXPECT_NE(std.findChild<QWndProsmotr*>(QString(), Qt::FindDirectChildrenOnly), nullptr)
+        << "the preview is back when the joint selection closes";
+  });
+  dialogs().Click("cancelButton");
+  dialogs().Expect("QDialogPodbor");
+  dialogs().Call([&](QWidget& dialog) {
+    checked = true;
+    EXPECT_EQ(dialog.windowTitle(), "ПАРАМЕТРЫ СВАРНОГО СОЕДИНЕНИЯ");
+    ASSERT_NE(dialog.parentWidget(), nullptr);
+    QWidget& std = *dialog.parentWidget();
+    EXPECT_STREQ(std.metaObject()->className(), "QDialogStdHov");
+    EXPECT_EQ(std.findChild<QWndProsmotr*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
+    EXPECT_NE(dialog.findChild<QWndProsmotr*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
+    EXPECT_EQ(W<QPushButton>(dialog, "okButton")->text(), Q(30672));
+    EXPECT_EQ(W<QPushButton>(dialog, "cancelButton")->text(), Q(30437));
+    EXPECT_FALSE(W<QPushButton>(dialog, "ukazOboznButton")->isVisibleTo(&dialog));
+    EXPECT_TRUE(W<QGroupBox>(dialog, "groupBox")->isVisibleTo(&dialog));
+    const QStringList standards = Items(W<QComboBox>(dialog, "standartCBox"));
+    ASSERT_EQ(standards.size(), 4) << standards.join("|").toStdString();
+    EXPECT_TRUE(standards[0].startsWith("ГОСТ 5264-80"));
+    EXPECT_TRUE(standards[1].startsWith("ГОСТ 14771-76"));
+    EXPECT_TRUE(standards[2].startsWith("STP 9-21")) << "the tests' standards with their own databases";
+    QListWidget* tips = W<QListWidget>(dialog, "tipList");
+    EXPECT_EQ(Items(tips), types);
+    EXPECT_EQ(Current(tips), "С8");
+    EXPECT_FALSE(W<QListWidget>(dialog, "sposobList")->isEnabled());
+    EXPECT_FALSE(W<QRadioButton>(dialog, "sposobRButton")->isEnabled());
+    EXPECT_FALSE(W<QPushButton>(dialog, "pFRButton")->isEnabled());
+    EXPECT_FALSE(W<QPushButton>(dialog, "pdfButton")->isVisibleTo(&dialog)) << "no document of the standard";
+  });
+  dialogs().Click("cancelButton");
+  SecondClick();
+  EXPECT_TRUE(checked);
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+}
+
+// ---------------------------------------------------------------- the three callers
+
+TEST_F(JointSelectionTest, EachCallerSeesItsOwnButtons) {
+  Store(L"ГОСТ 5264-80", L"С8", L"");
+  auto designation = std::make_unique<QDialogStdHov>(nullptr, command_.get());
+  struct Case {
+    QDialogBaseWeld* caller;
+    bool construction;
+    bool pointAtDesignation;
+    bool sizeLinks;
+  };
+  for (const Case& c : {Case{nullptr, true, true, false}, Case{nullptr, false, false, true},
+                        Case{designation.get(), true, false, true}}) {
+    auto dialog = Open(c.caller, c.construction);
+    EXPECT_EQ(W<QPushButton>(*dialog, "ukazOboznButton")->isVisible(), c.pointAtDesignation) << c.construction;
+    EXPECT_EQ(W<QGroupBox>(*dialog, "groupBox")->isVisible(), c.sizeLinks) << c.construction;
+    EXPECT_EQ(W<QPushButton>(*dialog, "okButton")->text(), c.caller ? Q(30672) : QString("ОК"));
+    EXPECT_EQ(W<QPushButton>(*dialog, "cancelButton")->text(), c.caller ? Q(30437) : QString("Отмена"));
+  }
+  bool pick = false;
+  auto dialog = Open(nullptr, true);
+  dialog->SetCoiceObozn(&pick);
+  W<QPushButton>(*dialog, "ukazOboznButton")->click();
+  EXPECT_TRUE(pick);
+  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+// ---------------------------------------------------------------- the lists
+
+TEST_F(JointSelectionTest, ByTypeAndByMethodListTheStandardsRowsInOrder) {
+  Store(L"ГОСТ 14771-76", L"", L"");
+  auto dialog = Open();
+  QListWidget* tips = W<QListWidget>(*dialog, "tipList");
+  QListWidget* methods = W<QListWidget>(*dialog, "sposobList");
+  const QStringList types = ShippedTypes("ГОСТ 14771-76");
+  EXPECT_EQ(Items(tips), types);
+  EXPECT_EQ(Items(methods), ShippedMethods("ГОСТ 14771-76", types[0]))
+      << "the methods of the first type";
+  W<QRadioButton>(*dialog, "sposobRButton")->click();
+  EXPECT_EQ(Items(methods), (QStringList{"ИН", "ИНп", "ИП", "УП"}));
+  Pick(methods, "УП");
+  EXPECT_EQ(Items(tips), ShippedTypes("ГОСТ 14771-76", "УП"));
+  EXPECT_TRUE(Stored().m_sTip.empty()) << "the caller's record waits for OK";
+  W<QPushButton>(*dialog, "cFRButton")->click();
+  ASSERT_FALSE(Items(tips).isEmpty());
+  for (const QString& tip : Items(tips)) EXPECT_TRUE(tip.startsWith("С")) << tip.toStdString();
+  EXPECT_FALSE(W<QPushButton>(*dialog, "pFRButton")->isEnabled());
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(JointSelectionTest, TestStandardsShowRunsOnceWarningsAndTheFallBackToType) {
+  struct Case {
+    std::wstring standard, tip, method;
+    bool byMethod;
+    QStringList types, methods;
+    QString currentType;
+    bool methodsEnabled;
+  };
+  const Case cases[] = {
+      // a run of С5 once, С5 again after Т2; the methods of all three С5 rows
+      {L"STP 9-21", L"", L"", false, {"С5", "Т2", "С5", "У4"}, {"A1", "A2", "A2", "A1"}, "С5", true},
+      // the stored choice restored
+      {L"STP 9-21", L"Т2", L"A1", false, {"С5", "Т2", "С5", "У4"}, {"A1"}, "Т2", true},
+      // a stored type not listed selects row 0
+      {L"STP 9-21", L"Х9", L"", false, {"С5", "Т2", "С5", "У4"}, {"A1", "A2", "A2", "A1"}, "С5", true},
+      // by method: the "*" row's methods, the types that have the stored one
+      {L"STP 9-21", L"", L"A2", true, {"С5"}, {"A1", "A2", "A3"}, "С5", true},
+      // a standard without methods falls back to by type
+      {L"STP 9-22", L"Н3", L"", true, {"С1", "Н3"}, {}, "Н3", false},
+  };
+  for (const Case& c : cases) {
+    Store(c.standard, c.tip, c.method, c.byMethod);
+    auto dialog = Open();
+    const std::string label = ToUtf8(c.standard + L" " + c.tip + L" " + c.method);
+    EXPECT_EQ(Items(W<QListWidget>(*dialog, "tipList")), c.types) << label;
+    EXPECT_EQ(Items(W<QListWidget>(*dialog, "sposobList")), c.methods) << label;
+    EXPECT_EQ(Current(W<QListWidget>(*dialog, "tipList")), c.currentType) << label;
+    EXPECT_EQ(W<QListWidget>(*dialog, "sposobList")->isEnabled(), c.methodsEnabled) << label;
+    EXPECT_EQ(W<QRadioButton>(*dialog, "tipRButton")->isChecked(), !c.byMethod || !c.methodsEnabled) << label;
+  }
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(JointSelectionTest, AMethodNoTypeOfTheFilterHasWarnsWithItsThreeArguments) {
+  Store(L"STP 9-21", L"", L"", true);
+  auto dialog = Open();
+  EXPECT_FALSE(W<QPushButton>(*dialog, "nFRButton")->isEnabled()) << "no lap joint in the standard";
+  W<QPushButton>(*dialog, "tFRButton")->click();
+  QListWidget* methods = W<QListWidget>(*dialog, "sposobList");
+  EXPECT_EQ(Items(W<QListWidget>(*dialog, "tipList")), QStringList{"Т2"});
+  host().ClearMessages();
+  Pick(methods, "A2");
+  EXPECT_TRUE(Items(W<QListWidget>(*dialog, "tipList")).isEmpty());
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{fmt::format(fmt::runtime(Text(30122)), L"STP 9-21",
+                                                                  Text(31466), L"A2")});
+}
+
+TEST_F(JointSelectionTest, ResetBringsBackTheStateAtOpening) {
+  Store(L"STP 9-21", L"Т2", L"A1");
+  auto dialog = Open();
+  ChooseStandard(*dialog, "ГОСТ 14771-76");
+  W<QRadioButton>(*dialog, "sposobRButton")->click();
+  EXPECT_NE(Current(W<QListWidget>(*dialog, "tipList")), "Т2");
+  W<QPushButton>(*dialog, "resetButton")->click();
+  EXPECT_TRUE(W<QComboBox>(*dialog, "standartCBox")->currentText().startsWith("STP 9-21"));
+  EXPECT_EQ(Current(W<QListWidget>(*dialog, "tipList")), "Т2");
+  EXPECT_EQ(Current(W<QListWidget>(*dialog, "sposobList")), "A1");
+  EXPECT_TRUE(W<QRadioButton>(*dialog, "tipRButton")->isChecked());
+}
+
+// ---------------------------------------------------------------- fragments
+
+TEST_F(JointSelectionTest, TheThreeViewsListTheFragmentsOfTheTemplateName) {
+  Store(L"ГОСТ 5264-80", L"С8", L"", false, L"С8");
+  auto dialog = Open();
+  QComboBox* files = W<QComboBox>(*dialog, "frwCBox");
+  QButtonGroup* views = W<QButtonGroup>(*dialog, "showGroup");
+  EXPECT_EQ(Items(files), QStringList{"С8__шов"});
+  EXPECT_FALSE(files->isEnabled()) << "a single file";
+  ASSERT_FALSE(DrawnFiles().empty());
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8__шов.vfg"));
+  emit views->idClicked(2);
+  EXPECT_EQ(Items(files), QStringList{"С8__кромка"});
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8__кромка.vfg"));
+  EXPECT_TRUE(W<QPushButton>(*dialog, "razmCButton")->isEnabled());
+  emit views->idClicked(1);
+  EXPECT_EQ(Items(files), QStringList{"С8" + Q(30825)});
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8.vfg"));
+  EXPECT_FALSE(W<QPushButton>(*dialog, "razmCButton")->isEnabled());
+  EXPECT_TRUE(host().Messages().empty());
+}
+
+TEST_F(JointSelectionTest, TheDimensionedFragmentIsMadeAndShownOrThePlainOneWithAWarning) {
+  Store(L"ГОСТ 5264-80", L"С8", L"", false, L"С8");
+  auto dialog = Open();
+  host().ClearMessages();
+  W<QPushButton>(*dialog, "razmCButton")->click();
+  const std::vector<std::string> progress = host().ProgressBarCalls();
+  ASSERT_GE(progress.size(), 4u);
+  EXPECT_EQ(progress.front(), "create " + ToUtf8(Text(32219)) + "|" + ToUtf8(Text(30890)));
+  EXPECT_EQ(progress[1], "start 0 100");
+  EXPECT_NE(std::find(progress.begin(), progress.end(), "set 90"), progress.end());
+  EXPECT_EQ(progress.back(), "stop");
+  EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+  const std::string copy = DrawnFiles().back();
+  EXPECT_NE(copy, FragmentPath("С8__шов.vfg"));
+  EXPECT_TRUE(fs::exists(copy));
+
+  std::ofstream(FragmentPath("С8__шов.vfg"), std::ios::trunc) << "broken";
+  W<QPushButton>(*dialog, "razmCButton")->click();
+  EXPECT_EQ(MessageTexts().back(), Text(32322));
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8__шов.vfg"));
+  EXPECT_FALSE(fs::exists(copy)) << "the temporary copy goes when another file is shown";
+}
+
+TEST_F(JointSelectionTest, AMissingFragmentWarnsOncePerViewAndABadNameListsNothing) {
+  Store(L"ГОСТ 5264-80", L"С8", L"", false, L"С99");
+  auto dialog = Open();
+  const std::wstring warning = Text(30132) + FromUtf8((data_ / "ГОСТ 5264-80").string());
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{warning});
+  QListWidget* tips = W<QListWidget>(*dialog, "tipList");
+  Pick(tips, "С7");
+  Pick(tips, "С8");
+  EXPECT_EQ(MessageTexts().size(), 1u) << "a recomputation warns no more";
+  emit W<QButtonGroup>(*dialog, "showGroup")->idClicked(2);
+  EXPECT_EQ(MessageTexts().size(), 2u) << "another view";
+  EXPECT_FALSE(W<QComboBox>(*dialog, "frwCBox")->isEnabled());
+  for (const wchar_t* name : {L"", L"../С8", L"С8/С8"}) {
+    host().ClearMessages();
+    Store(L"ГОСТ 5264-80", L"С8", L"", false, name);
+    auto other = Open();
+    EXPECT_EQ(W<QComboBox>(*other, "frwCBox")->count(), 0) << ToUtf8(name);
+    EXPECT_TRUE(host().Messages().empty()) << ToUtf8(name);
+  }
+}
+
+TEST_F(JointSelectionTest, TheStandardsDocumentOpensAsALocalFile) {
+  fs::create_directories(data_ / "StandartPdf");
+  std::ofstream(data_ / "StandartPdf" / "ГОСТ 5264-80.pdf") << "%PDF-1.4";
+  Store(L"ГОСТ 5264-80", L"С8", L"");
+  auto dialog = Open();
+  QPushButton* pdf = W<QPushButton>(*dialog, "pdfButton");
+  ASSERT_TRUE(pdf->isVisible());
+  pdf->click();
+  ASSERT_EQ(host().UrlsOpened().size(), 1u);
+  EXPECT_EQ(QUrl(QString::fromStdWString(host().UrlsOpened()[0])).toLocalFile().toStdString(),
+            (data_ / "StandartPdf" / "ГОСТ 5264-80.pdf").string());
+  EXPECT_TRUE(host().Messages().empty());
+  host().SetDesktopOpensFiles(false);
+  pdf->click();
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(31639)});
+}
+
+// ---------------------------------------------------------------- geometry, lock flags, closing
+
+TEST_F(JointSelectionTest, ResizingMovesTheRowsAndTheWidthToggleSpansTheScreen) {
+  dialogs().SetScreen({0, 0, 1600, 900});
+  Store(L"ГОСТ 5264-80", L"С8", L"");
+  auto dialog = Open();
+  EXPECT_EQ(dialog->minimumSize(), QSize(665, 575));
+  dialog->resize(100, 100);
+  EXPECT_EQ(dialog->size(), QSize(665, 575));
+  QPushButton* ok = W<QPushButton>(*dialog, "okButton");
+  QTableWidget* table = W<QTableWidget>(*dialog, "tableWidget");
+  QPushButton* size = W<QPushButton>(*dialog, "sizeButton");
+  EXPECT_EQ(ok->geometry(), QRect(395, 535, 80, 24));
+  EXPECT_EQ(size->geometry(), QRect(615, 495, 40, 24));
+  EXPECT_EQ(table->geometry(), QRect(10, 315, 645, 171));
+  dialog->resize(800, 700);
+  EXPECT_EQ(ok->pos(), QPoint(395, 660));
+  EXPECT_EQ(size->pos(), QPoint(615, 620));
+  EXPECT_EQ(W<QWidget>(*dialog, "commButton")->pos(), QPoint(575, 620));
+  EXPECT_EQ(W<QWidget>(*dialog, "infoLabel")->pos(), QPoint(10, 621));
+  EXPECT_EQ(table->geometry(), QRect(10, 315, 780, 296));
+  dialog->resize(665, 575);
+  EXPECT_EQ(size->geometry(), QRect(615, 495, 40, 24)) << "back at the form's positions";
+  EXPECT_EQ(W<QWidget>(*dialog, "infoLabel")->pos(), QPoint(10, 496));
+  EXPECT_EQ(ok->pos(), QPoint(395, 535));
+  dialog->resize(800, 700);
+  EXPECT_EQ(size->text(), "<<");
+  size->click();
+  EXPECT_EQ(dialog->width(), 665);
+  EXPECT_EQ(dialog->frameGeometry().x(), (1600 - 665) / 2);
+  EXPECT_EQ(size->text(), ">>");
+  size->click();
+  EXPECT_EQ(dialog->frameGeometry().x(), 10);
+  EXPECT_EQ(dialog->frameGeometry().x() + dialog->width() - 1, 1600 - 20);
+  EXPECT_EQ(size->text(), "<<");
+  size->click();
+  EXPECT_EQ(dialog->width(), 665);
+  W<QPushButton>(*dialog, "cancelButton")->click();
+  const std::vector<char> stored = ConfigFile(L"DialogWH1615.cfg");
+  ASSERT_GE(stored.size(), 8u);
+  int32_t width = 0, height = 0;
+  std::memcpy(&width, stored.data(), 4);
+  std::memcpy(&height, stored.data() + 4, 4);
+  EXPECT_EQ(width, 665);
+  EXPECT_EQ(height, 700);
+  auto again = Open();
+  EXPECT_EQ(again->size(), QSize(665, 700));
+}
+
+TEST_F(JointSelectionTest, TheLockFlagsAreWrittenAtOnceAndStayOnCancel) {
+  Store(L"ГОСТ 5264-80", L"С8", L"");
+  int s1 = 0, l2 = 1;
+  auto dialog = Open();
+  dialog->SetParamDialog(&s1, &l2);
+  EXPECT_FALSE(W<QCheckBox>(*dialog, "ckEqualS")->isChecked());
+  EXPECT_TRUE(W<QCheckBox>(*dialog, "ckEqualL")->isChecked());
+  W<QCheckBox>(*dialog, "ckEqualS")->click();
+  W<QCheckBox>(*dialog, "ckEqualL")->click();
+  EXPECT_EQ(s1, 1);
+  EXPECT_EQ(l2, 0);
+  W<QPushButton>(*dialog, "cancelButton")->click();
+  EXPECT_EQ(s1, 1);
+  EXPECT_EQ(l2, 0);
+}
+
+TEST_F(JointSelectionTest, OkIsRefusedWithoutAPairOrARowAndTheDialogStaysOpen) {
+  struct Case {
+    const char* filter;
+    const char* method;  // picked by method; null: by type
+    int message;
+  };
+  for (const Case& c : {Case{"uFRButton", nullptr, 30960}, Case{"tFRButton", "A2", 30959},
+                        Case{"allFRButton", nullptr, 32312}}) {
+    Store(L"STP 9-21", L"", L"");
+    auto dialog = Open();
+    if (c.method) W<QRadioButton>(*dialog, "sposobRButton")->click();
+    W<QPushButton>(*dialog, c.filter)->click();
+    if (c.method) Pick(W<QListWidget>(*dialog, "sposobList"), c.method);
+    host().ClearMessages();
+    W<QPushButton>(*dialog, "okButton")->click();
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(c.message)}) << c.message;
+    EXPECT_TRUE(dialog->isVisible()) << c.message;
+    EXPECT_TRUE(Stored().m_sTip.empty()) << c.message;
+  }
+}
+
+TEST_F(JointSelectionTest, CancelLeavesTheCallersRecordAsItWas) {
+  Store(L"ГОСТ 14771-76", L"Т1", L"УП", false, L"Т1");
+  Stored().m_sParam = L"4";
+  Stored().m_arrVar.push_back(VariableParam{});
+  const ParamMacroObozn before = RecordOf(Stored());
+  auto dialog = Open();
+  W<QRadioButton>(*dialog, "sposobRButton")->click();
+  Pick(W<QListWidget>(*dialog, "sposobList"), "ИН");
+  W<QPushButton>(*dialog, "cancelButton")->click();
+  const ParamMacroObozn after = RecordOf(Stored());
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+  EXPECT_EQ(Stored().m_arrVar.size(), 1u);
+}
+
+}  // namespace
+}  // namespace seamline::test
