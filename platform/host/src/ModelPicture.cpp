@@ -162,8 +162,8 @@ void AddSeam(Document& document, ModelUserObject& object, bool wireframe, Scene&
   for (size_t i = 0; i < solid.EdgesCount(); ++i) {
     MbFloatPolygon3D polygon;
     solid.GetEdge(i)->GetCurve().CalculatePolygon(MbStepData(ist_SpaceStep, sag), polygon);
-    Polyline line{{}, color.darker(140), 1.5};
-    for (const auto& p : polygon.Points()) line.points.push_back(ToPoint(p));
+    ScenePolyline line{{}, color.darker(140), 1.5};
+    for (const auto& p : polygon.Points()) line.points.push_back(ToCartPoint(p));
     scene.lines.push_back(std::move(line));
   }
 }
