@@ -4,10 +4,9 @@
 Each joint type gets three fragments in the host's document format, named after its fragment
 name: the lower-case family letter followed by the type ("сС17" for С17). They are the edge
 preparation ("<name>__кромка.vfg"), the seam ("<name>__шов.vfg") and both together
-("<name>.vfg", the picture of the type), the last once more under the type's own name
-("<type>.vfg") for the joint selection's seam-and-edges view. Their geometry follows the standard's
-figures: coordinates are expressions of the dimension variables ("v" + name), which follow the
-joint's variables; the host's rebuild computes them. The committed files are the source; run
+("<name>.vfg", the picture of the type and the joint selection's seam-and-edges view). Their
+geometry follows the standard's figures: coordinates are expressions of the dimension variables
+("v" + name), which follow the joint's variables; the host's rebuild computes them. The committed files are the source; run
 this script again after changing a shape.
 """
 import math
@@ -348,7 +347,6 @@ def main():
                 f"{name}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS),
                 f"{name}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS),
             }
-            kinds[f"{joint}.vfg"] = kinds[f"{name}.vfg"]
             written += write(root, kinds)
         for joint, (shape, two_sided, drawing_values) in OTHER.items():
             values = joint_values(drawing_values, differences.get(joint, ({}, ())))
@@ -359,7 +357,6 @@ def main():
                 f"{name}__шов.vfg": shape(values, two_sided, True, dims & OTHER_SEAM_DIMENSIONS),
                 f"{name}.vfg": shape(values, two_sided, True, dims),
             }
-            kinds[f"{joint}.vfg"] = kinds[f"{name}.vfg"]
             written += write(root, kinds)
     print(f"{len(written)} fragments in {os.path.normpath(base)}", file=sys.stderr)
 

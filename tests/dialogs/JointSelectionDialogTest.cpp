@@ -361,27 +361,27 @@ TEST_F(JointSelectionTest, ResetBringsBackTheStateAtOpening) {
 // ---------------------------------------------------------------- fragments
 
 TEST_F(JointSelectionTest, TheThreeViewsListTheFragmentsOfTheTemplateName) {
-  Store(L"ГОСТ 5264-80", L"С8", L"", false, L"С8");
+  Store(L"ГОСТ 5264-80", L"С8", L"", false, L"сС8");  // the fragment name the standard ships
   auto dialog = Open();
   QComboBox* files = W<QComboBox>(*dialog, "frwCBox");
   QButtonGroup* views = W<QButtonGroup>(*dialog, "showGroup");
-  EXPECT_EQ(Items(files), QStringList{"С8__шов"});
+  EXPECT_EQ(Items(files), QStringList{"сС8__шов"});
   EXPECT_FALSE(files->isEnabled()) << "a single file";
   ASSERT_FALSE(DrawnFiles().empty());
-  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8__шов.vfg"));
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("сС8__шов.vfg"));
   emit views->idClicked(2);
-  EXPECT_EQ(Items(files), QStringList{"С8__кромка"});
-  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8__кромка.vfg"));
+  EXPECT_EQ(Items(files), QStringList{"сС8__кромка"});
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("сС8__кромка.vfg"));
   EXPECT_TRUE(W<QPushButton>(*dialog, "razmCButton")->isEnabled());
   emit views->idClicked(1);
-  EXPECT_EQ(Items(files), QStringList{"С8" + Q(30825)});
-  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8.vfg"));
+  EXPECT_EQ(Items(files), QStringList{"сС8" + Q(30825)});
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("сС8.vfg"));
   EXPECT_FALSE(W<QPushButton>(*dialog, "razmCButton")->isEnabled());
   EXPECT_TRUE(host().Messages().empty());
 }
 
 TEST_F(JointSelectionTest, TheDimensionedFragmentIsMadeAndShownOrThePlainOneWithAWarning) {
-  Store(L"ГОСТ 5264-80", L"С8", L"", false, L"С8");
+  Store(L"ГОСТ 5264-80", L"С8", L"", false, L"сС8");  // the fragment name the standard ships
   auto dialog = Open();
   host().ClearMessages();
   W<QPushButton>(*dialog, "razmCButton")->click();
@@ -393,13 +393,13 @@ TEST_F(JointSelectionTest, TheDimensionedFragmentIsMadeAndShownOrThePlainOneWith
   EXPECT_EQ(progress.back(), "stop");
   EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
   const std::string copy = DrawnFiles().back();
-  EXPECT_NE(copy, FragmentPath("С8__шов.vfg"));
+  EXPECT_NE(copy, FragmentPath("сС8__шов.vfg"));
   EXPECT_TRUE(fs::exists(copy));
 
-  std::ofstream(FragmentPath("С8__шов.vfg"), std::ios::trunc) << "broken";
+  std::ofstream(FragmentPath("сС8__шов.vfg"), std::ios::trunc) << "broken";
   W<QPushButton>(*dialog, "razmCButton")->click();
   EXPECT_EQ(MessageTexts().back(), Text(32322));
-  EXPECT_EQ(DrawnFiles().back(), FragmentPath("С8__шов.vfg"));
+  EXPECT_EQ(DrawnFiles().back(), FragmentPath("сС8__шов.vfg"));
   EXPECT_FALSE(fs::exists(copy)) << "the temporary copy goes when another file is shown";
 }
 

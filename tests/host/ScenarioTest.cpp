@@ -56,7 +56,7 @@ TEST_F(ScenarioTest, DataCopyGivesTheScenarioItsOwnDataAndConfiguration) {
     EXPECT_FALSE(std::filesystem::is_symlink(data / "ParamValue.db"));
     EXPECT_EQ(std::filesystem::file_size(data / "ParamValue.db"),
               std::filesystem::file_size(installed / "Seamline" / "DataWeld" / "ParamValue.db"));
-    EXPECT_TRUE(std::filesystem::is_symlink(data / "ГОСТ 5264-80" / "С8__шов.vfg"));
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "ГОСТ 5264-80" / "сС8__шов.vfg"));
     std::ofstream(data / "ParamValue.db", std::ios::trunc) << "changed";
     EXPECT_FALSE(std::filesystem::exists(host().Paths().configurations / "Seamline" / "Seamline.cfg"));
     EXPECT_NE(out.str().find("  loaded\n"), std::string::npos);

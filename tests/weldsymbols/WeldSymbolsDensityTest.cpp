@@ -126,7 +126,7 @@ TEST_F(WeldSymbolsDensityTest, NewDesignationStoresItsValuesAsTheClassDefaults) 
 class RecollectedLengthTest : public WeldSymbolsDensityTest {
  protected:
   // A designation whose leader points at a line of 100 mm, with its stored seam length.
-  void EditDesignation(double storedLength) {
+  void EditDesignation(double storedLength, int32_t kind = 1) {
     vtapi::IVeltraDocument2DPtr document = drawing_;
     vtapi::IDrawingContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
     vtapi::ILineSegmentPtr line = view->GetLineSegments()->Add(0);
@@ -142,7 +142,8 @@ class RecollectedLengthTest : public WeldSymbolsDensityTest {
     spec.x = 1000;
     spec.current = false;
     vtapi::IDrawingContainerPtr other = host().AddView(drawing_, spec);
-    ParamMacroObozn record = DesignationRecord(1);
+    ParamMacroObozn record = DesignationRecord(kind);
+    if (kind == 2) record.unOb.stParOdHov.iNumHov = 3;
     record.lParamDopAll = 1 << 9;  // length and mass are calculated
     record.iMassMethod = 2;
     record.dMassPerMeterOfSeam = 0.1;
@@ -189,6 +190,22 @@ TEST_F(RecollectedLengthTest, ChangedLengthIsKeptOrResetByTheAnswer) {
   EXPECT_EQ(Command().GetDataPhysical().dSeamMass, 0);
   EXPECT_FALSE(Tab().bCalculLenMassSvHov);
   EXPECT_FALSE(Tab().bInputLenMassSvHov);
+}
+
+// Identical seams name the designations of their number under the question.
+TEST_F(RecollectedLengthTest, TheQuestionOfIdenticalSeamsNamesTheirNumber) {
+  SetBits(&ParamLibCommand::lParCom2, 1 << 9, true);
+  EditDesignation(80, 2);
+  ParamMacroObozn standard = DesignationRecord(0);  // the seam the identical ones refer to
+  standard.unOb.stParGost.iNumHov = 3;
+  Put(standard.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+  Put(standard.unOb.stParGost.wsTip, L"С2");
+  AddDesignation(drawing_, standard);
+  std::wstring question;
+  AnswerQuestion(true, &question);
+  ASSERT_TRUE(Prepare(200));
+  const std::wstring first = fmt::format(fmt::runtime(Text(31263)), 100.0, 100.0, 0.001 * 100.0 * 0.1);
+  EXPECT_EQ(question.find(first + Text(31407) + L"№3 "), 0u) << ToUtf8(question);
 }
 
 }  // namespace
