@@ -6,8 +6,8 @@ name: the lower-case family letter followed by the type ("сС17" for С17). The
 preparation ("<name>__кромка.vfg"), the seam ("<name>__шов.vfg") and both together
 ("<name>.vfg", the picture of the type and the joint selection's seam-and-edges view). Their
 geometry follows the standard's figures: coordinates are expressions of the dimension variables
-("v" + name), which follow the joint's variables; the host's rebuild computes them. The committed files are the source; run
-this script again after changing a shape.
+("v" + name), which follow the joint's variables; the host's rebuild computes them. The committed
+files are the source; run this script again after changing a shape.
 """
 import math
 import os

@@ -322,7 +322,7 @@ TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) 
       EXPECT_EQ(groups->GetItem(0)->GetName(), seam ? L"Контур шва" : L"Контур кромок");
       host().CloseDocument(document);
     }
-    EXPECT_EQ(fragments, 44);  // 11 joint types: edges, seam, both, and both under the type's name
+    EXPECT_EQ(fragments, 33);  // 11 joint types: edges, seam, both
   }
 }
 
