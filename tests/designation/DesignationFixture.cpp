@@ -1,43 +1,23 @@
 #include "DesignationFixture.h"
 
-#include <sqlite3.h>
-
 #include <filesystem>
-#include <stdexcept>
 
 #include "BoundedTextCopy.h"
 #include "SLHelpers.h"
+#include "SqlScript.h"
 
 namespace seamline::test {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-void Execute(const fs::path& file, const std::string& script) {
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    throw std::runtime_error("cannot open " + file.string());
-  }
-  char* error = nullptr;
-  const int result = sqlite3_exec(db, script.c_str(), nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  if (result != SQLITE_OK) throw std::runtime_error("fixture script failed: " + message);
-}
-
-}  // namespace
 
 void DesignationTest::SetUp() {
   CoreTest::SetUp();
   const fs::path data = root_ / "DataWeld";
   fs::copy(BuildStage() / "Libs" / "Seamline" / "DataWeld", data, fs::copy_options::recursive);
   for (const char* list : {"StandartWork.db", "Standart.db"}) {
-    Execute(data / "SysWeld" / list,
-            "INSERT INTO Standart VALUES (1, 'СТП 1-01   Разделители пробелом', 'Пробелы', 0, 0, 28689),"
-            " (1, 'СТП 2-02   Знак перед длиной', 'Знак', 0, 0, 529);");
+    ExecuteSql(data / "SysWeld" / list,
+               "INSERT INTO Standart VALUES (1, 'СТП 1-01   Разделители пробелом', 'Пробелы', 0, 0, 28689),"
+               " (1, 'СТП 2-02   Знак перед длиной', 'Знак', 0, 0, 529);");
   }
   seamline_ = std::make_unique<CSeamline>();
   g_CSeamline = seamline_.get();

@@ -13,11 +13,9 @@
 #include "CWeldSymbols.h"
 #include "DialogFixture.h"
 #include "QDialogBaseWeld.h"
+#include "SqlScript.h"
 
 namespace seamline::test {
-
-// Runs an SQL script on a database file of the test's data copy (created when missing).
-void ExecuteSql(const std::filesystem::path& file, const std::string& script);
 
 class TestWeldDialog : public QDialogBaseWeld {
  public:
