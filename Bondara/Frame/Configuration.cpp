@@ -56,7 +56,8 @@ void Configuration::saveXML(std::wstring& out) const {
 
 void Configuration::loadXML(const std::wstring& in) {
   pugi::xml_document document;
-  document.load_string(Utf8(in).c_str());
+  // A damaged text (cut short, say) keeps the configuration as it is rather than half of it.
+  if (!document.load_string(Utf8(in).c_str())) return;
   pugi::xml_node configuration = document.child(Utf8(configurationNodeName).c_str());
   if (!configuration) return;
   if (const pugi::xml_node massParam = configuration.child(Utf8(massParamNodeName).c_str()))

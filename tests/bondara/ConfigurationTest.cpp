@@ -99,6 +99,15 @@ TEST(ConfigurationTest, ATextThatIsNotTheConfigurationChangesNothing) {
     ExpectDefaults(Loaded(text));
 }
 
+// A stored configuration cut short is not half applied.
+TEST(ConfigurationTest, ADamagedConfigurationChangesNothing) {
+  const std::wstring whole = L"<Configuration Color=\"1\" WeldingBuildType=\"1\" DrawSeam=\"false\">"
+                             L"<MassParam>x</MassParam><SeamsInfo MassUnits=\"3\"/></Configuration>";
+  for (const size_t cut : {whole.size() - 1, whole.find(L"<SeamsInfo"), whole.find(L"</MassParam>")})
+    ExpectDefaults(Loaded(whole.substr(0, cut)));
+  EXPECT_NE(Saved(Loaded(whole)), kDefaultText);
+}
+
 class ConfigurationStorageTest : public BondaraCodeTest {};
 
 TEST_F(ConfigurationStorageTest, ItIsKeptUnderItsNameInTheDocumentsStorage) {
