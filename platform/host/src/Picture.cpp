@@ -33,6 +33,8 @@ const std::map<int, std::wstring> kSignSymbols = {
     {1, L"°"},   {2, L"⌀"},   {4, L"×"},   {34, L"⊿"},  {84, L"⊿"},  {40, L"⌒"},  {35, L"⌓"},  {36, L"⌓"},
     {171, L"√"}, {172, L"√"}, {280, L"√"}, {360, L"√"}, {364, L"√"}, {365, L"√"}, {458, L"√"}, {459, L"√"},
     {460, L"√"}, {1024, L"↔"}, {1025, L"→"}, {1026, L"←"},
+    // ISO 2553 basic symbols on the reference line: square butt, V butt, fillet, spot.
+    {1002, L"‖"}, {1003, L"V"}, {1010, L"◺"}, {1012, L"○"},
 };
 const std::map<int, std::wstring> kSignPlainForms = {{15, L"/"}, {37, L"N"}, {38, L"N"}, {39, L"Z"}};
 
