@@ -506,6 +506,9 @@ class HostDialogs::Player final : public QObject {
     QPointer<QLineEdit> guard(editor);
     TypeInto(editor, Q(action.text));
     if (guard) SendKey(guard, Qt::Key_Return, Qt::NoModifier);
+    // The view commits the editor's text through a queued call: delivered now, as the user's
+    // next step would find it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     table->doItemsLayout();
   }
 
