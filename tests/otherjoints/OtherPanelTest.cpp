@@ -379,6 +379,16 @@ TEST_F(OtherPanelTest, AnEditedDesignationLoadsFromItsRecord) {
   EXPECT_FALSE(std::filesystem::exists(ConfigFile(L"ConnectGlue.cfg")));  // editing saves no settings
 }
 
+TEST_F(OtherPanelTest, EditingWritesTheRecordsTextsIntoTheLeader) {
+  vtapi::IMacroObjectPtr macro = StoredDesignation(drawing_, kTypeOboznOther);
+  host().SetEditObject(drawing_, macro);
+  RunAndPrint(207);
+  vtapi::ILeaderPtr leader = LeaderOf(macro);
+  ASSERT_TRUE(leader);
+  EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextOnShelf)->GetStr(), L"БФ-2");
+  EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextOnBranch)->GetStr(), L"№7");
+}
+
 TEST_F(OtherPanelTest, AnEditedDesignationOfAnotherKindIsAnError) {
   host().SetEditObject(drawing_, StoredDesignation(drawing_, 1));
   RunAndPrint(207);
