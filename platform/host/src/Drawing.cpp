@@ -410,7 +410,11 @@ vtapi::IAPIObjectPtr Drawing::CreateObject(vtapi::vtObjectKindEnum kind) {
 void Drawing::PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) {
   Node* view = CurrentView();
   const double viewScale = view && view->Real("scale") != 0 ? view->Real("scale") : 1;
-  Transform local = Transform::Scale(scaleX, scaleY)
+  // Local systems measure the sheet: every origin comes times the view's scale (the first one a
+  // point of the view, a nested one a point of the system below), and what is drawn in them
+  // keeps its size on the sheet.
+  const double measure = localSystems_.empty() ? 1 / viewScale : 1;
+  Transform local = Transform::Scale(scaleX * measure, scaleY * measure)
                         .Then(Transform::Rotate(angle))
                         .Then(Transform::Move(x / viewScale, y / viewScale));
   if (!localSystems_.empty()) local = local.Then(localSystems_.back());

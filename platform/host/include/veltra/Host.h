@@ -230,6 +230,9 @@ class Host {
   bool IsReadOnly(const vtapi::IVeltraDocumentPtr& document);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
+  // Whether the pictures draw the special sign "@+N~" of the host's text markup (as a glyph or
+  // as strokes); a sign they cannot draw shows its number in brackets.
+  static bool DrawsSign(int sign);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
   // Objects the document shows highlighted.
   int HighlightedCount(const vtapi::IVeltraDocumentPtr& document);

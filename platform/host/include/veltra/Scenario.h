@@ -14,6 +14,8 @@
 //   unload Bondara            unload a library by name or path
 //   document drawing [name]   create and activate a document: drawing, fragment, sketch,
 //                             parts-list, text, part, assembly, technology-assembly
+//   view 2 0.5 [x y]          add view 2 at the scale (and sheet point) to the active drawing and
+//                             make it current
 //   answer 7                  answer of the next message box
 //   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
 //   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
