@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -43,6 +44,15 @@ const std::map<std::string, KeyName> kKeys = {
     {"keypad-enter", {Qt::Key_Enter, Qt::KeypadModifier}},
     {"ctrl", {Qt::Key_Control, Qt::ControlModifier}},
     {"tab", {Qt::Key_Tab, Qt::NoModifier}},
+    {"home", {Qt::Key_Home, Qt::NoModifier}},
+    {"end", {Qt::Key_End, Qt::NoModifier}},
+    {"up", {Qt::Key_Up, Qt::NoModifier}},
+    {"down", {Qt::Key_Down, Qt::NoModifier}},
+    {"left", {Qt::Key_Left, Qt::NoModifier}},
+    {"right", {Qt::Key_Right, Qt::NoModifier}},
+    {"pageup", {Qt::Key_PageUp, Qt::NoModifier}},
+    {"pagedown", {Qt::Key_PageDown, Qt::NoModifier}},
+    {"space", {Qt::Key_Space, Qt::NoModifier}},
 };
 
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
@@ -299,15 +309,31 @@ class HostDialogs::Player final : public QObject {
     }
   }
 
-  QWidget* Target(QWidget* window, const std::string& object) {
+  QWidget* Target(QWidget* window, const std::string& object, bool byCaption = false) {
     if (object.empty()) return window;
     QWidget* found = window->findChild<QWidget*>(QString::fromStdString(object));
+    if (!found && byCaption) found = ByCaption(window, QString::fromStdString(object));
     if (!found) Report("[window] no widget " + object);
     return found;
   }
 
+  // A visible button with that caption or accessible name (buttons made at run time carry no
+  // object name).
+  static QWidget* ByCaption(QWidget* window, const QString& caption) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible()) continue;
+      if (WithoutMnemonic(button->text()) == caption || button->accessibleName() == caption) return button;
+    }
+    return nullptr;
+  }
+
+  static bool ActsByCaption(DialogAction::Kind kind) {
+    return kind == DialogAction::Kind::Click || kind == DialogAction::Kind::DoubleClick ||
+           kind == DialogAction::Kind::RightClick;
+  }
+
   void Perform(QWidget* window, const DialogAction& action) {
-    QWidget* target = Target(window, action.object);
+    QWidget* target = Target(window, action.object, ActsByCaption(action.kind));
     if (!target) return;
     switch (action.kind) {
       case DialogAction::Kind::Type: TypeInto(TypingTarget(target), Q(action.text)); break;
@@ -317,6 +343,9 @@ class HostDialogs::Player final : public QObject {
           button->click();
         break;
       case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
+      case DialogAction::Kind::DoubleClick: DoubleClickOn(target); break;
+      case DialogAction::Kind::RightClick: RightClickOn(target); break;
+      case DialogAction::Kind::PressOutside: PressOutsideOf(window); break;
       case DialogAction::Kind::Key: PressKey(action.object.empty() ? FocusOf(window) : target, action.key); break;
       case DialogAction::Kind::Menu: menuChoices.push_back(action.text); break;
       case DialogAction::Kind::Resize: window->resize(action.width, action.height); break;
@@ -425,6 +454,47 @@ class HostDialogs::Player final : public QObject {
     QApplication::sendEvent(target, &release);
   }
 
+  static void DoubleClickOn(QWidget* target) {
+    target->setFocus(Qt::MouseFocusReason);
+    ClickOn(target, false);
+    const QPointF centre = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(centre);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
+
+  // The right button pressed and released, then the context-menu request, as the window system
+  // delivers them.
+  static void RightClickOn(QWidget* target) {
+    const QPoint centre = target->rect().center();
+    const QPoint global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), QPointF(global), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre), QPointF(global), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, global);
+    QApplication::sendEvent(target, &menu);
+  }
+
+  // A press on the screen beside the window goes to the widget that grabs the mouse, else to the
+  // window itself, as a pop-up sees it.
+  static void PressOutsideOf(QWidget* window) {
+    QWidget* receiver = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : window;
+    const QPoint global = window->frameGeometry().topLeft() - QPoint(20, 20);
+    const QPointF local = QPointF(receiver->mapFromGlobal(global));
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(receiver, &press);
+    if (!receiver->isVisible()) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(receiver, &release);
+  }
+
   bool installed_ = false;
 };
 
@@ -480,6 +550,9 @@ void HostDialogs::Key(const std::string& object, const std::string& key) {
   action.key = key;
   Add(std::move(action));
 }
+void HostDialogs::DoubleClick(const std::string& object) { Add(Make(DialogAction::Kind::DoubleClick, object)); }
+void HostDialogs::RightClick(const std::string& object) { Add(Make(DialogAction::Kind::RightClick, object)); }
+void HostDialogs::PressOutside() { Add(Make(DialogAction::Kind::PressOutside)); }
 void HostDialogs::Menu(const std::wstring& text) {
   DialogAction action = Make(DialogAction::Kind::Menu);
   action.text = text;

@@ -83,6 +83,16 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     return true;
   }
   if (verb == "key") return KeyStep(dialogs, in);
+  if (verb == "double-click" || verb == "right-click") {
+    const std::string caption = Rest(in);
+    if (caption.empty()) return false;
+    verb == "double-click" ? dialogs.DoubleClick(caption) : dialogs.RightClick(caption);
+    return true;
+  }
+  if (verb == "press-outside") {
+    dialogs.PressOutside();
+    return true;
+  }
   if (verb == "menu") {
     dialogs.Menu(FromUtf8(Rest(in)));
     return true;

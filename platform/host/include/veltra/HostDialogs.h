@@ -16,14 +16,21 @@ namespace veltra {
 
 // One action played on a library window.
 struct DialogAction {
-  enum class Kind { Type, Choose, Check, Click, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject };
+  enum class Kind {
+    Type, Choose, Check, Click, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject,
+    DoubleClick, RightClick, PressOutside
+  };
   Kind kind = Kind::Accept;
-  std::string object;  // object name of the widget acted on (empty: the window itself)
+  // Object name of the widget acted on (empty: the window itself); a click, double click or right
+  // click finds, when no widget has that name, a visible button with that caption or accessible name.
+  std::string object;
   std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item"), Menu, Snapshot (name)
   int row = -1;        // Choose by row (0-based)
   bool on = true;      // Check
   bool ctrl = false;   // Click with Ctrl held
-  std::string key;     // Key: esc, f1, return, enter (keypad), ctrl, or a single character
+  // Key: esc, f1, return, enter (keypad), ctrl, tab, home, end, up, down, left, right, pageup,
+  // pagedown, space, or a single character
+  std::string key;
   int width = 0, height = 0;  // Resize
   std::function<void(QWidget&)> call;
 };
@@ -112,6 +119,11 @@ class HostDialogs {
   void Check(const std::string& object, bool on);
   void Click(const std::string& object, bool ctrl = false);
   void Key(const std::string& object, const std::string& key);
+  void DoubleClick(const std::string& object);
+  // A right click: the widget's context-menu request at its centre.
+  void RightClick(const std::string& object);
+  // A mouse press on the screen outside the window, left of its top-left corner.
+  void PressOutside();
   // As an action: the next pop-up menu chooses that item (played before the action that opens it).
   void Menu(const std::wstring& text);
   // The next pop-up menu shown chooses that item; a menu with none queued is closed.

@@ -91,8 +91,12 @@
 //     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2;
 //                               a tree item by its text or its path: choose treeWidget Группа > Пункт
 //     check ckBox on            check (on) or uncheck (off)
-//     click okButton [ctrl]     click, optionally with Ctrl held
-//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl or a character
+//     click okButton [ctrl]     click, optionally with Ctrl held; a name no widget has is taken
+//                               as a button's caption (click С8)
+//     double-click С8           a double click; right-click tipCBox the context-menu request
+//     press-outside             a mouse press on the screen beside the window
+//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl, tab, home, end, up,
+//                               down, left, right, pageup, pagedown, space or a character
 //     menu Копировать           choose that item of the next pop-up menu
 //     resize 400 300            resize the window
 //     print label_3             print a widget's text
