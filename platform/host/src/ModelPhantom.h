@@ -1,5 +1,6 @@
 #pragma once
 // A phantom of a 3D document: triangles and polylines drawn over the model, never stored.
+#include <string>
 #include <vector>
 
 #include "Application.h"
@@ -24,6 +25,10 @@ class ModelPhantom final : public HostObject<vtapi::IExternalTessellationObject>
   void Show(bool visible) override { visible_ = visible; }
   void SetDisplayOption(int32_t option, bool on) override;
   void Remove() override;
+
+  // One line: shown state, colour and optics, display options, attribute lists, counts of
+  // points, triangles and polylines, and the placements' translations.
+  std::string Describe() const;
 
   bool visible_ = true;
   uint32_t color_ = 0;
