@@ -203,6 +203,14 @@ std::string Host::PhantomsText(const vtapi::IVeltraDocumentPtr& document) {
   return text;
 }
 
+std::vector<PhantomState> Host::Phantoms(const vtapi::IVeltraDocumentPtr& document) {
+  const Model3D* model = document ? static_cast<Document*>(document.get())->Model() : nullptr;
+  std::vector<PhantomState> states;
+  for (const auto& phantom : model ? model->Phantoms() : std::vector<vtapi::IExternalTessellationObjectPtr>{})
+    states.push_back(static_cast<ModelPhantom*>(phantom.get())->State());
+  return states;
+}
+
 std::string Host::PropertyPanelText(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& object) {
   vtapi::ILibraryPropertyPagePtr page = object;
   if (!page) return {};

@@ -72,20 +72,38 @@ size_t PolylineCount(const std::vector<int32_t>& polylines) {
 
 }  // namespace
 
-std::string ModelPhantom::Describe() const {
-  std::string text = visible_ ? "shown" : "hidden";
-  text += " colour " + HexColor(color_) + " optics";
-  for (double optic : optics_) text += " " + NumberText(optic);
-  std::vector<int32_t> options;
+PhantomState ModelPhantom::State() const {
+  PhantomState state;
+  state.visible = visible_;
+  state.color = color_;
+  std::copy(std::begin(optics_), std::end(optics_), state.optics);
   for (int32_t option = 1; option < 32; ++option)
-    if (displayOptions_ & (1u << option)) options.push_back(option);
-  text += " options " + ListText(options) + " list1 " + ListText(attributes1_) + " list2 " + ListText(attributes2_);
-  text += " points " + std::to_string(trianglePoints_.size() / 3) + " triangles " + std::to_string(triangles_.size() / 3);
-  text += " polyline-points " + std::to_string(polylinePoints_.size() / 3) + " polylines " +
-          std::to_string(PolylineCount(polylines_)) + " placements [";
-  for (size_t at = 0; at + 16 <= placements_.size(); at += 16)
-    text += std::string(at ? ", " : "") + NumberText(placements_[at + 12]) + " " + NumberText(placements_[at + 13]) +
-            " " + NumberText(placements_[at + 14]);
+    if (displayOptions_ & (1u << option)) state.displayOptions.push_back(option);
+  state.attributes1 = attributes1_;
+  state.attributes2 = attributes2_;
+  state.points = trianglePoints_;
+  state.normals = normals_;
+  state.triangles = triangles_;
+  state.polylinePoints = polylinePoints_;
+  state.polylines = polylines_;
+  state.polylineColors = polylineColors_;
+  state.placements = placements_;
+  return state;
+}
+
+std::string ModelPhantom::Describe() const {
+  const PhantomState state = State();
+  std::string text = state.visible ? "shown" : "hidden";
+  text += " colour " + HexColor(state.color) + " optics";
+  for (double optic : state.optics) text += " " + NumberText(optic);
+  text += " options " + ListText(state.displayOptions) + " list1 " + ListText(state.attributes1) + " list2 " +
+          ListText(state.attributes2);
+  text += " points " + std::to_string(state.points.size() / 3) + " triangles " + std::to_string(state.triangles.size() / 3);
+  text += " polyline-points " + std::to_string(state.polylinePoints.size() / 3) + " polylines " +
+          std::to_string(PolylineCount(state.polylines)) + " placements [";
+  for (size_t at = 0; at + 16 <= state.placements.size(); at += 16)
+    text += std::string(at ? ", " : "") + NumberText(state.placements[at + 12]) + " " +
+            NumberText(state.placements[at + 13]) + " " + NumberText(state.placements[at + 14]);
   return text + "]";
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "veltra/Host.h"
 
 namespace veltra {
 
@@ -29,6 +30,7 @@ class ModelPhantom final : public HostObject<vtapi::IExternalTessellationObject>
   // One line: shown state, colour and optics, display options, attribute lists, counts of
   // points, triangles and polylines, and the placements' translations.
   std::string Describe() const;
+  PhantomState State() const;
 
   bool visible_ = true;
   uint32_t color_ = 0;
