@@ -82,6 +82,7 @@
 //   context-menu              print the running process's context menu; menu-click 105 clicks
 //   process                   print the running 3D process, its hot points and manipulator
 //   highlights                print the highlighted objects of the active 3D document
+//   phantoms                  print the phantom objects of the active 3D document
 //   end-process               the host ends the running 3D process
 //   (enter, escape, button, value, control, select, menu and print go at once to a running 3D
 //   process)
