@@ -11,6 +11,7 @@
 // saves the model.
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -147,6 +148,19 @@ class JointWriter {
     return static_cast<bool>(compObj_);
   }
 
+  // The joint welds these plates (by name) instead of all of them.
+  bool SetWeldedParts(const std::vector<std::string>& names) {
+    weldedParts_.clear();
+    for (const auto& name : names) {
+      const auto plates = Plates();
+      const auto found = std::find_if(plates.begin(), plates.end(), [&](const auto& plate) { return plate->GetName() == Wide(name); });
+      if (found == plates.end()) return false;
+      weldedParts_.push_back(*found);
+    }
+    composite_.getCompObjParam().setWeldedParts(PlateWrappers());
+    return true;
+  }
+
   // The name of the next seam the picks make.
   void NameSeam(const std::string& name) { names_.push_back(Wide(name)); }
   // Picks the model edge between the points.
@@ -222,14 +236,15 @@ class JointWriter {
   std::vector<vtapi::IModelObjectPtr> Plates() const {
     return Items(vtapi::IPart3DPtr(Doc3D()->GetTopPart())->GetObjects(vtapi::vt3d_part));
   }
+  std::vector<vtapi::IModelObjectPtr> WeldedParts() const { return weldedParts_.empty() ? Plates() : weldedParts_; }
   std::vector<vtapi::IAPIObjectPtr> PlateObjects() const {
     std::vector<vtapi::IAPIObjectPtr> objects;
-    for (const auto& plate : Plates()) objects.emplace_back(plate);
+    for (const auto& plate : WeldedParts()) objects.emplace_back(plate);
     return objects;
   }
   CompTrObjects PlateWrappers() const {
     CompTrObjects wrappers;
-    for (const auto& plate : Plates()) wrappers.emplace_back(vtapi::IVeltraAPIObjectPtr(plate));
+    for (const auto& plate : WeldedParts()) wrappers.emplace_back(vtapi::IVeltraAPIObjectPtr(plate));
     return wrappers;
   }
   std::vector<vtapi::IModelObjectPtr> Objects() const {
@@ -242,12 +257,38 @@ class JointWriter {
   double leg_;
   WeldingPathsMaker maker_;
   std::vector<std::wstring> names_;
+  std::vector<vtapi::IModelObjectPtr> weldedParts_;
   int curves_ = 0;
   WeldingModuleTransParam designation_;
   WeldingVisualCompObjEditor composite_;
   vtapi::IModelObjectPtr compObj_;
   std::vector<vtapi::IModelObjectPtr> seams_;
 };
+
+// A seam that no welded joint holds: a fillet of the leg along the edge between the points.
+bool WriteLooseSeam(const vtapi::IVeltraDocumentPtr& document, const std::wstring& libraryPath, const std::string& name,
+                    double leg, const MbCartPoint3D& from, const MbCartPoint3D& to) {
+  const vtapi::IVeltraDocument3DPtr doc3D(document);
+  const vtapi::IModelObjectPtr edge = EdgeBetween(doc3D, from, to);
+  WeldingVisualCompObjEditor composite;
+  const vtapi::IModelObjectPtr seam = edge ? composite.createWeldingSingleTreeObject(doc3D) : nullptr;
+  if (!seam) return false;
+  auto model = std::make_shared<WeldingModel>();
+  auto path = WeldingModel::createParam(wbt_WeldingPath);
+  CompTrObject wrapper;
+  VeltraAppl::GetWrapperFromVtAPI(vtapi::IAPIObjectPtr(edge), wrapper, true);
+  path->setPath({wrapper});
+  model->setBuildingParams(path);
+  model->setName(Wide(name));
+  MakeFillet(*model, leg);
+  seam->SetName(Wide(name));
+  composite.addObject(1, seam, model);
+  composite.writeModel(1, seam);
+  vtapi::IUserParametersPtr parameters = seam;
+  parameters->SetLibraryAttributes(libraryPath, parameters->GetServiceName(), parameters->GetCommandNumber());
+  VeltraAppl::SetUDOParamsModified(seam);
+  return true;
+}
 
 }  // namespace
 
@@ -302,6 +343,11 @@ int main(int argc, char** argv) {
     } else if (fields[0] == "seam" && fields.size() == 4 && joint && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
       joint->NameSeam(fields[1]);
       done = joint->PickEdge({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+    } else if (fields[0] == "parts" && fields.size() > 1 && joint) {
+      done = joint->SetWeldedParts({fields.begin() + 1, fields.end()});
+    } else if (fields[0] == "loose" && fields.size() == 5 && document && Numbers(fields[3], a, 3) && Numbers(fields[4], b, 3)) {
+      endJoint();
+      done = WriteLooseSeam(document, libraryPath, fields[1], Leg(fields[2]), {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
     } else if (fields[0] == "seam" && fields.size() == 2 && joint) {
       joint->NameSeam(fields[1]);
       done = true;
