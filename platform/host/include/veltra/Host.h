@@ -284,6 +284,13 @@ class Host {
   // assembly a new component of that name holding the body; in a part a body of that name.
   vtapi::IModelObjectPtr AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                   const MbPlacement3D& placement, double dx, double dy, double dz);
+  // A test body with many edges: a right prism over a regular polygon of that many sides
+  // (MbSolid::MakePrism) at the placement, a component or body as AddPlate makes.
+  vtapi::IModelObjectPtr AddPrism(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                  const MbPlacement3D& placement, size_t sides, double radius, double height);
+  // A 3D curve of the top part, the line from point to point.
+  vtapi::IModelObjectPtr AddCurve(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                  const MbCartPoint3D& from, const MbCartPoint3D& to);
   // A body of the solid, given in the top part's coordinates: in an assembly a new component
   // of that name in place, in a part a body of that name.
   vtapi::IModelObjectPtr AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
