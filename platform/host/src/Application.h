@@ -19,6 +19,7 @@ namespace veltra {
 
 class LibraryEntry;
 class ResourceModule;
+struct ReportRegistry;
 class Document;
 class Process;
 
@@ -189,6 +190,8 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // given in order, and those not handed back yet.
   vtapi::IAPIObjectPtr NewTemporaryFiles();
   vtapi::IAPIObjectPtr NewTextEditDialog();
+  // The report-style libraries of the host settings (ReportObjects.cpp).
+  std::shared_ptr<ReportRegistry> reportRegistry;
   std::vector<std::filesystem::path> temporaryFilesGiven;
   std::vector<std::filesystem::path> temporaryFilesHeld;
   // -- the running 3D process (Process3D.cpp)

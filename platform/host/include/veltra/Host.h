@@ -225,6 +225,9 @@ class Host {
   vtapi::IVeltraDocumentPtr OpenDocument(const std::filesystem::path& file, std::string& error);
   // The document as its file holds it.
   std::string DocumentText(const vtapi::IVeltraDocumentPtr& document);
+  // The tables of a 2D document, view by view with their cells, and its attribute types and
+  // attributes with their values (ReportTables.h; passwords are not shown).
+  std::string TablesText(const vtapi::IVeltraDocumentPtr& document);
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
   // Sets the character height of a text style of a 2D document (its texts measure by it).
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);

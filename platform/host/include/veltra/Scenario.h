@@ -49,6 +49,8 @@
 //   properties                print the property values of the selected objects
 //   document-properties       print the property values of the active document itself
 //   requirements              print the technical requirements of the active drawing
+//   tables                    print the tables of the active drawing with their cells, and its
+//                             attribute types and attributes with their values
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder, the
 //                             work folder or the libraries folder)
