@@ -47,6 +47,15 @@ const std::map<std::string, KeyName> kKeys = {
     {"keypad-enter", {Qt::Key_Enter, Qt::KeypadModifier}},
     {"ctrl", {Qt::Key_Control, Qt::ControlModifier}},
     {"tab", {Qt::Key_Tab, Qt::NoModifier}},
+    {"home", {Qt::Key_Home, Qt::NoModifier}},
+    {"end", {Qt::Key_End, Qt::NoModifier}},
+    {"up", {Qt::Key_Up, Qt::NoModifier}},
+    {"down", {Qt::Key_Down, Qt::NoModifier}},
+    {"left", {Qt::Key_Left, Qt::NoModifier}},
+    {"right", {Qt::Key_Right, Qt::NoModifier}},
+    {"pageup", {Qt::Key_PageUp, Qt::NoModifier}},
+    {"pagedown", {Qt::Key_PageDown, Qt::NoModifier}},
+    {"space", {Qt::Key_Space, Qt::NoModifier}},
 };
 
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
@@ -341,15 +350,31 @@ class HostDialogs::Player final : public QObject {
     }
   }
 
-  QWidget* Target(QWidget* window, const std::string& object) {
+  QWidget* Target(QWidget* window, const std::string& object, bool byCaption = false) {
     if (object.empty()) return window;
     QWidget* found = window->findChild<QWidget*>(QString::fromStdString(object));
+    if (!found && byCaption) found = ByCaption(window, QString::fromStdString(object));
     if (!found) Report("[window] no widget " + object);
     return found;
   }
 
+  // A visible button with that caption or accessible name (buttons made at run time carry no
+  // object name).
+  static QWidget* ByCaption(QWidget* window, const QString& caption) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible()) continue;
+      if (WithoutMnemonic(button->text()) == caption || button->accessibleName() == caption) return button;
+    }
+    return nullptr;
+  }
+
+  static bool ActsByCaption(DialogAction::Kind kind) {
+    return kind == DialogAction::Kind::Click || kind == DialogAction::Kind::DoubleClick ||
+           kind == DialogAction::Kind::RightClick;
+  }
+
   void Perform(QWidget* window, const DialogAction& action) {
-    QWidget* target = Target(window, action.object);
+    QWidget* target = Target(window, action.object, ActsByCaption(action.kind));
     if (!target) return;
     switch (action.kind) {
       case DialogAction::Kind::Type: TypeInto(TypingTarget(target), Q(action.text)); break;
@@ -359,6 +384,9 @@ class HostDialogs::Player final : public QObject {
           button->click();
         break;
       case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
+      case DialogAction::Kind::DoubleClick: DoubleClickOn(target); break;
+      case DialogAction::Kind::RightClick: RightClickOn(target); break;
+      case DialogAction::Kind::PressOutside: PressOutsideOf(window); break;
       case DialogAction::Kind::Key: PressKey(action.object.empty() ? FocusOf(window) : target, action.key); break;
       case DialogAction::Kind::Menu: menuChoices.push_back(action.text); break;
       case DialogAction::Kind::Resize: window->resize(action.width, action.height); break;
@@ -370,7 +398,6 @@ class HostDialogs::Player final : public QObject {
         printed.push_back(Wide(ItemsOf(target)));
         Report("[print] " + action.object + ":\n" + Utf8(ItemsOf(target)));
         break;
-      case DialogAction::Kind::RightClick: RightClickOn(target); break;
       case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
       case DialogAction::Kind::EditCell: EditCell(target, action); break;
       case DialogAction::Kind::Tick: TickRow(target, action); break;
@@ -462,12 +489,6 @@ class HostDialogs::Player final : public QObject {
     } else {
       tree->setCurrentItem(found);
     }
-  }
-
-  static void RightClickOn(QWidget* target) {
-    const QPoint centre = target->rect().center();
-    QContextMenuEvent event(QContextMenuEvent::Mouse, centre, target->mapToGlobal(centre));
-    QApplication::sendEvent(target, &event);
   }
 
   QTableWidgetItem* CellOf(QWidget* target, const DialogAction& action) {
@@ -562,6 +583,47 @@ class HostDialogs::Player final : public QObject {
     QApplication::sendEvent(target, &release);
   }
 
+  static void DoubleClickOn(QWidget* target) {
+    target->setFocus(Qt::MouseFocusReason);
+    ClickOn(target, false);
+    const QPointF centre = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(centre);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
+
+  // The right button pressed and released, then the context-menu request, as the window system
+  // delivers them.
+  static void RightClickOn(QWidget* target) {
+    const QPoint centre = target->rect().center();
+    const QPoint global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), QPointF(global), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre), QPointF(global), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, global);
+    QApplication::sendEvent(target, &menu);
+  }
+
+  // A press on the screen beside the window goes to the widget that grabs the mouse, else to the
+  // window itself, as a pop-up sees it.
+  static void PressOutsideOf(QWidget* window) {
+    QWidget* receiver = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : window;
+    const QPoint global = window->frameGeometry().topLeft() - QPoint(20, 20);
+    const QPointF local = QPointF(receiver->mapFromGlobal(global));
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(receiver, &press);
+    if (!receiver->isVisible()) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(receiver, &release);
+  }
+
   bool installed_ = false;
 };
 
@@ -617,6 +679,9 @@ void HostDialogs::Key(const std::string& object, const std::string& key) {
   action.key = key;
   Add(std::move(action));
 }
+void HostDialogs::DoubleClick(const std::string& object) { Add(Make(DialogAction::Kind::DoubleClick, object)); }
+void HostDialogs::RightClick(const std::string& object) { Add(Make(DialogAction::Kind::RightClick, object)); }
+void HostDialogs::PressOutside() { Add(Make(DialogAction::Kind::PressOutside)); }
 void HostDialogs::Menu(const std::wstring& text) {
   DialogAction action = Make(DialogAction::Kind::Menu);
   action.text = text;
@@ -634,7 +699,6 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
 }
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
 void HostDialogs::PrintList(const std::string& object) { Add(Make(DialogAction::Kind::PrintList, object)); }
-void HostDialogs::RightClick(const std::string& object) { Add(Make(DialogAction::Kind::RightClick, object)); }
 void HostDialogs::ClickCell(const std::string& table, int row, int column) {
   DialogAction action = Make(DialogAction::Kind::ClickCell, table);
   action.row = row;

@@ -114,6 +114,20 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     return true;
   }
   if (verb == "key") return KeyStep(dialogs, in);
+  if (verb == "double-click" || verb == "right-click") {
+    const std::string caption = Rest(in);
+    if (verb == "right-click") {
+      dialogs.RightClick(caption);  // none: the window itself
+      return true;
+    }
+    if (caption.empty()) return false;
+    dialogs.DoubleClick(caption);
+    return true;
+  }
+  if (verb == "press-outside") {
+    dialogs.PressOutside();
+    return true;
+  }
   if (verb == "menu") {
     dialogs.Menu(FromUtf8(Rest(in)));
     return true;
@@ -132,11 +146,6 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
   if (verb == "print-list") {
     if (!(in >> object)) return false;
     dialogs.PrintList(object);
-    return true;
-  }
-  if (verb == "right-click") {
-    in >> object;
-    dialogs.RightClick(object);
     return true;
   }
   if (verb == "click-cell" || verb == "edit-cell") return CellStep(dialogs, verb, in);
