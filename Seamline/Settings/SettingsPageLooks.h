@@ -2,6 +2,7 @@
 // What the pages of the settings dialog share: their frame and focus looks, the record they edit
 // and the path of a stored folder or file.
 
+#include <QCheckBox>
 #include <QString>
 
 #include <cstdint>
@@ -20,5 +21,30 @@ inline constexpr int32_t kAppBoardBit = 0x80;  // lParCom3 bit 7: the 2D3D varia
 
 inline ParamLibCommand& Record() { return g_CSeamline->GetParLib(); }
 inline std::filesystem::path PathOf(const std::wstring& path) { return std::filesystem::path(ToUtf8(path)); }
+
+// A check box of a page's form and the flag bit of the record it shows.
+template <class Form>
+struct BoxBit {
+  QCheckBox* Form::*box;
+  int32_t ParamLibCommand::*word;
+  int32_t bit;
+};
+
+inline void SetBit(int32_t& word, int32_t bit, bool on) { word = on ? (word | bit) : (word & ~bit); }
+
+template <class Form, size_t N>
+void StyleBoxes(Form* form, const BoxBit<Form> (&bits)[N]) {
+  for (const BoxBit<Form>& entry : bits) (form->*entry.box)->setStyleSheet(kFocusStyle);
+}
+
+template <class Form, size_t N>
+void ShowBits(Form* form, const BoxBit<Form> (&bits)[N]) {
+  for (const BoxBit<Form>& entry : bits) (form->*entry.box)->setChecked((Record().*entry.word & entry.bit) != 0);
+}
+
+template <class Form, size_t N>
+void StoreBits(Form* form, const BoxBit<Form> (&bits)[N]) {
+  for (const BoxBit<Form>& entry : bits) SetBit(Record().*entry.word, entry.bit, (form->*entry.box)->isChecked());
+}
 
 }  // namespace settings_pages
