@@ -9,11 +9,11 @@ namespace {
 using Findings = settings_pages::BoxBit<Ui::QDialogParam15>;
 using Form = Ui::QDialogParam15;
 
-constexpr int32_t kIntelligentMode = static_cast<int32_t>(0x80000000u);  // lParCom1 bit 31
-constexpr int32_t kSameWithOtherNumber = 0x40000000;                      // lParCom2 bit 30
+using settings_pages::kIntelligentMode;
+using settings_pages::kSameWithOtherNumberCheck;
 
 constexpr Findings kFindings[] = {
-    {&Form::checkBox_1, &ParamLibCommand::lParCom2, kSameWithOtherNumber},
+    {&Form::checkBox_1, &ParamLibCommand::lParCom2, kSameWithOtherNumberCheck},
     {&Form::checkBox_2, &ParamLibCommand::lParCom1, 0x1},
     {&Form::checkBox_3, &ParamLibCommand::lParCom1, 0x20000},
     {&Form::checkBox_4, &ParamLibCommand::lParCom1, 0x10000},
@@ -46,7 +46,7 @@ void QDialogParam15::InitParamDialog() { settings_pages::StyleBoxes(ui, kFinding
 void QDialogParam15::SetParamDialog() {
   ParamLibCommand& record = settings_pages::Record();
   const bool intelligent = (record.lParCom1 & kIntelligentMode) != 0;
-  if (intelligent) record.lParCom2 |= kSameWithOtherNumber;
+  if (intelligent) record.lParCom2 |= kSameWithOtherNumberCheck;
   settings_pages::ShowBits(ui, kFindings);
   ui->checkBox_1->setEnabled(!intelligent);
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -45,6 +46,10 @@ const PageCase kPages[] = {
      {{offsetof(ParamLibCommand, iTypeRazmObozn), kAll}, {offsetof(ParamLibCommand, iTypeRazmTablHov), kAll},
       {offsetof(ParamLibCommand, wsSymbolRazd), kAll}, {offsetof(ParamLibCommand, wsSymbolRazd) + 4, kAll}}},
     {1725, {{offsetof(ParamLibCommand, lParCom2), 0x3F100100}}},
+    {1721,
+     {{offsetof(ParamLibCommand, lSostavControlOboznHov), 0x13FFF}, {offsetof(ParamLibCommand, lParCom1), 0x82840000},
+      {offsetof(ParamLibCommand, lParCom2), 0x4000000B}, {offsetof(ParamLibCommand, lParCom), 0x20000},
+      {offsetof(ParamLibCommand, iIdAutoCreateOboznHov), kAll}}},
 };
 
 class DesignationPagesTest : public SettingsTest {
@@ -205,6 +210,79 @@ TEST_F(DesignationPagesTest, Page26ADependentBitWithoutItsControllingBitIsCleare
   dialogs().Click("okButton");
   ASSERT_EQ(RunDialog(1725), QDialog::Accepted);
   EXPECT_EQ(ReadSettingsFile().lParCom2 & (0x02000000 | 0x10000000), 0);
+}
+
+// ---------------------------------------------------------------- page 22
+
+std::vector<bool> Ticks(QDialogSetting& dialog) {
+  std::vector<bool> ticks;
+  auto* list = dialog.GetPage()->findChild<QListWidget*>("listWidget");
+  for (int i = 0; i < list->count(); ++i) ticks.push_back(list->item(i)->checkState() == Qt::Checked);
+  return ticks;
+}
+
+TEST_F(DesignationPagesTest, Page22AClickTicksARunFromTheTopAndTheOtherListKeepsItsTicks) {
+  ParamLibCommand record = pattern_;
+  record.lSostavControlOboznHov = 0xF0 | (0x3 << 8) | 0x10000;  // opens on the non-standard list
+  Use(record);
+  Open();
+  dialogs().Click("radioButton_1");
+  dialogs().Tick("listWidget", 3, {}, true);
+  dialogs().Call([](QWidget& window) {
+    EXPECT_EQ(Ticks(static_cast<QDialogSetting&>(window)),
+              (std::vector<bool>{true, true, true, true, false, false, false, false}));
+  });
+  dialogs().Click("radioButton_2");
+  dialogs().Call([](QWidget& window) {
+    EXPECT_EQ(Ticks(static_cast<QDialogSetting&>(window)), (std::vector<bool>{true, true, false, false, false, false}));
+  });
+  dialogs().Click("radioButton_1");
+  dialogs().Call([](QWidget& window) {
+    EXPECT_EQ(Ticks(static_cast<QDialogSetting&>(window)),
+              (std::vector<bool>{true, true, true, true, false, false, false, false}))
+        << "the standard ticks as they were left";
+  });
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(1721), QDialog::Accepted);
+  EXPECT_EQ(ReadSettingsFile().lSostavControlOboznHov, 0xF | (0x3 << 8));
+}
+
+TEST_F(DesignationPagesTest, Page22AnUntickedFirstEntryKeepsThePage) {
+  Open();
+  dialogs().Call([](QWidget& window) {
+    static_cast<QDialogSetting&>(window).GetPage()->findChild<QListWidget*>("listWidget")->item(0)->setCheckState(
+        Qt::Unchecked);
+  });
+  dialogs().Click("okButton");
+  dialogs().Call([](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    EXPECT_NE(dialog.GetPage(), nullptr);
+    EXPECT_TRUE(Ticks(dialog)[0]) << "ticked again";
+  });
+  dialogs().Reject();
+  EXPECT_EQ(RunDialog(1721), QDialog::Rejected);
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(31046)});
+}
+
+TEST_F(DesignationPagesTest, Page22TheIntelligentGroupGreysTwoBoxesAndNeedsTheNumberCheck) {
+  ParamLibCommand record = pattern_;
+  record.lParCom2 &= ~0x40000000;
+  record.iIdAutoCreateOboznHov = 5;
+  Use(record);
+  Open();
+  dialogs().Check("groupBox_2", true);
+  dialogs().Call([](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    EXPECT_FALSE(W<QCheckBox>(dialog, "checkBox_4")->isEnabled());
+    EXPECT_FALSE(W<QCheckBox>(dialog, "checkBox_5")->isEnabled());
+    EXPECT_TRUE(W<QRadioButton>(dialog, "radioButton_4")->isChecked());
+  });
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(1721), QDialog::Accepted);
+  const ParamLibCommand written = ReadSettingsFile();
+  EXPECT_NE(written.lParCom1 & static_cast<int32_t>(0x80000000u), 0);
+  EXPECT_NE(written.lParCom2 & 0x40000000, 0);
+  EXPECT_EQ(written.iIdAutoCreateOboznHov, 1);
 }
 
 // ---------------------------------------------------------------- page 4
