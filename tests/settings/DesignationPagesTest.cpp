@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "Dialogs/QDialogInfo.h"
 #include "SettingsFixture.h"
+#include "WeldSymbols/DesignationAnalysis.h"
 
 namespace seamline::test {
 namespace {
@@ -330,6 +332,32 @@ TEST_F(DesignationPagesTest, Page4WithADocumentRunsTheHostsLeaderSettings) {
   ASSERT_FALSE(host().HostCommandsRun().empty());
   EXPECT_EQ(host().HostCommandsRun().back().first, 32410);
   EXPECT_FALSE(host().HostCommandsRun().back().second);
+}
+
+// The parameters button of the analysis report asks for page 1714: page 15, under 30029 > 30031.
+TEST_F(DesignationPagesTest, TheAnalysisReportsButtonOpensPage15) {
+  dialogs().Expect("QDialogSetting");
+  dialogs().Call([this](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_EQ(dialog.GetPage()->objectName(), QStringLiteral("QDialogParam15"));
+    const QList<QTreeWidgetItem*> selected = window.findChild<QTreeWidget*>("treeWidget")->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    QTreeWidgetItem* item = selected.front();
+    ASSERT_NE(item->parent(), nullptr);
+    ASSERT_NE(item->parent()->parent(), nullptr);
+    EXPECT_EQ(item->text(0).toStdWString(), Text(30907));
+    EXPECT_EQ(item->parent()->text(0).toStdWString(), Text(30031));
+    EXPECT_EQ(item->parent()->parent()->text(0).toStdWString(), Text(30029));
+  });
+  dialogs().Reject();
+  ArrayErrorObjObozn errors;
+  DATA_ADD_DOC3D data{};
+  int error = 0;
+  QDialogInfo report(nullptr, errors, data, &error);
+  report.OnParam();
+  ASSERT_FALSE(dialogs().Windows().empty());
+  EXPECT_EQ(dialogs().Windows().back().className, "QDialogSetting");
 }
 
 // ---------------------------------------------------------------- page 18
