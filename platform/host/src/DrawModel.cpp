@@ -12,6 +12,7 @@
 #include "DocumentPropertyFile.h"
 #include "Drawing.h"
 #include "Parametric.h"
+#include "ReportTables.h"
 #include "TextMeasure.h"
 
 namespace veltra {
@@ -125,6 +126,14 @@ std::vector<KindSpec> MakeKinds() {
                                                : std::vector<std::string_view>{};
     kind.children.insert(kind.children.end(), more.begin(), more.end());
   }
+  // Tables, reports and attributes (ReportTables.cpp).
+  for (auto& kind : kinds) {
+    const auto& more = kind.name == "document" ? kTableDocumentChildren
+                       : kind.name == "view"   ? kTableViewChildren
+                                               : std::vector<std::string_view>{};
+    kind.children.insert(kind.children.end(), more.begin(), more.end());
+  }
+  for (KindSpec& kind : TableKinds()) kinds.push_back(std::move(kind));
   for (KindSpec& kind : PropertyRecordKinds()) kinds.push_back(std::move(kind));
   for (auto& kind : ParametricKinds()) kinds.push_back(std::move(kind));
   return kinds;
@@ -455,7 +464,7 @@ void TransformNode(Node& node, const Transform& t, bool deep) {
     TransformPoint(node, "x0", "y0", t);
   } else if (node.Is("point")) {
     TransformPoint(node, "x", "y", t);
-  } else if (node.Is("macro")) {
+  } else if (node.Is("macro") || node.Is("tcell") || node.Is("asstable")) {
     TransformPoint(node, "x", "y", t);
   } else if (IsDimension(node)) {
     TransformDimension(node, t);
@@ -523,6 +532,7 @@ void Rect::Add(const Rect& other) {
 
 Rect BoundsOf(Node& node) {
   if (IsDimension(node)) return DimensionBounds(node);
+  if (IsTableKind(node)) return TableBounds(node);
   Rect box;
   if (IsSegmentKind(node)) {
     box.Add(node.Real("x1"), node.Real("y1"));

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Desktop.h"
 #include "Document.h"
+#include "ReportTables.h"
 #include "PanelControl.h"
 #include "DocumentPropertyFile.h"
 #include "LibraryObject.h"
@@ -30,6 +31,11 @@ vtapi::IVeltraDocumentPtr Host::OpenDocument(const std::filesystem::path& file, 
 std::string Host::DocumentText(const vtapi::IVeltraDocumentPtr& document) {
   Document* impl = DocumentOf(document);
   return impl ? DrawingFileText(*impl) : std::string();
+}
+
+std::string Host::TablesText(const vtapi::IVeltraDocumentPtr& document) {
+  Document* impl = DocumentOf(document);
+  return impl ? DescribeTables(*impl) : std::string();
 }
 
 void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height) {

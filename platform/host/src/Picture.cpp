@@ -1,4 +1,5 @@
 #include "Picture.h"
+#include "ReportTables.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -120,6 +121,11 @@ class Painter {
     if (IsParametricRecord(node)) return PaintParametric(p_, root_, node, viewScale_);
     if (kind == "macro") {
       for (const auto& child : node.Children()) PaintObject(*child.node);
+      return;
+    }
+    if (IsTableKind(node) || kind == "tcell") {
+      for (const auto& child : node.Children())
+        if (child.node->Is("line") || child.node->Is("text") || child.node->Is("tcell")) PaintObject(*child.node);
       return;
     }
     if (kind == "colouring") return PaintColouring(node);

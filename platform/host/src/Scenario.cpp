@@ -373,6 +373,10 @@ bool Scenario::RunStep(const std::string& line) {
     ReportRequirements();
     return true;
   }
+  if (verb == "tables") {
+    out_ << host_.TablesText(host_.ActiveDocument());
+    return true;
+  }
   if (verb == "save") {
     std::filesystem::path file = Rest(in);
     if (file.is_relative()) file = host_.Paths().work / file;

@@ -22,10 +22,12 @@ enum DrawingObjectTypeEnum : int32_t {
   vtDrDrawingText = 4,
   vtDrColouring = 5,  // a fill: it holds no object one can point at
   vtDrLeader = 20,
+  vtDrTable = 25,  // a plain drawing table
   vtDrMacro = 27,
   vtDrAnnLineSeg = 64,
   vtDrAnnArc = 67,
   vtDrAnnDrawingText = 71,
+  vtReportTable = 76,  // an association table: a report placed in a view
 };
 
 enum vtViewTypeEnum : int32_t {
