@@ -158,6 +158,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
   std::vector<QPointer<QWidget>> modeless;
+  std::vector<size_t> modelessIndex;  // of each modeless window among the windows shown
   bool screenSet = false;
   ScreenGeometry screen;
 
@@ -172,7 +173,18 @@ class HostDialogs::Player final : public QObject {
     if (report) report(line);
   }
 
+  // The picture of a modeless window shows what it shows at last: it is taken again as the
+  // window hides and whenever the open windows are listed.
+  void RetakeModelessPicture(const QWidget* window) {
+    for (size_t i = 0; i < modeless.size(); ++i) {
+      if (modeless[i] != window || !window->isVisible()) continue;
+      const std::filesystem::path& file = windows[modelessIndex[i]].picture;
+      if (!file.empty()) modeless[i]->grab().save(QString::fromStdString(file.string()), "PNG");
+    }
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Hide && object->isWidgetType()) RetakeModelessPicture(static_cast<QWidget*>(object));
     if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(object);
     if (!widget->isWindow() || widget == mainWindow.get()) return false;
@@ -242,6 +254,7 @@ class HostDialogs::Player final : public QObject {
       });
     } else {
       modeless.emplace_back(window);
+      modelessIndex.push_back(index);
       Picture(window, index);
     }
   }
@@ -739,6 +752,7 @@ std::vector<OpenWindow> HostDialogs::OpenModelessWindows() const {
   std::vector<OpenWindow> open;
   for (const QPointer<QWidget>& window : player_->modeless) {
     if (!window || !window->isVisible()) continue;
+    player_->RetakeModelessPicture(window);
     OpenWindow shown;
     shown.className = window->metaObject()->className();
     shown.title = Wide(window->windowTitle());
