@@ -16,6 +16,9 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -73,7 +76,45 @@ QWidget* TypingTarget(QWidget* widget) {
   return widget;
 }
 
+bool HasTicks(const QListWidget* list) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->flags() & Qt::ItemIsUserCheckable) return true;
+  return false;
+}
+
+QString TableRowsOf(const QTableWidget* table) {
+  QStringList rows;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QTableWidgetItem* item = table->item(row, column);
+      cells << (item ? item->text() : QString());
+    }
+    rows << cells.join(QLatin1Char('\t'));
+  }
+  return rows.join(QLatin1Char('\n'));
+}
+
+QString ItemsOf(QWidget* widget) {
+  QStringList lines;
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    for (int i = 0; i < combo->count(); ++i) lines << combo->itemText(i);
+  } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    const bool ticks = HasTicks(list);
+    for (int i = 0; i < list->count(); ++i) {
+      const QListWidgetItem* item = list->item(i);
+      const QString tick = item->checkState() == Qt::Checked ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
+      lines << (ticks ? tick : QString()) + item->text();
+    }
+  } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+    return TableRowsOf(table);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString TextOf(QWidget* widget) {
+  if (auto* table = qobject_cast<QTableWidget*>(widget)) return TableRowsOf(table);
+  if (auto* list = qobject_cast<QListWidget*>(widget); list && HasTicks(list)) return ItemsOf(list);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
@@ -353,6 +394,13 @@ class HostDialogs::Player final : public QObject {
         printed.push_back(Wide(TextOf(target)));
         Report("[print] " + action.object + ": " + Utf8(TextOf(target)));
         break;
+      case DialogAction::Kind::PrintList:
+        printed.push_back(Wide(ItemsOf(target)));
+        Report("[print] " + action.object + ":\n" + Utf8(ItemsOf(target)));
+        break;
+      case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
+      case DialogAction::Kind::EditCell: EditCell(target, action); break;
+      case DialogAction::Kind::Tick: TickRow(target, action); break;
       case DialogAction::Kind::Snapshot: Snapshot(window, Utf8(Q(action.text))); break;
       case DialogAction::Kind::Call:
         if (action.call) action.call(*window);
@@ -440,6 +488,87 @@ class HostDialogs::Player final : public QObject {
       ClickOn(tree->viewport(), false, place.center());
     } else {
       tree->setCurrentItem(found);
+    }
+  }
+
+  QTableWidgetItem* CellOf(QWidget* target, const DialogAction& action) {
+    auto* table = qobject_cast<QTableWidget*>(target);
+    if (!table) {
+      Report("[window] " + action.object + " is no table");
+      return nullptr;
+    }
+    QTableWidgetItem* item = table->item(action.row, action.column);
+    if (!item) Report("[window] no cell " + std::to_string(action.row) + " " + std::to_string(action.column) + " in " +
+                      action.object);
+    return item;
+  }
+
+  void ClickCell(QWidget* target, const DialogAction& action) {
+    QTableWidgetItem* item = CellOf(target, action);
+    if (!item) return;
+    QTableWidget* table = item->tableWidget();
+    table->doItemsLayout();
+    table->scrollToItem(item);
+    ClickOn(table->viewport(), false, QRectF(table->visualItemRect(item)).center());
+  }
+
+  void EditCell(QWidget* target, const DialogAction& action) {
+    QTableWidgetItem* item = CellOf(target, action);
+    if (!item) return;
+    QTableWidget* table = item->tableWidget();
+    table->doItemsLayout();  // rows just added are laid out at once, as the user sees them
+    table->scrollToItem(item);
+    DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+      if (edit->isVisible()) editor = edit;
+    if (!editor) return Report("[window] the cell " + std::to_string(action.row) + " " + std::to_string(action.column) +
+                               " of " + action.object + " opened no editor");
+    QPointer<QLineEdit> guard(editor);
+    TypeInto(editor, Q(action.text));
+    if (guard) SendKey(guard, Qt::Key_Return, Qt::NoModifier);
+    // The view commits the editor's text through a queued call: delivered now, as the user's
+    // next step would find it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    table->doItemsLayout();
+  }
+
+  // The check box of the row, as the list's style places it.
+  static QPointF CheckBoxOf(QListWidget* list, QListWidgetItem* item) {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(item);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text();
+    option.checkState = item->checkState();
+    return QRectF(list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list)).center();
+  }
+
+  void TickRow(QWidget* target, const DialogAction& action) {
+    auto* list = qobject_cast<QListWidget*>(target);
+    if (!list) return Report("[window] " + action.object + " is no list");
+    int row = action.row;
+    if (row < 0) {
+      const auto items = list->findItems(Q(action.text), Qt::MatchExactly);
+      row = items.isEmpty() ? -1 : list->row(items.front());
+    }
+    QListWidgetItem* item = row >= 0 ? list->item(row) : nullptr;
+    if (!item) return Report("[window] no item in " + action.object);
+    if ((item->checkState() == Qt::Checked) == action.on) return;
+    list->scrollToItem(item);
+    QPointer<QListWidget> guard(list);
+    ClickOn(list->viewport(), false, CheckBoxOf(list, item));
+    if (guard && guard->item(row) && (guard->item(row)->checkState() == Qt::Checked) != action.on)
+      Report("[window] the tick of row " + std::to_string(row) + " in " + action.object + " did not change");
+  }
+
+  static void DoubleClickOn(QWidget* target, QPointF centre) {
+    const QPointF global = target->mapToGlobal(centre);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent event(type, centre, global, Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(target, &event);
     }
   }
 
@@ -569,6 +698,27 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
   player_->menuChoices.push_back(text);
 }
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
+void HostDialogs::PrintList(const std::string& object) { Add(Make(DialogAction::Kind::PrintList, object)); }
+void HostDialogs::ClickCell(const std::string& table, int row, int column) {
+  DialogAction action = Make(DialogAction::Kind::ClickCell, table);
+  action.row = row;
+  action.column = column;
+  Add(std::move(action));
+}
+void HostDialogs::EditCell(const std::string& table, int row, int column, const std::wstring& text) {
+  DialogAction action = Make(DialogAction::Kind::EditCell, table);
+  action.row = row;
+  action.column = column;
+  action.text = text;
+  Add(std::move(action));
+}
+void HostDialogs::Tick(const std::string& list, int row, const std::wstring& text, bool on) {
+  DialogAction action = Make(DialogAction::Kind::Tick, list);
+  action.row = row;
+  action.text = text;
+  action.on = on;
+  Add(std::move(action));
+}
 void HostDialogs::Snapshot(const std::string& name) {
   DialogAction action = Make(DialogAction::Kind::Snapshot);
   action.text = QString::fromStdString(name).toStdWString();

@@ -18,15 +18,21 @@ namespace veltra {
 struct DialogAction {
   enum class Kind {
     Type, Choose, Check, Click, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject,
-    DoubleClick, RightClick, PressOutside
+    DoubleClick, PressOutside,
+    RightClick,  // the context-menu event of a widget (of the window without one)
+    ClickCell,   // a click on the cell row, column of a table
+    EditCell,    // a double click on a table cell, the text typed into its editor, Return
+    PrintList,   // every item of a combo box, list (with its ticks) or table (a line a row)
+    Tick,        // a click on the check box of a list row (by row, or by text)
   };
   Kind kind = Kind::Accept;
   // Object name of the widget acted on (empty: the window itself); a click, double click or right
   // click finds, when no widget has that name, a visible button with that caption or accessible name.
   std::string object;
   std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item"), Menu, Snapshot (name)
-  int row = -1;        // Choose by row (0-based)
-  bool on = true;      // Check
+  int row = -1;        // Choose by row (0-based); ClickCell, EditCell and Tick: the row
+  int column = 0;      // ClickCell, EditCell: the column
+  bool on = true;      // Check, Tick
   bool ctrl = false;   // Click with Ctrl held
   // Key: esc, f1, return, enter (keypad), ctrl, tab, home, end, up, down, left, right, pageup,
   // pagedown, space, or a single character
@@ -120,7 +126,8 @@ class HostDialogs {
   void Click(const std::string& object, bool ctrl = false);
   void Key(const std::string& object, const std::string& key);
   void DoubleClick(const std::string& object);
-  // A right click: the widget's context-menu request at its centre.
+  // A right click at the widget's (or, with no object, the window's) centre: press, release and
+  // the context-menu request.
   void RightClick(const std::string& object);
   // A mouse press on the screen outside the window, left of its top-left corner.
   void PressOutside();
@@ -130,6 +137,14 @@ class HostDialogs {
   void QueueMenuChoice(const std::wstring& text);
   void Resize(int width, int height);
   void Print(const std::string& object);
+  void ClickCell(const std::string& table, int row, int column);
+  // A double click on the cell, then the text typed key by key into the editor it opens, then Return.
+  void EditCell(const std::string& table, int row, int column, const std::wstring& text);
+  // Prints every item: of a combo box one a line, of a list with "[x] " or "[ ] " when it has
+  // ticks, of a table a line a row with the cells separated by tabs.
+  void PrintList(const std::string& object);
+  // Clicks the check box of a list row (row below 0: the item of that text) when its tick differs from `on`.
+  void Tick(const std::string& list, int row, const std::wstring& text, bool on);
   // A PNG of the window as it is at this point, <name>.png in the picture folder.
   void Snapshot(const std::string& name);
   void Call(std::function<void(QWidget&)> call);
