@@ -59,3 +59,14 @@ constexpr int IDB_WELD_SYMBOL_SETUP_BTN = 10137;  // the text-setup button of th
 constexpr int IDS_WELD_SYMBOL_EDIT_TIPS = 10024;
 constexpr int IDC_GLUED_NUMBER_EDIT = 10508;
 constexpr int IDC_GLUED_LEADER_BY_CONTOUR = 10505;
+// The joint letters and the words of the seams' curve styles.
+constexpr int IDS_JOINT_WELD_TYPE_NAME = 10173;
+constexpr int IDS_ANGLE_WELD_TYPE_NAME = 10174;
+constexpr int IDS_TEE_WELD_TYPE_NAME = 10181;
+constexpr int IDS_OVERLAP_WELD_TYPE_NAME = 10182;
+constexpr int IDS_JOINT_FULL_WELD_TYPE_NAME = 10175;
+constexpr int IDS_ANGLE_FULL_WELD_TYPE_NAME = 10176;
+constexpr int IDS_ZVS_NAME = 10177;
+constexpr int IDS_ZVP_NAME = 10178;
+constexpr int IDS_MVS_NAME = 10179;
+constexpr int IDS_MVP_NAME = 10180;
