@@ -21,7 +21,7 @@ bool setSeamList(const vtapi::IModelObjectPtr& composite, const std::vector<vtap
 }
 
 // The host rebuilds the object from its parameters.
-void update(const vtapi::IModelObjectPtr& object) { VeltraAppl::SetUDOParamsModified(object); }
+void rebuildFromParameters(const vtapi::IModelObjectPtr& object) { VeltraAppl::SetUDOParamsModified(object); }
 
 // The composite a seam belongs to: the composite object listing it.
 vtapi::IModelObjectPtr compositeOf(const vtapi::IModelObjectPtr& seam) {
@@ -53,10 +53,10 @@ void create(const vtapi::IModelObjectPtr& composite, const std::vector<vtapi::IM
   for (const auto& seam : seams) VeltraAppl::SetUDOParamsModified(seam);
   if (!composite) return;
   setSeamList(composite, seams);
-  update(composite);
+  rebuildFromParameters(composite);
   if (isEdit || !folder) return;
   folder->AddObjects({composite});
-  update(vtapi::IModelObjectPtr(folder));
+  rebuildFromParameters(vtapi::IModelObjectPtr(folder));
 }
 
 // A seam that belongs to no composite still takes its own model, so that a page that changed
@@ -75,7 +75,7 @@ void editSingleObject(const vtapi::IModelObjectPtr& seam, const WeldingVisualEdi
   VeltraAppl::SetUDOParamsModified(seam);
   if (!composite) return;
   setSeamList(composite, seams);
-  update(composite);
+  rebuildFromParameters(composite);
 }
 
 void editCompObject(WeldingVisualProcessDataManager& data) {
@@ -92,7 +92,7 @@ void editCompObject(WeldingVisualProcessDataManager& data) {
     setSeamList(composite, list);
   }
   data.getActiveEditor().writeModels(composite);
-  update(composite);
+  rebuildFromParameters(composite);
 }
 
 void createTmpObj(const vtapi::IModelObjectPtr& object) {

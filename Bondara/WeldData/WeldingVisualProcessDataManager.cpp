@@ -44,8 +44,8 @@ std::vector<vtapi::IModelObjectPtr> seamObjectsOf(const vtapi::IModelObjectPtr& 
 
 }  // namespace
 
-void WeldingVisualProcessDataManager::init(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr compObj) {
-  if (!compObj) return;
+bool WeldingVisualProcessDataManager::init(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr compObj) {
+  if (!compObj) return false;
   if (!vtapi::IsSameObject(vtapi::IAPIObjectPtr(m_compObj), vtapi::IAPIObjectPtr(compObj))) m_compObj = compObj;
   getActiveCompObjParam().init();
   const bool read = m_sameSeamsObjMaker.addCompObject(compObj);
@@ -65,6 +65,7 @@ void WeldingVisualProcessDataManager::init(vtapi::IVeltraDocument3DPtr doc3D, vt
     getActiveCompObjParam().params2D().SetParams2D(full.m_designationParam.GetParams2D());
   }
   if (!seams.empty()) m_sameSeamsActiveWeld = 1;
+  return read;
 }
 
 bool WeldingVisualProcessDataManager::initWhenCreate(vtapi::IUserFolderPtr workFolder, vtapi::IVeltraDocument3DPtr,
@@ -317,6 +318,38 @@ void WeldingVisualProcessDataManager::setSeamCurveStyleData(int styleNum, const 
   getActiveCompObjParam().curveStyle().m_stylesLibPath = stylesLibPath;
   changeEveryEditor(
       [&](VisualObjData& data) { data.m_maker->getPrimaryModel()->setSeamCurveStyleData(styleNum, stylesLibPath); });
+}
+
+namespace {
+
+// Changes the mass parameters of the composite and of every seam's model in the same way; a
+// method's parameters are replaced, never changed in place, as copies share them.
+template <class Change>
+void changeMass(WeldingMassParam& composite, VisualObjMap& seams, Change change) {
+  change(composite);
+  for (auto& [id, data] : seams)
+    if (data.m_maker) change(data.m_maker->getPrimaryModel()->massParam());
+}
+
+}  // namespace
+
+void WeldingVisualProcessDataManager::setMassCalcMethod(MassCalculationMethod method) {
+  changeMass(getActiveCompObjParam().massParam(), m_sameSeamsVisualObjs,
+             [&](WeldingMassParam& mass) { mass.m_calcMethod = method; });
+}
+
+void WeldingVisualProcessDataManager::setDensityValue(double density) {
+  changeMass(getActiveCompObjParam().massParam(), m_sameSeamsVisualObjs,
+             [&](WeldingMassParam& mass) { mass.m_densityParam.m_densityTypeParam.m_density = density; });
+}
+
+void WeldingVisualProcessDataManager::setMassPerMeterOfSeam(double massPerMeter) {
+  changeMass(getActiveCompObjParam().massParam(), m_sameSeamsVisualObjs, [&](WeldingMassParam& mass) {
+    auto& held = mass.m_massCalcParams[mcm_ByWeightPerMeterOfSeam];
+    auto fresh = held ? std::make_shared<MassCalcParam>(*held) : std::make_shared<MassCalcParam>();
+    fresh->m_value = massPerMeter;
+    held = fresh;
+  });
 }
 
 void WeldingVisualProcessDataManager::getSeamCurveStyleData(int& styleNum, std::wstring& stylesLibPath) const {

@@ -69,8 +69,9 @@ class WeldingVisualProcessDataManager {
   VisualObjMap::iterator getSeamWithFullDesignationData();
 
   // -- filling
-  // The composite object with its parameters and seams, as stored.
-  void init(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr compObj);
+  // The composite object with its parameters and seams, as stored; false when its stored
+  // model could not be read.
+  bool init(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr compObj);
   // A new composite object: the parameters from the document's configuration and the seam
   // number after those of the folder's objects. Always true.
   bool initWhenCreate(vtapi::IUserFolderPtr workFolder, vtapi::IVeltraDocument3DPtr doc3D, const Configuration& config);
@@ -115,6 +116,10 @@ class WeldingVisualProcessDataManager {
   void setSeamCurveStyleData(int styleNum, const std::wstring& stylesLibPath);
   void getSeamCurveStyleData(int& styleNum, std::wstring& stylesLibPath) const;
   void setDesignationType(DesignationType designationType, bool reinitData2D);
+  // The mass method, the density given by hand and the mass per metre of seam.
+  void setMassCalcMethod(MassCalculationMethod method);
+  void setDensityValue(double density);
+  void setMassPerMeterOfSeam(double massPerMeter);
 
   // -- curve styles
   std::map<uint32_t, DisplayedParam>& getCurveStyles() { return m_curveStyles; }
