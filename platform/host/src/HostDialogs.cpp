@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -395,6 +396,10 @@ class HostDialogs::Player final : public QObject {
       case DialogAction::Kind::Check:
         if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isChecked() != action.on)
           button->click();
+        if (auto* group = qobject_cast<QGroupBox*>(target); group && group->isCheckable() && group->isChecked() != action.on) {
+          group->setChecked(action.on);  // a click on the group's title box
+          emit group->clicked(action.on);
+        }
         break;
       case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
       case DialogAction::Kind::DoubleClick: DoubleClickOn(target); break;
