@@ -15,6 +15,8 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -63,7 +65,31 @@ QWidget* TypingTarget(QWidget* widget) {
   return widget;
 }
 
+// The shown columns' headers (a header's line break as a blank), then a line a row.
+QString TableText(const QTableWidget* table) {
+  const auto line = [table](const std::function<QString(int)>& textOf) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+      if (!table->isColumnHidden(column)) cells << textOf(column);
+    return cells.join(QStringLiteral(" | "));
+  };
+  QStringList lines;
+  lines << line([table](int column) {
+    const QTableWidgetItem* header = table->horizontalHeaderItem(column);
+    return header ? header->text().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString();
+  });
+  for (int row = 0; row < table->rowCount(); ++row) {
+    const bool selected = table->item(row, 0) && table->item(row, 0)->isSelected();
+    lines << (selected ? QStringLiteral("> ") : QString()) + line([table, row](int column) {
+      const QTableWidgetItem* item = table->item(row, column);
+      return item ? item->text() : QString();
+    });
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString TextOf(QWidget* widget) {
+  if (auto* table = qobject_cast<QTableWidget*>(widget)) return TableText(table);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
@@ -317,6 +343,8 @@ class HostDialogs::Player final : public QObject {
           button->click();
         break;
       case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
+      case DialogAction::Kind::Cell: ClickCell(target, action); break;
+      case DialogAction::Kind::DoubleClick: DoubleClickOn(target, action); break;
       case DialogAction::Kind::Key: PressKey(action.object.empty() ? FocusOf(window) : target, action.key); break;
       case DialogAction::Kind::Menu: menuChoices.push_back(action.text); break;
       case DialogAction::Kind::Resize: window->resize(action.width, action.height); break;
@@ -416,6 +444,40 @@ class HostDialogs::Player final : public QObject {
 
   static void ClickOn(QWidget* target, bool ctrl) { ClickOn(target, ctrl, QRectF(target->rect()).center()); }
 
+  // The centre of the cell in its view's viewport; none when the view has no such cell.
+  QWidget* CellPlace(QWidget* target, const DialogAction& action, QPointF& centre) {
+    auto* view = qobject_cast<QAbstractItemView*>(target);
+    const QModelIndex index =
+        view && view->model() ? view->model()->index(action.row, action.column) : QModelIndex();
+    if (!index.isValid()) {
+      Report("[window] no cell " + std::to_string(action.row) + " " + std::to_string(action.column) + " in " +
+             action.object);
+      return nullptr;
+    }
+    view->scrollTo(index);
+    centre = QRectF(view->visualRect(index)).center();
+    return view->viewport();
+  }
+
+  void ClickCell(QWidget* target, const DialogAction& action) {
+    QPointF centre;
+    if (QWidget* viewport = CellPlace(target, action, centre)) ClickOn(viewport, false, centre);
+  }
+
+  // Press, release, double click and release, as the window system gives a double click.
+  void DoubleClickOn(QWidget* target, const DialogAction& action) {
+    QPointF centre = QRectF(target->rect()).center();
+    QWidget* receiver = target;
+    if (action.row >= 0 || action.column >= 0) receiver = CellPlace(target, action, centre);
+    if (!receiver) return;
+    ClickOn(receiver, false, centre);
+    const QPointF global = receiver->mapToGlobal(centre);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(receiver, &release);
+  }
+
   static void ClickOn(QWidget* target, bool ctrl, QPointF centre) {
     const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     const QPointF global = target->mapToGlobal(centre);
@@ -473,6 +535,18 @@ void HostDialogs::Check(const std::string& object, bool on) {
 void HostDialogs::Click(const std::string& object, bool ctrl) {
   DialogAction action = Make(DialogAction::Kind::Click, object);
   action.ctrl = ctrl;
+  Add(std::move(action));
+}
+void HostDialogs::ClickCell(const std::string& object, int row, int column) {
+  DialogAction action = Make(DialogAction::Kind::Cell, object);
+  action.row = row;
+  action.column = column;
+  Add(std::move(action));
+}
+void HostDialogs::DoubleClick(const std::string& object, int row, int column) {
+  DialogAction action = Make(DialogAction::Kind::DoubleClick, object);
+  action.row = row;
+  action.column = column;
   Add(std::move(action));
 }
 void HostDialogs::Key(const std::string& object, const std::string& key) {

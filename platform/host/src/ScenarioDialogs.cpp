@@ -82,6 +82,21 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.Click(object, modifier == "ctrl");
     return true;
   }
+  if (verb == "cell") {
+    int row = 0, column = 0;
+    if (!(in >> object >> row >> column)) return false;
+    dialogs.ClickCell(object, row, column);
+    return true;
+  }
+  if (verb == "double-click") {
+    if (!(in >> object)) return false;
+    int row = -1, column = -1;
+    if (in >> row) {
+      if (!(in >> column)) return false;
+    }
+    dialogs.DoubleClick(object, row, column);
+    return true;
+  }
   if (verb == "key") return KeyStep(dialogs, in);
   if (verb == "menu") {
     dialogs.Menu(FromUtf8(Rest(in)));

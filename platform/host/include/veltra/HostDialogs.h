@@ -16,11 +16,12 @@ namespace veltra {
 
 // One action played on a library window.
 struct DialogAction {
-  enum class Kind { Type, Choose, Check, Click, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject };
+  enum class Kind { Type, Choose, Check, Click, Cell, DoubleClick, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject };
   Kind kind = Kind::Accept;
   std::string object;  // object name of the widget acted on (empty: the window itself)
   std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item"), Menu, Snapshot (name)
-  int row = -1;        // Choose by row (0-based)
+  int row = -1;        // Choose by row (0-based); Cell and DoubleClick: the cell's row
+  int column = -1;     // Cell and DoubleClick: the cell's column (a double click on the widget without)
   bool on = true;      // Check
   bool ctrl = false;   // Click with Ctrl held
   std::string key;     // Key: esc, f1, return, enter (keypad), ctrl, or a single character
@@ -111,6 +112,10 @@ class HostDialogs {
   void ChooseRow(const std::string& object, int row);
   void Check(const std::string& object, bool on);
   void Click(const std::string& object, bool ctrl = false);
+  // A click on the cell of a table or other item view, at its centre.
+  void ClickCell(const std::string& object, int row, int column);
+  // A double click on the cell, or on the widget itself when row and column are negative.
+  void DoubleClick(const std::string& object, int row = -1, int column = -1);
   void Key(const std::string& object, const std::string& key);
   // As an action: the next pop-up menu chooses that item (played before the action that opens it).
   void Menu(const std::wstring& text);

@@ -90,10 +90,13 @@
 //                               a tree item by its text or its path: choose treeWidget Группа > Пункт
 //     check ckBox on            check (on) or uncheck (off)
 //     click okButton [ctrl]     click, optionally with Ctrl held
+//     cell tableWidget 4 2      click the cell of row 4, column 2 (0-based) of a table
+//     double-click tableWidget 4 2 / double-click sEdit   double-click a cell or a widget
 //     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl or a character
 //     menu Копировать           choose that item of the next pop-up menu
 //     resize 400 300            resize the window
-//     print label_3             print a widget's text
+//     print label_3             print a widget's text (a table: its shown headers, then a line a
+//                               row, the selected rows marked "> ")
 //     snapshot name             a PNG of the window as it is now (name.png in the work folder)
 //     accept / reject           close the window
 //   file-dialog Цех.slpfl     the next file or folder dialog (Qt's own) chooses that path of the
