@@ -87,7 +87,8 @@ void QDialogPodbor::UpdateParamData() {
   }
   QTableWidget* table = ui->tableWidget;
   table->setColumnCount(static_cast<int>(arrColumn_.size()));
-  ApplyHeaderResizeMode();
+  // Sized to the contents once the rows are in, not again for every cell.
+  table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   for (int j = 0; j < static_cast<int>(arrColumn_.size()); ++j) {
     auto* header = new QTableWidgetItem(GetStrColumn(j));
     header->setFont(fontZag_);
@@ -97,6 +98,7 @@ void QDialogPodbor::UpdateParamData() {
     SetStateDopStaticEdit(static_cast<unsigned long>(j));
   }
   for (int row = 0; row < RowCount(); ++row) AddRowTable(row);
+  ApplyHeaderResizeMode();
   const int row = m_bInitDialog ? m_textTemp.m_iSelectStr : FirstRowOfMethod();
   SetTextComment(-1);
   if (row < 0 || row >= RowCount()) {
