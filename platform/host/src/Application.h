@@ -19,6 +19,7 @@ namespace veltra {
 
 class LibraryEntry;
 class ResourceModule;
+struct ReportRegistry;
 class Document;
 class Process;
 
@@ -67,6 +68,10 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // ISystemSettings
   std::wstring GetSystemPath(vtapi::vtSystemPathTypeEnum kind) override;
   std::wstring GetLanguage() override { return language_; }
+  uint32_t GetSystemColor(int32_t number) override {
+    const auto found = systemColors.find(number);
+    return found == systemColors.end() ? 0 : found->second;
+  }
 
   // ILibraryManager
   vtapi::IProceduresLibrariesPtr GetProceduresLibraries() override;
@@ -111,6 +116,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   HostPaths paths;
   int32_t version[4] = {25, 0, 0, 0};
   std::wstring language_ = L"ru-RU";
+  std::map<int32_t, uint32_t> systemColors;  // by number, as a test sets them
   std::vector<LibraryDescriptor> descriptors;
   std::vector<vtapi::SmartPtr<vtapi::IProceduresLibrary>> libraries;  // the collection, in order
   std::vector<LibraryEntry*> loadOrder;
@@ -184,6 +190,8 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // given in order, and those not handed back yet.
   vtapi::IAPIObjectPtr NewTemporaryFiles();
   vtapi::IAPIObjectPtr NewTextEditDialog();
+  // The report-style libraries of the host settings (ReportObjects.cpp).
+  std::shared_ptr<ReportRegistry> reportRegistry;
   std::vector<std::filesystem::path> temporaryFilesGiven;
   std::vector<std::filesystem::path> temporaryFilesHeld;
   // -- the running 3D process (Process3D.cpp)

@@ -6,6 +6,7 @@
 #include "ApplicationEditing.h"
 #include "HostFiles.h"
 #include "Document.h"
+#include "ReportTables.h"
 #include "DocumentFile.h"
 #include "DocumentPropertyFile.h"
 
@@ -72,6 +73,7 @@ vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
     return EditingOf(*this).QueryInterface(id);
   if (id == vtapi::IApplicationInterface::IID) return NewApplicationInterface()->QueryInterface(id);
   if (id == vtapi::ITemporaryFiles::IID) return NewTemporaryFiles()->QueryInterface(id);
+  if (id == vtapi::ILibArraySettings::IID || id == vtapi::ILibItemSettings::IID) return QueryReportLibraries(*this, id);
   if (id == vtapi::ITextEditDialog::IID) return NewTextEditDialog()->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }

@@ -1,4 +1,5 @@
 #include "Document.h"
+#include "ReportTables.h"
 
 #include <algorithm>
 
@@ -74,6 +75,7 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   }
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
   if (id == vtapi::IDocumentSheetsAndLinks::IID && drawing_) return NewSheetsAndLinks(*this)->QueryInterface(id);
+  if (IsDocumentTablesInterface(id)) return QueryDocumentTables(*this, id);
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
   if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())
