@@ -78,6 +78,8 @@ void QDialogParTabColumn::SetCell(int row, int column, const QString& text, bool
   auto* item = new QTableWidgetItem(text);
   item->setTextAlignment(Qt::AlignCenter);
   if (bReadOnly) item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsEnabled));
+  // Only a width is typed; the other values are chosen from the cell's list.
+  if (row != kWidth) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
   ui->tableColParams->setItem(row, column, item);
 }
 
