@@ -13,6 +13,7 @@
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
 #include "QDialogMessage.h"
+#include "QDialogOdinUpr.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -368,7 +369,7 @@ int32_t CIntellectWeldSymbols::GetNextNum() {
 }
 
 // A designation identical to entry k of its list is being placed.
-void CIntellectWeldSymbols::SetCreateOdinHov(ArrayIntellectData& /*list*/, size_t /*k*/) {
+void CIntellectWeldSymbols::SetCreateOdinHov(ArrayIntellectData& list, size_t k) {
   vtapi::IBranchsPtr branches = pCWeld_->GetBranchs2D();
   const bool hadBranches = branches && branches->GetCount() > 0;
   pCWeld_->ClearBaseLeader();
@@ -380,8 +381,34 @@ void CIntellectWeldSymbols::SetCreateOdinHov(ArrayIntellectData& /*list*/, size_
     }
     return;
   }
-  // Identical to an unnumbered designation: the choice between identical seams under a new
-  // number and a simplified designation comes with its dialog; until then it is cancelled.
+  // Identical to an unnumbered designation: both become identical seams under a new number, or
+  // the new one a simplified designation (offered while it is the only designation to repeat).
+  const int32_t number = GetNextNum();
+  int32_t choice = arrOdin_.empty() && StNoStCount() == 1 ? 1 : 0;
+  int answer = QDialog::Rejected;
+  {
+    DialogHostScope scope;
+    QDialogOdinUpr dialog(nullptr, &choice, number, QString::fromStdWString(wstrControlMessage_));
+    answer = scope.exec(dialog);
+  }
+  if (answer != QDialog::Accepted) return;
+  if (choice == 1) {
+    SwitchKind(kButtonSimplified);
+    PutPhantomBack();
+    return;
+  }
+  ParamIntellectData& entry = list[k];
+  if (!MessageErrorUpdateNumCount(pCWeld_->UpdateNumOboznWeld(entry.mObj, number), L"", number)) return;
+  iNumHov_ = number;
+  entry.iNum = number;
+  iNumMax_ = std::max(iNumMax_, number);
+  AddDataNumArray(iTypeObozn_, entry);
+  ParamIntellectNum& unnumbered = arrNum_[0];
+  unnumbered.mObjOneStNoStOb = nullptr;
+  unnumbered.iCount = std::max(0, unnumbered.iCount - entry.iCount);
+  unnumbered.iCountStNoStOb = std::max(0, unnumbered.iCountStNoStOb - 1);
+  SetNumHov(number, false);
+  SwitchKind(kButtonIdentical);
   PutPhantomBack();
 }
 

@@ -68,6 +68,10 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // ISystemSettings
   std::wstring GetSystemPath(vtapi::vtSystemPathTypeEnum kind) override;
   std::wstring GetLanguage() override { return language_; }
+  uint32_t GetSystemColor(int32_t number) override {
+    const auto found = systemColors.find(number);
+    return found == systemColors.end() ? 0 : found->second;
+  }
 
   // ILibraryManager
   vtapi::IProceduresLibrariesPtr GetProceduresLibraries() override;
@@ -112,6 +116,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   HostPaths paths;
   int32_t version[4] = {25, 0, 0, 0};
   std::wstring language_ = L"ru-RU";
+  std::map<int32_t, uint32_t> systemColors;  // by number, as a test sets them
   std::vector<LibraryDescriptor> descriptors;
   std::vector<vtapi::SmartPtr<vtapi::IProceduresLibrary>> libraries;  // the collection, in order
   std::vector<LibraryEntry*> loadOrder;

@@ -211,9 +211,12 @@ std::vector<std::pair<double, double>> TextCorners(Node& text) {
   double width = 0, height = 0;
   TextExtent(text, width, height);
   if (text.Int("limit") != 0 && text.Real("width") > 0) width = std::min(width, text.Real("width"));
+  const double unit = SheetUnitOf(text);
+  width *= unit;
+  height *= unit;
   const int align = static_cast<int>(text.Int("align"));
   const double left = align == vtapi::vtAlCentre ? -width / 2 : align == vtapi::vtAlRight ? -width : 0;
-  const double firstHeight = height > 0 ? std::min(height, kDefaultTextHeight) : 0;
+  const double firstHeight = height > 0 ? std::min(height, kDefaultTextHeight * unit) : 0;
   const Transform place = Transform::Rotate(text.Real("angle")).Then(Transform::Move(text.Real("x"), text.Real("y")));
   std::vector<std::pair<double, double>> corners = {
       {left, firstHeight}, {left + width, firstHeight}, {left + width, firstHeight - height}, {left, firstHeight - height}};
@@ -667,6 +670,12 @@ void TextExtent(const Node& holder, double& width, double& height) {
   }
 }
 
+double SheetUnitOf(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent())
+    if (above->Is("view")) return above->Real("scale") > 0 ? 1 / above->Real("scale") : 1;
+  return 1;
+}
+
 LeaderShape ShapeOfLeader(const Node& leader) {
   LeaderShape shape;
   double width = 0;
@@ -679,7 +688,9 @@ LeaderShape ShapeOfLeader(const Node& leader) {
     if (slot == vtapi::vtLeaderTextOnShelf) shape.textHeight = h;
   }
   constexpr double kShelfMargin = 1.0, kBareShelf = 5.0;
-  shape.shelfLength = width > 0 ? width + 2 * kShelfMargin : kBareShelf;
+  const double unit = SheetUnitOf(leader);
+  shape.shelfLength = (width > 0 ? width + 2 * kShelfMargin : kBareShelf) * unit;
+  shape.textHeight *= unit;
   double dx = shape.shelfLength, dy = 0;
   switch (leader.Int("shelf")) {
     case vtapi::vtLSLeft: dx = -shape.shelfLength; break;

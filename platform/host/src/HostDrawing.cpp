@@ -7,6 +7,7 @@
 #include "DocumentPropertyFile.h"
 #include "LibraryObject.h"
 #include "Picture.h"
+#include "SignPicture.h"
 
 namespace veltra {
 
@@ -82,6 +83,8 @@ vtapi::IViewPtr Host::AddView(const vtapi::IVeltraDocumentPtr& document, const V
   if (spec.current) drawing->MakeCurrent(view.node);
   return As<vtapi::IView>(view.node);
 }
+
+bool Host::DrawsSign(int sign) { return IsDrawnSign(sign); }
 
 bool Host::WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error) {
   Drawing* drawing = DrawingOf(document);

@@ -475,6 +475,8 @@ std::string PanelControl::Describe() {
   if (!visible_) text += " hidden";
   if (!enabled_) text += " disabled";
   if (showCaption_) text += " caption-shown";
+  if (controlOption_) text += " control-option";
+  if (editOption_) text += " edit-option";
   if (!hint_.empty()) text += " hint=" + InQuotes(hint_);
   if (!tips_.empty()) text += " tips=" + InQuotes(tips_);
   text += DescribeValue() + (kind_ == vtControlEditList ? DescribeEditList() : DescribeItems());

@@ -59,7 +59,8 @@ vtapi::IPropertyControlPtr PropertyTab::Add(vtapi::ControlTypeEnum kind) {
 }
 
 std::string PropertyTab::Describe(const std::string& indent) {
-  std::string text = indent + "tab \"" + ToUtf8(caption_) + "\"" + (current_ ? " current" : "") + "\n";
+  std::string text = indent + "tab \"" + ToUtf8(caption_) + "\"" + (current_ ? " current" : "") +
+                     (displayFlag_ ? "" : " display-flag off") + "\n";
   std::string inner = indent + "  ";
   bool hiddenGroup = false;
   for (auto& item : controls_) {

@@ -19,6 +19,8 @@ class PropertyTab final : public HostObject<vtapi::IPropertyTab, vtapi::IPropert
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetCurrent(bool current) override { current_ = current; }
   vtapi::IPropertyControlsPtr GetControls() override;
+  void SetDisplayFlag(bool on) override { displayFlag_ = on; }
+  bool IsDisplayFlag() override { return displayFlag_; }
   int32_t GetCount() override { return static_cast<int32_t>(controls_.size()); }
   vtapi::IPropertyControlPtr GetItem(int32_t index) override;
   vtapi::IPropertyControlPtr Find(int32_t id) override;
@@ -33,6 +35,7 @@ class PropertyTab final : public HostObject<vtapi::IPropertyTab, vtapi::IPropert
   std::wstring caption_;
   bool visible_ = true;
   bool current_ = false;
+  bool displayFlag_ = true;
   std::vector<vtapi::IPropertyControlPtr> controls_;
 };
 

@@ -14,6 +14,8 @@
 //   unload Bondara            unload a library by name or path
 //   document drawing [name]   create and activate a document: drawing, fragment, sketch,
 //                             parts-list, text, part, assembly, technology-assembly
+//   view 2 0.5 [x y]          add view 2 at the scale (and sheet point) to the active drawing and
+//                             make it current
 //   answer 7                  answer of the next message box
 //   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
 //   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
@@ -82,6 +84,7 @@
 //   context-menu              print the running process's context menu; menu-click 105 clicks
 //   process                   print the running 3D process, its hot points and manipulator
 //   highlights                print the highlighted objects of the active 3D document
+//   phantoms                  print the phantom objects of the active 3D document
 //   end-process               the host ends the running 3D process
 //   (enter, escape, button, value, control, select, menu and print go at once to a running 3D
 //   process)
@@ -93,8 +96,12 @@
 //                               a table cell by its text: choose tableWidget 25,00 clicks it and
 //                               edits it when it is editable (type then replaces its text)
 //     check ckBox on            check (on) or uncheck (off)
-//     click okButton [ctrl]     click, optionally with Ctrl held
-//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl or a character
+//     click okButton [ctrl]     click, optionally with Ctrl held; a name no widget has is taken
+//                               as a button's caption (click С8)
+//     double-click С8           a double click; right-click tipCBox the context-menu request
+//     press-outside             a mouse press on the screen beside the window
+//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl, tab, home, end, up,
+//                               down, left, right, pageup, pagedown, space or a character
 //     menu Копировать           choose that item of the next pop-up menu
 //     resize 400 300            resize the window
 //     print label_3             print a widget's text

@@ -63,8 +63,19 @@ enum vtArrowTypeEnum : int32_t {
   vtDownHalfArrow = vtArrowHalfDown,
 };
 
-// The sign at the leader's knee.
-enum vtLeaderSignEnum : int32_t { vtLeaderSignNone = 0, vtLeaderSignMount = 1, vtLeaderSignCircle = 2 };
+// The sign at the leader's knee: the signs of soldered, glued, sewn and cramp joints and the
+// site (mounting) joint's flag.
+enum vtLeaderSignEnum : int32_t {
+  vtLSignNone = 0,
+  vtLGlueSign = 1,
+  vtLSolderingSign = 2,
+  vtLSewingSign = 3,
+  vtLCrampSign = 4,
+  vtLcornerCrampSign = 5,
+  vtLMontageJointSign = 6,
+  vtLeaderSignNone = vtLSignNone,
+  vtLeaderSignMount = vtLMontageJointSign,
+};
 
 // The five texts of a leader.
 enum vtLeaderTextEnum : int32_t {
