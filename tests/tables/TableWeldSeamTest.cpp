@@ -147,3 +147,50 @@ TEST(TableWeldSeamSample, SampleTextStandsAsTheCellAligns) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+TEST_F(TableWeldSeamTest, TypeOfTheSameNameWithOtherRowsIsNotReused) {
+  OpenDesignations();
+  vtapi::IAttrTypeMngPtr types = vtapi::IDocumentAttributesPtr(drawing_)->GetAttrTypeMng();
+  vtapi::IAttributeTypePtr other = types->NewType();
+  other->SetRowCount(6);
+  other->SetName(L"Таблица сварных швов::7");
+  other->AppendColumn(-1, 1, L"Стиль");
+  ASSERT_TRUE(other->Register(L""));
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_EQ(Count(tables, "attribute type "), 2u) << tables;
+  EXPECT_NE(tables.find("\"Таблица сварных швов::7\" rows=7 option=2 columns=16"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("type=1002 owners:"), std::string::npos) << tables;
+}
+
+TEST_F(TableWeldSeamTest, InAFragmentTheTableGoesIntoTheCurrentView) {
+  drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
+  ParamMacroObozn record = DesignationRecord(0);
+  Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+  Put(record.unOb.stParGost.wsTip, L"С2");
+  Put(record.unOb.stParGost.wsParam, L"5");
+  record.unOb.stParGost.iNumHov = 1;
+  record.iCountHov = 1;
+  record.lSostavTextTabl = 255;
+  AddDesignation(drawing_, record);
+  Run(219);
+  Run(218);
+  host().ClearMessages();
+  PlaceWithBasePoint(1, 10, 20);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_EQ(tables.find("view 1"), std::string::npos) << tables;
+  std::string shown;
+  for (const veltra::ShownMessage& message : host().Messages()) shown += QString::fromStdWString(message.text).toStdString() + "\n";
+  for (const std::wstring& run : host().ProcessesRun()) shown += QString::fromStdWString(run).toStdString() + "\n";
+  EXPECT_NE(tables.find("view 0"), std::string::npos) << tables << shown;
+  EXPECT_NE(tables.find("| Номер шва | Обозначение шва"), std::string::npos) << tables;
+}
+
+}  // namespace
+}  // namespace seamline::test
