@@ -93,3 +93,37 @@ TEST(TableWeldSeamPanelPath, LongFolderIsShortenedFromTheFront) {
 
 }  // namespace
 }  // namespace seamline::test
+
+#include "ODBC/LoadDataBase.h"
+
+namespace seamline::test {
+namespace {
+
+TEST_F(TableWeldSeamTest, StyleInTheFilterOffListListsEveryKind) {
+  // An empty and a non-numeric entry are skipped; the default style is in the list.
+  std::vector<std::wstring> off = {L"", L"abc", L"181263504871"};
+  ASSERT_TRUE(SaveDataBase(slBDValueText, &off, "FiltrTypeOff", {}, true));
+  OpenDesignations();
+  PassAnalysis();
+  std::vector<uint64_t> types;
+  bool filter = true;
+  std::string check;
+  AtTable([&](CTableWeldSeam& table) {
+    types = table.TypesOff();
+    filter = table.TabParam().bOnFiltrType;
+    check = host().ControlText(31921);
+  });
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  EXPECT_EQ(types, std::vector<uint64_t>{181263504871ull});
+  EXPECT_FALSE(filter);
+  EXPECT_EQ(check.find(" checked"), std::string::npos) << check;
+  // The designations of the other kinds are rows now, and without the filter the table needs
+  // no hidden column: six rows of the attribute.
+  const std::string tables = Tables();
+  EXPECT_NE(tables.find("  row 10: |  | z4"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("\"Таблица сварных швов::6\" rows=6"), std::string::npos) << tables;
+}
+
+}  // namespace
+}  // namespace seamline::test
