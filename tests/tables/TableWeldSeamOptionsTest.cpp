@@ -2,6 +2,7 @@
 // and its name) and the panel's arrangement controls.
 #include <QString>
 
+#include "ODBC/LoadDataBase.h"
 #include "SLPropCtrlGroupParamFrw.h"
 #include "TableWeldSeamFixture.h"
 
@@ -93,8 +94,6 @@ TEST(TableWeldSeamPanelPath, LongFolderIsShortenedFromTheFront) {
 
 }  // namespace
 }  // namespace seamline::test
-
-#include "ODBC/LoadDataBase.h"
 
 namespace seamline::test {
 namespace {
