@@ -5,13 +5,17 @@
 
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
+#include "QDialogOdin.h"
 #include "QDialogStdHov.h"
 #include "QDialogSvHovISO.h"
+#include "QDialogUpr.h"
 #include "SLCommandObjects.h"
 
 namespace {
 
 constexpr int32_t kKindStandard = 0;
+constexpr int32_t kDialogKindIdentical = 2;
+constexpr int32_t kDialogKindSimplified = 3;
 constexpr int32_t kKindIsoGost = 4;
 constexpr int32_t kKindIsoDin = 5;
 
@@ -19,6 +23,8 @@ constexpr int32_t kKindIsoDin = 5;
 std::unique_ptr<QDialogBaseWeld> MakeDesignationDialog(int32_t iTypeObozn, CWeldSymbols* command) {
   try {
     if (iTypeObozn == kKindStandard) return std::make_unique<QDialogStdHov>(nullptr, command);
+    if (iTypeObozn == kDialogKindIdentical) return std::make_unique<QDialogOdin>(nullptr, command);
+    if (iTypeObozn == kDialogKindSimplified) return std::make_unique<QDialogUpr>(nullptr, command);
     if (iTypeObozn == kKindIsoGost || iTypeObozn == kKindIsoDin)
       return std::make_unique<QDialogSvHovISO>(nullptr, command);
   } catch (const std::exception&) {

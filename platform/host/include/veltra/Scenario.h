@@ -93,6 +93,7 @@
 //     type cBox_Num 12,5        type into a field (key by key)
 //     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2;
 //                               a tree item by its text or its path: choose treeWidget Группа > Пункт
+//                               or, from any item down, choose treeWidget A/B
 //     check ckBox on            check (on) or uncheck (off)
 //     click okButton [ctrl]     click, optionally with Ctrl held; a name no widget has is taken
 //                               as a button's caption (click С8)
