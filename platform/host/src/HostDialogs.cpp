@@ -490,6 +490,21 @@ class HostDialogs::Player final : public QObject {
     Report("[window] " + action.object + " has no items");
   }
 
+  // The item reached from any item of the first text down through the next ones ("A/B").
+  static QTreeWidgetItem* TreeItemByPath(QTreeWidget* tree, const QStringList& path) {
+    for (QTreeWidgetItem* start : tree->findItems(path.front(), Qt::MatchExactly | Qt::MatchRecursive, 0)) {
+      QTreeWidgetItem* item = start;
+      for (int level = 1; item && level < path.size(); ++level) {
+        QTreeWidgetItem* child = nullptr;
+        for (int c = 0; c < item->childCount() && !child; ++c)
+          if (item->child(c)->text(0) == path[level]) child = item->child(c);
+        item = child;
+      }
+      if (item) return item;
+    }
+    return nullptr;
+  }
+
   // A table cell by its text (the first such cell, row by row): the user clicks it, and an
   // editable cell is then edited (its text selected, so typing replaces it).
   void ChooseTableCell(QTableWidget* table, const DialogAction& action) {
@@ -506,13 +521,15 @@ class HostDialogs::Player final : public QObject {
       table->editItem(found);
   }
 
-  // A tree item by its text, or by the texts from a top-level item down ("group > item").
+  // A tree item by its text, by the texts from a top-level item down ("group > item"), or by
+  // the texts from any item down ("A/B").
   void ChooseTreeItem(QTreeWidget* tree, const DialogAction& action) {
     const QStringList path = Q(action.text).split(QStringLiteral(" > "));
     QTreeWidgetItem* found = nullptr;
     if (path.size() == 1) {
       const auto items = tree->findItems(path.front(), Qt::MatchExactly | Qt::MatchRecursive, 0);
       if (!items.isEmpty()) found = items.front();
+      if (!found && path.front().contains(QLatin1Char('/'))) found = TreeItemByPath(tree, path.front().split(QLatin1Char('/')));
     } else {
       for (int i = 0; i < tree->topLevelItemCount() && !found; ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
