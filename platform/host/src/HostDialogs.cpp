@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -430,6 +431,13 @@ class HostDialogs::Player final : public QObject {
       case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
       case DialogAction::Kind::EditCell: EditCell(target, action); break;
       case DialogAction::Kind::Tick: TickRow(target, action); break;
+      case DialogAction::Kind::Link:
+        if (auto* label = qobject_cast<QLabel*>(target)) {
+          static const QRegularExpression href(QStringLiteral("href\\s*=\\s*[\"']([^\"']*)[\"']"));
+          const QRegularExpressionMatch match = href.match(label->text());
+          if (match.hasMatch()) emit label->linkActivated(match.captured(1));
+        }
+        break;
       case DialogAction::Kind::Snapshot: Snapshot(window, Utf8(Q(action.text))); break;
       case DialogAction::Kind::Call:
         if (action.call) action.call(*window);
@@ -762,6 +770,7 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
 }
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
 void HostDialogs::PrintList(const std::string& object) { Add(Make(DialogAction::Kind::PrintList, object)); }
+void HostDialogs::Link(const std::string& label) { Add(Make(DialogAction::Kind::Link, label)); }
 void HostDialogs::ClickCell(const std::string& table, int row, int column) {
   DialogAction action = Make(DialogAction::Kind::ClickCell, table);
   action.row = row;
