@@ -127,6 +127,7 @@ void QDialogInputMass::InitDialog() {
     ui->zazorComboBox->setEditText(QString());
     ui->nComboBox->setEditText(QString());
   }
+  FitCaption(ui->checkBox);
   wsLObInit_ = wsLOb_;
   wsTObInit_ = wsTOb_;
   wstObInit_ = wstOb_;
@@ -328,6 +329,16 @@ void QDialogInputMass::UpdatePictures() {
   const bool staggered = iInterruptedWeld_ == 2;
   ui->label_12->setVisible(staggered);
   ui->label->setVisible(!staggered);
+}
+
+// The box's caption is longer in some languages than its place beside the picture: its font
+// shrinks until the caption fits.
+void QDialogInputMass::FitCaption(QWidget* widget) {
+  QFont font = widget->font();
+  while (widget->sizeHint().width() > widget->width() && font.pointSizeF() > 6) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    widget->setFont(font);
+  }
 }
 
 // ---------------------------------------------------------------- ways and fields

@@ -77,6 +77,7 @@ class QDialogInputMass : public QDialogBase {
   void FormatStrLoLsM();
   void UpdateMassMethodWidgets();
   void UpdatePictures();
+  static void FitCaption(QWidget* widget);
   bool IsGostFlag() const;
   double SourceSection() const;
   double SourceDensity() const;
