@@ -67,7 +67,8 @@ TEST_F(WeldSymbolsDialogModesTest, AnIsoDesignationHasNoTextsToEditAndEndsSilent
   EXPECT_EQ(g_CSeamline->GetLibError(), 0);
 }
 
-// A non-standard seam whose section is given takes it as the section of its length and mass.
+// A non-standard seam whose section is given takes it as the section of its length and mass,
+// once its dialog is confirmed.
 TEST_F(WeldSymbolsDialogModesTest, ANonStandardSeamTakesItsGivenSection) {
   host().CreateDocument(vtapi::vtDocumentPart);
   ASSERT_TRUE(Prepare(196));
@@ -76,7 +77,12 @@ TEST_F(WeldSymbolsDialogModesTest, ANonStandardSeamTakesItsGivenSection) {
   text.m_iTypeSvz = 1;
   text.m_sSsSvz = L"14,5";
   text.m_ssSvz3 = L"";
+  host().Dialogs().Expect("QDialogNoStdHov");
+  host().Dialogs().Type("razUpSCBox", L"5");
+  host().Dialogs().Click("okButton");
   Command().RunWeldSetText3D();
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(Command().GetTextNoSt().m_sParam, L"5");
   EXPECT_DOUBLE_EQ(Command().GetDataPhysical().dSection, 14.5);
 }
 
