@@ -353,6 +353,48 @@ TEST_F(LengthMassInputTest, WritingLAndTIntoTheDesignation) {
   EXPECT_TRUE(W<QCheckBox>("checkBox")->isHidden());
 }
 
+// The ISO sizes go back into the seam block they were read from: the lower first seam when it
+// carries a symbol, else the upper one.
+TEST_F(LengthMassInputTest, IsoSizesGoBackIntoTheSeamBlockTheyCameFrom) {
+  Tab().lIndexTypeObozn = 4;
+  for (const bool lower : {false, true}) {
+    CTextOboznSvHovISO& iso = Command().GetTextISO();
+    iso = CTextOboznSvHovISO();
+    CParamOboznSvHovISO& read = lower ? iso.m_CParamHov1Down : iso.m_CParamHov1Up;
+    iso.m_CParamHov1Up.m_iOsnZnak = 1;
+    if (lower) iso.m_CParamHov1Down.m_iOsnZnak = 1;
+    read.m_sDlinaHov = L"50";
+    read.m_sHagElemHov = L"30";
+    read.m_sNElemHov = L"3";
+    auto dialog = Open();
+    EXPECT_EQ(Text("lComboBox"), "50") << lower;
+    W<QCheckBox>("checkBox")->setChecked(true);
+    Way(6);  // Ls( Ln, t, n )
+    Type("zazorComboBox", "40");
+    dialog->OnCalculateMassSeam();
+    dialog->accept();
+    EXPECT_TRUE(setLT_);
+    EXPECT_EQ(read.m_sDlinaHov, L"50") << lower;
+    EXPECT_EQ(read.m_sHagElemHov, L"40") << lower;
+    EXPECT_EQ(read.m_sNElemHov, L"3") << lower;
+    const CParamOboznSvHovISO& other = lower ? iso.m_CParamHov1Up : iso.m_CParamHov1Down;
+    EXPECT_TRUE(other.m_sHagElemHov.empty()) << lower;
+  }
+}
+
+// A main designation that is no standard or non-standard seam changes nothing.
+TEST_F(LengthMassInputTest, SimplifiedSeamsIgnoreAMainDesignationOfAnotherKind) {
+  ParamMacroObozn record = DesignationRecord(2);
+  record.unOb.stParOdHov.iNumHov = 0;
+  AddDesignation(drawing_, record);
+  ASSERT_TRUE(Prepare(200));
+  Tab().lIndexTypeObozn = 3;
+  auto dialog = Open();
+  EXPECT_EQ(W<QLabel>("oboznHovValueLabel")->text().toStdWString(), WeldSymbolsTest::Text(31377));
+  EXPECT_EQ(Ways(), std::vector<int>{0});
+  EXPECT_TRUE(W<QCheckBox>("checkBox")->isHidden());
+}
+
 // Identical seams take L, T and continuity of the numbered main designation of the drawing.
 TEST_F(LengthMassInputTest, IdenticalSeamsTakeTheirMainDesignation) {
   ParamMacroObozn record = DesignationRecord(0);
