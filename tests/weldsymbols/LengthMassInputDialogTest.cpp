@@ -471,3 +471,79 @@ TEST_F(LengthMassInputTest, TheFormIsFixedAtItsSize) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+using Kind = veltra::ProcessEvent::Kind;
+
+// Button 30690 of the running command's panel opens the dialog: OK marks the figures as entered
+// by hand, Cancel changes nothing, the automatic button hands the calculation back to the command.
+class LengthMassButtonTest : public WeldSymbolsTest {
+ protected:
+  void SetUp() override {
+    WeldSymbolsTest::SetUp();
+    host().CreateDocument(vtapi::vtDocumentDrawing);
+  }
+  void Press(int32_t control, int32_t button) {
+    host().QueueProcessEvent({Kind::ControlCommand, 0, 0, 0, false, control, button, {}});
+  }
+  void RunToEnd() {
+    host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, vtapi::vtSpecButtonEscape, 0, {}});
+    Run(200);
+  }
+};
+
+TEST_F(LengthMassButtonTest, OkMarksTheFiguresAsEnteredByHand) {
+  Press(30688, 30788);  // the calculation on
+  At([](CWeldSymbols& w) {
+    CTextOboznSvHov& text = w.GetTextSt();
+    text.m_sStandart = L"ГОСТ 14771-76";
+    text.m_sTip = L"Т1";
+    text.m_sLhov = L"50";
+    text.m_sHag = L"100";
+    text.m_bZnakHag = true;
+    w.GetDataPhysical().dSection = 8;
+    w.GetDataPhysical().dSeamDensity = 0.00785;
+    w.GetDataPhysical().iMassMethod = 1;
+  });
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  dialogs.Expect("QDialogInputMass");
+  dialogs.Key("loComboBox", "select-all");
+  dialogs.Type("loComboBox", L"1000");
+  dialogs.Click("calculateButton");
+  dialogs.Click("okButton");
+  Press(30688, 30690);
+  DATA_PHYSICAL_OBJ after{};
+  bool byHand = false;
+  std::wstring preview;
+  At([&](CWeldSymbols& w) {
+    after = w.GetDataPhysical();
+    byHand = w.GetTabPar()->bInputLenMassSvHov;
+    preview = w.GetStrLenMassaWeld(false, true);
+  });
+  dialogs.Expect("QDialogInputMass");  // cancelled: nothing changes
+  dialogs.Key("loComboBox", "select-all");
+  dialogs.Type("loComboBox", L"2000");
+  dialogs.Click("cancelButton");
+  Press(30688, 30690);
+  DATA_PHYSICAL_OBJ cancelled{};
+  At([&](CWeldSymbols& w) { cancelled = w.GetDataPhysical(); });
+  dialogs.Expect("QDialogInputMass");  // the automatic calculation again
+  dialogs.Click("setAutoButton");
+  Press(30688, 30690);
+  bool byHandAfterAuto = true;
+  At([&](CWeldSymbols& w) { byHandAfterAuto = w.GetTabPar()->bInputLenMassSvHov; });
+  RunToEnd();
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_DOUBLE_EQ(after.dLwObj, 1000);
+  EXPECT_DOUBLE_EQ(after.dLwSeam, 500);
+  EXPECT_DOUBLE_EQ(after.dSeamMass, 0.0314);
+  EXPECT_TRUE(byHand);
+  EXPECT_EQ(preview, fmt::format(fmt::runtime(Text(31577)), 0.0314, 500.0));
+  EXPECT_DOUBLE_EQ(cancelled.dLwObj, 1000);
+  EXPECT_FALSE(byHandAfterAuto);
+}
+
+}  // namespace
+}  // namespace seamline::test
