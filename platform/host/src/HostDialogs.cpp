@@ -58,6 +58,8 @@ const std::map<std::string, KeyName> kKeys = {
     {"pageup", {Qt::Key_PageUp, Qt::NoModifier}},
     {"pagedown", {Qt::Key_PageDown, Qt::NoModifier}},
     {"space", {Qt::Key_Space, Qt::NoModifier}},
+    {"backspace", {Qt::Key_Backspace, Qt::NoModifier}},
+    {"select-all", {Qt::Key_A, Qt::ControlModifier}},  // in a field: typing then replaces its text
 };
 
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
@@ -464,7 +466,8 @@ class HostDialogs::Player final : public QObject {
   void PressKey(QWidget* target, const std::string& name) {
     const auto found = kKeys.find(name);
     if (found != kKeys.end()) {
-      SendKey(target, found->second.key, found->second.modifiers);
+      QWidget* receiver = name == "select-all" || name == "backspace" ? TypingTarget(target) : target;
+      SendKey(receiver, found->second.key, found->second.modifiers);
     } else if (name.size() == 1) {
       SendKey(target, KeyOf(QChar(name[0])), Qt::NoModifier, QString::fromStdString(name));
     } else {
