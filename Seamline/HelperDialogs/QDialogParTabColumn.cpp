@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kDialogId = 1628;
 constexpr vtapi::NumericId kKindProperty = 134784853542ull;
+constexpr double kSysColumnWidth = 20.0;  // a column added to a report style
 enum Row : int { kTitle = 0, kVisible = 1, kWidth = 2, kAlign = 3, kWrap = 4, kProperty = 5, kState = 6 };
 
 QString Text(int id) { return QLoadStr(id); }
@@ -59,6 +60,7 @@ void QDialogParTabColumn::InitDialog() {
   ui->label->setStyleSheet(QStringLiteral("QLabel{border-style: inset; border-width: 1px;}"));
   ui->tableColParams->verticalHeader()->setSectionsClickable(false);
   ui->tableColParams->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  ui->tableColParams->setRowHeight(kProperty, 46);  // a property name of three lines
   SetTextToolTips(ui->tableColParams, 30840, 30839, QStringLiteral("QTableWidget:focus{border: 2px solid #00FFFF;}"),
                   false);
   pItemDelegateWidth_ = new QEditItemDelegate(ui->tableColParams, slTypeValueDouble, 10, slMenuEditMin, this);
@@ -76,6 +78,8 @@ void QDialogParTabColumn::SetCell(int row, int column, const QString& text, bool
   auto* item = new QTableWidgetItem(text);
   item->setTextAlignment(Qt::AlignCenter);
   if (bReadOnly) item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsEnabled));
+  // Only a width is typed; the other values are chosen from the cell's list.
+  if (row != kWidth) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
   ui->tableColParams->setItem(row, column, item);
 }
 
@@ -104,6 +108,19 @@ void QDialogParTabColumn::InitControlValues() {
     ui->tableColParams->item(kProperty, i)->setToolTip(QString::fromStdWString(property->GetName()));
     SetCell(kState, i, GetStrState(library, document, property), true);
   }
+  // The hidden column the table gets on building is shown after the style's own, greyed.
+  vtapi::IPropertyPtr kind = library->GetProperty(kKindProperty);
+  if (!kind || !pCTable_ || !pCTable_->IsAddSysColumn(reportStyle_)) return;
+  ui->tableColParams->setColumnCount(count + 1);
+  const QString name = QString::fromStdWString(kind->GetName());
+  SetCell(kTitle, count, name, true);
+  SetCell(kVisible, count, listYesNo_[1], true);
+  SetCell(kWidth, count, BoundText(kSysColumnWidth, iPrecisionWidth), true);
+  SetCell(kAlign, count, listAling_[0], true);
+  SetCell(kWrap, count, listYesNo_[1], true);
+  SetCell(kProperty, count, name, true);
+  ui->tableColParams->item(kProperty, count)->setToolTip(name);
+  SetCell(kState, count, GetStrState(library, document, kind), true);
 }
 
 QString QDialogParTabColumn::GetStrState(vtapi::IPropertyMngPtr& library, vtapi::IPropertyMngPtr& document,
@@ -183,6 +200,8 @@ void QDialogParTabColumn::OnPropsButton() {
 
 void QDialogParTabColumn::accept() {
   QTableWidget* table = ui->tableColParams;
+  // A width still being typed counts as entered.
+  if (QWidget* editor = table->indexWidget(table->currentIndex())) emit pItemDelegateWidth_->commitData(editor);
   for (int i = 0; reportStyle_ && i < reportStyle_->GetColumnCount() && i < table->columnCount(); ++i) {
     vtapi::IReportStyleColumnPtr column = reportStyle_->GetColumn(i);
     if (!column) continue;

@@ -121,6 +121,8 @@ void CTableWeldSeam::RemoveWorkingFragment() {
 void CTableWeldSeam::ReleaseTables() {
   assTable_ = nullptr;
   reportAssTable_ = nullptr;
+  if (buildTable_) buildTable_->Delete();
+  buildTable_ = nullptr;
 }
 
 // ---------------------------------------------------------------- the command flow
@@ -183,6 +185,7 @@ bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
     return false;
   }
   if (!CreateReport(bDoc2D)) {
+    ReleaseTables();
     if (g_CSeamline) g_CSeamline->SetLibError(30025, L"CTableWeldSeam::CreateReport");
     return false;
   }
@@ -190,10 +193,12 @@ bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
   const bool saved = reportAssTable_ && reportAssTable_->SaveAs(wsFileTmp_);
   if (g_CSeamline) g_CSeamline->SetActivateDocAfterViewing(before);
   if (!saved) {
+    ReleaseTables();
     if (g_CSeamline) g_CSeamline->SetLibError(30025, L"IReport::SaveAs");
     return false;
   }
   if (!bDoc2D) {
+    ReleaseTables();
     LibMessage(31690, vtapi::vtMessageWarning, false);
     iIDParamCreate_ = 2;
     return true;
@@ -216,6 +221,7 @@ bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
     phantom2D_->Apply();
   }
   RemoveWorkingFragment();
+  ReleaseTables();
   vtapi::IVeltraDocumentPtr document = doc2D;
   if (document) document->Activate();
   return true;
@@ -224,6 +230,7 @@ bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
 void CTableWeldSeam::DeleteParamCommand() {
   ClearDeleteGroup(phantomGroup_, true);
   RemoveWorkingFragment();
+  ReleaseTables();
 }
 
 // ---------------------------------------------------------------- phantom and base point

@@ -66,6 +66,8 @@ class CTableWeldSeam : public CBaseProcess {
   void SetTypeOff(bool bCreateTable);
   bool CreateReport(bool bDoc2D);
   bool IsSysColumnTable(vtapi::IReportStylePtr& style);
+  // Whether the built table gets the hidden column of the designation kind after the style's own.
+  bool IsAddSysColumn(vtapi::IReportStylePtr& style);
   bool CheckPropertyColumnTable();
   bool IsSetParamProperty(vtapi::NumericId id) const;
   static bool IsPropertyWeldSeam(vtapi::IPropertyMngPtr& mng, vtapi::IPropertyPtr& prop);
@@ -125,6 +127,9 @@ class CTableWeldSeam : public CBaseProcess {
   vtapi::ILibItemSettingsPtr libItemSettings_;
   vtapi::IAssociationTablePtr assTable_;
   vtapi::IReportPtr reportAssTable_;
+  // The table the report is built in before it is saved as the working fragment; it leaves the
+  // drawing once the placed table is finished.
+  vtapi::IDrawingObjectPtr buildTable_;
   vtapi::IReportPtr reportDoc_;
   vtapi::IPropertyPtr propSys_;
   std::vector<DataTablWeldStyle> arrDataStyle_;

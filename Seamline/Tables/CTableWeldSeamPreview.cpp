@@ -1,5 +1,8 @@
 // The header preview of the weld-seam table panel: the visible columns of the chosen style
 // with their titles over one sample row, drawn into the slide box's document.
+#include <string>
+#include <vector>
+
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
 #include "SLDrawPrimitives.h"
@@ -11,6 +14,8 @@ constexpr int32_t kHeaderTextStyle = 9;
 constexpr int32_t kCellTextStyle = 10;
 constexpr double kTextHeight = 3.5;
 constexpr double kTick = 2;
+constexpr double kTitlePad = 0.5;  // the least gap between a title and its column's lines
+constexpr double kLineStep = 1.4;  // line spacing of a title, in text heights
 
 class PreviewPen {
  public:
@@ -32,6 +37,29 @@ class PreviewPen {
   vtapi::IDrawingContainerPtr container_;
   vtapi::IDocument2DOperationsPtr operations_;
 };
+
+std::vector<std::wstring> WrapTitle(PreviewPen& pen, const std::wstring& title, double width) {
+  std::vector<std::wstring> lines;
+  std::wstring line;
+  size_t start = 0;
+  while (start <= title.size()) {
+    size_t end = title.find(L' ', start);
+    if (end == std::wstring::npos) end = title.size();
+    const std::wstring word = title.substr(start, end - start);
+    if (!word.empty()) {
+      const std::wstring longer = line.empty() ? word : line + L" " + word;
+      if (!line.empty() && pen.Width(longer, kHeaderTextStyle) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+    }
+    start = end + 1;
+  }
+  if (!line.empty() || lines.empty()) lines.push_back(line);
+  return lines;
+}
 
 }  // namespace
 
@@ -70,7 +98,14 @@ void CTableWeldSeam::DrawHeaderPreview(vtapi::IReportStylePtr& style) {
     pen.Line(x, 0, x + w, 0, frame);
     pen.Line(x, 0, x, -row, vtapi::vtCSDashed);
     pen.Line(x, -row, x + w, -row, vtapi::vtCSDashed);
-    pen.Text(x + (w - pen.Width(title, kHeaderTextStyle)) / 2, (header - kTextHeight) / 2, title);
+    // A title wider than its column goes on lines of whole words, as the table writes it.
+    const std::vector<std::wstring> lines = WrapTitle(pen, title, w - 2 * kTitlePad);
+    const double step = kTextHeight * kLineStep;
+    double baseline = (header + step * static_cast<double>(lines.size() - 1) - kTextHeight) / 2;
+    for (const std::wstring& line : lines) {
+      pen.Text(x + (w - pen.Width(line, kHeaderTextStyle)) / 2, baseline, line);
+      baseline -= step;
+    }
     const double sampleWidth = pen.Width(sample, kCellTextStyle);
     pen.Text(SampleTextX(column->GetTextAlign(), vtapi::vtAlignLeft, x, w, sampleWidth), -(row + kTextHeight) / 2,
              sample);

@@ -186,6 +186,7 @@ bool CTableWeldSeam::CreateReport(bool bDoc2D) {
     vtapi::IAssociationTablesPtr tables = g_CSeamline->GetDoc();
     assTable_ = tables ? tables->Add(g_CSeamline->GetDoc(), 0) : nullptr;
     if (!assTable_) return false;
+    buildTable_ = assTable_;
     assTable_->SetX(X_);
     assTable_->SetY(Y_);
     assTable_->SetBasePoint(static_cast<vtapi::vtTablePointEnum>(stTabParam_.iIndexPriv));
@@ -204,7 +205,7 @@ bool CTableWeldSeam::CreateReport(bool bDoc2D) {
   } else if (docStyle->GetColumnCount() != tableStyle->GetColumnCount()) {
     return false;
   }
-  const bool bAddSysColumn = (stTabParam_.bOnFiltrType || ReportParCom(kReportIsoTable)) && !IsSysColumnTable(tableStyle);
+  const bool bAddSysColumn = IsAddSysColumn(tableStyle);
   if (IsUpdateCommand()) {
     for (int32_t i = 0; i < tableStyle->GetColumnCount() && i < static_cast<int32_t>(arrParColumn_.size()); ++i) {
       vtapi::IReportStyleColumnPtr column = tableStyle->GetColumn(i);
@@ -267,6 +268,10 @@ bool CTableWeldSeam::CreateReport(bool bDoc2D) {
     param->SetTextReference(stTabParam_.bTextSsilka);
   }
   return reportAssTable_->Build(vtapi::vtRBAllObjects);
+}
+
+bool CTableWeldSeam::IsAddSysColumn(vtapi::IReportStylePtr& style) {
+  return (stTabParam_.bOnFiltrType || ReportParCom(kReportIsoTable)) && !IsSysColumnTable(style);
 }
 
 bool CTableWeldSeam::IsSysColumnTable(vtapi::IReportStylePtr& style) {

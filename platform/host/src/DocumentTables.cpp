@@ -2,6 +2,7 @@
 // attribute types and attributes kept in the drawing file, breaking an association table into
 // a plain one, new views and fragments read into a drawing group.
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -343,9 +344,12 @@ void DescribeTable(Node& table, std::string& out) {
   out += "table type=" + std::to_string(table.ObjectType()) + " ref=" + std::to_string(table.Int("ref"));
   const Rect box = TableBounds(table);
   if (box.valid) {
-    char extent[128];
-    std::snprintf(extent, sizeof extent, " frame %.2f %.2f %.2f %.2f", box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2);
-    out += extent;
+    out += " frame";
+    for (const double value : {box.x1 + 2, box.y1 + 2, box.x2 - 2, box.y2 - 2}) {
+      char text[64];
+      const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+      out += " " + std::string(text, end);
+    }
   }
   for (Node* name : table.ChildrenOf("text"))
     if (!TextOf(*name).empty()) out += " name \"" + Utf8(TextOf(*name)) + "\"";

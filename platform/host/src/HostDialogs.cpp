@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,16 @@ int KeyOf(QChar c) {
 
 QWidget* TypingTarget(QWidget* widget) {
   if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
+  // A table typed into while one of its cells is edited: the cell's editor gets the keys.
+  if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>())
+      if (editor->isVisible()) return editor;
   return widget;
+}
+
+// The editor of a table's cell being edited (keys pressed on the table go to it), else the widget.
+QWidget* CellEditorOr(QWidget* widget) {
+  return qobject_cast<QAbstractItemView*>(widget) ? TypingTarget(widget) : widget;
 }
 
 bool HasTicks(const QListWidget* list) {
@@ -158,6 +168,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
   std::vector<QPointer<QWidget>> modeless;
+  std::vector<size_t> modelessIndex;  // of each modeless window among the windows shown
   bool screenSet = false;
   ScreenGeometry screen;
 
@@ -172,7 +183,18 @@ class HostDialogs::Player final : public QObject {
     if (report) report(line);
   }
 
+  // The picture of a modeless window shows what it shows at last: it is taken again as the
+  // window hides and whenever the open windows are listed.
+  void RetakeModelessPicture(const QWidget* window) {
+    for (size_t i = 0; i < modeless.size(); ++i) {
+      if (modeless[i] != window || !window->isVisible()) continue;
+      const std::filesystem::path& file = windows[modelessIndex[i]].picture;
+      if (!file.empty()) modeless[i]->grab().save(QString::fromStdString(file.string()), "PNG");
+    }
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Hide && object->isWidgetType()) RetakeModelessPicture(static_cast<QWidget*>(object));
     if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(object);
     if (!widget->isWindow() || widget == mainWindow.get()) return false;
@@ -242,6 +264,7 @@ class HostDialogs::Player final : public QObject {
       });
     } else {
       modeless.emplace_back(window);
+      modelessIndex.push_back(index);
       Picture(window, index);
     }
   }
@@ -382,12 +405,18 @@ class HostDialogs::Player final : public QObject {
       case DialogAction::Kind::Check:
         if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isChecked() != action.on)
           button->click();
+        if (auto* group = qobject_cast<QGroupBox*>(target); group && group->isCheckable() && group->isChecked() != action.on) {
+          group->setChecked(action.on);  // a click on the group's title box
+          emit group->clicked(action.on);
+        }
         break;
       case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
       case DialogAction::Kind::DoubleClick: DoubleClickOn(target); break;
       case DialogAction::Kind::RightClick: RightClickOn(target); break;
       case DialogAction::Kind::PressOutside: PressOutsideOf(window); break;
-      case DialogAction::Kind::Key: PressKey(action.object.empty() ? FocusOf(window) : target, action.key); break;
+      case DialogAction::Kind::Key:
+        PressKey(action.object.empty() ? FocusOf(window) : CellEditorOr(target), action.key);
+        break;
       case DialogAction::Kind::Menu: menuChoices.push_back(action.text); break;
       case DialogAction::Kind::Resize: window->resize(action.width, action.height); break;
       case DialogAction::Kind::Print:
@@ -457,7 +486,24 @@ class HostDialogs::Player final : public QObject {
       return;
     }
     if (auto* tree = qobject_cast<QTreeWidget*>(target)) return ChooseTreeItem(tree, action);
+    if (auto* table = qobject_cast<QTableWidget*>(target)) return ChooseTableCell(table, action);
     Report("[window] " + action.object + " has no items");
+  }
+
+  // A table cell by its text (the first such cell, row by row): the user clicks it, and an
+  // editable cell is then edited (its text selected, so typing replaces it).
+  void ChooseTableCell(QTableWidget* table, const DialogAction& action) {
+    QTableWidgetItem* found = nullptr;
+    for (int row = 0; row < table->rowCount() && !found; ++row)
+      for (int column = 0; column < table->columnCount() && !found; ++column)
+        if (QTableWidgetItem* item = table->item(row, column); item && item->text() == Q(action.text)) found = item;
+    if (!found) return Report("[window] no cell \"" + Utf8(Q(action.text)) + "\" in " + action.object);
+    table->scrollToItem(found);
+    const QRect place = table->visualItemRect(found);
+    if (place.isValid()) ClickOn(table->viewport(), false, place.center());
+    if (table->item(found->row(), found->column()) == found && (found->flags() & Qt::ItemIsEditable) &&
+        (found->flags() & Qt::ItemIsEnabled))
+      table->editItem(found);
   }
 
   // A tree item by its text, or by the texts from a top-level item down ("group > item").
@@ -739,6 +785,7 @@ std::vector<OpenWindow> HostDialogs::OpenModelessWindows() const {
   std::vector<OpenWindow> open;
   for (const QPointer<QWidget>& window : player_->modeless) {
     if (!window || !window->isVisible()) continue;
+    player_->RetakeModelessPicture(window);
     OpenWindow shown;
     shown.className = window->metaObject()->className();
     shown.title = Wide(window->windowTitle());

@@ -2,6 +2,7 @@
 // header of column titles over one row per object, split into parts side by side or one
 // under another, the name centred above.
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -37,10 +38,10 @@ std::vector<ColumnLook> VisibleColumns(const Node& style) {
 // A number in its shortest form with up to three decimals, written with a decimal comma.
 std::wstring NumberText(double value) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.3f", value);
-  std::string text = buffer;
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr;
+  std::string text(buffer, end);
   for (char& c : text)
-    if (c == '.' || c == ',') c = ',';
+    if (c == '.') c = ',';
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == ',') text.pop_back();
   if (text == "-0") text = "0";

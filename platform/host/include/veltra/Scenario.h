@@ -99,6 +99,8 @@
 //     type cBox_Num 12,5        type into a field (key by key)
 //     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2;
 //                               a tree item by its text or its path: choose treeWidget Группа > Пункт
+//                               a table cell by its text: choose tableWidget 25,00 clicks it and
+//                               edits it when it is editable (type then replaces its text)
 //     check ckBox on            check (on) or uncheck (off)
 //     click okButton [ctrl]     click, optionally with Ctrl held; a name no widget has is taken
 //                               as a button's caption (click С8)

@@ -42,6 +42,9 @@ class IModelObject : public IAPIObject {
   virtual IModelObjectPtr GetOwner() = 0;
   // Removes the object (and what it owns) from the model; false for objects that cannot go.
   virtual bool Delete() = 0;
+  // The library is done with the object: a library object still new (no update of it, or of a
+  // composite listing it, took it into the model) leaves the model; any other object stays.
+  virtual void EndUse() = 0;
 };
 
 class IModelObjectCollection : public IAPIObject {
