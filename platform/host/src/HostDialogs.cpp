@@ -107,6 +107,9 @@ class HostDialogs::Player final : public QObject {
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
   std::vector<QPointer<QWidget>> modeless;
+  // Modeless windows shown whose picture waits until the library has filled them: taken when
+  // control comes back to the event loop or before the next scripted action, whichever is first.
+  std::vector<std::pair<QPointer<QWidget>, size_t>> unpictured;
   bool screenSet = false;
   ScreenGeometry screen;
 
@@ -122,6 +125,12 @@ class HostDialogs::Player final : public QObject {
   }
 
   bool eventFilter(QObject* object, QEvent* event) override {
+    // A modeless window closed before its picture was taken is pictured as it hides; one being
+    // destroyed (no longer a QDialog by then) is not.
+    if (event->type() == QEvent::Hide && !unpictured.empty() && qobject_cast<QDialog*>(object)) {
+      PictureShownWindow(static_cast<QWidget*>(object));
+      return false;
+    }
     if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(object);
     if (!widget->isWindow() || widget == mainWindow.get()) return false;
@@ -191,8 +200,26 @@ class HostDialogs::Player final : public QObject {
       });
     } else {
       modeless.emplace_back(window);
-      Picture(window, index);
+      unpictured.emplace_back(guard, index);
+      QTimer::singleShot(0, this, [this] { PictureShownWindows(); });
     }
+  }
+
+  void PictureShownWindow(QWidget* window) {
+    for (auto it = unpictured.begin(); it != unpictured.end(); ++it) {
+      if (it->first != window) continue;
+      const size_t index = it->second;
+      unpictured.erase(it);
+      Picture(window, index);
+      return;
+    }
+  }
+
+  void PictureShownWindows() {
+    std::vector<std::pair<QPointer<QWidget>, size_t>> waiting;
+    waiting.swap(unpictured);
+    for (const auto& [window, index] : waiting)
+      if (window) Picture(window, index);
   }
 
   // The answer is put into the dialog's file name field and the dialog accepted, as a user types
@@ -290,6 +317,7 @@ class HostDialogs::Player final : public QObject {
   void Play(QPointer<QWidget> window, size_t index, const std::vector<DialogAction>& actions) {
     for (size_t i = 0; i < actions.size(); ++i) {
       if (!window) return;
+      PictureShownWindows();
       if (i + 1 == actions.size()) Picture(window, index);
       Perform(window, actions[i]);
     }
