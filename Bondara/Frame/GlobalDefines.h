@@ -28,6 +28,10 @@ constexpr int32_t helpCommand = 230;
 
 }  // namespace w3d
 
+namespace w3d_colors {
+constexpr uint32_t BlackColor = 0;
+}  // namespace w3d_colors
+
 // Names of the configuration XML; each file that includes this header holds its own copy.
 const std::wstring configurationNodeName = L"Configuration";
 const std::wstring colorAttrName = L"Color";

@@ -4,3 +4,8 @@
 
 ResistanceJointVisualProcess::ResistanceJointVisualProcess(WeldingMngPtr appMng)
     : StubProcess(std::move(appMng), IDS_RESISTANCE_PROCESS_CAPTION, IDS_WELDING_PROCESS_PARTS_HINT) {}
+
+bool ResistanceJointVisualProcess::runProcess() {
+  m_leaderLineHelper.createLeaderLineControlsTab(pt_Welding, true);
+  return StubProcess::runProcess();
+}

@@ -1,8 +1,15 @@
 #pragma once
-// The resistance (spot) welding process: so far it runs with its caption and ends.
+// The resistance (spot) welding process: so far it runs with its caption and its leader-line tab, and ends.
 #include "Frame/StubProcess.h"
+#include "WeldData/LeaderLineControlsHelper.h"
 
 class ResistanceJointVisualProcess : public StubProcess {
  public:
   explicit ResistanceJointVisualProcess(WeldingMngPtr appMng);
+
+  // Builds the panel's leader-line tab, then runs.
+  bool runProcess() override;
+
+ private:
+  LeaderLineControlsHelper m_leaderLineHelper{getProcessTool()};
 };

@@ -37,3 +37,8 @@ std::wstring WeldedJointVisualProcess::getProcessName() const {
     if (button.type == m_seamType) return LoadString(button.caption);
   return StubProcess::getProcessName();
 }
+
+bool WeldedJointVisualProcess::runProcess() {
+  m_leaderLineHelper.createLeaderLineControlsTab(pt_Welding, false);
+  return StubProcess::runProcess();
+}

@@ -46,7 +46,7 @@ class QDialogStdHov : public QDialogBaseWeld {
   ~QDialogStdHov() override;
 
   // Texts for the joint-type menu dialog: 0 the method line, 1 the comment of a type, 2 the method.
-  QString GetStrTextParam(int iTypeParam, const wchar_t* pStr);
+  QString GetStrTextParam(int iTypeParam, const wchar_t* pStr) override;
   // A size from a side's two variables: "6,5/10", "6,5/8" or "6,5".
   static std::wstring SetRazmer(const wchar_t* pwsImeVariable1, const wchar_t* pwsDataVariable1,
                                 const wchar_t* pwsImeVariable2, const wchar_t* pwsDataVariable2, bool bRazmFull);

@@ -164,6 +164,8 @@ class CWeldSymbols : public CBaseProcess {
   // The number of standard and non-standard designations.
   int32_t AnalizOboznWeld(QWidget* pParent);
   void GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, const vtapi::IVeltraAPIObjectPtr& obj) override;
+  // The full text of a standard or non-standard designation as the analysis report shows it.
+  std::wstring GetFullOboznForAnalysis(const vtapi::IVeltraAPIObjectPtr& obj);
   void GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroObjectPtr& macroObj, int* piSheetView,
                    int* piSheetObj);
   static void GetParamSheet(const vtapi::ISheetFormatPtr& format, double* pdWSheet, double* pdHSheet);

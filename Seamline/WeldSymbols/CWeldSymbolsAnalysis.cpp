@@ -7,6 +7,7 @@
 #include <fmt/xchar.h>
 
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "BoundedTextCopy.h"
@@ -90,7 +91,7 @@ class AnalysisRun {
   AnalysisRun(CWeldSymbols& command, const std::vector<ANALYS_OBOZNSVHOV>& records, const DATA_ANALIZ_OBOZN& data)
       : command_(command), records_(records), data_(data), settings_(g_CSeamline->GetParLib()) {
     for (size_t i = 0; i < records_.size(); ++i) {
-      byText_[FieldText(records_[i].wsObObjCount)].push_back(i);
+      byText_[TextKey(records_[i])].push_back(i);
       (IsWeld(records_[i].iTypeObozn) ? weldsByNumber_ : othersByNumber_)[records_[i].iNum].push_back(i);
     }
   }
@@ -100,17 +101,27 @@ class AnalysisRun {
     DocumentChecks(document);
     ArrayErrorObjObozn errors;
     if (document.iError != 0) errors.push_back(document);
+    const size_t progressStep = std::max<size_t>(1, records_.size() / 100);
     for (size_t i = 0; i < records_.size(); ++i) {
       const Outcome found = Check(i);
-      if (found.Any() || records_[i].iDataVerError != 0) errors.push_back(EntryOf(records_[i], found));
+      if (found.Any() || records_[i].iDataVerError != 0) errors.push_back(ReportEntry(records_[i], found));
       if (found.iError == err::kIso) wcscpy_sSL(errors.back().stParAnalysOb.wsObObj, 256, LoadStr(kIsoText).c_str());
-      if (bar) bar->SetProgress(static_cast<int32_t>(i + 1), L"");
+      // The bar moves in hundredths of the list: a step per designation costs more than its check.
+      if (bar && ((i + 1) % progressStep == 0 || i + 1 == records_.size())) bar->SetProgress(static_cast<int32_t>(i + 1), L"");
     }
     SimplifiedCount(errors);
     return errors;
   }
 
  private:
+  // A designation's full text is composed only for the entries of the report.
+  ERROR_OBOZNSVHOV ReportEntry(const ANALYS_OBOZNSVHOV& record, const Outcome& found) {
+    ERROR_OBOZNSVHOV entry = EntryOf(record, found);
+    if (IsWeld(record.iTypeObozn))
+      wcscpy_sSL(entry.stParAnalysOb.wsObObj, 256, command_.GetFullOboznForAnalysis(record.macroObj).c_str());
+    return entry;
+  }
+
   // ---------------------------------------------------------------- the document
   void DocumentChecks(ERROR_OBOZNSVHOV& document) {
     int32_t& bits = document.iError;
@@ -239,7 +250,7 @@ class AnalysisRun {
     } else {
       // The numbers of the records before the first one of equal comparison text count.
       size_t textTwin = records_.size();
-      for (const size_t j : byText_.at(FieldText(record.wsObObjCount)))
+      for (const size_t j : byText_.at(TextKey(record)))
         if (j != i) {
           textTwin = j;
           break;
@@ -362,7 +373,7 @@ class AnalysisRun {
       return e.stParAnalysOb.macroObj && vtapi::IsSameObject(e.stParAnalysOb.macroObj, last->macroObj);
     });
     if (own == errors.rend()) {
-      errors.push_back(EntryOf(*last));
+      errors.push_back(ReportEntry(*last, Outcome{}));
       own = errors.rbegin();
     }
     own->iError |= err::kCount;
@@ -373,7 +384,11 @@ class AnalysisRun {
   const std::vector<ANALYS_OBOZNSVHOV>& records_;
   const DATA_ANALIZ_OBOZN& data_;
   const ParamLibCommand& settings_;
-  std::unordered_map<std::wstring, std::vector<size_t>> byText_;
+  // Views of the records' comparison texts: the records outlive the run.
+  static std::wstring_view TextKey(const ANALYS_OBOZNSVHOV& record) {
+    return {record.wsObObjCount, wcsnlen(record.wsObObjCount, std::size(record.wsObObjCount))};
+  }
+  std::unordered_map<std::wstring_view, std::vector<size_t>> byText_;
   // Standard and non-standard designations, and the others, by number, in list order.
   std::unordered_map<int32_t, std::vector<size_t>> weldsByNumber_;
   std::unordered_map<int32_t, std::vector<size_t>> othersByNumber_;

@@ -33,17 +33,15 @@ void CopyText(wchar_t (&field)[N], const std::wstring& text) {
   wcscpy_sSL(field, N, text.c_str());
 }
 
-// The record of a standard or non-standard designation from its kind's part.
+// The record of a standard or non-standard designation from its kind's part; its full text is
+// composed when the report takes the record.
 template <class Part>
-void FillWeldRecord(ANALYS_OBOZNSVHOV& record, const Part& part, CDataMacro& holder, CDrawOboznSvHovISO& drawer) {
+void FillWeldRecord(ANALYS_OBOZNSVHOV& record, const Part& part, CDataMacro& holder) {
   record.iNum = part.iNumHov;
   record.iCount = holder.GetParData()->iCountHov;
   record.iSumm = part.iSummHov;
   record.iSostavTextTabl = holder.GetParData()->lSostavTextTabl;
   record.iHideObozn = holder.GetParData()->lParamDopAll;
-  std::wstring full;
-  holder.GetStringFullOboznWeld(full, &drawer, true, false);
-  CopyText(record.wsObObj, full);
   std::wstring size = FieldText(part.wsParam);
   const size_t slash = size.find(L'/');
   if (slash != std::wstring::npos) size = size.substr(slash + 1);
@@ -55,8 +53,7 @@ void FillWeldRecord(ANALYS_OBOZNSVHOV& record, const Part& part, CDataMacro& hol
 }
 
 // The parts every record takes from the stored designation.
-ANALYS_OBOZNSVHOV CommonRecord(const ParamMacroObozn& stored, const vtapi::IVeltraAPIObjectPtr& object) {
-  ANALYS_OBOZNSVHOV record{};
+void FillCommonRecord(ANALYS_OBOZNSVHOV& record, const ParamMacroObozn& stored, const vtapi::IVeltraAPIObjectPtr& object) {
   record.iStr = -1;
   record.bOboznUpDown = Has(stored.lParamAll, kTextUnderShelf);
   record.bCreate2D = (static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) == 0;
@@ -70,7 +67,6 @@ ANALYS_OBOZNSVHOV CommonRecord(const ParamMacroObozn& stored, const vtapi::IVelt
   record.dSeamDensity = stored.dSeamDensity;
   record.dSeamMass = stored.dSeamMass;
   record.dLwSeam = stored.dLwSeam;
-  return record;
 }
 
 void CountNumber(DATA_ANALIZ_OBOZN& data, int32_t number) { data.iNumMax = std::max(data.iNumMax, number); }
@@ -105,13 +101,19 @@ void CWeldSymbols::GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, 
   const int32_t kind = GetParamObjToDataMacro(obj, holder);
   if (kind < 0 || kind > 5) return;
   const ParamMacroObozn& stored = *holder.GetParData();
-  ANALYS_OBOZNSVHOV record = CommonRecord(stored, obj);
+  if (kind > 3) {
+    data.bYesISODIN = true;
+    return;
+  }
+  // Filled in place: a record is 2 KB of texts.
+  ANALYS_OBOZNSVHOV& record = records.emplace_back();
+  FillCommonRecord(record, stored, obj);
   const int32_t sideBit = g_CSeamline->IsParCom(kSideBitBySetting) ? kSideBitBySetting : kTextUnderShelf;
   const int32_t side = Has(stored.lParamAll, sideBit) ? 2 : 1;
   switch (kind) {
     case 0:
       data.iUpDownHov |= side;
-      FillWeldRecord(record, stored.unOb.stParGost, holder, drawISO_);
+      FillWeldRecord(record, stored.unOb.stParGost, holder);
       record.iTypeObozn = 0;
       record.bNoTipSt = FieldText(stored.unOb.stParGost.wsTip).empty();
       CountNumber(data, record.iNum);
@@ -119,7 +121,7 @@ void CWeldSymbols::GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, 
       break;
     case 1:
       data.iUpDownHov |= side;
-      FillWeldRecord(record, stored.unOb.stParNoGost, holder, drawISO_);
+      FillWeldRecord(record, stored.unOb.stParNoGost, holder);
       record.iTypeObozn = 1;
       CountNumber(data, record.iNum);
       ++data.iCountNoSt;
@@ -137,10 +139,16 @@ void CWeldSymbols::GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, 
         AddSimplified(record, data, side, stored.iCountHov, kIdenticalUnnumbered);
       }
       break;
-    case 3: AddSimplified(record, data, side, stored.iCountHov, kSimplified); break;
-    default: data.bYesISODIN = true; return;
+    default: AddSimplified(record, data, side, stored.iCountHov, kSimplified); break;
   }
-  records.push_back(std::move(record));
+}
+
+std::wstring CWeldSymbols::GetFullOboznForAnalysis(const vtapi::IVeltraAPIObjectPtr& obj) {
+  CDataMacro holder;
+  const int32_t kind = GetParamObjToDataMacro(obj, holder);
+  std::wstring full;
+  if (kind == 0 || kind == 1) holder.GetStringFullOboznWeld(full, &drawISO_, true, false);
+  return full;
 }
 
 int32_t CWeldSymbols::AnalizOboznWeld(QWidget* pParent) {

@@ -5,9 +5,11 @@
 
 #include "CEditPointLeader.h"
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "CWeldSymbols.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogBaseWeld.h"
+#include "QDialogChoiceTipHov.h"
 #include "SLHelpers.h"
 #include "WeldSymbolsCommon.h"
 
@@ -210,13 +212,19 @@ bool CWeldSymbols::RunBondara(uint32_t uIdCommand) {
     return true;
   }
   CTextOboznSvHov* model = StandardTextModel(kind);
-  // The joint-type choice for an empty type comes with the helper dialogs; until then there
-  // is no letter to choose by.
-  if (!model || model->m_sTip.empty()) return false;
+  if (!model) return false;
+  std::wstring letter = model->m_sTip.empty() ? std::wstring() : model->m_sTip.substr(0, 1);
+  if (letter.empty()) {
+    // No joint type known: the user says which joint the seam is.
+    letter = model->m_sStandart;
+    DialogHostScope scope;
+    QDialogChoiceTipHov choice(nullptr, kind, letter);
+    if (scope.exec(choice) != QDialog::Accepted || letter.empty()) return false;
+  }
   static constexpr std::pair<wchar_t, uint32_t> kCommandOfJoint[] = {
       {L'Н', 193}, {L'С', 190}, {L'Т', 192}, {L'У', 191}};
-  for (const auto& [letter, command] : kCommandOfJoint) {
-    if (model->m_sTip.front() != letter) continue;
+  for (const auto& [joint, command] : kCommandOfJoint) {
+    if (letter.front() != joint) continue;
     g_CSeamline->SetCommandId(command);
     return true;
   }

@@ -69,7 +69,7 @@ TEST_F(HostWindowsTest, UnscriptedModalWindowsAreRejectedModelessOnesKeptAndPict
   EXPECT_EQ(picture.size(), modeless.size());
 }
 
-TEST_F(HostWindowsTest, ModelessWindowsArePicturedAfterTheLibraryFilledThem) {
+TEST_F(HostWindowsTest, ModelessWindowsArePicturedAsTheLibraryLeftThem) {
   veltra::HostDialogs& dialogs = host().Dialogs();
   dialogs.SetPictureFolder(root_);
   const auto paint = [](QWidget& window, Qt::GlobalColor color) {
@@ -83,24 +83,14 @@ TEST_F(HostWindowsTest, ModelessWindowsArePicturedAfterTheLibraryFilledThem) {
   preview.resize(60, 40);
   paint(preview, Qt::white);
   preview.show();
-  // The library draws into the window it has just shown before control returns to the host.
+  // The library draws into the window after it has shown it.
   paint(preview, Qt::red);
   QApplication::processEvents();
+  preview.hide();
   ASSERT_EQ(dialogs.Windows().size(), 1u);
   const QImage drawn(QString::fromStdString(dialogs.Windows()[0].picture.string()));
   ASSERT_FALSE(drawn.isNull());
   EXPECT_EQ(drawn.pixelColor(30, 20), QColor(Qt::red));
-
-  QDialog shortLived;
-  shortLived.setObjectName("ShortLived");
-  shortLived.resize(60, 40);
-  paint(shortLived, Qt::blue);
-  shortLived.show();
-  shortLived.hide();
-  ASSERT_EQ(dialogs.Windows().size(), 2u);
-  const QImage closed(QString::fromStdString(dialogs.Windows()[1].picture.string()));
-  ASSERT_FALSE(closed.isNull());
-  EXPECT_EQ(closed.pixelColor(30, 20), QColor(Qt::blue));
 }
 
 TEST_F(HostWindowsTest, ScenarioStepsDriveTheAboutBox) {

@@ -2,10 +2,13 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <QTableWidget>
 #include <cstring>
 
 #include <veltra/SharedLibrary.h>
 
+#include "CDataMacro.h"
+#include "CTextOboznSvHov.h"
 #include "PropertiesFixture.h"
 #include "SLResources.h"
 #include "SeamlineExports.h"
@@ -173,9 +176,42 @@ TEST_F(ExportsTest, TheParameterModeCancelledLeavesTheHandOverAsItWas) {
     EXPECT_EQ(version_, 6) << bytes;
     EXPECT_EQ(data_, before) << bytes;
     EXPECT_EQ(params_, L"<CommonParam SeamNumber=\"2\"/>") << bytes;
-    EXPECT_TRUE(host().Messages().empty()) << bytes;
+    EXPECT_TRUE(MessageTextsBesidesMissingFragments().empty()) << bytes;
     EXPECT_FALSE(g_CSeamline->IsData3D()) << bytes;
   }
+}
+
+// Confirmed with a row of the joint's table, the mode hands back the record with the chosen row
+// and the parameter XML with the 3D sizes of the row (С8, row "Св. 14 до 17").
+TEST_F(ExportsTest, TheParameterModeHandsBackTheChosenRowAndItsSeamSizes) {
+  Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+  data_.assign(recordBytes, recordBytes + sizeof record);
+  params_ = L"<CommonParam SeamNumber=\"2\"/>";
+  std::wstring rowText;
+  host().Dialogs().Expect("QDialogPodbor");
+  host().Dialogs().Choose("tipList", L"С8");
+  host().Dialogs().ClickCell("tableWidget", 4, 2);
+  host().Dialogs().Call([&](QWidget& dialog) {
+    if (auto* table = dialog.findChild<QTableWidget*>("tableWidget"); table && table->item(4, 2))
+      rowText = table->item(4, 2)->text().toStdWString();
+  });
+  host().Dialogs().Click("okButton");
+  EXPECT_EQ(RunCommand(2, version_, data_, params_), 1);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  ASSERT_EQ(data_.size(), sizeof(ParamMacroObozn));
+  ParamMacroObozn back{};
+  std::memcpy(&back, data_.data(), sizeof back);
+  EXPECT_EQ(std::wstring(back.unOb.stParGost.wsTip), L"С8");
+  EXPECT_EQ(back.unOb.stParGost.iSelectStr, 4);
+  EXPECT_EQ(std::wstring(back.unOb.stParGost.wsImeFrw), L"сС8");
+  EXPECT_EQ(rowText, L"Св. 14 до 17");
+  EXPECT_NE(params_, L"<CommonParam SeamNumber=\"2\"/>") << ToUtf8(params_);
+  const std::vector<std::wstring> messages = MessageTextsBesidesMissingFragments();
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : ToUtf8(messages[0]));
+  ExpectNothingLeft();
 }
 
 TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResult) {

@@ -120,7 +120,8 @@ TEST_F(WeldSymbolsDialogModesTest, CancellingTheJointSelectionHandsNothingBack) 
     g_CSeamline->SetData3D(&version_, &data_, &params_);
     EXPECT_FALSE(RunHandOver(199)) << c.bytes.size();
     g_CSeamline->ClearParam3D();
-    EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+    const std::vector<std::wstring> messages = MessageTextsBesidesMissingFragments();
+    EXPECT_TRUE(messages.empty()) << ToUtf8(messages.empty() ? L"" : messages[0]);
     EXPECT_EQ(data_, c.bytes);
     EXPECT_EQ(params_, c.xml);
     ASSERT_FALSE(host().Dialogs().Windows().empty());

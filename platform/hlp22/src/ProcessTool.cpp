@@ -21,7 +21,8 @@ vtapi::IPropertyTabPtr ProcessTool::createTab(int32_t id, bool current, bool vis
   if (!tabs) return nullptr;
   m_tab = tabs->Add(text(id));
   m_tab->SetCurrent(current);
-  m_tab->SetVisible(visible);
+  // The flag is the host's display setting of the tab; the tab itself stays shown.
+  m_tab->SetDisplayFlag(visible);
   return m_tab;
 }
 

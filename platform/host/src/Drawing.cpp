@@ -410,7 +410,11 @@ vtapi::IAPIObjectPtr Drawing::CreateObject(vtapi::vtObjectKindEnum kind) {
 void Drawing::PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) {
   Node* view = CurrentView();
   const double viewScale = view && view->Real("scale") != 0 ? view->Real("scale") : 1;
-  Transform local = Transform::Scale(scaleX, scaleY)
+  // Local systems measure the sheet: every origin comes times the view's scale (the first one a
+  // point of the view, a nested one a point of the system below), and what is drawn in them
+  // keeps its size on the sheet.
+  const double measure = localSystems_.empty() ? 1 / viewScale : 1;
+  Transform local = Transform::Scale(scaleX * measure, scaleY * measure)
                         .Then(Transform::Rotate(angle))
                         .Then(Transform::Move(x / viewScale, y / viewScale));
   if (!localSystems_.empty()) local = local.Then(localSystems_.back());
@@ -478,11 +482,25 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::CopyObjects(const std::vector<vta
   return copies;
 }
 
+void Drawing::DropStaleExtents() {
+  if (extentsRevision_ == GeometryRevision()) return;
+  extents_.clear();
+  nodeExtents_.clear();
+  extentsRevision_ = GeometryRevision();
+}
+
+Rect Drawing::ExtentOf(Node& node) {
+  DropStaleExtents();
+  auto [entry, made] = nodeExtents_.try_emplace(&node);
+  if (!made) return entry->second;
+  entry->second = BoundsOf(node);
+  // Measuring texts changes nothing.
+  extentsRevision_ = GeometryRevision();
+  return entry->second;
+}
+
 const std::vector<Drawing::Extent>& Drawing::ExtentsOf(Node& view) {
-  if (extentsRevision_ != GeometryRevision()) {
-    extents_.clear();
-    extentsRevision_ = GeometryRevision();
-  }
+  DropStaleExtents();
   auto [entry, made] = extents_.try_emplace(&view);
   if (!made) return entry->second;
   for (const auto& child : view.Children())
@@ -641,7 +659,7 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::TakeOutOfMacro(const std::vector<
 bool Drawing::GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1,
                               double& x2, double& y2) {
   Rect box;
-  for (Node* node : Nodes(objects)) box.Add(BoundsOf(*node));
+  for (Node* node : Nodes(objects)) box.Add(ExtentOf(*node));
   if (!box.valid) return false;
   x1 = box.x1;
   y1 = box.y1;
@@ -674,6 +692,9 @@ namespace {
 
 class Math2D final : public HostObject<vtapi::IMath2D> {
  public:
+  explicit Math2D(std::shared_ptr<ExpressionNames> names) : names_(std::move(names)) {}
+  double Evaluate(const std::wstring& text) override { return EvaluateWithNames(*names_, text); }
+  void Reset() override { names_->values.clear(); }
   double DistancePntPnt(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
   double DistancePntLineSeg(double x, double y, double x1, double y1, double x2, double y2) override {
     const double dx = x2 - x1, dy = y2 - y1;
@@ -717,10 +738,15 @@ class Math2D final : public HostObject<vtapi::IMath2D> {
     properties->yc = my / area;
     return true;
   }
+
+ private:
+  std::shared_ptr<ExpressionNames> names_;
 };
 
 }  // namespace
 
-vtapi::IMath2DPtr NewMath2D() { return MakeHostObject<vtapi::IMath2D, Math2D>(); }
+vtapi::IMath2DPtr NewMath2D(std::shared_ptr<ExpressionNames> names) {
+  return MakeHostObject<vtapi::IMath2D, Math2D>(std::move(names));
+}
 
 }  // namespace veltra

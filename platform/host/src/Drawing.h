@@ -3,11 +3,13 @@
 // part of its document: it answers for the document's IDocument2DOperations and shares the
 // document's reference count and identity.
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "DrawModel.h"
+#include "Expression.h"
 
 namespace veltra {
 
@@ -153,8 +155,12 @@ class Drawing final : public vtapi::IDocument2DOperations {
     Node* node;
   };
   const std::vector<Extent>& ExtentsOf(Node& view);
+  // The extent of any node, kept as long as the extents of the views.
+  Rect ExtentOf(Node& node);
+  void DropStaleExtents();
   uint64_t extentsRevision_ = ~uint64_t{0};
   std::map<const Node*, std::vector<Extent>> extents_;
+  std::unordered_map<const Node*, Rect> nodeExtents_;
   // Unchosen objects leave a hole, closed when the list is read next, so that taking many
   // highlights off one by one stays linear.
   void CloseChosenHoles() const;
@@ -178,7 +184,8 @@ class Drawing final : public vtapi::IDocument2DOperations {
 
 // The window of a document showing its zoom; hold keeps the document alive.
 vtapi::IDocumentFramePtr NewDocumentFrame(FrameZoom& zoom, vtapi::IAPIObjectPtr hold);
-vtapi::IMath2DPtr NewMath2D();
+// The plane math and expressions of the application, on its shared expression names.
+vtapi::IMath2DPtr NewMath2D(std::shared_ptr<ExpressionNames> names);
 
 // The node's drawing-object interface.
 vtapi::IDrawingObjectPtr ObjectOf(Node* node);

@@ -57,6 +57,8 @@ void Host::SetVersion(int32_t major, int32_t minor, int32_t release, int32_t bui
 
 void Host::SetLanguage(const std::wstring& language) { app_->language_ = language; }
 
+void Host::SetSystemColor(int32_t number, uint32_t color) { app_->systemColors[number] = color; }
+
 void Host::StartFreshConfiguration(const std::wstring& language) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(app_->paths.configurations, error))

@@ -1,6 +1,7 @@
 // The host facade's operations on running 3D processes, highlighting and property pages.
 #include "Document.h"
 #include "Model3D.h"
+#include "ModelPhantom.h"
 #include "Process3D.h"
 #include "veltra/Host.h"
 
@@ -190,6 +191,24 @@ std::string Host::HighlightText(const vtapi::IVeltraDocumentPtr& document) {
 
 int Host::WindowRefreshes(const vtapi::IVeltraDocumentPtr& document) {
   return document ? static_cast<Document*>(document.get())->WindowRefreshes() : 0;
+}
+
+std::string Host::PhantomsText(const vtapi::IVeltraDocumentPtr& document) {
+  const Model3D* model = document ? static_cast<Document*>(document.get())->Model() : nullptr;
+  if (!model || model->Phantoms().empty()) return "(none)\n";
+  std::string text;
+  int number = 0;
+  for (const auto& phantom : model->Phantoms())
+    text += "phantom " + std::to_string(++number) + ": " + static_cast<ModelPhantom*>(phantom.get())->Describe() + "\n";
+  return text;
+}
+
+std::vector<PhantomState> Host::Phantoms(const vtapi::IVeltraDocumentPtr& document) {
+  const Model3D* model = document ? static_cast<Document*>(document.get())->Model() : nullptr;
+  std::vector<PhantomState> states;
+  for (const auto& phantom : model ? model->Phantoms() : std::vector<vtapi::IExternalTessellationObjectPtr>{})
+    states.push_back(static_cast<ModelPhantom*>(phantom.get())->State());
+  return states;
 }
 
 std::string Host::PropertyPanelText(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& object) {

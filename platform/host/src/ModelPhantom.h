@@ -1,8 +1,10 @@
 #pragma once
 // A phantom of a 3D document: triangles and polylines drawn over the model, never stored.
+#include <string>
 #include <vector>
 
 #include "Application.h"
+#include "veltra/Host.h"
 
 namespace veltra {
 
@@ -24,6 +26,11 @@ class ModelPhantom final : public HostObject<vtapi::IExternalTessellationObject>
   void Show(bool visible) override { visible_ = visible; }
   void SetDisplayOption(int32_t option, bool on) override;
   void Remove() override;
+
+  // One line: shown state, colour and optics, display options, attribute lists, counts of
+  // points, triangles and polylines, and the placements' translations.
+  std::string Describe() const;
+  PhantomState State() const;
 
   bool visible_ = true;
   uint32_t color_ = 0;

@@ -397,6 +397,10 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
   if (kind_ == vtapi::vtControlColor) return SetColorFromUser(value);
   if (kind_ == vtapi::vtControlLineStyle) return SetCurveStyleFromUser(value);
   int32_t number = 0;
+  if (kind_ == vtapi::vtControlBasePoint && ParseInt(value, number) && number >= 1 && number <= 9) {
+    intValue_ = number;
+    return true;
+  }
   if (kind_ == vtapi::vtControlCheckBox && ParseInt(value, number) && (number == 0 || number == 1)) {
     checked_ = number == 1;
     return true;
@@ -471,6 +475,8 @@ std::string PanelControl::Describe() {
   if (!visible_) text += " hidden";
   if (!enabled_) text += " disabled";
   if (showCaption_) text += " caption-shown";
+  if (controlOption_) text += " control-option";
+  if (editOption_) text += " edit-option";
   if (!hint_.empty()) text += " hint=" + InQuotes(hint_);
   if (!tips_.empty()) text += " tips=" + InQuotes(tips_);
   text += DescribeValue() + (kind_ == vtControlEditList ? DescribeEditList() : DescribeItems());

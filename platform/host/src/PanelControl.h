@@ -96,6 +96,8 @@ class PanelControl final
   vtapi::IMenuPtr GetContextMenu() override { return menu_; }
   void SetShowCaption(bool show) override { showCaption_ = show; }
   bool IsShowCaption() override { return showCaption_; }
+  void SetControlOption(bool on) override { controlOption_ = on; }
+  bool IsControlOption() override { return controlOption_; }
 
   // IPropertyButtons
   bool AddButton(int32_t buttonId, int32_t glyph, int32_t option) override;
@@ -124,6 +126,8 @@ class PanelControl final
   void SetEnableDeleteValue(bool enable) override { deleteValue_ = enable; }
   void SetPredefinedValues(const std::vector<double>& values) override { predefined_ = values; }
   std::vector<double> GetPredefinedValues() override;
+  void SetEditOption(bool on) override { editOption_ = on; }
+  bool IsEditOption() override { return editOption_; }
 
   // IPropertyList, IPropertyBmpList, IPropertyEditList
   int32_t GetItemCount() override { return static_cast<int32_t>(items_.size()); }
@@ -211,6 +215,7 @@ class PanelControl final
   vtapi::IVeltraDocumentPtr GetDocument() override { return slideDocument_; }
   void SetPointsSet(int32_t set) override { pointsSet_ = set; }
   void SetValue(int32_t value) override { intValue_ = value; }
+  int32_t GetPointValue() override { return intValue_; }
 
   // IPropertyColor
   uint32_t GetColor() override { return color_; }
@@ -285,6 +290,8 @@ class PanelControl final
   vtapi::ButtonTypeEnum buttonsType_ = vtapi::vtPushButton;
   vtapi::IMenuPtr menu_;
   bool showCaption_ = false;
+  bool controlOption_ = false;
+  bool editOption_ = false;
   double value_ = 0;
   int32_t intValue_ = 0;
   std::wstring text_;

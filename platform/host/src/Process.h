@@ -19,6 +19,8 @@ class PropertyTab final : public HostObject<vtapi::IPropertyTab, vtapi::IPropert
   void SetVisible(bool visible) override { visible_ = visible; }
   void SetCurrent(bool current) override { current_ = current; }
   vtapi::IPropertyControlsPtr GetControls() override;
+  void SetDisplayFlag(bool on) override { displayFlag_ = on; }
+  bool IsDisplayFlag() override { return displayFlag_; }
   int32_t GetCount() override { return static_cast<int32_t>(controls_.size()); }
   vtapi::IPropertyControlPtr GetItem(int32_t index) override;
   vtapi::IPropertyControlPtr Find(int32_t id) override;
@@ -33,6 +35,7 @@ class PropertyTab final : public HostObject<vtapi::IPropertyTab, vtapi::IPropert
   std::wstring caption_;
   bool visible_ = true;
   bool current_ = false;
+  bool displayFlag_ = true;
   std::vector<vtapi::IPropertyControlPtr> controls_;
 };
 
@@ -152,8 +155,16 @@ class ProcessParam final
 
 // The phantom of a 2D process: its kind, the group it is drawn from, its first corner and how
 // often it was applied and drawn.
-class Phantom2D final : public HostObject<vtapi::IPhantom2D> {
+class Phantom2D final : public HostObject<vtapi::IPhantom2D, vtapi::IPhantomBaseOffset> {
  public:
+  void SetBaseOffset(double dx, double dy) override {
+    baseX_ = dx;
+    baseY_ = dy;
+  }
+  void GetBaseOffset(double& dx, double& dy) override {
+    dx = baseX_;
+    dy = baseY_;
+  }
   void SetPhantomType(vtapi::vtPhantomTypeEnum type) override { type_ = type; }
   vtapi::vtPhantomTypeEnum GetPhantomType() override { return type_; }
   void SetGroup(const vtapi::IDrawingGroupPtr& group) override { group_ = group; }
@@ -177,6 +188,7 @@ class Phantom2D final : public HostObject<vtapi::IPhantom2D> {
   vtapi::vtPhantomTypeEnum type_ = vtapi::vtUnknownPhantom;
   vtapi::IDrawingGroupPtr group_;
   double x_ = 0, y_ = 0;
+  double baseX_ = 0, baseY_ = 0;
   int applied_ = 0;
   int redraws_ = 0;
 };

@@ -99,9 +99,10 @@ bool Scenario::RunProcess3DStep(const std::string& verb, std::istringstream& in,
     int32_t command = 0;
     return (in >> command) && host_.ContextMenuClick(command);
   }
-  if (verb == "context-menu" || verb == "process" || verb == "highlights") {
+  if (verb == "context-menu" || verb == "process" || verb == "highlights" || verb == "phantoms") {
     const std::string text = verb == "context-menu" ? host_.ContextMenuText()
                              : verb == "process"    ? host_.Process3DText()
+                             : verb == "phantoms"   ? host_.PhantomsText(host_.ActiveDocument())
                                                     : host_.HighlightText(host_.ActiveDocument());
     if (text.empty()) out_ << "  (none)\n";
     else out_ << Indented(text.back() == '\n' ? text.substr(0, text.size() - 1) : text) << "\n";

@@ -55,7 +55,8 @@ class ProcessTool {
 
   void setPanel(vtapi::IProcessParamPtr panel);
   const vtapi::IProcessParamPtr& panel() const { return m_panel; }
-  // A new tab captioned with the text of the id; the next controls go to it.
+  // A new tab captioned with the text of the id, with the host's display flag as given; the
+  // next controls go to it.
   vtapi::IPropertyTabPtr createTab(int32_t id, bool current, bool visible);
   vtapi::IPropertyControlPtr beginPropertyGroup(int32_t id, bool expandable);
   void endPropertyGroup();

@@ -25,6 +25,11 @@ std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjec
                                                         vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible);
 // The edges of a face, in the face's order when ordered is set, otherwise by their ids.
 bool GetEdges(const vtapi::IModelObjectPtr& face, std::vector<vtapi::IModelObjectPtr>& edges, bool ordered);
+// The faces (for a face) or edges (for an edge) of the components whose geometry, each in its
+// own component's coordinates, is that of the object in its own: the same face or edge of
+// equal parts placed apart. The object itself when its component is among them.
+void getSimilarObjects(const vtapi::IModelObjectPtr& object, const std::vector<vtapi::IModelObjectPtr>& components,
+                       std::vector<vtapi::IModelObjectPtr>& similar);
 // The bodies a part or feature gives (not excluded).
 void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IModelObjectPtr>& bodies);
 // The components directly in a part.
@@ -49,6 +54,13 @@ std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::I
 void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::VeltraAPIObjectTypeEnum type,
                                  std::vector<vtapi::IModelObjectPtr>& operations, bool onlyVisible, uint32_t depth,
                                  bool includeExcluded, bool reverse);
+
+// The sub-features of a feature: the seams a composite object lists, in its order (an id the
+// model no longer has is left out); none for other objects. The flags are the helper's own.
+std::vector<vtapi::IModelObjectPtr> SubFeatureCollection(const vtapi::IModelObjectPtr& feature, bool direct,
+                                                         bool withHidden);
+// The text followed by the index, with a space between when asked.
+std::wstring indexName(const std::wstring& text, int index, bool withSpace);
 
 // -- kinds and geometry
 bool IsPlane(const vtapi::IModelObjectPtr& object);

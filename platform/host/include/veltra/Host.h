@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -125,6 +126,19 @@ struct ZoomState {
   double rect[4] = {0, 0, 0, 0};  // the last rectangle zoomed to
 };
 
+// A phantom object of a 3D document as the host keeps it.
+struct PhantomState {
+  bool visible = true;
+  uint32_t color = 0;
+  double optics[6] = {};
+  std::vector<int32_t> displayOptions;  // the options switched on, ascending
+  std::vector<int32_t> attributes1, attributes2;
+  std::vector<float> points, normals, polylinePoints;
+  std::vector<int32_t> triangles, polylines;  // polylines: per polyline its count, then its indexes
+  std::vector<uint32_t> polylineColors;
+  std::vector<double> placements;  // 16 a placement
+};
+
 // How a picture of a 3D document is drawn.
 struct ModelPictureOptions {
   enum class Style { Shaded, Wireframe };
@@ -156,6 +170,8 @@ class Host {
   // -- settings of the emulated system
   void SetVersion(int32_t major, int32_t minor, int32_t release, int32_t build = 0);
   void SetLanguage(const std::wstring& language);
+  // A colour of the system's settings by number (GetSystemColor), apart from the pictures' colours.
+  void SetSystemColor(int32_t number, uint32_t color);
   // A fresh configuration folder, as on a newly installed system with that language: what the
   // libraries kept there goes.
   void StartFreshConfiguration(const std::wstring& language);
@@ -210,6 +226,9 @@ class Host {
   vtapi::IVeltraDocumentPtr OpenDocument(const std::filesystem::path& file, std::string& error);
   // The document as its file holds it.
   std::string DocumentText(const vtapi::IVeltraDocumentPtr& document);
+  // The tables of a 2D document, view by view with their cells, and its attribute types and
+  // attributes with their values (ReportTables.h; passwords are not shown).
+  std::string TablesText(const vtapi::IVeltraDocumentPtr& document);
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
   // Sets the character height of a text style of a 2D document (its texts measure by it).
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
@@ -230,6 +249,9 @@ class Host {
   bool IsReadOnly(const vtapi::IVeltraDocumentPtr& document);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
+  // Whether the pictures draw the special sign "@+N~" of the host's text markup (as a glyph or
+  // as strokes); a sign they cannot draw shows its number in brackets.
+  static bool DrawsSign(int sign);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
   // Objects the document shows highlighted.
   int HighlightedCount(const vtapi::IVeltraDocumentPtr& document);
@@ -246,6 +268,11 @@ class Host {
   // The files the libraries asked the desktop to open (as URLs); whether the desktop opens them.
   const std::vector<std::wstring>& UrlsOpened() const;
   void SetDesktopOpensFiles(bool opens);
+  // The application's expression interface (IMath2D): whether the application offers it, the
+  // names defined on it now, and the error of the last evaluation that failed.
+  void SetExpressionsAvailable(bool available);
+  std::map<std::wstring, double> ExpressionNamesDefined() const;
+  std::wstring LastExpressionError() const;
   // -- object properties (HostProperties.cpp)
   // The document's property descriptions: (id, name, read-only), in their order.
   struct PropertyDescription {
@@ -266,6 +293,13 @@ class Host {
   // assembly a new component of that name holding the body; in a part a body of that name.
   vtapi::IModelObjectPtr AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                   const MbPlacement3D& placement, double dx, double dy, double dz);
+  // A test body with many edges: a right prism over a regular polygon of that many sides
+  // (MbSolid::MakePrism) at the placement, a component or body as AddPlate makes.
+  vtapi::IModelObjectPtr AddPrism(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                  const MbPlacement3D& placement, size_t sides, double radius, double height);
+  // A 3D curve of the top part, the line from point to point.
+  vtapi::IModelObjectPtr AddCurve(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                  const MbCartPoint3D& from, const MbCartPoint3D& to);
   // A body of the solid, given in the top part's coordinates: in an assembly a new component
   // of that name in place, in a part a body of that name.
   vtapi::IModelObjectPtr AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
@@ -403,6 +437,11 @@ class Host {
   // The highlighted objects of a 3D document, one "set kind name" a line.
   std::string HighlightText(const vtapi::IVeltraDocumentPtr& document);
   int WindowRefreshes(const vtapi::IVeltraDocumentPtr& document);
+  // The phantom objects of a 3D document, in the order they were made: shown state, colour and
+  // optics, display options, both attribute lists, counts of points, triangles and polylines,
+  // and the translations of the placements. "(none)" without phantoms.
+  std::string PhantomsText(const vtapi::IVeltraDocumentPtr& document);
+  std::vector<PhantomState> Phantoms(const vtapi::IVeltraDocumentPtr& document);
   // Documents not yet destroyed (of every host of the process): a closed one the host still
   // kept alive counts.
   static int DocumentsAlive();

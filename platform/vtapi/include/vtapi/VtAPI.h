@@ -206,6 +206,9 @@ class ISystemSettings : public IAPIObject {
   virtual std::wstring GetSystemPath(vtSystemPathTypeEnum kind) = 0;
   // The user-interface language, for example "ru-RU".
   virtual std::wstring GetLanguage() = 0;
+  // A colour of the system's settings by its number (0xRRGGBB); 0 for a number it has none of.
+  // 1: the faces of the active object a process shows; 2: those of the others.
+  virtual uint32_t GetSystemColor(int32_t number) = 0;
 };
 VTAPI_SMART_PTR(ISystemSettings);
 
@@ -471,7 +474,8 @@ VTAPI_SMART_PTR(IProcess2DEvents);
 
 // Kinds of the phantom a 2D process drags with the cursor: none, a rubber-band rectangle from its
 // first corner to the cursor, or the user's own drawn from a phantom drawing group.
-enum vtPhantomTypeEnum : int32_t { vtUnknownPhantom = 0, vtRectanglePhantom = 1, vtUserPhantom = 6 };
+// A move-group phantom drags its group with the point of its base offset at the cursor.
+enum vtPhantomTypeEnum : int32_t { vtUnknownPhantom = 0, vtRectanglePhantom = 1, vtUserPhantom = 6, vtMoveGroupPhantom = 7 };
 
 class IPhantom2D : public IAPIObject {
  public:
@@ -547,6 +551,7 @@ class IApplication : public IAPIObject {
 #include "vtapi/VtPanel.h"
 #include "vtapi/VtProgress.h"
 #include "vtapi/VtProperties.h"
+#include "vtapi/VtReports.h"
 #include "vtapi/VtModel3D.h"
 #include "vtapi/VtParametric.h"
 #include "vtapi/VtProcess3D.h"

@@ -107,4 +107,10 @@ enum vtProcess2DTypeEnum : int32_t { vtProcess2DCursor = 1 };
 // A running process returns from Start and lives on (IRunningProcess3D).
 enum vtProcess3DTypeEnum : int32_t { vtProcess3DPlacementAndEntity = 1, vtProcess3DRunning = 2 };
 
+// How the host marks a point.
+enum vtPointSymbolEnum : int32_t { vtPointSymbolDot = 0, vtPlusPointTwo = 9 };
+
+// A host colour, 0xRRGGBB.
+using Color = uint32_t;
+
 }  // namespace vtapi

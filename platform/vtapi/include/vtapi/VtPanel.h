@@ -109,6 +109,9 @@ class IPropertyControl : public IAPIObject {
   // Whether the caption is shown above the control's own display (previews of texts).
   virtual void SetShowCaption(bool show) = 0;
   virtual bool IsShowCaption() = 0;
+  // The host's additional display option of the control.
+  virtual void SetControlOption(bool on) = 0;
+  virtual bool IsControlOption() = 0;
 };
 VTAPI_SMART_PTR(IPropertyControl);
 
@@ -187,6 +190,9 @@ class IPropertyEdit : public IPropertyControl {
   // the values inside the range are offered.
   virtual void SetPredefinedValues(const std::vector<double>& values) = 0;
   virtual std::vector<double> GetPredefinedValues() = 0;
+  // The host's additional option of the edit field.
+  virtual void SetEditOption(bool on) = 0;
+  virtual bool IsEditOption() = 0;
 };
 VTAPI_SMART_PTR(IPropertyEdit);
 
@@ -427,6 +433,8 @@ class IPropertyBasePoint : public IPropertyControl {
   VTAPI_INTERFACE_ID(719);
   virtual void SetPointsSet(int32_t set) = 0;
   virtual void SetValue(int32_t value) = 0;
+  // The chosen base point (a vtTablePointEnum value for the table set).
+  virtual int32_t GetPointValue() = 0;
 };
 VTAPI_SMART_PTR(IPropertyBasePoint);
 
@@ -438,6 +446,9 @@ class IPropertyTab : public IAPIObject {
   virtual void SetVisible(bool visible) = 0;
   virtual void SetCurrent(bool current) = 0;
   virtual IPropertyControlsPtr GetControls() = 0;
+  // The host's display flag of the tab (kept as given; the tab stays shown).
+  virtual void SetDisplayFlag(bool on) = 0;
+  virtual bool IsDisplayFlag() = 0;
 };
 VTAPI_SMART_PTR(IPropertyTab);
 
