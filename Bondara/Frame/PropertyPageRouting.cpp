@@ -9,12 +9,16 @@ namespace bondara {
 
 namespace {
 
-using PageFactory = vtapi::ILibraryPropertiesObject* (*)(const vtapi::IVeltraDocument3DPtr& document);
+using PageFactory = vtapi::ILibraryPropertiesObject* (*)(const vtapi::IVeltraDocument3DPtr& document,
+                                                        const vtapi::IVeltraAPIObjectPtr& editingObject);
 
-// A new page on the document, editable and prepared, handed over through its interface.
+// A new page of the edited object on the document, editable and prepared, handed over through
+// its interface.
 template <class Page>
-vtapi::ILibraryPropertiesObject* MakePage(const vtapi::IVeltraDocument3DPtr& document) {
+vtapi::ILibraryPropertiesObject* MakePage(const vtapi::IVeltraDocument3DPtr& document,
+                                          const vtapi::IVeltraAPIObjectPtr& editingObject) {
   auto* page = new Page(document, false);
+  page->setEditedObject(editingObject);
   page->init();
   return static_cast<vtapi::ILibraryPropertiesObject*>(page->QueryInterface(vtapi::ILibraryPropertiesObject::IID));
 }
@@ -35,7 +39,7 @@ vtapi::ILibraryPropertiesObject* GetLibraryPropertiesObject(const vtapi::IVeltra
   if (!parameters || !document) return nullptr;
   const int32_t command = parameters->GetCommandNumber();
   for (const auto& [pageCommand, makePage] : kPages)
-    if (pageCommand == command) return makePage(document);
+    if (pageCommand == command) return makePage(document, editingObject);
   return nullptr;
 }
 

@@ -12,8 +12,11 @@
 #include "WeldData/Render.h"
 #include "WeldData/WeldingVisualCompObjEditor.h"
 #include "WeldData/WeldingVisualEditor.h"
+#include "molvane/BuildingParam.h"
 #include "molvane/DisplayedParam.h"
 #include "vtapi/VtAPI.h"
+
+class Configuration;
 
 // The name and colour a seam's host object takes.
 struct WeldingPropertyParam {
@@ -60,10 +63,92 @@ class WeldingVisualProcessDataManager {
   const vtapi::IModelObjectPtr& getCompObj() const { return m_compObj; }
   void setCompObj(vtapi::IModelObjectPtr compObj) { m_compObj = std::move(compObj); }
 
+  // Equal composite parameters.
+  bool operator==(const WeldingVisualProcessDataManager& other) const;
+  // The seam at the position of the full designation, or the map's end.
+  VisualObjMap::iterator getSeamWithFullDesignationData();
+
   // -- filling
+  // The composite object with its parameters and seams, as stored; false when its stored
+  // model could not be read.
+  bool init(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr compObj);
+  // A new composite object: the parameters from the document's configuration and the seam
+  // number after those of the folder's objects. Always true.
+  bool initWhenCreate(vtapi::IUserFolderPtr workFolder, vtapi::IVeltraDocument3DPtr doc3D, const Configuration& config);
+  void initDataByOthers(vtapi::IUserFolderPtr workFolder);
   // A seam for the host object under the next id, made active; with a document it gets a
   // phantom. read: the object already holds a stored welding model.
   void addObjInModel(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr singleObj, bool read);
+  // Ready-made seam data under the next id (nothing without an editor).
+  void addObjInModel(const VisualObjData& visualData);
+  // A new seam object in the document, added as a seam; empty when none was made.
+  vtapi::IModelObjectPtr addWeldingObj(vtapi::IVeltraDocument3DPtr doc3D);
+  void initObjData(VisualObjData& objData, bool initCommonParam, bool create, bool createParam2D);
+  void initObjData(bool create);
+  void initCompObjParam(VisualObjData& objData, COLORREF color);
+  void initStyleCompObjParam(VisualObjData& objData);
+  void setSeamType(WeldingSeamTypeEnum seamType);
+  void setSeamNumber(int seamNumber);
+  int getSeamNumber() const;
+
+  // -- composite parameters into one seam
+  void setFromCommonParam(VisualObjData& objData);
+  void setPrivateParamFromCommonParam(VisualObjData& objData);
+  void setParamsType(VisualObjData& objData, ParamsType paramsType);
+  void setFromCommonSeamsStyleParam(VisualObjData& objData);
+
+  // -- parameters: the composite first, then every seam with an editor
+  void setWeldRadius(double radius);
+  double getWeldRadius() const { return getActiveCompObjParam().getWeldDiam() * 0.5; }
+  void setSectionWay(SectionWay sectionWay);
+  void setRealisticSectionParam(const RealisticSectionParam& other);
+  void setBypassingCorners(double bypassingCorners);
+  void setIntermittentType(IntermittentType type);
+  void setIntermittentWeldDir(IntermittentWeldDirection direction);
+  void setIntermittentLength(double length);
+  void setIntermittentStep(double step);
+  void setIntermittentEvenly(bool evenly);
+  void setCreateObj2D(bool createObj2D);
+  // True when any seam makes a 2D designation; the stored flag when no seam has an editor.
+  bool getCreateObj2D();
+  void setDrawSeams(bool drawSeam);
+  bool getDrawSeams() const;
+  void setSeamCurveStyleData(int styleNum, const std::wstring& stylesLibPath);
+  void getSeamCurveStyleData(int& styleNum, std::wstring& stylesLibPath) const;
+  void setDesignationType(DesignationType designationType, bool reinitData2D);
+  // The mass method, the density given by hand and the mass per metre of seam.
+  void setMassCalcMethod(MassCalculationMethod method);
+  void setDensityValue(double density);
+  void setMassPerMeterOfSeam(double massPerMeter);
+
+  // -- curve styles
+  std::map<uint32_t, DisplayedParam>& getCurveStyles() { return m_curveStyles; }
+  uint32_t convertCurveStyleToAPI(unsigned styleNum) const;
+  // The first style whose name holds both texts (an empty one always does).
+  void findFitCurveStyle(const std::wstring& strTypeWeldedJoint, const std::wstring& strWeldingParams,
+                         unsigned& styleNum) const;
+  void initCurveStyle(VisualObjData& objData);
+
+  // -- designations and host objects
+  void fillDesignationBySeamlineParams();
+  void getObjectName(VisualObjData& objData, int index);
+  void setPropertyParams(VisualObjData& objData);
+
+  // -- seams from paths, commit, mass
+  // Keeps the seams whose path is among the parameters, removes the others that have a host
+  // object and a phantom, and adds a seam for every new path.
+  void createWeldsByBuildingParams(vtapi::IVeltraDocument3DPtr doc3D, std::vector<std::shared_ptr<BuildingParam>>& params);
+  void createOrEdit(vtapi::IUserFolderPtr weldingFolder);
+  double getMass() const;
+  void getLength(double& seamLength, double& seamLengthByWeldingSeam) const;
+  void setPlane(vtapi::IModelObjectPtr plane);
+  void initDesignationPlane(vtapi::IModelObjectPtr selectObj, vtapi::IPartPtr workPart);
+  void setMaterialXml(const std::wstring& xml);
+  void fillVixParam(double& density, std::wstring& location, std::wstring& materialName);
+  void setParamsInConfiguration(Configuration& config);
+  void addRemoveWeldObj2(vtapi::IModelObjectPtr weldObj);
+  // Every seam's model dropped, and its host object and the composite's let go.
+  void clear();
 
   // -- section orientation: into the composite parameters, then every seam with an editor; the
   // seams with a phantom are marked for a forced redraw
@@ -84,6 +169,9 @@ class WeldingVisualProcessDataManager {
   // Calls the change on every seam's editor and forces a redraw of those with a phantom.
   template <class Change>
   void changeEverySeam(Change change);
+  // Calls the change on every seam's editor.
+  template <class Change>
+  void changeEveryEditor(Change change);
 
   WeldingVisualCompObjEditor m_sameSeamsObjMaker;
   VisualObjMap m_sameSeamsVisualObjs;

@@ -12,15 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "WeldingModule3DApi.h"
 #include "vtapi/VtModel3D.h"
-
-enum class CheckSeamsEnum : int32_t {
-  Unknown = 0,
-  ShowNotWelded = 1,
-  CompsToSelect = 2,
-  SeamsToSelect = 3,
-  SeamsToComps = 4,
-};
 
 class WeldsChecker {
  public:

@@ -59,3 +59,32 @@ constexpr int IDB_WELD_SYMBOL_SETUP_BTN = 10137;  // the text-setup button of th
 constexpr int IDS_WELD_SYMBOL_EDIT_TIPS = 10024;
 constexpr int IDC_GLUED_NUMBER_EDIT = 10508;
 constexpr int IDC_GLUED_LEADER_BY_CONTOUR = 10505;
+// The joint letters and the words of the seams' curve styles.
+constexpr int IDS_JOINT_WELD_TYPE_NAME = 10173;
+constexpr int IDS_ANGLE_WELD_TYPE_NAME = 10174;
+constexpr int IDS_TEE_WELD_TYPE_NAME = 10181;
+constexpr int IDS_OVERLAP_WELD_TYPE_NAME = 10182;
+constexpr int IDS_JOINT_FULL_WELD_TYPE_NAME = 10175;
+constexpr int IDS_ANGLE_FULL_WELD_TYPE_NAME = 10176;
+constexpr int IDS_ZVS_NAME = 10177;
+constexpr int IDS_ZVP_NAME = 10178;
+constexpr int IDS_MVS_NAME = 10179;
+constexpr int IDS_MVP_NAME = 10180;
+// The property pages of welding objects: the group, the properties (a property's caption is
+// the string of its id) and the mass methods.
+constexpr int IDS_PROP_GROUP_WELDING = 10141;
+constexpr int ID_WELDING_PARAMS_GROUP_PROPERTY = 3001;
+constexpr int ID_EDIT_WELD_SYMBOLS = 3003;
+constexpr int ID_CREATE_OBJ2D_PROPERTY = 3004;
+constexpr int ID_DRAW_SEAM_PROPERTY = 3005;
+constexpr int ID_MATERIAL_PROPERTY = 3006;
+constexpr int ID_SEAM_CURVE_STYLES = 3007;
+constexpr int ID_MASS_METHOD_PROPERTY = 3008;
+constexpr int ID_DENSITY_PROPERTY = 3009;
+constexpr int ID_CROSS_SECTIONAL_AREA_PROPERTY = 3010;
+constexpr int ID_MASS_PER_METER_OF_SEAM_PROPERTY = 3011;
+constexpr int ID_MASS_PROPERTY = 3012;
+constexpr int ID_REORDER_SEAM = 3014;
+constexpr int IDB_MASS_METHOD_SWITCHER = 10066;
+constexpr int IDB_MASS_METHOD_SWITCHER_STATE2 = 10067;
+constexpr int IDS_WELDING_DATA_UNREADABLE = 10575;  // a welding object's stored data cannot be read

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTableWidgetItem>
 #include <fmt/format.h>
 
@@ -150,6 +151,7 @@ void QDialogEditListValue::SetDelegates(const Range& range) {
 }
 
 void QDialogEditListValue::LoadParamValue() {
+  const QSignalBlocker blocker(ui->tableWidget);  // the buttons follow once, at the end
   ClearTableWidget(ui->tableWidget, false);
   if (param_) {
     if (IsTextKind(typeValue_)) LoadParamValueStr();

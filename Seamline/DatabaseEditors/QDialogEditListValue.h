@@ -29,6 +29,10 @@ class QDialogEditListValue : public QDialogBase {
                        bool bBDValue);
   ~QDialogEditListValue() override;
 
+  // Writes the table into its database without asking (Save asks first); false when a cell is
+  // refused or the database layer fails.
+  bool SaveParamValue();
+
  public slots:
   void accept() override;
   void OnReset();
@@ -77,7 +81,6 @@ class QDialogEditListValue : public QDialogBase {
   void MoveRow(int row, bool bUp);
 
   bool Confirmed();
-  bool SaveParamValue();
   bool SaveParamValueStr();
   bool SaveParamValueInt();
   bool SaveParamValueDouble();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DlgStdHov.h"
 #include "ODBC/DataBaseRecords.h"
 #include "QDialogBaseWeld.h"
 
@@ -21,21 +22,6 @@ class QWidget;
 namespace Ui {
 class QDialogStdHov;
 }
-
-// The kinds of a size field of a joint's row (lTypeF, lTypeO).
-constexpr int32_t kSizeNone = 0;
-constexpr int32_t kSizePlain = 1;
-constexpr int32_t kSizeLeg = 2;
-constexpr int32_t kSizeDiameter = 3;
-constexpr int32_t kSizeWidth = 4;
-
-// A request for one input group of the size row.
-struct DlgStdHov {
-  int32_t iXTmp = 0;
-  bool bVisible = false;
-  bool bEnable = false;
-  bool bLoadCB = false;
-};
 
 class QDialogStdHov : public QDialogBaseWeld {
   Q_OBJECT

@@ -132,14 +132,19 @@ void QDialogTypeSvHov::SetNewStrAndColumn(int mode) {
     CreateButtons();
   else
     PlaceButtons(changed);
+  // The grid takes the new sizes at once, not only when the event loop lays it out.
+  pGrid_->activate();
   if (changed && iFocusButton_ >= 0) QueueFocus();
 }
 
+// Button sizes that fill the visible part of the scroll area with the grid's margins and
+// spacing, so that no column or row is cut.
 void QDialogTypeSvHov::InitScrollBar() {
   const int scrollBar = ui->scrollArea->verticalScrollBar()->sizeHint().width();
-  const int width = (ui->scrollArea->width() - scrollBar) / nStrButton_ - adjust_;
-  iHeightButton_ = ui->scrollArea->height() / nPageButton_ - adjust_;
-  iWidthButton_ = width;
+  const int across = ui->scrollArea->width() - scrollBar - 2 * adjust_ - 2 * kScrollMargin;
+  const int down = ui->scrollArea->height() - 2 * adjust_ - 2 * kScrollMargin;
+  iWidthButton_ = std::max(1, (across - kSpacing * (nStrButton_ - 1)) / nStrButton_);
+  iHeightButton_ = std::max(1, (down - kSpacing * (nPageButton_ - 1)) / nPageButton_);
 }
 
 void QDialogTypeSvHov::NewGrid() {
@@ -147,12 +152,11 @@ void QDialogTypeSvHov::NewGrid() {
     for (QButtonViewDoc* button : arrButton_) pGrid_->removeWidget(button);
     delete pGrid_;
   }
-  const int scrollBar = ui->scrollArea->verticalScrollBar()->sizeHint().width();
   pGrid_ = new QGridLayout(ui->scrollAreaWidgetContents);
   pGrid_->setHorizontalSpacing(kSpacing);
   pGrid_->setVerticalSpacing(kSpacing);
   pGrid_->setSizeConstraint(QLayout::SetFixedSize);
-  pGrid_->setContentsMargins(kScrollMargin, kScrollMargin, scrollBar + kScrollMargin, kScrollMargin);
+  pGrid_->setContentsMargins(kScrollMargin, kScrollMargin, kScrollMargin, kScrollMargin);
   for (size_t i = 0; i < arrButton_.size(); ++i) {
     const int index = static_cast<int>(i);
     pGrid_->addWidget(arrButton_[i], index / nStrButton_, index % nStrButton_, Qt::AlignLeft | Qt::AlignTop);
@@ -293,6 +297,7 @@ void QDialogTypeSvHov::FocusButton(int index) {
 
 void QDialogTypeSvHov::SetBtnFocus(QButtonViewDoc* button) {
   if (!button) return;
+  activateWindow();
   button->setFocus();
   ui->scrollArea->ensureWidgetVisible(button, 0, 2);
   ui->scrollArea->horizontalScrollBar()->setValue(0);

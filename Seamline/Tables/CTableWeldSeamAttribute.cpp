@@ -49,11 +49,11 @@ vtapi::AttributeValue TextCell(const std::wstring& value) {
 }
 
 int64_t CellInt(vtapi::IAttributePtr& attribute, int32_t row, int32_t column) {
-  const vtapi::PropertyValue& value = attribute->GetValue(row, column).GetProperty();
+  const vtapi::PropertyValue value = attribute->GetValue(row, column).GetProperty();
   return value.GetType() == vtapi::vtPropertyTypeDouble ? static_cast<int64_t>(value.GetDouble()) : value.GetInt();
 }
 double CellReal(vtapi::IAttributePtr& attribute, int32_t row, int32_t column) {
-  const vtapi::PropertyValue& value = attribute->GetValue(row, column).GetProperty();
+  const vtapi::PropertyValue value = attribute->GetValue(row, column).GetProperty();
   return value.GetType() == vtapi::vtPropertyTypeInt ? static_cast<double>(value.GetInt()) : value.GetDouble();
 }
 

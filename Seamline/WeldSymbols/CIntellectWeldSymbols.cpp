@@ -370,15 +370,14 @@ int32_t CIntellectWeldSymbols::GetNextNum() {
 
 // A designation identical to entry k of its list is being placed.
 void CIntellectWeldSymbols::SetCreateOdinHov(ArrayIntellectData& list, size_t k) {
+  // Before the first branch (the arrow tip being placed) the leader stays: its caller goes on
+  // building it.
   vtapi::IBranchsPtr branches = pCWeld_->GetBranchs2D();
-  const bool hadBranches = branches && branches->GetCount() > 0;
+  if (!branches || branches->GetCount() == 0) return;
   pCWeld_->ClearBaseLeader();
-  if (!hadBranches) return;
   if (iNumHov_ != 0) {
-    if (Num(iNumHov_).iCountStNoStOb > 0) {
-      SwitchKind(kButtonIdentical);
-      PutPhantomBack();
-    }
+    if (Num(iNumHov_).iCountStNoStOb > 0) SwitchKind(kButtonIdentical);
+    PutPhantomBack();
     return;
   }
   // Identical to an unnumbered designation: both become identical seams under a new number, or
@@ -391,7 +390,11 @@ void CIntellectWeldSymbols::SetCreateOdinHov(ArrayIntellectData& list, size_t k)
     QDialogOdinUpr dialog(nullptr, &choice, number, QString::fromStdWString(wstrControlMessage_));
     answer = scope.exec(dialog);
   }
-  if (answer != QDialog::Accepted) return;
+  // Cancelled: the designation is placed on as it is, its phantom back at the cursor.
+  if (answer != QDialog::Accepted) {
+    PutPhantomBack();
+    return;
+  }
   if (choice == 1) {
     SwitchKind(kButtonSimplified);
     PutPhantomBack();

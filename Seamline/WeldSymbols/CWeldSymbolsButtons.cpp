@@ -126,8 +126,7 @@ bool CWeldSymbols::OnButtonClick(int32_t id) {
 bool CWeldSymbols::ClickEnter() {
   if (Is3DActive()) {
     if (g_CSeamline->IsData3D()) {
-      g_CSeamline->FillDesignationParam();
-      g_CSeamline->SetLibError(-3, L"");
+      HandBackDesignation3D();
       return true;
     }
     return RunBondara(kEnterInModel);
@@ -144,8 +143,19 @@ bool CWeldSymbols::ClickEnter() {
 void CWeldSymbols::ClickEscape() {
   if (iTypeEditCursor_ == kEditPoints && IsActive2DDocument()) DeleteEditHotPoint();
   stTabPar_.bOtvetvl = stTabPar_.bOtvetvlSave = false;
-  if (g_CSeamline && g_CSeamline->IsData3D() && g_CSeamline->GetLibError() == 0) g_CSeamline->SetLibError(-2, L"");
+  CancelCallIn3D();
   ExitCommandLib();
+}
+
+// This command's designation, as its panel and dialogs left it, not the call-in record read
+// afresh.
+void CWeldSymbols::HandBackDesignation3D() {
+  if (CreateLeader3D()) FillDesignationParam();
+  g_CSeamline->SetLibError(-3, L"");
+}
+
+void CWeldSymbols::CancelCallIn3D() {
+  if (g_CSeamline && g_CSeamline->IsData3D() && g_CSeamline->GetLibError() == 0) g_CSeamline->SetLibError(-2, L"");
 }
 
 void CWeldSymbols::ClickNewDesignation() {
@@ -326,6 +336,14 @@ void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
     if (iTypeRunCursor_ == kStepEdit && IsActive2DDocument()) UpdateObozn(false);
   }
   if (IsDialogCtrlPressed()) return;
+  if (g_CSeamline && g_CSeamline->IsData3D() && g_CSeamline->GetCommandId() == 200 && Is3DActive()) {
+    // Called in by the 3D library: OK hands the designation back, Cancel ends the call cancelled.
+    if (bUpdate)
+      HandBackDesignation3D();
+    else
+      CancelCallIn3D();
+    return ExitCommandLib();
+  }
   if (bUpdate) AutoCreateOboznWeld();
   ExitCommandLib();
 }

@@ -265,6 +265,23 @@ void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::V
   operations.insert(operations.end(), found.begin(), found.end());
 }
 
+std::vector<vtapi::IModelObjectPtr> SubFeatureCollection(const vtapi::IModelObjectPtr& feature, bool, bool) {
+  vtapi::IModelUserObjectPtr composite = feature;
+  vtapi::IPart3DPtr part = feature ? feature->GetPart() : nullptr;
+  if (!composite || !part) return {};
+  const std::vector<vtapi::IModelObjectPtr> tree = Items(part->GetFeatureTree());
+  std::vector<vtapi::IModelObjectPtr> seams;
+  for (vtapi::ObjectId id : composite->GetSeamList()) {
+    const auto found = std::find_if(tree.begin(), tree.end(), [&](const auto& item) { return item->GetId() == id; });
+    if (found != tree.end()) seams.push_back(*found);
+  }
+  return seams;
+}
+
+std::wstring indexName(const std::wstring& text, int index, bool withSpace) {
+  return text + (withSpace ? L" " : L"") + std::to_wstring(index);
+}
+
 bool IsPlane(const vtapi::IModelObjectPtr& object) {
   const auto kind = TypeOf(object);
   return kind >= vtapi::vt3d_planeXOY && kind <= vtapi::vt3d_planeOffset;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawModel.h"
+#include "Expression.h"
 #include "veltra/Host.h"
 #include "veltra/HostDialogs.h"
 #include "veltra/HostObject.h"
@@ -170,6 +171,8 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   vtapi::IVeltraDocumentPtr OpenModelFile(const std::filesystem::path& file, bool visible, std::wstring& error);
   // Writes a document out atomically (a 2D document in the document format).
   bool WriteDocument(Document& document, const std::filesystem::path& file);
+  // The names every expression interface the application hands out shares.
+  std::shared_ptr<ExpressionNames> expressionNames = std::make_shared<ExpressionNames>();
   std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open
   bool desktopOpensFiles = true;
   std::string lastOpenError;

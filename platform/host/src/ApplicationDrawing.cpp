@@ -65,7 +65,8 @@ const std::map<std::wstring, vtapi::DocumentTypeEnum> kFileKinds = {
 }  // namespace
 
 vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
-  if (id == vtapi::IMath2D::IID) return NewMath2D()->QueryInterface(id);
+  if (id == vtapi::IMath2D::IID)
+    return expressionNames->available ? NewMath2D(expressionNames)->QueryInterface(id) : nullptr;
   if (id == vtapi::IStyleLibraries::IID)
     return MakeHostObject<vtapi::IStyleLibraries, StyleLibraries>()->QueryInterface(id);
   if (id == vtapi::IHostCommands::IID || id == vtapi::IProgressBarService::IID ||

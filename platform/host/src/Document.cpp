@@ -81,7 +81,8 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())
     return vtapi::IAPIObjectPtr(static_cast<vtapi::IDocument2DEventsSource*>(EditEvents()))->QueryInterface(id);
   // The model answers for the document.
-  if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID))
+  if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID ||
+                 id == vtapi::IObjectIdentifiers::IID))
     return model_->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }

@@ -688,8 +688,14 @@ LeaderShape ShapeOfLeader(const Node& leader) {
     if (slot == vtapi::vtLeaderTextOnShelf) shape.textHeight = h;
   }
   constexpr double kShelfMargin = 1.0, kBareShelf = 5.0;
+  // The all-round circle and the site joint's flag at the knee come before the texts.
+  const int64_t direction = leader.Int("shelf");
+  const bool flagOverShelf = leader.Int("sign") == vtapi::vtLMontageJointSign && leader.Int("signpos") == 0 &&
+                             direction != vtapi::vtLSLeft && direction != vtapi::vtLSDown;
+  const double knee = std::max(leader.Int("allround") != 0 ? 1.5 : 0.0, flagOverShelf ? 3.0 : 0.0);
+  shape.textStart = kShelfMargin + knee;
   const double unit = SheetUnitOf(leader);
-  shape.shelfLength = (width > 0 ? width + 2 * kShelfMargin : kBareShelf) * unit;
+  shape.shelfLength = (width > 0 ? width + 2 * kShelfMargin + knee : kBareShelf) * unit;
   shape.textHeight *= unit;
   double dx = shape.shelfLength, dy = 0;
   switch (leader.Int("shelf")) {

@@ -213,6 +213,7 @@ struct LeaderShape {
   double shelfLength = 0;
   double textHeight = 0;  // of the texts over the shelf
   double endX = 0, endY = 0;
+  double textStart = 0;   // sheet millimetres from the knee to the shelf's texts
 };
 LeaderShape ShapeOfLeader(const Node& leader);
 

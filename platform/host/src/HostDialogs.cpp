@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,6 +168,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
   std::vector<QPointer<QWidget>> modeless;
+  std::vector<size_t> modelessIndex;  // of each modeless window among the windows shown
   bool screenSet = false;
   ScreenGeometry screen;
 
@@ -181,7 +183,18 @@ class HostDialogs::Player final : public QObject {
     if (report) report(line);
   }
 
+  // The picture of a modeless window shows what it shows at last: it is taken again as the
+  // window hides and whenever the open windows are listed.
+  void RetakeModelessPicture(const QWidget* window) {
+    for (size_t i = 0; i < modeless.size(); ++i) {
+      if (modeless[i] != window || !window->isVisible()) continue;
+      const std::filesystem::path& file = windows[modelessIndex[i]].picture;
+      if (!file.empty()) modeless[i]->grab().save(QString::fromStdString(file.string()), "PNG");
+    }
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Hide && object->isWidgetType()) RetakeModelessPicture(static_cast<QWidget*>(object));
     if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(object);
     if (!widget->isWindow() || widget == mainWindow.get()) return false;
@@ -251,6 +264,7 @@ class HostDialogs::Player final : public QObject {
       });
     } else {
       modeless.emplace_back(window);
+      modelessIndex.push_back(index);
       Picture(window, index);
     }
   }
@@ -391,6 +405,10 @@ class HostDialogs::Player final : public QObject {
       case DialogAction::Kind::Check:
         if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isChecked() != action.on)
           button->click();
+        if (auto* group = qobject_cast<QGroupBox*>(target); group && group->isCheckable() && group->isChecked() != action.on) {
+          group->setChecked(action.on);  // a click on the group's title box
+          emit group->clicked(action.on);
+        }
         break;
       case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
       case DialogAction::Kind::DoubleClick: DoubleClickOn(target); break;
@@ -767,6 +785,7 @@ std::vector<OpenWindow> HostDialogs::OpenModelessWindows() const {
   std::vector<OpenWindow> open;
   for (const QPointer<QWidget>& window : player_->modeless) {
     if (!window || !window->isVisible()) continue;
+    player_->RetakeModelessPicture(window);
     OpenWindow shown;
     shown.className = window->metaObject()->className();
     shown.title = Wide(window->windowTitle());

@@ -146,6 +146,12 @@ void Host::SetOrientationMatrix(const vtapi::IVeltraAPIObjectPtr& object, const 
 
 const std::vector<std::wstring>& Host::UrlsOpened() const { return app_->urlsOpened; }
 
+void Host::SetExpressionsAvailable(bool available) { app_->expressionNames->available = available; }
+
+std::map<std::wstring, double> Host::ExpressionNamesDefined() const { return app_->expressionNames->values; }
+
+std::wstring Host::LastExpressionError() const { return app_->expressionNames->lastError; }
+
 void Host::SetDesktopOpensFiles(bool opens) {
   app_->desktopOpensFiles = opens;
   desktop_->SetOpensFiles(opens);

@@ -39,6 +39,7 @@ class ModelObjectImpl : public Base {
   vtapi::IModelObjectPtr GetPart() override;
   vtapi::IModelObjectPtr GetOwner() override { return vtapi::IModelObjectPtr(owner_); }
   bool Delete() override;
+  void EndUse() override {}
 
   ModelPart* Part() const { return part_; }
   void SetOwner(vtapi::IModelObject* owner) { owner_ = owner; }

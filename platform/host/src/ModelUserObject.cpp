@@ -2,6 +2,8 @@
 
 #include "ModelPart.h"
 
+#include <algorithm>
+
 namespace veltra {
 
 // A designation's key is made from its id, which the model never gives again.
@@ -35,6 +37,16 @@ void ModelUserObject::SetModified() {
   ++modifiedCount_;
   Model().RebuildUserObject(*this);
   Model().Changed();
+}
+
+// Still new: never updated itself, nor listed by a composite that was.
+void ModelUserObject::EndUse() {
+  if (modifiedCount_ > 0) return;
+  for (ModelUserObject* composite : Model().ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationCompObj)) {
+    const std::vector<vtapi::ObjectId> seams = composite->GetSeamList();
+    if (composite->GetModifiedCount() > 0 && std::find(seams.begin(), seams.end(), GetId()) != seams.end()) return;
+  }
+  Delete();  // may release this object: nothing after it
 }
 
 vtapi::IModelObjectPtr ModelUserObject::GetFolder() { return folderId_ ? Model().FindObjectById(folderId_) : nullptr; }

@@ -34,6 +34,7 @@ class ModelUserObject final
   void SetColor(uint32_t color) override { color_ = color; }
   int32_t GetModifiedCount() override { return modifiedCount_; }
   void SetModified() override;
+  void EndUse() override;
   std::vector<vtapi::ModelVariable> GetVariables() override { return variables_; }
   void SetVariables(const std::vector<vtapi::ModelVariable>& variables) override { variables_ = variables; }
   // IPropertyEditable

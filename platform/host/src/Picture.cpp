@@ -437,7 +437,9 @@ class Painter {
     const bool vertical = direction == vtapi::vtLSUp || direction == vtapi::vtLSDown;
     const double x0 = leader.Real("x0"), y0 = leader.Real("y0");
     const double shelf = shape.shelfLength / SheetUnit();  // in sheet millimetres
-    const double start = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? -shelf : 0.0;
+    const bool backwards = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown;
+    const double knee = shape.textStart - 1.0;  // room of the knee's signs before the texts
+    const double start = backwards ? -shelf : knee;
     p_.save();
     p_.translate(x0, y0);
     if (vertical) p_.rotate(90);
@@ -447,14 +449,14 @@ class Painter {
       double width = 0, height = 0;
       TextExtent(*on, width, height);
       const double firstLine = on->ChildrenOf("tline").empty() ? 0 : LineHeight(*on->ChildrenOf("tline").front());
-      PaintLines(*on, start + margin, 1.0 + height - firstLine, vtapi::vtAlLeft, 0, shelf - 2 * margin);
+      PaintLines(*on, start + margin, 1.0 + height - firstLine, vtapi::vtAlLeft, 0, shelf - knee - 2 * margin);
     }
     if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderShelf))
-      PaintLines(*under, start + margin, -1.0 - kDefaultTextHeight, vtapi::vtAlLeft, 0, shelf - 2 * margin);
+      PaintLines(*under, start + margin, -1.0 - kDefaultTextHeight, vtapi::vtAlLeft, 0, shelf - knee - 2 * margin);
     if (Node* after = LeaderText(leader, vtapi::vtLeaderTextAfterShelf)) {
-      const double end = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? start : shelf;
+      const double end = backwards ? start : shelf;
       const double width = after->ChildrenOf("tline").empty() ? 0 : LineWidth(*after->ChildrenOf("tline").front());
-      const double x = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? end - margin - width : end + margin;
+      const double x = backwards ? end - margin - width : end + margin;
       PaintLines(*after, x, -kDefaultTextHeight / 2, vtapi::vtAlLeft, 0);
     }
     p_.restore();

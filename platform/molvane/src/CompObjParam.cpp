@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <tuple>
 
+#include "molvane/Module2DParamsXmlEditor.h"
 #include "molvane/WeldingUtils.h"
 
 CompObjParam::~CompObjParam() = default;
@@ -79,4 +80,19 @@ double CompObjParam::getDensityXml(const std::wstring& xml) {
 
 std::wstring CompObjParam::parseByName(const std::wstring& xml, const std::wstring& name) {
   return MaterialProperty(xml, name);
+}
+
+DesignationType CompObjParam::getDesignationType() const {
+  Module2DParamsXmlEditor xml;
+  DesignationType type = dt_Standart;
+  if (!xml.read(m_commonDesignationParam.Get3DParams()) || !xml.getSubDesignationType(type)) return dt_Standart;
+  return type;
+}
+
+void CompObjParam::setDesignationType(DesignationType type) {
+  Module2DParamsXmlEditor xml;
+  const std::wstring text = m_commonDesignationParam.Get3DParams();
+  if (text.empty() || !xml.read(text)) xml.createDescriptionParams();
+  xml.setSubDesignationType(type);
+  m_commonDesignationParam.Set3DParams(xml.write());
 }

@@ -55,6 +55,13 @@ void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::V
                                  std::vector<vtapi::IModelObjectPtr>& operations, bool onlyVisible, uint32_t depth,
                                  bool includeExcluded, bool reverse);
 
+// The sub-features of a feature: the seams a composite object lists, in its order (an id the
+// model no longer has is left out); none for other objects. The flags are the helper's own.
+std::vector<vtapi::IModelObjectPtr> SubFeatureCollection(const vtapi::IModelObjectPtr& feature, bool direct,
+                                                         bool withHidden);
+// The text followed by the index, with a space between when asked.
+std::wstring indexName(const std::wstring& text, int index, bool withSpace);
+
 // -- kinds and geometry
 bool IsPlane(const vtapi::IModelObjectPtr& object);
 bool IsPoint(const vtapi::IModelObjectPtr& object);

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -267,6 +268,11 @@ class Host {
   // The files the libraries asked the desktop to open (as URLs); whether the desktop opens them.
   const std::vector<std::wstring>& UrlsOpened() const;
   void SetDesktopOpensFiles(bool opens);
+  // The application's expression interface (IMath2D): whether the application offers it, the
+  // names defined on it now, and the error of the last evaluation that failed.
+  void SetExpressionsAvailable(bool available);
+  std::map<std::wstring, double> ExpressionNamesDefined() const;
+  std::wstring LastExpressionError() const;
   // -- object properties (HostProperties.cpp)
   // The document's property descriptions: (id, name, read-only), in their order.
   struct PropertyDescription {

@@ -66,6 +66,12 @@
 //   summary                   list the parts and bodies of the active 3D document, its welded
 //                             joints and seams with their bodies and variables
 //   user-data NAME            print the active document's user-data value of that name
+//   check-welds Bondara/libBondara.vlb KIND COMMON UNVISIBLE RAPID NAME...   play an outside
+//                             caller: the exported CheckWelds of the 3D library gets the top
+//                             part and the named objects by their identifiers, the check kind
+//                             and the three flags (0 or 1); its answer and text are printed
+//   group-seams Bondara/libBondara.vlb NAME...   the named seams handed to the module object's
+//                             MakeGroupsSeams (CreateWeldingModule); its answer is printed
 //   fill-designation Seamline/libSeamline.vlb 1 seam.xml seam   play the 3D library: hand the
 //                             designation-parameter XML (relative to the scenario's folder or
 //                             the work folder) to the library's FillDesignationParam with that
@@ -164,6 +170,8 @@ class Scenario {
   bool RunPictureStep(std::istringstream& in);
   // The 3D library's part in the designation exchange (ScenarioDesignation3D.cpp).
   bool RunFillDesignationStep(std::istringstream& in);
+  bool RunCheckWeldsStep(std::istringstream& in);
+  bool RunGroupSeamsStep(std::istringstream& in);
   // The user's steps in a running 3D process and the prints of its state (ScenarioProcess3D.cpp);
   // handled false for other verbs.
   bool RunProcess3DStep(const std::string& verb, std::istringstream& in, bool& handled);

@@ -86,6 +86,13 @@ class CompObjParam {
 
   bool operator==(const CompObjParam& other) const;
 
+  // Back to the parameters of a new object.
+  void init() { *this = CompObjParam(); }
+  // The designation type of the group, kept in the common designation XML (standard when the
+  // XML has none).
+  DesignationType getDesignationType() const;
+  void setDesignationType(DesignationType type);
+
   // Intermittent welding.
   IntermittentType m_intermittentType = IntermittentType::continuous;
   double m_intermittentLength = 0;

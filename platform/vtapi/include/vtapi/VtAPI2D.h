@@ -666,6 +666,13 @@ class IMath2D : public IAPIObject {
   // Area and centre of the closed contour the group's curves make; false when they make none.
   virtual bool CalcInertiaProperties(const IDrawingGroupPtr& group, const IInertiaCalcParamPtr& param,
                                      const IInertiaPropertiesPtr& result) = 0;
+  // The value of an expression: numbers with a decimal point, names, + - * / ^, parentheses,
+  // sin, cos, tan (of degrees), atan, sqrt, abs, min and max. "name=expression" defines the name
+  // with the value, which every IMath2D of the application knows until Reset. A text that cannot
+  // be evaluated gives 0.
+  virtual double Evaluate(const std::wstring& text) = 0;
+  // Forgets every name defined so far.
+  virtual void Reset() = 0;
 };
 VTAPI_SMART_PTR(IMath2D);
 

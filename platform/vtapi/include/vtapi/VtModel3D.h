@@ -42,6 +42,9 @@ class IModelObject : public IAPIObject {
   virtual IModelObjectPtr GetOwner() = 0;
   // Removes the object (and what it owns) from the model; false for objects that cannot go.
   virtual bool Delete() = 0;
+  // The library is done with the object: a library object still new (no update of it, or of a
+  // composite listing it, took it into the model) leaves the model; any other object stays.
+  virtual void EndUse() = 0;
 };
 
 class IModelObjectCollection : public IAPIObject {
@@ -218,5 +221,17 @@ class IExternalTessellationManager : public IAPIObject {
   virtual int32_t GetObjectCount() = 0;
 };
 VTAPI_SMART_PTR(IExternalTessellationManager);
+
+// The identifier texts of a 3D document's objects: an object's stable id as text, and the object
+// of that text.
+class IObjectIdentifiers : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(7020);
+  // The document's object whose identifier the text is; null when there is none.
+  virtual IModelObjectPtr FindObjectByIdentifier(const std::wstring& identifier) = 0;
+  // The identifier of an object of this document; empty for none or another document's object.
+  virtual std::wstring GetObjectIdentifier(const SmartPtr<IAPIObject>& object) = 0;
+};
+VTAPI_SMART_PTR(IObjectIdentifiers);
 
 }  // namespace vtapi

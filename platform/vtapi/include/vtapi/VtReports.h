@@ -4,6 +4,7 @@
 // attributes (typed tables of values attached to objects and kept in the drawing file), new
 // views, the move phantom's base offset and fragments read into a drawing group. Included by
 // VtAPI.h.
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -257,7 +258,9 @@ VTAPI_SMART_PTR(IDrawingTable);
 class AttributeValue {
  public:
   void SetProperty(const PropertyValue& value) { value_ = value; }
-  const PropertyValue& GetProperty() const { return value_; }
+  const PropertyValue& GetProperty() const& { return value_; }
+  // Of a value returned by a call: a copy, never a reference into the temporary.
+  PropertyValue GetProperty() && { return std::move(value_); }
 
  private:
   PropertyValue value_;

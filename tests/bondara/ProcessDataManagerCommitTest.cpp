@@ -1,0 +1,420 @@
+// The data manager of the welding processes on the tee of two plates: seams made from the paths,
+// committed to their composite and the welding folder, weighed and measured; the designation
+// plane picked from a face; the object controller writing seams and composites back.
+#include <algorithm>
+
+#include "Frame/Configuration.h"
+#include "ModelLookup.h"
+#include "WeldData/Controller.h"
+#include "WeldDataFixture.h"
+#include "WeldData/WeldingVisualProcessDataManager.h"
+#include "hlp22/VeltraApplModel.h"
+#include "veltra/Host.h"
+
+namespace bondara::test {
+namespace {
+
+class ProcessDataManagerCommitTest : public WeldDataTest {
+ protected:
+  // The path along the edge, as the paths maker hands it over.
+  static std::shared_ptr<BuildingParam> PathAlong(const vtapi::IModelObjectPtr& edge) {
+    auto path = WeldingModel::createParam(wbt_WeldingPath);
+    path->setPath({Wrap(edge)});
+    return path;
+  }
+  // The rib's edges along X at the height z and the side y.
+  vtapi::IModelObjectPtr RibEdge(double y, double z) const {
+    for (const auto& edge : seamline::test::ModelItems(vtapi::IPart3DPtr(rib_)->GetEntityCollection(vtapi::vt3d_edge))) {
+      const auto curve = vtapi::IModelGeometryPtr(edge)->GetCurve();
+      const MbCartPoint3D a = curve->GetLimitPoint(1), b = curve->GetLimitPoint(2);
+      if (a.z == z && b.z == z && a.y == y && b.y == y && std::abs(a.x - b.x) == 200) return edge;
+    }
+    return nullptr;
+  }
+  std::vector<std::shared_ptr<BuildingParam>> ThreePaths() const {
+    return {PathAlong(JointLine(45)), PathAlong(JointLine(55)), PathAlong(RibEdge(45, 90))};
+  }
+  bool InModel(vtapi::ObjectId id) const { return static_cast<bool>(Model()->FindObjectById(id)); }
+  std::vector<vtapi::ObjectId> SeamIds(const WeldingVisualProcessDataManager& dataMng) const {
+    std::vector<vtapi::ObjectId> ids;
+    for (const auto& [id, data] : dataMng.getActiveObjs()) ids.push_back(data.m_obj->GetId());
+    return ids;
+  }
+  // A composite made outside any folder.
+  vtapi::IModelObjectPtr LooseComposite() const {
+    return VeltraAppl::NewEntity(VeltraAppl::GetWorkPart(Doc3D()), vtapi::vt3d_UserDesignationCompObj);
+  }
+  int32_t Changes(const vtapi::IModelObjectPtr& object) const {
+    return vtapi::IModelUserObjectPtr(object)->GetModifiedCount();
+  }
+};
+
+TEST_F(ProcessDataManagerCommitTest, EveryPathBecomesASeamAndOnlyTheFirstCarriesTheCompositeDesignation) {
+  ASSERT_TRUE(RibEdge(45, 90));
+  WeldingVisualProcessDataManager dataMng;
+  dataMng.getActiveCompObjParam().setDesignationType(dt_No_Standart);
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  ASSERT_EQ(dataMng.getActiveObjs().size(), 3u);
+  std::vector<DesignationType> types;
+  for (const auto& [id, data] : dataMng.getActiveObjs()) {
+    ASSERT_TRUE(data.m_maker);
+    EXPECT_TRUE(data.m_visualData) << id;
+    EXPECT_EQ(vtapi::IVeltraAPIObjectPtr(data.m_obj)->GetObjectType(), vtapi::vt3d_UserDesignationObject3D);
+    types.push_back(data.m_maker->getPrimaryModel()->getDesignationType());
+  }
+  EXPECT_EQ(types, (std::vector<DesignationType>{dt_No_Standart, dt_Same_Seams, dt_Same_Seams}));
+  EXPECT_EQ(dataMng.getActiveCompObjParam().getSeamWithFullDesignation(), 0u);
+  EXPECT_EQ(dataMng.getSeamWithFullDesignationData(), dataMng.getActiveObjs().begin());
+  EXPECT_TRUE(dataMng.getActiveVisualData() != dataMng.getActiveObjs().end());
+}
+
+TEST_F(ProcessDataManagerCommitTest, AnEqualPathKeepsItsSeamAndAMissingOneTakesItsObjectAndPhantomAway) {
+  WeldingVisualProcessDataManager dataMng;
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  for (auto& [id, data] : dataMng.getActiveObjs()) data.m_visualData->redrawPhantom();
+  const size_t phantomsBefore = host().Phantoms(document_).size();
+  const std::vector<vtapi::ObjectId> before = SeamIds(dataMng);
+
+  // The second path made again: an equal one, not the same object.
+  std::vector<std::shared_ptr<BuildingParam>> again{PathAlong(JointLine(45)), PathAlong(RibEdge(45, 90))};
+  dataMng.createWeldsByBuildingParams(Doc3D(), again);
+  ASSERT_EQ(dataMng.getActiveObjs().size(), 2u);
+  EXPECT_EQ(SeamIds(dataMng), (std::vector<vtapi::ObjectId>{before[0], before[2]}));
+  EXPECT_FALSE(InModel(before[1])) << "a seam never committed leaves the model";
+  EXPECT_LT(host().Phantoms(document_).size(), phantomsBefore);
+
+  // A new seam takes an id past every one given before.
+  std::vector<std::shared_ptr<BuildingParam>> more{PathAlong(JointLine(45)), PathAlong(RibEdge(45, 90)),
+                                                   PathAlong(JointLine(55))};
+  dataMng.createWeldsByBuildingParams(Doc3D(), more);
+  ASSERT_EQ(dataMng.getActiveObjs().size(), 3u);
+  EXPECT_EQ(dataMng.getActiveObjs().rbegin()->first, 4u);
+  EXPECT_EQ(dataMng.getActiveWeld(), 4u);
+}
+
+TEST_F(ProcessDataManagerCommitTest, AnEmptyEntryEndsTheListAndAnEmptyListRemovesEverySeam) {
+  WeldingVisualProcessDataManager dataMng;
+  std::vector<std::shared_ptr<BuildingParam>> paths{PathAlong(JointLine(45)), nullptr, PathAlong(JointLine(55))};
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  ASSERT_EQ(dataMng.getActiveObjs().size(), 1u);
+  const vtapi::ObjectId seam = SeamIds(dataMng)[0];
+  std::vector<std::shared_ptr<BuildingParam>> none;
+  dataMng.createWeldsByBuildingParams(Doc3D(), none);
+  EXPECT_TRUE(dataMng.getActiveObjs().empty());
+  EXPECT_FALSE(InModel(seam));
+  EXPECT_TRUE(dataMng.getActiveVisualData() == dataMng.getActiveObjs().end());
+}
+
+TEST_F(ProcessDataManagerCommitTest, ASeamWithoutAPhantomIsNotRemoved) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto seam = dataMng.getActiveEditor().createWeldingSingleTreeObject(Doc3D());
+  dataMng.addObjInModel(nullptr, seam, false);
+  std::vector<std::shared_ptr<BuildingParam>> none;
+  dataMng.createWeldsByBuildingParams(Doc3D(), none);
+  EXPECT_EQ(dataMng.getActiveObjs().size(), 1u);
+  EXPECT_TRUE(InModel(seam->GetId()));
+}
+
+TEST_F(ProcessDataManagerCommitTest, ANewJointGoesIntoTheFolderWithItsSeamsNamedAndListedInOrder) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto folder = WeldingFolder();
+  const auto composite = LooseComposite();
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(false);
+  dataMng.getActiveCompObjParam().setName(L"Тавровое соединение");
+  dataMng.getActiveCompObjParam().params2D().Set3DParams(
+      WithProperty(EmptyDesignationXml(), "PropAllDesignationName", "Шов"));
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.createOrEdit(folder);
+
+  const vtapi::IModelUserObjectPtr user = composite;
+  EXPECT_EQ(user->GetSeamList(), SeamIds(dataMng));
+  EXPECT_GT(Changes(composite), 0);
+  ASSERT_TRUE(user->GetFolder());
+  EXPECT_EQ(user->GetFolder()->GetId(), vtapi::IModelObjectPtr(folder)->GetId());
+  EXPECT_EQ(composite->GetName(), L"Тавровое соединение");
+  int number = 0;
+  for (const auto& [id, data] : dataMng.getActiveObjs()) {
+    EXPECT_GT(Changes(data.m_obj), 0) << id;
+    EXPECT_EQ(data.m_obj->GetName(), L"Шов " + std::to_wstring(++number)) << id;
+    EXPECT_FALSE(vtapi::IUserParametersPtr(data.m_obj)->GetUserData().empty()) << id;
+  }
+  // Committed, the seams stay in the model when the manager lets them go.
+  const std::vector<vtapi::ObjectId> ids = SeamIds(dataMng);
+  dataMng.clear();
+  for (vtapi::ObjectId id : ids) EXPECT_TRUE(InModel(id)) << id;
+  EXPECT_TRUE(InModel(composite->GetId()));
+}
+
+TEST_F(ProcessDataManagerCommitTest, AnEditedJointStaysWhereItIs) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto composite = LooseComposite();
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(true);
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.createOrEdit(WeldingFolder());
+  EXPECT_FALSE(vtapi::IModelUserObjectPtr(composite)->GetFolder());
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(composite)->GetSeamList().size(), 3u);
+  // Without a composite nothing is committed.
+  WeldingVisualProcessDataManager none;
+  auto other = ThreePaths();
+  none.createWeldsByBuildingParams(Doc3D(), other);
+  none.createOrEdit(WeldingFolder());
+  for (const auto& [id, data] : none.getActiveObjs()) EXPECT_EQ(Changes(data.m_obj), 0) << id;
+}
+
+TEST_F(ProcessDataManagerCommitTest, LettingGoRemovesTheSeamsNeverCommitted) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto composite = LooseComposite();
+  dataMng.setCompObj(composite);
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  const std::vector<vtapi::ObjectId> ids = SeamIds(dataMng);
+  dataMng.clear();
+  EXPECT_TRUE(dataMng.getActiveObjs().empty());
+  for (vtapi::ObjectId id : ids) EXPECT_FALSE(InModel(id)) << id;
+  EXPECT_FALSE(InModel(composite->GetId()));
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheRadiusIsHalfTheStoredDiameterAndEverySeamTakesIt) {
+  WeldingVisualProcessDataManager dataMng;
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.setWeldRadius(2.5);
+  EXPECT_DOUBLE_EQ(dataMng.getActiveCompObjParam().getWeldDiam(), 5.0);
+  EXPECT_DOUBLE_EQ(dataMng.getWeldRadius(), 2.5);
+  for (const auto& [id, data] : dataMng.getActiveObjs()) {
+    EXPECT_DOUBLE_EQ(data.m_maker->getPrimaryModel()->getWeldDiameter(), 5.0) << id;
+    EXPECT_TRUE(data.m_visualData->isForcedRedraw()) << id;
+  }
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheSameSectionWayChangesNothing) {
+  WeldingVisualProcessDataManager dataMng;
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  for (auto& [id, data] : dataMng.getActiveObjs()) data.m_visualData->redrawPhantom();
+  const SectionWay way = dataMng.getActiveCompObjParam().getSectionWay();
+  dataMng.setSectionWay(way);
+  for (const auto& [id, data] : dataMng.getActiveObjs()) EXPECT_FALSE(data.m_visualData->isForcedRedraw()) << id;
+  const SectionWay other = way == SectionWay::realistic ? SectionWay::conventionally : SectionWay::realistic;
+  dataMng.setSectionWay(other);
+  EXPECT_EQ(dataMng.getActiveCompObjParam().getSectionWay(), other);
+  for (const auto& [id, data] : dataMng.getActiveObjs()) {
+    EXPECT_EQ(data.m_maker->getSectionWay(), other) << id;
+    EXPECT_TRUE(data.m_visualData->isForcedRedraw()) << id;
+  }
+}
+
+TEST_F(ProcessDataManagerCommitTest, DrawnSeamsAndTwoDimensionalDesignationsAreAskedOfTheSeams) {
+  WeldingVisualProcessDataManager dataMng;
+  EXPECT_FALSE(dataMng.getDrawSeams());
+  dataMng.getActiveCompObjParam().setCreateObj2D(true);
+  EXPECT_TRUE(dataMng.getCreateObj2D()) << "no seam: the stored flag";
+  dataMng.getActiveCompObjParam().setCreateObj2D(false);
+  EXPECT_FALSE(dataMng.getCreateObj2D());
+
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.setDrawSeams(false);
+  EXPECT_FALSE(dataMng.getDrawSeams());
+  dataMng.getActiveObjs().rbegin()->second.m_maker->getPrimaryModel()->setDrawSeam(true);
+  EXPECT_TRUE(dataMng.getDrawSeams());
+  dataMng.setCreateObj2D(false);
+  EXPECT_FALSE(dataMng.getCreateObj2D());
+  dataMng.getActiveObjs().begin()->second.m_maker->getPrimaryModel()->setCreateObj2D(true);
+  EXPECT_TRUE(dataMng.getCreateObj2D());
+  EXPECT_TRUE(dataMng.getActiveCompObjParam().getCreateObj2D());
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheJointWeighsItsSeamsOrTheirMassVariables) {
+  WeldingVisualProcessDataManager dataMng;
+  EXPECT_EQ(dataMng.getMass(), 0);
+  // Two fillets of leg 5 along the 200 mm joint lines.
+  for (double y : {45.0, 55.0}) {
+    VisualObjData data;
+    data.m_obj = dataMng.getActiveEditor().createWeldingSingleTreeObject(Doc3D());
+    data.m_maker = std::make_shared<WeldingVisualEditor>(FilletAlong(JointLine(y)));
+    ASSERT_TRUE(data.m_maker->updateModel(0.1));
+    dataMng.addObjInModel(data);
+  }
+  const double fillet = kSteelDensity * 12.5 * 200 * 1e-9;  // kg
+  EXPECT_NEAR(dataMng.getMass(), 2 * fillet, 1e-9);
+  double length = 0, curve = 0;
+  dataMng.getLength(length, curve);
+  EXPECT_NEAR(length, 400, 1e-6);
+  EXPECT_NEAR(curve, 400, 1e-6);
+
+  // A seam not weighed by its editor brings its host object's mass variable.
+  VisualObjData unweighed;
+  unweighed.m_obj = dataMng.getActiveEditor().createWeldingSingleTreeObject(Doc3D());
+  unweighed.m_maker = std::make_shared<WeldingVisualEditor>();
+  vtapi::IModelUserObjectPtr(unweighed.m_obj)->SetVariables({{L"m1", 0.25, L"масса шва"}, {L"l1", 7, L"Длина"}});
+  dataMng.addObjInModel(unweighed);
+  EXPECT_NEAR(dataMng.getMass(), 2 * fillet + 0.25, 1e-9);
+}
+
+TEST_F(ProcessDataManagerCommitTest, APickedFaceChoosesTheNearestDefaultPlaneOfThePart) {
+  const vtapi::IPartPtr workPart = Doc3D()->GetTopPart();
+  struct Case {
+    vtapi::IModelObjectPtr face;
+    vtapi::VeltraAPIObjectTypeEnum plane;
+  };
+  for (const Case& c : {Case{FaceAt(base_, {100, 20, 10}, {0, 0, 1}), vtapi::vt3d_planeXOY},
+                        Case{FaceAt(rib_, {100, 45, 50}, {0, -1, 0}), vtapi::vt3d_planeXOZ},
+                        Case{FaceAt(rib_, {0, 50, 50}, {-1, 0, 0}), vtapi::vt3d_planeYOZ}}) {
+    ASSERT_TRUE(c.face);
+    WeldingVisualProcessDataManager dataMng;
+    dataMng.initDesignationPlane(c.face, workPart);
+    bool specified = false;
+    const auto plane = dataMng.getActiveEditor().getPlane(specified);
+    ASSERT_TRUE(plane) << c.plane;
+    EXPECT_EQ(vtapi::IVeltraAPIObjectPtr(plane)->GetObjectType(), c.plane);
+    // A plane already set stays.
+    dataMng.initDesignationPlane(FaceAt(rib_, {0, 50, 50}, {-1, 0, 0}), workPart);
+    EXPECT_EQ(dataMng.getActiveEditor().getPlane(specified)->GetId(), plane->GetId());
+  }
+  // A picked joint line takes the plane of one of its faces.
+  WeldingVisualProcessDataManager byEdge;
+  byEdge.initDesignationPlane(JointLine(45), workPart);
+  bool specified = false;
+  const auto plane = byEdge.getActiveEditor().getPlane(specified);
+  ASSERT_TRUE(plane);
+  const auto type = vtapi::IVeltraAPIObjectPtr(plane)->GetObjectType();
+  EXPECT_TRUE(type == vtapi::vt3d_planeXOY || type == vtapi::vt3d_planeXOZ) << type;
+  // Nothing picked, nothing set.
+  WeldingVisualProcessDataManager nothing;
+  nothing.initDesignationPlane(nullptr, workPart);
+  EXPECT_FALSE(nothing.getActiveEditor().getPlane(specified));
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheFirstFittingCurveStyleIsChosen) {
+  WeldingVisualProcessDataManager dataMng;
+  auto& styles = dataMng.getCurveStyles();
+  DisplayedParam style;
+  style.m_styleName = L"Стыковой заводской сплошной";
+  style.m_styleNumber = 3;
+  styles[1] = style;
+  style.m_styleName = L"Угловой монтажный прерывистый";
+  style.m_styleNumber = 7;
+  styles[2] = style;
+  style.m_styleName = L"Угловой заводской сплошной";
+  style.m_styleNumber = 9;
+  styles[3] = style;
+  unsigned number = 0;
+  dataMng.findFitCurveStyle(L"Угловой", L"заводской сплошной", number);
+  EXPECT_EQ(number, 9u);
+  dataMng.findFitCurveStyle(L"Угловой", L"", number);
+  EXPECT_EQ(number, 7u);
+  dataMng.findFitCurveStyle(L"", L"", number);
+  EXPECT_EQ(number, 3u);
+  number = 42;
+  dataMng.findFitCurveStyle(L"Тавровый", L"", number);
+  EXPECT_EQ(number, 42u) << "nothing fits: the number stays";
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheSeamNumberFollowsTheLargestInTheFolder) {
+  WeldingVisualProcessDataManager empty;
+  empty.initDataByOthers(WeldingFolder());
+  EXPECT_EQ(empty.getSeamNumber(), 1);
+
+  // A committed joint numbered 7 in the folder.
+  WeldingVisualProcessDataManager first;
+  first.setCompObj(LooseComposite());
+  first.setEdit(false);
+  first.setSeamNumber(7);
+  auto paths = ThreePaths();
+  first.createWeldsByBuildingParams(Doc3D(), paths);
+  first.createOrEdit(WeldingFolder());
+  WeldingVisualProcessDataManager next;
+  next.initDataByOthers(WeldingFolder());
+  EXPECT_EQ(next.getSeamNumber(), 8);
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheControllerListsTheSeamsAndFilesOnlyANewComposite) {
+  WeldingVisualCompObjEditor editor;
+  const auto first = editor.createWeldingSingleTreeObject(Doc3D());
+  const auto second = editor.createWeldingSingleTreeObject(Doc3D());
+  const auto composite = LooseComposite();
+  Controller::create(composite, {second, first}, WeldingFolder(), true);
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(composite)->GetSeamList(),
+            (std::vector<vtapi::ObjectId>{second->GetId(), first->GetId()}));
+  EXPECT_FALSE(vtapi::IModelUserObjectPtr(composite)->GetFolder());
+  EXPECT_EQ(Changes(composite), 1);
+  EXPECT_EQ(Changes(first), 1);
+  // An empty list is still set, and the composite still updated.
+  Controller::create(composite, {}, WeldingFolder(), false);
+  EXPECT_TRUE(vtapi::IModelUserObjectPtr(composite)->GetSeamList().empty());
+  EXPECT_EQ(Changes(composite), 2);
+  EXPECT_TRUE(vtapi::IModelUserObjectPtr(composite)->GetFolder());
+  Controller::create(nullptr, {first}, WeldingFolder(), false);
+  EXPECT_EQ(Changes(first), 2);
+}
+
+TEST_F(ProcessDataManagerCommitTest, AnEditedSeamIsWrittenAndItsCompositeUpdated) {
+  WeldingVisualCompObjEditor editor;
+  const auto seam = editor.createWeldingSingleTreeObject(Doc3D());
+  const auto other = editor.createWeldingSingleTreeObject(Doc3D());
+  WeldingVisualEditor seamEditor(FilletAlong(JointLine(45)));
+  seamEditor.setWeldDiameter(3);
+
+  // On its own the seam still takes its model.
+  Controller::editSingleObject(seam, seamEditor);
+  EXPECT_EQ(Changes(seam), 1);
+  const auto alone = vtapi::IUserParametersPtr(seam)->GetUserData();
+  EXPECT_FALSE(alone.empty());
+
+  const auto composite = LooseComposite();
+  Controller::create(composite, {seam, other}, nullptr, true);
+  const int32_t before = Changes(composite);
+  seamEditor.setWeldDiameter(4);
+  Controller::editSingleObject(seam, seamEditor);
+  EXPECT_NE(vtapi::IUserParametersPtr(seam)->GetUserData(), alone);
+  EXPECT_GT(Changes(seam), 2);
+  EXPECT_EQ(Changes(composite), before + 1);
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(composite)->GetSeamList(),
+            (std::vector<vtapi::ObjectId>{seam->GetId(), other->GetId()}));
+}
+
+TEST_F(ProcessDataManagerCommitTest, AnEditedCompositeIsWrittenAndUpdatedEvenWhenItListsNoSeams) {
+  WeldingVisualProcessDataManager dataMng;
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  // A plain welding object standing as the composite keeps no seam list.
+  const auto standIn = dataMng.getActiveEditor().createWeldingSingleTreeObject(Doc3D());
+  dataMng.setCompObj(standIn);
+  Controller::editCompObject(dataMng);
+  EXPECT_EQ(Changes(standIn), 1);
+  EXPECT_FALSE(vtapi::IUserParametersPtr(standIn)->GetUserData().empty());
+  for (const auto& [id, data] : dataMng.getActiveObjs()) EXPECT_EQ(Changes(data.m_obj), 0) << id;
+
+  const auto composite = LooseComposite();
+  dataMng.setCompObj(composite);
+  Controller::editCompObject(dataMng);
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(composite)->GetSeamList(), SeamIds(dataMng));
+  EXPECT_EQ(Changes(composite), 1);
+  for (const auto& [id, data] : dataMng.getActiveObjs()) EXPECT_EQ(Changes(data.m_obj), 1) << id;
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheActiveSeamGoesIntoTheConfiguration) {
+  WeldingVisualProcessDataManager dataMng;
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.getActiveVisualData()->second.m_objParam.m_color = 0x123456;
+  dataMng.setCreateObj2D(true);
+  dataMng.setDrawSeams(true);
+  Configuration config;
+  dataMng.setParamsInConfiguration(config);
+  EXPECT_EQ(config.m_objectColor, 0x123456u);
+  EXPECT_TRUE(config.m_createObj2D);
+  EXPECT_TRUE(config.m_drawSeam);
+  EXPECT_EQ(config.m_buildType, wbt_WeldingPath);
+  EXPECT_EQ(config.m_pathMode, dataMng.getActiveCompObjParam().getPathMode());
+}
+
+}  // namespace
+}  // namespace bondara::test
