@@ -30,7 +30,7 @@ struct DialogAction {
   // Object name of the widget acted on (empty: the window itself); a click, double click or right
   // click finds, when no widget has that name, a visible button with that caption or accessible name.
   std::string object;
-  std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item"), Menu, Snapshot (name)
+  std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item" or "A/B"), Menu, Snapshot (name)
   int row = -1;        // Choose by row (0-based); ClickCell, EditCell and Tick: the row
   int column = 0;      // ClickCell, EditCell: the column
   bool on = true;      // Check, Tick
