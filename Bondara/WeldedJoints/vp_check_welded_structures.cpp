@@ -176,7 +176,7 @@ void CheckSeamsProcess::initSelection() {
 
 void CheckSeamsProcess::createControls() {
   auto& tool = getProcessTool();
-  tool.initPropertyControl(tool.createTab(IDS_CHECK_SEAMS_TAB_NAME, true, true), IDS_CHECK_SEAMS_TAB_NAME, true);
+  tool.initPropertyControl(tool.createTab(IDS_CHECK_SEAMS_TAB_NAME, true, true), IDS_CHECK_SEAMS_TAB_NAME, false);
 
   vtapi::IPropertyListPtr modes = tool.createStringList();
   tool.initPropertyControl(modes, IDC_CHECK_TYPES, true);
@@ -191,18 +191,20 @@ void CheckSeamsProcess::createControls() {
   if (objects) {
     objects->SetShowCheckMarks(false);
     objects->SetMultiSelection(true);
+    // Row i is the i-th object to check: the host must keep the order.
+    objects->SetSorted(false);
     tool.addButton(objects->GetToolBar(), kRemoveSelectedButton, 0, GetLibraryIconFont(), false, true);
   }
 
   vtapi::IPropertyCheckBoxPtr common = tool.createCheckBox(m_checkCommonComps, false);
   tool.initPropertyControl(common, IDC_COMMON_COMP_CHECK, true);
 
-  tool.initPropertyControl(tool.beginPropertyGroup(IDS_CHECK_PARAMS_GROUP_NAME, true), IDS_CHECK_PARAMS_GROUP_NAME, true);
+  tool.initPropertyControl(tool.beginPropertyGroup(IDS_CHECK_PARAMS_GROUP_NAME, true), IDS_CHECK_PARAMS_GROUP_NAME, false);
   vtapi::IPropertyCheckBoxPtr hidden = tool.createCheckBox(m_checkUnVisibleComps, false);
   tool.initPropertyControl(hidden, IDC_WITH_UNVISIBLE_CHECK, true);
   tool.endPropertyGroup();
 
-  tool.initPropertyControl(tool.beginPropertyGroup(IDC_RAPID_FULL_GROUP_NAME, true), IDC_RAPID_FULL_GROUP_NAME, true);
+  tool.initPropertyControl(tool.beginPropertyGroup(IDC_RAPID_FULL_GROUP_NAME, true), IDC_RAPID_FULL_GROUP_NAME, false);
   vtapi::IPropertyTwinSwitcherPtr switcher(tool.createControl(vtapi::vtControlTwinSwitcher));
   tool.initPropertyControl(switcher, IDC_RAPID_FULL_CHECK1, true);
   if (switcher) switcher->SetLabel(tool.text(IDC_RAPID_FULL_CHECK2));
@@ -210,7 +212,7 @@ void CheckSeamsProcess::createControls() {
 
   tool.initPropertyControl(tool.createEditReal(-1e-10, 100.0), IDC_ACCURACY_INTERSECT, true);
 
-  tool.initPropertyControl(tool.beginPropertyGroup(IDC_CHECK_RESULTS_GROUP, true), IDC_CHECK_RESULTS_GROUP, true);
+  tool.initPropertyControl(tool.beginPropertyGroup(IDC_CHECK_RESULTS_GROUP, true), IDC_CHECK_RESULTS_GROUP, false);
   vtapi::IPropertyLinkButtonPtr link(tool.createControl(vtapi::vtControlLinkButton));
   tool.initPropertyControl(link, IDB_RECALC_RESULTS_BTN, true);
   if (link) link->AddLink(IDB_RECALC_RESULTS_BTN, tool.text(IDB_RECALC_RESULTS_BTN));

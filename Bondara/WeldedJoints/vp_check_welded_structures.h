@@ -58,6 +58,7 @@ class CheckSeamsProcess : public WeldingProcessBase {
   bool m_checkCommonComps = false;
   bool m_checkUnVisibleComps = true;
   bool m_checkRapidCalculate = false;
-  bool m_needRecalculate = false;
+  // Nothing is shown before the first recalculation, so the link is offered from the start.
+  bool m_needRecalculate = true;
   bool m_needInit = false;
 };
