@@ -467,6 +467,7 @@ void WeldingVisualProcessDataManager::clear() {
   for (auto& [id, data] : m_sameSeamsVisualObjs)
     if (data.m_obj) data.m_obj->EndUse();
   m_sameSeamsVisualObjs.clear();
+  m_removedObjs.clear();
   if (m_compObj) m_compObj->EndUse();
 }
 

@@ -138,6 +138,8 @@ class WeldingVisualProcessDataManager {
   // Keeps the seams whose path is among the parameters, removes the others that have a host
   // object and a phantom, and adds a seam for every new path.
   void createWeldsByBuildingParams(vtapi::IVeltraDocument3DPtr doc3D, std::vector<std::shared_ptr<BuildingParam>>& params);
+  // Names, colours and models into the host objects, the seams linked to the composite in id
+  // order; an edit also deletes the seam objects taken out of the joint.
   void createOrEdit(vtapi::IUserFolderPtr weldingFolder);
   double getMass() const;
   void getLength(double& seamLength, double& seamLengthByWeldingSeam) const;
@@ -179,6 +181,9 @@ class WeldingVisualProcessDataManager {
   uint32_t m_sameSeamsObj_cntr = 1;
   vtapi::IModelObjectPtr m_compObj;
   std::vector<vtapi::IModelObjectPtr> m_oldObjs;
+  // Seams taken out of the joint whose objects stayed in the model (they had been committed);
+  // an edit's commit deletes those the composite no longer lists.
+  std::vector<vtapi::IModelObjectPtr> m_removedObjs;
   std::map<uint32_t, DisplayedParam> m_curveStyles;
   bool m_edit = true;
   bool m_change = false;

@@ -416,5 +416,68 @@ TEST_F(ProcessDataManagerCommitTest, TheActiveSeamGoesIntoTheConfiguration) {
   EXPECT_EQ(config.m_pathMode, dataMng.getActiveCompObjParam().getPathMode());
 }
 
+TEST_F(ProcessDataManagerCommitTest, AnEditsCommitDeletesTheSeamsTakenOutOfTheJoint) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto composite = LooseComposite();
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(false);
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.createOrEdit(WeldingFolder());
+  const std::vector<vtapi::ObjectId> ids = SeamIds(dataMng);
+
+  dataMng.setEdit(true);
+  std::vector<std::shared_ptr<BuildingParam>> two{PathAlong(JointLine(45)), PathAlong(RibEdge(45, 90))};
+  dataMng.createWeldsByBuildingParams(Doc3D(), two);
+  EXPECT_TRUE(InModel(ids[1])) << "committed: it stays until the commit";
+  dataMng.createOrEdit(WeldingFolder());
+  EXPECT_FALSE(InModel(ids[1]));
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(composite)->GetSeamList(), (std::vector<vtapi::ObjectId>{ids[0], ids[2]}));
+  EXPECT_TRUE(InModel(ids[0]) && InModel(ids[2]));
+}
+
+TEST_F(ProcessDataManagerCommitTest, ASavedAndReopenedJointLoadsWithTheSameSeamsAndParameters) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto composite = dataMng.getActiveEditor().createWeldingCompTreeObject(WeldingFolder(), Doc3D());
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(false);
+  dataMng.getActiveCompObjParam().setName(L"Тавровое соединение");
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.setWeldRadius(2.5);
+  dataMng.getActiveCompObjParam().setSeamWithFullDesignation(2);
+  dataMng.createOrEdit(WeldingFolder());
+  const std::vector<vtapi::ObjectId> ids = SeamIds(dataMng);
+
+  std::wstring error;
+  const auto file = root_ / "joint.model";
+  ASSERT_TRUE(host().SaveModel(document_, file, error)) << vtapi::WideToUtf8(error);
+  const vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  WeldingVisualProcessDataManager loaded;
+  ASSERT_TRUE(loaded.init(vtapi::IVeltraDocument3DPtr(reopened),
+                          vtapi::IModel3DPtr(reopened)->FindObjectById(composite->GetId())));
+  EXPECT_EQ(SeamIds(loaded), ids);
+  EXPECT_EQ(loaded.getActiveCompObjParam().getName(), L"Тавровое соединение");
+  EXPECT_DOUBLE_EQ(loaded.getWeldRadius(), 2.5);
+  EXPECT_EQ(loaded.getActiveCompObjParam().getSeamWithFullDesignation(), 2u);
+  for (const auto& [id, data] : loaded.getActiveObjs())
+    EXPECT_DOUBLE_EQ(data.m_maker->getPrimaryModel()->getWeldDiameter(), 5.0) << id;
+}
+
+TEST_F(ProcessDataManagerCommitTest, WithoutAnActiveSeamOnlyThePathModeGoesIntoTheConfiguration) {
+  WeldingVisualProcessDataManager dataMng;
+  Configuration config;
+  config.m_createObj2D = false;
+  config.m_objectColor = 0x111111;
+  dataMng.getActiveCompObjParam().setPathMode(WeldingModeType::trajectories == config.m_pathMode
+                                                  ? WeldingModeType::surfaces
+                                                  : WeldingModeType::trajectories);
+  dataMng.setParamsInConfiguration(config);
+  EXPECT_EQ(config.m_pathMode, dataMng.getActiveCompObjParam().getPathMode());
+  EXPECT_FALSE(config.m_createObj2D);
+  EXPECT_EQ(config.m_objectColor, 0x111111u);
+}
+
 }  // namespace
 }  // namespace bondara::test
