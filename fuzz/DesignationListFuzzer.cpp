@@ -1,6 +1,6 @@
 // The readable list of designations the build writes example drawings from
 // ("Designations.list"): each line of the bytes is parsed and filled into a record, whose text
-// fields always end within their size.
+// fields always end within their size, a longer text cut to it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,6 +18,17 @@ void CheckEnded(const wchar_t (&field)[N]) {
   if (wmemchr(field, L'\0', N) == nullptr) std::abort();
 }
 
+template <typename Part>
+void CheckWeldPart(const Part& part) {
+  CheckEnded(part.wsTip);
+  CheckEnded(part.wsSposob);
+  CheckEnded(part.wsParam);
+  CheckEnded(part.wsParamObor);
+  CheckEnded(part.wsLhov);
+  CheckEnded(part.wsHag);
+  CheckEnded(part.wsHerohUp);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -27,12 +38,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ParseDesignationLine(FromUtf8(text), line)) continue;
     ParamMacroObozn record{};
     FillDesignationRecord(record, line);
-    const ParGost& gost = record.unOb.stParGost;
-    CheckEnded(gost.wsTip);
-    CheckEnded(gost.wsStandart);
-    CheckEnded(gost.wsParam);
-    CheckEnded(gost.wsHerohUp);
-    CheckEnded(record.unOb.stParISO.stPsh1Up.wsOsnRazmer);
+    // The kinds' parts share their memory: only the part of the record's kind is checked.
+    const ParData& data = record.unOb;
+    switch (line.kind) {
+      case 0:
+        CheckWeldPart(data.stParGost);
+        CheckEnded(data.stParGost.wsStandart);
+        break;
+      case 1:
+        CheckWeldPart(data.stParNoGost);
+        CheckEnded(data.stParNoGost.wsText);
+        break;
+      case 2:
+        CheckEnded(data.stParOdHov.wsText);
+        CheckEnded(data.stParOdHov.wsLOdHov);
+        break;
+      case 4:
+      case 5: CheckEnded(data.stParISO.stPsh1Up.wsOsnRazmer); break;
+      default: break;
+    }
   }
   return 0;
 }

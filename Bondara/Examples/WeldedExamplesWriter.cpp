@@ -1,14 +1,18 @@
-// Build tool: writes the example model of welded joints from its readable list.
+// Build tool: writes an example model of welded joints from its readable list.
 //
-//   bondara_examples <stage folder> <welded-tee.list> <examples folder> <output.model>
+//   bondara_examples <stage folder> <list> <examples folder> <output.model>
 //
-// The list gives the plates of an assembly and its welded joints. Each joint becomes one
-// composite welding object in the library's welding folder with one seam object per seam: a
-// realistic fillet of the joint's leg along the edge between the seam's points, its section
-// oriented into the corner between the plates, its designation filled by the drawing library
-// from the joint's designation-parameter XML. The host rebuilds the seams and saves the model.
+// The list gives the plates of an assembly and its welded joints. Each joint is picked as a
+// designer picks it, in one path mode of the weld paths maker: edges, faces of one or two sets,
+// or curves of two sets. It becomes one composite welding object in the library's welding
+// folder with one seam object per seam path the maker gives: a realistic fillet of the joint's
+// leg, its section oriented into the corner between the plates, its designation filled by the
+// drawing library from the joint's designation-parameter XML. The host rebuilds the seams and
+// saves the model.
 #include <QApplication>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -21,6 +25,7 @@
 #include "Frame/LibraryHelpers.h"
 #include "Frame/SeamlineModule.h"
 #include "Frame/WeldingMng.h"
+#include "WeldData/WeldingPathsMaker.h"
 #include "WeldData/WeldingVisualCompObjEditor.h"
 #include "WeldData/WeldingVisualEditor.h"
 #include "hlp22/VeltraApplModel.h"
@@ -66,6 +71,13 @@ WeldingSeamTypeEnum SeamType(const std::string& name) {
   return WeldingSeamTypeEnum::All;
 }
 
+WeldingModeType PathMode(const std::string& name) {
+  if (name == "surfaces") return WeldingModeType::surfaces;
+  if (name == "sets_of_curves") return WeldingModeType::sets_of_curves;
+  if (name == "sets_of_surfaces") return WeldingModeType::sets_of_surfaces;
+  return WeldingModeType::trajectories;
+}
+
 // A realistic fillet section of the leg, its mass by steel density and its area.
 void MakeFillet(WeldingModel& model, double leg) {
   RealisticSectionParam fillet;
@@ -96,11 +108,27 @@ vtapi::IModelObjectPtr EdgeBetween(const vtapi::IVeltraDocument3DPtr& document, 
   return nullptr;
 }
 
+// The face of a component through the point whose outer normal is the normal.
+vtapi::IModelObjectPtr FaceThrough(const vtapi::IVeltraDocument3DPtr& document, const MbCartPoint3D& point,
+                                   const MbVector3D& normal) {
+  for (const auto& face : Items(vtapi::IPart3DPtr(document->GetTopPart())->GetEntityCollection(vtapi::vt3d_face))) {
+    const auto geometry = vtapi::IModelGeometryPtr(face)->GetFace();
+    double u = 0, v = 0;
+    MbVector3D outer;
+    if (geometry->DistanceToPoint(point) < 1e-9 && geometry->NearPointProjection(point, u, v, outer) &&
+        outer.IsSame(normal, 1e-9))
+      return face;
+  }
+  return nullptr;
+}
+
 // One welded joint of the list being written.
 class JointWriter {
  public:
   JointWriter(const vtapi::IVeltraDocumentPtr& document, const fs::path& examples, const std::vector<std::string>& fields)
-      : document_(document), leg_(Leg(fields[3])) {
+      : document_(document), leg_(Leg(fields[3])), maker_(vtapi::IVeltraDocument3DPtr(document)) {
+    maker_.setPathMode(fields.size() > 5 ? PathMode(fields[5]) : WeldingModeType::trajectories);
+    maker_.setWeldDiameter(2 * leg_);
     composite_.getCompObjParam().setName(Wide(fields[1]));
     composite_.getCompObjParam().setSeamType(SeamType(fields[2]));
     std::ifstream in(examples / fields[4], std::ios::binary);
@@ -120,18 +148,59 @@ class JointWriter {
     return static_cast<bool>(compObj_);
   }
 
-  bool AddSeam(const std::string& name, const MbCartPoint3D& from, const MbCartPoint3D& to) {
+  // The joint welds these plates (by name) instead of all of them.
+  bool SetWeldedParts(const std::vector<std::string>& names) {
+    weldedParts_.clear();
+    for (const auto& name : names) {
+      const auto plates = Plates();
+      const auto found = std::find_if(plates.begin(), plates.end(), [&](const auto& plate) { return plate->GetName() == Wide(name); });
+      if (found == plates.end()) return false;
+      weldedParts_.push_back(*found);
+    }
+    composite_.getCompObjParam().setWeldedParts(PlateWrappers());
+    return true;
+  }
+
+  // The name of the next seam the picks make.
+  void NameSeam(const std::string& name) { names_.push_back(Wide(name)); }
+  // Picks the model edge between the points.
+  bool PickEdge(const MbCartPoint3D& from, const MbCartPoint3D& to) {
     const vtapi::IModelObjectPtr edge = EdgeBetween(Doc3D(), from, to);
+    return edge && maker_.addRemoveObj(edge, ActionType::onlyAdd, true);
+  }
+  // Picks the face through the point with that outer normal, into set 1 or 2 of the sets modes.
+  bool PickFace(int set, const MbCartPoint3D& point, const MbVector3D& normal) {
+    const vtapi::IModelObjectPtr face = FaceThrough(Doc3D(), point, normal);
+    if (!face || set < 1 || set > 2) return false;
+    if (maker_.getPathMode() == WeldingModeType::surfaces) return maker_.addRemoveObj(face, ActionType::onlyAdd, true);
+    return maker_.addRemoveObj(static_cast<uint64_t>(set - 1), face);
+  }
+  // Draws a straight curve and picks it into set 1 or 2.
+  bool PickCurve(veltra::Host& host, int set, const MbCartPoint3D& from, const MbCartPoint3D& to) {
+    const std::wstring name = L"Кривая " + std::to_wstring(++curves_);
+    const vtapi::IModelObjectPtr curve = host.AddCurve(document_, name, from, to);
+    return curve && set >= 1 && set <= 2 && maker_.addRemoveObj(static_cast<uint64_t>(set - 1), curve);
+  }
+
+  // One seam per path the picks give.
+  bool MakeSeams() {
+    std::vector<BuildingParamPtr> paths;
+    maker_.getResults(paths);
+    for (const auto& path : paths) {
+      const size_t number = seams_.size() + 1;
+      const std::wstring name = number <= names_.size() ? names_[number - 1] : L"Шов " + std::to_wstring(number);
+      if (!AddSeam(name, path)) return false;
+    }
+    return !paths.empty();
+  }
+
+  bool AddSeam(const std::wstring& name, const BuildingParamPtr& path) {
     const vtapi::IModelObjectPtr seam = composite_.createWeldingSingleTreeObject(Doc3D());
-    if (!edge || !seam) return false;
+    if (!seam) return false;
     auto model = std::make_shared<WeldingModel>();
-    auto path = WeldingModel::createParam(wbt_WeldingPath);
-    CompTrObject wrapper;
-    VeltraAppl::GetWrapperFromVtAPI(vtapi::IAPIObjectPtr(edge), wrapper, true);
-    path->setPath({wrapper});
     model->setBuildingParams(path);
     model->setSeamType(composite_.getCompObjParam().getSeamType());
-    model->setName(Wide(name));
+    model->setName(name);
     MakeFillet(*model, leg_);
     WeldingVisualEditor editor(model);
     editor.setWeldedParts(PlateObjects());
@@ -142,7 +211,7 @@ class JointWriter {
       editor.fillDesignationCommonParamBySeamlineParams(designation_);
     std::vector<vtapi::IModelObjectPtr> plates = Plates();
     editor.initSectionOrientation(plates, composite_.getCompObjParam().getMaxGapBetweenComponents());
-    seam->SetName(Wide(name));
+    seam->SetName(name);
     seams_.push_back(seam);
     composite_.addObject(static_cast<unsigned>(seams_.size()), seam, model);
     return true;
@@ -167,14 +236,15 @@ class JointWriter {
   std::vector<vtapi::IModelObjectPtr> Plates() const {
     return Items(vtapi::IPart3DPtr(Doc3D()->GetTopPart())->GetObjects(vtapi::vt3d_part));
   }
+  std::vector<vtapi::IModelObjectPtr> WeldedParts() const { return weldedParts_.empty() ? Plates() : weldedParts_; }
   std::vector<vtapi::IAPIObjectPtr> PlateObjects() const {
     std::vector<vtapi::IAPIObjectPtr> objects;
-    for (const auto& plate : Plates()) objects.emplace_back(plate);
+    for (const auto& plate : WeldedParts()) objects.emplace_back(plate);
     return objects;
   }
   CompTrObjects PlateWrappers() const {
     CompTrObjects wrappers;
-    for (const auto& plate : Plates()) wrappers.emplace_back(vtapi::IVeltraAPIObjectPtr(plate));
+    for (const auto& plate : WeldedParts()) wrappers.emplace_back(vtapi::IVeltraAPIObjectPtr(plate));
     return wrappers;
   }
   std::vector<vtapi::IModelObjectPtr> Objects() const {
@@ -185,17 +255,46 @@ class JointWriter {
 
   vtapi::IVeltraDocumentPtr document_;
   double leg_;
+  WeldingPathsMaker maker_;
+  std::vector<std::wstring> names_;
+  std::vector<vtapi::IModelObjectPtr> weldedParts_;
+  int curves_ = 0;
   WeldingModuleTransParam designation_;
   WeldingVisualCompObjEditor composite_;
   vtapi::IModelObjectPtr compObj_;
   std::vector<vtapi::IModelObjectPtr> seams_;
 };
 
+// A seam that no welded joint holds: a fillet of the leg along the edge between the points.
+bool WriteLooseSeam(const vtapi::IVeltraDocumentPtr& document, const std::wstring& libraryPath, const std::string& name,
+                    double leg, const MbCartPoint3D& from, const MbCartPoint3D& to) {
+  const vtapi::IVeltraDocument3DPtr doc3D(document);
+  const vtapi::IModelObjectPtr edge = EdgeBetween(doc3D, from, to);
+  WeldingVisualCompObjEditor composite;
+  const vtapi::IModelObjectPtr seam = edge ? composite.createWeldingSingleTreeObject(doc3D) : nullptr;
+  if (!seam) return false;
+  auto model = std::make_shared<WeldingModel>();
+  auto path = WeldingModel::createParam(wbt_WeldingPath);
+  CompTrObject wrapper;
+  VeltraAppl::GetWrapperFromVtAPI(vtapi::IAPIObjectPtr(edge), wrapper, true);
+  path->setPath({wrapper});
+  model->setBuildingParams(path);
+  model->setName(Wide(name));
+  MakeFillet(*model, leg);
+  seam->SetName(Wide(name));
+  composite.addObject(1, seam, model);
+  composite.writeModel(1, seam);
+  vtapi::IUserParametersPtr parameters = seam;
+  parameters->SetLibraryAttributes(libraryPath, parameters->GetServiceName(), parameters->GetCommandNumber());
+  VeltraAppl::SetUDOParamsModified(seam);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::cerr << "usage: bondara_examples <stage> <welded-tee.list> <examples folder> <output.model>\n";
+    std::cerr << "usage: bondara_examples <stage> <list> <examples folder> <output.model>\n";
     return 2;
   }
   QApplication application(argc, argv);
@@ -218,6 +317,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<JointWriter> joint;
   bool ok = true;
   const auto endJoint = [&] {
+    if (joint && !joint->MakeSeams()) {
+      std::cerr << "a joint gives no seam\n";
+      ok = false;
+    }
     if (joint) joint->End(libraryPath);
     joint.reset();
   };
@@ -233,12 +336,27 @@ int main(int argc, char** argv) {
     } else if (fields[0] == "plate" && fields.size() == 4 && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
       done = static_cast<bool>(host.AddPlate(document, Wide(fields[1]), MbPlacement3D({b[0], b[1], b[2]}, {0, 0, 1}, {1, 0, 0}),
                                              a[0], a[1], a[2]));
-    } else if (fields[0] == "joint" && fields.size() == 5 && document) {
+    } else if (fields[0] == "joint" && (fields.size() == 5 || fields.size() == 6) && document) {
       endJoint();
       joint = std::make_unique<JointWriter>(document, fs::path(argv[2]).parent_path(), fields);
       done = joint->Begin();
     } else if (fields[0] == "seam" && fields.size() == 4 && joint && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
-      done = joint->AddSeam(fields[1], {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+      joint->NameSeam(fields[1]);
+      done = joint->PickEdge({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+    } else if (fields[0] == "parts" && fields.size() > 1 && joint) {
+      done = joint->SetWeldedParts({fields.begin() + 1, fields.end()});
+    } else if (fields[0] == "loose" && fields.size() == 5 && document && Numbers(fields[3], a, 3) && Numbers(fields[4], b, 3)) {
+      endJoint();
+      done = WriteLooseSeam(document, libraryPath, fields[1], Leg(fields[2]), {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+    } else if (fields[0] == "seam" && fields.size() == 2 && joint) {
+      joint->NameSeam(fields[1]);
+      done = true;
+    } else if (fields[0] == "edge" && fields.size() == 3 && joint && Numbers(fields[1], a, 3) && Numbers(fields[2], b, 3)) {
+      done = joint->PickEdge({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+    } else if (fields[0] == "face" && fields.size() == 4 && joint && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
+      done = joint->PickFace(std::atoi(fields[1].c_str()), {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+    } else if (fields[0] == "curve" && fields.size() == 4 && joint && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
+      done = joint->PickCurve(host, std::atoi(fields[1].c_str()), {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
     }
     if (!done) {
       std::cerr << "cannot write: " << line << "\n";

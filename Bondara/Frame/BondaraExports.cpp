@@ -1,6 +1,8 @@
 // The library's exports: the entry points the host binds by name, and the archive editor
 // factory for other callers in the host process.
 #include "Frame/LibraryFrame.h"
+#include "Frame/WeldingModule3D.h"
+#include "WeldData/WeldingEntryPoints.h"
 #include "zip/ZipArchiveEditor.h"
 
 #define BONDARA_EXPORT extern "C" __attribute__((visibility("default")))
@@ -22,3 +24,13 @@ BONDARA_EXPORT ArchivePtr CreateZipArchiveEditor() { return std::make_shared<Zip
 #ifdef __clang__
 #pragma clang diagnostic pop
 #endif
+
+// The one module object; the count is not raised for the caller.
+BONDARA_EXPORT IWeldingModule3D* CreateWeldingModule() { return &WeldingModule3D::Instance(); }
+
+BONDARA_EXPORT bool CheckWelds(const wchar_t* partId, int seams, const wchar_t** componentIds, size_t componentCount,
+                               bool isCommonComps, bool isUnVisibleComps, bool isRapidCalculate,
+                               wchar_t* outObjectIdsBuffer, size_t bufferSizeInWchars) {
+  return CheckWeldsByIdentifiers(partId, seams, componentIds, componentCount, isCommonComps, isUnVisibleComps,
+                                 isRapidCalculate, outObjectIdsBuffer, bufferSizeInWchars);
+}

@@ -51,7 +51,9 @@ namespace {
 template <size_t N>
 void Put(wchar_t (&target)[N], const std::map<std::wstring, std::wstring>& fields, const wchar_t* key) {
   const auto found = fields.find(key);
-  if (found != fields.end()) wcscpy_sSL(target, N, found->second.c_str());
+  if (found == fields.end()) return;
+  const std::wstring cut = found->second.substr(0, N - 1);
+  wcscpy_sSL(target, N, cut.c_str());
 }
 
 template <typename Part>

@@ -296,6 +296,9 @@ vtapi::IMacroObjectPtr CDrawOboznSvHovISO::CreateTextZnakISO(CTextOboznSvHovISO*
   double yTextDown1 = 0, up = 0, down = 0;
   if (divider) SymbolAt(block, ann, layout.x1, -0.5 * d, ident);
   std::wstring hero;
+  // The supplementary symbol of a side belongs to its outer seam: seam 1 carries it only when
+  // seam 2 of that side has no symbol.
+  auto innerDop = [](const CParamOboznSvHovISO& second, int dop) { return second.IsSymbol() ? 0 : dop; };
   if (identSymbol) {
     SymbolAt(block, ann, layout.x1, -0.5 * d, ident);
     yTextDown1 = -(lib.p_t_y_ISO + dHeightFont_);
@@ -308,7 +311,8 @@ vtapi::IMacroObjectPtr CDrawOboznSvHovISO::CreateTextZnakISO(CTextOboznSvHovISO*
     if (m.m_CParamHov1Up.IsSymbol()) {
       hero.clear();
       const std::wstring angle = symbolAngle(kUp1, hero);
-      up = baseUp + BlockSymbol(block, ann, layout, m.m_CParamHov1Up, m.m_iDopZnakUp, false, baseUp, 0,
+      const int dop = innerDop(m.m_CParamHov2Up, m.m_iDopZnakUp);
+      up = baseUp + BlockSymbol(block, ann, layout, m.m_CParamHov1Up, dop, false, baseUp, 0,
                                 texts[kUp1], angle, hero) + lib.z_z_y_ISO;
     } else {
       up = baseUp + (stacked ? d : 0);
@@ -316,7 +320,8 @@ vtapi::IMacroObjectPtr CDrawOboznSvHovISO::CreateTextZnakISO(CTextOboznSvHovISO*
     if (m.m_CParamHov1Down.IsSymbol()) {
       hero.clear();
       const std::wstring angle = symbolAngle(kDown1, hero);
-      const double height = BlockSymbol(block, ann, layout, m.m_CParamHov1Down, m.m_iDopZnakDown, true, -baseDown, 0,
+      const int dop = innerDop(m.m_CParamHov2Down, m.m_iDopZnakDown);
+      const double height = BlockSymbol(block, ann, layout, m.m_CParamHov1Down, dop, true, -baseDown, 0,
                                         texts[kDown1], angle, hero);
       yTextDown1 = -(baseDown + height);
       down = baseDown + height + lib.z_z_y_ISO;

@@ -12,10 +12,11 @@
 #include "SLHelpers.h"
 #include "ui_QDialogStdHov.h"
 #include "DialogStyles.h"
+#include "DesignationDialogShared.h"
 
 namespace {
 
-const QString kInsetLabelStyle = "QLabel{border-style: inset; border-width: 1px;}";
+using seam_dialog::kInsetLabelStyle;
 
 }  // namespace
 

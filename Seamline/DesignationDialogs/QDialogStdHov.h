@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "DlgStdHov.h"
 #include "ODBC/DataBaseRecords.h"
 #include "QDialogBaseWeld.h"
 
@@ -21,21 +22,6 @@ class QWidget;
 namespace Ui {
 class QDialogStdHov;
 }
-
-// The kinds of a size field of a joint's row (lTypeF, lTypeO).
-constexpr int32_t kSizeNone = 0;
-constexpr int32_t kSizePlain = 1;
-constexpr int32_t kSizeLeg = 2;
-constexpr int32_t kSizeDiameter = 3;
-constexpr int32_t kSizeWidth = 4;
-
-// A request for one input group of the size row.
-struct DlgStdHov {
-  int32_t iXTmp = 0;
-  bool bVisible = false;
-  bool bEnable = false;
-  bool bLoadCB = false;
-};
 
 class QDialogStdHov : public QDialogBaseWeld {
   Q_OBJECT
@@ -60,7 +46,7 @@ class QDialogStdHov : public QDialogBaseWeld {
   ~QDialogStdHov() override;
 
   // Texts for the joint-type menu dialog: 0 the method line, 1 the comment of a type, 2 the method.
-  QString GetStrTextParam(int iTypeParam, const wchar_t* pStr);
+  QString GetStrTextParam(int iTypeParam, const wchar_t* pStr) override;
   // A size from a side's two variables: "6,5/10", "6,5/8" or "6,5".
   static std::wstring SetRazmer(const wchar_t* pwsImeVariable1, const wchar_t* pwsDataVariable1,
                                 const wchar_t* pwsImeVariable2, const wchar_t* pwsDataVariable2, bool bRazmFull);

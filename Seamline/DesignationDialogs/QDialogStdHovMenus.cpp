@@ -6,8 +6,11 @@
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "QComboBoxSL.h"
+#include "QDialogMenuTip.h"
 #include "QDialogPodbor.h"
 #include "QDialogStdHov.h"
+#include "QDialogSvz.h"
+#include "QDialogTypeSvHov.h"
 #include "SLCommandObjects.h"
 #include "SLHelpers.h"
 #include "ui_QDialogStdHov.h"
@@ -151,13 +154,41 @@ void QDialogStdHov::OnRightClickKonstrPB(const QPoint& pos) {
   GetTipKonstr(GetFiltrStr(iFiltrTip_));
 }
 
-// The picture dialog of the standard's joint types comes with the designation helper dialogs;
-// until then there is no chosen type and nothing changes.
-void QDialogStdHov::GetTipKonstr(const std::wstring& /*wsTip*/) {}
+// The type chosen by its picture becomes the combo's type, with the lists of that type.
+void QDialogStdHov::GetTipKonstr(const std::wstring& wsTip) {
+  QDialogTypeSvHov pictures(this, m_textTemp.m_sStandart, m_textTemp.m_sTip, wsTip, L".vfg");
+  if (pictures.exec() != QDialog::Accepted) return;
+  const QString chosen = pictures.GetTip();
+  if (chosen.toStdWString() == m_textTemp.m_sTip) return;
+  if (m_textTemp.m_bTipSposob) {
+    ui->tipRButton->setChecked(true);
+    m_textTemp.m_bTipSposob = false;
+    OnUpdateListTipSposob();
+  }
+  int index = 0;
+  for (int i = 0; i < ui->tipCBox->count(); ++i) {
+    if (!ui->tipCBox->itemText(i).startsWith(chosen)) continue;
+    index = i;
+    break;
+  }
+  ui->tipCBox->setCurrentIndex(index);
+  m_textTemp.m_sTip = ui->tipCBox->currentText().toStdWString();
+  OnUpdateListTip(ui->tipCBox->currentText());
+}
 
-// The menu dialog of joint types comes with the designation helper dialogs; until then the
-// menu offers no choice.
-void QDialogStdHov::OnRightClickTipCB(const QPoint& /*pos*/) {}
+void QDialogStdHov::OnRightClickTipCB(const QPoint& /*pos*/) {
+  int filter = iFiltrTip_;
+  QString chosen;
+  QDialogMenuTip menu(ui->tipCBox, filter, chosen, &m_arrTipSpos, this);
+  if (menu.exec() != QDialog::Accepted) return;
+  if (filter != iFiltrTip_) {
+    iFiltrTip_ = filter;
+    if (QAbstractButton* button = ui->groupTipFiltr->button(iFiltrTip_)) button->setChecked(true);
+    OnUpdateListTipSposob();
+  }
+  ui->tipCBox->setCurrentText(chosen);
+  OnUpdateListTip(chosen);
+}
 
 QString QDialogStdHov::GetStrTextParam(int iTypeParam, const wchar_t* pStr) {
   const bool byMethod = m_textTemp.m_bTipSposob;
@@ -237,15 +268,21 @@ void QDialogStdHov::UpdateSvzInfo(bool bSet, bool bUpdateRazm) {
   VisibleEnableDlgParams(false);
 }
 
-// The link dialog comes with the designation helper dialogs; until then the text it would show
-// is composed and the link stays as it is.
 void QDialogStdHov::OnInfoParamPB() {
+  const bool edits = EditsDesignation();
   std::wstring text;
-  if (EditsDesignation() && pCWeld_) {
+  if (edits && pCWeld_) {
     CTextOboznSvHov& stored = pCWeld_->GetTextSt();
     text = LoadStr(30318) + GetStrInfoSvz(&stored, stored.m_iTypeSvz, true) + L"\n\n";
   }
   text += LoadStr(30319) + GetStrInfoSvz(&m_textTemp, m_iSvzR_O, true);
+  TabParWeldAndOther* tab = pCWeld_ ? pCWeld_->GetTabPar() : nullptr;
+  int32_t forNew = tab ? tab->iSvzRazmerObozn : 0;
+  const int32_t before = m_iSvzR_O;
+  QDialogSvz link(this, QString::fromStdWString(text), m_iSvzR_O, forNew, !edits);
+  if (link.exec() != QDialog::Accepted) return;
+  if (tab) tab->iSvzRazmerObozn = forNew;
+  if (m_iSvzR_O != before) UpdateSvzInfo(true, true);
 }
 
 // ---------------------------------------------------------------- information panes

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "CSeamline.h"
+#include "DesignationDialogShared.h"
 #include "ODBC/DataBaseLoaders.h"
 #include "QComboBoxSL.h"
 #include "QDialogStdHov.h"
@@ -15,12 +16,12 @@
 namespace {
 
 
-int WidthOf(const QWidget* widget) { return widget->geometry().width(); }
+using seam_dialog::HasName;
+using seam_dialog::WidthOf;
 
 // A variable counts when it has a name and a value that does not begin with "/".
 bool IsPresent(const wchar_t (&variable)[2][10]) { return variable[0][0] != L'\0' && variable[1][0] != L'/'; }
 
-bool HasName(const wchar_t (&variable)[2][10]) { return variable[0][0] != L'\0'; }
 
 void Deselect(QComboBox* combo) {
   if (QLineEdit* edit = combo->lineEdit()) edit->deselect();

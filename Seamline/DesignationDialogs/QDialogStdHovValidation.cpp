@@ -2,6 +2,7 @@
 // weld designation command on OK.
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
+#include "DesignationDialogShared.h"
 #include "QComboBoxSL.h"
 #include "QDialogStdHov.h"
 #include "SLHelpers.h"
@@ -13,20 +14,10 @@ namespace {
 
 constexpr int32_t kFiltrDiameterSign = 0x100;
 constexpr int32_t kFiltrOverlapDepth = 0x200;
-constexpr int32_t kPlainLengthAcceptedBit = 1 << 24;  // lParCom2: a plain size may be given by its length
-constexpr int32_t kLegLengthAcceptedBit = 1 << 25;    // lParCom2: so may a leg
-
-bool Warn(int id) {
-  LibMessage(id, vtapi::vtMessageWarning, false);
-  return false;
-}
-
-// The seam number of the number field: 0 when it is not a number in 32-bit range.
-int32_t SeamNumber(const QString& text) {
-  bool ok = false;
-  const qlonglong value = text.trimmed().toLongLong(&ok);
-  return ok && value >= INT32_MIN && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
-}
+using seam_dialog::kLegLengthAcceptedBit;
+using seam_dialog::kPlainLengthAcceptedBit;
+using seam_dialog::SeamNumber;
+using seam_dialog::Warn;
 
 }  // namespace
 

@@ -31,9 +31,5 @@ set(SEAMLINE_DIALOG_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QButtonViewDoc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QWndProsmotr.cpp
 )
-# Until the parameter database editors bring the value-list editor, its entry only loads the list.
-if(NOT EXISTS ${CMAKE_CURRENT_LIST_DIR}/../DatabaseEditors/QDialogEditListValue.h)
-  list(APPEND SEAMLINE_DIALOG_SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditListValueWithoutEditor.cpp)
-endif()
 file(GLOB SEAMLINE_DIALOG_IMAGES RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/res/*.png ${CMAKE_CURRENT_LIST_DIR}/res/*.ico)

@@ -73,7 +73,8 @@ void QButtonViewDoc::paintEvent(QPaintEvent*) {
   if (!bitmapValid_) updateBitmap();
   QPainter painter(this);
   if (!cachedBitmap_.isNull()) painter.drawPixmap(0, 0, cachedBitmap_);
-  const bool focused = hasFocus();
+  // The button its window gives the focus to, framed also while another window is active.
+  const bool focused = window()->focusWidget() == this;
   painter.setPen(QPen(focused ? QColor(0, 255, 255) : QColor(Qt::black), focused ? 2 : 1, Qt::SolidLine, Qt::SquareCap,
                       Qt::BevelJoin));
   painter.drawRect(QRect(QPoint(2, 2), QPoint(width() - 3, height() - 3)));

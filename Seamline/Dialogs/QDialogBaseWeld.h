@@ -74,6 +74,12 @@ class QDialogBaseWeld : public QDialogBase {
   stDBStandart& GetDBStandart() { return m_stStandart; }
   std::wstring GetFiltrStr(int iFiltrTip);
   bool IsAddTip(size_t index, std::wstring& wsSposob);
+  // Whether a non-standard type name passes the kind filter: every name for filter 0 or an empty
+  // name, names beginning with the kind letter, and for filter 5 ("Пр") also every name that
+  // begins with none of the kind letters "Н", "С", "Т", "У".
+  virtual bool IsAddTip(const std::wstring& name, int iFiltrTip, wchar_t letter);
+  // Texts for the joint-type menu: 0 the method line, 1 the comment of a type, 2 the method.
+  virtual QString GetStrTextParam(int iTypeParam, const wchar_t* pStr);
   void InitFiltrTypeTip(QButtonGroup* groupTipFiltr, QPushButton* allFRButton, QPushButton* cFRButton,
                         QPushButton* uFRButton, QPushButton* tFRButton, QPushButton* nFRButton, QPushButton* pFRButton);
   QWndProsmotr* GetWndProsmotr() { return m_wndProsm; }

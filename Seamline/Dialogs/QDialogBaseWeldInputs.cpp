@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
+#include <string_view>
 
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
@@ -148,6 +149,15 @@ bool QDialogBaseWeld::IsAddTip(size_t index, std::wstring& wsSposob) {
   }
   return false;
 }
+
+bool QDialogBaseWeld::IsAddTip(const std::wstring& name, int iFiltrTip, wchar_t letter) {
+  if (iFiltrTip == 0 || name.empty()) return true;
+  if (name.front() == letter) return true;
+  if (iFiltrTip != 5) return false;
+  return std::wstring_view(L"\u041D\u0421\u0422\u0423").find(name.front()) == std::wstring_view::npos;
+}
+
+QString QDialogBaseWeld::GetStrTextParam(int /*iTypeParam*/, const wchar_t* /*pStr*/) { return {}; }
 
 void QDialogBaseWeld::InitFiltrTypeTip(QButtonGroup* groupTipFiltr, QPushButton* allFRButton, QPushButton* cFRButton,
                                        QPushButton* uFRButton, QPushButton* tFRButton, QPushButton* nFRButton,

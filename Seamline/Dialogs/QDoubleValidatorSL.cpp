@@ -13,3 +13,15 @@ QValidator::State QDoubleValidatorSL::validate(QString& text, int& pos) const {
   for (const QString& decimalPoint : decimalPoints_) copy.replace(decimalPoint, point);
   return QDoubleValidator::validate(copy, pos);
 }
+
+void QDoubleValidatorSL::fixup(QString& text) const {
+  const bool comma = text.contains(QLatin1Char(','));
+  QString copy = text.trimmed();
+  copy.replace(QLatin1Char(','), QLatin1Char('.'));
+  bool ok = false;
+  const double value = copy.toDouble(&ok);
+  if (!ok) return;
+  QString fixed = QString::number(value, 'f', decimals());
+  if (comma) fixed.replace(QLatin1Char('.'), QLatin1Char(','));
+  text = fixed;
+}

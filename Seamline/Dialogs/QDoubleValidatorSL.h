@@ -10,6 +10,9 @@ class QDoubleValidatorSL : public QDoubleValidator {
  public:
   explicit QDoubleValidatorSL(QObject* parent);
   State validate(QString& text, int& pos) const override;
+  // A number with more decimals than allowed is rounded to them, its decimal point kept; the
+  // C locale would read a "," as a group separator and make 1,500000 a million.
+  void fixup(QString& text) const override;
   void SetStrNull() { bStrNull_ = true; }
 
  private:

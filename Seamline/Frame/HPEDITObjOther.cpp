@@ -49,8 +49,10 @@ void HPEDITObjOther::SetOtherSeamReverse() {
   SetParamEditOboznSvHov();
 }
 
-void HPEDITObjOther::SetOtherTypeSeam(bool bType) {
-  // The host's leader has no cramp signs: the seam type lives in the record only.
-  m_stTabPar.bMontHov = bType;
+void HPEDITObjOther::SetOtherTypeSeam(bool bCramp) {
+  if (!m_leader) return;
+  // The record's mounting flag marks the corner cramp, as the bracket command sets it.
+  m_leader->SetSignType(bCramp ? vtapi::vtLCrampSign : vtapi::vtLcornerCrampSign);
+  m_stTabPar.bMontHov = !bCramp;
   SetParamEditOboznSvHov();
 }

@@ -21,11 +21,12 @@ class HPEDITObjOther final : public HPEDITObjBase {
   int GetOtherSeamClosed() const { return m_stTabPar.bSvKontur; }
   int GetOtherSeamFront() const { return !m_stTabPar.bOboznUpDown; }
   int GetOtherSeamReverse() const { return m_stTabPar.bOboznUpDown; }
-  int GetOtherTypeSeam(bool bType) const { return m_stTabPar.bMontHov == bType; }
+  // Cramp (true) or corner cramp (false).
+  int GetOtherTypeSeam(bool bCramp) const { return m_stTabPar.bMontHov != bCramp; }
   void SetOtherSeamClosed();
   void SetOtherSeamFront();
   void SetOtherSeamReverse();
-  void SetOtherTypeSeam(bool bType);
+  void SetOtherTypeSeam(bool bCramp);
 
  private:
   bool RefreshAfterEdit();

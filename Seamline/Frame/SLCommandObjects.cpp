@@ -1,10 +1,14 @@
 #include "SLCommandObjects.h"
 
 #include "CBaseProcess.h"
+#include "CSeamline.h"
+#include "CTableWeldSeam.h"
 #include "CWeldSymbols.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "CWeldSymbolsInfo.h"
+#include "DialogHostScope.h"
 #include "OtherJointCommands.h"
+#include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
 #include "SLHelpers.h"
 
@@ -15,6 +19,9 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbols: return new CWeldSymbols;
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
+    // The update of placed tables (224) runs with the table command once it is built.
+    case slCommandObject::TableWeldSeam:
+      return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }
 }
@@ -22,6 +29,21 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
 int CheckResultOf(CBaseProcess& command) {
   auto* weldSymbols = dynamic_cast<CWeldSymbols*>(&command);
   return weldSymbols ? weldSymbols->GetErrorCheckObozn() : 0;
+}
+
+int TableRequestOf(CBaseProcess& command) {
+  auto* table = dynamic_cast<CTableWeldSeam*>(&command);
+  return table ? static_cast<int>(table->GetIDEditOboz()) : 228;
+}
+
+int AskTableQuestion(const SLQuestionTexts& texts) {
+  DialogHostScope scope;
+  QDialogQuestion dialog(scope.parent());
+  dialog.SetTextDialogAndButton(texts.question.c_str(), texts.comment.empty() ? nullptr : texts.comment.c_str(), 0,
+                                nullptr);
+  dialog.SetTextDialogAndButton(texts.button1.c_str(), texts.comment1.c_str(), 1, nullptr);
+  dialog.SetTextDialogAndButton(texts.button2.c_str(), texts.comment2.c_str(), 2, nullptr);
+  return scope.exec(dialog) == QDialog::Accepted ? 1 : 0;
 }
 
 SLSettingsChoice RunSettingsDialog(int page) {
@@ -38,7 +60,8 @@ SLCommandObjects DefaultCommandObjects() {
   SLCommandObjects objects;
   objects.create = CreateCommandObject;
   objects.checkResult = CheckResultOf;
-  objects.tableRequest = [](CBaseProcess&) { return 228; };
+  objects.tableRequest = TableRequestOf;
+  objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
   return objects;
 }

@@ -4,6 +4,10 @@ set(SEAMLINE_JOINT_SELECTION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborLists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborFragments.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborColumns.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborFormulas.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborLinks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/JointSelectionStandIns.cpp
 )
 # The form connects to the dialog's own slots by name.
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/QDialogPodbor.ui PROPERTY AUTOUIC_OPTIONS "--connections=string")

@@ -4,16 +4,21 @@
 // its variable table. The dialog edits a working copy of the caller's designation text and
 // writes it back on OK only; the two lock flags "s1 = s" and "L2 = L1" are handed back at once.
 #include <QFont>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ODBC/DataBaseRecords.h"
 #include "QDialogBaseWeld.h"
 #include "VariableParam.h"
+#include "vtapi/VtAPI.h"
 
 struct ParamView;
+class QKeyEvent;
+class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 
@@ -73,6 +78,11 @@ class QDialogPodbor : public QDialogBaseWeld {
   void OnInfoParamPB();
   void OnDetail();
 
+  // Fills the data text (10 characters) of a size-variable pair from the chosen row's values.
+  void SetDataParamVariable(const wchar_t* pwsImeVariable, wchar_t* pwsDataVariable);
+  // The column records of the table (column order), for what reads the chosen row.
+  const std::vector<ParamColumnData>& Columns() const { return arrColumn_; }
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 
@@ -105,19 +115,82 @@ class QDialogPodbor : public QDialogBaseWeld {
   void WarnMissingFragments();
   // The fragment file of the current item of frwCBox.
   std::wstring CurrentFragmentFile();
-  // -- material, table and links (they come with the joint selection data)
+  // -- material, value edits and the table (QDialogPodborTable.cpp)
   void UpdateMaterial();
   void UpdateParamData();
+  bool UpdateParamZagolovok();
+  QString GetStrColumn(int column);
+  void AddRowTable(int row);
+  void ApplyHeaderResizeMode();
+  void ClearDopStaticEdit();
+  void SetStateDopStaticEdit(unsigned long index);
+  void SetTextComment(int column);
+  void UpdateZnachParam(int row, int column, bool bInit);
+  void UpdateRangeValue(int row, ParamColumnData& column, bool bInit, bool formulaRange);
   void UpdateParamAndIsp();
   // The warning that no joint-type record fits the current type and method.
   void MessageNoParamRecord();
-  void UpdateZnachParam(int row, int column, bool bInit);
+  int GetIndexColumn(const QString& qImePerem) const;
   int GetSelectRow();
+  // The row to work on: the current one, else the first selected one; -1 when none.
+  int GetWorkRow();
   void ClearParamColumn();
+  int GetColumnStartEndRow(bool bStart) const;
+  int GetColumnLeftRigthRow(int column, bool left) const;
+  bool IsEditableColumn(int column) const;
+  bool FilterTableKey(QKeyEvent* event);
+  // Selects every cell of the row; the current cell is (row, column) for an editable column.
+  void SelectTableRow(int row, int column);
+  void OnEditDopParam(const QString& qParam, QLineEdit* pLineEdit);
+  // Whether the row is one of the chosen welding method (its "sposob" cell empty, "*" or the method).
+  bool IsRowOfMethod(int row) const;
+  int FirstRowOfMethod() const;
+  int RowCount() const;
+  // -- parameter columns and value texts (QDialogPodborColumns.cpp)
+  void CreateDataColumnTable(std::vector<stDBOpisPeremen>& param);
+  void InitParamColumn(ParamColumnData& stParam, stDataColumn& stQuery);
+  void CreateArrDataColumn(ParamColumnData& stParam, stDataColumn& stQuery);
+  QString GetStrItem(int column, int row);
+  void SetStrParamFormatMinMax(QString& qStr, int row, int column, bool bSetItemText);
+  QString GetStrDoubleDopusk(const stDataColumn& stData) const;
+  static QString DoubleToFormatString(double dZn);
+  static double StringToDouble(const QString& qStr);
+  bool IsNoDataParam(int column, int row);
+  // Whether the row's cells of the column hold no value ("—", "-", or empty number cells).
+  bool IsNoDataCell(int column, int row) const;
+  // Whether the chosen row holds no value for the column.
+  bool HasNoValue(int column) const;
+  void SetItemData(int column, double dZn);
+  bool GetMinMaxParam(int row, int column, double& dMinZn, double& dMaxZn);
+  void SetTextDopStaticEdit(int column);
+  double SetZnachParam(const std::wstring& wstr, double valueDef);
+  const stDataColumn* Cells(int column, int row) const;
+  // -- formulas, value editing and thickness rows (QDialogPodborFormulas.cpp)
+  bool CalculateParamDef(vtapi::IMath2DPtr& math, int row, int column, const QString& qFormula, double* pdZnOut,
+                         bool bReset);
+  double CalculateParam(int column, const QString& qFormula);
+  bool SetParamColumnDefF(int row, int column, double& dZn);
+  void SetParamItem(const QPoint& pos, int row, int column, QLineEdit* pLineEdit);
+  int GetIndexStrZnS(int column, double& dZn);
+  // The row's default of the column, evaluated once with the variables to its left defined.
+  double RowDefault(vtapi::IMath2DPtr& math, int row, int column);
+  bool DefinesVariable(const ParamColumnData& column) const;
+  void CopyLockedValue(int row, const QString& from, const QString& to, bool needsEditableRight);
+  // -- linked dimensions, bevel check and designation variables (QDialogPodborLinks.cpp)
   void ResetSvzParam();
+  bool IsInitTypeParamSvz(int iTypeSvzIndex) const;
+  double GetZnParamSvz(int iTypeSvzIndex, const QString& qImePerem, double dData);
+  std::wstring GetStrZnValueParam(const wchar_t* pwsIme, const wchar_t* pwsValue, const wchar_t* pwsImePer);
+  bool IsSkos(double dSkos, double* pdSv = nullptr);
   bool AnalizSkos();
+  bool AskReverseParam(int indexS, int indexS1);
+  void SetNewParamSvHov(int row, int iS, int iS1);
   void UpdateArrVariable(ArrVariable* pArrVar);
-  void SetDataParamVariable(const wchar_t* pwsImeVariable, wchar_t* pwsDataVariable);
+  void SetDataParamTipVariable(int typeParamRazmer);
+  std::wstring GetStrDataParamVariable(const std::wstring& wsImeVariable, int count, bool* pbNoValue = nullptr);
+  // The first column after the fragment column (0 when there is none).
+  int FirstVariableColumn() const;
+  double CurrentValue(const QString& name, double none = 0) const;
   // OK's steps after the checks: the caller's record written from the working copy.
   void WriteChoiceBack();
 
@@ -145,4 +218,9 @@ class QDialogPodbor : public QDialogBaseWeld {
   Ui::QDialogPodbor* ui = nullptr;
   // The folder, template name and view last warned about for want of fragment files.
   QString warnedFragments_;
+  // Row defaults per row and column, evaluated once (none: not evaluated yet).
+  std::vector<std::vector<std::optional<double>>> rowDefaults_;
+  // The cell a mouse event last recomputed.
+  int mouseRow_ = -1;
+  int mouseColumn_ = -1;
 };

@@ -1,4 +1,5 @@
 // Running the value-list editor on a list of a value database.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "vtapi/VtAPI.h"
 
 namespace {
+
+constexpr int kErrorInternal = 30011;
 
 // The list in the layout of its value kind; the editor reads it through data.
 struct EditedList {
@@ -20,7 +23,34 @@ struct EditedList {
   void* data = nullptr;
 };
 
-// Loads the table into the list of the value kind; a kind without a layout loads nothing.
+// The value kind of the list layout that the database kind reads and writes; none for a kind
+// that holds no value list.
+std::optional<slTypeValueTablBase> LayoutOf(slTypeDataBase typeBase) {
+  switch (typeBase) {
+    case slBDValueText:
+    case slBDTextTT:
+    case slBDTextOtherTT:
+    case slBDStandartOther:
+    case slBDParStandartOther:
+    case slBDNoStandartOther: return slTypeValueText;
+    case slBDValueInt: return slTypeValueInt;
+    case slBDValueDouble: return slTypeValueDouble;
+    case slBDListMaterial:
+    case slBDListMaterialOther: return slTypeValueMaterial;
+    default: return std::nullopt;
+  }
+}
+
+// Whether the value kind's list is laid out as the database kind reads and writes it: a list
+// read or written through another layout would be taken for memory it is not.
+bool LayoutsAgree(slTypeDataBase typeBase, slTypeValueTablBase typeValue) {
+  const std::optional<slTypeValueTablBase> layout = LayoutOf(typeBase);
+  if (!layout) return false;
+  if (*layout == slTypeValueText) return typeValue <= slTypeValueTextDouble;
+  return *layout == typeValue;
+}
+
+// Loads the table into the list of the value kind.
 bool LoadEditedList(EditedList& list, slTypeDataBase typeBase, const std::string& table,
                     slTypeValueTablBase typeValue, bool& bBDValue) {
   switch (typeValue) {
@@ -39,8 +69,6 @@ bool LoadEditedList(EditedList& list, slTypeDataBase typeBase, const std::string
       list.data = &list.materials;
       bBDValue = true;
       break;
-    default:
-      return true;
   }
   return LoadDataBase(typeBase, list.data, table, {}, bBDValue, {});
 }
@@ -49,6 +77,10 @@ bool LoadEditedList(EditedList& list, slTypeDataBase typeBase, const std::string
 
 void EditListValueBD(slTypeDataBase typeBase, std::string dbTableOrWhere, slTypeValueTablBase typeValue,
                      const QString& qTitle, const QString& qRange, const int sizeTextValue, const bool bBDValue) {
+  if (!LayoutsAgree(typeBase, typeValue)) {
+    LibMessage(kErrorInternal, vtapi::vtMessageWarning, true);
+    return;
+  }
   EditedList list;
   bool valueBase = bBDValue;
   if (!LoadEditedList(list, typeBase, dbTableOrWhere, typeValue, valueBase)) return;

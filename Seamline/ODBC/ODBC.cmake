@@ -14,8 +14,5 @@ set(SEAMLINE_ODBC_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/ParamColumnLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataBaseOpisPer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DataBaseParamPer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EditListValueBD.cpp
 )
-# The value-list editor's entry needs the editor dialog, which the parameter-editor sources bring.
-if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../DatabaseEditors/QDialogEditListValue.h)
-  list(APPEND SEAMLINE_ODBC_SOURCES ${CMAKE_CURRENT_LIST_DIR}/EditListValueBD.cpp)
-endif()

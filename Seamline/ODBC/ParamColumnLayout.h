@@ -18,6 +18,11 @@ struct ParamColumnLayout {
 // The layout of a kind; null for a kind outside 0 to 8.
 const ParamColumnLayout* LayoutOfVariableKind(int type);
 
+// The database column names of a variable of the kind named `name` (its name followed by the
+// kind's suffixes; a fixed column's own name for kinds 4, 5, 7 and 8) and, when asked, the string
+// ids of the columns' comments. Returns how many there are, 0 for a kind outside 0 to 8.
+int ColumnNamesOfVariable(int type, const QString& name, QString (&names)[4], int (*commentIds)[4] = nullptr);
+
 // The SQL type of a cell kind in a create statement.
 const char* SqlTypeOf(CellKind kind);
 

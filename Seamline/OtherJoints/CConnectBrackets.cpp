@@ -4,7 +4,7 @@
 #include "SLHelpers.h"
 
 const OtherJointKind& CConnectBrackets::Kind() {
-  static const OtherJointKind kind{L"ConnectBrackets.cfg", 23, false, true, 32051, L"CConnectBrackets::CreateTabBrackets", {32073, 32074, 32083, 32084, 32088, 32089}};
+  static const OtherJointKind kind{L"ConnectBrackets.cfg", 23, false, 32051, L"CConnectBrackets::CreateTabBrackets", {32073, 32074, 32083, 32084, 32088, 32089}};
   return kind;
 }
 
@@ -20,4 +20,4 @@ bool CConnectBrackets::InitProcessDopParamCreateTab() {
   return InitProcessDopParamCreateTabOther();
 }
 
-slOtherLeaderSign CConnectBrackets::GetSignType() { return m_stTabPar.bMontHov ? vtLcornerCrampSign : vtLCrampSign; }
+vtapi::vtLeaderSignEnum CConnectBrackets::GetSignType() { return m_stTabPar.bMontHov ? vtapi::vtLcornerCrampSign : vtapi::vtLCrampSign; }

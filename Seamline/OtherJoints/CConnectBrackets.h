@@ -9,7 +9,7 @@ class CConnectBrackets : public CConnectOther {
   bool InitParamCommand(bool bLoad) override { return InitParamCommandOther(Kind(), bLoad); }
   bool InitProcessDopParamCreateTab() override;
   std::wstring GetStrPromptOther() override { return PromptOther(Kind()); }
-  slOtherLeaderSign GetSignType() override;
+  vtapi::vtLeaderSignEnum GetSignType() override;
   bool CreateTabBrackets();
 
   static const OtherJointKind& Kind();

@@ -4,7 +4,7 @@
 #include "SLHelpers.h"
 
 const OtherJointKind& CConnectGlue::Kind() {
-  static const OtherJointKind kind{L"ConnectGlue.cfg", 21, false, true, 32048, L"CConnectGlue::CreateTabGlue", {32066, 32067, 32081, 32082, 32087, 32090}};
+  static const OtherJointKind kind{L"ConnectGlue.cfg", 21, false, 32048, L"CConnectGlue::CreateTabGlue", {32066, 32067, 32081, 32082, 32087, 32090}};
   return kind;
 }
 
@@ -18,4 +18,4 @@ bool CConnectGlue::InitProcessDopParamCreateTab() {
   return InitProcessDopParamCreateTabOther();
 }
 
-slOtherLeaderSign CConnectGlue::GetSignType() { return vtLGlueSign; }
+vtapi::vtLeaderSignEnum CConnectGlue::GetSignType() { return vtapi::vtLGlueSign; }

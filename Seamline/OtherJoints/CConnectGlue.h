@@ -9,7 +9,7 @@ class CConnectGlue : public CConnectOther {
   bool InitParamCommand(bool bLoad) override { return InitParamCommandOther(Kind(), bLoad); }
   bool InitProcessDopParamCreateTab() override;
   std::wstring GetStrPromptOther() override { return PromptOther(Kind()); }
-  slOtherLeaderSign GetSignType() override;
+  vtapi::vtLeaderSignEnum GetSignType() override;
   bool CreateTabGlue();
 
   static const OtherJointKind& Kind();

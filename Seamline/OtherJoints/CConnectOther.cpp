@@ -124,7 +124,12 @@ void CConnectOther::CreateEditParamOther() {
     m_branchs2D = nullptr;
     return;
   }
+  SetTextOboznahenie();
+  vtapi::IDocument2DOperationsPtr operations = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
+  if (operations) operations->SetUpdate(false);
   LightObj(m_editMacro, true);
+  if (operations) operations->SetUpdate(true);
+  if (vtapi::IDocumentFrameEventsPtr frame = g_CSeamline ? g_CSeamline->GetDocFrame() : nullptr) frame->RefreshWindow();
 }
 
 // ---------------------------------------------------------------- running and ending
@@ -174,7 +179,7 @@ bool CConnectOther::InitParamCommandOther(const OtherJointKind& kind, bool bLoad
   const bool keepTexts = kind.keepTexts && g_CSeamline && g_CSeamline->IsParCom3(static_cast<int32_t>(1u << 31));
   if (!bLoad) {
     if (!IsModeCreate()) return true;
-    if (kind.normaliseLength) NormalDlinaVievScale(false);
+    NormalDlinaVievScale(false);
     SaveLoadDataParamOther(true, kind.settingsFile, keepPar, keepTexts);
     return true;
   }
@@ -185,7 +190,7 @@ bool CConnectOther::InitParamCommandOther(const OtherJointKind& kind, bool bLoad
     InitParamOther();
     SaveLoadDataParamOther(false, kind.settingsFile, keepPar, keepTexts);
   }
-  if (kind.normaliseLength) NormalDlinaVievScale(true);
+  NormalDlinaVievScale(true);
   return true;
 }
 

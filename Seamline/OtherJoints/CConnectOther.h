@@ -52,22 +52,11 @@ enum slExecutionStep : int32_t {
 
 enum slEditStep : int32_t { slResetEnter = 0, slResetSearh = 1, slResetEdit = 2, slResetEsc = 3 };
 
-// The leader signs of the joint kinds (host sign numbers).
-enum slOtherLeaderSign : int32_t {
-  vtLSignNone = 0,
-  vtLGlueSign = 1,
-  vtLSolderingSign = 2,
-  vtLSewingSign = 3,
-  vtLCrampSign = 4,
-  vtLcornerCrampSign = 5,
-};
-
 // What sets a kind of other joint apart: its settings file and keep bits, its tab and prompts.
 struct OtherJointKind {
   const wchar_t* settingsFile;
   int keepBit;              // lParCom3: keep panel options and physical data
   bool keepTexts;           // lParCom3 bit 31 keeps the texts too (soldering)
-  bool normaliseLength;     // the arrow length follows the view scale
   int32_t tabId;
   const wchar_t* tabFailure;
   // Prompts: start (creating, editing), shelf point (with a direction, none), shelf direction, editing.
@@ -92,7 +81,7 @@ class CConnectOther : public CBaseProcess {
   void OnFillContextPanel(const vtapi::IProcessContextPanelPtr& panel) override;
   void OnUserMenuCommand(const vtapi::IPropertyControlPtr& control, int32_t menuId) override;
   virtual std::wstring GetStrPromptOther() { return {}; }
-  virtual slOtherLeaderSign GetSignType() { return vtLSignNone; }
+  virtual vtapi::vtLeaderSignEnum GetSignType() { return vtapi::vtLSignNone; }
 
   bool SaveLoadDataParamOther(bool bSave, const wchar_t* fileName, bool bLoadSavePar, bool bLoadSaveText);
   static void InitParamFunkcLibOther(ParamFunkcLibOther& stRecord);
@@ -155,6 +144,7 @@ class CConnectOther : public CBaseProcess {
   std::wstring PromptOther(const OtherJointKind& kind) const;
 
   vtapi::IDocumentFramePtr m_docFrame;
+  vtapi::IPhantom2DPtr m_phantom2D;
   vtapi::IDrawingGroupPtr m_phantomGroup;
   vtapi::IBaseLeaderPtr m_baseLeader2D;
   vtapi::ILeaderPtr m_leader;

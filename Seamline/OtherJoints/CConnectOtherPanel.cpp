@@ -79,10 +79,12 @@ bool CConnectOther::InitProcessDopParamCreateTabOther() {
   textOther_.SetParamTextOtherConnect();
   m_phantomGroup = CreateDrawingGroupOrPhantom(true, nullptr);
   if (!m_phantomGroup) return FailLibStep(kErrorLibraryStep, L"CConnectOther::m_phantomGroup");
-  if (m_process) {
-    m_process->SetCursorText(GetStrPromptOther());
-    m_process->RefreshCursorText();
-  }
+  m_phantom2D = m_process2D ? m_process2D->GetPhantom2D() : nullptr;
+  if (!m_phantom2D) return FailLibStep(kErrorHostObject, L"CConnectOther::IPhantom2D");
+  m_phantom2D->SetPhantomType(vtapi::vtUserPhantom);
+  m_phantom2D->SetGroup(m_phantomGroup);
+  m_phantom2D->Apply();
+  RefreshPrompt();
   if (!CreateTabOther()) return FailLibStep(kErrorLibraryStep, L"CConnectOther::CreateTabOther");
   return true;
 }
@@ -142,7 +144,7 @@ bool CConnectOther::OnButtonClick(int32_t id) {
       ExitCommandLib();
       break;
     case vtapi::vtSpecButtonSearch:
-      slEditStep_ = slResetSearh;
+      ResetPointOtherObozn(slResetSearh);
       bEditPoint_ = false;
       if (IsActive2DDocument()) ClearBaseLeader();
       slStep_ = slStepStart;

@@ -77,6 +77,7 @@ bool CConnectOther::OnCallBeckStatic(double x, double y) {
       if (SetStartParamCursor(x, y)) {
         slStep_ = slStepPointPolka;
         RefreshPrompt();
+        if (m_process) m_process->SetCursorText({});
       }
       break;
     case slStepPointPolka: OnShelfPointClick(x, y); break;
@@ -110,7 +111,7 @@ void CConnectOther::OnShelfPointClick(double x, double y) {
 
 void CConnectOther::RefreshPrompt() {
   if (!m_process) return;
-  m_process->SetCursorText(GetStrPromptOther());
+  m_process->SetPrompt(GetStrPromptOther());
   m_process->RefreshCursorText();
 }
 
@@ -301,7 +302,7 @@ void CConnectOther::ApplyLeaderLook(const vtapi::ILeaderPtr& leader) {
   vtapi::IBaseLeaderPtr base = leader;
   if (base) base->SetArrowType(m_stTabPar.bOboznUpDown ? vtapi::vtWithoutArrow : vtapi::vtArrow);
   leader->SetAllRound(m_stTabPar.bSvKontur);
-  leader->SetSignType(static_cast<vtapi::vtLeaderSignEnum>(GetSignType()));
+  leader->SetSignType(GetSignType());
 }
 
 void CConnectOther::UpdateObozn(bool bUpdateScreen) {

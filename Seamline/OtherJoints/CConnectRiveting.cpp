@@ -4,7 +4,7 @@
 #include "SLHelpers.h"
 
 const OtherJointKind& CConnectRiveting::Kind() {
-  static const OtherJointKind kind{L"ConnectRiveting.cfg", 24, false, true, 32052,
+  static const OtherJointKind kind{L"ConnectRiveting.cfg", 24, false, 32052,
                                    L"CConnectRiveting::CreateTabReveting", {0, 0, 0, 0, 0, 0}};
   return kind;
 }

@@ -4,7 +4,7 @@
 #include "SLHelpers.h"
 
 const OtherJointKind& CConnectSewing::Kind() {
-  static const OtherJointKind kind{L"ConnectSewing.cfg", 22, false, true, 32050, L"CConnectSewing::CreateTabSewing", {32071, 32072, 32079, 32080, 32086, 32091}};
+  static const OtherJointKind kind{L"ConnectSewing.cfg", 22, false, 32050, L"CConnectSewing::CreateTabSewing", {32071, 32072, 32079, 32080, 32086, 32091}};
   return kind;
 }
 
@@ -18,4 +18,4 @@ bool CConnectSewing::InitProcessDopParamCreateTab() {
   return InitProcessDopParamCreateTabOther();
 }
 
-slOtherLeaderSign CConnectSewing::GetSignType() { return vtLSewingSign; }
+vtapi::vtLeaderSignEnum CConnectSewing::GetSignType() { return vtapi::vtLSewingSign; }

@@ -4,7 +4,7 @@
 #include "SLHelpers.h"
 
 const OtherJointKind& CConnectSoldering::Kind() {
-  static const OtherJointKind kind{L"ConnectSoldering.cfg", 20, true, false, 32049, L"CConnectSoldering::CreateTabSoldering", {32068, 32069, 32077, 32078, 32085, 32092}};
+  static const OtherJointKind kind{L"ConnectSoldering.cfg", 20, true, 32049, L"CConnectSoldering::CreateTabSoldering", {32068, 32069, 32077, 32078, 32085, 32092}};
   return kind;
 }
 
@@ -18,4 +18,4 @@ bool CConnectSoldering::InitProcessDopParamCreateTab() {
   return InitProcessDopParamCreateTabOther();
 }
 
-slOtherLeaderSign CConnectSoldering::GetSignType() { return vtLSolderingSign; }
+vtapi::vtLeaderSignEnum CConnectSoldering::GetSignType() { return vtapi::vtLSolderingSign; }

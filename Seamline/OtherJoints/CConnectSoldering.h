@@ -9,7 +9,7 @@ class CConnectSoldering : public CConnectOther {
   bool InitParamCommand(bool bLoad) override { return InitParamCommandOther(Kind(), bLoad); }
   bool InitProcessDopParamCreateTab() override;
   std::wstring GetStrPromptOther() override { return PromptOther(Kind()); }
-  slOtherLeaderSign GetSignType() override;
+  vtapi::vtLeaderSignEnum GetSignType() override;
   bool CreateTabSoldering();
 
   static const OtherJointKind& Kind();

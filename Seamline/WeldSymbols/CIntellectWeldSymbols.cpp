@@ -13,6 +13,7 @@
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
 #include "QDialogMessage.h"
+#include "QDialogOdinUpr.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -368,20 +369,49 @@ int32_t CIntellectWeldSymbols::GetNextNum() {
 }
 
 // A designation identical to entry k of its list is being placed.
-void CIntellectWeldSymbols::SetCreateOdinHov(ArrayIntellectData& /*list*/, size_t /*k*/) {
+void CIntellectWeldSymbols::SetCreateOdinHov(ArrayIntellectData& list, size_t k) {
+  // Before the first branch (the arrow tip being placed) the leader stays: its caller goes on
+  // building it.
   vtapi::IBranchsPtr branches = pCWeld_->GetBranchs2D();
-  const bool hadBranches = branches && branches->GetCount() > 0;
+  if (!branches || branches->GetCount() == 0) return;
   pCWeld_->ClearBaseLeader();
-  if (!hadBranches) return;
   if (iNumHov_ != 0) {
-    if (Num(iNumHov_).iCountStNoStOb > 0) {
-      SwitchKind(kButtonIdentical);
-      PutPhantomBack();
-    }
+    if (Num(iNumHov_).iCountStNoStOb > 0) SwitchKind(kButtonIdentical);
+    PutPhantomBack();
     return;
   }
-  // Identical to an unnumbered designation: the choice between identical seams under a new
-  // number and a simplified designation comes with its dialog; until then it is cancelled.
+  // Identical to an unnumbered designation: both become identical seams under a new number, or
+  // the new one a simplified designation (offered while it is the only designation to repeat).
+  const int32_t number = GetNextNum();
+  int32_t choice = arrOdin_.empty() && StNoStCount() == 1 ? 1 : 0;
+  int answer = QDialog::Rejected;
+  {
+    DialogHostScope scope;
+    QDialogOdinUpr dialog(nullptr, &choice, number, QString::fromStdWString(wstrControlMessage_));
+    answer = scope.exec(dialog);
+  }
+  // Cancelled: the designation is placed on as it is, its phantom back at the cursor.
+  if (answer != QDialog::Accepted) {
+    PutPhantomBack();
+    return;
+  }
+  if (choice == 1) {
+    SwitchKind(kButtonSimplified);
+    PutPhantomBack();
+    return;
+  }
+  ParamIntellectData& entry = list[k];
+  if (!MessageErrorUpdateNumCount(pCWeld_->UpdateNumOboznWeld(entry.mObj, number), L"", number)) return;
+  iNumHov_ = number;
+  entry.iNum = number;
+  iNumMax_ = std::max(iNumMax_, number);
+  AddDataNumArray(iTypeObozn_, entry);
+  ParamIntellectNum& unnumbered = arrNum_[0];
+  unnumbered.mObjOneStNoStOb = nullptr;
+  unnumbered.iCount = std::max(0, unnumbered.iCount - entry.iCount);
+  unnumbered.iCountStNoStOb = std::max(0, unnumbered.iCountStNoStOb - 1);
+  SetNumHov(number, false);
+  SwitchKind(kButtonIdentical);
   PutPhantomBack();
 }
 

@@ -598,6 +598,10 @@ class CWeldSymbols : public CBaseProcess {
   void PressPreviewText();
   bool ClickEnter();
   void ClickEscape();
+  // With the 3D library's call-in data: this command's designation goes back to the caller
+  // (Enter, or the dialog's OK), or the call ends cancelled (Esc, the dialog's Cancel).
+  void HandBackDesignation3D();
+  void CancelCallIn3D();
   void ClickNewDesignation();
   void ClickPointEditing();
   void SwitchPointEditing();

@@ -5,9 +5,11 @@
 
 #include "CEditPointLeader.h"
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "CWeldSymbols.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogBaseWeld.h"
+#include "QDialogChoiceTipHov.h"
 #include "SLHelpers.h"
 #include "WeldSymbolsCommon.h"
 
@@ -124,8 +126,7 @@ bool CWeldSymbols::OnButtonClick(int32_t id) {
 bool CWeldSymbols::ClickEnter() {
   if (Is3DActive()) {
     if (g_CSeamline->IsData3D()) {
-      g_CSeamline->FillDesignationParam();
-      g_CSeamline->SetLibError(-3, L"");
+      HandBackDesignation3D();
       return true;
     }
     return RunBondara(kEnterInModel);
@@ -142,8 +143,19 @@ bool CWeldSymbols::ClickEnter() {
 void CWeldSymbols::ClickEscape() {
   if (iTypeEditCursor_ == kEditPoints && IsActive2DDocument()) DeleteEditHotPoint();
   stTabPar_.bOtvetvl = stTabPar_.bOtvetvlSave = false;
-  if (g_CSeamline && g_CSeamline->IsData3D() && g_CSeamline->GetLibError() == 0) g_CSeamline->SetLibError(-2, L"");
+  CancelCallIn3D();
   ExitCommandLib();
+}
+
+// This command's designation, as its panel and dialogs left it, not the call-in record read
+// afresh.
+void CWeldSymbols::HandBackDesignation3D() {
+  if (CreateLeader3D()) FillDesignationParam();
+  g_CSeamline->SetLibError(-3, L"");
+}
+
+void CWeldSymbols::CancelCallIn3D() {
+  if (g_CSeamline && g_CSeamline->IsData3D() && g_CSeamline->GetLibError() == 0) g_CSeamline->SetLibError(-2, L"");
 }
 
 void CWeldSymbols::ClickNewDesignation() {
@@ -200,13 +212,19 @@ bool CWeldSymbols::RunBondara(uint32_t uIdCommand) {
     return true;
   }
   CTextOboznSvHov* model = StandardTextModel(kind);
-  // The joint-type choice for an empty type comes with the helper dialogs; until then there
-  // is no letter to choose by.
-  if (!model || model->m_sTip.empty()) return false;
+  if (!model) return false;
+  std::wstring letter = model->m_sTip.empty() ? std::wstring() : model->m_sTip.substr(0, 1);
+  if (letter.empty()) {
+    // No joint type known: the user says which joint the seam is.
+    letter = model->m_sStandart;
+    DialogHostScope scope;
+    QDialogChoiceTipHov choice(nullptr, kind, letter);
+    if (scope.exec(choice) != QDialog::Accepted || letter.empty()) return false;
+  }
   static constexpr std::pair<wchar_t, uint32_t> kCommandOfJoint[] = {
       {L'Н', 193}, {L'С', 190}, {L'Т', 192}, {L'У', 191}};
-  for (const auto& [letter, command] : kCommandOfJoint) {
-    if (model->m_sTip.front() != letter) continue;
+  for (const auto& [joint, command] : kCommandOfJoint) {
+    if (letter.front() != joint) continue;
     g_CSeamline->SetCommandId(command);
     return true;
   }
@@ -318,6 +336,14 @@ void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
     if (iTypeRunCursor_ == kStepEdit && IsActive2DDocument()) UpdateObozn(false);
   }
   if (IsDialogCtrlPressed()) return;
+  if (g_CSeamline && g_CSeamline->IsData3D() && g_CSeamline->GetCommandId() == 200 && Is3DActive()) {
+    // Called in by the 3D library: OK hands the designation back, Cancel ends the call cancelled.
+    if (bUpdate)
+      HandBackDesignation3D();
+    else
+      CancelCallIn3D();
+    return ExitCommandLib();
+  }
   if (bUpdate) AutoCreateOboznWeld();
   ExitCommandLib();
 }

@@ -5,6 +5,7 @@
 
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
+#include "QDialogNoStdHov.h"
 #include "QDialogStdHov.h"
 #include "QDialogSvHovISO.h"
 #include "SLCommandObjects.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int32_t kKindStandard = 0;
+constexpr int32_t kKindNonStandard = 1;
 constexpr int32_t kKindIsoGost = 4;
 constexpr int32_t kKindIsoDin = 5;
 
@@ -19,6 +21,7 @@ constexpr int32_t kKindIsoDin = 5;
 std::unique_ptr<QDialogBaseWeld> MakeDesignationDialog(int32_t iTypeObozn, CWeldSymbols* command) {
   try {
     if (iTypeObozn == kKindStandard) return std::make_unique<QDialogStdHov>(nullptr, command);
+    if (iTypeObozn == kKindNonStandard) return std::make_unique<QDialogNoStdHov>(nullptr, command);
     if (iTypeObozn == kKindIsoGost || iTypeObozn == kKindIsoDin)
       return std::make_unique<QDialogSvHovISO>(nullptr, command);
   } catch (const std::exception&) {

@@ -1,5 +1,6 @@
 // Value lists of the combo kinds: table, title, range, kind and length for the editor, the reload
 // from the shipped databases, and the range texts.
+#include <QTableWidget>
 #include <QLineEdit>
 #include <sqlite3.h>
 
@@ -117,10 +118,21 @@ TEST_F(ValueListTest, EditActionCallsTheEditorEntryWithTheTable) {
   EXPECT_EQ(dialog.PendingComboBox(), CB::slCBNull);
 
   host().ClearMessages();
+  QString title;
+  int rows = -1;
+  dialogs().Expect("QDialogEditListValue");
+  dialogs().Call([&](QWidget& editor) {
+    title = editor.windowTitle();
+    rows = editor.findChild<QTableWidget*>("tableWidget")->rowCount();
+  });
+  dialogs().Reject();
   dialogs().QueueMenuChoice(Wide(Q(32179)));
   dialog.ContextMenuCB(CB::slCBNum, QPoint(1, 1), false, slMenuEditMaxDop);
   EXPECT_TRUE(host().Messages().empty());
   EXPECT_EQ(dialog.PendingComboBox(), CB::slCBNull);
+  EXPECT_EQ(title, "РЕДАКТОР ЗНАЧЕНИЙ ПАРАМЕТРА - NumSeam" + Q(32289));
+  EXPECT_GT(rows, 0) << "the editor shows the shipped numbers";
+  EXPECT_FALSE(dialogs().HasPendingScripts());
 }
 
 TEST_F(ValueListTest, RangeTextsParse) {

@@ -32,6 +32,7 @@ class SettingsFileTest : public CoreTest {
   void TakeTheDefaultsAtTheFirstStart() {
     host().Dialogs().Expect("QDialogSetting");
     host().Dialogs().Click("radioButton_3");
+    host().Dialogs().Check("checkBox_2", false);  // no standards step
     host().Dialogs().Click("okButton");
     host().Dialogs().Click("okButton");
   }

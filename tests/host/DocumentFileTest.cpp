@@ -194,10 +194,12 @@ TEST_F(DocumentFileTest, PictureShowsEveryViewWithItsTextsAndSigns) {
   ASSERT_TRUE(host().OpenDocument(Example(), error)) << error;
   ASSERT_TRUE(host().WritePicture(host().ActiveDocument(), "rama", error)) << error;
   const std::string svg = FileBytes(stage_ / "Work" / "rama.svg");
-  for (const char* shown : {"Рама сварная", "ГОСТ 5264-80-Т1-", "⊿", "√", "V", "УОНИ", "13/55", "⌀", "№1"})
+  // The roughness sign and the V butt's symbol are strokes, the others glyphs of the font.
+  for (const char* shown : {"Рама сварная", "ГОСТ 5264-80-Т1-", "⊿", "УОНИ", "13/55", "⌀", "№1"})
     EXPECT_NE(svg.find(shown), std::string::npos) << shown;
   EXPECT_EQ(svg.find("@+"), std::string::npos);
   EXPECT_EQ(svg.find(">[1003]<"), std::string::npos) << "the V butt sign is drawn, not numbered";
+  EXPECT_EQ(svg.find(">V<"), std::string::npos) << "the V butt sign is its symbol, not a letter";
   EXPECT_EQ(svg.find("$bl"), std::string::npos);
   const std::string png = FileBytes(stage_ / "Work" / "rama.png");
   ASSERT_GT(png.size(), 1000u);

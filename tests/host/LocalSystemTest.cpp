@@ -2,6 +2,8 @@
 // force, and drawing texts that take their style's height and report their size.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "HostFixture.h"
 
 namespace seamline::test {
@@ -89,6 +91,63 @@ TEST_F(LocalSystemTest, DrawingTextsTakeTheirStyleAndReportTheirSize) {
   vtapi::ITextPtr(plain)->SetStr(L"A");
   EXPECT_EQ(vtapi::ITextPtr(plain)->GetLine(0)->GetItem(0)->GetFont()->GetHeight(), 3.5);
   EXPECT_FALSE(vtapi::IDrawingTextExtentPtr(view_));
+}
+
+TEST_F(LocalSystemTest, InAScaledViewLocalSystemsMeasureTheSheet) {
+  veltra::ViewSpec twice;
+  twice.number = 2;
+  twice.scale = 2;
+  vtapi::IDrawingContainerPtr view = host().AddView(document_, twice);
+  ASSERT_TRUE(view);
+  view_ = view;
+  // The origin comes as the view's point times its scale; what is drawn keeps its sheet size.
+  operations_->PushLocalSystem(10 * 2, 0, 0, 1, 1);
+  operations_->PushLocalSystem(4 * 2, 0, 90, 1, 1);  // 4 sheet millimetres along the outer x
+  vtapi::ILineSegmentPtr inner = Line(0, 0, 6, 0);
+  EXPECT_NEAR(inner->GetX1(), 10 + 2, kEps);
+  ExpectEnd(inner, 10 + 2, 3);
+  operations_->PopLocalSystem();
+  vtapi::ILineSegmentPtr line = Line(0, 0, 7, 0);
+  ExpectEnd(line, 10 + 3.5, 0);
+  operations_->MoveObjects({vtapi::IDrawingObjectPtr(line)}, 2, 0);  // a move in sheet millimetres
+  ExpectEnd(line, 10 + 4.5, 0);
+  operations_->PopLocalSystem();
+}
+
+TEST_F(LocalSystemTest, TextsAndShelvesKeepTheirSheetSizeInEveryView) {
+  auto shelfEnd = [&](double scale) {
+    veltra::ViewSpec spec;
+    spec.number = static_cast<int32_t>(scale * 10);
+    spec.scale = scale;
+    vtapi::ISymbols2DContainerPtr view = host().AddView(document_, spec);
+    vtapi::ILeaderPtr leader = view->GetLeaders()->Add(vtapi::vtDrLeader);
+    vtapi::IBaseLeaderPtr(leader)->GetBranchs()->AddBranch(-10, -10);
+    leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(L"ABCD");
+    vtapi::IDrawingObjectPtr(leader)->Update();
+    double x = 0, y = 0;
+    leader->GetShelfPoint(x, y);
+    return x;
+  };
+  const double sheet = shelfEnd(1);
+  EXPECT_GT(sheet, 0);
+  EXPECT_NEAR(shelfEnd(2), sheet / 2, kEps);   // in the units of a view at 2:1
+  EXPECT_NEAR(shelfEnd(0.5), sheet * 2, kEps);  // and at 1:2
+
+  // A text alone in a view at 2:1 pictures as large as in a view at 1:1.
+  auto picture = [&](double scale) {
+    vtapi::IVeltraDocumentPtr drawing = host().CreateDocument(vtapi::vtDocumentDrawing);
+    veltra::ViewSpec spec;
+    spec.number = 2;
+    spec.scale = scale;
+    vtapi::IDrawingContainerPtr view = host().AddView(drawing, spec);
+    vtapi::IDrawingObjectPtr text = view->GetDrawingTexts()->Add(0);
+    vtapi::ITextPtr(text)->SetStr(L"ГОСТ 5264-80");
+    text->Update();
+    std::string error;
+    EXPECT_TRUE(host().WritePicture(drawing, "text-at-scale", error)) << error;
+    return QImage(QString::fromStdString((host().Paths().work / "text-at-scale.png").string())).size();
+  };
+  EXPECT_EQ(picture(2), picture(1));
 }
 
 }  // namespace

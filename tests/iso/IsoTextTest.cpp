@@ -146,6 +146,28 @@ TEST_F(IsoTextTest, FilletWithATiltedSymbolMovesTheRightColumns) {
   EXPECT_NEAR(Find(Block(model), L"2@+4~50")->x, plain, kEps);
 }
 
+TEST_F(IsoTextTest, TheSupplementarySymbolGoesToTheOuterSeamOnly) {
+  // Seam 1 a fillet, seam 2 a V: the concave symbol is drawn once, over the V, and the V stands
+  // on the fillet's own height.
+  CTextOboznSvHovISO model;
+  model.m_CParamHov1Up = Seam(10);
+  model.m_CParamHov2Up = Seam(3);
+  model.m_bSvHov2Up = true;
+  model.m_iDopZnakUp = 38;
+  const Drawn block = Block(model);
+  ASSERT_EQ(block.arcs.size(), 1u) << "drawn once";
+  EXPECT_NEAR(block.arcs[0].r, 5.6667 * kT, kEps);
+  const double v = kD + 2;  // the fillet's height and the gap between the seams
+  EXPECT_FALSE(std::isnan(Apex(block, v))) << "the V stands right over the fillet";
+  EXPECT_NEAR(block.arcs[0].yc, v + kD + 2 + 5.6667 * kT, kEps) << "upright over the V";
+
+  // Seam 2 a fillet too: it carries the symbol on its slope, the inner fillet none.
+  model.m_CParamHov2Up = Seam(10);
+  const Drawn fillets = Block(model);
+  ASSERT_EQ(fillets.arcs.size(), 1u);
+  EXPECT_GT(fillets.arcs[0].yc, v) << "on the outer fillet";
+}
+
 TEST_F(IsoTextTest, StaggeredSeamGetsTheZBetweenItsColumns) {
   CTextOboznSvHovISO model;
   model.m_CParamHov1Up = Seam(10, L"4", L"2", L"50", L"100");

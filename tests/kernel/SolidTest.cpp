@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cmath>
+
 #include "kernel/MbSolid.h"
 
 TEST(KernelSolid, PlatesOfTheTee) {
@@ -76,4 +78,27 @@ TEST(KernelSolid, GridsPerFaceAtTheSag) {
     EXPECT_EQ(grid.PointsCount(), grid.NormalsCount());
     EXPECT_TRUE(grid.IsVisible());
   }
+}
+
+TEST(KernelSolid, PrismOverARegularPolygon) {
+  struct Case {
+    size_t sides;
+    size_t faces, edges;
+  };
+  for (const Case& c : {Case{3, 5, 9}, Case{6, 8, 18}, Case{1000, 1002, 3000}}) {
+    SCOPED_TRACE(c.sides);
+    const MbSolid prism = MbSolid::MakePrism(MbPlacement3D({10, 0, 5}, {0, 0, 1}, {1, 0, 0}), c.sides, 50, 20);
+    ASSERT_FALSE(prism.IsEmpty());
+    EXPECT_EQ(prism.FacesCount(), c.faces);
+    EXPECT_EQ(prism.EdgesCount(), c.edges);
+    const double n = static_cast<double>(c.sides);
+    EXPECT_NEAR(prism.Volume(), 0.5 * n * 50 * 50 * std::sin(2 * Math::PI / n) * 20, 1e-6 * prism.Volume());
+    MbCartPoint3D min, max;
+    prism.GetBox(min, max);
+    EXPECT_NEAR(max.x, 60, 1e-6);  // the first corner on the X axis
+    EXPECT_NEAR(min.z, 5, 1e-6);
+    EXPECT_NEAR(max.z, 25, 1e-6);
+  }
+  EXPECT_TRUE(MbSolid::MakePrism(MbPlacement3D(), 2, 50, 20).IsEmpty());
+  EXPECT_TRUE(MbSolid::MakePrism(MbPlacement3D(), 6, 0, 20).IsEmpty());
 }

@@ -36,13 +36,13 @@ TEST_F(OtherKindsTest, GluePromptFollowsTheStepAndTheShelfTexts) {
 }
 
 TEST_F(OtherKindsTest, EachKindHasItsSign) {
-  EXPECT_EQ(CConnectSoldering().GetSignType(), vtLSolderingSign);
-  EXPECT_EQ(CConnectGlue().GetSignType(), vtLGlueSign);
-  EXPECT_EQ(CConnectSewing().GetSignType(), vtLSewingSign);
+  EXPECT_EQ(CConnectSoldering().GetSignType(), vtapi::vtLSolderingSign);
+  EXPECT_EQ(CConnectGlue().GetSignType(), vtapi::vtLGlueSign);
+  EXPECT_EQ(CConnectSewing().GetSignType(), vtapi::vtLSewingSign);
   CConnectBrackets brackets;
-  EXPECT_EQ(brackets.GetSignType(), vtLCrampSign);
+  EXPECT_EQ(brackets.GetSignType(), vtapi::vtLCrampSign);
   brackets.GetTabPar()->bMontHov = true;
-  EXPECT_EQ(brackets.GetSignType(), vtLcornerCrampSign);
+  EXPECT_EQ(brackets.GetSignType(), vtapi::vtLcornerCrampSign);
 }
 
 TEST_F(OtherKindsTest, DefaultsOfTheCommand) {

@@ -54,12 +54,12 @@ TEST_F(OtherPanelTest, EachKindHasItsTabAndTheCommonPanelInOrder) {
             (std::vector<int32_t>{32060, 32061, 32108, 32062, 32053, 32095, 32096, 30285, 30195, 32054, 30559, 30187,
                                   30184, 30228, 30229, 30234, 30915}))
       << soldering;  // the requirement and roughness lists are there, hidden until shown
-  EXPECT_NE(soldering.find("cursor \"" + ToUtf8(Text(32068)) + "\""), std::string::npos);
+  EXPECT_NE(soldering.find("prompt \"" + ToUtf8(Text(32068)) + "\""), std::string::npos);
   const std::string glue = RunAndPrint(207);
   EXPECT_NE(glue.find("panel \"" + ToUtf8(Text(32048)) + "\""), std::string::npos);
   EXPECT_NE(LineOf(glue, 32056), "");
   EXPECT_EQ(LineOf(glue, 32095), "");
-  EXPECT_NE(glue.find("cursor \"" + ToUtf8(Text(32066)) + "\""), std::string::npos);
+  EXPECT_NE(glue.find("prompt \"" + ToUtf8(Text(32066)) + "\""), std::string::npos);
   const std::string brackets = RunAndPrint(210);
   EXPECT_NE(brackets.find("panel \"" + ToUtf8(Text(32051)) + "\""), std::string::npos);
   EXPECT_EQ(ControlOrder(brackets, kCommonControls).front(), 32057) << brackets;
@@ -375,8 +375,18 @@ TEST_F(OtherPanelTest, AnEditedDesignationLoadsFromItsRecord) {
   EXPECT_EQ(LineOf(panel, 30184), "");   // no arrow length while editing
   EXPECT_EQ(LineOf(panel, 30915), "");   // nor a preview window
   EXPECT_EQ(LineOf(panel, 30187).find("30190("), std::string::npos);  // the automatic direction is not offered
-  EXPECT_NE(panel.find("cursor \"" + ToUtf8(Text(32090)) + "\""), std::string::npos) << panel;
+  EXPECT_NE(panel.find("prompt \"" + ToUtf8(Text(32090)) + "\""), std::string::npos) << panel;
   EXPECT_FALSE(std::filesystem::exists(ConfigFile(L"ConnectGlue.cfg")));  // editing saves no settings
+}
+
+TEST_F(OtherPanelTest, EditingWritesTheRecordsTextsIntoTheLeader) {
+  vtapi::IMacroObjectPtr macro = StoredDesignation(drawing_, kTypeOboznOther);
+  host().SetEditObject(drawing_, macro);
+  RunAndPrint(207);
+  vtapi::ILeaderPtr leader = LeaderOf(macro);
+  ASSERT_TRUE(leader);
+  EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextOnShelf)->GetStr(), L"БФ-2");
+  EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextOnBranch)->GetStr(), L"№7");
 }
 
 TEST_F(OtherPanelTest, AnEditedDesignationOfAnotherKindIsAnError) {

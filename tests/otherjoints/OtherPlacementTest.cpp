@@ -203,7 +203,7 @@ TEST_F(OtherPlacementTest, TheLeaderShowsSideAllRoundSignAndTexts) {
   ASSERT_TRUE(placed.leader);
   EXPECT_EQ(vtapi::IBaseLeaderPtr(placed.leader)->GetArrowType(), vtapi::vtWithoutArrow);
   EXPECT_TRUE(placed.leader->GetAllRound());
-  EXPECT_EQ(static_cast<int>(placed.leader->GetSignType()), vtLcornerCrampSign);
+  EXPECT_EQ(static_cast<int>(placed.leader->GetSignType()), vtapi::vtLcornerCrampSign);
   EXPECT_EQ(placed.leader->GetText(vtapi::vtLeaderTextOnBranch)->GetStr(), L"№3");
   EXPECT_NE(placed.record.lParamAll & (1 | 2 | 32), 0);
   vtapi::ITextPtr shelf = placed.leader->GetText(vtapi::vtLeaderTextOnShelf);

@@ -2,11 +2,15 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <QTableWidget>
 #include <cstring>
 
 #include <veltra/SharedLibrary.h>
 
+#include "CDataMacro.h"
+#include "CTextOboznSvHov.h"
 #include "PropertiesFixture.h"
+#include "SLResources.h"
 #include "SeamlineExports.h"
 #include "vtapi/VtText.h"
 
@@ -106,6 +110,52 @@ TEST_F(ExportsTest, TheTextModeHandsTheDesignationBack) {
   ExpectNothingLeft();
 }
 
+// Mode 1 on a non-standard record: command 200 runs on the call-in data in the part; its
+// designation-text button opens the non-standard seam dialog. OK with Ctrl held keeps the
+// command, and Enter hands the edited record and the XML back; a plain OK hands them back at
+// once. Cancelled, the export gives 0 and the buffers stay as they came.
+TEST_F(ExportsTest, TheCreationModeEditsANonStandardRecordInItsDialog) {
+  LoadResources();  // the command's panel
+  Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;
+  record.lTypeObozn = 1;
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+  enum class Close { CtrlOkThenEnter, Ok, Cancel };
+  using Kind = veltra::ProcessEvent::Kind;
+  for (const Close close : {Close::CtrlOkThenEnter, Close::Ok, Close::Cancel}) {
+    const int c = static_cast<int>(close);
+    host().ClearMessages();
+    data_.assign(recordBytes, recordBytes + sizeof record);
+    const std::vector<uint8_t> before = data_;
+    params_ = L"<CommonParam SeamNumber=\"2\"/>";
+    host().Dialogs().Expect("QDialogNoStdHov");
+    host().Dialogs().Type("razUpSCBox", L"6");
+    if (close == Close::Cancel)
+      host().Dialogs().Click("cancelButton");
+    else
+      host().Dialogs().Click("okButton", close == Close::CtrlOkThenEnter);
+    host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, 503, 0, {}});
+    if (close == Close::CtrlOkThenEnter) host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, 1, 0, {}});
+    EXPECT_EQ(RunCommand(1, version_, data_, params_), close == Close::Cancel ? 0 : 1) << c;
+    EXPECT_FALSE(host().Dialogs().HasPendingScripts()) << c;
+    EXPECT_TRUE(host().Messages().empty()) << c;
+    if (close == Close::Cancel) {
+      EXPECT_EQ(version_, 6);
+      EXPECT_EQ(data_, before);
+      EXPECT_EQ(params_, L"<CommonParam SeamNumber=\"2\"/>");
+    } else {
+      ASSERT_EQ(data_.size(), sizeof(ParamMacroObozn)) << c;
+      ParamMacroObozn written{};
+      std::memcpy(&written, data_.data(), sizeof written);
+      EXPECT_EQ(written.lTypeObozn, 1) << c;
+      EXPECT_EQ(std::wstring(written.unOb.stParNoGost.wsParam), L"6") << c;
+      EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos) << c;
+    }
+    ExpectNothingLeft();
+  }
+}
+
 // The parameters are chosen in the joint selection dialog: cancelled, the mode gives 0 and the
 // caller's buffers stay as they were, with or without record bytes.
 TEST_F(ExportsTest, TheParameterModeCancelledLeavesTheHandOverAsItWas) {
@@ -126,9 +176,42 @@ TEST_F(ExportsTest, TheParameterModeCancelledLeavesTheHandOverAsItWas) {
     EXPECT_EQ(version_, 6) << bytes;
     EXPECT_EQ(data_, before) << bytes;
     EXPECT_EQ(params_, L"<CommonParam SeamNumber=\"2\"/>") << bytes;
-    EXPECT_TRUE(host().Messages().empty()) << bytes;
+    EXPECT_TRUE(MessageTextsBesidesMissingFragments().empty()) << bytes;
     EXPECT_FALSE(g_CSeamline->IsData3D()) << bytes;
   }
+}
+
+// Confirmed with a row of the joint's table, the mode hands back the record with the chosen row
+// and the parameter XML with the 3D sizes of the row (С8, row "Св. 14 до 17").
+TEST_F(ExportsTest, TheParameterModeHandsBackTheChosenRowAndItsSeamSizes) {
+  Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+  data_.assign(recordBytes, recordBytes + sizeof record);
+  params_ = L"<CommonParam SeamNumber=\"2\"/>";
+  std::wstring rowText;
+  host().Dialogs().Expect("QDialogPodbor");
+  host().Dialogs().Choose("tipList", L"С8");
+  host().Dialogs().ClickCell("tableWidget", 4, 2);
+  host().Dialogs().Call([&](QWidget& dialog) {
+    if (auto* table = dialog.findChild<QTableWidget*>("tableWidget"); table && table->item(4, 2))
+      rowText = table->item(4, 2)->text().toStdWString();
+  });
+  host().Dialogs().Click("okButton");
+  EXPECT_EQ(RunCommand(2, version_, data_, params_), 1);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  ASSERT_EQ(data_.size(), sizeof(ParamMacroObozn));
+  ParamMacroObozn back{};
+  std::memcpy(&back, data_.data(), sizeof back);
+  EXPECT_EQ(std::wstring(back.unOb.stParGost.wsTip), L"С8");
+  EXPECT_EQ(back.unOb.stParGost.iSelectStr, 4);
+  EXPECT_EQ(std::wstring(back.unOb.stParGost.wsImeFrw), L"сС8");
+  EXPECT_EQ(rowText, L"Св. 14 до 17");
+  EXPECT_NE(params_, L"<CommonParam SeamNumber=\"2\"/>") << ToUtf8(params_);
+  const std::vector<std::wstring> messages = MessageTextsBesidesMissingFragments();
+  EXPECT_TRUE(messages.empty()) << (messages.empty() ? "" : ToUtf8(messages[0]));
+  ExpectNothingLeft();
 }
 
 TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResult) {

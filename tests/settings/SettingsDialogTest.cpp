@@ -73,10 +73,13 @@ TEST_F(SettingsDialogTest, APageIdSelectsItsItemUnderItsGroup) {
 }
 
 TEST_F(SettingsDialogTest, OnlyGroupsWithRegisteredPagesAreListed) {
+  // Only the pages of the general group stay registered for this test.
+  for (int id = 1700; id <= 1743; ++id)
+    if (id != 1700 && id != 1701 && id != 1716) SettingsPageRegistry::Instance().Remove(id);
   dialogs().Expect("QDialogSetting");
   Look([&](QDialogSetting& dialog) {
     QTreeWidget* tree = Tree(dialog);
-    ASSERT_EQ(tree->topLevelItemCount(), 1) << "only the general group has pages in this build";
+    ASSERT_EQ(tree->topLevelItemCount(), 1) << "only the general group has pages";
     QTreeWidgetItem* general = tree->topLevelItem(0);
     EXPECT_EQ(Wide(general->text(0)), Text(30026));
     ASSERT_EQ(general->childCount(), 3);

@@ -98,4 +98,14 @@ std::vector<std::wstring> HostTest::MessageTexts() const {
   return texts;
 }
 
+std::vector<std::wstring> HostTest::MessageTextsBesidesMissingFragments() const {
+  const std::wstring missing = host_->ResourceText(L"Seamline", 30132);
+  std::vector<std::wstring> texts;
+  for (const auto& message : host_->Messages()) {
+    if (message.type == vtapi::vtMessageWarning && message.text.starts_with(missing)) continue;
+    texts.push_back(message.text);
+  }
+  return texts;
+}
+
 }  // namespace seamline::test

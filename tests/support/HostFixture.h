@@ -39,6 +39,9 @@ class HostTest : public ::testing::Test {
   void PutPlainDefaults();
   // Texts of the messages the host showed so far.
   std::vector<std::wstring> MessageTexts() const;
+  // The same without the warnings of a joint type whose fragment drawings are not shipped
+  // (string 30132): the joint selection dialog shows them as it opens on such a type.
+  std::vector<std::wstring> MessageTextsBesidesMissingFragments() const;
   // The host-side text of a string id of the drawing library.
   std::wstring Text(int id) { return host_->ResourceText(L"Seamline", id); }
 

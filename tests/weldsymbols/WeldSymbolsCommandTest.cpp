@@ -59,7 +59,7 @@ TEST_F(WeldSymbolsCommandTest, CallInModesWithoutTheirDataRecordTheirErrors) {
       host().Dialogs().Click("cancelButton");
     }
     Command().ExecuteCommandLib();
-    EXPECT_TRUE(host().Messages().empty()) << id;
+    EXPECT_TRUE(MessageTextsBesidesMissingFragments().empty()) << id;
     EXPECT_EQ(g_CSeamline->GetLibError(), id == 196 ? 30025 : -1) << id;
     EXPECT_EQ(g_CSeamline->GetLibErrorFunction(),
               id == 196 ? L"CWeldSymbols::RunWeldSetText::IsData3D" : L"CWeldSymbols::RunWeldSetParam");

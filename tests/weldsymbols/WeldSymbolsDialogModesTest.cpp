@@ -67,7 +67,8 @@ TEST_F(WeldSymbolsDialogModesTest, AnIsoDesignationHasNoTextsToEditAndEndsSilent
   EXPECT_EQ(g_CSeamline->GetLibError(), 0);
 }
 
-// A non-standard seam whose section is given takes it as the section of its length and mass.
+// A non-standard seam whose section is given takes it as the section of its length and mass,
+// once its dialog is confirmed.
 TEST_F(WeldSymbolsDialogModesTest, ANonStandardSeamTakesItsGivenSection) {
   host().CreateDocument(vtapi::vtDocumentPart);
   ASSERT_TRUE(Prepare(196));
@@ -76,7 +77,12 @@ TEST_F(WeldSymbolsDialogModesTest, ANonStandardSeamTakesItsGivenSection) {
   text.m_iTypeSvz = 1;
   text.m_sSsSvz = L"14,5";
   text.m_ssSvz3 = L"";
+  host().Dialogs().Expect("QDialogNoStdHov");
+  host().Dialogs().Type("razUpSCBox", L"5");
+  host().Dialogs().Click("okButton");
   Command().RunWeldSetText3D();
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(Command().GetTextNoSt().m_sParam, L"5");
   EXPECT_DOUBLE_EQ(Command().GetDataPhysical().dSection, 14.5);
 }
 
@@ -98,7 +104,8 @@ TEST_F(WeldSymbolsDialogModesTest, CancellingTheJointSelectionHandsNothingBack) 
     g_CSeamline->SetData3D(&version_, &data_, &params_);
     EXPECT_FALSE(RunHandOver(199)) << c.bytes.size();
     g_CSeamline->ClearParam3D();
-    EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+    const std::vector<std::wstring> messages = MessageTextsBesidesMissingFragments();
+    EXPECT_TRUE(messages.empty()) << ToUtf8(messages.empty() ? L"" : messages[0]);
     EXPECT_EQ(data_, c.bytes);
     EXPECT_EQ(params_, c.xml);
     ASSERT_FALSE(host().Dialogs().Windows().empty());

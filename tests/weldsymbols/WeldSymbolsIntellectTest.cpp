@@ -383,3 +383,56 @@ TEST_F(WeldSymbolsIntellectTest, IdenticalSeamsUpdateTheStoredCount) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// A designation identical to one without a number asks whether both become identical seams
+// under the next number or the new one a simplified designation.
+TEST_F(WeldSymbolsIntellectTest, AnIdenticalDesignationToAnUnnumberedOneAsksTheChoice) {
+  struct Case {
+    const char* click;
+    int32_t kind;         // the kind of the designation being placed afterwards
+    int32_t storedNumber;  // the number of the drawing's designation afterwards
+  };
+  for (const Case& c : {Case{"cancelButton", 0, 0}, Case{"linkButton_1", 2, 1}, Case{"linkButton_2", 3, 0}}) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    ASSERT_TRUE(Start({{0, L"A", 0}})) << c.click;
+    Tab().lIndexTypeObozn = 0;
+    Command().GetTextSt().m_sStandart = L"A";
+    Command().SetNumHov(0);
+    bool simplifiedOffered = false;
+    host().Dialogs().Expect("QDialogOdinUpr");
+    host().Dialogs().Call([&simplifiedOffered](QWidget& dialog) {
+      simplifiedOffered = dialog.findChild<QWidget*>("linkButton_2")->isVisible();
+    });
+    host().Dialogs().Click(c.click);
+    Place(1);
+    Command().SetTextOboznahenie(false, true);
+    EXPECT_TRUE(simplifiedOffered) << "the only designation of the drawing may be simplified";
+    EXPECT_EQ(Tab().lIndexTypeObozn, c.kind) << c.click;
+    EXPECT_EQ(Stored(macros_[0]).unOb.stParGost.iNumHov, c.storedNumber) << c.click;
+    EXPECT_TRUE(Command().GetLeader()) << c.click << ": the phantom is back at the cursor";
+    if (c.storedNumber == 1) {
+      EXPECT_EQ(Command().GetNumHov(), 1);
+      EXPECT_EQ(Command().GetIntellect()->GetNumMax(), 1);
+    }
+    Command().ClearBaseLeader();
+  }
+}
+
+// While the arrow tip is placed (no branch yet) the mode asks nothing and keeps the leader.
+TEST_F(WeldSymbolsIntellectTest, TheArrowTipOfAnIdenticalDesignationKeepsItsLeader) {
+  ASSERT_TRUE(Start({{0, L"A", 0}}));
+  Tab().lIndexTypeObozn = 0;
+  Command().GetTextSt().m_sStandart = L"A";
+  Command().SetNumHov(0);
+  const size_t shown = host().Dialogs().Windows().size();
+  Place(0);
+  Command().SetTextOboznahenie(false, true);
+  EXPECT_TRUE(Command().GetLeader());
+  EXPECT_EQ(host().Dialogs().Windows().size(), shown);
+}
+
+}  // namespace
+}  // namespace seamline::test

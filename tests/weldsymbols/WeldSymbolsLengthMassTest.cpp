@@ -2,6 +2,8 @@
 // seam count.
 #include <QTableWidget>
 
+#include "SLConfigFiles.h"
+#include "SqlScript.h"
 #include "WeldSymbolsFixture.h"
 
 namespace seamline::test {
@@ -126,17 +128,19 @@ TEST_F(WeldSymbolsLengthMassTest, ResetDerivesTheSizesOfTheVariablesAgain) {
 }
 
 // The joint button of the panel takes the joint's section, the class's density and mass per
-// metre, and starts the count of identical seams afresh. Off until this fixture's data gives the
-// joint selection a size row to accept.
-TEST_F(WeldSymbolsLengthMassTest, DISABLED_TheJointButtonTakesSectionDensityAndResetsTheCount) {
+// metre, and starts the count of identical seams afresh. The joint С2 of the data copy carries a
+// section variable linked to the designation (12.5 mm² in every row).
+TEST_F(WeldSymbolsLengthMassTest, TheJointButtonTakesSectionDensityAndResetsTheCount) {
+  ExecuteSql(std::filesystem::path(ToUtf8(GetSysPathSeamline(L"ГОСТ 5264-80/", true))) / "ГОСТ 5264-80.db",
+             "INSERT INTO Peremen VALUES ('С2', 'Ss', 'Площадь сечения шва', 2, 9, 0);"
+             "ALTER TABLE \"С2\" ADD COLUMN \"Ss_strf\" TEXT DEFAULT '12.5';");
   ASSERT_TRUE(Prepare(200));
   Tab().lIndexTypeObozn = 0;
   Tab().bCalculLenMassSvHov = true;
+  Tab().iSvzRazmerObozn = 1;  // the sizes linked to the designation
   CTextOboznSvHov& text = Command().GetTextSt();
   text.m_sStandart = L"ГОСТ 5264-80";
   text.m_sTip = L"С2";
-  text.m_iTypeSvz = 1;
-  text.m_sSsSvz = L"12,5";
   DATA_PHYSICAL_OBJ& p = Command().GetDataPhysical();
   p.dSeamDensity = 0.5;
   p.dMassPerMeterOfSeam = 9;

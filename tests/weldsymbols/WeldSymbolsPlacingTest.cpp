@@ -170,16 +170,61 @@ TEST_F(WeldSymbolsPlacingTest, TheTextOfTheSettingsFileIsPlacedWithoutADialog) {
 
 // The non-standard seam dialog is not there: the base point counts as a cancelled dialog, so it
 // warns and the next click is the base point again.
-TEST_F(WeldSymbolsPlacingTest, AKindWithoutItsDialogWarnsAndTakesTheBasePointAgain) {
+// The non-standard kind: two clicks open its dialog, where a double-sided tee Т1 welded by ИП
+// gets a face leg of 5 and a reverse leg of 4, 100 long; OK returns to placing and the shelf
+// click stores the designation.
+TEST_F(WeldSymbolsPlacingTest, TheNonStandardKindIsPlacedThroughItsDialog) {
   Settings([](ParamLibCommand& p) { p.lIndexTip = 1; });
+  host().Dialogs().Expect("QDialogNoStdHov");
+  host().Dialogs().Check("gostCBox", false);
+  host().Dialogs().Choose("tipCBox", L"\u0422" L"1");
+  host().Dialogs().Choose("sposobCBox", L"\u0418\u041F");
+  host().Dialogs().Check("hov2CBox", true);
+  host().Dialogs().Click("katetPButton");
+  host().Dialogs().Click("katetDownButton");
+  host().Dialogs().Type("razUpSCBox", L"5");
+  host().Dialogs().Type("razDownSCBox", L"4");
+  host().Dialogs().Type("lenCBox", L"100");
+  host().Dialogs().Click("okButton");
   Click(100, 0);
   Click(100, 30);
   Click(120, 30);
   Button(kEscape);
   Run(200);
-  EXPECT_TRUE(host().Dialogs().Windows().empty());
-  EXPECT_EQ(Messages(), std::vector<std::wstring>(2, Text(30252)));
-  EXPECT_TRUE(Designations().empty());
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? "" : std::string(Messages().front().begin(), Messages().front().end()));
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  const ParamMacroObozn record = Record(made.front());
+  const ParNoGost& part = record.unOb.stParNoGost;
+  EXPECT_EQ(record.lTypeObozn, 1);
+  EXPECT_EQ(FieldText(part.wsTip), L"\u0422" L"1");
+  EXPECT_EQ(FieldText(part.wsSposob), L"\u0418\u041F");
+  EXPECT_EQ(FieldText(part.wsParam), L"5");
+  EXPECT_EQ(FieldText(part.wsParamObor), L"4");
+  EXPECT_EQ(FieldText(part.wsLhov), L"100");
+  EXPECT_EQ(part.lTypeParam, 34);
+  const ParamTipVariable& v = part.stPTV;
+  EXPECT_EQ(FieldText(v.parF1[0]), L"k/k1");
+  EXPECT_EQ(FieldText(v.parF1[1]), L"5/5");
+  EXPECT_EQ(FieldText(v.parF2[0]), L"gk");
+  EXPECT_EQ(FieldText(v.parO1[0]), L"k2/k3");
+  EXPECT_EQ(FieldText(v.parO1[1]), L"4/4");
+  EXPECT_EQ(FieldText(v.parO2[0]), L"gk1");
+  std::unique_ptr<ParamFunkcLibOboznWeld> stored = ReadRecord();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->stParTab.iGostNoStHov, 0);
+  // The leader carries the text model's texts of the record.
+  CDataMacro data;
+  vtapi::IMacroObjectPtr macro = made.front();
+  data.LoadMacroObozn2D(macro);
+  CTextOboznSvHov model;
+  data.GetParamNoStdHov(&model);
+  vtapi::ILeaderPtr leader = LeaderOf(made.front());
+  ASSERT_TRUE(leader);
+  const std::wstring shelf = leader->GetText(vtapi::vtLeaderTextOnShelf)->GetStr() + L"|" +
+                             leader->GetText(vtapi::vtLeaderTextUnderShelf)->GetStr();
+  EXPECT_EQ(shelf, model.GetOboznTextUp(false, nullptr, true) + L"|" + model.GetOboznTextDown(false, nullptr, true));
 }
 
 TEST_F(WeldSymbolsPlacingTest, CancellingTheDialogWarnsAndEndsTheCommandUnlessCtrlWasHeld) {

@@ -10,6 +10,20 @@ namespace {
 // The storage entry that names the folder of a GUID by its object id.
 std::wstring FolderEntryName(const std::wstring& guid) { return L"WorkFolder" + guid; }
 
+// The open 3D document whose model holds the part.
+vtapi::IVeltraDocument3DPtr DocumentOfPart(const vtapi::IPartPtr& part) {
+  vtapi::IApplication* application = VeltraAppl::GetVeltra();
+  const vtapi::IModelObjectPtr object(part);
+  if (!application || !object) return nullptr;
+  vtapi::IVeltraDocumentsPtr documents = application->GetDocuments();
+  for (int32_t i = 0; documents && i < documents->GetCount(); ++i) {
+    vtapi::IModel3DPtr model = documents->GetItem(i);
+    if (model && vtapi::IsSameObject(model->FindObjectById(object->GetId()), object))
+      return vtapi::IVeltraDocument3DPtr(documents->GetItem(i));
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 BaseAppMng::BaseAppMng(vtapi::IPartPtr part) : m_part(std::move(part)) {}
@@ -25,13 +39,15 @@ vtapi::IPartPtr BaseAppMng::getWorkPart() const {
   return m_part ? m_part : VeltraAppl::GetWorkPart(m_document);
 }
 
+vtapi::IVeltraDocument3DPtr BaseAppMng::HoldingDocument() const { return m_document ? m_document : DocumentOfPart(m_part); }
+
 vtapi::IUserDataStoragePtr BaseAppMng::Storage() const {
-  vtapi::IDocumentServicesPtr services = m_document;
+  vtapi::IDocumentServicesPtr services = HoldingDocument();
   return services ? services->GetUserDataStorage() : nullptr;
 }
 
 vtapi::IModelObjectPtr BaseAppMng::getWorkFolder() {
-  vtapi::IModel3DPtr model = m_document;
+  vtapi::IModel3DPtr model = HoldingDocument();
   vtapi::IUserDataStoragePtr storage = Storage();
   if (!model || !storage) return nullptr;
   std::wstring guid, name;

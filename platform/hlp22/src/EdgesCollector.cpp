@@ -22,13 +22,34 @@ std::vector<vtapi::IModelObjectPtr> PathsMaker::edges() const {
 
 bool PathsMaker::isClosed() const { return chain_.size() > 1 && Meet(chain_.back().end, chain_.front().begin); }
 
-bool PathsMaker::Holds(const vtapi::IModelObjectPtr& edge) const {
-  return std::any_of(chain_.begin(), chain_.end(), [&](const Link& link) { return vtapi::IsSameObject(link.edge, edge); });
+namespace {
+
+const void* IdentityKey(const vtapi::IModelObjectPtr& edge) { return vtapi::IdentityOf(edge).get(); }
+
+}  // namespace
+
+bool PathsMaker::Holds(const vtapi::IModelObjectPtr& edge) const { return edge && held_.count(IdentityKey(edge)) > 0; }
+
+void PathsMaker::Reindex() {
+  held_.clear();
+  for (const Link& link : chain_) held_.insert(IdentityKey(link.edge));
+}
+
+void PathsMaker::PopFront() {
+  held_.erase(IdentityKey(chain_.front().edge));
+  chain_.pop_front();
+}
+
+void PathsMaker::PopBack() {
+  held_.erase(IdentityKey(chain_.back().edge));
+  chain_.pop_back();
 }
 
 bool PathsMaker::Attach(Link link) {
+  const void* key = IdentityKey(link.edge);
   if (chain_.empty()) {
     chain_.push_back(std::move(link));
+    held_.insert(key);
     return true;
   }
   if (isClosed()) return false;
@@ -36,11 +57,13 @@ bool PathsMaker::Attach(Link link) {
   if (Meet(link.begin, tail) || Meet(link.end, tail)) {
     if (!Meet(link.begin, tail)) std::swap(link.begin, link.end);
     chain_.push_back(std::move(link));
+    held_.insert(key);
     return true;
   }
   if (Meet(link.end, head) || Meet(link.begin, head)) {
     if (!Meet(link.end, head)) std::swap(link.begin, link.end);
     chain_.push_front(std::move(link));
+    held_.insert(key);
     return true;
   }
   return false;
@@ -108,8 +131,8 @@ bool EdgesCollector::AddRemoveToPath(const vtapi::IModelObjectPtr& edge, bool* r
         chain_.pop_front();
       }
     }
-    if (vtapi::IsSameObject(chain_.front().edge, edge)) chain_.pop_front();
-    else chain_.pop_back();
+    if (vtapi::IsSameObject(chain_.front().edge, edge)) PopFront();
+    else PopBack();
     if (removed) *removed = true;
     return true;
   }
@@ -118,8 +141,8 @@ bool EdgesCollector::AddRemoveToPath(const vtapi::IModelObjectPtr& edge, bool* r
 }
 
 bool EdgesCollector::split(const vtapi::IModelObjectPtr& edge, EdgesCollector& rest) {
+  if (!Holds(edge)) return false;
   const auto at = std::find_if(chain_.begin(), chain_.end(), [&](const Link& link) { return vtapi::IsSameObject(link.edge, edge); });
-  if (at == chain_.end()) return false;
   const bool closed = isClosed();
   std::deque<Link> after(at + 1, chain_.end());
   chain_.erase(at, chain_.end());
@@ -127,9 +150,12 @@ bool EdgesCollector::split(const vtapi::IModelObjectPtr& edge, EdgesCollector& r
     // A closed chain stays one chain: what followed the edge comes first.
     after.insert(after.end(), chain_.begin(), chain_.end());
     chain_ = std::move(after);
+    Reindex();
     return true;
   }
   rest.chain_ = std::move(after);
+  rest.Reindex();
+  Reindex();
   return true;
 }
 
@@ -156,6 +182,7 @@ EdgesCollector& EdgesCollector::operator+=(const EdgesCollector& other) {
   }
   if (atTail) chain_.insert(chain_.end(), joined.begin(), joined.end());
   else chain_.insert(chain_.begin(), joined.begin(), joined.end());
+  for (const Link& link : joined) held_.insert(IdentityKey(link.edge));
   return *this;
 }
 
@@ -164,6 +191,7 @@ bool EdgesCollector::setChain(const std::vector<vtapi::IModelObjectPtr>& edges) 
   for (const auto& edge : edges) {
     Link link;
     if (!MakeLink(edge, link) || made.Holds(edge)) return false;
+    made.held_.insert(IdentityKey(edge));
     if (made.chain_.empty()) {
       made.chain_.push_back(link);
       continue;
@@ -176,6 +204,7 @@ bool EdgesCollector::setChain(const std::vector<vtapi::IModelObjectPtr>& edges) 
     made.chain_.push_back(link);
   }
   chain_ = std::move(made.chain_);
+  held_ = std::move(made.held_);
   return !chain_.empty();
 }
 

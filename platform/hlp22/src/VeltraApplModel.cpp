@@ -3,6 +3,7 @@
 #include "hlp22/VeltraAppl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <cwctype>
 
@@ -29,7 +30,77 @@ std::vector<vtapi::IModelObjectPtr> AllObjectsOfPart(const vtapi::IModelObjectPt
   return part3D ? Items(part3D->GetObjects(type)) : std::vector<vtapi::IModelObjectPtr>{};
 }
 
+// From the top part into the coordinates of the object's component (the identity in the top).
+MbMatrix3D IntoComponent(const vtapi::IModelObjectPtr& object) {
+  vtapi::IPart3DPtr component = GetComponentByObj(object);
+  return component ? component->GetInplaceMatrix().Inverted() : MbMatrix3D();
+}
+
+MbCartPoint3D Moved(MbCartPoint3D point, const MbMatrix3D& matrix) {
+  point.Transform(matrix);
+  return point;
+}
+
+// Points spread over the face's surface that lie on the face.
+std::vector<MbCartPoint3D> FaceSamples(const MbFace& face) {
+  std::vector<MbCartPoint3D> points;
+  const MbSurface& surface = face.GetSurface();
+  for (double a : {0.1, 0.3, 0.5, 0.7, 0.9})
+    for (double b : {0.1, 0.3, 0.5, 0.7, 0.9}) {
+      MbCartPoint3D point;
+      surface.PointOn(surface.GetUMin() + a * (surface.GetUMax() - surface.GetUMin()),
+                      surface.GetVMin() + b * (surface.GetVMax() - surface.GetVMin()), point);
+      if (face.DistanceToPoint(point) <= Math::region) points.push_back(point);
+    }
+  return points;
+}
+
+// The face carried by the matrix lies on the other face, over the same area.
+bool FaceOnFace(const MbFace& face, const MbMatrix3D& matrix, const MbFace& other) {
+  if (std::fabs(face.Area() - other.Area()) > Math::accuracy * std::max(1.0, face.Area())) return false;
+  const auto points = FaceSamples(face);
+  return !points.empty() && std::all_of(points.begin(), points.end(), [&](const MbCartPoint3D& point) {
+    return other.DistanceToPoint(Moved(point, matrix)) <= Math::region;
+  });
+}
+
+// The curve carried by the matrix runs where the other does.
+bool CurveOnCurve(const MbCurve3D& curve, const MbMatrix3D& matrix, const MbCurve3D& other) {
+  if (std::fabs(curve.GetLength() - other.GetLength()) > Math::region) return false;
+  for (double a : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+    double t = curve.GetTMin() + a * (curve.GetTMax() - curve.GetTMin());
+    MbCartPoint3D point;
+    curve.PointOn(t, point);
+    if (other.DistanceToPoint(Moved(point, matrix)) > Math::region) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+void getSimilarObjects(const vtapi::IModelObjectPtr& object, const std::vector<vtapi::IModelObjectPtr>& components,
+                       std::vector<vtapi::IModelObjectPtr>& similar) {
+  similar.clear();
+  const auto kind = TypeOf(object);
+  vtapi::IModelGeometryPtr geometry = object;
+  if (!geometry || (kind != vtapi::vt3d_face && kind != vtapi::vt3d_edge)) return;
+  const auto face = kind == vtapi::vt3d_face ? geometry->GetFace() : nullptr;
+  const auto curve = kind == vtapi::vt3d_edge ? geometry->GetCurve() : nullptr;
+  if (!face && !curve) return;
+  const MbMatrix3D fromObject = IntoComponent(object);
+  for (const auto& component : components) {
+    vtapi::IPart3DPtr part = component;
+    if (!part) continue;
+    // From the object's component into this one, both in their own coordinates.
+    const MbMatrix3D carry = fromObject * part->GetInplaceMatrix();
+    for (const auto& candidate : Items(part->GetEntityCollection(kind))) {
+      if (!vtapi::IsSameObject(GetComponentByObj(candidate), component)) continue;
+      vtapi::IModelGeometryPtr other = candidate;
+      const bool same = face ? FaceOnFace(*face, carry, *other->GetFace()) : CurveOnCurve(*curve, carry, *other->GetCurve());
+      if (same) similar.push_back(candidate);
+    }
+  }
+}
 
 vtapi::IPartPtr GetWorkPart(const vtapi::IVeltraDocument3DPtr& document) {
   return document ? document->GetTopPart() : nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DrawModel.h"
+#include "Expression.h"
 #include "veltra/Host.h"
 #include "veltra/HostDialogs.h"
 #include "veltra/HostObject.h"
@@ -19,6 +20,7 @@ namespace veltra {
 
 class LibraryEntry;
 class ResourceModule;
+struct ReportRegistry;
 class Document;
 class Process;
 
@@ -169,6 +171,8 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   vtapi::IVeltraDocumentPtr OpenModelFile(const std::filesystem::path& file, bool visible, std::wstring& error);
   // Writes a document out atomically (a 2D document in the document format).
   bool WriteDocument(Document& document, const std::filesystem::path& file);
+  // The names every expression interface the application hands out shares.
+  std::shared_ptr<ExpressionNames> expressionNames = std::make_shared<ExpressionNames>();
   std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open
   bool desktopOpensFiles = true;
   std::string lastOpenError;
@@ -189,6 +193,8 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // given in order, and those not handed back yet.
   vtapi::IAPIObjectPtr NewTemporaryFiles();
   vtapi::IAPIObjectPtr NewTextEditDialog();
+  // The report-style libraries of the host settings (ReportObjects.cpp).
+  std::shared_ptr<ReportRegistry> reportRegistry;
   std::vector<std::filesystem::path> temporaryFilesGiven;
   std::vector<std::filesystem::path> temporaryFilesHeld;
   // -- the running 3D process (Process3D.cpp)

@@ -6,6 +6,7 @@
 #include "ApplicationEditing.h"
 #include "HostFiles.h"
 #include "Document.h"
+#include "ReportTables.h"
 #include "DocumentFile.h"
 #include "DocumentPropertyFile.h"
 
@@ -64,7 +65,8 @@ const std::map<std::wstring, vtapi::DocumentTypeEnum> kFileKinds = {
 }  // namespace
 
 vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
-  if (id == vtapi::IMath2D::IID) return NewMath2D()->QueryInterface(id);
+  if (id == vtapi::IMath2D::IID)
+    return expressionNames->available ? NewMath2D(expressionNames)->QueryInterface(id) : nullptr;
   if (id == vtapi::IStyleLibraries::IID)
     return MakeHostObject<vtapi::IStyleLibraries, StyleLibraries>()->QueryInterface(id);
   if (id == vtapi::IHostCommands::IID || id == vtapi::IProgressBarService::IID ||
@@ -72,6 +74,7 @@ vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
     return EditingOf(*this).QueryInterface(id);
   if (id == vtapi::IApplicationInterface::IID) return NewApplicationInterface()->QueryInterface(id);
   if (id == vtapi::ITemporaryFiles::IID) return NewTemporaryFiles()->QueryInterface(id);
+  if (id == vtapi::ILibArraySettings::IID || id == vtapi::ILibItemSettings::IID) return QueryReportLibraries(*this, id);
   if (id == vtapi::ITextEditDialog::IID) return NewTextEditDialog()->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }

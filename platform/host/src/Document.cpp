@@ -1,4 +1,5 @@
 #include "Document.h"
+#include "ReportTables.h"
 
 #include <algorithm>
 
@@ -74,12 +75,14 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   }
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
   if (id == vtapi::IDocumentSheetsAndLinks::IID && drawing_) return NewSheetsAndLinks(*this)->QueryInterface(id);
+  if (IsDocumentTablesInterface(id)) return QueryDocumentTables(*this, id);
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
   if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())
     return vtapi::IAPIObjectPtr(static_cast<vtapi::IDocument2DEventsSource*>(EditEvents()))->QueryInterface(id);
   // The model answers for the document.
-  if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID))
+  if (model_ && (id == vtapi::IModel3D::IID || id == vtapi::IExternalTessellationManager::IID ||
+                 id == vtapi::IObjectIdentifiers::IID))
     return model_->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }

@@ -82,6 +82,7 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   void Clear() override { selection_.clear(); }
 
   void SetFolder(std::wstring folder) { folder_ = std::move(folder); }
+  Application& HostApp() { return app_; }
   void SetEditMacro(vtapi::IMacroObjectPtr macro) { editMacro_ = std::move(macro); }
   void SetFrameAvailable(bool available) { frameAvailable_ = available; }
   // The 2D content (null for other kinds of documents) and the window's zoom.

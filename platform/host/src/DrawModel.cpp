@@ -12,6 +12,7 @@
 #include "DocumentPropertyFile.h"
 #include "Drawing.h"
 #include "Parametric.h"
+#include "ReportTables.h"
 #include "TextMeasure.h"
 
 namespace veltra {
@@ -125,6 +126,14 @@ std::vector<KindSpec> MakeKinds() {
                                                : std::vector<std::string_view>{};
     kind.children.insert(kind.children.end(), more.begin(), more.end());
   }
+  // Tables, reports and attributes (ReportTables.cpp).
+  for (auto& kind : kinds) {
+    const auto& more = kind.name == "document" ? kTableDocumentChildren
+                       : kind.name == "view"   ? kTableViewChildren
+                                               : std::vector<std::string_view>{};
+    kind.children.insert(kind.children.end(), more.begin(), more.end());
+  }
+  for (KindSpec& kind : TableKinds()) kinds.push_back(std::move(kind));
   for (KindSpec& kind : PropertyRecordKinds()) kinds.push_back(std::move(kind));
   for (auto& kind : ParametricKinds()) kinds.push_back(std::move(kind));
   return kinds;
@@ -202,9 +211,12 @@ std::vector<std::pair<double, double>> TextCorners(Node& text) {
   double width = 0, height = 0;
   TextExtent(text, width, height);
   if (text.Int("limit") != 0 && text.Real("width") > 0) width = std::min(width, text.Real("width"));
+  const double unit = SheetUnitOf(text);
+  width *= unit;
+  height *= unit;
   const int align = static_cast<int>(text.Int("align"));
   const double left = align == vtapi::vtAlCentre ? -width / 2 : align == vtapi::vtAlRight ? -width : 0;
-  const double firstHeight = height > 0 ? std::min(height, kDefaultTextHeight) : 0;
+  const double firstHeight = height > 0 ? std::min(height, kDefaultTextHeight * unit) : 0;
   const Transform place = Transform::Rotate(text.Real("angle")).Then(Transform::Move(text.Real("x"), text.Real("y")));
   std::vector<std::pair<double, double>> corners = {
       {left, firstHeight}, {left + width, firstHeight}, {left + width, firstHeight - height}, {left, firstHeight - height}};
@@ -452,7 +464,7 @@ void TransformNode(Node& node, const Transform& t, bool deep) {
     TransformPoint(node, "x0", "y0", t);
   } else if (node.Is("point")) {
     TransformPoint(node, "x", "y", t);
-  } else if (node.Is("macro")) {
+  } else if (node.Is("macro") || node.Is("tcell") || node.Is("asstable")) {
     TransformPoint(node, "x", "y", t);
   } else if (IsDimension(node)) {
     TransformDimension(node, t);
@@ -520,6 +532,7 @@ void Rect::Add(const Rect& other) {
 
 Rect BoundsOf(Node& node) {
   if (IsDimension(node)) return DimensionBounds(node);
+  if (IsTableKind(node)) return TableBounds(node);
   Rect box;
   if (IsSegmentKind(node)) {
     box.Add(node.Real("x1"), node.Real("y1"));
@@ -657,6 +670,12 @@ void TextExtent(const Node& holder, double& width, double& height) {
   }
 }
 
+double SheetUnitOf(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent())
+    if (above->Is("view")) return above->Real("scale") > 0 ? 1 / above->Real("scale") : 1;
+  return 1;
+}
+
 LeaderShape ShapeOfLeader(const Node& leader) {
   LeaderShape shape;
   double width = 0;
@@ -669,7 +688,15 @@ LeaderShape ShapeOfLeader(const Node& leader) {
     if (slot == vtapi::vtLeaderTextOnShelf) shape.textHeight = h;
   }
   constexpr double kShelfMargin = 1.0, kBareShelf = 5.0;
-  shape.shelfLength = width > 0 ? width + 2 * kShelfMargin : kBareShelf;
+  // The all-round circle and the site joint's flag at the knee come before the texts.
+  const int64_t direction = leader.Int("shelf");
+  const bool flagOverShelf = leader.Int("sign") == vtapi::vtLMontageJointSign && leader.Int("signpos") == 0 &&
+                             direction != vtapi::vtLSLeft && direction != vtapi::vtLSDown;
+  const double knee = std::max(leader.Int("allround") != 0 ? 1.5 : 0.0, flagOverShelf ? 3.0 : 0.0);
+  shape.textStart = kShelfMargin + knee;
+  const double unit = SheetUnitOf(leader);
+  shape.shelfLength = (width > 0 ? width + 2 * kShelfMargin + knee : kBareShelf) * unit;
+  shape.textHeight *= unit;
   double dx = shape.shelfLength, dy = 0;
   switch (leader.Int("shelf")) {
     case vtapi::vtLSLeft: dx = -shape.shelfLength; break;

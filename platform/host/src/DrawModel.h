@@ -205,11 +205,15 @@ void TextExtent(const Node& holder, double& width, double& height);
 constexpr double kDefaultTextHeight = 3.5;
 constexpr double kDefaultLineStep = 5.0;
 
-// -- leaders: the shelf of a leader from its texts
+// A millimetre of the sheet in the units of the node's view (1 / the view's scale): texts,
+// shelves, arrowheads and signs keep their size on the sheet in every view.
+double SheetUnitOf(const Node& node);
+// -- leaders: the shelf of a leader from its texts (in the units of its view)
 struct LeaderShape {
   double shelfLength = 0;
   double textHeight = 0;  // of the texts over the shelf
   double endX = 0, endY = 0;
+  double textStart = 0;   // sheet millimetres from the knee to the shelf's texts
 };
 LeaderShape ShapeOfLeader(const Node& leader);
 

@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Drawing.h"
+#include "ReportTables.h"
 #include "Parametric.h"
 #include "vtapi/VtTechnicalDemand.h"
 
@@ -805,6 +806,7 @@ void AddLeaderTexts(Node& leader) {
 
 NodeRef MakeNode(const KindSpec& kind) {
   if (NodeRef parametric = MakeParametricNode(kind); parametric.node) return parametric;
+  if (NodeRef table = MakeTableNode(kind); table.node) return table;
   const std::string_view name = kind.name;
   if (name == "view") return Make<ViewNode>(kind);
   if (name == "macro") return Make<MacroNode>(kind);

@@ -410,7 +410,11 @@ vtapi::IAPIObjectPtr Drawing::CreateObject(vtapi::vtObjectKindEnum kind) {
 void Drawing::PushLocalSystem(double x, double y, double angle, double scaleX, double scaleY) {
   Node* view = CurrentView();
   const double viewScale = view && view->Real("scale") != 0 ? view->Real("scale") : 1;
-  Transform local = Transform::Scale(scaleX, scaleY)
+  // Local systems measure the sheet: every origin comes times the view's scale (the first one a
+  // point of the view, a nested one a point of the system below), and what is drawn in them
+  // keeps its size on the sheet.
+  const double measure = localSystems_.empty() ? 1 / viewScale : 1;
+  Transform local = Transform::Scale(scaleX * measure, scaleY * measure)
                         .Then(Transform::Rotate(angle))
                         .Then(Transform::Move(x / viewScale, y / viewScale));
   if (!localSystems_.empty()) local = local.Then(localSystems_.back());
@@ -688,6 +692,9 @@ namespace {
 
 class Math2D final : public HostObject<vtapi::IMath2D> {
  public:
+  explicit Math2D(std::shared_ptr<ExpressionNames> names) : names_(std::move(names)) {}
+  double Evaluate(const std::wstring& text) override { return EvaluateWithNames(*names_, text); }
+  void Reset() override { names_->values.clear(); }
   double DistancePntPnt(double x1, double y1, double x2, double y2) override { return std::hypot(x2 - x1, y2 - y1); }
   double DistancePntLineSeg(double x, double y, double x1, double y1, double x2, double y2) override {
     const double dx = x2 - x1, dy = y2 - y1;
@@ -731,10 +738,15 @@ class Math2D final : public HostObject<vtapi::IMath2D> {
     properties->yc = my / area;
     return true;
   }
+
+ private:
+  std::shared_ptr<ExpressionNames> names_;
 };
 
 }  // namespace
 
-vtapi::IMath2DPtr NewMath2D() { return MakeHostObject<vtapi::IMath2D, Math2D>(); }
+vtapi::IMath2DPtr NewMath2D(std::shared_ptr<ExpressionNames> names) {
+  return MakeHostObject<vtapi::IMath2D, Math2D>(std::move(names));
+}
 
 }  // namespace veltra

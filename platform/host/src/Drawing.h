@@ -3,11 +3,13 @@
 // part of its document: it answers for the document's IDocument2DOperations and shares the
 // document's reference count and identity.
 #include <map>
+#include <memory>
 #include <unordered_map>
 #include <string>
 #include <vector>
 
 #include "DrawModel.h"
+#include "Expression.h"
 
 namespace veltra {
 
@@ -182,7 +184,8 @@ class Drawing final : public vtapi::IDocument2DOperations {
 
 // The window of a document showing its zoom; hold keeps the document alive.
 vtapi::IDocumentFramePtr NewDocumentFrame(FrameZoom& zoom, vtapi::IAPIObjectPtr hold);
-vtapi::IMath2DPtr NewMath2D();
+// The plane math and expressions of the application, on its shared expression names.
+vtapi::IMath2DPtr NewMath2D(std::shared_ptr<ExpressionNames> names);
 
 // The node's drawing-object interface.
 vtapi::IDrawingObjectPtr ObjectOf(Node* node);

@@ -185,4 +185,46 @@ ExpressionResult EvaluateExpression(const std::wstring& text, const NameLookup& 
   return Parser(text, lookup).Run();
 }
 
+namespace {
+
+std::wstring Trimmed(const std::wstring& text) {
+  const size_t first = text.find_first_not_of(L" \t");
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
+}
+
+bool IsName(const std::wstring& text) {
+  if (text.empty() || std::iswdigit(text[0])) return false;
+  for (wchar_t c : text)
+    if (!std::iswalnum(c) && c != L'_') return false;
+  return true;
+}
+
+}  // namespace
+
+double EvaluateWithNames(ExpressionNames& names, const std::wstring& text) {
+  std::wstring name;
+  std::wstring expression = text;
+  if (const size_t equals = text.find(L'='); equals != std::wstring::npos) {
+    name = Trimmed(text.substr(0, equals));
+    expression = text.substr(equals + 1);
+    if (!IsName(name)) {
+      names.lastError = L"\"" + name + L"\" is no name to define";
+      return 0;
+    }
+  }
+  const NameLookup lookup = [&names](const std::wstring& wanted) -> std::optional<double> {
+    const auto found = names.values.find(wanted);
+    if (found == names.values.end()) return std::nullopt;
+    return found->second;
+  };
+  const ExpressionResult result = EvaluateExpression(expression, lookup);
+  if (!result.value) {
+    names.lastError = result.error;
+    return 0;
+  }
+  if (!name.empty()) names.values[name] = *result.value;
+  return *result.value;
+}
+
 }  // namespace veltra

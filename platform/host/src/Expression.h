@@ -3,6 +3,7 @@
 // parentheses and the functions sin, cos, tan (of degrees), atan (in degrees), sqrt, abs,
 // min and max.
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -18,5 +19,17 @@ struct ExpressionResult {
 };
 
 ExpressionResult EvaluateExpression(const std::wstring& text, const NameLookup& lookup);
+
+// The names the application's expression interface (IMath2D) defines, shared by every one it
+// hands out, with the error of the last evaluation that failed.
+struct ExpressionNames {
+  std::map<std::wstring, double> values;
+  std::wstring lastError;
+  bool available = true;  // false: the application offers no expression interface
+};
+
+// Evaluates the text, or the definition "name=expression", on the names; 0 on failure, with
+// the reason kept in lastError.
+double EvaluateWithNames(ExpressionNames& names, const std::wstring& text);
 
 }  // namespace veltra

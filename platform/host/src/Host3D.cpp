@@ -75,6 +75,21 @@ vtapi::IModelObjectPtr Host::AddPlate(const vtapi::IVeltraDocumentPtr& document,
   return added;
 }
 
+vtapi::IModelObjectPtr Host::AddPrism(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                      const MbPlacement3D& placement, size_t sides, double radius, double height) {
+  Model3D* model = ModelOf(document);
+  const MbSolid prism = MbSolid::MakePrism(MbPlacement3D(), sides, radius, height);
+  if (!model || prism.IsEmpty()) return nullptr;
+  return AddSolid(*model, name, prism, L"Призма", placement);
+}
+
+vtapi::IModelObjectPtr Host::AddCurve(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                      const MbCartPoint3D& from, const MbCartPoint3D& to) {
+  Model3D* model = ModelOf(document);
+  if (!model || from.DistanceToPoint(to) <= Math::LengthEps) return nullptr;
+  return vtapi::IModelObjectPtr(model->AddCurve(&model->Top(), name, from, to));
+}
+
 vtapi::IModelObjectPtr Host::AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                      const MbSolid& solid) {
   Model3D* model = ModelOf(document);

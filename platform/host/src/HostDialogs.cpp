@@ -4,8 +4,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,9 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -43,6 +48,15 @@ const std::map<std::string, KeyName> kKeys = {
     {"keypad-enter", {Qt::Key_Enter, Qt::KeypadModifier}},
     {"ctrl", {Qt::Key_Control, Qt::ControlModifier}},
     {"tab", {Qt::Key_Tab, Qt::NoModifier}},
+    {"home", {Qt::Key_Home, Qt::NoModifier}},
+    {"end", {Qt::Key_End, Qt::NoModifier}},
+    {"up", {Qt::Key_Up, Qt::NoModifier}},
+    {"down", {Qt::Key_Down, Qt::NoModifier}},
+    {"left", {Qt::Key_Left, Qt::NoModifier}},
+    {"right", {Qt::Key_Right, Qt::NoModifier}},
+    {"pageup", {Qt::Key_PageUp, Qt::NoModifier}},
+    {"pagedown", {Qt::Key_PageDown, Qt::NoModifier}},
+    {"space", {Qt::Key_Space, Qt::NoModifier}},
 };
 
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
@@ -60,10 +74,57 @@ int KeyOf(QChar c) {
 
 QWidget* TypingTarget(QWidget* widget) {
   if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
+  // A table typed into while one of its cells is edited: the cell's editor gets the keys.
+  if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>())
+      if (editor->isVisible()) return editor;
   return widget;
 }
 
+// The editor of a table's cell being edited (keys pressed on the table go to it), else the widget.
+QWidget* CellEditorOr(QWidget* widget) {
+  return qobject_cast<QAbstractItemView*>(widget) ? TypingTarget(widget) : widget;
+}
+
+bool HasTicks(const QListWidget* list) {
+  for (int i = 0; i < list->count(); ++i)
+    if (list->item(i)->flags() & Qt::ItemIsUserCheckable) return true;
+  return false;
+}
+
+QString TableRowsOf(const QTableWidget* table) {
+  QStringList rows;
+  for (int row = 0; row < table->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column) {
+      const QTableWidgetItem* item = table->item(row, column);
+      cells << (item ? item->text() : QString());
+    }
+    rows << cells.join(QLatin1Char('\t'));
+  }
+  return rows.join(QLatin1Char('\n'));
+}
+
+QString ItemsOf(QWidget* widget) {
+  QStringList lines;
+  if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    for (int i = 0; i < combo->count(); ++i) lines << combo->itemText(i);
+  } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    const bool ticks = HasTicks(list);
+    for (int i = 0; i < list->count(); ++i) {
+      const QListWidgetItem* item = list->item(i);
+      const QString tick = item->checkState() == Qt::Checked ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
+      lines << (ticks ? tick : QString()) + item->text();
+    }
+  } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+    return TableRowsOf(table);
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString TextOf(QWidget* widget) {
+  if (auto* table = qobject_cast<QTableWidget*>(widget)) return TableRowsOf(table);
+  if (auto* list = qobject_cast<QListWidget*>(widget); list && HasTicks(list)) return ItemsOf(list);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
   if (auto* combo = qobject_cast<QComboBox*>(widget)) return combo->currentText();
@@ -107,6 +168,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
   std::vector<QPointer<QWidget>> modeless;
+  std::vector<size_t> modelessIndex;  // of each modeless window among the windows shown
   bool screenSet = false;
   ScreenGeometry screen;
 
@@ -121,7 +183,18 @@ class HostDialogs::Player final : public QObject {
     if (report) report(line);
   }
 
+  // The picture of a modeless window shows what it shows at last: it is taken again as the
+  // window hides and whenever the open windows are listed.
+  void RetakeModelessPicture(const QWidget* window) {
+    for (size_t i = 0; i < modeless.size(); ++i) {
+      if (modeless[i] != window || !window->isVisible()) continue;
+      const std::filesystem::path& file = windows[modelessIndex[i]].picture;
+      if (!file.empty()) modeless[i]->grab().save(QString::fromStdString(file.string()), "PNG");
+    }
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Hide && object->isWidgetType()) RetakeModelessPicture(static_cast<QWidget*>(object));
     if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(object);
     if (!widget->isWindow() || widget == mainWindow.get()) return false;
@@ -191,6 +264,7 @@ class HostDialogs::Player final : public QObject {
       });
     } else {
       modeless.emplace_back(window);
+      modelessIndex.push_back(index);
       Picture(window, index);
     }
   }
@@ -299,15 +373,31 @@ class HostDialogs::Player final : public QObject {
     }
   }
 
-  QWidget* Target(QWidget* window, const std::string& object) {
+  QWidget* Target(QWidget* window, const std::string& object, bool byCaption = false) {
     if (object.empty()) return window;
     QWidget* found = window->findChild<QWidget*>(QString::fromStdString(object));
+    if (!found && byCaption) found = ByCaption(window, QString::fromStdString(object));
     if (!found) Report("[window] no widget " + object);
     return found;
   }
 
+  // A visible button with that caption or accessible name (buttons made at run time carry no
+  // object name).
+  static QWidget* ByCaption(QWidget* window, const QString& caption) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (!button->isVisible()) continue;
+      if (WithoutMnemonic(button->text()) == caption || button->accessibleName() == caption) return button;
+    }
+    return nullptr;
+  }
+
+  static bool ActsByCaption(DialogAction::Kind kind) {
+    return kind == DialogAction::Kind::Click || kind == DialogAction::Kind::DoubleClick ||
+           kind == DialogAction::Kind::RightClick;
+  }
+
   void Perform(QWidget* window, const DialogAction& action) {
-    QWidget* target = Target(window, action.object);
+    QWidget* target = Target(window, action.object, ActsByCaption(action.kind));
     if (!target) return;
     switch (action.kind) {
       case DialogAction::Kind::Type: TypeInto(TypingTarget(target), Q(action.text)); break;
@@ -315,15 +405,31 @@ class HostDialogs::Player final : public QObject {
       case DialogAction::Kind::Check:
         if (auto* button = qobject_cast<QAbstractButton*>(target); button && button->isChecked() != action.on)
           button->click();
+        if (auto* group = qobject_cast<QGroupBox*>(target); group && group->isCheckable() && group->isChecked() != action.on) {
+          group->setChecked(action.on);  // a click on the group's title box
+          emit group->clicked(action.on);
+        }
         break;
       case DialogAction::Kind::Click: ClickOn(target, action.ctrl); break;
-      case DialogAction::Kind::Key: PressKey(action.object.empty() ? FocusOf(window) : target, action.key); break;
+      case DialogAction::Kind::DoubleClick: DoubleClickOn(target); break;
+      case DialogAction::Kind::RightClick: RightClickOn(target); break;
+      case DialogAction::Kind::PressOutside: PressOutsideOf(window); break;
+      case DialogAction::Kind::Key:
+        PressKey(action.object.empty() ? FocusOf(window) : CellEditorOr(target), action.key);
+        break;
       case DialogAction::Kind::Menu: menuChoices.push_back(action.text); break;
       case DialogAction::Kind::Resize: window->resize(action.width, action.height); break;
       case DialogAction::Kind::Print:
         printed.push_back(Wide(TextOf(target)));
         Report("[print] " + action.object + ": " + Utf8(TextOf(target)));
         break;
+      case DialogAction::Kind::PrintList:
+        printed.push_back(Wide(ItemsOf(target)));
+        Report("[print] " + action.object + ":\n" + Utf8(ItemsOf(target)));
+        break;
+      case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
+      case DialogAction::Kind::EditCell: EditCell(target, action); break;
+      case DialogAction::Kind::Tick: TickRow(target, action); break;
       case DialogAction::Kind::Snapshot: Snapshot(window, Utf8(Q(action.text))); break;
       case DialogAction::Kind::Call:
         if (action.call) action.call(*window);
@@ -380,7 +486,24 @@ class HostDialogs::Player final : public QObject {
       return;
     }
     if (auto* tree = qobject_cast<QTreeWidget*>(target)) return ChooseTreeItem(tree, action);
+    if (auto* table = qobject_cast<QTableWidget*>(target)) return ChooseTableCell(table, action);
     Report("[window] " + action.object + " has no items");
+  }
+
+  // A table cell by its text (the first such cell, row by row): the user clicks it, and an
+  // editable cell is then edited (its text selected, so typing replaces it).
+  void ChooseTableCell(QTableWidget* table, const DialogAction& action) {
+    QTableWidgetItem* found = nullptr;
+    for (int row = 0; row < table->rowCount() && !found; ++row)
+      for (int column = 0; column < table->columnCount() && !found; ++column)
+        if (QTableWidgetItem* item = table->item(row, column); item && item->text() == Q(action.text)) found = item;
+    if (!found) return Report("[window] no cell \"" + Utf8(Q(action.text)) + "\" in " + action.object);
+    table->scrollToItem(found);
+    const QRect place = table->visualItemRect(found);
+    if (place.isValid()) ClickOn(table->viewport(), false, place.center());
+    if (table->item(found->row(), found->column()) == found && (found->flags() & Qt::ItemIsEditable) &&
+        (found->flags() & Qt::ItemIsEnabled))
+      table->editItem(found);
   }
 
   // A tree item by its text, or by the texts from a top-level item down ("group > item").
@@ -414,6 +537,87 @@ class HostDialogs::Player final : public QObject {
     }
   }
 
+  QTableWidgetItem* CellOf(QWidget* target, const DialogAction& action) {
+    auto* table = qobject_cast<QTableWidget*>(target);
+    if (!table) {
+      Report("[window] " + action.object + " is no table");
+      return nullptr;
+    }
+    QTableWidgetItem* item = table->item(action.row, action.column);
+    if (!item) Report("[window] no cell " + std::to_string(action.row) + " " + std::to_string(action.column) + " in " +
+                      action.object);
+    return item;
+  }
+
+  void ClickCell(QWidget* target, const DialogAction& action) {
+    QTableWidgetItem* item = CellOf(target, action);
+    if (!item) return;
+    QTableWidget* table = item->tableWidget();
+    table->doItemsLayout();
+    table->scrollToItem(item);
+    ClickOn(table->viewport(), false, QRectF(table->visualItemRect(item)).center());
+  }
+
+  void EditCell(QWidget* target, const DialogAction& action) {
+    QTableWidgetItem* item = CellOf(target, action);
+    if (!item) return;
+    QTableWidget* table = item->tableWidget();
+    table->doItemsLayout();  // rows just added are laid out at once, as the user sees them
+    table->scrollToItem(item);
+    DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+      if (edit->isVisible()) editor = edit;
+    if (!editor) return Report("[window] the cell " + std::to_string(action.row) + " " + std::to_string(action.column) +
+                               " of " + action.object + " opened no editor");
+    QPointer<QLineEdit> guard(editor);
+    TypeInto(editor, Q(action.text));
+    if (guard) SendKey(guard, Qt::Key_Return, Qt::NoModifier);
+    // The view commits the editor's text through a queued call: delivered now, as the user's
+    // next step would find it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    table->doItemsLayout();
+  }
+
+  // The check box of the row, as the list's style places it.
+  static QPointF CheckBoxOf(QListWidget* list, QListWidgetItem* item) {
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(item);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = item->text();
+    option.checkState = item->checkState();
+    return QRectF(list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list)).center();
+  }
+
+  void TickRow(QWidget* target, const DialogAction& action) {
+    auto* list = qobject_cast<QListWidget*>(target);
+    if (!list) return Report("[window] " + action.object + " is no list");
+    int row = action.row;
+    if (row < 0) {
+      const auto items = list->findItems(Q(action.text), Qt::MatchExactly);
+      row = items.isEmpty() ? -1 : list->row(items.front());
+    }
+    QListWidgetItem* item = row >= 0 ? list->item(row) : nullptr;
+    if (!item) return Report("[window] no item in " + action.object);
+    if ((item->checkState() == Qt::Checked) == action.on) return;
+    list->scrollToItem(item);
+    QPointer<QListWidget> guard(list);
+    ClickOn(list->viewport(), false, CheckBoxOf(list, item));
+    if (guard && guard->item(row) && (guard->item(row)->checkState() == Qt::Checked) != action.on)
+      Report("[window] the tick of row " + std::to_string(row) + " in " + action.object + " did not change");
+  }
+
+  static void DoubleClickOn(QWidget* target, QPointF centre) {
+    const QPointF global = target->mapToGlobal(centre);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                              QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent event(type, centre, global, Qt::LeftButton, held, Qt::NoModifier);
+      QApplication::sendEvent(target, &event);
+    }
+  }
+
   static void ClickOn(QWidget* target, bool ctrl) { ClickOn(target, ctrl, QRectF(target->rect()).center()); }
 
   static void ClickOn(QWidget* target, bool ctrl, QPointF centre) {
@@ -423,6 +627,47 @@ class HostDialogs::Player final : public QObject {
     QApplication::sendEvent(target, &press);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, modifiers);
     QApplication::sendEvent(target, &release);
+  }
+
+  static void DoubleClickOn(QWidget* target) {
+    target->setFocus(Qt::MouseFocusReason);
+    ClickOn(target, false);
+    const QPointF centre = QRectF(target->rect()).center();
+    const QPointF global = target->mapToGlobal(centre);
+    QMouseEvent twice(QEvent::MouseButtonDblClick, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &twice);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+  }
+
+  // The right button pressed and released, then the context-menu request, as the window system
+  // delivers them.
+  static void RightClickOn(QWidget* target) {
+    const QPoint centre = target->rect().center();
+    const QPoint global = target->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(centre), QPointF(global), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(centre), QPointF(global), Qt::RightButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centre, global);
+    QApplication::sendEvent(target, &menu);
+  }
+
+  // A press on the screen beside the window goes to the widget that grabs the mouse, else to the
+  // window itself, as a pop-up sees it.
+  static void PressOutsideOf(QWidget* window) {
+    QWidget* receiver = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : window;
+    const QPoint global = window->frameGeometry().topLeft() - QPoint(20, 20);
+    const QPointF local = QPointF(receiver->mapFromGlobal(global));
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(receiver, &press);
+    if (!receiver->isVisible()) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(receiver, &release);
   }
 
   bool installed_ = false;
@@ -480,6 +725,9 @@ void HostDialogs::Key(const std::string& object, const std::string& key) {
   action.key = key;
   Add(std::move(action));
 }
+void HostDialogs::DoubleClick(const std::string& object) { Add(Make(DialogAction::Kind::DoubleClick, object)); }
+void HostDialogs::RightClick(const std::string& object) { Add(Make(DialogAction::Kind::RightClick, object)); }
+void HostDialogs::PressOutside() { Add(Make(DialogAction::Kind::PressOutside)); }
 void HostDialogs::Menu(const std::wstring& text) {
   DialogAction action = Make(DialogAction::Kind::Menu);
   action.text = text;
@@ -496,6 +744,27 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
   player_->menuChoices.push_back(text);
 }
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
+void HostDialogs::PrintList(const std::string& object) { Add(Make(DialogAction::Kind::PrintList, object)); }
+void HostDialogs::ClickCell(const std::string& table, int row, int column) {
+  DialogAction action = Make(DialogAction::Kind::ClickCell, table);
+  action.row = row;
+  action.column = column;
+  Add(std::move(action));
+}
+void HostDialogs::EditCell(const std::string& table, int row, int column, const std::wstring& text) {
+  DialogAction action = Make(DialogAction::Kind::EditCell, table);
+  action.row = row;
+  action.column = column;
+  action.text = text;
+  Add(std::move(action));
+}
+void HostDialogs::Tick(const std::string& list, int row, const std::wstring& text, bool on) {
+  DialogAction action = Make(DialogAction::Kind::Tick, list);
+  action.row = row;
+  action.text = text;
+  action.on = on;
+  Add(std::move(action));
+}
 void HostDialogs::Snapshot(const std::string& name) {
   DialogAction action = Make(DialogAction::Kind::Snapshot);
   action.text = QString::fromStdString(name).toStdWString();
@@ -516,6 +785,7 @@ std::vector<OpenWindow> HostDialogs::OpenModelessWindows() const {
   std::vector<OpenWindow> open;
   for (const QPointer<QWidget>& window : player_->modeless) {
     if (!window || !window->isVisible()) continue;
+    player_->RetakeModelessPicture(window);
     OpenWindow shown;
     shown.className = window->metaObject()->className();
     shown.title = Wide(window->windowTitle());

@@ -2,10 +2,12 @@
 #include "Application.h"
 #include "Desktop.h"
 #include "Document.h"
+#include "ReportTables.h"
 #include "PanelControl.h"
 #include "DocumentPropertyFile.h"
 #include "LibraryObject.h"
 #include "Picture.h"
+#include "SignPicture.h"
 
 namespace veltra {
 
@@ -29,6 +31,11 @@ vtapi::IVeltraDocumentPtr Host::OpenDocument(const std::filesystem::path& file, 
 std::string Host::DocumentText(const vtapi::IVeltraDocumentPtr& document) {
   Document* impl = DocumentOf(document);
   return impl ? DrawingFileText(*impl) : std::string();
+}
+
+std::string Host::TablesText(const vtapi::IVeltraDocumentPtr& document) {
+  Document* impl = DocumentOf(document);
+  return impl ? DescribeTables(*impl) : std::string();
 }
 
 void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height) {
@@ -76,6 +83,8 @@ vtapi::IViewPtr Host::AddView(const vtapi::IVeltraDocumentPtr& document, const V
   if (spec.current) drawing->MakeCurrent(view.node);
   return As<vtapi::IView>(view.node);
 }
+
+bool Host::DrawsSign(int sign) { return IsDrawnSign(sign); }
 
 bool Host::WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error) {
   Drawing* drawing = DrawingOf(document);
@@ -136,6 +145,12 @@ void Host::SetOrientationMatrix(const vtapi::IVeltraAPIObjectPtr& object, const 
 }
 
 const std::vector<std::wstring>& Host::UrlsOpened() const { return app_->urlsOpened; }
+
+void Host::SetExpressionsAvailable(bool available) { app_->expressionNames->available = available; }
+
+std::map<std::wstring, double> Host::ExpressionNamesDefined() const { return app_->expressionNames->values; }
+
+std::wstring Host::LastExpressionError() const { return app_->expressionNames->lastError; }
 
 void Host::SetDesktopOpensFiles(bool opens) {
   app_->desktopOpensFiles = opens;

@@ -148,6 +148,25 @@ void Model3D::Remove(vtapi::ObjectId id) {
   Changed();
 }
 
+vtapi::IModelObjectPtr Model3D::FindObjectByIdentifier(const std::wstring& identifier) {
+  // Decimal digits only: no sign, blank or other text names an object.
+  if (identifier.empty() || identifier.size() > 20) return nullptr;
+  vtapi::ObjectId id = 0;
+  for (wchar_t c : identifier) {
+    if (c < L'0' || c > L'9') return nullptr;
+    const vtapi::ObjectId digit = static_cast<vtapi::ObjectId>(c - L'0');
+    if (id > (UINT64_MAX - digit) / 10) return nullptr;
+    id = id * 10 + digit;
+  }
+  return FindObjectById(id);
+}
+
+std::wstring Model3D::GetObjectIdentifier(const vtapi::IAPIObjectPtr& object) {
+  const vtapi::IModelObjectPtr modelObject(object);
+  if (!modelObject || !vtapi::IsSameObject(FindObjectById(modelObject->GetId()), modelObject)) return L"";
+  return std::to_wstring(modelObject->GetId());
+}
+
 vtapi::IModelObjectPtr Model3D::FindObjectById(vtapi::ObjectId id) {
   const auto found = objects_.find(id);
   return found == objects_.end() ? nullptr : found->second;

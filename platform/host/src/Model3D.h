@@ -19,10 +19,14 @@ class ModelTopology;
 // Hidden or excluded itself, in a hidden or excluded body, or in a hidden or excluded part.
 bool IsOutOfSight(vtapi::IModelObject& object);
 
-class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessellationManager> {
+class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessellationManager, vtapi::IObjectIdentifiers> {
  public:
   Model3D(bool assembly, const std::wstring& topName);
   ~Model3D() override;
+
+  // IObjectIdentifiers
+  vtapi::IModelObjectPtr FindObjectByIdentifier(const std::wstring& identifier) override;
+  std::wstring GetObjectIdentifier(const vtapi::IAPIObjectPtr& object) override;
 
   // IModel3D
   vtapi::IModelObjectCollectionPtr FindObjectsAtPoint(const MbCartPoint3D& point, double distance) override;

@@ -397,6 +397,10 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
   if (kind_ == vtapi::vtControlColor) return SetColorFromUser(value);
   if (kind_ == vtapi::vtControlLineStyle) return SetCurveStyleFromUser(value);
   int32_t number = 0;
+  if (kind_ == vtapi::vtControlBasePoint && ParseInt(value, number) && number >= 1 && number <= 9) {
+    intValue_ = number;
+    return true;
+  }
   if (kind_ == vtapi::vtControlCheckBox && ParseInt(value, number) && (number == 0 || number == 1)) {
     checked_ = number == 1;
     return true;

@@ -215,6 +215,7 @@ class PanelControl final
   vtapi::IVeltraDocumentPtr GetDocument() override { return slideDocument_; }
   void SetPointsSet(int32_t set) override { pointsSet_ = set; }
   void SetValue(int32_t value) override { intValue_ = value; }
+  int32_t GetPointValue() override { return intValue_; }
 
   // IPropertyColor
   uint32_t GetColor() override { return color_; }

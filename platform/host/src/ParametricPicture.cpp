@@ -112,13 +112,10 @@ class DimensionPainter {
     if (angle > 90.001 || angle < -89.999) angle += 180;
     const double height = kDefaultTextHeight;
     const QString nominal = ToQString(NominalWithQuality());
-    const bool deviations = d_.Int("deviation") != 0;
-    const QString upper = deviations ? ToQString(SignedUpper()) : QString();
-    const QString lower = deviations ? ToQString(d_.Text("lower")) : QString();
+    const QString upper = DeviationUpper(), lower = DeviationLower();
     const double small = height * kDeviationScale;
     const double nominalWidth = TextWidth(nominal, height);
-    const double deviationWidth = std::max(TextWidth(upper, small), TextWidth(lower, small));
-    const double width = nominalWidth + (deviationWidth > 0 ? kTextGap / 2 + deviationWidth : 0);
+    const double width = WholeTextWidth();
     p_.save();
     p_.translate(Q(middle));
     p_.rotate(angle);
@@ -128,6 +125,17 @@ class DimensionPainter {
     if (!upper.isEmpty()) DrawRun(upper, dx, y + height - small, small);
     if (!lower.isEmpty()) DrawRun(lower, dx, upper.isEmpty() ? y : y - small * 0.35, small);
     p_.restore();
+  }
+
+  QString DeviationUpper() const { return d_.Int("deviation") != 0 ? ToQString(SignedUpper()) : QString(); }
+  QString DeviationLower() const { return d_.Int("deviation") != 0 ? ToQString(d_.Text("lower")) : QString(); }
+
+  // The width of the dimension text with its deviations.
+  double WholeTextWidth() const {
+    const double small = kDefaultTextHeight * kDeviationScale;
+    const double nominalWidth = TextWidth(ToQString(NominalWithQuality()), kDefaultTextHeight);
+    const double deviationWidth = std::max(TextWidth(DeviationUpper(), small), TextWidth(DeviationLower(), small));
+    return nominalWidth + (deviationWidth > 0 ? kTextGap / 2 + deviationWidth : 0);
   }
 
   std::wstring NominalWithQuality() const {
@@ -164,7 +172,15 @@ class DimensionPainter {
     const Point readable = u.x < -1e-9 || (std::fabs(u.x) < 1e-9 && u.y < 0) ? u * -1 : u;
     const Point textNormal = Normal(readable);
     const bool above = side * (n.x * textNormal.x + n.y * textNormal.y) <= 0;
-    Text((a + b) * 0.5, readable, above ? kTextGap : -kTextGap - kDefaultTextHeight);
+    const double offset = above ? kTextGap : -kTextGap - kDefaultTextHeight;
+    const double width = WholeTextWidth();
+    if (width + 2 * kTextGap <= Length(b - a)) return Text((a + b) * 0.5, readable, offset);
+    // Too narrow for its text: the text stands on the dimension line drawn on past the end
+    // that comes later in reading, clear of the extension lines.
+    const Point end = (b - a).x * readable.x + (b - a).y * readable.y >= 0 ? b : a;
+    const double reach = 2 * kArrowLength + kTextGap;
+    Line(end, end + readable * (reach + width + kTextGap));
+    Text(end + readable * (reach + width / 2), readable, offset);
   }
 
   void PaintCircle(bool diametral) {

@@ -1,4 +1,5 @@
 #include "Picture.h"
+#include "ReportTables.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -14,6 +15,7 @@
 #include "HostFiles.h"
 #include "Parametric.h"
 #include "ParametricPicture.h"
+#include "SignPicture.h"
 #include "TextMeasure.h"
 #include "vtapi/VtTechnicalDemand.h"
 #include "vtapi/VtText.h"
@@ -27,16 +29,6 @@ constexpr double kMargin = 10;
 constexpr double kCapHeight = 0.73;  // cap height of the font per unit of its size
 constexpr double kFontSize = 100;    // the font is drawn at this size and scaled to the text height
 
-// The signs of the host's special-sign markup drawn as symbols; the others in the plain form
-// of the designation texts; any unknown sign as its number in brackets.
-const std::map<int, std::wstring> kSignSymbols = {
-    {1, L"°"},   {2, L"⌀"},   {4, L"×"},   {34, L"⊿"},  {84, L"⊿"},  {40, L"⌒"},  {35, L"⌓"},  {36, L"⌓"},
-    {171, L"√"}, {172, L"√"}, {280, L"√"}, {360, L"√"}, {364, L"√"}, {365, L"√"}, {458, L"√"}, {459, L"√"},
-    {460, L"√"}, {1024, L"↔"}, {1025, L"→"}, {1026, L"←"},
-    // ISO 2553 basic symbols on the reference line: square butt, V butt, fillet, spot.
-    {1002, L"‖"}, {1003, L"V"}, {1010, L"◺"}, {1012, L"○"},
-};
-const std::map<int, std::wstring> kSignPlainForms = {{15, L"/"}, {37, L"N"}, {38, L"N"}, {39, L"Z"}};
 
 QColor ColorOf(int64_t rgb) {
   return QColor(static_cast<int>((rgb >> 16) & 255), static_cast<int>((rgb >> 8) & 255), static_cast<int>(rgb & 255));
@@ -77,7 +69,7 @@ class Painter {
       p_.save();
       const Transform t = Drawing::ViewToSheet(*view);
       p_.setTransform(QTransform(t.a, t.c, t.b, t.d, t.e, t.f) * p_.transform());
-      viewScale_ = view->Real("scale") != 0 ? view->Real("scale") : 1;
+      viewScale_ = view->Real("scale") > 0 ? view->Real("scale") : 1;
       for (const auto& child : view->Children())
         if (!child.node->Has("layer") || LayerShown(*view, child.node->Int("layer"))) PaintObject(*child.node);
       p_.restore();
@@ -129,6 +121,11 @@ class Painter {
     if (IsParametricRecord(node)) return PaintParametric(p_, root_, node, viewScale_);
     if (kind == "macro") {
       for (const auto& child : node.Children()) PaintObject(*child.node);
+      return;
+    }
+    if (IsTableKind(node) || kind == "tcell") {
+      for (const auto& child : node.Children())
+        if (child.node->Is("line") || child.node->Is("text") || child.node->Is("tcell")) PaintObject(*child.node);
       return;
     }
     if (kind == "colouring") return PaintColouring(node);
@@ -188,6 +185,15 @@ class Painter {
   double PaintSign(int sign, double x, double y, double height, double widthFactor, bool draw) {
     const double cell = kSignAdvance * height * widthFactor;
     if (!draw) return cell;
+    if (QPainterPath strokes; SignStrokes(sign, strokes)) {
+      p_.save();
+      QPen pen(p_.pen().color(), 0.07 * height, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+      p_.setPen(pen);
+      p_.setBrush(Qt::NoBrush);
+      p_.drawPath(QTransform(cell, 0, 0, height, x, y).map(strokes));
+      p_.restore();
+      return cell;
+    }
     const QString symbol = ToQString(SignText(sign));
     const double natural = FontWidth(symbol, height) * widthFactor;
     // A sign narrower than its cell stands in the middle of it; a wider one is pressed into it.
@@ -199,10 +205,10 @@ class Painter {
     return cell;
   }
 
+  // A sign the pictures cannot draw shows its number in brackets.
   static std::wstring SignText(int sign) {
-    if (auto symbol = kSignSymbols.find(sign); symbol != kSignSymbols.end()) return symbol->second;
-    if (auto plain = kSignPlainForms.find(sign); plain != kSignPlainForms.end()) return plain->second;
-    return L"[" + std::to_wstring(sign) + L"]";
+    const std::wstring glyph = SignGlyph(sign);
+    return glyph.empty() ? L"[" + std::to_wstring(sign) + L"]" : glyph;
   }
 
   // Draws (or only measures) a markup text; returns its width.
@@ -282,6 +288,7 @@ class Painter {
     p_.rotate(node.Real("angle"));
     if (node.Int("mirrorh") != 0) p_.scale(-1, 1);
     if (node.Int("mirrorv") != 0) p_.scale(1, -1);
+    p_.scale(SheetUnit(), SheetUnit());
     const double squeeze = node.Int("limit") != 0 ? node.Real("width") : 0;
     PaintLines(node, 0, 0, node.Int("align"), squeeze);
     p_.restore();
@@ -292,7 +299,7 @@ class Painter {
     const double length = std::hypot(x - x0, y - y0);
     if (length == 0 || kind == vtapi::vtArrowNone) return;
     const double ux = (x - x0) / length, uy = (y - y0) / length;
-    const double l = 3.0, w = 0.6;
+    const double l = 3.0 * SheetUnit(), w = 0.6 * SheetUnit();
     const QPointF tip(x, y), base(x - ux * l, y - uy * l);
     const QPointF left(base.x() - uy * w, base.y() + ux * w), right(base.x() + uy * w, base.y() - ux * w);
     p_.save();
@@ -305,7 +312,7 @@ class Painter {
         p_.drawLine(tip, left);
         p_.drawLine(tip, right);
         break;
-      case vtapi::vtArrowPoint: p_.drawEllipse(tip, 0.5, 0.5); break;
+      case vtapi::vtArrowPoint: p_.drawEllipse(tip, 0.5 * SheetUnit(), 0.5 * SheetUnit()); break;
       default: break;
     }
     p_.restore();
@@ -342,17 +349,76 @@ class Painter {
     const LeaderShape shape = ShapeOfLeader(leader);
     p_.drawLine(QPointF(x0, y0), QPointF(shape.endX, shape.endY));
     PaintShelfTexts(leader, shape);
-    if (leader.Int("allround") != 0) p_.drawEllipse(QPointF(x0, y0), 1.5, 1.5);
-    if (leader.Int("sign") == vtapi::vtLeaderSignMount) {
-      const double sx = leader.Int("signpos") == 0 ? x0 : shape.endX;
-      const double sy = leader.Int("signpos") == 0 ? y0 : shape.endY;
-      p_.drawLine(QPointF(sx, sy), QPointF(sx, sy + 5));
-      p_.save();
-      p_.setBrush(p_.pen().color());
-      p_.drawPolygon(QPolygonF({QPointF(sx, sy + 5), QPointF(sx + 3, sy + 4), QPointF(sx, sy + 3)}));
-      p_.restore();
-    }
+    if (leader.Int("allround") != 0) p_.drawEllipse(QPointF(x0, y0), 1.5 * SheetUnit(), 1.5 * SheetUnit());
+    PaintLeaderSign(leader, shape);
   }
+
+  // The sign of the leader at its knee (or at the shelf's end), in sheet millimetres: the site
+  // joint's flag upright; the joint signs of GOST 2.313 across the first branch, a few
+  // millimetres from the knee towards the arrow.
+  void PaintLeaderSign(Node& leader, const LeaderShape& shape) {
+    const int64_t sign = leader.Int("sign");
+    if (sign == vtapi::vtLSignNone) return;
+    const bool atKnee = leader.Int("signpos") == 0;
+    const double sx = atKnee ? leader.Real("x0") : shape.endX, sy = atKnee ? leader.Real("y0") : shape.endY;
+    p_.save();
+    p_.translate(sx, sy);
+    p_.scale(SheetUnit(), SheetUnit());
+    if (sign == vtapi::vtLMontageJointSign) {
+      p_.drawLine(QPointF(0, 0), QPointF(0, 5));
+      p_.setBrush(p_.pen().color());
+      p_.drawPolygon(QPolygonF({QPointF(0, 5), QPointF(3, 4), QPointF(0, 3)}));
+      p_.restore();
+      return;
+    }
+    p_.rotate(BranchAngle(leader));
+    QPainterPath path;
+    switch (sign) {
+      case vtapi::vtLSolderingSign:  // a half circle across the leader, open towards the arrow
+        path.moveTo(4, -2);
+        path.arcTo(QRectF(2, -2, 4, 4), 90, 180);
+        break;
+      case vtapi::vtLGlueSign:  // the letter K across the leader
+        path.moveTo(3.5, -2);
+        path.lineTo(3.5, 2);
+        path.moveTo(6, 2);
+        path.lineTo(3.5, 0);
+        path.lineTo(6, -2);
+        break;
+      case vtapi::vtLSewingSign:  // stitches across the leader
+        path.moveTo(2, -1.5);
+        for (int i = 1; i <= 4; ++i) path.lineTo(2 + i, i % 2 == 1 ? 1.5 : -1.5);
+        break;
+      case vtapi::vtLCrampSign:  // a cramp astride the leader
+        path.moveTo(5, -1.5);
+        path.lineTo(3, -1.5);
+        path.lineTo(3, 1.5);
+        path.lineTo(5, 1.5);
+        break;
+      case vtapi::vtLcornerCrampSign:  // a corner cramp
+        path.moveTo(3, 1.5);
+        path.lineTo(3, -1.5);
+        path.lineTo(5.5, -1.5);
+        break;
+      default: break;
+    }
+    p_.drawPath(path);
+    p_.restore();
+  }
+
+  // The angle (degrees) from the knee along the first branch; along the shelf's back without one.
+  static double BranchAngle(Node& leader) {
+    const double x0 = leader.Real("x0"), y0 = leader.Real("y0");
+    for (Node* branch : leader.ChildrenOf("branch"))
+      for (Node* point : branch->ChildrenOf("point"))
+        if (point->Real("x") != x0 || point->Real("y") != y0)
+          return std::atan2(point->Real("y") - y0, point->Real("x") - x0) * 180 / 3.141592653589793;
+    return leader.Int("shelf") == vtapi::vtLSLeft ? 0 : 180;
+  }
+
+  // A millimetre of the sheet in the units of the view painted: texts, arrowheads and signs
+  // keep their size on the sheet whatever the view's scale.
+  double SheetUnit() const { return 1 / viewScale_; }
 
   void PaintAlong(Node& text, const std::pair<double, double>& a, const std::pair<double, double>& b, double offset) {
     if (text.ChildrenOf("tline").empty()) return;
@@ -361,6 +427,7 @@ class Painter {
     p_.save();
     p_.translate((a.first + b.first) / 2, (a.second + b.second) / 2);
     p_.rotate(angle);
+    p_.scale(SheetUnit(), SheetUnit());
     PaintLines(text, 0, offset, vtapi::vtAlCentre, 0);
     p_.restore();
   }
@@ -369,25 +436,27 @@ class Painter {
     const int64_t direction = leader.Int("shelf");
     const bool vertical = direction == vtapi::vtLSUp || direction == vtapi::vtLSDown;
     const double x0 = leader.Real("x0"), y0 = leader.Real("y0");
-    const double start = std::min(0.0, direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown
-                                           ? -shape.shelfLength
-                                           : 0.0);
+    const double shelf = shape.shelfLength / SheetUnit();  // in sheet millimetres
+    const bool backwards = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown;
+    const double knee = shape.textStart - 1.0;  // room of the knee's signs before the texts
+    const double start = backwards ? -shelf : knee;
     p_.save();
     p_.translate(x0, y0);
     if (vertical) p_.rotate(90);
+    p_.scale(SheetUnit(), SheetUnit());
     const double margin = 1.0;
     if (Node* on = LeaderText(leader, vtapi::vtLeaderTextOnShelf)) {
       double width = 0, height = 0;
       TextExtent(*on, width, height);
       const double firstLine = on->ChildrenOf("tline").empty() ? 0 : LineHeight(*on->ChildrenOf("tline").front());
-      PaintLines(*on, start + margin, 1.0 + height - firstLine, vtapi::vtAlLeft, 0, shape.shelfLength - 2 * margin);
+      PaintLines(*on, start + margin, 1.0 + height - firstLine, vtapi::vtAlLeft, 0, shelf - knee - 2 * margin);
     }
     if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderShelf))
-      PaintLines(*under, start + margin, -1.0 - kDefaultTextHeight, vtapi::vtAlLeft, 0, shape.shelfLength - 2 * margin);
+      PaintLines(*under, start + margin, -1.0 - kDefaultTextHeight, vtapi::vtAlLeft, 0, shelf - knee - 2 * margin);
     if (Node* after = LeaderText(leader, vtapi::vtLeaderTextAfterShelf)) {
-      const double end = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? start : shape.shelfLength;
+      const double end = backwards ? start : shelf;
       const double width = after->ChildrenOf("tline").empty() ? 0 : LineWidth(*after->ChildrenOf("tline").front());
-      const double x = direction == vtapi::vtLSLeft || direction == vtapi::vtLSDown ? end - margin - width : end + margin;
+      const double x = backwards ? end - margin - width : end + margin;
       PaintLines(*after, x, -kDefaultTextHeight / 2, vtapi::vtAlLeft, 0);
     }
     p_.restore();

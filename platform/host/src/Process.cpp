@@ -273,6 +273,7 @@ std::string Phantom2D::Describe() {
   if (type_ == vtapi::vtUnknownPhantom && !group_ && applied_ == 0) return {};
   std::string text = "phantom type=" + std::to_string(type_);
   text += " group=" + (group_ ? std::to_string(group_->GetCount()) : std::string("none"));
+  if (type_ == vtapi::vtMoveGroupPhantom) text += " base=" + NumberText(baseX_) + " " + NumberText(baseY_);
   return text + " applied=" + std::to_string(applied_);
 }
 

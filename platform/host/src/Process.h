@@ -155,8 +155,16 @@ class ProcessParam final
 
 // The phantom of a 2D process: its kind, the group it is drawn from, its first corner and how
 // often it was applied and drawn.
-class Phantom2D final : public HostObject<vtapi::IPhantom2D> {
+class Phantom2D final : public HostObject<vtapi::IPhantom2D, vtapi::IPhantomBaseOffset> {
  public:
+  void SetBaseOffset(double dx, double dy) override {
+    baseX_ = dx;
+    baseY_ = dy;
+  }
+  void GetBaseOffset(double& dx, double& dy) override {
+    dx = baseX_;
+    dy = baseY_;
+  }
   void SetPhantomType(vtapi::vtPhantomTypeEnum type) override { type_ = type; }
   vtapi::vtPhantomTypeEnum GetPhantomType() override { return type_; }
   void SetGroup(const vtapi::IDrawingGroupPtr& group) override { group_ = group; }
@@ -180,6 +188,7 @@ class Phantom2D final : public HostObject<vtapi::IPhantom2D> {
   vtapi::vtPhantomTypeEnum type_ = vtapi::vtUnknownPhantom;
   vtapi::IDrawingGroupPtr group_;
   double x_ = 0, y_ = 0;
+  double baseX_ = 0, baseY_ = 0;
   int applied_ = 0;
   int redraws_ = 0;
 };

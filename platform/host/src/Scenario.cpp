@@ -307,6 +307,14 @@ bool Scenario::RunStep(const std::string& line) {
     host_.CreateDocument(found->second.type, FromUtf8(Rest(in)), found->second.sketch);
     return true;
   }
+  if (verb == "view") {
+    ViewSpec view;
+    if (!(in >> view.number >> view.scale) || view.scale <= 0) return false;
+    in >> view.x >> view.y;
+    const bool added = static_cast<bool>(host_.AddView(host_.ActiveDocument(), view));
+    out_ << "  " << (added ? "view " + std::to_string(view.number) + " added" : std::string("no view added")) << "\n";
+    return added;
+  }
   if (verb == "answer") {
     int32_t answer = 0;
     if (!(in >> answer)) return false;
@@ -363,6 +371,10 @@ bool Scenario::RunStep(const std::string& line) {
   }
   if (verb == "requirements") {
     ReportRequirements();
+    return true;
+  }
+  if (verb == "tables") {
+    out_ << host_.TablesText(host_.ActiveDocument());
     return true;
   }
   if (verb == "save") {

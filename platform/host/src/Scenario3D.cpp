@@ -224,6 +224,8 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     return true;
   }
   if (verb == "fill-designation") return RunFillDesignationStep(in);
+  if (verb == "check-welds") return RunCheckWeldsStep(in);
+  if (verb == "group-seams") return RunGroupSeamsStep(in);
   if (verb == "summary") {
     Model3D* model = ActiveModel(host_);
     if (!model) return false;

@@ -53,6 +53,37 @@ bool FileDialogStep(HostDialogs& dialogs, const std::filesystem::path& work, std
   return true;
 }
 
+// tick <list> #<row> on|off | tick <list> <item text> on|off
+bool TickStep(HostDialogs& dialogs, std::istringstream& in) {
+  std::string list;
+  if (!(in >> list)) return false;
+  std::string rest = Rest(in);
+  const size_t space = rest.find_last_of(' ');
+  if (space == std::string::npos) return false;
+  const std::string state = rest.substr(space + 1);
+  if (state != "on" && state != "off") return false;
+  rest.erase(space);
+  if (rest.size() > 1 && rest[0] == '#') {
+    dialogs.Tick(list, std::stoi(rest.substr(1)), {}, state == "on");
+  } else {
+    dialogs.Tick(list, -1, FromUtf8(rest), state == "on");
+  }
+  return true;
+}
+
+// click-cell <table> <row> <column> | edit-cell <table> <row> <column> <text>
+bool CellStep(HostDialogs& dialogs, const std::string& verb, std::istringstream& in) {
+  std::string table;
+  int row = 0, column = 0;
+  if (!(in >> table >> row >> column)) return false;
+  if (verb == "click-cell") {
+    dialogs.ClickCell(table, row, column);
+  } else {
+    dialogs.EditCell(table, row, column, FromUtf8(Rest(in)));
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
@@ -83,6 +114,20 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     return true;
   }
   if (verb == "key") return KeyStep(dialogs, in);
+  if (verb == "double-click" || verb == "right-click") {
+    const std::string caption = Rest(in);
+    if (verb == "right-click") {
+      dialogs.RightClick(caption);  // none: the window itself
+      return true;
+    }
+    if (caption.empty()) return false;
+    dialogs.DoubleClick(caption);
+    return true;
+  }
+  if (verb == "press-outside") {
+    dialogs.PressOutside();
+    return true;
+  }
   if (verb == "menu") {
     dialogs.Menu(FromUtf8(Rest(in)));
     return true;
@@ -98,6 +143,13 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.Print(object);
     return true;
   }
+  if (verb == "print-list") {
+    if (!(in >> object)) return false;
+    dialogs.PrintList(object);
+    return true;
+  }
+  if (verb == "click-cell" || verb == "edit-cell") return CellStep(dialogs, verb, in);
+  if (verb == "tick") return TickStep(dialogs, in);
   if (verb == "snapshot") {
     if (!(in >> object)) return false;
     dialogs.Snapshot(object);

@@ -4,6 +4,8 @@
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepOffsetAPI_MakePipe.hxx>
+#include <BRepOffsetAPI_MakePipeShell.hxx>
+#include <TopExp_Explorer.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GCPnts_AbscissaPoint.hxx>
@@ -249,6 +251,32 @@ MbSweepPath MbSweepPath::WithRoundedCorners(double radius) const {
   return rounded;
 }
 
+namespace {
+
+size_t EdgesOf(const TopoDS_Wire& wire) {
+  size_t count = 0;
+  for (TopExp_Explorer explorer(wire, TopAbs_EDGE); explorer.More(); explorer.Next()) ++count;
+  return count;
+}
+
+// The section swept along the spine; at a sharp corner of a spine of several edges the two
+// sweeps meet in a mitre. Null when the section cannot follow the spine.
+TopoDS_Shape Pipe(const TopoDS_Wire& spine, const TopoDS_Wire& contour) {
+  if (EdgesOf(spine) < 2) {
+    BRepOffsetAPI_MakePipe pipe(spine, BRepBuilderAPI_MakeFace(contour, true).Face(), GeomFill_IsCorrectedFrenet);
+    return pipe.IsDone() ? pipe.Shape() : TopoDS_Shape();
+  }
+  BRepOffsetAPI_MakePipeShell shell(spine);
+  shell.SetMode(false);
+  shell.SetTransitionMode(BRepBuilderAPI_RightCorner);
+  shell.Add(contour);
+  shell.Build();
+  if (!shell.IsDone() || !shell.MakeSolid()) return TopoDS_Shape();
+  return shell.Shape();
+}
+
+}  // namespace
+
 MbSolid SweepSection(const MbSweepPath& path, const MbSweepSection& section,
                      const std::vector<std::pair<double, double>>& pieces) {
   BRep_Builder builder;
@@ -263,10 +291,10 @@ MbSolid SweepSection(const MbSweepPath& path, const MbSweepSection& section,
     if (spine.IsNull()) continue;
     for (const TopoDS_Wire& contour : SectionWires(section, path.PlacementAt(a))) {
       try {
-        BRepOffsetAPI_MakePipe pipe(spine, BRepBuilderAPI_MakeFace(contour, true).Face(), GeomFill_IsCorrectedFrenet);
-        if (!pipe.IsDone()) continue;
-        builder.Add(bodies, pipe.Shape());
-        single = pipe.Shape();
+        const TopoDS_Shape pipe = Pipe(spine, contour);
+        if (pipe.IsNull()) continue;
+        builder.Add(bodies, pipe);
+        single = pipe;
         ++count;
       } catch (const Standard_Failure&) {
         continue;  // a section that cannot follow the path gives no body

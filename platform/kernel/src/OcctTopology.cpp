@@ -9,7 +9,10 @@
 #include <BRepGProp.hxx>
 #include <GeomLProp_SLProps.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
@@ -313,6 +316,27 @@ MbSolid MbSolid::MakeCylinder(const MbPlacement3D& place, double radius, double 
   const MbVector3D& x = place.GetAxisX();
   const gp_Ax2 axes(kernel::ToGp(origin), gp_Dir(z.x, z.y, z.z), gp_Dir(x.x, x.y, x.z));
   return kernel::SolidFromShape(BRepPrimAPI_MakeCylinder(axes, radius, height).Shape());
+}
+
+MbSolid MbSolid::MakePrism(const MbPlacement3D& place, size_t sides, double radius, double height) {
+  if (sides < 3 || radius <= 0 || height <= 0) return MbSolid();
+  const MbCartPoint3D& origin = place.GetOrigin();
+  const MbVector3D& x = place.GetAxisX();
+  const MbVector3D& y = place.GetAxisY();
+  const MbVector3D& z = place.GetAxisZ();
+  try {
+    BRepBuilderAPI_MakePolygon polygon;
+    for (size_t i = 0; i < sides; ++i) {
+      const double angle = 2 * Math::PI * static_cast<double>(i) / static_cast<double>(sides);
+      const double cx = radius * std::cos(angle), cy = radius * std::sin(angle);
+      polygon.Add(gp_Pnt(origin.x + cx * x.x + cy * y.x, origin.y + cx * x.y + cy * y.y, origin.z + cx * x.z + cy * y.z));
+    }
+    polygon.Close();
+    const TopoDS_Face base = BRepBuilderAPI_MakeFace(polygon.Wire(), true).Face();
+    return kernel::SolidFromShape(BRepPrimAPI_MakePrism(base, gp_Vec(z.x * height, z.y * height, z.z * height)).Shape());
+  } catch (const Standard_Failure&) {
+    return MbSolid();
+  }
 }
 
 MbSolid MbSolid::MakeSphere(const MbPlacement3D& place, double radius) {

@@ -16,6 +16,45 @@ std::shared_ptr<const MbCurve3D> TransformedCurveOf(const CompTrObject& object) 
   return GetMathObjWithTransform(object, st_Curve3D).curve;
 }
 
+bool HoldsSurface(const std::vector<ExtensionSurfaceParam>& side, const CompTrObject& surface) {
+  return std::any_of(side.begin(), side.end(), [&](const ExtensionSurfaceParam& param) { return param.m_surface == surface; });
+}
+
+// The faces the seam of the result joins to the surface: those of the other side.
+const std::vector<ExtensionSurfaceParam>* PartnersOf(const WeldContourBySurfacesResult& result, const CompTrObject& surface) {
+  if (!result.m_surfaceParam) return nullptr;
+  if (HoldsSurface(result.m_surfaceParam->getParams1(), surface)) return &result.m_surfaceParam->getParams2();
+  if (HoldsSurface(result.m_surfaceParam->getParams2(), surface)) return &result.m_surfaceParam->getParams1();
+  return nullptr;
+}
+
+std::shared_ptr<const MbFace> GrownFace(const ExtensionSurfaceParam& param) {
+  const auto edge = TransformedCurveOf(param.m_edge);
+  return ExtendedFace(GetMathObjWithTransform(param.m_surface, tt_Face).face, param.m_extension, edge.get());
+}
+
+// The face's boundary edge nearest the middle of the curve.
+CompTrObject NearestBoundaryEdge(const CompTrObject& surface, const MbCurve3D& curve) {
+  vtapi::IModelGeometryPtr geometry = surface.object();
+  const auto edges = geometry ? geometry->GetConnected(vtapi::vt3d_edge) : nullptr;
+  double t = (curve.GetTMin() + curve.GetTMax()) / 2;
+  MbCartPoint3D middle;
+  curve.PointOn(t, middle);
+  CompTrObject nearest;
+  double least = Math::maxLength;
+  for (int32_t i = 0; edges && i < edges->GetCount(); ++i) {
+    const auto edge = vtapi::IModelGeometryPtr(edges->GetItem(i));
+    const auto edgeCurve = edge ? edge->GetCurve() : nullptr;
+    if (!edgeCurve) continue;
+    const double distance = edgeCurve->DistanceToPoint(middle);
+    if (distance < least) {
+      least = distance;
+      nearest = CompTrObject(vtapi::IVeltraAPIObjectPtr(edge));
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 bool WeldedJointBySurfacesBuilder::addResult(const WeldContourBySurfacesInputData& input1,
@@ -55,22 +94,31 @@ bool WeldedJointBySurfacesBuilder::autoExtendSurface(WeldContourBySurfacesInputD
                                                      const std::vector<WeldContourBySurfacesResult>& results,
                                                      double size) const {
   if (input.m_mode == ExtensionType::Manual) return false;
-  const auto holds = [&](const std::vector<ExtensionSurfaceParam>& side) {
-    return std::any_of(side.begin(), side.end(),
-                       [&](const ExtensionSurfaceParam& param) { return param.m_surface == input.m_surfaceObj; });
-  };
-  const auto meets = [&](const WeldContourBySurfacesResult& result) {
-    return result.m_surfaceParam &&
-           (holds(result.m_surfaceParam->getParams1()) || holds(result.m_surfaceParam->getParams2()));
-  };
-  const bool found = std::any_of(results.begin(), results.end(), meets);
-  input.m_extension = found ? 0 : std::max(size, 0.0);
   input.m_mode = ExtensionType::Auto;
+  input.m_edgeObj = {};
+  input.m_extension = std::max(size, 0.0);
+  const auto face = GetMathObjWithTransform(input.m_surfaceObj, tt_Face).face;
+  const WeldContourBySurfacesResult* bridged = nullptr;
+  for (const auto& result : results) {
+    const auto* partners = PartnersOf(result, input.m_surfaceObj);
+    if (!partners || !face) continue;
+    // A face that meets its partner as it stands needs no extension.
+    for (const auto& partner : *partners) {
+      const auto partnerFace = GrownFace(partner);
+      if (partnerFace && !FacesIntersection(*face, *partnerFace).empty()) {
+        input.m_extension = 0;
+        return true;
+      }
+    }
+    if (!bridged && result.m_weldingCurve) bridged = &result;
+  }
+  // It reaches its partner only when grown: beyond the boundary edge nearest the seam.
+  if (bridged) input.m_edgeObj = NearestBoundaryEdge(input.m_surfaceObj, *bridged->m_weldingCurve);
   return true;
 }
 
 std::shared_ptr<const MbFace> WeldedJointBySurfacesBuilder::getFace(const WeldContourBySurfacesInputData& input) const {
-  return ExtendedFace(GetMathObjWithTransform(input.m_surfaceObj, tt_Face).face, input.m_extension);
+  return GrownFace(SurfaceParam(input));
 }
 
 void WeldedJointBySurfacesBuilder::setIncludeResult(size_t index, bool include) {

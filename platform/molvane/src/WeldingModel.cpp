@@ -19,10 +19,11 @@ std::shared_ptr<const MbCurve3D> CurveOf(const CompTrObject& object) {
   return geometry ? geometry->GetCurve() : nullptr;
 }
 
-// The face of a side, grown by its extension.
+// The face of a side, grown by its extension (beyond its boundary edge alone when it has one).
 std::shared_ptr<const MbFace> FaceOf(const ExtensionSurfaceParam& param) {
   vtapi::IModelGeometryPtr geometry = param.m_surface.object();
-  return geometry ? ExtendedFace(geometry->GetFace(), param.m_extension) : nullptr;
+  const auto edge = CurveOf(param.m_edge);
+  return geometry ? ExtendedFace(geometry->GetFace(), param.m_extension, edge.get()) : nullptr;
 }
 
 // The curves where the faces of one side meet those of the other.

@@ -12,7 +12,8 @@ namespace hlp22 {
 
 class BaseAppMng {
  public:
-  // On a part only: the objects of a part are read, no configuration is kept.
+  // On a part only: the objects of a part (and the work folder of the open document holding
+  // it) are read, no configuration is kept.
   explicit BaseAppMng(vtapi::IPartPtr part);
   BaseAppMng(vtapi::IVeltraDocument3DPtr document, std::shared_ptr<IConfiguration> configuration);
   virtual ~BaseAppMng();
@@ -41,6 +42,8 @@ class BaseAppMng {
 
  private:
   vtapi::IUserDataStoragePtr Storage() const;
+  // The document, or for a manager on a part the open document whose model holds the part.
+  vtapi::IVeltraDocument3DPtr HoldingDocument() const;
 
   vtapi::IVeltraDocument3DPtr m_document;
   vtapi::IPartPtr m_part;

@@ -2,6 +2,7 @@
 // Chains of connected edges: a chain keeps its edges in order along the path, each turned
 // the way the path runs.
 #include <deque>
+#include <unordered_set>
 #include <vector>
 
 #include "vtapi/VtAPI.h"
@@ -33,9 +34,14 @@ class PathsMaker {
   bool Holds(const vtapi::IModelObjectPtr& edge) const;
   // Attaches the link at an open end of the chain; false when it touches neither.
   bool Attach(Link link);
+  // The chain's edges by identity, so that a lookup does not walk the chain.
+  void Reindex();
+  void PopFront();
+  void PopBack();
 
   vtapi::IVeltraDocument3DPtr document_;
   std::deque<Link> chain_;
+  std::unordered_set<const void*> held_;
 };
 
 class EdgesCollector : public PathsMaker {

@@ -25,6 +25,11 @@ std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjec
                                                         vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible);
 // The edges of a face, in the face's order when ordered is set, otherwise by their ids.
 bool GetEdges(const vtapi::IModelObjectPtr& face, std::vector<vtapi::IModelObjectPtr>& edges, bool ordered);
+// The faces (for a face) or edges (for an edge) of the components whose geometry, each in its
+// own component's coordinates, is that of the object in its own: the same face or edge of
+// equal parts placed apart. The object itself when its component is among them.
+void getSimilarObjects(const vtapi::IModelObjectPtr& object, const std::vector<vtapi::IModelObjectPtr>& components,
+                       std::vector<vtapi::IModelObjectPtr>& similar);
 // The bodies a part or feature gives (not excluded).
 void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IModelObjectPtr>& bodies);
 // The components directly in a part.

@@ -7,6 +7,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -225,6 +226,9 @@ class Host {
   vtapi::IVeltraDocumentPtr OpenDocument(const std::filesystem::path& file, std::string& error);
   // The document as its file holds it.
   std::string DocumentText(const vtapi::IVeltraDocumentPtr& document);
+  // The tables of a 2D document, view by view with their cells, and its attribute types and
+  // attributes with their values (ReportTables.h; passwords are not shown).
+  std::string TablesText(const vtapi::IVeltraDocumentPtr& document);
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
   // Sets the character height of a text style of a 2D document (its texts measure by it).
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
@@ -245,6 +249,9 @@ class Host {
   bool IsReadOnly(const vtapi::IVeltraDocumentPtr& document);
   // Writes <name>.svg and <name>.png of the 2D document into the work folder.
   bool WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error);
+  // Whether the pictures draw the special sign "@+N~" of the host's text markup (as a glyph or
+  // as strokes); a sign they cannot draw shows its number in brackets.
+  static bool DrawsSign(int sign);
   ZoomState Zoom(const vtapi::IVeltraDocumentPtr& document);
   // Objects the document shows highlighted.
   int HighlightedCount(const vtapi::IVeltraDocumentPtr& document);
@@ -261,6 +268,11 @@ class Host {
   // The files the libraries asked the desktop to open (as URLs); whether the desktop opens them.
   const std::vector<std::wstring>& UrlsOpened() const;
   void SetDesktopOpensFiles(bool opens);
+  // The application's expression interface (IMath2D): whether the application offers it, the
+  // names defined on it now, and the error of the last evaluation that failed.
+  void SetExpressionsAvailable(bool available);
+  std::map<std::wstring, double> ExpressionNamesDefined() const;
+  std::wstring LastExpressionError() const;
   // -- object properties (HostProperties.cpp)
   // The document's property descriptions: (id, name, read-only), in their order.
   struct PropertyDescription {
@@ -281,6 +293,13 @@ class Host {
   // assembly a new component of that name holding the body; in a part a body of that name.
   vtapi::IModelObjectPtr AddPlate(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                   const MbPlacement3D& placement, double dx, double dy, double dz);
+  // A test body with many edges: a right prism over a regular polygon of that many sides
+  // (MbSolid::MakePrism) at the placement, a component or body as AddPlate makes.
+  vtapi::IModelObjectPtr AddPrism(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                  const MbPlacement3D& placement, size_t sides, double radius, double height);
+  // A 3D curve of the top part, the line from point to point.
+  vtapi::IModelObjectPtr AddCurve(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
+                                  const MbCartPoint3D& from, const MbCartPoint3D& to);
   // A body of the solid, given in the top part's coordinates: in an assembly a new component
   // of that name in place, in a part a body of that name.
   vtapi::IModelObjectPtr AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,

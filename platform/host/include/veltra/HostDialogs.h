@@ -16,14 +16,27 @@ namespace veltra {
 
 // One action played on a library window.
 struct DialogAction {
-  enum class Kind { Type, Choose, Check, Click, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject };
+  enum class Kind {
+    Type, Choose, Check, Click, Key, Menu, Resize, Print, Snapshot, Call, Accept, Reject,
+    DoubleClick, PressOutside,
+    RightClick,  // the context-menu event of a widget (of the window without one)
+    ClickCell,   // a click on the cell row, column of a table
+    EditCell,    // a double click on a table cell, the text typed into its editor, Return
+    PrintList,   // every item of a combo box, list (with its ticks) or table (a line a row)
+    Tick,        // a click on the check box of a list row (by row, or by text)
+  };
   Kind kind = Kind::Accept;
-  std::string object;  // object name of the widget acted on (empty: the window itself)
+  // Object name of the widget acted on (empty: the window itself); a click, double click or right
+  // click finds, when no widget has that name, a visible button with that caption or accessible name.
+  std::string object;
   std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item"), Menu, Snapshot (name)
-  int row = -1;        // Choose by row (0-based)
-  bool on = true;      // Check
+  int row = -1;        // Choose by row (0-based); ClickCell, EditCell and Tick: the row
+  int column = 0;      // ClickCell, EditCell: the column
+  bool on = true;      // Check, Tick
   bool ctrl = false;   // Click with Ctrl held
-  std::string key;     // Key: esc, f1, return, enter (keypad), ctrl, or a single character
+  // Key: esc, f1, return, enter (keypad), ctrl, tab, home, end, up, down, left, right, pageup,
+  // pagedown, space, or a single character
+  std::string key;
   int width = 0, height = 0;  // Resize
   std::function<void(QWidget&)> call;
 };
@@ -112,12 +125,26 @@ class HostDialogs {
   void Check(const std::string& object, bool on);
   void Click(const std::string& object, bool ctrl = false);
   void Key(const std::string& object, const std::string& key);
+  void DoubleClick(const std::string& object);
+  // A right click at the widget's (or, with no object, the window's) centre: press, release and
+  // the context-menu request.
+  void RightClick(const std::string& object);
+  // A mouse press on the screen outside the window, left of its top-left corner.
+  void PressOutside();
   // As an action: the next pop-up menu chooses that item (played before the action that opens it).
   void Menu(const std::wstring& text);
   // The next pop-up menu shown chooses that item; a menu with none queued is closed.
   void QueueMenuChoice(const std::wstring& text);
   void Resize(int width, int height);
   void Print(const std::string& object);
+  void ClickCell(const std::string& table, int row, int column);
+  // A double click on the cell, then the text typed key by key into the editor it opens, then Return.
+  void EditCell(const std::string& table, int row, int column, const std::wstring& text);
+  // Prints every item: of a combo box one a line, of a list with "[x] " or "[ ] " when it has
+  // ticks, of a table a line a row with the cells separated by tabs.
+  void PrintList(const std::string& object);
+  // Clicks the check box of a list row (row below 0: the item of that text) when its tick differs from `on`.
+  void Tick(const std::string& list, int row, const std::wstring& text, bool on);
   // A PNG of the window as it is at this point, <name>.png in the picture folder.
   void Snapshot(const std::string& name);
   void Call(std::function<void(QWidget&)> call);

@@ -14,6 +14,8 @@
 //   unload Bondara            unload a library by name or path
 //   document drawing [name]   create and activate a document: drawing, fragment, sketch,
 //                             parts-list, text, part, assembly, technology-assembly
+//   view 2 0.5 [x y]          add view 2 at the scale (and sheet point) to the active drawing and
+//                             make it current
 //   answer 7                  answer of the next message box
 //   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
 //   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
@@ -47,6 +49,8 @@
 //   properties                print the property values of the selected objects
 //   document-properties       print the property values of the active document itself
 //   requirements              print the technical requirements of the active drawing
+//   tables                    print the tables of the active drawing with their cells, and its
+//                             attribute types and attributes with their values
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder, the
 //                             work folder or the libraries folder)
@@ -62,6 +66,12 @@
 //   summary                   list the parts and bodies of the active 3D document, its welded
 //                             joints and seams with their bodies and variables
 //   user-data NAME            print the active document's user-data value of that name
+//   check-welds Bondara/libBondara.vlb KIND COMMON UNVISIBLE RAPID NAME...   play an outside
+//                             caller: the exported CheckWelds of the 3D library gets the top
+//                             part and the named objects by their identifiers, the check kind
+//                             and the three flags (0 or 1); its answer and text are printed
+//   group-seams Bondara/libBondara.vlb NAME...   the named seams handed to the module object's
+//                             MakeGroupsSeams (CreateWeldingModule); its answer is printed
 //   fill-designation Seamline/libSeamline.vlb 1 seam.xml seam   play the 3D library: hand the
 //                             designation-parameter XML (relative to the scenario's folder or
 //                             the work folder) to the library's FillDesignationParam with that
@@ -89,9 +99,15 @@
 //     type cBox_Num 12,5        type into a field (key by key)
 //     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2;
 //                               a tree item by its text or its path: choose treeWidget Группа > Пункт
+//                               a table cell by its text: choose tableWidget 25,00 clicks it and
+//                               edits it when it is editable (type then replaces its text)
 //     check ckBox on            check (on) or uncheck (off)
-//     click okButton [ctrl]     click, optionally with Ctrl held
-//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl or a character
+//     click okButton [ctrl]     click, optionally with Ctrl held; a name no widget has is taken
+//                               as a button's caption (click С8)
+//     double-click С8           a double click; right-click tipCBox the context-menu request
+//     press-outside             a mouse press on the screen beside the window
+//     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl, tab, home, end, up,
+//                               down, left, right, pageup, pagedown, space or a character
 //     menu Копировать           choose that item of the next pop-up menu
 //     resize 400 300            resize the window
 //     print label_3             print a widget's text
@@ -154,6 +170,8 @@ class Scenario {
   bool RunPictureStep(std::istringstream& in);
   // The 3D library's part in the designation exchange (ScenarioDesignation3D.cpp).
   bool RunFillDesignationStep(std::istringstream& in);
+  bool RunCheckWeldsStep(std::istringstream& in);
+  bool RunGroupSeamsStep(std::istringstream& in);
   // The user's steps in a running 3D process and the prints of its state (ScenarioProcess3D.cpp);
   // handled false for other verbs.
   bool RunProcess3DStep(const std::string& verb, std::istringstream& in, bool& handled);

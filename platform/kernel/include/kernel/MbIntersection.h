@@ -14,6 +14,10 @@ std::vector<std::shared_ptr<const MbCurve3D>> FacesIntersection(const MbFace& fa
 // The face grown by the length beyond each of its boundaries, on its own surface; the face
 // itself for a length of 0 or one that cannot be grown.
 std::shared_ptr<const MbFace> ExtendedFace(const std::shared_ptr<const MbFace>& face, double length);
+// The face grown by the length beyond the one boundary the curve (a boundary edge) runs
+// along; ExtendedFace without a curve.
+std::shared_ptr<const MbFace> ExtendedFace(const std::shared_ptr<const MbFace>& face, double length,
+                                           const MbCurve3D* beyond);
 // The least distance between two bodies (0 when they touch or overlap); Math::maxLength for an
 // empty body.
 double SolidsDistance(const MbSolid& solid1, const MbSolid& solid2);

@@ -21,6 +21,10 @@ class MbSolid {
   static MbSolid MakeBox(const MbPlacement3D& place, double dx, double dy, double dz);
   // A cylinder standing on the placement's XY plane, its axis along Z through the origin.
   static MbSolid MakeCylinder(const MbPlacement3D& place, double radius, double height);
+  // A right prism over the regular polygon of that many sides (at least 3) inscribed in the
+  // circle of the radius about the origin in the placement's XY plane, its first corner on the
+  // X axis; it stands the height along Z. Empty for fewer than 3 sides or no size.
+  static MbSolid MakePrism(const MbPlacement3D& place, size_t sides, double radius, double height);
   // A ball about the placement's origin.
   static MbSolid MakeSphere(const MbPlacement3D& place, double radius);
   // Reads the bytes of ToBytes; empty, with the reason, when they are damaged.

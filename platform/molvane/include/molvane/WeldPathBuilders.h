@@ -30,8 +30,10 @@ class WeldedJointBySurfacesBuilder {
   // A seam where a face of the first set meets one of the second.
   bool makeWeldContoursBySetsOfSurfaces(const std::vector<WeldContourBySurfacesInputData>& set1,
                                         const std::vector<WeldContourBySurfacesInputData>& set2);
-  // The automatic extension of an input: none for a face that meets another in the results,
-  // the section size for one that meets none, so that a seam can bridge the gap.
+  // The automatic extension of an input (a manual one is left alone): none for a face that
+  // meets its partner in the results as it stands; the size for one that reaches its partner
+  // only when grown (the results built with it grown), beyond the boundary edge nearest that
+  // seam; the size, without edge, for one in no result.
   bool autoExtendSurface(WeldContourBySurfacesInputData& input, const std::vector<WeldContourBySurfacesResult>& results,
                          double size) const;
   // The face of the input grown by its extension.

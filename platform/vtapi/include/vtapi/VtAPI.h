@@ -474,7 +474,8 @@ VTAPI_SMART_PTR(IProcess2DEvents);
 
 // Kinds of the phantom a 2D process drags with the cursor: none, a rubber-band rectangle from its
 // first corner to the cursor, or the user's own drawn from a phantom drawing group.
-enum vtPhantomTypeEnum : int32_t { vtUnknownPhantom = 0, vtRectanglePhantom = 1, vtUserPhantom = 6 };
+// A move-group phantom drags its group with the point of its base offset at the cursor.
+enum vtPhantomTypeEnum : int32_t { vtUnknownPhantom = 0, vtRectanglePhantom = 1, vtUserPhantom = 6, vtMoveGroupPhantom = 7 };
 
 class IPhantom2D : public IAPIObject {
  public:
@@ -550,6 +551,7 @@ class IApplication : public IAPIObject {
 #include "vtapi/VtPanel.h"
 #include "vtapi/VtProgress.h"
 #include "vtapi/VtProperties.h"
+#include "vtapi/VtReports.h"
 #include "vtapi/VtModel3D.h"
 #include "vtapi/VtParametric.h"
 #include "vtapi/VtProcess3D.h"

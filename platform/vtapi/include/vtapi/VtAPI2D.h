@@ -22,10 +22,12 @@ enum DrawingObjectTypeEnum : int32_t {
   vtDrDrawingText = 4,
   vtDrColouring = 5,  // a fill: it holds no object one can point at
   vtDrLeader = 20,
+  vtDrTable = 25,  // a plain drawing table
   vtDrMacro = 27,
   vtDrAnnLineSeg = 64,
   vtDrAnnArc = 67,
   vtDrAnnDrawingText = 71,
+  vtReportTable = 76,  // an association table: a report placed in a view
 };
 
 enum vtViewTypeEnum : int32_t {
@@ -61,8 +63,19 @@ enum vtArrowTypeEnum : int32_t {
   vtDownHalfArrow = vtArrowHalfDown,
 };
 
-// The sign at the leader's knee.
-enum vtLeaderSignEnum : int32_t { vtLeaderSignNone = 0, vtLeaderSignMount = 1, vtLeaderSignCircle = 2 };
+// The sign at the leader's knee: the signs of soldered, glued, sewn and cramp joints and the
+// site (mounting) joint's flag.
+enum vtLeaderSignEnum : int32_t {
+  vtLSignNone = 0,
+  vtLGlueSign = 1,
+  vtLSolderingSign = 2,
+  vtLSewingSign = 3,
+  vtLCrampSign = 4,
+  vtLcornerCrampSign = 5,
+  vtLMontageJointSign = 6,
+  vtLeaderSignNone = vtLSignNone,
+  vtLeaderSignMount = vtLMontageJointSign,
+};
 
 // The five texts of a leader.
 enum vtLeaderTextEnum : int32_t {
@@ -653,6 +666,13 @@ class IMath2D : public IAPIObject {
   // Area and centre of the closed contour the group's curves make; false when they make none.
   virtual bool CalcInertiaProperties(const IDrawingGroupPtr& group, const IInertiaCalcParamPtr& param,
                                      const IInertiaPropertiesPtr& result) = 0;
+  // The value of an expression: numbers with a decimal point, names, + - * / ^, parentheses,
+  // sin, cos, tan (of degrees), atan, sqrt, abs, min and max. "name=expression" defines the name
+  // with the value, which every IMath2D of the application knows until Reset. A text that cannot
+  // be evaluated gives 0.
+  virtual double Evaluate(const std::wstring& text) = 0;
+  // Forgets every name defined so far.
+  virtual void Reset() = 0;
 };
 VTAPI_SMART_PTR(IMath2D);
 

@@ -222,4 +222,16 @@ class IExternalTessellationManager : public IAPIObject {
 };
 VTAPI_SMART_PTR(IExternalTessellationManager);
 
+// The identifier texts of a 3D document's objects: an object's stable id as text, and the object
+// of that text.
+class IObjectIdentifiers : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(7020);
+  // The document's object whose identifier the text is; null when there is none.
+  virtual IModelObjectPtr FindObjectByIdentifier(const std::wstring& identifier) = 0;
+  // The identifier of an object of this document; empty for none or another document's object.
+  virtual std::wstring GetObjectIdentifier(const SmartPtr<IAPIObject>& object) = 0;
+};
+VTAPI_SMART_PTR(IObjectIdentifiers);
+
 }  // namespace vtapi

@@ -433,6 +433,8 @@ class IPropertyBasePoint : public IPropertyControl {
   VTAPI_INTERFACE_ID(719);
   virtual void SetPointsSet(int32_t set) = 0;
   virtual void SetValue(int32_t value) = 0;
+  // The chosen base point (a vtTablePointEnum value for the table set).
+  virtual int32_t GetPointValue() = 0;
 };
 VTAPI_SMART_PTR(IPropertyBasePoint);
 

@@ -1,0 +1,11 @@
+#pragma once
+// The check of welded structures for callers outside the library, by identifier texts.
+#include <cstddef>
+
+// The body of the exported CheckWelds (see WeldingModule3DApi.h): the host identifiers of the
+// result objects as "[id,id]" in the buffer; false, with an empty text when a buffer is given,
+// for bad arguments, an unknown part, no known component, an empty result, results without
+// identifiers or a buffer too small.
+bool CheckWeldsByIdentifiers(const wchar_t* partId, int seams, const wchar_t** componentIds, size_t componentCount,
+                             bool isCommonComps, bool isUnVisibleComps, bool isRapidCalculate,
+                             wchar_t* outObjectIdsBuffer, size_t bufferSizeInWchars);

@@ -1,0 +1,36 @@
+#pragma once
+// Helpers the designation dialogs of this folder share.
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "SLHelpers.h"
+
+namespace seam_dialog {
+
+inline const QString kInsetLabelStyle = "QLabel{border-style: inset; border-width: 1px;}";
+
+// lParCom2: a designation that states its length may go without a size; bit 25 extends that to
+// a leg.
+constexpr int32_t kPlainLengthAcceptedBit = 1 << 24;
+constexpr int32_t kLegLengthAcceptedBit = 1 << 25;
+
+inline int WidthOf(const QWidget* widget) { return widget->geometry().width(); }
+
+// A size variable (name, value) has a name.
+inline bool HasName(const wchar_t (&variable)[2][10]) { return variable[0][0] != L'\0'; }
+
+// A warning of the check before OK; always false, the check failed.
+inline bool Warn(int id) {
+  LibMessage(id, vtapi::vtMessageWarning, false);
+  return false;
+}
+
+// The seam number of the number field: 0 when it is not a number in 32-bit range.
+inline int32_t SeamNumber(const QString& text) {
+  bool ok = false;
+  const qlonglong value = text.trimmed().toLongLong(&ok);
+  return ok && value >= INT32_MIN && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
+}
+
+}  // namespace seam_dialog

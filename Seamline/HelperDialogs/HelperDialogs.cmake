@@ -1,0 +1,16 @@
+# The designation helper dialogs (built into SeamlineCore): the joint-type pictures and menu, the
+# value editor, the new numbers and the small choice dialogs; forms beside their dialogs, their
+# pictures (drawn by scripts/helper-dialog-icons.py) in the resources ":/images/res/".
+set(SEAMLINE_HELPER_DIALOG_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogChoiceTipHov.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogOdinUpr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogReversParam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogSkos.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogSvz.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogEditParam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogNewNum.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogMenuTip.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogTypeSvHov.cpp
+)
+file(GLOB SEAMLINE_HELPER_DIALOG_IMAGES RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/res/*.ico)

@@ -1,0 +1,157 @@
+#pragma once
+// The weld-seam table command (228): a host report over the drawing's weld designations,
+// laid out by a style of "ReportWeld.vrl", placed with a phantom at one of nine base points
+// and stored with an attribute that keeps its parameters. Its update (224) uses the same
+// set-up of the process.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CBaseProcess.h"
+#include "SLPropCtrlArrangTableSeam.h"
+#include "SLPropCtrlGroupParamFrw.h"
+#include "SLPropCtrlSaveTableSeam.h"
+#include "SLPropCtrlServisTableSeam.h"
+#include "SLPropCtrlSlideBox.h"
+#include "SLPropCtrlStyleTableSeam.h"
+#include "SLPropCtrlTypeTableSeam.h"
+#include "SLPropInsertPointTableSeam.h"
+#include "TableTabParam.h"
+
+class CTableWeldSeam : public CBaseProcess {
+ public:
+  // Picture kinds of the table.
+  enum slTypeFrw : int32_t { typeFrwKR_HOV = -1, typeFrwKR = 0, typeFrwHOV = 1 };
+  // Target documents of a table made in a 3D model.
+  enum slTypeSaveTableSeam : int32_t { typeSaveTableCDW = 0, typeSaveTableFRW = 1, typeSaveTableVDW = 2 };
+  // One placed table found in the drawing with the parameters its attribute keeps.
+  struct slParamTableUpdate {
+    vtapi::IDrawingObjectPtr objTable;
+    TableTabParam stTabParam{};
+    DataTablWeldStyle stDataStyleUpdate{};
+    std::vector<ParamColumnTable> arrParColumn;
+    std::wstring wsNameTabl;
+  };
+  struct slLightTableNoAttr {
+    vtapi::IDrawingObjectPtr objTable;
+    bool bLight = false;
+  };
+
+  CTableWeldSeam();
+  ~CTableWeldSeam() override;
+
+  // -- the command (CTableWeldSeam.cpp)
+  bool InitParamCommand(bool bLoad) override;
+  bool SaveLoadDataParamTableWeldSeam(bool bSave);
+  bool ExecuteCommand() override;
+  void DeleteParamCommand() override;
+  using CBaseProcess::OnPlacementChangedHandler;
+  bool OnPlacementChangedHandler(double x, double y, double angle, bool dynamic) override;
+  bool CreateReportGroup(vtapi::IVeltraDocument2DPtr doc2D);
+  void SetPhatomBasePoint();
+  void GetGabaritRectTableWeldSeam(vtapi::IDrawingGroupPtr& group, double& w, double& h);
+  void InitXY();
+  void CallBeckDynamic(double x, double y);
+  void CallBeckStatic(double x, double y);
+  void StoreTableDoc(vtapi::IVeltraDocument2DPtr doc2D);
+  uint32_t GetIDEditOboz() const { return iIDEditObozn_; }
+
+  // -- report and styles (CTableWeldSeamReport.cpp)
+  bool AddLibTableStyleWeldSeam(bool bAddStyle);
+  bool LoadDataStyle(bool bAddStyle);
+  bool LoadListTableStyleWeldSeam(vtapi::IPropertyListPtr& list);
+  int32_t GetReportIndexStyle() const;
+  vtapi::IReportPtr GetReportDoc();
+  void LoadBDTypeOff();
+  void SetTypeOff(bool bCreateTable);
+  bool CreateReport(bool bDoc2D);
+  bool IsSysColumnTable(vtapi::IReportStylePtr& style);
+  // Whether the built table gets the hidden column of the designation kind after the style's own.
+  bool IsAddSysColumn(vtapi::IReportStylePtr& style);
+  bool CheckPropertyColumnTable();
+  bool IsSetParamProperty(vtapi::NumericId id) const;
+  static bool IsPropertyWeldSeam(vtapi::IPropertyMngPtr& mng, vtapi::IPropertyPtr& prop);
+  // The descriptions of "SysWeld/PropertyWeld.vpl"; null when the file is missing or damaged.
+  static vtapi::IPropertyMngPtr OpenPropertyLibraryWeld();
+  // The picture-column flags of the chosen style.
+  void CheckInsertFrwTable();
+
+  // -- the table attribute (CTableWeldSeamAttribute.cpp)
+  void CreateParamTableDoc(vtapi::IVeltraDocument2DPtr doc2D, const std::wstring& wsNameTable);
+  int32_t GetColumnsCountAttributTable();
+  vtapi::IDrawingObjectPtr GetEndCreateTableWeldSeam(vtapi::IViewPtr view);
+  bool CreateAttributTable(vtapi::IVeltraDocument2DPtr doc2D, vtapi::IDrawingObjectPtr table, int32_t n);
+  void DeleteFileTmpFrw();
+  bool GetAttributDoc(std::vector<vtapi::IAttributeTypePtr>& arrTypeAttr);
+  void GetTableWeldSeamDoc(std::vector<slParamTableUpdate>& records, std::vector<vtapi::IAttributePtr>* attributes,
+                           const std::vector<vtapi::IAttributeTypePtr>& types, vtapi::ICancelableProgressBarPtr bar,
+                           int32_t& current);
+  bool InitParamTableUpdate(std::vector<slParamTableUpdate>& records, const std::vector<vtapi::IAttributePtr>& attributes);
+  void GetParamTableWeldSeam(const TableTabParam& stTabParam, const std::vector<ParamColumnTable>& arrParColumn);
+
+  // -- the panel (CTableWeldSeamPanel.cpp, CTableWeldSeamPreview.cpp)
+  bool InitProcessDopParamCreateTab() override;
+  bool CreateTabTable();
+  bool CreateTabRazm();
+  void InitSpecToolBarType() override;
+  bool OnButtonClick(int32_t buttonID) override;
+  bool OnButtonUpdate(int32_t buttonID, bool& enable, int&) override;
+  void OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonID) override;
+  void OnChangeControlValue(const vtapi::IPropertyControlPtr& control) override;
+  void UpdateViewZagTabl();
+
+  // What tests and the columns dialog read.
+  TableTabParam& TabParam() { return stTabParam_; }
+  const std::vector<DataTablWeldStyle>& DataStyles() const { return arrDataStyle_; }
+  const std::vector<ParamColumnTable>& ParColumns() const { return arrParColumn_; }
+  const std::vector<uint64_t>& TypesOff() const { return arrTypeOff_; }
+  vtapi::IReportPtr& ReportDoc() { return reportDoc_; }
+  const std::wstring& WorkingFragment() const { return wsFileTmp_; }
+  int32_t Phase() const { return iIDParamCreate_; }
+  // The header preview's sample text position in a cell (x + 1, centred or x + w - text - 0.5).
+  static double SampleTextX(int32_t align, int32_t cellStyleAlign, double x, double w, double textWidth);
+
+ private:
+  bool IsUpdateCommand() const;
+  bool IsTableCommand() const { return !IsUpdateCommand(); }
+  bool RunPanelLoop(bool bDoc2D, bool& bEnd);
+  bool PlaceTable(bool bDoc2D);
+  bool MakeTableView(vtapi::IVeltraDocument2DPtr& doc2D);
+  void ReleaseTables();
+  std::wstring NewWorkingFragment();
+  void RemoveWorkingFragment();
+  bool AskQuestion(int text, int button1, int hint1, int button2, int hint2, const std::wstring& name);
+  void WriteAttributeValues(vtapi::IAttributePtr& attribute, int32_t n, bool& written);
+  void DrawHeaderPreview(vtapi::IReportStylePtr& style);
+
+  vtapi::ILibItemSettingsPtr libItemSettings_;
+  vtapi::IAssociationTablePtr assTable_;
+  vtapi::IReportPtr reportAssTable_;
+  // The table the report is built in before it is saved as the working fragment; it leaves the
+  // drawing once the placed table is finished.
+  vtapi::IDrawingObjectPtr buildTable_;
+  vtapi::IReportPtr reportDoc_;
+  vtapi::IPropertyPtr propSys_;
+  std::vector<DataTablWeldStyle> arrDataStyle_;
+  std::vector<uint64_t> arrTypeOff_;
+  std::vector<ParamColumnTable> arrParColumn_;
+  std::vector<slLightTableNoAttr>* pArrTableNoAttr_ = nullptr;
+  std::vector<std::wstring> arrFileDel_;
+  std::vector<slParamTableUpdate> arrParTableUpdate_;
+  TableTabParam stTabParam_{};
+  vtapi::IPhantom2DPtr phantom2D_;
+  vtapi::IDrawingGroupPtr phantomGroup_;
+  std::wstring wsFileSave_;
+  std::wstring wsFileTmp_;
+  uint32_t iIDEditObozn_ = 228;
+  int32_t iIDParamCreate_ = 0;
+  double X_ = 0, Y_ = 0;
+  SLPropCtrlStyleTableSeam ctrlStyleTableSeam_;
+  SLPropCtrlSlideBox ctrlSlideBox_;
+  SLPropCtrlTypeTableSeam ctrlTypeTableSeam_;
+  SLPropCtrlGroupParamFrw ctrlGroupParamFrw_;
+  SLPropCtrlArrangTableSeam ctrlArrangTableSeam_;
+  SLPropCtrlSaveTableSeam ctrlSaveTableSeam_;
+  SLPropCtrlServisTableSeam ctrlServisTableSeam_;
+  SLPropInsertPointTableSeam ctrlInsertPointTableSeam_;
+};

@@ -1,0 +1,137 @@
+// A seam table placed over 2,000 weld designations by the table command (228): the report, the
+// working fragment, the table stored in its own view and its attribute; against the floor of
+// writing a fragment of the same cell texts and grid lines and reading it back into a group.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "BenchDesignations.h"
+#include "BenchHost.h"
+#include "BoundedTextCopy.h"
+#include "ParamMacroObozn.h"
+#include "SLEntry.h"
+#include "QtBenchmarkMain.h"
+#include "SLDrawPrimitives.h"
+#include "vtapi/VtReports.h"
+
+namespace {
+
+constexpr int kDesignations = 2000;
+constexpr int kColumns = 6;
+constexpr double kWidths[kColumns] = {15, 70, 25, 20, 22, 30};
+
+std::vector<uint8_t> Record(int number) {
+  ParamMacroObozn record = BlankDesignation(0);
+  record.iCountHov = 1;
+  record.lSostavTextTabl = 255;
+  wcscpy_sSL(record.unOb.stParGost.wsStandart, 32, L"ГОСТ 5264-80");
+  wcscpy_sSL(record.unOb.stParGost.wsTip, 8, number % 2 ? L"С2" : L"Т1");
+  wcscpy_sSL(record.unOb.stParGost.wsParam, 10, std::to_wstring(number % 20 + 2).c_str());
+  record.unOb.stParGost.iNumHov = number;
+  record.unOb.stParGost.iSummHov = 1;
+  return RecordBytes(record);
+}
+
+// A drawing of numbered standard seams whose properties and seam-table texts the library wrote.
+class TableDrawing {
+ public:
+  TableDrawing() : host_("seamline-table-bench-", SEAMLINE_BENCH_DATA) {
+    host_.StartWithDefaultSettings();
+    vtapi::IViewsPtr views = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
+    vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views->GetActiveView())->GetMacroObjects();
+    for (int i = 1; i <= kDesignations; ++i) {
+      vtapi::IMacroObjectPtr macro = AddDesignationMacro(macros, Record(i));
+      vtapi::IBaseLeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->GetItem(0);
+      if (leader) {
+        leader->GetBranchs()->SetX0(10.0 * (i % 40));
+        leader->GetBranchs()->SetY0(10.0 * (i / 40));
+      }
+      vtapi::IDrawingObjectPtr(macro)->Update();
+    }
+    RunSeamlineCommand(219);
+    RunSeamlineCommand(218);
+    host_.Host().ClearMessages();
+  }
+  veltra::Host& Host() { return host_.Host(); }
+  const vtapi::IVeltraDocumentPtr& Drawing() const { return host_.Drawing(); }
+
+ private:
+  BenchHost host_;
+};
+
+void QueuePlacing(veltra::Host& host) {
+  veltra::ProcessEvent enter;
+  enter.kind = veltra::ProcessEvent::Kind::ButtonClick;
+  enter.id = vtapi::vtSpecButtonEnter;
+  host.QueueProcessEvent(enter);
+  veltra::ProcessEvent point;
+  point.kind = veltra::ProcessEvent::Kind::ControlValue;
+  point.id = 30793;
+  point.value = L"9";
+  host.QueueProcessEvent(point);
+  veltra::ProcessEvent click;
+  click.kind = veltra::ProcessEvent::Kind::Placement;
+  click.x = 600;
+  click.y = 100;
+  host.QueueProcessEvent(click);
+}
+
+void BM_SeamTablePlace_2000(benchmark::State& state) {
+  TableDrawing drawing;
+  for (auto _ : state) {
+    QueuePlacing(drawing.Host());
+    RunSeamlineCommand(228);
+  }
+  const std::string tables = drawing.Host().TablesText(drawing.Drawing());
+  size_t placed = 0;
+  for (size_t at = tables.find("table type=76"); at != std::string::npos; at = tables.find("table type=76", at + 1))
+    ++placed;
+  if (placed != state.iterations()) state.SkipWithError("a table was not placed");
+}
+BENCHMARK(BM_SeamTablePlace_2000)->Unit(benchmark::kMillisecond);
+
+// The floor: a fragment of the table's cell texts and grid lines written and read back into a
+// group of the drawing.
+void BM_SeamTableFloor_2000(benchmark::State& state) {
+  TableDrawing drawing;
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "seamline-table-floor.vfg";
+  const double row = 8;
+  for (auto _ : state) {
+    vtapi::IVeltraDocumentPtr fragment = drawing.Host().CreateDocument(vtapi::vtDocumentFragment);
+    vtapi::IDrawingContainerPtr container =
+        vtapi::IVeltraDocument2DPtr(fragment)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+    vtapi::ILineSegmentsPtr lines = container->GetLineSegments();
+    vtapi::IDrawingTextsPtr texts = container->GetDrawingTexts();
+    double width = 0;
+    for (double w : kWidths) width += w;
+    for (int r = 0; r <= kDesignations + 1; ++r) {
+      LineSegment(lines->Add(0), 0, -row * r, width, -row * r, vtapi::vtCSNormal);
+      double x = 0;
+      for (int c = 0; c < kColumns && r <= kDesignations; ++c) {
+        DrawingText(texts->Add(0), x + 1, -row * r - 5.5, 0, 3.5, 1, 0,
+                    c == 1 ? L"ГОСТ 5264-80-С2-" + std::to_wstring(r % 20 + 2) : std::to_wstring(r));
+        x += kWidths[c];
+      }
+    }
+    double x = 0;
+    for (int c = 0; c <= kColumns; ++c) {
+      LineSegment(lines->Add(0), x, 0, x, -row * (kDesignations + 1), vtapi::vtCSNormal);
+      if (c < kColumns) x += kWidths[c];
+    }
+    drawing.Host().SaveDocument(fragment, file);
+    fragment->Close(vtapi::vtDoNotSaveChanges);
+    vtapi::IDrawingGroupPtr group =
+        vtapi::IDocument2DOperationsPtr(drawing.Drawing())->GetDrawingGroups()->Add(L"", false);
+    vtapi::IFragmentReaderPtr(drawing.Drawing())->ReadFragment(group, file.wstring(), 0, 0, 1.0, 0);
+    group->Store();
+    benchmark::DoNotOptimize(group->GetCount());
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_SeamTableFloor_2000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+SEAMLINE_QT_BENCHMARK_MAIN();

@@ -1,0 +1,97 @@
+// Picking the 1,000 edges of the top outline of a 1,000-sided prism one by one, in contour
+// order, in the trajectories mode of the weld paths maker, then asking for the seam paths;
+// against its floor: the same 1,000 edges visited once, each one's identity interface, wrapper
+// and curve end points taken.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "QtBenchmarkMain.h"
+
+#include "WeldData/WeldingPathsMaker.h"
+#include "hlp22/VeltraAppl.h"
+#include "hlp22/VeltraApplWrappers.h"
+#include "veltra/Host.h"
+
+namespace {
+
+constexpr size_t kSides = 1000;
+constexpr double kHeight = 20;
+
+// A prism of 1,000 sides placed as a component, in a host of its own.
+class ManySidedPrism {
+ public:
+  ManySidedPrism() : folder_(std::filesystem::temp_directory_path() / "weldpaths-bench") {
+    std::filesystem::create_directories(folder_);
+    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
+    VeltraAppl::SetVeltra(&host_->Api());
+    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Призма");
+    const auto prism = host_->AddPrism(document_, L"Призма", MbPlacement3D(), kSides, 500, kHeight);
+    // The top outline's edges, then put in contour order by their start corner's angle.
+    const auto edges = vtapi::IPart3DPtr(prism)->GetEntityCollection(vtapi::vt3d_edge);
+    std::vector<std::pair<double, vtapi::IModelObjectPtr>> top;
+    for (int32_t i = 0; i < edges->GetCount(); ++i) {
+      const auto curve = vtapi::IModelGeometryPtr(edges->GetItem(i))->GetCurve();
+      const MbCartPoint3D a = curve->GetLimitPoint(1), b = curve->GetLimitPoint(2);
+      if (std::abs(a.z - kHeight) > 1e-9 || std::abs(b.z - kHeight) > 1e-9) continue;
+      const MbCartPoint3D middle((a.x + b.x) / 2, (a.y + b.y) / 2, kHeight);
+      top.emplace_back(std::atan2(middle.y, middle.x), edges->GetItem(i));
+    }
+    std::sort(top.begin(), top.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
+    for (auto& [angle, edge] : top) contour_.push_back(edge);
+  }
+  ~ManySidedPrism() {
+    document_ = nullptr;
+    contour_.clear();
+    VeltraAppl::SetVeltra(nullptr);
+    host_.reset();
+    std::filesystem::remove_all(folder_);
+  }
+
+  vtapi::IVeltraDocument3DPtr Doc3D() const { return vtapi::IVeltraDocument3DPtr(document_); }
+  const std::vector<vtapi::IModelObjectPtr>& Contour() const { return contour_; }
+
+ private:
+  std::filesystem::path folder_;
+  std::unique_ptr<veltra::Host> host_;
+  vtapi::IVeltraDocumentPtr document_;
+  std::vector<vtapi::IModelObjectPtr> contour_;
+};
+
+void BM_PathsMakerChain_1000(benchmark::State& state) {
+  ManySidedPrism prism;
+  if (prism.Contour().size() != kSides) state.SkipWithError("the prism's top outline is not 1,000 edges");
+  for (auto _ : state) {
+    WeldingPathsMaker maker(prism.Doc3D());
+    maker.setPathMode(WeldingModeType::trajectories);
+    for (const auto& edge : prism.Contour()) maker.addRemoveObj(edge, ActionType::addRemove, true);
+    std::vector<BuildingParamPtr> results;
+    maker.getResults(results);
+    if (results.size() != 1 || results[0]->getPath().size() != kSides) state.SkipWithError("not one closed chain");
+    benchmark::DoNotOptimize(results.data());
+  }
+}
+BENCHMARK(BM_PathsMakerChain_1000)->Unit(benchmark::kMillisecond);
+
+void BM_EdgeVisitFloor_1000(benchmark::State& state) {
+  ManySidedPrism prism;
+  for (auto _ : state) {
+    double sum = 0;
+    for (const auto& edge : prism.Contour()) {
+      const vtapi::IAPIObjectPtr identity(edge);
+      CompTrObject wrapper;
+      VeltraAppl::GetWrapperFromVtAPI(identity, wrapper, true);
+      const auto curve = vtapi::IModelGeometryPtr(edge)->GetCurve();
+      sum += curve->GetLimitPoint(1).x + curve->GetLimitPoint(2).x;
+      benchmark::DoNotOptimize(wrapper);
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_EdgeVisitFloor_1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+SEAMLINE_QT_BENCHMARK_MAIN()

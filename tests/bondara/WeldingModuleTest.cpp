@@ -1,0 +1,132 @@
+// The module object for other callers in the host process and the exported check of welded
+// structures by identifier texts, on the frame model the build writes (plates A, B, C and D;
+// joints A-B and B-C; D has none).
+#include <map>
+
+#include "Frame/PropertiesFuncs.h"
+#include "Frame/WeldingModule3D.h"
+#include "WeldData/WeldingEntryPoints.h"
+#include "WeldingFixture.h"
+#include "hlp22/VeltraApplModel.h"
+#include "veltra/SharedLibrary.h"
+#include "vtapi/VtText.h"
+
+namespace bondara::test {
+namespace {
+
+using WeldingModuleTest = WeldingCodeTest;
+
+TEST_F(WeldingModuleTest, OneObjectAnswersItsExactInterfaceIdOnly) {
+  InstallBondaraOnly();
+  veltra::SharedLibrary library(BondaraPath().string());
+  auto* create = library.Resolve<std::remove_pointer_t<CreateWeldingModuleFn>>(CreateWeldingModuleName);
+  ASSERT_TRUE(create);
+  IWeldingModule3D* module = create();
+  ASSERT_TRUE(module);
+  EXPECT_EQ(create(), module);
+  EXPECT_EQ(module->QueryInterface("6091FEFF-C1E3-4575-A610-2DB7A100E4D3"), module);
+  EXPECT_EQ(module->QueryInterface("6091feff-c1e3-4575-a610-2db7a100e4d3"), nullptr);
+  EXPECT_EQ(module->QueryInterface("6091FEFF-C1E3-4575-A610-2DB7A100E4D"), nullptr);
+  EXPECT_EQ(module->QueryInterface(static_cast<const char*>(nullptr)), nullptr);
+  EXPECT_EQ(module->QueryInterface(vtapi::IAPIObject::IID), nullptr);
+
+  WeldingModule3D& own = WeldingModule3D::Instance();
+  const uint32_t count = own.getRefCount();
+  own.AddRef();
+  own.AddRef();
+  own.Release();
+  EXPECT_EQ(own.getRefCount(), count + 1);
+  own.Release();
+}
+
+TEST_F(WeldingModuleTest, DescriptionsAreAddedForAPartOnly) {
+  auto part = host().CreateDocument(vtapi::vtDocumentPart);
+  const auto properties = vtapi::IDocumentServicesPtr(part)->GetPropertyMng();
+  // A face of a body is no part.
+  host().AddPlate(part, L"Пластина", MbPlacement3D(), 10, 10, 10);
+  vtapi::IModelObjectPtr face = VeltraAppl::GetEntityCollection(
+      vtapi::IModelObjectPtr(vtapi::IVeltraDocument3DPtr(part)->GetTopPart()), vtapi::vt3d_face, false).front();
+  for (vtapi::IModelObjectPtr notAPart : {vtapi::IModelObjectPtr(), face}) {
+    EXPECT_TRUE(WeldingModule3D::Instance().AddDescriptionOfProperties(notAPart));
+    EXPECT_EQ(properties->GetPropertyCount(), 0);
+  }
+  // Without the drawing library the library's own descriptions go into the active document.
+  vtapi::IModelObjectPtr top(vtapi::IVeltraDocument3DPtr(part)->GetTopPart());
+  EXPECT_TRUE(WeldingModule3D::Instance().AddDescriptionOfProperties(top));
+  EXPECT_EQ(properties->GetPropertyCount(), static_cast<int32_t>(PropertiesFuncs::kDesignationPropertyIds.size()));
+}
+
+class CheckWeldsExportTest : public WeldingCodeTest {
+ protected:
+  void SetUp() override {
+    WeldingCodeTest::SetUp();
+    std::wstring error;
+    document_ = host().OpenModel(seamline::test::BuildStage() / "Libs" / "Bondara" / "Examples" / "welded-frame.model", error);
+    ASSERT_TRUE(document_) << vtapi::WideToUtf8(error);
+    for (const auto& part : VeltraAppl::GetPartCollection(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()))
+      ids_[part->GetName()] = VeltraAppl::GetObjectId(part);
+    part_ = VeltraAppl::GetObjectId(vtapi::IModelObjectPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()));
+  }
+  // The answer and the text for the identifiers (null entries kept) in a buffer of that size.
+  std::pair<bool, std::wstring> Check(int kind, const std::vector<const wchar_t*>& ids, size_t size = 256,
+                                      bool rapid = true) const {
+    std::vector<wchar_t> buffer(size + 1, L'#');
+    const bool answer = CheckWeldsByIdentifiers(part_.c_str(), kind, const_cast<const wchar_t**>(ids.data()), ids.size(),
+                                                false, true, rapid, buffer.data(), size);
+    EXPECT_EQ(buffer[size], L'#') << "written past the buffer";
+    return {answer, size ? std::wstring(buffer.data()) : std::wstring()};
+  }
+  const wchar_t* Id(const wchar_t* name) { return ids_[name].c_str(); }
+
+  vtapi::IVeltraDocumentPtr document_;
+  std::map<std::wstring, std::wstring> ids_;
+  std::wstring part_;
+};
+
+TEST_F(CheckWeldsExportTest, TheUnweldedPlateComesBackAsItsIdentifier) {
+  const std::wstring expected = L"[" + ids_[L"D"] + L"]";
+  for (bool rapid : {true, false}) EXPECT_EQ(Check(1, {Id(L"A"), Id(L"C")}, 256, rapid), std::make_pair(true, expected));
+  // A null entry is skipped.
+  EXPECT_EQ(Check(1, {Id(L"A"), nullptr, Id(L"C")}), std::make_pair(true, expected));
+  // Exactly the text and its zero fit; one less does not.
+  EXPECT_EQ(Check(1, {Id(L"A"), Id(L"C")}, expected.size() + 1), std::make_pair(true, expected));
+  EXPECT_EQ(Check(1, {Id(L"A"), Id(L"C")}, expected.size()), std::make_pair(false, std::wstring()));
+}
+
+TEST_F(CheckWeldsExportTest, BadArgumentsGiveFalseAndAnEmptyText) {
+  const std::wstring unknown = L"999999", notANumber = L"A";
+  struct Case {
+    int kind;
+    std::vector<const wchar_t*> ids;
+  };
+  for (const Case& c : {Case{5, {Id(L"A")}}, Case{-1, {Id(L"A")}}, Case{1, {unknown.c_str(), notANumber.c_str()}},
+                        Case{1, {}}, Case{0, {Id(L"A")}}})
+    EXPECT_EQ(Check(c.kind, c.ids), std::make_pair(false, std::wstring())) << c.kind;
+  std::vector<wchar_t> buffer(8, L'#');
+  EXPECT_FALSE(CheckWeldsByIdentifiers(nullptr, 1, nullptr, 0, false, true, true, buffer.data(), buffer.size()));
+  EXPECT_EQ(buffer[0], L'\0');
+  EXPECT_FALSE(CheckWeldsByIdentifiers(part_.c_str(), 1, nullptr, 0, false, true, true, nullptr, 8));
+  buffer[0] = L'#';
+  EXPECT_FALSE(CheckWeldsByIdentifiers(part_.c_str(), 1, nullptr, 0, false, true, true, buffer.data(), 0));
+  EXPECT_EQ(buffer[0], L'#') << "a buffer of size 0 is not touched";
+}
+
+TEST_F(CheckWeldsExportTest, TheModuleCheckChoosesBodiesPartsAndSeamsOnce) {
+  const auto top = vtapi::IVeltraDocument3DPtr(document_)->GetTopPart();
+  std::map<std::wstring, vtapi::IModelObjectPtr> plates;
+  for (const auto& part : VeltraAppl::GetPartCollection(top)) plates[part->GetName()] = part;
+  std::vector<vtapi::IVeltraAPIObjectPtr> results{vtapi::IVeltraAPIObjectPtr(plates[L"A"])};
+  // A given twice is not chosen: with C alone, the parts welded to it.
+  EXPECT_TRUE(WeldingModule3D::Instance().CheckWelds(top, CheckSeamsEnum::CompsToSelect,
+                                                     {plates[L"A"], plates[L"C"], nullptr, plates[L"A"]}, false, true,
+                                                     true, results));
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_TRUE(vtapi::IsSameObject(results[0], plates[L"B"]));
+  EXPECT_FALSE(WeldingModule3D::Instance().CheckWelds(nullptr, CheckSeamsEnum::CompsToSelect, {}, false, true, true, results));
+  EXPECT_EQ(results.size(), 1u) << "untouched for an empty part";
+  EXPECT_FALSE(WeldingModule3D::Instance().CheckWelds(top, CheckSeamsEnum::Unknown, {plates[L"A"]}, false, true, true, results));
+  EXPECT_TRUE(results.empty());
+}
+
+}  // namespace
+}  // namespace bondara::test

@@ -1,0 +1,81 @@
+#pragma once
+// Fixture for the seam table command (228): the designations drawing the build writes, the
+// command object caught as the dispatcher makes it, and the tables the host then holds.
+#include <filesystem>
+#include <string>
+
+#include "CTableWeldSeam.h"
+#include "WeldSymbolsFixture.h"
+
+namespace seamline::test {
+
+class TableWeldSeamTest : public WeldSymbolsTest {
+ protected:
+  void SetUp() override {
+    WeldSymbolsTest::SetUp();
+    auto make = CommandObjects().create;
+    CommandObjects().create = [this, make](slCommandObject kind) {
+      CBaseProcess* made = make(kind);
+      if (auto* table = dynamic_cast<CTableWeldSeam*>(made)) running_ = table;
+      return made;
+    };
+  }
+
+  // The designations drawing, opened as the active document.
+  void OpenDesignations() {
+    std::string error;
+    drawing_ = host().OpenDocument(BuildStage() / "Work" / "designations.vcd", error);
+    ASSERT_TRUE(drawing_) << error;
+  }
+  // The check of the designations finds remarks in that drawing: its report is closed and the
+  // table is made as it is.
+  void PassAnalysis() {
+    host().Dialogs().Expect("QDialogInfo");
+    host().Dialogs().Reject();
+    AnswerQuestion(true);
+  }
+  // A look at the running command at this point of its run.
+  void AtTable(std::function<void(CTableWeldSeam&)> call) {
+    host().QueueProcessCall([this, call = std::move(call)] { call(*running_); });
+  }
+  void Event(veltra::ProcessEvent::Kind kind, int32_t id = 0, int32_t button = 0, std::wstring value = {}) {
+    veltra::ProcessEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.buttonId = button;
+    event.value = std::move(value);
+    host().QueueProcessEvent(event);
+  }
+  void Click(double x, double y) {
+    veltra::ProcessEvent event;
+    event.kind = veltra::ProcessEvent::Kind::Placement;
+    event.x = x;
+    event.y = y;
+    host().QueueProcessEvent(event);
+  }
+  void Special(int32_t button) { Event(veltra::ProcessEvent::Kind::ButtonClick, button); }
+  // Enter on the panel, the base point, a click: the table is placed.
+  void PlaceWithBasePoint(int point, double x, double y) {
+    Special(kEnter);
+    Event(veltra::ProcessEvent::Kind::ControlValue, 30793, 0, std::to_wstring(point));
+    Click(x, y);
+  }
+  std::string Tables() { return host().TablesText(drawing_); }
+  static size_t Count(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+  }
+  bool Shown(int id) {
+    const std::wstring text = Text(id);
+    for (const veltra::ShownMessage& message : host().Messages())
+      if (message.text.find(text) != std::wstring::npos) return true;
+    return false;
+  }
+  std::filesystem::path SettingsFileOfTable() const { return GetPathLibConfigFile(L"TableWeldSeam.cfg"); }
+
+  vtapi::IVeltraDocumentPtr drawing_;
+  CTableWeldSeam* running_ = nullptr;
+};
+
+}  // namespace seamline::test

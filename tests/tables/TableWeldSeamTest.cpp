@@ -1,0 +1,196 @@
+// The seam table command (228) on the designations drawing: its settings file, the designations
+// it lists, placing by the base point in a view of its own, and the table attribute.
+#include <fstream>
+
+#include "TableWeldSeamFixture.h"
+
+namespace seamline::test {
+namespace {
+
+using Kind = veltra::ProcessEvent::Kind;
+
+TEST_F(TableWeldSeamTest, SettingsFileHasTheRecordSizeAndShortFilesGiveTheDefaults) {
+  static_assert(sizeof(TableTabParam) == 1088);
+  OpenDesignations();
+  // A file one byte short is not the record: the defaults hold.
+  std::filesystem::create_directories(SettingsFileOfTable().parent_path());
+  { std::ofstream(SettingsFileOfTable(), std::ios::binary) << std::string(1087, '\x7f'); }
+  PassAnalysis();
+  TableTabParam seen{};
+  AtTable([&](CTableWeldSeam& table) { seen = table.TabParam(); });
+  Special(kEscape);
+  Run(228);
+  EXPECT_DOUBLE_EQ(seen.dZazor, 5.0);
+  EXPECT_EQ(seen.iIndexPriv, 3);
+  EXPECT_TRUE(seen.bOnFiltrType);
+  EXPECT_EQ(std::filesystem::file_size(SettingsFileOfTable()), 1088u);
+}
+
+TEST_F(TableWeldSeamTest, ChangedGapIsKeptForTheNextRun) {
+  OpenDesignations();
+  PassAnalysis();
+  Event(Kind::ControlValue, 30784, 0, L"12");
+  Special(kEscape);
+  Run(228);
+  PassAnalysis();
+  TableTabParam seen{};
+  AtTable([&](CTableWeldSeam& table) { seen = table.TabParam(); });
+  Special(kEscape);
+  Run(228);
+  EXPECT_DOUBLE_EQ(seen.dZazor, 12.0);
+  EXPECT_TRUE(seen.bOnFiltrType);
+}
+
+TEST_F(TableWeldSeamTest, TablePlacedByItsCentreInAViewOfItsOwn) {
+  OpenDesignations();
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  // One table only: the one the report was built in left the drawing.
+  EXPECT_EQ(Count(tables, "table type=76"), 1u) << tables;
+  EXPECT_NE(tables.find("view 1 \"Таблица сварных швов\": table type=76"), std::string::npos) << tables;
+  // The centre of the table is the origin of its view, the insertion point.
+  EXPECT_NE(tables.find("frame -91.00 -27.50 91.00 27.50"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("| Номер шва | Обозначение шва | Количество | Длина, м | Масса, кг | Примечание"),
+            std::string::npos);
+  EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 1 | 0 | 0,35 |"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("| С-П-3 |"), std::string::npos);
+  EXPECT_TRUE(host().TemporaryFilesHeld().empty());
+}
+
+TEST_F(TableWeldSeamTest, LowerLeftBasePointPutsTheCornerOnTheClick) {
+  OpenDesignations();
+  PassAnalysis();
+  PlaceWithBasePoint(1, 200, 60);
+  Run(228);
+  EXPECT_NE(Tables().find("frame 0.00 0.00 182.00 55.00"), std::string::npos) << Tables();
+}
+
+TEST_F(TableWeldSeamTest, AttributeKeepsTheParametersAndItsTypeIsShared) {
+  OpenDesignations();
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 160);
+  Run(228);
+  const std::string tables = Tables();
+  // Six style columns and the hidden one: one type of seven rows for both tables.
+  EXPECT_EQ(Count(tables, "attribute type "), 1u) << tables;
+  EXPECT_NE(tables.find("\"Таблица сварных швов::7\" rows=7 option=2 columns=16"), std::string::npos);
+  EXPECT_EQ(Count(tables, "type=1001 owners:"), 2u) << tables;
+  // The style, its id, the base point and the column widths are kept; the hidden column last.
+  EXPECT_NE(tables.find("[0] \"Таблица сварных швов\" [1] 181263504871"), std::string::npos);
+  EXPECT_NE(tables.find("[7] 5 [8] 9"), std::string::npos);
+  EXPECT_NE(tables.find("row 6: [11] 0 [12] 20"), std::string::npos);
+  // The edit lock of the attributes is never shown.
+  EXPECT_EQ(tables.find("SeamlineTable"), std::string::npos);
+}
+
+TEST_F(TableWeldSeamTest, EscapeOnThePanelPlacesNothing) {
+  OpenDesignations();
+  PassAnalysis();
+  Special(kEscape);
+  Run(228);
+  EXPECT_EQ(Count(Tables(), "table type="), 0u);
+  EXPECT_TRUE(host().TemporaryFilesHeld().empty());
+}
+
+TEST_F(TableWeldSeamTest, MissingStyleLibraryIsReported) {
+  std::filesystem::remove(SeamlinePath().parent_path() / "DataWeld" / "ReportWeld.vrl");
+  OpenDesignations();
+  PassAnalysis();
+  Special(kEscape);
+  Run(228);
+  EXPECT_TRUE(Shown(30772));
+  EXPECT_EQ(Count(Tables(), "table type="), 0u);
+}
+
+TEST_F(TableWeldSeamTest, ListedKindsFollowTheFilter) {
+  OpenDesignations();
+  PassAnalysis();
+  std::vector<uint64_t> off;
+  bool filter = false;
+  AtTable([&](CTableWeldSeam& table) {
+    off = table.TypesOff();
+    filter = table.TabParam().bOnFiltrType;
+  });
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  EXPECT_TRUE(filter);
+  // Kinds 0 and 1 only: the number-only designations (№312-A, №27) are not rows.
+  const std::string tables = Tables();
+  EXPECT_EQ(tables.find("312-A"), std::string::npos) << tables;
+  EXPECT_EQ(Count(tables, "  row "), 6u + 8u) << tables;
+}
+
+TEST_F(TableWeldSeamTest, HeaderPreviewShowsTheTitlesOverOneSampleRow) {
+  OpenDesignations();
+  PassAnalysis();
+  Event(Kind::PictureSlideBox, 30912, 0, L"header");
+  Special(kEscape);
+  Run(228);
+  std::ifstream svg(stage_ / "Work" / "header.svg");
+  const std::string text{std::istreambuf_iterator<char>(svg), std::istreambuf_iterator<char>()};
+  for (const char* title : {"Номер", "шва", "Обозначение шва", "Количество", "Длина, м", "Масса, кг", "Примечание"})
+    EXPECT_NE(text.find(title), std::string::npos) << title;
+  EXPECT_EQ(Count(text, "Текст"), 6u);
+}
+
+TEST(TableWeldSeamSample, SampleTextStandsAsTheCellAligns) {
+  EXPECT_DOUBLE_EQ(CTableWeldSeam::SampleTextX(vtapi::vtAlignLeft, vtapi::vtAlignLeft, 10, 20, 8), 11);
+  EXPECT_DOUBLE_EQ(CTableWeldSeam::SampleTextX(vtapi::vtAlignRight, vtapi::vtAlignLeft, 10, 20, 8), 21.5);
+  EXPECT_DOUBLE_EQ(CTableWeldSeam::SampleTextX(vtapi::vtAlignCenter, vtapi::vtAlignLeft, 10, 20, 8), 16);
+  EXPECT_DOUBLE_EQ(CTableWeldSeam::SampleTextX(vtapi::vtAlignDefault, vtapi::vtAlignRight, 10, 20, 8), 21.5);
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+TEST_F(TableWeldSeamTest, TypeOfTheSameNameWithOtherRowsIsNotReused) {
+  OpenDesignations();
+  vtapi::IAttrTypeMngPtr types = vtapi::IDocumentAttributesPtr(drawing_)->GetAttrTypeMng();
+  vtapi::IAttributeTypePtr other = types->NewType();
+  other->SetRowCount(6);
+  other->SetName(L"Таблица сварных швов::7");
+  other->AppendColumn(-1, 1, L"Стиль");
+  ASSERT_TRUE(other->Register(L""));
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_EQ(Count(tables, "attribute type "), 2u) << tables;
+  EXPECT_NE(tables.find("\"Таблица сварных швов::7\" rows=7 option=2 columns=16"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("type=1002 owners:"), std::string::npos) << tables;
+}
+
+TEST_F(TableWeldSeamTest, InAFragmentTheTableGoesIntoTheCurrentView) {
+  drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
+  ParamMacroObozn record = DesignationRecord(0);
+  Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+  Put(record.unOb.stParGost.wsTip, L"С2");
+  Put(record.unOb.stParGost.wsParam, L"5");
+  record.unOb.stParGost.iNumHov = 1;
+  record.iCountHov = 1;
+  record.lSostavTextTabl = 255;
+  AddDesignation(drawing_, record);
+  Run(219);
+  Run(218);
+  host().ClearMessages();
+  PlaceWithBasePoint(1, 10, 20);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_EQ(tables.find("view 1"), std::string::npos) << tables;
+  std::string shown;
+  for (const veltra::ShownMessage& message : host().Messages()) shown += QString::fromStdWString(message.text).toStdString() + "\n";
+  for (const std::wstring& run : host().ProcessesRun()) shown += QString::fromStdWString(run).toStdString() + "\n";
+  EXPECT_NE(tables.find("view 0"), std::string::npos) << tables << shown;
+  EXPECT_NE(tables.find("| Номер шва | Обозначение шва"), std::string::npos) << tables;
+}
+
+}  // namespace
+}  // namespace seamline::test
