@@ -76,6 +76,9 @@ class WeldingVisualProcessDataManager {
   // number after those of the folder's objects. Always true.
   bool initWhenCreate(vtapi::IUserFolderPtr workFolder, vtapi::IVeltraDocument3DPtr doc3D, const Configuration& config);
   void initDataByOthers(vtapi::IUserFolderPtr workFolder);
+  // The seam objects of the composite again, and the common parameters from the stored seam
+  // that carries the full designation.
+  void initCommonData();
   // A seam for the host object under the next id, made active; with a document it gets a
   // phantom. read: the object already holds a stored welding model.
   void addObjInModel(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr singleObj, bool read);
@@ -120,9 +123,17 @@ class WeldingVisualProcessDataManager {
   void setMassCalcMethod(MassCalculationMethod method);
   void setDensityValue(double density);
   void setMassPerMeterOfSeam(double massPerMeter);
+  void setAreaValue(double areaValue, CrossSectionalAreaMethod areaMethod);
+  void setMassRateValue(double massRateValue, CrossSectionalAreaMethod areaMethod);
+  // The area the section gives, stored with the current method; an area taken from the
+  // designation's seam sizes stays.
+  void getDefaultSectionArea();
 
   // -- curve styles
   std::map<uint32_t, DisplayedParam>& getCurveStyles() { return m_curveStyles; }
+  // The styles of the library "Bondara.vls", taken into the document's curve styles and keyed
+  // by the numbers the document gives them; kept as they were when the library cannot be read.
+  void fillCurveStyles(vtapi::IVeltraDocumentPtr tempDoc2D);
   uint32_t convertCurveStyleToAPI(unsigned styleNum) const;
   // The first style whose name holds both texts (an empty one always does).
   void findFitCurveStyle(const std::wstring& strTypeWeldedJoint, const std::wstring& strWeldingParams,
