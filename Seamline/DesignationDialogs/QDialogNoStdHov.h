@@ -34,7 +34,8 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   ~QDialogNoStdHov() override;
 
   // Whether a type passes a filter (the type pop-up asks it for every type of the list).
-  bool IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) const;
+  bool IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) override;
+  using QDialogBaseWeld::IsAddTip;
   const std::vector<std::wstring>& GetTipList() const { return arrTip_; }
   // The check before OK and before saving a template: the message of the first failed rule.
   bool IsValidDataObozn();
