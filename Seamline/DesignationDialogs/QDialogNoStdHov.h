@@ -60,6 +60,7 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   void UpdateAnglL() override;
   void UpdateAnglH() override;
   void UpdateHideAll(QString number) override;
+  void UpdateSvzInfo(bool bSet, bool bUpdateRazm) override;
 
  public slots:
   void accept() override;
@@ -111,9 +112,8 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   int PlaceSimpleRow(const DlgStdHov& request, QComboBoxSL* field, QLabel* dash, QLabel* caption,
                      std::wstring& value);
   void ShowSize(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10], QComboBoxSL* designationCombo,
-                std::wstring& designationSize, bool bNextParam, bool bDifferK, std::wstring& summary);
-  void ShowMeniscus(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10], int32_t sizeKind, bool bDished,
-                    bool bNextParam, bool bDifferK, std::wstring& summary);
+                std::wstring& designationSize);
+  void ShowMeniscus(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10], int32_t sizeKind, bool bDished);
   int32_t FaceSizeKind() const;
   void SelectListEntry(QComboBox* combo, const std::wstring& text);
   void ShowValue(QComboBoxSL* combo, wchar_t (&variable)[2][10]);

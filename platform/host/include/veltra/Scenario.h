@@ -99,6 +99,7 @@
 //     type cBox_Num 12,5        type into a field (key by key)
 //     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2;
 //                               a tree item by its text or its path: choose treeWidget Группа > Пункт
+//                               or, from any item down, choose treeWidget A/B
 //                               a table cell by its text: choose tableWidget 25,00 clicks it and
 //                               edits it when it is editable (type then replaces its text)
 //     check ckBox on            check (on) or uncheck (off)
