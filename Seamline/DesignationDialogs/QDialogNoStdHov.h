@@ -28,11 +28,14 @@ class QDialogNoStdHov : public QDialogBaseWeld {
  public:
   // The joint-kind filters of the type list: all, then by the type's first letter.
   static constexpr int kFilterAll = 0;
+  static constexpr int kFilterOther = 5;
 
   QDialogNoStdHov(QWidget* parent, CWeldSymbols* pCWeldSymbol);
   ~QDialogNoStdHov() override;
 
   // Whether a type passes a filter (the type pop-up asks it for every type of the list).
+  bool IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) override;
+  using QDialogBaseWeld::IsAddTip;
   const std::vector<std::wstring>& GetTipList() const { return arrTip_; }
   // The check before OK and before saving a template: the message of the first failed rule.
   bool IsValidDataObozn();

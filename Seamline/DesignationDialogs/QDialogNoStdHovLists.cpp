@@ -21,6 +21,9 @@ constexpr int kTextLength = 128;
 constexpr int kMethodRows = 15;
 constexpr int kMethodButtonWidth = 80;
 
+// The joint-kind letters a type of the "other" filter may not begin with.
+constexpr wchar_t kLap = L'\u041D', kButt = L'\u0421', kTee = L'\u0422', kCorner = L'\u0423';
+
 // The filter menu's texts, by filter.
 constexpr int kFilterTexts[6] = {30895, 32214, 32215, 32216, 32217, 32218};
 
@@ -61,6 +64,14 @@ void QDialogNoStdHov::UpdateTip() {
   for (const std::wstring& type : arrTip_)
     if (IsAddTip(type, iFiltrTip_, letter)) ui->tipCBox->addItem(QString::fromStdWString(type));
   ui->tipCBox->setCurrentIndex(-1);
+}
+
+bool QDialogNoStdHov::IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) {
+  if (iFiltrTip == kFilterAll || wsTip.empty()) return true;
+  const wchar_t first = wsTip.front();
+  if (first == wcFiltr) return true;
+  if (iFiltrTip != kFilterOther) return false;
+  return first != kLap && first != kButt && first != kTee && first != kCorner;
 }
 
 void QDialogNoStdHov::OnTip(const QString& text) {

@@ -1,6 +1,7 @@
 // The document designation list and the intelligent mode of command 200 in a drawing: the mode
 // is switched on as the command starts, reads the drawing's designations, reports wrong
 // numbering and counts, numbers and counts the designation being placed and shows its windows.
+#include <QComboBox>
 #include <array>
 
 #include "CIntellectWeldSymbols.h"
@@ -571,6 +572,37 @@ TEST_F(WeldSymbolsIntellectTest, TheArrowTipOfAnIdenticalDesignationKeepsItsLead
   Command().SetTextOboznahenie(false, true);
   EXPECT_TRUE(Command().GetLeader());
   EXPECT_EQ(host().Dialogs().Windows().size(), shown);
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Choosing identical seams switches the designation being placed to that kind under the number
+// the mode proposed; the kind's dialog then opens on that number, and the next clicks place it.
+TEST_F(WeldSymbolsIntellectTest, TheIdenticalChoiceOpensTheIdenticalSeamsDialogOnTheProposedNumber) {
+  ASSERT_TRUE(Start({{0, L"A", 0}}));
+  Tab().lIndexTypeObozn = 0;
+  Command().GetTextSt().m_sStandart = L"A";
+  Command().SetNumHov(0);
+  host().Dialogs().Expect("QDialogOdinUpr");
+  host().Dialogs().Click("linkButton_1");
+  Place(1);
+  Command().SetTextOboznahenie(false, true);
+  ASSERT_EQ(Tab().lIndexTypeObozn, 2);
+  QString proposed;
+  host().Dialogs().Expect("QDialogOdin");
+  host().Dialogs().Call([&proposed](QWidget& dialog) { proposed = dialog.findChild<QComboBox*>("numCBox")->currentText(); });
+  host().Dialogs().Click("okButton");
+  Command().CreateWindowEditParam();
+  EXPECT_EQ(proposed, QStringLiteral("1"));
+  const auto& windows = host().Dialogs().Windows();
+  EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const veltra::ShownWindow& w) { return w.objectName == "QDialogOdin"; }));
+  EXPECT_EQ(Command().GetNumHov(), 1);
+  for (int click = 0; click < 3 && Command().GetTypeRunCursor() != 0; ++click) Command().CallBeckProcCursorStatic(60 + 10 * click, 60);
+  EXPECT_EQ(Command().GetTypeRunCursor(), 0) << "the designation is placed";
 }
 
 }  // namespace
