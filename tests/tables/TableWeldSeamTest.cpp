@@ -194,3 +194,39 @@ TEST_F(TableWeldSeamTest, InAFragmentTheTableGoesIntoTheCurrentView) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+TEST_F(TableWeldSeamTest, PlacedTableIsReadBackFromItsAttribute) {
+  OpenDesignations();
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  g_CSeamline->SetCommandId(224);
+  CTableWeldSeam reader;
+  std::vector<vtapi::IAttributeTypePtr> types;
+  ASSERT_TRUE(reader.GetAttributDoc(types));
+  ASSERT_EQ(types.size(), 1u);
+  std::vector<CTableWeldSeam::slParamTableUpdate> records;
+  std::vector<vtapi::IAttributePtr> attributes;
+  int32_t progress = 0;
+  reader.GetTableWeldSeamDoc(records, &attributes, types, nullptr, progress);
+  ASSERT_EQ(records.size(), 1u);
+  ASSERT_TRUE(reader.InitParamTableUpdate(records, attributes));
+  const CTableWeldSeam::slParamTableUpdate& record = records.front();
+  EXPECT_EQ(std::wstring(record.stDataStyleUpdate.wsImeStyle), L"Таблица сварных швов");
+  EXPECT_EQ(record.stDataStyleUpdate.uIdStyle, 181263504871ull);
+  EXPECT_EQ(record.stTabParam.iIndexPriv, 9);
+  EXPECT_DOUBLE_EQ(record.stTabParam.dZazor, 5.0);
+  EXPECT_FALSE(record.stTabParam.stFrwKromka.bRazmHov);
+  ASSERT_EQ(record.arrParColumn.size(), 7u);
+  EXPECT_DOUBLE_EQ(record.arrParColumn[1].Width, 70);
+  EXPECT_FALSE(record.arrParColumn[6].bVisible);
+  // Two tables found for one attribute are not read.
+  records.push_back(records.front());
+  EXPECT_FALSE(reader.InitParamTableUpdate(records, attributes));
+}
+
+}  // namespace
+}  // namespace seamline::test

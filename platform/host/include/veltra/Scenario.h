@@ -108,7 +108,8 @@
 //     double-click С8           a double click; right-click tipCBox the context-menu request
 //     press-outside             a mouse press on the screen beside the window
 //     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl, tab, home, end, up,
-//                               down, left, right, pageup, pagedown, space or a character
+//                               down, left, right, pageup, pagedown, space, backspace, select-all
+//                               (a field's whole text, which typing then replaces) or a character
 //     menu Копировать           choose that item of the next pop-up menu
 //     resize 400 300            resize the window
 //     print label_3             print a widget's text
