@@ -188,16 +188,18 @@ class HostDialogs::Player final : public QObject {
 
   // The picture of a modeless window shows what it shows at last: it is taken again as the
   // window hides and whenever the open windows are listed.
-  void RetakeModelessPicture(const QWidget* window) {
+  void RetakeModelessPicture(const QWidget* window, bool hiding = false) {
     for (size_t i = 0; i < modeless.size(); ++i) {
-      if (modeless[i] != window || !window->isVisible()) continue;
+      // A window being hidden no longer counts as visible, but still draws as it was left.
+      if (modeless[i] != window || (!hiding && !window->isVisible())) continue;
       const std::filesystem::path& file = windows[modelessIndex[i]].picture;
       if (!file.empty()) modeless[i]->grab().save(QString::fromStdString(file.string()), "PNG");
     }
   }
 
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() == QEvent::Hide && object->isWidgetType()) RetakeModelessPicture(static_cast<QWidget*>(object));
+    if (event->type() == QEvent::Hide && object->isWidgetType())
+      RetakeModelessPicture(static_cast<QWidget*>(object), true);
     if (event->type() != QEvent::Show || !object->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(object);
     if (!widget->isWindow() || widget == mainWindow.get()) return false;
