@@ -230,3 +230,47 @@ TEST_F(TableWeldSeamTest, PlacedTableIsReadBackFromItsAttribute) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// More column entries than the table has columns: the table stays, without attribute.
+TEST_F(TableWeldSeamTest, NineColumnEntriesForSevenColumnsGiveNoAttribute) {
+  OpenDesignations();
+  PassAnalysis();
+  Special(kEnter);
+  Event(veltra::ProcessEvent::Kind::ControlValue, 30793, 0, L"9");
+  AtTable([](CTableWeldSeam& table) {
+    ASSERT_EQ(table.ParColumns().size(), 7u);
+    table.ParColumns().resize(9, table.ParColumns().back());
+  });
+  Click(200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_TRUE(Shown(31704));
+  EXPECT_EQ(Count(tables, "table type=76"), 1u) << tables;
+  EXPECT_EQ(Count(tables, "attribute type "), 0u) << tables;
+  EXPECT_EQ(Count(tables, "owners:"), 0u) << tables;
+}
+
+// A type of the table's name and rows whose columns take other kinds of values (registered by
+// someone else): the writes fail, the partial attribute goes and the user is told.
+TEST_F(TableWeldSeamTest, FailedAttributeWriteLeavesNoPartialAttribute) {
+  OpenDesignations();
+  vtapi::IDocumentAttributesPtr document = drawing_;
+  vtapi::IAttributeTypePtr type = document->GetAttrTypeMng()->NewType();
+  type->SetRowCount(7);
+  type->SetName(Text(30774) + L"::7");
+  for (int column = 0; column < 16; ++column) type->AppendColumn(-1, vtapi::vtAttrColumnInt, L"число");
+  ASSERT_TRUE(type->Register(L""));
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_TRUE(Shown(31674));
+  EXPECT_EQ(Count(tables, "table type=76"), 1u) << tables;
+  EXPECT_EQ(Count(tables, "owners:"), 0u) << tables;
+}
+
+}  // namespace
+}  // namespace seamline::test
