@@ -274,3 +274,45 @@ TEST_F(TableWeldSeamTest, FailedAttributeWriteLeavesNoPartialAttribute) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Of two placed tables, only the selected one is found; other objects carry no table attribute.
+TEST_F(TableWeldSeamTest, SelectedTableIsFoundByItsAttribute) {
+  OpenDesignations();
+  for (double y : {60.0, 160.0}) {
+    PassAnalysis();
+    PlaceWithBasePoint(9, 200, y);
+    Run(228);
+  }
+  g_CSeamline->SetCommandId(224);
+  CTableWeldSeam reader;
+  std::vector<vtapi::IAttributeTypePtr> types;
+  ASSERT_TRUE(reader.GetAttributDoc(types));
+  std::vector<CTableWeldSeam::slParamTableUpdate> all;
+  int32_t progress = 0;
+  reader.GetTableWeldSeamDoc(all, nullptr, types, nullptr, progress);
+  ASSERT_EQ(all.size(), 2u);
+  // The designations lie in the drawing's first view, the tables in views of their own.
+  vtapi::IDrawingContainerPtr first = vtapi::IViewsAndLayersManagerPtr(drawing_)->GetViews()->GetItem(0);
+  vtapi::IMacroObjectsPtr macros = first ? first->GetMacroObjects() : nullptr;
+  ASSERT_TRUE(macros && macros->GetCount() > 0);
+  vtapi::IVeltraAPIObjectPtr designation = macros->GetItem(0);
+  ASSERT_TRUE(designation);
+  struct Case {
+    std::vector<vtapi::IVeltraAPIObjectPtr> selected;
+    size_t found;
+  };
+  for (const Case& c : {Case{{all[1].objTable, designation}, 1}, Case{{designation}, 0}, Case{{}, 0}}) {
+    std::vector<CTableWeldSeam::slParamTableUpdate> records;
+    std::vector<vtapi::IAttributePtr> attributes;
+    reader.GetTableWeldSeamSeletctGroup(c.selected, records, attributes, types);
+    ASSERT_EQ(records.size(), c.found);
+    EXPECT_EQ(attributes.size(), c.found);
+    if (c.found) EXPECT_TRUE(vtapi::IsSameObject(records.front().objTable, all[1].objTable));
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
