@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the designation helper dialogs (the joint kinds, the designation
 variants, the bevels on the thicker part, the answers of the small questions and the buttons
-of the value editor) and writes them as icon files into Seamline/HelperDialogs/res/.
+of the value editor, the folded and unfolded sections of the template library) and writes them as icon files into Seamline/HelperDialogs/res/.
 The committed files are the source; run this script again after changing a picture."""
 import os
 import struct
@@ -206,12 +206,21 @@ def cancel16(c):
             c.line(a[0] + w, a[1], b[0] + w, b[1], SEAM)
 
 
+def branch_closed(c):  # a section with sections in it, folded
+    c.polygon([(5, 3), (12, 8), (5, 13)], GREY, INK)
+
+
+def branch_open(c):  # an unfolded section
+    c.polygon([(3, 5), (13, 5), (8, 12)], GREY, INK)
+
+
 ICONS = {
     "Seam_C": (32, butt), "Seam_U": (32, corner), "Seam_T": (32, tee), "Seam_H": (32, lap),
     "OdinOb": (32, identical), "UprOb": (32, simplified),
     "Skos_1st": (32, bevel_one), "Skos_1st_angl": (32, bevel_one_angled), "Skos_1st_sk": (32, bevel_one_to_seam),
     "Skos_2st": (32, bevel_two), "Skos_2st_angl": (32, bevel_two_angled),
     "Apply": (32, apply), "Properties": (32, properties), "Warning": (32, warning),
+    "close": (16, branch_closed), "open": (16, branch_open),
     "icon66": (16, ok16), "icon67": (16, cancel16), "icon118": (16, book), "icon119": (16, book_table),
 }
 

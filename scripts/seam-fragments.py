@@ -11,6 +11,7 @@ files are the source; run this script again after changing a shape.
 """
 import math
 import os
+import re
 import sys
 from decimal import Decimal
 
@@ -31,6 +32,8 @@ NOTES = {
     "e1": "Ширина шва с обратной стороны", "g": "Высота усиления шва", "k": "Катет шва",
     "k1": "Катет второго шва", "B": "Величина нахлёстки", "g1": "Высота усиления шва с обратной стороны",
     "L1": "Длина первой детали на изображении", "L2": "Длина второй детали на изображении",
+    "R": "Радиус", "i": "Высота отбортовки", "h": "Глубина разделки", "f": "Ширина разделки",
+    "n": "Смещение кромки",
 }
 
 
@@ -58,6 +61,20 @@ def quoted(text):
     return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+# What a shape's expressions use in place of a variable the joint type does not have.
+ABSENT = {"vb": "0", "vc": "0", "vg": "1", "vn": "0"}
+
+
+def present(values, expression):
+    """The expression with the variables the joint lacks replaced by their stand-ins."""
+    if isinstance(expression, (int, float)):
+        return expression
+    for name, stand_in in ABSENT.items():
+        if name[1:] not in values:
+            expression = re.sub(rf"\b{name}\b", stand_in, expression)
+    return expression
+
+
 class Fragment:
     def __init__(self, values):
         self.values = dict(values)  # the joint's variables
@@ -83,6 +100,7 @@ class Fragment:
     def fields(self, reference, pairs):
         out = []
         for key, expression in pairs:
+            expression = present(self.values, expression)
             value = self.value(expression)
             out.append(f"{key}={number(value)}")
             if not isinstance(expression, (int, float)):
@@ -100,6 +118,7 @@ class Fragment:
 
     def bead(self, layer, xm, y, width, height, up, contour=None):
         """A weld face: the arc over the chord of the width at y, rising by the height."""
+        height = present(self.values, height)
         h = f"max({height}, 0.01)"
         r = f"(({width})^2/4 + ({h})^2)/(2*{h})"
         sign = "+" if up else "-"
@@ -158,29 +177,75 @@ def signed(side, expression):
     return expression if side > 0 else f"-({expression})"
 
 
-def edge_points(side, kind):
+def lift(values):
+    """The height a flanged edge rises above the plate: its flange height, else its radius."""
+    return "vi" if "i" in values else "vR"
+
+
+def break_depth(values):
+    """The depth from the top face at which a broken bevel turns steeper."""
+    return "vh" if "h" in values else "vs/2"
+
+
+def edge_points(side, kind, values=None):
     """The edge of a plate from the bottom face to the top face; side -1 left, +1 right."""
     x0 = signed(side, "vb/2")
     if kind == "square":
         return [(x0, 0), (x0, "vs")]
     if kind == "bevel":
         return [(x0, 0), (x0, "vc"), (signed(side, "vb/2 + (vs - vc)*tan(vbeta)"), "vs")]
+    if kind == "flange":  # the edge bent up into a lip as thick as the plate
+        up = f"vs + {lift(values)}"
+        return [(x0, 0), (x0, up), (signed(side, "vb/2 + vs"), up), (signed(side, "vb/2 + vs"), "vs")]
+    if kind == "broken":  # steep from the root face to the break, then at the bevel angle
+        depth = break_depth(values)
+        turn = signed(side, f"vb/2 + (vs - {depth} - vc)*tan(vbeta)/4")
+        top = signed(side, f"vb/2 + (vs - {depth} - vc)*tan(vbeta)/4 + {depth}*tan(vbeta)")
+        return [(x0, 0), (x0, "vc"), (turn, f"vs - {depth}"), (top, "vs")]
+    if kind == "double3":  # two bevels round a root face at a third of the thickness
+        low = signed(side, "vb/2 + (vs - vc)/3*tan(vbeta)")
+        high = signed(side, "vb/2 + 2*(vs - vc)/3*tan(vbeta)")
+        return [(low, 0), (x0, "(vs - vc)/3"), (x0, "(vs - vc)/3 + vc"), (high, "vs")]
     half = signed(side, "vb/2 + (vs - vc)/2*tan(vbeta)")
     return [(half, 0), (x0, "(vs - vc)/2"), (x0, "(vs + vc)/2"), (half, "vs")]
 
 
-def butt(values, left, right, seam, back, dims_edge, dims_seam):
+# the root face (bottom, top) and the upper bevel (its vertex, its top end on the right) of a kind
+ROOT_FACE = {"double": ("(vs - vc)/2", "(vs + vc)/2"), "double3": ("(vs - vc)/3", "(vs - vc)/3 + vc")}
+UPPER_BEVEL = {
+    "double": (("vb/2", "(vs + vc)/2"), "vb/2 + (vs - vc)/2*tan(vbeta)"),
+    "double3": (("vb/2", "(vs - vc)/3 + vc"), "vb/2 + 2*(vs - vc)/3*tan(vbeta)"),
+}
+
+
+def upper_bevel(kind, values):
+    if kind == "broken":
+        depth = break_depth(values)
+        turn = f"vb/2 + (vs - {depth} - vc)*tan(vbeta)/4"
+        return (turn, f"vs - {depth}"), f"{turn} + {depth}*tan(vbeta)"
+    return UPPER_BEVEL.get(kind, (("vb/2", "vc"), "vb/2 + (vs - vc)*tan(vbeta)"))
+
+
+def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
     fragment = Fragment(values)
+    corner = "corner" in extras
     bevelled = right if right != "square" else left
     for side, kind, length in ((-1, left, "vL1"), (1, right, "vL2")):
-        edge = edge_points(side, kind)
+        edge = edge_points(side, kind, values)
+        if corner and side > 0:
+            corner_plate(fragment, edge)
+            continue
         far = signed(side, f"vb/2 + {length}")
         fragment.polyline(0, 1, [(far, "vs"), edge[-1]])
         fragment.polyline(0, 1, [(far, 0), edge[0]])
         fragment.polyline(0, 1, edge, "Контур кромок")
         fragment.line(0, 5, (far, 0), (far, "vs"))
-    top = [edge_points(s, k)[-1][0] for s, k in ((-1, left), (1, right))]
-    bottom = [edge_points(s, k)[0][0] for s, k in ((-1, left), (1, right))]
+    if "backing" in extras:  # a strip under the gap that stays, or the lock of the first plate
+        fragment.polyline(0, 1, [("-(vb/2 + 8)", 0), ("-(vb/2 + 8)", -3), ("vb/2 + 8", -3), ("vb/2 + 8", 0)])
+    if "gouge" in extras:  # the groove gouged out at the root before the back seam
+        fragment.polyline(0, 1, [("-vf/2", 0), (0, "vh"), ("vf/2", 0)], "Контур кромок")
+    top = [edge_points(s, k, values)[-1][0] for s, k in ((-1, left), (1, right))]
+    bottom = [edge_points(s, k, values)[0][0] for s, k in ((-1, left), (1, right))]
     xm = f"(({top[0]}) + ({top[1]}))/2"
     xb = f"(({bottom[0]}) + ({bottom[1]}))/2"
     width = "ve"
@@ -190,7 +255,9 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam):
         fragment.bead(7, xm, "vs", width, "vg", True, "Контур шва")
         fragment.line(7, 2, (f"{xm} - ve/2", "vs"), (top[0], "vs"), "Контур шва")
         fragment.line(7, 2, (top[1], "vs"), (f"{xm} + ve/2", "vs"), "Контур шва")
-        if back:
+        if back and corner:
+            fillet(fragment, ("vb/2", 0), -1, -1, "vs/2")
+        elif back:
             fragment.bead(7, xb, 0, back_width, back_height, False, "Контур шва")
             fragment.line(7, 2, (f"{xb} - {back_width}/2", 0), (bottom[0], 0), "Контур шва")
             fragment.line(7, 2, (bottom[1], 0), (f"{xb} + {back_width}/2", 0), "Контур шва")
@@ -204,13 +271,24 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam):
         fragment.lindim(3, "b", 0, ("-vb/2", 0), ("vb/2", 0), (0, below), 1)
     if "c" in dims_edge:
         x = "vb/2 + vL2"
-        y0 = "(vs - vc)/2" if bevelled == "double" else 0
-        y1 = "(vs + vc)/2" if bevelled == "double" else "vc"
+        y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
         fragment.lindim(3, "c", 1, (x, y0), (x, y1), (f"{x} + 6", f"({y0} + {y1})/2"), 1)
     if "beta" in dims_edge:
-        vertex_y = "(vs + vc)/2" if bevelled == "double" else "vc"
-        top_x = f"vb/2 + (vs - vc){'/2' if bevelled == 'double' else ''}*tan(vbeta)"
-        fragment.angdim(3, "beta", ("vb/2", vertex_y), ("vb/2", "vs"), (top_x, "vs"), f"max(3, (vs - {vertex_y})*0.6)")
+        vertex, top_x = upper_bevel(bevelled, values)
+        fragment.angdim(3, "beta", vertex, (vertex[0], "vs"), (top_x, "vs"), f"max(3, (vs - {vertex[1]})*0.6)")
+    flange = lift(values)[1:]
+    if flange in dims_edge and "flange" in (left, right):
+        x = "-(vb/2 + vs)" if left == "flange" else "vb/2 + vs"
+        fragment.lindim(3, flange, 1, (x, "vs"), (x, f"vs + v{flange}"), (f"{x} - 6", f"vs + v{flange}/2"), 1)
+    if "h" in dims_edge and "gouge" in extras:
+        fragment.lindim(3, "h", 1, ("vf/2", 0), (0, "vh"), ("vf/2 + 6", "vh/2"), 1)
+    elif "h" in dims_edge and "broken" in (left, right):
+        x = "vb/2 + vL2"
+        fragment.lindim(3, "h", 1, (x, "vs - vh"), (x, "vs"), (f"{x} + 12", "vs - vh/2"), 1)
+    if "f" in dims_edge:
+        fragment.lindim(3, "f", 0, ("-vf/2", 0), ("vf/2", 0), (0, f"{below} - 6"), 1)
+    if "n" in dims_edge:
+        fragment.lindim(3, "n", 1, ("vb/2 + vs", "vs"), ("vb/2 + vs", "vs + vn"), ("vb/2 + vs + 6", "vs + vn/2"), 1)
     if "e" in dims_seam:
         fragment.lindim(11, "e", 0, (f"{xm} - ve/2", "vs"), (f"{xm} + ve/2", "vs"), (xm, above), 1)
     if "g" in dims_seam:
@@ -222,6 +300,17 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam):
         x = f"{xb} + {back_width}/2 + 7"
         fragment.lindim(11, "g1", 1, (f"{xb} + {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
     return fragment
+
+
+def corner_plate(fragment, edge):
+    """The second plate of a corner joint stands upright, its end the edge, its top raised by n."""
+    outer = "vb/2 + vs"
+    fragment.polyline(0, 1, edge, "Контур кромок")
+    top = "vs + vn" if "n" in fragment.values else "vs"
+    rim = [edge[-1], (edge[-1][0], top)] if "n" in fragment.values else [edge[-1]]
+    fragment.polyline(0, 1, rim + [(outer, top), (outer, "-vL2")])
+    fragment.line(0, 5, (outer, "-vL2"), ("vb/2", "-vL2"))
+    fragment.line(0, 1, ("vb/2", "-vL2"), edge[0])
 
 
 BUTT = {
@@ -237,7 +326,7 @@ BUTT = {
     "С25": ("double", "double", True, {"s": 20, "b": 2, "c": 2, "beta": 25, "e": 14, "g": 2, "L1": 30, "L2": 30}),
 }
 
-EDGE_DIMENSIONS = {"s", "b", "c", "beta"}
+EDGE_DIMENSIONS = {"s", "b", "c", "beta", "R", "i", "h", "f", "n"}
 SEAM_DIMENSIONS = {"e", "g", "e1", "g1"}
 
 
@@ -250,19 +339,41 @@ def fillet(fragment, corner, dx, dy, leg):
     fragment.polyline(7, 1, points, "Контур шва")
 
 
-def tee(values, two_sided, seam, dimensions):
+# the bottom of the web from its left face to its right face, by the web's edge preparation
+WEB_BOTTOM = {
+    "square": [("-vs1/2", "vb"), ("vs1/2", "vb")],
+    "bevel": [("-vs1/2", "vb"), ("-vs1/2 + vc", "vb"), ("vs1/2", "vb + (vs1 - vc)*tan(vbeta)")],
+    "double": [("-vs1/2", "vb + (vs1 - vc)/2*tan(vbeta)"), ("-vc/2", "vb"), ("vc/2", "vb"),
+               ("vs1/2", "vb + (vs1 - vc)/2*tan(vbeta)")],
+}
+
+
+def groove_fill(fragment, root, side, bevel_top):
+    """The seam filling a bevelled web's groove: from the root over the width e on the flange."""
+    x, y = root
+    end = f"{x} + ve" if side > 0 else f"{x} - ve"
+    fragment.polyline(7, 1, [(x, 0), (end, 0), bevel_top, (x, y), (x, 0)], "Контур шва")
+
+
+def tee(values, two_sided, seam, dimensions, web="square"):
     fragment = Fragment(values)
     # the flange: y = -s .. 0, x = -L1/2 .. L1/2; the web: x = -s1/2 .. s1/2 from the gap up by L2
     fragment.polyline(0, 1, [("-vL1/2", 0), ("vL1/2", 0)], "Контур кромок")
     fragment.polyline(0, 1, [("-vL1/2", "-vs"), ("vL1/2", "-vs")])
     fragment.line(0, 5, ("-vL1/2", "-vs"), ("-vL1/2", 0))
     fragment.line(0, 5, ("vL1/2", "-vs"), ("vL1/2", 0))
-    fragment.polyline(0, 1, [("-vs1/2", "vb + vL2"), ("-vs1/2", "vb"), ("vs1/2", "vb"), ("vs1/2", "vb + vL2")],
-                      "Контур кромок")
+    bottom = WEB_BOTTOM[web]
+    fragment.polyline(0, 1, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")], "Контур кромок")
     fragment.line(0, 5, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
-    if seam:
+    if seam and web == "square":
         fillet(fragment, ("vs1/2", 0), 1, 1, "vk")
         if two_sided:
+            fillet(fragment, ("-vs1/2", 0), -1, 1, "vk1" if "k1" in values else "vk")
+    elif seam:
+        groove_fill(fragment, bottom[-2], 1, bottom[-1])
+        if web == "double":
+            groove_fill(fragment, bottom[1], -1, bottom[0])
+        elif two_sided:
             fillet(fragment, ("-vs1/2", 0), -1, 1, "vk1" if "k1" in values else "vk")
     if "s" in dimensions:
         fragment.lindim(3, "s", 1, ("-vL1/2", "-vs"), ("-vL1/2", 0), ("-vL1/2 - 6", "-vs/2"))
@@ -270,6 +381,15 @@ def tee(values, two_sided, seam, dimensions):
         fragment.lindim(3, "s1", 0, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"), (0, "vb + vL2 + 6"))
     if "b" in dimensions:
         fragment.lindim(3, "b", 1, ("-vs1/2", 0), ("-vs1/2", "vb"), ("-vs1/2 - 8", "vb/2"), 1)
+    if "c" in dimensions:
+        left, right = (bottom[0], bottom[1]) if web == "bevel" else (bottom[1], bottom[2])
+        fragment.lindim(3, "c", 0, left, right, ("0", "vb + vL2/2"), 1)
+    if "beta" in dimensions:
+        vertex, top = bottom[-2], bottom[-1]
+        fragment.angdim(3, "beta", vertex, (top[0], vertex[1]), top, "max(3, vs1*0.4)")
+    if "e" in dimensions:
+        x = bottom[-2][0]
+        fragment.lindim(11, "e", 0, (x, 0), (f"{x} + ve", 0), (f"{x} + ve/2", "-vs - 12"), 1)
     if "k" in dimensions:
         fragment.lindim(11, "k", 0, ("vs1/2", 0), ("vs1/2 + vk", 0), ("vs1/2 + vk/2", "-vs - 6"), 1)
     if "k1" in dimensions:
@@ -313,8 +433,82 @@ OTHER = {
     "Н1": (lap, False, {"s": 6, "s1": 6, "b": 1, "B": 20, "k": 5, "L1": 30, "L2": 30}),
     "Н2": (lap, True, {"s": 6, "s1": 6, "b": 1, "B": 20, "k": 5, "k1": 5, "L1": 30, "L2": 30}),
 }
-OTHER_EDGE_DIMENSIONS = {"s", "s1", "b", "B"}
-OTHER_SEAM_DIMENSIONS = {"k", "k1"}
+OTHER_EDGE_DIMENSIONS = {"s", "s1", "b", "B", "c", "beta"}
+OTHER_SEAM_DIMENSIONS = {"k", "k1", "e"}
+
+# The other joint types of ГОСТ 5264-80, shaped after the standard's sketches; their variables
+# are those the standard's database gives the type (Standards/GOST_5264-80.sql).
+# Butt and corner: (family, first edge, second edge, two-sided, extras); tee: (tee, web edge, two-sided).
+MORE_5264 = {
+    "С1": ("butt", "flange", "flange", False, ()), "С28": ("butt", "flange", "flange", False, ()),
+    "С3": ("butt", "square", "flange", False, ()),
+    "С4": ("butt", "square", "square", True, ()), "С5": ("butt", "square", "square", False, ("backing",)),
+    "С6": ("butt", "square", "square", False, ("backing",)), "С42": ("butt", "square", "square", True, ("gouge",)),
+    "С9": ("butt", "square", "bevel", True, ()), "С10": ("butt", "square", "bevel", False, ("backing",)),
+    "С11": ("butt", "square", "bevel", False, ("backing",)), "С13": ("butt", "square", "bevel", True, ()),
+    "С14": ("butt", "square", "broken", True, ()), "С15": ("butt", "square", "double", True, ()),
+    "С16": ("butt", "square", "double", True, ()), "С43": ("butt", "square", "double3", True, ()),
+    "С18": ("butt", "bevel", "bevel", True, ()), "С19": ("butt", "bevel", "bevel", False, ("backing",)),
+    "С20": ("butt", "bevel", "bevel", False, ("backing",)), "С45": ("butt", "bevel", "bevel", True, ("gouge",)),
+    "С23": ("butt", "bevel", "bevel", True, ()), "С24": ("butt", "broken", "broken", True, ()),
+    "С26": ("butt", "double", "double", True, ()), "С27": ("butt", "double", "double", True, ()),
+    "С39": ("butt", "double3", "double3", True, ()), "С40": ("butt", "double3", "double3", True, ()),
+    "У1": ("butt", "flange", "square", False, ("corner",)), "У2": ("butt", "flange", "square", False, ("corner",)),
+    "У4": ("butt", "square", "square", False, ("corner",)), "У5": ("butt", "square", "square", True, ("corner",)),
+    "У6": ("butt", "bevel", "square", False, ("corner",)), "У7": ("butt", "bevel", "square", True, ("corner",)),
+    "У8": ("butt", "double", "square", True, ("corner",)), "У9": ("butt", "bevel", "bevel", False, ("corner",)),
+    "У10": ("butt", "bevel", "bevel", True, ("corner",)),
+    "Т6": ("tee", "bevel", False), "Т7": ("tee", "bevel", True), "Т2": ("tee", "bevel", True),
+    "Т8": ("tee", "double", True), "Т9": ("tee", "double", True), "Т5": ("tee", "double", True),
+}
+# The drawing values of the variables of those types.
+DRAWING_VALUES = {
+    "s": 10, "s1": 10, "b": 2, "c": 1, "beta": 25, "R": 4, "i": 3, "h": 4, "f": 8, "n": 2, "e": 16, "g": 1.5,
+    "e1": 8, "k": 6, "k1": 6, "L1": 25, "L2": 25,
+}
+# bevel angles and plate lengths that keep a shape readable where the common value does not
+SHAPE_VALUES = {"tee": {"beta": 45, "L1": 60, "L2": 30}, "flange": {"s": 3}, "single": {"beta": 45}}
+
+
+def database_variables(standard):
+    """The variables of each joint type in the order the standard's database lists them."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Seamline", "DataWeld", "Standards",
+                        standard.replace("ГОСТ ", "GOST_") + ".sql")
+    variables = {}
+    with open(path, encoding="utf-8") as sql:
+        for joint, name in re.findall(r"\('([СУТН]\d+)', '(\w+)', '", sql.read()):
+            if name not in variables.setdefault(joint, []):
+                variables[joint].append(name)
+    return variables
+
+
+def more_values(joint, shape, names):
+    values = {name: DRAWING_VALUES[name] for name in names}
+    if shape[0] == "tee":
+        values.update({k: v for k, v in SHAPE_VALUES["tee"].items() if k in values})
+    elif "flange" in shape[1:3]:
+        values.update(SHAPE_VALUES["flange"])
+    elif "square" in shape[1:3] or "corner" in shape[4]:
+        values.update({k: v for k, v in SHAPE_VALUES["single"].items() if k in values})
+    return values
+
+
+def more_fragments(joint, shape, values):
+    dims = set(values) - {"L1", "L2"}
+    name = fragment_name(joint)
+    if shape[0] == "tee":
+        _, web, two_sided = shape
+        return {
+            f"{name}__кромка.vfg": tee(values, two_sided, False, dims & OTHER_EDGE_DIMENSIONS, web),
+            f"{name}__шов.vfg": tee(values, two_sided, True, dims & OTHER_SEAM_DIMENSIONS, web),
+            f"{name}.vfg": tee(values, two_sided, True, dims, web),
+        }
+    _, left, right, back, extras = shape
+    return {
+        f"{name}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set(), extras),
+        f"{name}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS, extras),
+        f"{name}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS, extras),
+    }
 
 
 def fragment_name(joint):
@@ -358,6 +552,11 @@ def main():
                 f"{name}.vfg": shape(values, two_sided, True, dims),
             }
             written += write(root, kinds)
+        if standard != "ГОСТ 5264-80":
+            continue
+        variables = database_variables(standard)
+        for joint, shape in MORE_5264.items():
+            written += write(root, more_fragments(joint, shape, more_values(joint, shape, variables[joint])))
     print(f"{len(written)} fragments in {os.path.normpath(base)}", file=sys.stderr)
 
 

@@ -34,7 +34,8 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   ~QDialogNoStdHov() override;
 
   // Whether a type passes a filter (the type pop-up asks it for every type of the list).
-  bool IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) const;
+  bool IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) override;
+  using QDialogBaseWeld::IsAddTip;
   const std::vector<std::wstring>& GetTipList() const { return arrTip_; }
   // The check before OK and before saving a template: the message of the first failed rule.
   bool IsValidDataObozn();
@@ -59,6 +60,7 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   void UpdateAnglL() override;
   void UpdateAnglH() override;
   void UpdateHideAll(QString number) override;
+  void UpdateSvzInfo(bool bSet, bool bUpdateRazm) override;
 
  public slots:
   void accept() override;
@@ -110,9 +112,8 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   int PlaceSimpleRow(const DlgStdHov& request, QComboBoxSL* field, QLabel* dash, QLabel* caption,
                      std::wstring& value);
   void ShowSize(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10], QComboBoxSL* designationCombo,
-                std::wstring& designationSize, bool bNextParam, bool bDifferK, std::wstring& summary);
-  void ShowMeniscus(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10], int32_t sizeKind, bool bDished,
-                    bool bNextParam, bool bDifferK, std::wstring& summary);
+                std::wstring& designationSize);
+  void ShowMeniscus(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10], int32_t sizeKind, bool bDished);
   int32_t FaceSizeKind() const;
   void SelectListEntry(QComboBox* combo, const std::wstring& text);
   void ShowValue(QComboBoxSL* combo, wchar_t (&variable)[2][10]);

@@ -66,7 +66,7 @@ void QDialogNoStdHov::UpdateTip() {
   ui->tipCBox->setCurrentIndex(-1);
 }
 
-bool QDialogNoStdHov::IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) const {
+bool QDialogNoStdHov::IsAddTip(const std::wstring& wsTip, int iFiltrTip, wchar_t wcFiltr) {
   if (iFiltrTip == kFilterAll || wsTip.empty()) return true;
   const wchar_t first = wsTip.front();
   if (first == wcFiltr) return true;

@@ -172,8 +172,7 @@ void QDialogNoStdHov::SetInitParamTipVariable(const wchar_t* F1, const wchar_t* 
 // ---------------------------------------------------------------- the variables panel
 
 void QDialogNoStdHov::ShowSize(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10],
-                               QComboBoxSL* designationCombo, std::wstring& designationSize, bool bNextParam,
-                               bool bDifferK, std::wstring& summary) {
+                               QComboBoxSL* designationCombo, std::wstring& designationSize) {
   const QSignalBlocker quiet(combo);
   if (IsAbsent(variable)) {
     SetDlgItemCbNullText(combo, variable[1], 10);
@@ -184,13 +183,11 @@ void QDialogNoStdHov::ShowSize(QComboBoxSL* combo, QLabel* caption, wchar_t (&va
   combo->setEnabled(true);
   ShowValue(combo, variable);
   if (designationCombo->isEnabled() && !designationSize.empty()) designationSize = variable[1];
-  summary += GetStrVariable(variable[0], variable[1], bNextParam, bDifferK);
   SetDlgItemTextCommSize(caption, variable[0]);
 }
 
 void QDialogNoStdHov::ShowMeniscus(QComboBoxSL* combo, QLabel* caption, wchar_t (&variable)[2][10],
-                                   int32_t sizeKind, bool bDished, bool bNextParam, bool bDifferK,
-                                   std::wstring& summary) {
+                                   int32_t sizeKind, bool bDished) {
   const QSignalBlocker quiet(combo);
   if (IsAbsent(variable)) {
     SetDlgItemCbNullText(combo, variable[1], 10);
@@ -200,22 +197,32 @@ void QDialogNoStdHov::ShowMeniscus(QComboBoxSL* combo, QLabel* caption, wchar_t 
   }
   combo->setEnabled(true);
   ShowValue(combo, variable);
-  summary += GetStrVariable(variable[0], variable[1], bNextParam, bDifferK);
   caption->setText(QString::fromStdWString(CTextOboznSvHov::GetStrCommMeniscParam(sizeKind, variable[0], bDished)));
 }
 
 void QDialogNoStdHov::ShowParamVariable() {
   ParamTip& size = Size();
   ParamTipVariable& v = size.stPTV;
-  std::wstring summary;
-  ShowSize(ui->razUpDCBox, ui->paramUpLabel, v.parF1, ui->razUpSCBox, m_textTemp.m_sParam, HasName(v.parF2),
-           size.bDifferKF, summary);
-  ShowMeniscus(ui->meniskUpCBox, ui->meniskUpLabel, v.parF2, size.lTypeF, size.bMeniscDishedF, size.lTypeO == 0,
-               size.bDifferKF, summary);
-  ShowSize(ui->razDownDCBox, ui->paramDownLabel, v.parO1, ui->razDownSCBox, m_textTemp.m_sParamObor,
-           HasName(v.parO2), size.bDifferKO, summary);
+  ShowSize(ui->razUpDCBox, ui->paramUpLabel, v.parF1, ui->razUpSCBox, m_textTemp.m_sParam);
+  ShowMeniscus(ui->meniskUpCBox, ui->meniskUpLabel, v.parF2, size.lTypeF, size.bMeniscDishedF);
+  ShowSize(ui->razDownDCBox, ui->paramDownLabel, v.parO1, ui->razDownSCBox, m_textTemp.m_sParamObor);
   ShowMeniscus(ui->meniskDownCBox, ui->meniskDownLabel, v.parO2, size.lTypeO != 0 ? size.lTypeO : size.lTypeF,
-               size.bMeniscDishedO, size.lTypeFD == 0, size.bDifferKO, summary);
+               size.bMeniscDishedO);
+  UpdateSvzInfo(false, false);
+}
+
+// The variable summary, after every change of a size.
+void QDialogNoStdHov::UpdateSvzInfo(bool /*bSet*/, bool /*bUpdateRazm*/) {
+  ParamTip& size = Size();
+  ParamTipVariable& v = size.stPTV;
+  std::wstring summary;
+  const auto add = [&](const wchar_t (&variable)[2][10], bool bNextParam, bool bDifferK) {
+    if (!IsAbsent(variable)) summary += GetStrVariable(variable[0], variable[1], bNextParam, bDifferK);
+  };
+  add(v.parF1, HasName(v.parF2), size.bDifferKF);
+  add(v.parF2, size.lTypeO == 0, size.bDifferKF);
+  add(v.parO1, HasName(v.parO2), size.bDifferKO);
+  add(v.parO2, size.lTypeFD == 0, size.bDifferKO);
   TrimRight(summary, L' ');
   TrimRight(summary, L',');
   TrimRight(summary, L';');

@@ -306,7 +306,9 @@ bool CWeldSymbols::SetStartParamCursor(double& x, double& y) {
   leader_->SetAllRound(IsIsoKind(kind) ? stTabPar_.bSvKonturISO : stTabPar_.bSvKontur);
   leader_->SetSignType(stTabPar_.bMontHov && !IsIsoKind(kind) ? vtapi::vtLeaderSignMount : vtapi::vtLeaderSignNone);
   if (kind < 4 && seam && g_CSeamline->IsParCom2(kSeamSideBit)) TakeSeamSideFromLine(seam);
-  SetTextOboznahenie(false, true);
+  // The intelligent mode looks at the designation from the base point on: at the tip it would
+  // drop the leader just made when the drawing holds an identical seam.
+  SetTextOboznahenie(false, false);
   ApplyShelfDirection(GetShelfDirection(), false);
   if (branchs2D_->GetCount() == 0) {
     branchs2D_->AddBranch(x, y);

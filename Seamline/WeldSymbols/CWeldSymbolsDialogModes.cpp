@@ -37,10 +37,8 @@ bool CWeldSymbols::ReturnDesignation3D() {
 bool CWeldSymbols::RunWeldSetText3D() {
   const int32_t kind = GetTypeOboznWeld();
   if (kind < 0 || kind > 3) return false;
-  // The texts of a standard or non-standard seam are edited in its dialog; the dialogs of the
-  // other two kinds open here once they are part of the library, until then their designation
-  // goes on as it came.
-  if ((kind == 0 || kind == 1) && !CreateDialogTextObozn(kind)) return false;
+  // The kind's texts are edited in its dialog.
+  if (!CreateDialogTextObozn(kind)) return false;
   if (kind == 0 || kind == 1) SetSeamSizeAndUpdatePropCtrl(kind);
   if ((textSt_.m_iTypeSvz & 1) != 0) stDataPhysical_.dSection = GetZnParam(textSt_.m_sSsSvz, false);
   if (IsActive3DDocument() && g_CSeamline->IsData3D()) return ReturnDesignation3D();

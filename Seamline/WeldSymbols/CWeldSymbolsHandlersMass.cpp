@@ -8,6 +8,7 @@
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
 #include "ODBC/DataBaseFiles.h"
+#include "QDialogInputMass.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
@@ -47,8 +48,15 @@ void CWeldSymbols::ClickLengthMassInput() {
   if (ctrlMassLength_.IsNoCreatePropCtrl()) return;
   bool reset = false;
   bool textChanged = false;
-  const auto& dialog = HelperDialogs().inputMass;
-  if (dialog && dialog(*this, reset, textChanged)) {
+  int result = QDialog::Rejected;
+  try {
+    QDialogInputMass dialog(nullptr, this, reset, textChanged, nullptr);
+    DialogHostScope scope;
+    result = scope.exec(dialog);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (result == QDialog::Accepted) {
     stTabPar_.bInputLenMassSvHov = true;
   } else if (reset) {
     stTabPar_.bInputLenMassSvHov = false;

@@ -9,9 +9,9 @@
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "ODBC/DataBaseFiles.h"
+#include "QDialogImeHablonObozn.h"
 #include "RecordTextFields.h"
 #include "SLHelpers.h"
-#include "StandInsTemplates.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 class CWeldSymbols;
 
 struct HelperDialogStandIns {
-  // Length and mass of one designation: accepted, with the reset and text-changed flags.
-  std::function<bool(CWeldSymbols&, bool& reset, bool& textChanged)> inputMass;
   // A mass per metre from the mass-per-metre database.
   std::function<bool(CWeldSymbols&, double& massPerMetre, bool standard)> massMaterial;
   // The numbering dialog; in list mode next names the command to run next.

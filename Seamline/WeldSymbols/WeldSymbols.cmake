@@ -28,7 +28,6 @@ set(SEAMLINE_WELDSYMBOLS_SOURCES
   WeldSymbols/CWeldSymbolsDialogModes.cpp
   WeldSymbols/CWeldSymbolsTemplates.cpp
   WeldSymbols/CWeldSymbolsRequirements.cpp
-  WeldSymbols/StandInsTemplates.cpp
   WeldSymbols/CParamWeldSymbols.cpp
   WeldSymbols/CIntellectWeldSymbols.cpp
   WeldSymbols/CIntellectWeldSymbolsCount.cpp

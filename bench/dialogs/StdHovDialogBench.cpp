@@ -1,6 +1,8 @@
 // The standard seam designation dialog on the shipped databases: from the second click of a
 // placement to the dialog shown (aimed at under 100 ms), and a change of standard with the whole
-// cascade of types, methods, executions and sizes (aimed at under 30 ms).
+// cascade of types, methods, executions and sizes (aimed at under 30 ms). In the same run the
+// non-standard seam dialog's same step (aimed at at most twice the standard one's and under
+// 100 ms) and its switch of the rows for a mode (aimed at under 16 ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 
 #include "BenchHost.h"
 #include "CWeldSymbols.h"
+#include "QDialogNoStdHov.h"
 #include "QDialogStdHov.h"
 #include "QtBenchmarkMain.h"
 
@@ -43,6 +46,29 @@ void BM_ChangeOfStandard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ChangeOfStandard)->Unit(benchmark::kMillisecond);
+
+void BM_NonStandardDialogShown(benchmark::State& state) {
+  BenchHost bench("seamline-nostdhov-bench-", SEAMLINE_BENCH_DATA);
+  bench.App().InitParamSeamline();
+  CWeldSymbols command;
+  command.GetTextNoSt().m_lTypeParam = 34;
+  for (auto _ : state) {
+    QDialogNoStdHov dialog(nullptr, &command);
+    dialog.show();
+    QApplication::processEvents();
+    benchmark::DoNotOptimize(dialog.isVisible());
+  }
+}
+BENCHMARK(BM_NonStandardDialogShown)->Unit(benchmark::kMillisecond);
+
+void BM_NonStandardModeSwitch(benchmark::State& state) {
+  BenchHost bench("seamline-nostdhov-bench-", SEAMLINE_BENCH_DATA);
+  bench.App().InitParamSeamline();
+  CWeldSymbols command;
+  QDialogNoStdHov dialog(nullptr, &command);
+  for (auto _ : state) dialog.UpdateParamRazmerOrText(true);
+}
+BENCHMARK(BM_NonStandardModeSwitch)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

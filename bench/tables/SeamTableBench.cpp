@@ -88,7 +88,7 @@ void BM_SeamTablePlace_2000(benchmark::State& state) {
   size_t placed = 0;
   for (size_t at = tables.find("table type=76"); at != std::string::npos; at = tables.find("table type=76", at + 1))
     ++placed;
-  if (placed != state.iterations()) state.SkipWithError("a table was not placed");
+  if (placed != static_cast<size_t>(state.iterations())) state.SkipWithError("a table was not placed");
 }
 BENCHMARK(BM_SeamTablePlace_2000)->Unit(benchmark::kMillisecond);
 

@@ -42,7 +42,9 @@ TEST_F(WeldingObjectsHostTest, SeamsAreWrittenToStepAsBodiesNamedAfterTheirObjec
   MbStepAssembly assembly;
   ASSERT_TRUE(ReadStepFile(file, assembly, error)) << vtapi::WideToUtf8(error);
   const std::pair<std::wstring, double> seams[] = {{L"Шов 1", 43.33}, {L"Шов 2", 56.67}};
-  for (const auto& [name, y] : seams) {
+  for (const auto& seam : seams) {
+    const std::wstring& name = seam.first;  // a plain name: lambdas take no structured bindings everywhere
+    const double y = seam.second;
     const auto found = std::find_if(assembly.components.begin(), assembly.components.end(),
                                     [&](const MbStepComponent& c) { return c.name == name; });
     ASSERT_NE(found, assembly.components.end()) << vtapi::WideToUtf8(name);

@@ -5,6 +5,7 @@
 #include "ModelLookup.h"
 #include "WeldData/WeldingPathsMaker.h"
 #include "WeldData/WeldingVisualEditor.h"
+#include "WeldData/WeldingVisualProcessDataManager.h"
 #include "WeldingFixture.h"
 #include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraApplWrappers.h"
@@ -396,13 +397,9 @@ TEST_F(WeldingPathsMakerTest, SimilarObjectsAreTheSameFacesAndEdgesOfEqualParts)
   EXPECT_TRUE(similar.empty());
 }
 
-struct Seam {
-  std::shared_ptr<WeldingVisualEditor> m_maker;
-};
-
 TEST_F(WeldingPathsMakerTest, InputsComeBackFromSeamsInNumberOrder) {
   maker_->setPathMode(WeldingModeType::surfaces);
-  maker_->initBySeams(std::map<unsigned, Seam>{{1, {}}, {2, {}}});
+  maker_->initBySeams(VisualObjMap{{1, {}}, {2, {}}});
   EXPECT_TRUE(Inputs().empty());
   EXPECT_TRUE(SurfaceResults().empty());
 
@@ -410,11 +407,11 @@ TEST_F(WeldingPathsMakerTest, InputsComeBackFromSeamsInNumberOrder) {
   Surfaces({BaseTop(), RibAFront(), RibBFront()});
   const auto made = Results();
   ASSERT_EQ(made.size(), 2u);
-  std::map<unsigned, Seam> seams;
+  VisualObjMap seams;
   for (unsigned number : {2u, 1u}) {
     auto model = std::make_shared<WeldingModel>();
     model->setBuildingParams(made[number - 1]);
-    seams[number] = {std::make_shared<WeldingVisualEditor>(model)};
+    seams[number].m_maker = std::make_shared<WeldingVisualEditor>(model);
   }
   maker_->clear();
   maker_->initBySeams(seams);

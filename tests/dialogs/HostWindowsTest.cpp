@@ -2,7 +2,9 @@
 // disabled while a dialog runs, unscripted windows and pictures of the dialogs.
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
+#include <QPalette>
 
 #include <sstream>
 
@@ -65,6 +67,30 @@ TEST_F(HostWindowsTest, UnscriptedModalWindowsAreRejectedModelessOnesKeptAndPict
   EXPECT_EQ(dialogs.Windows()[1].picture.filename(), "02-Notice.png");
   const QImage picture(QString::fromStdString(dialogs.Windows()[1].picture.string()));
   EXPECT_EQ(picture.size(), modeless.size());
+}
+
+TEST_F(HostWindowsTest, ModelessWindowsArePicturedAsTheLibraryLeftThem) {
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  dialogs.SetPictureFolder(root_);
+  const auto paint = [](QWidget& window, Qt::GlobalColor color) {
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, color);
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+  };
+  QDialog preview;
+  preview.setObjectName("Preview");
+  preview.resize(60, 40);
+  paint(preview, Qt::white);
+  preview.show();
+  // The library draws into the window after it has shown it.
+  paint(preview, Qt::red);
+  QApplication::processEvents();
+  preview.hide();
+  ASSERT_EQ(dialogs.Windows().size(), 1u);
+  const QImage drawn(QString::fromStdString(dialogs.Windows()[0].picture.string()));
+  ASSERT_FALSE(drawn.isNull());
+  EXPECT_EQ(drawn.pixelColor(30, 20), QColor(Qt::red));
 }
 
 TEST_F(HostWindowsTest, ScenarioStepsDriveTheAboutBox) {

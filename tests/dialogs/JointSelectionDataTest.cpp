@@ -14,7 +14,7 @@
 namespace seamline::test {
 namespace {
 
-const QString kDash = QString(QChar(0x2014));
+const QString kNoValueDash = QString(QChar(0x2014));
 
 // A variable of a type: name, kind, link kind, editable.
 struct Variable {
@@ -143,8 +143,8 @@ TEST_F(JointSelectionDataTest, TheButtJointC8ShowsItsSixteenRowsAndTheChosenRows
   EXPECT_EQ(Value(*dialog, "s"), "17");
   EXPECT_EQ(Value(*dialog, "e"), "24+3/-3");
   EXPECT_EQ(Value(*dialog, "g"), "0,5+2/-0,5");
-  EXPECT_EQ(Value(*dialog, "b"), kDash) << "the shipped table does not know b";
-  EXPECT_EQ(Cell(*dialog, 4, 3), kDash);
+  EXPECT_EQ(Value(*dialog, "b"), kNoValueDash) << "the shipped table does not know b";
+  EXPECT_EQ(Cell(*dialog, 4, 3), kNoValueDash);
   // Empty in the shipped table, the lengths take the settings' length for thick parts (s up to 60).
   const QString length = QString::number(settings().dDefL1L2Smax);
   EXPECT_EQ(W<QLineEdit>(*dialog, "L1Edit")->text(), length);
@@ -229,14 +229,14 @@ TEST_F(JointSelectionDataTest, CellTextsShowTolerancesRangesAndMissingValues) {
   EXPECT_EQ(Cell(*dialog, 2, b), "10/-1") << "a deviation of 1e-6 is no deviation";
   EXPECT_EQ(Cell(*dialog, 0, r), "R 2..12,5 %s") << "the first two \"%s\" only";
   EXPECT_EQ(Cell(*dialog, 2, r), "R");
-  EXPECT_EQ(Cell(*dialog, 0, ds), kDash) << "a negative kind-6 value";
+  EXPECT_EQ(Cell(*dialog, 0, ds), kNoValueDash) << "a negative kind-6 value";
   EXPECT_EQ(Value(*dialog, Q(32310)), Q(30553));
   EXPECT_EQ(Value(*dialog, "Ss"), "1,2346");
   EXPECT_EQ(Value(*dialog, "q"), "1,23");
   ClickCell(*dialog, 1, 0 + ColumnOf(*dialog, "s"));
-  EXPECT_EQ(Value(*dialog, "h"), kDash);
+  EXPECT_EQ(Value(*dialog, "h"), kNoValueDash);
   ClickCell(*dialog, 2, ColumnOf(*dialog, "s"));
-  EXPECT_EQ(Value(*dialog, "h"), kDash) << "\"-\" as \"—\"";
+  EXPECT_EQ(Value(*dialog, "h"), kNoValueDash) << "\"-\" as \"—\"";
   EXPECT_EQ(Cell(*dialog, 2, ds), "2") << "the formula s of the row";
 }
 

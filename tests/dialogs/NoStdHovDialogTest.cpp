@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // The type letters by code point.
 const std::wstring kT1 = L"\u0422" L"1";      // tee joint
 const std::wstring kIP = L"\u0418\u041F";     // ИП
-const std::wstring kDash = L"\u2014";
+const std::wstring kEmDashText = L"\u2014";
 
 // The dialog's working text and size record, as the user left them.
 struct Access : QDialogNoStdHov {

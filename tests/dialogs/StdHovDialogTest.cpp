@@ -248,8 +248,8 @@ TEST_F(StdHovTest, CancellingThePlacingDialogWarnsAndAsksForTheBasePointAgain) {
   EXPECT_EQ(Tab().iGostStHov, 1);
 }
 
-TEST_F(StdHovTest, OnlyTheStandardNonStandardAndIsoKindsHaveADialogHere) {
-  for (int kind : {2, 3, 6, 7}) EXPECT_FALSE(command_->CreateDialogTextObozn(kind)) << kind;
+TEST_F(StdHovTest, OnlyTheTemplateKindsHaveNoDialogHere) {
+  for (int kind : {6, 7}) EXPECT_FALSE(command_->CreateDialogTextObozn(kind)) << kind;
   EXPECT_TRUE(dialogs().Windows().empty());
 }
 

@@ -175,6 +175,24 @@ TEST_F(HotPointsTest, TextSideAndMountingToggles) {
   EXPECT_EQ(vtapi::ISelectionManagerPtr(document_)->GetCount(), 0);  // the toggle empties the selection
 }
 
+TEST_F(HotPointsTest, CrampSignsOfABracketJointReachItsLeader) {
+  DesignationSpec spec;
+  spec.kind = -2;
+  spec.command = 210;
+  auto macro = Designation(spec);
+  Select(macro);
+  host().RunCommand(L"Сварника", 622);
+  EXPECT_EQ(LeaderOf(macro)->GetSignType(), vtapi::vtLcornerCrampSign);
+  ASSERT_TRUE(Edit(macro));
+  EXPECT_TRUE(Checked(622));
+  EXPECT_FALSE(Checked(621));
+  Select(macro);
+  host().RunCommand(L"Сварника", 621);
+  EXPECT_EQ(LeaderOf(macro)->GetSignType(), vtapi::vtLCrampSign);
+  ASSERT_TRUE(Edit(macro));
+  EXPECT_TRUE(Checked(621));
+}
+
 TEST_F(HotPointsTest, AClosedSeamIsRefusedForARecordThatForbidsIt) {
   ReloadWithSettings(0, kClosedNeedsPlainRecord);
   DesignationSpec spec;

@@ -288,7 +288,9 @@ TEST_F(ParametricDocumentTest, ExampleScenarioRebuildsTheShippedSeamTemplate) {
 }
 
 TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) {
-  for (const char* standard : {"ГОСТ 5264-80", "ГОСТ 14771-76"}) {
+  // every joint type of ГОСТ 5264-80 and the shipped ones of ГОСТ 14771-76: edges, seam, both
+  const std::pair<const char*, int> standards[] = {{"ГОСТ 5264-80", 3 * 51}, {"ГОСТ 14771-76", 3 * 11}};
+  for (const auto& [standard, shipped] : standards) {
     SCOPED_TRACE(standard);
     const fs::path folder = BuildStage() / "Libs/Seamline/DataWeld" / standard;
     int fragments = 0;
@@ -322,7 +324,7 @@ TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) 
       EXPECT_EQ(groups->GetItem(0)->GetName(), seam ? L"Контур шва" : L"Контур кромок");
       host().CloseDocument(document);
     }
-    EXPECT_EQ(fragments, 33);  // 11 joint types: edges, seam, both
+    EXPECT_EQ(fragments, shipped);
   }
 }
 

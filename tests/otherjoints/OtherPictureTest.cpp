@@ -48,8 +48,8 @@ TEST_F(OtherPictureTest, PromptsStandInThePromptLineAndTheLeaderIsAPhantom) {
   // Both shelf texts are empty: the shelf point is asked for without a direction.
   EXPECT_NE(panel.find("prompt \"" + ToUtf8(Text(32082)) + "\""), std::string::npos) << panel;
   EXPECT_EQ(panel.find("cursor \"" + ToUtf8(Text(32082)) + "\""), std::string::npos) << panel;
-  EXPECT_NE(panel.find("phantom type=6"), std::string::npos) << panel;
-  EXPECT_NE(panel.find("applied=1"), std::string::npos) << panel;
+  // The process drags the user's phantom: the leader begun, in the phantom group.
+  EXPECT_NE(panel.find("phantom type=6 group=1 applied=1"), std::string::npos) << panel;
 }
 
 TEST_F(OtherPictureTest, SearchStartsTheInputAnew) {

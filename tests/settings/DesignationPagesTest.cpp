@@ -5,16 +5,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTreeWidget>
 
 #include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "Dialogs/QDialogInfo.h"
 #include "SettingsFixture.h"
+#include "WeldSymbols/DesignationAnalysis.h"
 
 namespace seamline::test {
 namespace {
@@ -50,6 +55,10 @@ const PageCase kPages[] = {
      {{offsetof(ParamLibCommand, lSostavControlOboznHov), 0x13FFF}, {offsetof(ParamLibCommand, lParCom1), 0x82840000},
       {offsetof(ParamLibCommand, lParCom2), 0x4000000B}, {offsetof(ParamLibCommand, lParCom), 0x20000},
       {offsetof(ParamLibCommand, iIdAutoCreateOboznHov), kAll}}},
+    {1717,
+     {{offsetof(ParamLibCommand, lParCom1), 0x38000000}, {offsetof(ParamLibCommand, lParCom2), 0x48080},
+      {offsetof(ParamLibCommand, lParCom3), 0x8}, {offsetof(ParamLibCommand, dDefaultSeamSize), kAll},
+      {offsetof(ParamLibCommand, dDefaultSeamSize) + 4, kAll}}},
 };
 
 class DesignationPagesTest : public SettingsTest {
@@ -323,6 +332,122 @@ TEST_F(DesignationPagesTest, Page4WithADocumentRunsTheHostsLeaderSettings) {
   ASSERT_FALSE(host().HostCommandsRun().empty());
   EXPECT_EQ(host().HostCommandsRun().back().first, 32410);
   EXPECT_FALSE(host().HostCommandsRun().back().second);
+}
+
+// The parameters button of the analysis report asks for page 1714: page 15, under 30029 > 30031.
+TEST_F(DesignationPagesTest, TheAnalysisReportsButtonOpensPage15) {
+  dialogs().Expect("QDialogSetting");
+  dialogs().Call([this](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_EQ(dialog.GetPage()->objectName(), QStringLiteral("QDialogParam15"));
+    const QList<QTreeWidgetItem*> selected = window.findChild<QTreeWidget*>("treeWidget")->selectedItems();
+    ASSERT_EQ(selected.size(), 1);
+    QTreeWidgetItem* item = selected.front();
+    ASSERT_NE(item->parent(), nullptr);
+    ASSERT_NE(item->parent()->parent(), nullptr);
+    EXPECT_EQ(item->text(0).toStdWString(), Text(30907));
+    EXPECT_EQ(item->parent()->text(0).toStdWString(), Text(30031));
+    EXPECT_EQ(item->parent()->parent()->text(0).toStdWString(), Text(30029));
+  });
+  dialogs().Reject();
+  ArrayErrorObjObozn errors;
+  DATA_ADD_DOC3D data{};
+  int error = 0;
+  QDialogInfo report(nullptr, errors, data, &error);
+  report.OnParam();
+  ASSERT_FALSE(dialogs().Windows().empty());
+  EXPECT_EQ(dialogs().Windows().back().className, "QDialogSetting");
+}
+
+// ---------------------------------------------------------------- page 18
+
+TEST_F(DesignationPagesTest, Page18ShowsTheSizeListWithTwoDecimals) {
+  ParamLibCommand record = pattern_;
+  record.lParCom2 &= ~0x80;  // the size is the page's own
+  record.dDefaultSeamSize = 5;
+  Use(record);
+  Open();
+  dialogs().Call([](QWidget& window) {
+    auto* combo = W<QComboBox>(static_cast<QDialogSetting&>(window), "comboBox");
+    ASSERT_GT(combo->count(), 1);
+    for (int i = 0; i < combo->count(); ++i)
+      EXPECT_TRUE(combo->itemText(i).contains(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$"))))
+          << combo->itemText(i).toStdString();
+    EXPECT_EQ(combo->currentText(), QStringLiteral("5,00"));
+    EXPECT_TRUE(combo->isEnabled());
+  });
+  dialogs().Check("checkBox_4", true);
+  dialogs().Call([](QWidget& window) {
+    EXPECT_FALSE(W<QComboBox>(static_cast<QDialogSetting&>(window), "comboBox")->isEnabled())
+        << "the last entered size is used";
+  });
+  dialogs().Reject();
+  EXPECT_EQ(RunDialog(1717), QDialog::Rejected);
+}
+
+TEST_F(DesignationPagesTest, Page18RefusesAZeroSizeAndKeepsThePage) {
+  ParamLibCommand record = pattern_;
+  record.lParCom2 &= ~0x80;
+  record.dDefaultSeamSize = 5;
+  Use(record);
+  Open();
+  dialogs().Call([](QWidget& window) {
+    W<QComboBox>(static_cast<QDialogSetting&>(window), "comboBox")->setEditText(QStringLiteral("0"));
+  });
+  dialogs().Click("okButton");
+  dialogs().Call([](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_EQ(dialog.GetPage()->objectName(), QStringLiteral("QDialogParam18")) << "the page stays";
+    EXPECT_EQ(W<QComboBox>(dialog, "comboBox")->currentText(), QStringLiteral("5,00")) << "the stored size is back";
+  });
+  dialogs().Reject();
+  EXPECT_EQ(RunDialog(1717), QDialog::Rejected);
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{CSeamline::GetQStrZn(30224, 0.01, 100).toStdWString()});
+}
+
+TEST_F(DesignationPagesTest, Page18BoundsALargeSizeAndTakesADecimalComma) {
+  for (const auto& [typed, stored] : {std::pair{std::wstring(L"150"), 100.0}, std::pair{std::wstring(L"4,5"), 4.5}}) {
+    SCOPED_TRACE(ToUtf8(typed));
+    ParamLibCommand record = pattern_;
+    record.lParCom2 &= ~0x80;
+    Use(record);
+    Open();
+    dialogs().Call([](QWidget& window) {
+      W<QComboBox>(static_cast<QDialogSetting&>(window), "comboBox")->lineEdit()->clear();
+    });
+    dialogs().Type("comboBox", typed);
+    if (stored == 100.0) {
+      dialogs().Call([](QWidget& window) {
+        EXPECT_EQ(W<QComboBox>(static_cast<QDialogSetting&>(window), "comboBox")->currentText(), QStringLiteral("100,00"));
+      });
+    }
+    dialogs().Click("okButton");
+    ASSERT_EQ(RunDialog(1717), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(ReadSettingsFile().dDefaultSeamSize, stored);
+    EXPECT_TRUE(MessageTexts().empty());
+  }
+}
+
+TEST_F(DesignationPagesTest, Page18TheLinkChecksThePageBeforeLeaving) {
+  ParamLibCommand record = pattern_;
+  record.lParCom2 &= ~0x80;
+  record.dDefaultSeamSize = 5;
+  Use(record);
+  Open();
+  dialogs().Call([](QWidget& window) {
+    W<QComboBox>(static_cast<QDialogSetting&>(window), "comboBox")->setEditText(QStringLiteral("0"));
+  });
+  dialogs().Link("label_P");
+  dialogs().Call([](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_EQ(dialog.GetPage()->objectName(), QStringLiteral("QDialogParam18"));
+  });
+  dialogs().Reject();
+  RunDialog(1717);
+  EXPECT_EQ(MessageTexts().size(), 1u);
 }
 
 }  // namespace

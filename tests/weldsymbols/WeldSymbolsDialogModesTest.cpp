@@ -86,6 +86,22 @@ TEST_F(WeldSymbolsDialogModesTest, ANonStandardSeamTakesItsGivenSection) {
   EXPECT_DOUBLE_EQ(Command().GetDataPhysical().dSection, 14.5);
 }
 
+// Mode 196 on a non-standard seam opens its dialog; cancelled, the mode ends with false and the
+// seam's texts as they came.
+TEST_F(WeldSymbolsDialogModesTest, CancellingTheNonStandardDialogKeepsTheTexts) {
+  host().CreateDocument(vtapi::vtDocumentPart);
+  ASSERT_TRUE(Prepare(196));
+  Tab().lIndexTypeObozn = 1;
+  Command().GetTextNoSt().m_sParam = L"3";
+  host().Dialogs().Expect("QDialogNoStdHov");
+  host().Dialogs().Type("razUpSCBox", L"5");
+  host().Dialogs().Click("cancelButton");
+  EXPECT_FALSE(Command().RunWeldSetText3D());
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(Command().GetTextNoSt().m_sParam, L"3");
+  EXPECT_TRUE(host().Messages().empty());
+}
+
 // The joint is chosen in the joint selection dialog before the call-in data are looked at:
 // cancelled, the mode ends with its silent status whatever the data, the buffers as they came.
 TEST_F(WeldSymbolsDialogModesTest, CancellingTheJointSelectionHandsNothingBack) {

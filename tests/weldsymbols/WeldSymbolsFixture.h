@@ -178,6 +178,10 @@ class WeldSymbolsTest : public HostTest {
     host().Dialogs().Expect("QDialogStdHov");
     host().Dialogs().Click("okButton");
   }
+  void AcceptIdenticalSeamsDialog() {
+    host().Dialogs().Expect("QDialogOdin");
+    host().Dialogs().Click("okButton");
+  }
 
   // The texts of the next question dialog, answered by its first button or its second.
   void AnswerQuestion(bool accept, std::wstring* label1 = nullptr, std::wstring* label2 = nullptr) {

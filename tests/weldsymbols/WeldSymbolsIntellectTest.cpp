@@ -1,6 +1,9 @@
 // The document designation list and the intelligent mode of command 200 in a drawing: the mode
 // is switched on as the command starts, reads the drawing's designations, reports wrong
 // numbering and counts, numbers and counts the designation being placed and shows its windows.
+#include <QComboBox>
+#include <array>
+
 #include "CIntellectWeldSymbols.h"
 #include "CParamWeldSymbols.h"
 #include "WeldSymbolsFixture.h"
@@ -381,6 +384,143 @@ TEST_F(WeldSymbolsIntellectTest, IdenticalSeamsUpdateTheStoredCount) {
   EXPECT_TRUE(Shows(30590));
 }
 
+// ---------------------------------------------------------------- through the host's panel and clicks
+
+// Command 200 run by the host on the drawing with the mode on: the panel keeps the standard
+// seam "ГОСТ 14771-76 Т1" without a number, the shelf follows a click, branches are added.
+class WeldSymbolsIntellectRunTest : public WeldSymbolsIntellectTest {
+ protected:
+  using Kind = veltra::ProcessEvent::Kind;
+
+  vtapi::IDrawingContainerPtr View() {
+    vtapi::IVeltraDocument2DPtr document = drawing_;
+    return document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  }
+  void StoredStandardSeam(int32_t kind) {
+    StoredParts(true, true);
+    std::unique_ptr<ParamFunkcLibOboznWeld> record = NewRecord();
+    record->stParTab.lIndexTypeObozn = kind;
+    record->stParTab.lIndexTypePolka = 0;
+    record->stParTab.bOtvetvl = true;
+    record->stParTab.dDlina = 30;
+    record->stParTab.iStateDlina = 2;
+    Put(record->stParSt.unOb.stParGost.wsStandart, L"ГОСТ 14771-76");
+    Put(record->stParSt.unOb.stParGost.wsTip, L"Т1");
+    WriteRecord(*record);
+  }
+  void Click(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, false, 0, 0, {}}); }
+  void Move(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, true, 0, 0, {}}); }
+  void Button(int32_t id) { host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, id, 0, {}}); }
+  void KindButton(int32_t id) { host().QueueProcessEvent({Kind::ControlCommand, 0, 0, 0, false, 31133, id, {}}); }
+  // The number the mode has proposed by this point, then taken off again so the next event
+  // shows whether it proposes it anew.
+  void NumberProposed(std::vector<int32_t>& numbers) {
+    At([&numbers](CWeldSymbols& command) {
+      numbers.push_back(command.GetNumHov());
+      command.SetNumHov(0);
+    });
+  }
+};
+
+// Buttons 5 (a new designation) and 501 (point editing) and the clicks of the base point, the
+// shelf and a branch each let the mode number the designation as placed so far: the drawing's
+// identical standard seam has number 3.
+TEST_F(WeldSymbolsIntellectRunTest, PanelButtonsAndPlacingClicksNumberTheDesignation) {
+  Settings([](ParamLibCommand& p) { p.iIdAutoCreateOboznHov = slRegimCreate; });
+  AddLine(View(), 0, 0, 420, 0, 1);
+  macros_ = Draw({{0, L"ГОСТ 14771-76", 3}});
+  StoredStandardSeam(0);
+  std::vector<int32_t> numbers;
+  NumberProposed(numbers);  // the mode's start
+  Click(100, 0);            // the arrow tip: the mode waits for the base point
+  NumberProposed(numbers);
+  Button(5);
+  NumberProposed(numbers);
+  Click(100, 0);
+  Button(502);     // branches are added after the shelf
+  NumberProposed(numbers);
+  Click(100, 30);  // the base point
+  NumberProposed(numbers);
+  Click(120, 40);  // the shelf
+  NumberProposed(numbers);
+  Click(160, 0);  // a branch
+  NumberProposed(numbers);
+  Button(501);  // point editing on
+  NumberProposed(numbers);
+  Button(501);  // and off again
+  NumberProposed(numbers);
+  Button(kEscape);
+  Button(kEscape);
+  Run(200);
+  EXPECT_EQ(numbers, (std::vector<int32_t>{3, 0, 3, 0, 3, 3, 3, 3, 3}));
+}
+
+// A kind switch of the mode puts the phantom back at the cursor only when a leader with
+// branches was being placed: at the start nothing is placed, after the arrow tip it is.
+TEST_F(WeldSymbolsIntellectRunTest, AKindSwitchPutsThePhantomBackOnlyOverBranches) {
+  AddLine(View(), 0, 0, 420, 0, 1);
+  macros_ = Draw({{3, L"", 0}, {0, L"A", 0}});  // simplified beside standard: the standard kind is closed
+  StoredStandardSeam(0);
+  struct Seen {
+    int32_t kind = -1, step = -1, branches = -1;
+  };
+  std::vector<Seen> seen;
+  const auto look = [&] {
+    At([&seen](CWeldSymbols& command) {
+      vtapi::IBranchsPtr branches = command.GetBranchs2D();
+      seen.push_back({command.GetTypeOboznWeld(), command.GetTypeRunCursor(), branches ? branches->GetCount() : 0});
+    });
+  };
+  look();  // switched to simplified at the start, nothing placed
+  At([](CWeldSymbols& command) { command.GetTabPar()->lIndexTypeObozn = 0; });
+  Move(100, 0);
+  Click(100, 0);  // the arrow tip of a standard designation
+  Move(100, 30);
+  look();
+  Button(501);  // the mode switches the kind again, now over the phantom's branch
+  look();
+  Button(kEscape);
+  Button(kEscape);
+  Run(200);
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].kind, 3);
+  EXPECT_EQ(seen[0].step, 0);
+  EXPECT_EQ(seen[1].kind, 0);
+  EXPECT_EQ(seen[1].step, 1);
+  EXPECT_EQ(seen[2].kind, 3);
+  EXPECT_EQ(seen[2].step, 1);
+  EXPECT_EQ(seen[0].branches, 0);
+  EXPECT_EQ(seen[1].branches, 1);
+  EXPECT_EQ(seen[2].branches, 1);
+}
+
+// Placing a standard seam identical to the drawing's numbered one: the arrow tip is taken, and
+// at the base point the designation becomes an identical-seam one under that number, its
+// phantom back at the cursor.
+TEST_F(WeldSymbolsIntellectRunTest, AnIdenticalSeamTakesItsTipAndTurnsIdenticalAtTheBasePoint) {
+  AddLine(View(), 0, 0, 420, 0, 1);
+  macros_ = Draw({{0, L"ГОСТ 14771-76", 3}});
+  StoredStandardSeam(0);
+  std::vector<std::array<int32_t, 4>> seen;
+  const auto look = [&] {
+    At([&seen](CWeldSymbols& command) {
+      vtapi::IBranchsPtr branches = command.GetBranchs2D();
+      seen.push_back({command.GetTypeOboznWeld(), command.GetTypeRunCursor(), branches ? branches->GetCount() : 0,
+                      command.GetNumHov()});
+    });
+  };
+  Click(100, 0);
+  look();
+  Click(100, 30);
+  look();
+  Button(kEscape);
+  Button(kEscape);
+  Run(200);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], (std::array<int32_t, 4>{0, 1, 1, 3}));  // numbered as the mode started
+  EXPECT_EQ(seen[1], (std::array<int32_t, 4>{2, 1, 1, 3}));
+}
+
 }  // namespace
 }  // namespace seamline::test
 
@@ -432,6 +572,37 @@ TEST_F(WeldSymbolsIntellectTest, TheArrowTipOfAnIdenticalDesignationKeepsItsLead
   Command().SetTextOboznahenie(false, true);
   EXPECT_TRUE(Command().GetLeader());
   EXPECT_EQ(host().Dialogs().Windows().size(), shown);
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Choosing identical seams switches the designation being placed to that kind under the number
+// the mode proposed; the kind's dialog then opens on that number, and the next clicks place it.
+TEST_F(WeldSymbolsIntellectTest, TheIdenticalChoiceOpensTheIdenticalSeamsDialogOnTheProposedNumber) {
+  ASSERT_TRUE(Start({{0, L"A", 0}}));
+  Tab().lIndexTypeObozn = 0;
+  Command().GetTextSt().m_sStandart = L"A";
+  Command().SetNumHov(0);
+  host().Dialogs().Expect("QDialogOdinUpr");
+  host().Dialogs().Click("linkButton_1");
+  Place(1);
+  Command().SetTextOboznahenie(false, true);
+  ASSERT_EQ(Tab().lIndexTypeObozn, 2);
+  QString proposed;
+  host().Dialogs().Expect("QDialogOdin");
+  host().Dialogs().Call([&proposed](QWidget& dialog) { proposed = dialog.findChild<QComboBox*>("numCBox")->currentText(); });
+  host().Dialogs().Click("okButton");
+  Command().CreateWindowEditParam();
+  EXPECT_EQ(proposed, QStringLiteral("1"));
+  const auto& windows = host().Dialogs().Windows();
+  EXPECT_TRUE(std::any_of(windows.begin(), windows.end(), [](const veltra::ShownWindow& w) { return w.objectName == "QDialogOdin"; }));
+  EXPECT_EQ(Command().GetNumHov(), 1);
+  for (int click = 0; click < 3 && Command().GetTypeRunCursor() != 0; ++click) Command().CallBeckProcCursorStatic(60 + 10 * click, 60);
+  EXPECT_EQ(Command().GetTypeRunCursor(), 0) << "the designation is placed";
 }
 
 }  // namespace

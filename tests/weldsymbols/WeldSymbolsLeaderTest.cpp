@@ -493,7 +493,7 @@ TEST_F(WeldSymbolsLeaderTest, TheShelfOfAnEditedDesignationOpensItsDialog) {
 TEST_F(WeldSymbolsLeaderTest, AKindWithoutItsDialogOpensNothing) {
   OpenDesignations();
   ASSERT_TRUE(Edit(L"Стандартный шов 6"));
-  Command().GetTabPar()->lIndexTypeObozn = 3;
+  Command().GetTabPar()->lIndexTypeObozn = 6;
   Command().CreateWindowEditParam();
   EXPECT_TRUE(host().Dialogs().Windows().empty());
   EXPECT_FALSE(Command().GetOpenDesignationDialog());

@@ -170,7 +170,7 @@ TEST_F(WeldSymbolsRequirementsTest, ASingleLineIsEditedWhenTheSettingsAskForIt) 
 }
 
 // Without template lines the kind of the line is asked for when the settings say so: the standard
-// seam opens its dialog, identical seams have none and give their text, a closed menu gives none.
+// seam opens its dialog, identical seams open theirs and give their text, a closed menu gives none.
 TEST_F(WeldSymbolsRequirementsTest, TheKindMenuChoosesTheDesignationOfTheLine) {
   SetBits(&ParamLibCommand::lParCom1, kTemplateLines, false);
   SetBits(&ParamLibCommand::lParCom1, kAskKind, true);
@@ -189,6 +189,7 @@ TEST_F(WeldSymbolsRequirementsTest, TheKindMenuChoosesTheDesignationOfTheLine) {
       host().Dialogs().Key("listWidget", "esc");
     }
     if (c.dialogs) AcceptStandardSeamDialog();
+    if (c.identical) AcceptIdenticalSeamsDialog();
     const std::wstring identical = RunWithIdenticalText(L"Ш1");
     ASSERT_NE(identical.find(L"Ш1"), std::wstring::npos) << ToUtf8(identical);
     EXPECT_EQ(Shown("QDialogStdHov") - before, c.dialogs) << c.row;
@@ -209,6 +210,7 @@ TEST_F(WeldSymbolsRequirementsTest, TheMarkIsReplacedLiterally) {
   SetBits(&ParamLibCommand::lParCom1, kAskKind, true);
   ChooseTemplates({0, 1});
   ChooseKind(2);
+  AcceptIdenticalSeamsDialog();
   const std::wstring identical = RunWithIdenticalText(L"$&$1 @$ #");
   ASSERT_NE(identical.find(L"$&$1 @$ #"), std::wstring::npos) << ToUtf8(identical);
   EXPECT_EQ(Requirements(), (std::vector<std::wstring>{L"Сварные швы по " + identical + L".",

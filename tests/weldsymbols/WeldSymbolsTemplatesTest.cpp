@@ -253,9 +253,14 @@ TEST_F(WeldSymbolsTemplatesTest, NothingIsCreatedWhenTheLibraryOrTheNameRefuses)
   g_CSeamline->InitParamSeamline();
   saveWith(L"Шов", false);
   EXPECT_TRUE(MessageTexts().empty());
+  // The name dialog itself refuses these and stays open until cancelled.
   for (const std::wstring name : {L"../Шов", L"./Шов", L"Балки//Шов", L"/Шов", L"Балки\\Шов", L"Балки/..", L""}) {
-    saveWith(name, true);
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(30993), name)}) << ToUtf8(name);
+    host().ClearMessages();
+    AnswerName(name, true);
+    host().Dialogs().Click("cancelButton");
+    Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+    const std::wstring expected = name.empty() ? Text(30116) : FormatOneField(Text(30993), name);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{expected}) << ToUtf8(name);
   }
   EXPECT_TRUE(host().TemporaryFilesGiven().empty());
   EXPECT_EQ(OpenDocuments(), documents);
@@ -285,7 +290,8 @@ TEST_F(WeldSymbolsTemplatesTest, AFailedSaveIsReportedAndTheHostsErrorHandled) {
   host().ClearMessages();
   std::ofstream(library_, std::ios::binary | std::ios::trunc) << "not an archive";
   Save(0, L"Шов");
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(30121)});
+  // The name dialog finds no sections in it, the save then fails.
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30120), Text(30121)}));
   EXPECT_EQ(LibraryBytes(), "not an archive");
   EXPECT_EQ(host().TemporaryFilesGiven().size(), 2u);
   ExpectNoTemporaryFileLeft();

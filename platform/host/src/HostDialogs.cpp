@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -57,6 +58,8 @@ const std::map<std::string, KeyName> kKeys = {
     {"pageup", {Qt::Key_PageUp, Qt::NoModifier}},
     {"pagedown", {Qt::Key_PageDown, Qt::NoModifier}},
     {"space", {Qt::Key_Space, Qt::NoModifier}},
+    {"backspace", {Qt::Key_Backspace, Qt::NoModifier}},
+    {"select-all", {Qt::Key_A, Qt::ControlModifier}},  // in a field: typing then replaces its text
 };
 
 void SendKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
@@ -430,6 +433,13 @@ class HostDialogs::Player final : public QObject {
       case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
       case DialogAction::Kind::EditCell: EditCell(target, action); break;
       case DialogAction::Kind::Tick: TickRow(target, action); break;
+      case DialogAction::Kind::Link:
+        if (auto* label = qobject_cast<QLabel*>(target)) {
+          static const QRegularExpression href(QStringLiteral("href\\s*=\\s*[\"']([^\"']*)[\"']"));
+          const QRegularExpressionMatch match = href.match(label->text());
+          if (match.hasMatch()) emit label->linkActivated(match.captured(1));
+        }
+        break;
       case DialogAction::Kind::Snapshot: Snapshot(window, Utf8(Q(action.text))); break;
       case DialogAction::Kind::Call:
         if (action.call) action.call(*window);
@@ -456,7 +466,8 @@ class HostDialogs::Player final : public QObject {
   void PressKey(QWidget* target, const std::string& name) {
     const auto found = kKeys.find(name);
     if (found != kKeys.end()) {
-      SendKey(target, found->second.key, found->second.modifiers);
+      QWidget* receiver = name == "select-all" || name == "backspace" ? TypingTarget(target) : target;
+      SendKey(receiver, found->second.key, found->second.modifiers);
     } else if (name.size() == 1) {
       SendKey(target, KeyOf(QChar(name[0])), Qt::NoModifier, QString::fromStdString(name));
     } else {
@@ -490,6 +501,21 @@ class HostDialogs::Player final : public QObject {
     Report("[window] " + action.object + " has no items");
   }
 
+  // The item reached from any item of the first text down through the next ones ("A/B").
+  static QTreeWidgetItem* TreeItemByPath(QTreeWidget* tree, const QStringList& path) {
+    for (QTreeWidgetItem* start : tree->findItems(path.front(), Qt::MatchExactly | Qt::MatchRecursive, 0)) {
+      QTreeWidgetItem* item = start;
+      for (int level = 1; item && level < path.size(); ++level) {
+        QTreeWidgetItem* child = nullptr;
+        for (int c = 0; c < item->childCount() && !child; ++c)
+          if (item->child(c)->text(0) == path[level]) child = item->child(c);
+        item = child;
+      }
+      if (item) return item;
+    }
+    return nullptr;
+  }
+
   // A table cell by its text (the first such cell, row by row): the user clicks it, and an
   // editable cell is then edited (its text selected, so typing replaces it).
   void ChooseTableCell(QTableWidget* table, const DialogAction& action) {
@@ -506,13 +532,15 @@ class HostDialogs::Player final : public QObject {
       table->editItem(found);
   }
 
-  // A tree item by its text, or by the texts from a top-level item down ("group > item").
+  // A tree item by its text, by the texts from a top-level item down ("group > item"), or by
+  // the texts from any item down ("A/B").
   void ChooseTreeItem(QTreeWidget* tree, const DialogAction& action) {
     const QStringList path = Q(action.text).split(QStringLiteral(" > "));
     QTreeWidgetItem* found = nullptr;
     if (path.size() == 1) {
       const auto items = tree->findItems(path.front(), Qt::MatchExactly | Qt::MatchRecursive, 0);
       if (!items.isEmpty()) found = items.front();
+      if (!found && path.front().contains(QLatin1Char('/'))) found = TreeItemByPath(tree, path.front().split(QLatin1Char('/')));
     } else {
       for (int i = 0; i < tree->topLevelItemCount() && !found; ++i) {
         QTreeWidgetItem* item = tree->topLevelItem(i);
@@ -745,6 +773,7 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
 }
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
 void HostDialogs::PrintList(const std::string& object) { Add(Make(DialogAction::Kind::PrintList, object)); }
+void HostDialogs::Link(const std::string& label) { Add(Make(DialogAction::Kind::Link, label)); }
 void HostDialogs::ClickCell(const std::string& table, int row, int column) {
   DialogAction action = Make(DialogAction::Kind::ClickCell, table);
   action.row = row;

@@ -1,5 +1,7 @@
 // Scenario steps of the libraries' windows: scripted dialogs and the host's choices.
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "Application.h"
 #include "veltra/Scenario.h"
@@ -146,6 +148,25 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
   if (verb == "print-list") {
     if (!(in >> object)) return false;
     dialogs.PrintList(object);
+    return true;
+  }
+  if (verb == "link") {
+    if (!(in >> object)) return false;
+    dialogs.Link(object);
+    return true;
+  }
+  if (verb == "colour") {  // "colour 0x0000FF" (0x00BBGGRR) or "colour cancel": the next colour choice
+    std::string answer;
+    if (!(in >> answer)) return false;
+    if (answer == "cancel") {
+      dialogs.QueueColorChoice(false, 0);
+      return true;
+    }
+    try {
+      dialogs.QueueColorChoice(true, static_cast<uint32_t>(std::stoul(answer, nullptr, 16)));
+    } catch (const std::exception&) {
+      return false;
+    }
     return true;
   }
   if (verb == "click-cell" || verb == "edit-cell") return CellStep(dialogs, verb, in);

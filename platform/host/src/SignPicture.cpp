@@ -112,14 +112,10 @@ bool SignStrokes(int sign, QPainterPath& strokes) {
       Line(strokes, {{0.5, base}, {0.5, base + sense * 0.45}});
       return true;
     }
-    case 171: case 458: Roughness(strokes, 0); return true;
-    case 172: case 459: Roughness(strokes, 1); return true;
-    case 364: case 460: Roughness(strokes, 2); return true;
-    case 280: case 360: case 365: {  // the signs of a surface below: turned over
-      Roughness(strokes, sign == 280 ? 0 : sign == 360 ? 1 : 2);
-      strokes = QTransform(1, 0, 0, -1, 0, 1).map(strokes);
-      return true;
-    }
+    // The roughness signs over and under the shelf, and the national ones under it.
+    case 171: case 280: case 458: Roughness(strokes, 0); return true;
+    case 172: case 360: case 459: Roughness(strokes, 1); return true;
+    case 364: case 365: case 460: Roughness(strokes, 2); return true;
     default: break;
   }
   if (sign >= 1001 && sign <= 1013) {

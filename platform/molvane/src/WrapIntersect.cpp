@@ -18,8 +18,38 @@ WrapIntersect::WrapIntersect(double accuracy, double maxDistance) : m_accuracy(a
 
 double WrapIntersect::limit() const { return std::max({m_accuracy, m_maxDistance, Math::accuracy}); }
 
+namespace {
+
+// Whether the boxes of the faces and the body, the first grown by the margin, overlap: when
+// they do not, nothing of the two comes within the margin.
+bool BoxesMeet(const std::vector<std::shared_ptr<const MbFace>>& faces, const MbSolid& solid, double margin) {
+  MbCartPoint3D min, max, solidMin, solidMax;
+  bool any = false;
+  for (const auto& face : faces) {
+    if (!face) continue;
+    MbCartPoint3D a, b;
+    face->GetBox(a, b);
+    if (!any) {
+      min = a;
+      max = b;
+      any = true;
+      continue;
+    }
+    min = {std::min(min.x, a.x), std::min(min.y, a.y), std::min(min.z, a.z)};
+    max = {std::max(max.x, b.x), std::max(max.y, b.y), std::max(max.z, b.z)};
+  }
+  if (!any) return false;
+  solid.GetBox(solidMin, solidMax);
+  return min.x - margin <= solidMax.x && solidMin.x <= max.x + margin && min.y - margin <= solidMax.y &&
+         solidMin.y <= max.y + margin && min.z - margin <= solidMax.z && solidMin.z <= max.z + margin;
+}
+
+}  // namespace
+
 bool WrapIntersect::touches(const CompTrObject& component, const MbSolid& seam) const {
-  return !seam.IsEmpty() && FacesSolidDistance(getComponentFaces(component), seam) <= limit();
+  if (seam.IsEmpty()) return false;
+  const auto faces = getComponentFaces(component);
+  return BoxesMeet(faces, seam, limit()) && FacesSolidDistance(faces, seam) <= limit();
 }
 
 bool WrapIntersect::checkIntersectCompWithSeam(const CompTrObject& component, const CompTrObject& seam) {

@@ -24,12 +24,13 @@ struct DialogAction {
     EditCell,    // a double click on a table cell, the text typed into its editor, Return
     PrintList,   // every item of a combo box, list (with its ticks) or table (a line a row)
     Tick,        // a click on the check box of a list row (by row, or by text)
+    Link,        // a click on the first link of a label: its linkActivated with the link's target
   };
   Kind kind = Kind::Accept;
   // Object name of the widget acted on (empty: the window itself); a click, double click or right
   // click finds, when no widget has that name, a visible button with that caption or accessible name.
   std::string object;
-  std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item"), Menu, Snapshot (name)
+  std::wstring text;   // Type, Choose (by text; a tree item by the path "group > item" or "A/B"), Menu, Snapshot (name)
   int row = -1;        // Choose by row (0-based); ClickCell, EditCell and Tick: the row
   int column = 0;      // ClickCell, EditCell: the column
   bool on = true;      // Check, Tick
@@ -143,6 +144,8 @@ class HostDialogs {
   // Prints every item: of a combo box one a line, of a list with "[x] " or "[ ] " when it has
   // ticks, of a table a line a row with the cells separated by tabs.
   void PrintList(const std::string& object);
+  // Activates the first link of a label.
+  void Link(const std::string& label);
   // Clicks the check box of a list row (row below 0: the item of that text) when its tick differs from `on`.
   void Tick(const std::string& list, int row, const std::wstring& text, bool on);
   // A PNG of the window as it is at this point, <name>.png in the picture folder.

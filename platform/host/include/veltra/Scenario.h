@@ -99,6 +99,7 @@
 //     type cBox_Num 12,5        type into a field (key by key)
 //     choose listWidget 3       choose an item by its text, or by row with #: choose listWidget #2;
 //                               a tree item by its text or its path: choose treeWidget Группа > Пункт
+//                               or, from any item down, choose treeWidget A/B
 //                               a table cell by its text: choose tableWidget 25,00 clicks it and
 //                               edits it when it is editable (type then replaces its text)
 //     check ckBox on            check (on) or uncheck (off)
@@ -107,7 +108,8 @@
 //     double-click С8           a double click; right-click tipCBox the context-menu request
 //     press-outside             a mouse press on the screen beside the window
 //     key [listWidget] esc      press esc, f1, return, enter (keypad), ctrl, tab, home, end, up,
-//                               down, left, right, pageup, pagedown, space or a character
+//                               down, left, right, pageup, pagedown, space, backspace, select-all
+//                               (a field's whole text, which typing then replaces) or a character
 //     menu Копировать           choose that item of the next pop-up menu
 //     resize 400 300            resize the window
 //     print label_3             print a widget's text
