@@ -964,6 +964,19 @@ std::string DescribeModelessWindows(const HostDialogs& dialogs) {
   return text;
 }
 
+std::filesystem::path HostDialogs::NextFileChoice(const std::wstring& title, const std::wstring& filter) {
+  FileDialogAnswer answer;
+  PopFront(player_->fileAnswers, answer);
+  FileDialogCall call;
+  call.caption = title;
+  call.filter = filter;
+  if (answer.kind == FileDialogAnswer::Kind::Path) call.answer = answer.path;
+  player_->fileDialogs.push_back(call);
+  player_->Report("[file-dialog] \"" + Utf8(Q(title)) + "\" (" + Utf8(Q(filter)) +
+                  "): " + (call.answer.empty() ? std::string("cancelled") : call.answer.filename().string()));
+  return call.answer;
+}
+
 MaterialChoice HostDialogs::NextMaterialChoice(uintptr_t parent) {
   MaterialChoice choice;
   PopFront(player_->materialChoices, choice);
