@@ -310,7 +310,9 @@ TEST_F(TableWeldSeamTest, SelectedTableIsFoundByItsAttribute) {
     reader.GetTableWeldSeamSeletctGroup(c.selected, records, attributes, types);
     ASSERT_EQ(records.size(), c.found);
     EXPECT_EQ(attributes.size(), c.found);
-    if (c.found) EXPECT_TRUE(vtapi::IsSameObject(records.front().objTable, all[1].objTable));
+    if (c.found) {
+      EXPECT_TRUE(vtapi::IsSameObject(records.front().objTable, all[1].objTable));
+    }
   }
 }
 
