@@ -147,23 +147,25 @@ bool QDialogParam3::IsRecordChanged() const {
 }
 
 // The editor runs beside the host; the settings dialog closes, and this run's changes are kept
-// only when the user says so.
+// only when the user says so. The question is gone before the dialog closes, since closing it
+// deletes the page.
 void QDialogParam3::OnEditor() {
   const std::wstring library = std::wstring(settings_pages::Record().wsPathDataWeldWrite) + L"TemplateSvHov.vle";
   if (!RunEditLibrary(library.c_str())) return;
   GetParamDialog();
-  if (!IsRecordChanged()) {
+  const bool keep = IsRecordChanged() && AskToKeepChanges();
+  if (keep)
+    accept();
+  else
     reject();
-    return;
-  }
+}
+
+bool QDialogParam3::AskToKeepChanges() {
   QDialogQuestion question(this);
   question.SetTextDialogAndButton(32390, 32391, 0, nullptr);
   question.SetTextDialogAndButton(32392, 32393, 1, nullptr);
   question.SetTextDialogAndButton(32394, 32395, 2, nullptr);
-  if (question.exec() == QDialog::Accepted)
-    accept();
-  else
-    reject();
+  return question.exec() == QDialog::Accepted;
 }
 
 bool QDialogParam3::GetParamDialog() {

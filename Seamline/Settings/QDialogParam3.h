@@ -33,6 +33,7 @@ class QDialogParam3 : public QDialogBaseParam {
   void SetIconSpisokTip(bool bEnable);
   void SelectStandard(const QString& standard);
   bool IsRecordChanged() const;
+  bool AskToKeepChanges();
 
   Ui::QDialogParam3* ui;
 };
