@@ -36,6 +36,9 @@ constexpr int kKindCount = 7;
 constexpr int kRoughnessCount = 3;
 constexpr int kDesignationCommand = 200;
 const QString kStandardSeparator = QStringLiteral("   ");
+// The closed kind and roughness lists show only the icon of their entry; the tooltip names it.
+const QString kIconOnlyStyle =
+    QStringLiteral("QComboBox{color: transparent;} QComboBox QAbstractItemView{color: palette(text);}");
 
 // A stored index outside a fixed list shows and stores its first entry.
 int WithinList(int32_t& index, int count) {
@@ -68,6 +71,8 @@ void QDialogParam3::InitParamDialog() {
   LoadDBStandartName(ui->comboBox_2, false, false, 0);
   SetTextToolTips(ui->comboBox_2, 30045, 30044, QString(), false);
   LoadSpisokZnHerh(ui->comboBox_3);
+  ui->comboBox_1->setStyleSheet(kIconOnlyStyle);
+  ui->comboBox_3->setStyleSheet(kIconOnlyStyle);
 }
 
 void QDialogParam3::LoadSpisokTip() {
