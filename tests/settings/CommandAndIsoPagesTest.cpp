@@ -116,6 +116,27 @@ TEST_F(CommandAndIsoPagesTest, TheStoredStandardSelectsItsEntryOrTheFirstOne) {
   }
 }
 
+// The kind the command starts with, chosen while the parameters are not kept.
+TEST_F(CommandAndIsoPagesTest, TheChosenKindIsTheOneTheCommandStartsWith) {
+  ParamLibCommand record = start_;
+  record.lParCom |= 0x20;
+  record.lIndexTip = 0;
+  Use(record);
+  dialogs().Expect("QDialogSetting");
+  dialogs().Check("checkBox_1", false);
+  dialogs().ChooseRow("comboBox_1", 4);
+  dialogs().Call([this](QWidget& window) {
+    auto* kinds = Find<QComboBox>(window, "comboBox_1");
+    EXPECT_EQ(kinds->currentText().toStdWString(), Text(30050));
+    EXPECT_EQ(kinds->toolTip().contains(kinds->currentText()), true);
+  });
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(kCommandPage), QDialog::Accepted);
+  const ParamLibCommand written = ReadSettingsFile();
+  EXPECT_EQ(written.lIndexTip, 4);
+  EXPECT_EQ(written.lParCom & 0x20, 0);
+}
+
 TEST_F(CommandAndIsoPagesTest, AnEmptyStandardsListKeepsTheStoredStandard) {
   ParamLibCommand record = start_;
   std::wcscpy(record.wsStrStandart, L"ГОСТ 8713-79");
@@ -224,6 +245,30 @@ TEST_F(CommandAndIsoPagesTest, DuringTheFirstStartTheEditorButtonIsDisabled) {
   EXPECT_TRUE(editor->isEnabled());
   page->EnableFSSetting();
   EXPECT_FALSE(editor->isEnabled());
+  delete page;
+}
+
+// The link of the 3D welded-joints page checks that page and opens this one.
+TEST_F(CommandAndIsoPagesTest, TheLinkOfThe3DPageOpensTheCommandPage) {
+  ParamLibCommand record = start_;
+  record.lParCom2 &= ~0x80;
+  record.dDefaultSeamSize = 5;
+  Use(record);
+  dialogs().Expect("QDialogSetting");
+  dialogs().Link("label_P");
+  dialogs().Call([](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    ASSERT_NE(dialog.GetPage(), nullptr);
+    EXPECT_EQ(dialog.GetPage()->objectName(), QStringLiteral("QDialogParam3"));
+  });
+  dialogs().Reject();
+  RunDialog(1717);
+  EXPECT_TRUE(MessageTexts().empty());
+
+  QDialogBaseParam* page = SettingsPageRegistry::Instance().Create(1717, nullptr);
+  ASSERT_NE(page, nullptr);
+  page->EnableFSSetting();
+  EXPECT_FALSE(page->findChild<QLabel*>("label_P")->isEnabled()) << "during the first start";
   delete page;
 }
 
