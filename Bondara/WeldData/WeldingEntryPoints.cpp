@@ -3,11 +3,16 @@
 #include "WeldData/WeldingEntryPoints.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Frame/WeldingModule3D.h"
+#include "Frame/WeldingMng.h"
+#include "WeldData/WeldingVisualProcessDataManager.h"
 #include "WeldData/WeldsChecker.h"
+#include "hlp22/Scopes.h"
+#include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraAppl.h"
 
 namespace welding_entry_points {
@@ -93,8 +98,100 @@ bool CheckWeldsByIdentifiers(const wchar_t* partId, int seams, const wchar_t** c
   return true;
 }
 
+namespace welding_entry_points {
+
+// One welded joint seams are sorted into: an existing one read from its stored parameters and
+// seam list alone, or one made by this call.
+struct Group {
+  std::unique_ptr<WeldingVisualProcessDataManager> data;
+  std::vector<vtapi::ObjectId> listed;  // the seams an existing joint held before
+};
+
+Group ExistingGroup(const vtapi::IModelObjectPtr& joint) {
+  Group group{std::make_unique<WeldingVisualProcessDataManager>(), {}};
+  group.data->setCompObj(joint);
+  group.data->getActiveCompObjParam().init();
+  group.data->getActiveEditor().addCompObject(joint);
+  group.data->setEdit(true);
+  if (const vtapi::IModelUserObjectPtr user = joint) group.listed = user->GetSeamList();
+  return group;
+}
+
+bool Lists(const Group& group, const vtapi::IModelObjectPtr& seam) {
+  return std::find(group.listed.begin(), group.listed.end(), seam->GetId()) != group.listed.end() ||
+         std::any_of(group.data->getActiveObjs().begin(), group.data->getActiveObjs().end(),
+                     [&](const auto& entry) { return vtapi::IsSameObject(entry.second.m_obj, seam); });
+}
+
+// An existing joint keeps its parameters and earlier seams: the new ones are named on from
+// their count, written and appended to its seam list.
+void AppendToJoint(Group& group) {
+  WeldingVisualProcessDataManager& data = *group.data;
+  const vtapi::IModelObjectPtr joint = data.getCompObj();
+  ExcludeFeatureHelper excluded(joint);
+  std::vector<vtapi::ObjectId> list = group.listed;
+  int number = static_cast<int>(group.listed.size());
+  for (auto& [id, seam] : data.getActiveObjs()) {
+    data.getObjectName(seam, ++number);
+    data.setPropertyParams(seam);
+    data.getActiveEditor().writeModel(id, seam.m_obj);
+    list.push_back(seam.m_obj->GetId());
+  }
+  vtapi::IModelUserObjectPtr(joint)->SetSeamList(list);
+  for (const auto& [id, seam] : data.getActiveObjs()) VeltraAppl::SetUDOParamsModified(seam.m_obj);
+  VeltraAppl::SetUDOParamsModified(joint);
+}
+
+}  // namespace welding_entry_points
+
 bool WeldingModule3D::MakeGroupsSeams(std::vector<vtapi::IModelObjectPtr>& seams) {
-  // Grouping prepares each seam's parameters through the welding data manager.
-  (void)seams;
-  return false;
+  using welding_entry_points::Group;
+  if (seams.empty() || !seams.front()) return false;
+  WeldingMng manager(vtapi::IPartPtr(seams.front()->GetPart()));
+  const vtapi::IUserFolderPtr folder(manager.getWorkFolder());
+  if (!folder) return false;
+  std::vector<Group> groups;
+  int largest = 0;
+  const vtapi::IModelObjectCollectionPtr joints = folder->GetObjects();
+  for (int32_t i = 0; joints && i < joints->GetCount(); ++i) {
+    groups.push_back(welding_entry_points::ExistingGroup(joints->GetItem(i)));
+    largest = std::max(largest, groups.back().data->getSeamNumber());
+  }
+  // New joints of one call take consecutive numbers above the largest.
+  int nextNumber = largest + 1;
+  bool placed = false;
+  for (const auto& seam : seams) {
+    if (!seam) continue;
+    // A seam some joint already lists stays where it is.
+    if (std::any_of(groups.begin(), groups.end(), [&](const Group& group) { return welding_entry_points::Lists(group, seam); }))
+      continue;
+    auto own = std::make_unique<WeldingVisualProcessDataManager>();
+    own->addObjInModel(nullptr, seam, true);
+    auto entry = own->getActiveVisualData();
+    if (entry == own->getActiveObjs().end() || !entry->second.m_maker) continue;
+    VisualObjData& data = entry->second;
+    own->initCompObjParam(data, own->getActiveEditor().getObjectColor(entry->first));
+    own->initObjData(data, true, false, true);
+    const auto equal = std::find_if(groups.begin(), groups.end(), [&](const Group& group) { return *group.data == *own; });
+    if (equal != groups.end()) {
+      equal->data->setFromCommonSeamsStyleParam(data);
+      equal->data->addObjInModel(data);
+      placed = true;
+      continue;
+    }
+    const vtapi::IModelObjectPtr joint = own->getActiveEditor().createWeldingCompTreeObject(folder, nullptr);
+    if (!joint) continue;
+    own->setEdit(false);
+    own->setChange(true);
+    own->setCompObj(joint);
+    own->setSeamNumber(nextNumber++);
+    groups.push_back({std::move(own), {}});
+    placed = true;
+  }
+  for (auto& group : groups) {
+    if (!group.data->isChange()) continue;
+    if (group.data->isEdit()) welding_entry_points::AppendToJoint(group);
+    else group.data->createOrEdit(folder);
+  }
+  return placed;
 }

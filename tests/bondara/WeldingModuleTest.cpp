@@ -4,7 +4,11 @@
 #include <map>
 
 #include "Frame/PropertiesFuncs.h"
+#include "Frame/WeldingMng.h"
 #include "Frame/WeldingModule3D.h"
+#include "ModelLookup.h"
+#include "WeldData/WeldingVisualCompObjEditor.h"
+#include "WeldData/WeldingVisualProcessDataManager.h"
 #include "WeldData/WeldingEntryPoints.h"
 #include "WeldingFixture.h"
 #include "hlp22/VeltraApplModel.h"
@@ -126,6 +130,81 @@ TEST_F(CheckWeldsExportTest, TheModuleCheckChoosesBodiesPartsAndSeamsOnce) {
   EXPECT_EQ(results.size(), 1u) << "untouched for an empty part";
   EXPECT_FALSE(WeldingModule3D::Instance().CheckWelds(top, CheckSeamsEnum::Unknown, {plates[L"A"]}, false, true, true, results));
   EXPECT_TRUE(results.empty());
+}
+
+
+class GroupSeamsTest : public CheckWeldsExportTest {
+ protected:
+  vtapi::IUserFolderPtr Folder() const {
+    WeldingMng manager(vtapi::IPartPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()));
+    return vtapi::IUserFolderPtr(manager.getWorkFolder());
+  }
+  std::vector<vtapi::IModelObjectPtr> Joints() const {
+    return seamline::test::ModelItems(Folder()->GetObjects());
+  }
+  vtapi::IModelObjectPtr Seam(const std::wstring& name) const {
+    std::vector<vtapi::IModelObjectPtr> seams;
+    VeltraAppl::FillOperationsByFeatureTree(vtapi::IModelObjectPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()),
+                                            vtapi::vt3d_UserDesignationObject3D, seams, false, 0xFFFFFFFF, true, false);
+    for (const auto& seam : seams)
+      if (seam->GetName() == name) return seam;
+    return nullptr;
+  }
+  // A new single welding object holding the model of the seam.
+  vtapi::IModelObjectPtr CopyOf(const vtapi::IModelObjectPtr& seam) const {
+    WeldingVisualCompObjEditor composite;
+    const auto copy = composite.createWeldingSingleTreeObject(vtapi::IVeltraDocument3DPtr(document_));
+    vtapi::IUserParametersPtr(copy)->SetUserData(vtapi::IUserParametersPtr(seam)->GetUserData());
+    VeltraAppl::SetUDOParamsModified(copy);
+    return copy;
+  }
+  static int SeamNumber(const vtapi::IModelObjectPtr& joint) {
+    WeldingVisualProcessDataManager data;
+    data.getActiveEditor().addCompObject(joint);
+    return data.getSeamNumber();
+  }
+};
+
+TEST_F(GroupSeamsTest, ALooseSeamBecomesAJointOnce) {
+  const auto before = Joints();
+  ASSERT_EQ(before.size(), 2u);
+  const int largest = std::max(SeamNumber(before[0]), SeamNumber(before[1]));
+  std::vector<vtapi::IModelObjectPtr> loose{Seam(L"C-D")};
+  ASSERT_TRUE(loose[0]);
+  EXPECT_TRUE(WeldingModule3D::Instance().MakeGroupsSeams(loose));
+  auto joints = Joints();
+  ASSERT_EQ(joints.size(), 3u);
+  EXPECT_EQ(SeamNumber(joints[2]), largest + 1);
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(joints[2])->GetSeamList(), std::vector<vtapi::ObjectId>{loose[0]->GetId()});
+  // D is welded to C now: the full check finds no plate welded to neither A nor C.
+  EXPECT_EQ(Check(1, {Id(L"A"), Id(L"C")}, 256, false), std::make_pair(false, std::wstring()));
+
+  // Grouping it again adds nothing: the joint lists it already.
+  EXPECT_FALSE(WeldingModule3D::Instance().MakeGroupsSeams(loose));
+  EXPECT_EQ(Joints().size(), 3u);
+
+  std::vector<vtapi::IModelObjectPtr> none;
+  EXPECT_FALSE(WeldingModule3D::Instance().MakeGroupsSeams(none));
+  none.push_back(nullptr);
+  EXPECT_FALSE(WeldingModule3D::Instance().MakeGroupsSeams(none));
+}
+
+TEST_F(GroupSeamsTest, SeamsOfDifferentParametersMakeJointsOfConsecutiveNumbers) {
+  const auto before = Joints();
+  const int largest = std::max(SeamNumber(before[0]), SeamNumber(before[1]));
+  // The loose seam, and a copy of it with a fillet of leg 6.
+  std::vector<vtapi::IModelObjectPtr> seams{Seam(L"C-D"), CopyOf(Seam(L"C-D"))};
+  WeldingVisualCompObjEditor editor;
+  editor.addObject(1, seams[1], true);
+  RealisticSectionParam fillet;
+  fillet.m_sectionContours.push_back({PlaneContour{{{0, 0}, {6, 0}, {0, 6}}}, {}});
+  editor.getModelByID(1)->setRealisticSectionParam(fillet);
+  editor.writeModel(1, seams[1]);
+  EXPECT_TRUE(WeldingModule3D::Instance().MakeGroupsSeams(seams));
+  const auto joints = Joints();
+  ASSERT_EQ(joints.size(), 4u);
+  EXPECT_EQ(SeamNumber(joints[2]), largest + 1);
+  EXPECT_EQ(SeamNumber(joints[3]), largest + 2);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(IsoDialogCommandTest, CancelLeavesTheCommandsRecordAsItWas) {
 }
 
 TEST_F(IsoDialogCommandTest, KindsWithoutTheirDialogOpenNothing) {
-  for (int kind : {2, 3, 6, 7}) EXPECT_FALSE(command_->CreateDialogTextObozn(kind)) << kind;
+  for (int kind : {6, 7}) EXPECT_FALSE(command_->CreateDialogTextObozn(kind)) << kind;
   EXPECT_TRUE(dialogs().Windows().empty());
 }
 

@@ -1,4 +1,9 @@
 // Seam bodies swept along paths of curves.
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <TopoDS.hxx>
+#include <GProp_GProps.hxx>
+#include <BRepGProp.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
@@ -89,7 +94,13 @@ TopoDS_Wire SubWire(const MbSweepPath::Data& path, double from, double to) {
     if (b - a <= Math::LengthEps) continue;
     const double t1 = ParameterAt(piece, a - (start - piece.length));
     const double t2 = ParameterAt(piece, b - (start - piece.length));
-    wire.Add(BRepBuilderAPI_MakeEdge(piece.curve, t1, t2).Edge());
+    if (t1 <= t2) {
+      wire.Add(BRepBuilderAPI_MakeEdge(piece.curve, t1, t2).Edge());
+    } else {
+      // A piece run backwards gets a reversed copy of its curve: the sweep follows a forward edge.
+      const Handle(Geom_Curve) back = piece.curve->Reversed();
+      wire.Add(BRepBuilderAPI_MakeEdge(back, piece.curve->ReversedParameter(t1), piece.curve->ReversedParameter(t2)).Edge());
+    }
     any = true;
   }
   if (!any || !wire.IsDone()) return {};
@@ -114,7 +125,10 @@ TopoDS_Wire CircleWire(double radius, const std::array<double, 2>& centre, const
 std::vector<TopoDS_Wire> SectionWires(const MbSweepSection& section, const MbPlacement3D& place) {
   std::vector<TopoDS_Wire> wires;
   for (const auto& contour : section.contours)
-    if (contour.size() >= 3) wires.push_back(PolygonWire(contour, place));
+    if (contour.size() >= 3) {
+      const TopoDS_Wire wire = PolygonWire(contour, place);
+      if (!wire.IsNull()) wires.push_back(wire);  // a contour of coincident points gives none
+    }
   if (section.contours.empty() && section.radius > Math::LengthEps)
     wires.push_back(CircleWire(section.radius, section.centre, place));
   return wires;
@@ -263,7 +277,25 @@ size_t EdgesOf(const TopoDS_Wire& wire) {
 // sweeps meet in a mitre. Null when the section cannot follow the spine.
 TopoDS_Shape Pipe(const TopoDS_Wire& spine, const TopoDS_Wire& contour) {
   if (EdgesOf(spine) < 2) {
-    BRepOffsetAPI_MakePipe pipe(spine, BRepBuilderAPI_MakeFace(contour, true).Face(), GeomFill_IsCorrectedFrenet);
+    BRepBuilderAPI_MakeFace face(contour, true);
+    if (!face.IsDone()) return TopoDS_Shape();
+    TopExp_Explorer edge(spine, TopAbs_EDGE);
+    if (edge.More()) {
+      // Along a straight spine the section is carried by a prism, start to end.
+      const BRepAdaptor_Curve line(TopoDS::Edge(edge.Current()));
+      GProp_GProps props;
+      BRepGProp::LinearProperties(edge.Current(), props);
+      const double chord = line.Value(line.FirstParameter()).Distance(line.Value(line.LastParameter()));
+      if (line.GetType() == GeomAbs_Line || std::abs(props.Mass() - chord) <= Math::LengthEps) {
+        const gp_Pnt start = line.Value(line.FirstParameter()), end = line.Value(line.LastParameter());
+        const bool forward = edge.Current().Orientation() != TopAbs_REVERSED;
+        const gp_Vec along = forward ? gp_Vec(start, end) : gp_Vec(end, start);
+        if (along.Magnitude() <= Math::LengthEps) return TopoDS_Shape();
+        BRepPrimAPI_MakePrism prism(face.Face(), along);
+        return prism.IsDone() ? prism.Shape() : TopoDS_Shape();
+      }
+    }
+    BRepOffsetAPI_MakePipe pipe(spine, face.Face(), GeomFill_IsCorrectedFrenet);
     return pipe.IsDone() ? pipe.Shape() : TopoDS_Shape();
   }
   BRepOffsetAPI_MakePipeShell shell(spine);
