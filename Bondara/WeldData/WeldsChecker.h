@@ -54,6 +54,8 @@ class WeldsChecker {
   void getResultsWeldComponents(WeldComps& out) const { out = m_resultsWeldComponents; }
   const Seams& getSeams() const { return m_seams; }
   const CompsWithSeams& getCompsWithSeams() const { return m_compWithSeam; }
+  // An empty set ordered as the checker's sets.
+  WeldComps newEmptySet() const { return newSet(); }
   double getAccuracy() const { return m_Accuracy; }
   void setAccuracy(double accuracy) { m_Accuracy = accuracy; }
 
