@@ -5,10 +5,10 @@
 // The list gives the plates of an assembly and its welded joints. Each joint is picked as a
 // designer picks it, in one path mode of the weld paths maker: edges, faces of one or two sets,
 // or curves of two sets. It becomes one composite welding object in the library's welding
-// folder with one seam object per seam path the maker gives: a realistic fillet of the joint's
-// leg, its section oriented into the corner between the plates, its designation filled by the
-// drawing library from the joint's designation-parameter XML. The host rebuilds the seams and
-// saves the model.
+// folder with one seam object per seam path the maker gives, made and committed by the welding
+// processes' data manager: a realistic fillet of the joint's leg, its section oriented into the
+// corner between the plates, its designation filled by the drawing library from the joint's
+// designation-parameter XML. The host rebuilds the seams and saves the model.
 #include <QApplication>
 
 #include <algorithm>
@@ -28,6 +28,7 @@
 #include "WeldData/WeldingPathsMaker.h"
 #include "WeldData/WeldingVisualCompObjEditor.h"
 #include "WeldData/WeldingVisualEditor.h"
+#include "WeldData/WeldingVisualProcessDataManager.h"
 #include "hlp22/VeltraApplModel.h"
 #include "molvane/WeldingUtils.h"
 #include "veltra/Host.h"
@@ -122,15 +123,19 @@ vtapi::IModelObjectPtr FaceThrough(const vtapi::IVeltraDocument3DPtr& document, 
   return nullptr;
 }
 
-// One welded joint of the list being written.
+// One welded joint of the list being written, made as the welded-joint process makes a new one:
+// its data manager takes the document's defaults, the joint's parameters and designation, then
+// one seam per path, and commits the composite with its seams into the welding folder.
 class JointWriter {
  public:
   JointWriter(const vtapi::IVeltraDocumentPtr& document, const fs::path& examples, const std::vector<std::string>& fields)
-      : document_(document), leg_(Leg(fields[3])), maker_(vtapi::IVeltraDocument3DPtr(document)) {
+      : document_(document),
+        name_(Wide(fields[1])),
+        seamType_(SeamType(fields[2])),
+        leg_(Leg(fields[3])),
+        maker_(vtapi::IVeltraDocument3DPtr(document)) {
     maker_.setPathMode(fields.size() > 5 ? PathMode(fields[5]) : WeldingModeType::trajectories);
     maker_.setWeldDiameter(2 * leg_);
-    composite_.getCompObjParam().setName(Wide(fields[1]));
-    composite_.getCompObjParam().setSeamType(SeamType(fields[2]));
     std::ifstream in(examples / fields[4], std::ios::binary);
     std::stringstream xml;
     xml << in.rdbuf();
@@ -140,11 +145,27 @@ class JointWriter {
 
   bool Begin() {
     WeldingMng manager(document_);
-    composite_.initCompObjParam(Configuration());
-    composite_.getCompObjParam().setWeldedParts(PlateWrappers());
+    folder_ = vtapi::IUserFolderPtr(manager.getWorkFolder());
+    dataMng_.setEdit(false);
+    if (!dataMng_.initWhenCreate(folder_, Doc3D(), Configuration())) return false;
+    CompObjParam& param = dataMng_.getActiveCompObjParam();
+    param.setName(name_);
+    param.setWeldedParts(PlateWrappers());
     if (!SeamlineModule::Instance().FillDesignationParam(CreateWeldSymbols, &designation_)) return false;
-    composite_.fillCommonParamBySeamlineParams(designation_, getMassParam(composite_.getCompObjParam().massParam()));
-    compObj_ = composite_.createWeldingCompTreeObject(vtapi::IUserFolderPtr(manager.getWorkFolder()), Doc3D());
+    dataMng_.getActiveEditor().fillCommonParamBySeamlineParams(designation_, getMassParam(param.massParam()));
+    dataMng_.setSeamType(seamType_);
+    // A realistic fillet of the leg, weighed by the density of steel and the section's area.
+    RealisticSectionParam fillet;
+    fillet.m_sectionContours.push_back({PlaneContour{{{0, 0}, {leg_, 0}, {0, leg_}}}, {}});
+    dataMng_.setWeldRadius(leg_);
+    dataMng_.setSectionWay(SectionWay::realistic);
+    dataMng_.setRealisticSectionParam(fillet);
+    param.setDensityType(wdt_ManualInput);
+    dataMng_.setDensityValue(kSteelDensity);
+    dataMng_.setMassCalcMethod(mcm_ByDensityAndCrossSectionalArea);
+    dataMng_.setAreaValue(param.getDefaultSectionArea(), csa_ManualInput);
+    compObj_ = dataMng_.getActiveEditor().createWeldingCompTreeObject(folder_, Doc3D());
+    dataMng_.setCompObj(compObj_);
     return static_cast<bool>(compObj_);
   }
 
@@ -157,7 +178,7 @@ class JointWriter {
       if (found == plates.end()) return false;
       weldedParts_.push_back(*found);
     }
-    composite_.getCompObjParam().setWeldedParts(PlateWrappers());
+    dataMng_.getActiveCompObjParam().setWeldedParts(PlateWrappers());
     return true;
   }
 
@@ -182,50 +203,35 @@ class JointWriter {
     return curve && set >= 1 && set <= 2 && maker_.addRemoveObj(static_cast<uint64_t>(set - 1), curve);
   }
 
-  // One seam per path the picks give.
+  // One seam per path the picks give, committed with the joint.
   bool MakeSeams() {
     std::vector<BuildingParamPtr> paths;
     maker_.getResults(paths);
-    for (const auto& path : paths) {
-      const size_t number = seams_.size() + 1;
-      const std::wstring name = number <= names_.size() ? names_[number - 1] : L"Шов " + std::to_wstring(number);
-      if (!AddSeam(name, path)) return false;
+    dataMng_.createWeldsByBuildingParams(Doc3D(), paths);
+    const std::vector<vtapi::IAPIObjectPtr> plates = PlateObjects();
+    for (auto& [id, data] : dataMng_.getActiveObjs())
+      if (data.m_maker) data.m_maker->setWeldedParts(plates);
+    dataMng_.createOrEdit(folder_);
+    // The seams take the names the list gives them.
+    size_t number = 0;
+    for (auto& [id, data] : dataMng_.getActiveObjs()) {
+      if (number < names_.size() && data.m_obj) {
+        data.m_obj->SetName(names_[number]);
+        data.m_maker->getPrimaryModel()->setName(names_[number]);
+      }
+      ++number;
     }
-    return !paths.empty();
+    return !paths.empty() && dataMng_.getActiveObjs().size() == paths.size();
   }
 
-  bool AddSeam(const std::wstring& name, const BuildingParamPtr& path) {
-    const vtapi::IModelObjectPtr seam = composite_.createWeldingSingleTreeObject(Doc3D());
-    if (!seam) return false;
-    auto model = std::make_shared<WeldingModel>();
-    model->setBuildingParams(path);
-    model->setSeamType(composite_.getCompObjParam().getSeamType());
-    model->setName(name);
-    MakeFillet(*model, leg_);
-    WeldingVisualEditor editor(model);
-    editor.setWeldedParts(PlateObjects());
-    // The first seam carries the full designation, the others what the group shares.
-    if (seams_.empty())
-      editor.fillDesignationBySeamlineParams(designation_);
-    else
-      editor.fillDesignationCommonParamBySeamlineParams(designation_);
-    std::vector<vtapi::IModelObjectPtr> plates = Plates();
-    editor.initSectionOrientation(plates, composite_.getCompObjParam().getMaxGapBetweenComponents());
-    seam->SetName(name);
-    seams_.push_back(seam);
-    composite_.addObject(static_cast<unsigned>(seams_.size()), seam, model);
-    return true;
-  }
-
-  // Writes the models, has the host rebuild the seams and gives the objects the staged library.
+  // Writes the models again, has the host rebuild the seams and gives the objects the staged library.
   void End(const std::wstring& libraryPath) {
-    composite_.setPropertyParams(compObj_);
-    composite_.writeModels(compObj_);
-    std::vector<vtapi::ObjectId> ids;
-    for (const auto& seam : seams_) ids.push_back(seam->GetId());
-    vtapi::IModelUserObjectPtr(compObj_)->SetSeamList(ids);
-    for (const auto& object : Objects()) {
+    dataMng_.getActiveEditor().writeModels(compObj_);
+    std::vector<vtapi::IModelObjectPtr> objects{compObj_};
+    for (const auto& [id, data] : dataMng_.getActiveObjs()) objects.push_back(data.m_obj);
+    for (const auto& object : objects) {
       vtapi::IUserParametersPtr parameters = object;
+      if (!parameters) continue;
       parameters->SetLibraryAttributes(libraryPath, parameters->GetServiceName(), parameters->GetCommandNumber());
       VeltraAppl::SetUDOParamsModified(object);
     }
@@ -247,22 +253,19 @@ class JointWriter {
     for (const auto& plate : WeldedParts()) wrappers.emplace_back(vtapi::IVeltraAPIObjectPtr(plate));
     return wrappers;
   }
-  std::vector<vtapi::IModelObjectPtr> Objects() const {
-    std::vector<vtapi::IModelObjectPtr> objects{compObj_};
-    objects.insert(objects.end(), seams_.begin(), seams_.end());
-    return objects;
-  }
 
   vtapi::IVeltraDocumentPtr document_;
+  std::wstring name_;
+  WeldingSeamTypeEnum seamType_;
   double leg_;
   WeldingPathsMaker maker_;
   std::vector<std::wstring> names_;
   std::vector<vtapi::IModelObjectPtr> weldedParts_;
   int curves_ = 0;
   WeldingModuleTransParam designation_;
-  WeldingVisualCompObjEditor composite_;
+  WeldingVisualProcessDataManager dataMng_;
+  vtapi::IUserFolderPtr folder_;
   vtapi::IModelObjectPtr compObj_;
-  std::vector<vtapi::IModelObjectPtr> seams_;
 };
 
 // A seam that no welded joint holds: a fillet of the leg along the edge between the points.

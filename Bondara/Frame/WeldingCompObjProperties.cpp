@@ -8,7 +8,9 @@
 #include "Frame/SeamlineModule.h"
 #include "Frame/WeldingPropertyValues.h"
 #include "WeldData/Controller.h"
+#include "hlp22/Scopes.h"
 #include "hlp22/TessaraIntegrator.h"
+#include "hlp22/VeltraApplProcess.h"
 #include "molvane/Module2DParamsXmlEditor.h"
 #include "molvane/WeldingTypes.h"
 #include "res/ResourceIds.h"
@@ -49,6 +51,20 @@ vtapi::PropertyValue jointValue(int64_t value) {
 }
 
 }  // namespace
+
+WeldingCompObjProperties::WeldingCompObjProperties(vtapi::IVeltraDocument3DPtr document, bool readOnly)
+    : BaseLibProperties(std::move(document), readOnly) {
+  SetActiveDocumentHelper keepActive;
+  m_tempFileName = VeltraAppl::vtUniqueFileName(L".vfg");
+  m_tempDoc2D = VeltraAppl::CreateVeltraDocument(m_tempFileName, vtapi::vtDocumentFragment, true, true);
+  m_dataMng.fillCurveStyles(vtapi::IVeltraDocumentPtr(m_tempDoc2D));
+}
+
+WeldingCompObjProperties::~WeldingCompObjProperties() {
+  if (vtapi::IVeltraDocumentPtr fragment = m_tempDoc2D) fragment->Close(vtapi::vtDoNotSaveChanges);
+  m_tempDoc2D = nullptr;
+  VeltraAppl::vtRemoveUniqueFile(m_tempFileName);
+}
 
 void WeldingCompObjProperties::init() {
   const vtapi::IModelObjectPtr composite = editedObject();
@@ -127,6 +143,8 @@ bool WeldingCompObjProperties::UpdateProperty(const vtapi::IPropertyParamPtr& pa
     case ID_SEAM_CURVE_STYLES: {
       auto& styles = m_dataMng.getCurveStyles();
       if (styles.empty()) break;
+      SetActiveDocumentHelper keepActive;
+      if (vtapi::IVeltraDocumentPtr fragment = m_tempDoc2D) fragment->Activate();
       int styleNum = 0;
       std::wstring path;
       m_dataMng.getSeamCurveStyleData(styleNum, path);

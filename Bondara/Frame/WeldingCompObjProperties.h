@@ -7,7 +7,9 @@
 
 class WeldingCompObjProperties final : public LibPropVtAPi::BaseLibProperties {
  public:
-  using BaseLibProperties::BaseLibProperties;
+  // The library's curve styles are read through a hidden fragment kept for the page's life.
+  WeldingCompObjProperties(vtapi::IVeltraDocument3DPtr document, bool readOnly);
+  ~WeldingCompObjProperties() override;
 
   // Loads the edited composite with its seams; one that cannot be read gets a page without
   // properties and a balloon.
@@ -28,5 +30,7 @@ class WeldingCompObjProperties final : public LibPropVtAPi::BaseLibProperties {
   bool chooseFullSeam(const std::wstring& name);
 
   WeldingVisualProcessDataManager m_dataMng;
+  vtapi::IVeltraDocument2DPtr m_tempDoc2D;
+  std::wstring m_tempFileName;
   bool m_readable = false;
 };

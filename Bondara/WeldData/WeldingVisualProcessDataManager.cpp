@@ -6,6 +6,7 @@
 #include "Frame/Configuration.h"
 #include "Frame/LibraryHelpers.h"
 #include "Frame/SeamlineModule.h"
+#include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplModel.h"
 #include "molvane/Module2DParamsXmlEditor.h"
 #include "molvane/WeldingUtils.h"
@@ -87,6 +88,22 @@ void WeldingVisualProcessDataManager::initDataByOthers(vtapi::IUserFolderPtr wor
     if (!seams.empty()) largest = std::max(largest, waf::getSeamNumber(seams.front()));
   }
   setSeamNumber(largest + 1);
+}
+
+void WeldingVisualProcessDataManager::initCommonData() {
+  m_oldObjs.clear();
+  if (!m_compObj) return;
+  m_oldObjs = seamObjectsOf(m_compObj);
+  const uint32_t position = getActiveCompObjParam().getSeamWithFullDesignation();
+  if (position >= m_sameSeamsVisualObjs.size() || position >= m_oldObjs.size() || !m_oldObjs[position]) return;
+  const vtapi::IModelObjectPtr& stored = m_oldObjs[position];
+  VisualObjData temporary;
+  temporary.m_obj = stored;
+  temporary.m_maker = std::make_shared<WeldingVisualEditor>();
+  waf::getEditor(stored, *temporary.m_maker);
+  initCompObjParam(temporary, waf::getObjectColor(stored));
+  initObjData(temporary, true, false, true);
+  getObjectName(temporary, 1);
 }
 
 void WeldingVisualProcessDataManager::addObjInModel(const VisualObjData& visualData) {
@@ -243,17 +260,20 @@ void WeldingVisualProcessDataManager::changeEveryEditor(Change change) {
 void WeldingVisualProcessDataManager::setWeldRadius(double radius) {
   getActiveCompObjParam().setWeldDiam(2 * radius);
   changeEverySeam([&](WeldingVisualEditor& editor) { editor.setWeldDiameter(2 * radius); });
+  getDefaultSectionArea();
 }
 
 void WeldingVisualProcessDataManager::setSectionWay(SectionWay sectionWay) {
   if (getActiveCompObjParam().getSectionWay() == sectionWay) return;
   getActiveCompObjParam().setSectionWay(sectionWay);
   changeEverySeam([&](WeldingVisualEditor& editor) { editor.setSectionWay(sectionWay); });
+  getDefaultSectionArea();
 }
 
 void WeldingVisualProcessDataManager::setRealisticSectionParam(const RealisticSectionParam& other) {
   getActiveCompObjParam().realisticSectionParam() = other;
   changeEverySeam([&](WeldingVisualEditor& editor) { editor.setRealisticSectionParam(other); });
+  getDefaultSectionArea();
 }
 
 void WeldingVisualProcessDataManager::setBypassingCorners(double bypassingCorners) {
@@ -352,6 +372,25 @@ void WeldingVisualProcessDataManager::setMassPerMeterOfSeam(double massPerMeter)
   });
 }
 
+void WeldingVisualProcessDataManager::setAreaValue(double areaValue, CrossSectionalAreaMethod areaMethod) {
+  changeMass(getActiveCompObjParam().massParam(), m_sameSeamsVisualObjs, [&](WeldingMassParam& mass) {
+    mass.m_massCalcParams[mcm_ByDensityAndCrossSectionalArea] = std::make_shared<MassCalcParam>(MassCalcParam{areaValue, areaMethod});
+  });
+}
+
+void WeldingVisualProcessDataManager::setMassRateValue(double massRateValue, CrossSectionalAreaMethod areaMethod) {
+  changeMass(getActiveCompObjParam().massParam(), m_sameSeamsVisualObjs, [&](WeldingMassParam& mass) {
+    mass.m_massCalcParams[mcm_ByWeightPerMeterOfSeam] = std::make_shared<MassCalcParam>(MassCalcParam{massRateValue, areaMethod});
+  });
+}
+
+void WeldingVisualProcessDataManager::getDefaultSectionArea() {
+  double area = 0;
+  const CrossSectionalAreaMethod method = getActiveCompObjParam().massParam().getCrossSectionalArea(area);
+  if (method == csa_ByModule2D) return;
+  setAreaValue(getActiveCompObjParam().getDefaultSectionArea(), method);
+}
+
 void WeldingVisualProcessDataManager::getSeamCurveStyleData(int& styleNum, std::wstring& stylesLibPath) const {
   styleNum = getActiveCompObjParam().curveStyle().m_styleNumber;
   stylesLibPath = getActiveCompObjParam().curveStyle().m_stylesLibPath;
@@ -365,6 +404,28 @@ void WeldingVisualProcessDataManager::setDesignationType(DesignationType designa
 }
 
 // ---------------------------------------------------------------- curve styles
+
+void WeldingVisualProcessDataManager::fillCurveStyles(vtapi::IVeltraDocumentPtr tempDoc2D) {
+  const std::wstring path = VeltraAppl::GetFullPathFromSystemPath(L"Bondara.vls", vtapi::vtSystemFiles);
+  vtapi::IApplication* application = VeltraAppl::GetVeltra();
+  const vtapi::IStyleLibrariesPtr libraries = application ? vtapi::IStyleLibrariesPtr::Query(application) : nullptr;
+  const vtapi::IStylesPtr library = libraries && !path.empty() ? libraries->OpenStyleLibrary(path) : nullptr;
+  const vtapi::IDocument2DOperationsPtr operations = tempDoc2D;
+  const vtapi::IStylesManagerPtr manager = operations ? operations->GetStylesManager() : nullptr;
+  const vtapi::IStylesPtr documentStyles = manager ? manager->GetCurveStyles() : nullptr;
+  if (!library || !documentStyles) return;
+  m_curveStyles.clear();
+  for (int32_t i = 0; i < library->GetCount(); ++i) {
+    const vtapi::IStylePtr style = library->GetItem(i);
+    if (!style) continue;
+    const vtapi::IStylePtr taken = documentStyles->AddFrom(style);
+    if (!taken) continue;
+    DisplayedParam entry;
+    entry.m_styleNumber = style->GetNumber();
+    entry.m_styleName = style->GetName();
+    m_curveStyles.emplace(static_cast<uint32_t>(taken->GetNumber()), entry);
+  }
+}
 
 uint32_t WeldingVisualProcessDataManager::convertCurveStyleToAPI(unsigned styleNum) const {
   for (const auto& [key, style] : m_curveStyles)
@@ -467,6 +528,7 @@ void WeldingVisualProcessDataManager::clear() {
   for (auto& [id, data] : m_sameSeamsVisualObjs)
     if (data.m_obj) data.m_obj->EndUse();
   m_sameSeamsVisualObjs.clear();
+  m_removedObjs.clear();
   if (m_compObj) m_compObj->EndUse();
 }
 

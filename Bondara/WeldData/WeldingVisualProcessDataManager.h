@@ -76,6 +76,9 @@ class WeldingVisualProcessDataManager {
   // number after those of the folder's objects. Always true.
   bool initWhenCreate(vtapi::IUserFolderPtr workFolder, vtapi::IVeltraDocument3DPtr doc3D, const Configuration& config);
   void initDataByOthers(vtapi::IUserFolderPtr workFolder);
+  // The seam objects of the composite again, and the common parameters from the stored seam
+  // that carries the full designation.
+  void initCommonData();
   // A seam for the host object under the next id, made active; with a document it gets a
   // phantom. read: the object already holds a stored welding model.
   void addObjInModel(vtapi::IVeltraDocument3DPtr doc3D, vtapi::IModelObjectPtr singleObj, bool read);
@@ -120,9 +123,17 @@ class WeldingVisualProcessDataManager {
   void setMassCalcMethod(MassCalculationMethod method);
   void setDensityValue(double density);
   void setMassPerMeterOfSeam(double massPerMeter);
+  void setAreaValue(double areaValue, CrossSectionalAreaMethod areaMethod);
+  void setMassRateValue(double massRateValue, CrossSectionalAreaMethod areaMethod);
+  // The area the section gives, stored with the current method; an area taken from the
+  // designation's seam sizes stays.
+  void getDefaultSectionArea();
 
   // -- curve styles
   std::map<uint32_t, DisplayedParam>& getCurveStyles() { return m_curveStyles; }
+  // The styles of the library "Bondara.vls", taken into the document's curve styles and keyed
+  // by the numbers the document gives them; kept as they were when the library cannot be read.
+  void fillCurveStyles(vtapi::IVeltraDocumentPtr tempDoc2D);
   uint32_t convertCurveStyleToAPI(unsigned styleNum) const;
   // The first style whose name holds both texts (an empty one always does).
   void findFitCurveStyle(const std::wstring& strTypeWeldedJoint, const std::wstring& strWeldingParams,
@@ -138,6 +149,8 @@ class WeldingVisualProcessDataManager {
   // Keeps the seams whose path is among the parameters, removes the others that have a host
   // object and a phantom, and adds a seam for every new path.
   void createWeldsByBuildingParams(vtapi::IVeltraDocument3DPtr doc3D, std::vector<std::shared_ptr<BuildingParam>>& params);
+  // Names, colours and models into the host objects, the seams linked to the composite in id
+  // order; an edit also deletes the seam objects taken out of the joint.
   void createOrEdit(vtapi::IUserFolderPtr weldingFolder);
   double getMass() const;
   void getLength(double& seamLength, double& seamLengthByWeldingSeam) const;
@@ -179,6 +192,9 @@ class WeldingVisualProcessDataManager {
   uint32_t m_sameSeamsObj_cntr = 1;
   vtapi::IModelObjectPtr m_compObj;
   std::vector<vtapi::IModelObjectPtr> m_oldObjs;
+  // Seams taken out of the joint whose objects stayed in the model (they had been committed);
+  // an edit's commit deletes those the composite no longer lists.
+  std::vector<vtapi::IModelObjectPtr> m_removedObjs;
   std::map<uint32_t, DisplayedParam> m_curveStyles;
   bool m_edit = true;
   bool m_change = false;

@@ -1,5 +1,6 @@
 // The data manager's seams from path results, its commit, mass and length, the designation
 // plane, the material and the configuration.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
@@ -43,7 +44,10 @@ void WeldingVisualProcessDataManager::createWeldsByBuildingParams(vtapi::IVeltra
     if (!data.m_obj || !data.m_visualData || kept.count(seam->first)) continue;
     data.m_visualData->clearPhantom();
     m_sameSeamsObjMaker.deleteObj(seam->first);
+    const vtapi::ObjectId objectId = data.m_obj->GetId();
+    vtapi::IModel3DPtr model = vtapi::IModel3DPtr(doc3D);
     data.m_obj->EndUse();
+    if (model && model->FindObjectById(objectId)) m_removedObjs.push_back(data.m_obj);
     removed.push_back(seam->first);
   }
   for (uint32_t id : removed) m_sameSeamsVisualObjs.erase(id);
@@ -89,6 +93,15 @@ void WeldingVisualProcessDataManager::createOrEdit(vtapi::IUserFolderPtr welding
   for (const auto& [id, data] : m_sameSeamsVisualObjs)
     if (data.m_obj) seams.push_back(data.m_obj);  // no empty entry goes into the seam list
   Controller::create(m_compObj, seams, weldingFolder, m_edit);
+  // Seams the joint no longer has are not left in the model as loose seams.
+  if (m_edit) {
+    const std::vector<vtapi::ObjectId> listed = vtapi::IModelUserObjectPtr(m_compObj)
+                                                    ? vtapi::IModelUserObjectPtr(m_compObj)->GetSeamList()
+                                                    : std::vector<vtapi::ObjectId>{};
+    for (const auto& object : m_removedObjs)
+      if (object && std::find(listed.begin(), listed.end(), object->GetId()) == listed.end()) object->Delete();
+  }
+  m_removedObjs.clear();
 }
 
 double WeldingVisualProcessDataManager::getMass() const {

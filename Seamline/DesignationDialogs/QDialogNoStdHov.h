@@ -75,6 +75,7 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   void OnHideAll();
   void OnTip(const QString& text);
   void OnTypeTip();
+  void OnRightClickTipCB(const QPoint& pos);
   void OnRightClickSposobCB(const QPoint& pos);
   void OnRightClickTextCB(const QPoint& pos);
   void OnTypeObozn(int iId);

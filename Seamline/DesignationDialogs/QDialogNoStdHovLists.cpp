@@ -11,6 +11,7 @@
 #include "ODBC/DataBaseLoaders.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogNoStdHov.h"
+#include "QDialogMenuTip.h"
 #include "ui_QDialogNoStdHov.h"
 
 namespace {
@@ -37,6 +38,7 @@ void QDialogNoStdHov::InitListTipSposob() {
     ui->tipCBox->setCurrentIndex(ui->tipCBox->findText(QString::fromStdWString(m_textTemp.m_sTip)));
   }
   SetTextToolTips(ui->tipCBox, 30279, 30274, kComboFocusStyle, false);
+  connect(ui->tipCBox, &QWidget::customContextMenuRequested, this, &QDialogNoStdHov::OnRightClickTipCB);
   SetTextToolTips(ui->tipHovButton, 30853, 30894, kButtonFocusStyle, false);
 
   std::vector<std::wstring> methods;
@@ -95,6 +97,20 @@ void QDialogNoStdHov::OnTypeTip() {
                                                      : QString::fromStdWString(GetFiltrStr(iFiltrTip_)));
   UpdateTip();
   ResetParams();
+}
+
+// The grid of type buttons under the combo; the caption of the filter button stays.
+void QDialogNoStdHov::OnRightClickTipCB(const QPoint& /*pos*/) {
+  int filter = iFiltrTip_;
+  QString chosen;
+  QDialogMenuTip menu(ui->tipCBox, filter, chosen, &arrTip_, this);
+  if (menu.exec() != QDialog::Accepted) return;
+  if (filter != iFiltrTip_) {
+    iFiltrTip_ = filter;
+    UpdateTip();
+  }
+  ui->tipCBox->setCurrentText(chosen);
+  OnTip(chosen);
 }
 
 void QDialogNoStdHov::OnRightClickSposobCB(const QPoint& pos) {

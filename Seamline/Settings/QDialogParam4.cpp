@@ -24,7 +24,6 @@ constexpr GostOption kGostOptions[] = {
 };
 constexpr int kCountTexts[] = {30872, 30873, 30874};
 constexpr int kCountAsked = 2;
-constexpr int kHostLeaderSettings = 32410;
 
 }  // namespace
 
@@ -79,7 +78,7 @@ void QDialogParam4::OnSelectList() {
 }
 
 void QDialogParam4::OnSettingParam() {
-  if (g_VeltraApp) g_VeltraApp->RunHostCommand(kHostLeaderSettings, false);
+  if (g_VeltraApp) g_VeltraApp->RunHostCommand(settings_pages::kHostLeaderSettings, false);
 }
 
 bool QDialogParam4::GetParamDialog() {

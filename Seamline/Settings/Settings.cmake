@@ -23,3 +23,6 @@ ${calls}  (void)registry;
 }
 ")
 list(APPEND SEAMLINE_SETTINGS_SOURCES ${registrations})
+# The pictures of the pages (drawn by scripts/settings-pictures.py) in the resources ":/images/res/".
+file(GLOB SEAMLINE_SETTINGS_IMAGES CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR}
+  ${CMAKE_CURRENT_LIST_DIR}/res/*.png ${CMAKE_CURRENT_LIST_DIR}/res/*.ico)

@@ -17,6 +17,7 @@ namespace settings_pages {
 
 inline const QString kInsetStyle = QStringLiteral("QLabel{border-style: inset; border-width: 1px;}");
 inline const QString kFocusStyle = QStringLiteral("QCheckBox:focus{outline: 1px dotted #000000;}");
+inline constexpr int kHostLeaderSettings = 32410;  // the host's settings of the leader object
 inline constexpr int32_t kAppBoardBit = 0x80;  // lParCom3 bit 7: the 2D3D variant of the application panels
 inline constexpr int32_t kIntelligentMode = static_cast<int32_t>(0x80000000u);  // lParCom1 bit 31
 // lParCom2 bit 30: identical designations with different numbers are errors, which the intelligent mode needs

@@ -177,8 +177,8 @@ bool CTableWeldSeam::RunPanelLoop(bool bDoc2D, bool& bEnd) {
   }
 }
 
-// Builds the report, saves it as the working fragment and places it (a drawing or fragment; a
-// model's table needs a target document of its own, which this host run does not offer).
+// Builds the report, saves it as the working fragment and places it: in the drawing or fragment
+// itself, or, for a model, in the document the user chose or a new one.
 bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
   if (NewWorkingFragment().empty()) {
     if (g_CSeamline) g_CSeamline->SetLibError(30025, L"ITemporaryFiles::GetTemporaryFileName");
@@ -197,19 +197,30 @@ bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
     if (g_CSeamline) g_CSeamline->SetLibError(30025, L"IReport::SaveAs");
     return false;
   }
-  if (!bDoc2D) {
-    ReleaseTables();
-    LibMessage(31690, vtapi::vtMessageWarning, false);
-    iIDParamCreate_ = 2;
-    return true;
+  model3D_ = bDoc2D || !g_CSeamline ? nullptr : g_CSeamline->Get3Doc();
+  vtapi::IVeltraDocument2DPtr doc2D = bDoc2D ? g_CSeamline->Get2Doc() : ChooseTargetDocument();
+  bool placed = true;
+  if (doc2D) placed = bDoc2D ? RunPlacement(doc2D) : StartPlacementInTarget(doc2D) && RunPlacement(doc2D);
+  if (!bDoc2D && doc2D && !EndPlacementInTarget()) placed = false;
+  if (!bDoc2D && !doc2D) TakeActiveDocument(model3D_);
+  RemoveWorkingFragment();
+  ReleaseTables();
+  if (bDoc2D) {
+    vtapi::IVeltraDocumentPtr document = doc2D;
+    if (document) document->Activate();
   }
+  model3D_ = nullptr;
+  return placed;
+}
+
+// The phantom of the table follows the cursor until a click (or button 1) fixes it.
+bool CTableWeldSeam::RunPlacement(vtapi::IVeltraDocument2DPtr& doc2D) {
   iIDParamCreate_ = 1;
   InitSpecToolBarType();
   ExpandTab(m_propTabs, 1);
   if (m_procParam) m_procParam->SetCaption(LoadStr(30778));
   if (m_process) m_process->SetParameters(m_procParam);
   if (m_process) m_process->SetPrompt(LoadStr(30777));
-  vtapi::IVeltraDocument2DPtr doc2D = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
   if (CreateReportGroup(doc2D)) {
     if (m_process) m_process->Run(m_procParam);
     if (iIDParamCreate_ == 2) StoreTableDoc(doc2D);
@@ -220,10 +231,6 @@ bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
     phantom2D_->SetPhantomType(vtapi::vtUnknownPhantom);
     phantom2D_->Apply();
   }
-  RemoveWorkingFragment();
-  ReleaseTables();
-  vtapi::IVeltraDocumentPtr document = doc2D;
-  if (document) document->Activate();
   return true;
 }
 

@@ -54,6 +54,12 @@ class CTableWeldSeam : public CBaseProcess {
   void CallBeckDynamic(double x, double y);
   void CallBeckStatic(double x, double y);
   void StoreTableDoc(vtapi::IVeltraDocument2DPtr doc2D);
+  // -- the target document of a table made in a model (CTableWeldSeamTarget.cpp)
+  bool SetTableSeamCDW_FRW(bool bDrawing);
+  // How a text document took the table.
+  enum class slWriteVdw { written, refused, failed };
+  slWriteVdw SetTableSeamVDW();
+  void MessageCreateTable3D();
   uint32_t GetIDEditOboz() const { return iIDEditObozn_; }
 
   // -- report and styles (CTableWeldSeamReport.cpp)
@@ -86,6 +92,10 @@ class CTableWeldSeam : public CBaseProcess {
   void GetTableWeldSeamDoc(std::vector<slParamTableUpdate>& records, std::vector<vtapi::IAttributePtr>* attributes,
                            const std::vector<vtapi::IAttributeTypePtr>& types, vtapi::ICancelableProgressBarPtr bar,
                            int32_t& current);
+  void GetTableWeldSeamSeletctGroup(const std::vector<vtapi::IVeltraAPIObjectPtr>& selected,
+                                    std::vector<slParamTableUpdate>& records,
+                                    std::vector<vtapi::IAttributePtr>& attributes,
+                                    const std::vector<vtapi::IAttributeTypePtr>& types);
   bool InitParamTableUpdate(std::vector<slParamTableUpdate>& records, const std::vector<vtapi::IAttributePtr>& attributes);
   void GetParamTableWeldSeam(const TableTabParam& stTabParam, const std::vector<ParamColumnTable>& arrParColumn);
 
@@ -104,6 +114,7 @@ class CTableWeldSeam : public CBaseProcess {
   TableTabParam& TabParam() { return stTabParam_; }
   const std::vector<DataTablWeldStyle>& DataStyles() const { return arrDataStyle_; }
   const std::vector<ParamColumnTable>& ParColumns() const { return arrParColumn_; }
+  std::vector<ParamColumnTable>& ParColumns() { return arrParColumn_; }
   const std::vector<uint64_t>& TypesOff() const { return arrTypeOff_; }
   vtapi::IReportPtr& ReportDoc() { return reportDoc_; }
   const std::wstring& WorkingFragment() const { return wsFileTmp_; }
@@ -116,11 +127,22 @@ class CTableWeldSeam : public CBaseProcess {
   bool IsTableCommand() const { return !IsUpdateCommand(); }
   bool RunPanelLoop(bool bDoc2D, bool& bEnd);
   bool PlaceTable(bool bDoc2D);
+  bool RunPlacement(vtapi::IVeltraDocument2DPtr& doc2D);
   bool MakeTableView(vtapi::IVeltraDocument2DPtr& doc2D);
   void ReleaseTables();
   std::wstring NewWorkingFragment();
   void RemoveWorkingFragment();
-  bool AskQuestion(int text, int button1, int hint1, int button2, int hint2, const std::wstring& name);
+  bool AskQuestion(int text, int button1, int hint1, int button2, int hint2, const std::wstring& name,
+                   int comment = 0);
+  // In a model: the drawing or fragment the table is placed in, or none (a text document takes
+  // it at once, or there is no target).
+  vtapi::IVeltraDocument2DPtr ChooseTargetDocument();
+  bool ChooseTargetFile();
+  // The placement process of the target document of a model's table, and the model's own back.
+  bool StartPlacementInTarget(vtapi::IVeltraDocument2DPtr& doc2D);
+  bool EndPlacementInTarget();
+  // The library's document context follows the active document.
+  static void TakeActiveDocument(vtapi::IVeltraDocumentPtr document);
   void WriteAttributeValues(vtapi::IAttributePtr& attribute, int32_t n, bool& written);
   void DrawHeaderPreview(vtapi::IReportStylePtr& style);
 
@@ -141,6 +163,8 @@ class CTableWeldSeam : public CBaseProcess {
   TableTabParam stTabParam_{};
   vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IDrawingGroupPtr phantomGroup_;
+  // The model a table is made from while it is placed in another document.
+  vtapi::IVeltraDocument3DPtr model3D_;
   std::wstring wsFileSave_;
   std::wstring wsFileTmp_;
   uint32_t iIDEditObozn_ = 228;

@@ -226,6 +226,24 @@ bool CTableWeldSeam::GetAttributDoc(std::vector<vtapi::IAttributeTypePtr>& arrTy
   return true;
 }
 
+namespace {
+
+// One record per owner of each attribute, the attribute list kept parallel to the records.
+void AppendAttributeOwners(std::vector<vtapi::IAttributePtr> found,
+                           std::vector<CTableWeldSeam::slParamTableUpdate>& records,
+                           std::vector<vtapi::IAttributePtr>* attributes) {
+  for (vtapi::IAttributePtr& attribute : found) {
+    if (!attribute) continue;
+    for (const vtapi::IVeltraAPIObjectPtr& owner : attribute->GetOwners()) {
+      CTableWeldSeam::slParamTableUpdate& record = records.emplace_back();
+      record.objTable = owner;
+      if (attributes) attributes->push_back(attribute);
+    }
+  }
+}
+
+}  // namespace
+
 void CTableWeldSeam::GetTableWeldSeamDoc(std::vector<slParamTableUpdate>& records,
                                          std::vector<vtapi::IAttributePtr>* attributes,
                                          const std::vector<vtapi::IAttributeTypePtr>& types,
@@ -234,16 +252,22 @@ void CTableWeldSeam::GetTableWeldSeamDoc(std::vector<slParamTableUpdate>& record
   if (!document) return;
   for (const vtapi::IAttributeTypePtr& type : types) {
     if (!type) continue;
-    for (vtapi::IAttributePtr& attribute : document->GetAttributes(0, 0, 0, 0, type->GetId(), {})) {
-      if (!attribute) continue;
-      for (const vtapi::IVeltraAPIObjectPtr& owner : attribute->GetOwners()) {
-        slParamTableUpdate& record = records.emplace_back();
-        record.objTable = owner;
-        if (attributes) attributes->push_back(attribute);
-      }
-    }
+    AppendAttributeOwners(document->GetAttributes(0, 0, 0, 0, type->GetId(), {}), records, attributes);
     current += 5;
     if (bar) bar->SetProgress(current, L"");
+  }
+}
+
+void CTableWeldSeam::GetTableWeldSeamSeletctGroup(const std::vector<vtapi::IVeltraAPIObjectPtr>& selected,
+                                                  std::vector<slParamTableUpdate>& records,
+                                                  std::vector<vtapi::IAttributePtr>& attributes,
+                                                  const std::vector<vtapi::IAttributeTypePtr>& types) {
+  vtapi::IDocumentAttributesPtr document = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
+  if (!document) return;
+  for (const vtapi::IAttributeTypePtr& type : types) {
+    if (!type) continue;
+    for (const vtapi::IVeltraAPIObjectPtr& object : selected)
+      if (object) AppendAttributeOwners(document->GetAttributes(0, 0, 0, 0, type->GetId(), {object}), records, &attributes);
   }
 }
 

@@ -297,7 +297,8 @@ bool CTableWeldSeam::IsPropertyWeldSeam(vtapi::IPropertyMngPtr& mng, vtapi::IPro
   return mng && prop && static_cast<bool>(mng->GetProperty(prop->GetId()));
 }
 
-bool CTableWeldSeam::AskQuestion(int text, int button1, int hint1, int button2, int hint2, const std::wstring& name) {
+bool CTableWeldSeam::AskQuestion(int text, int button1, int hint1, int button2, int hint2, const std::wstring& name,
+                                 int comment) {
   std::wstring question;
   try {
     question = fmt::format(fmt::runtime(LoadStr(text)), name);
@@ -306,7 +307,8 @@ bool CTableWeldSeam::AskQuestion(int text, int button1, int hint1, int button2, 
   }
   DialogHostScope scope;
   QDialogQuestion dialog(scope.parent());
-  dialog.SetTextDialogAndButton(question.c_str(), nullptr, 0, nullptr);
+  const std::wstring commentText = comment ? LoadStr(comment) : std::wstring();
+  dialog.SetTextDialogAndButton(question.c_str(), comment ? commentText.c_str() : nullptr, 0, nullptr);
   dialog.SetTextDialogAndButton(button1, hint1, 1, nullptr);
   dialog.SetTextDialogAndButton(button2, hint2, 2, nullptr);
   return scope.exec(dialog) == QDialog::Accepted;

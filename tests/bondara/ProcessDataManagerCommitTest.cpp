@@ -292,6 +292,42 @@ TEST_F(ProcessDataManagerCommitTest, APickedFaceChoosesTheNearestDefaultPlaneOfT
   EXPECT_FALSE(nothing.getActiveEditor().getPlane(specified));
 }
 
+TEST_F(ProcessDataManagerCommitTest, ANormalChoosesThePlaneOfTheAxisItIsNearestAndXoyOnATie) {
+  const vtapi::IPartPtr workPart = Doc3D()->GetTopPart();
+  struct Case {
+    MbVector3D normal;
+    vtapi::VeltraAPIObjectTypeEnum plane;
+  };
+  int plate = 0;
+  for (const Case& c : {Case{{0, 0, -1}, vtapi::vt3d_planeXOY}, Case{{0.1, 0.9, 0.1}, vtapi::vt3d_planeXOZ},
+                        Case{{0.9, 0.1, 0.1}, vtapi::vt3d_planeYOZ}, Case{{0.6, 0.6, 0.1}, vtapi::vt3d_planeXOY}}) {
+    // A plate lying across the direction: its top face's outer normal is the direction.
+    MbVector3D z = c.normal;
+    z.Normalize();
+    const MbVector3D x = std::abs(z.z) > 0.99 ? MbVector3D(1, 0, 0) : MbVector3D(z.y, -z.x, 0);
+    const auto tilted = host().AddPlate(document_, L"Наклонная " + std::to_wstring(++plate),
+                                        MbPlacement3D({400, 400, 400}, z, x), 20, 20, 2);
+    ASSERT_TRUE(tilted);
+    vtapi::IModelObjectPtr top;
+    for (const auto& face : seamline::test::ModelItems(vtapi::IPart3DPtr(tilted)->GetEntityCollection(vtapi::vt3d_face))) {
+      const auto geometry = vtapi::IModelGeometryPtr(face)->GetFace();
+      MbCartPoint3D min, max;
+      geometry->GetBox(min, max);
+      double u = 0, v = 0;
+      MbVector3D outer;
+      geometry->NearPointProjection({(min.x + max.x) / 2, (min.y + max.y) / 2, (min.z + max.z) / 2}, u, v, outer);
+      if (outer.IsSame(z, 1e-9)) top = face;
+    }
+    ASSERT_TRUE(top) << plate;
+    WeldingVisualProcessDataManager dataMng;
+    dataMng.initDesignationPlane(top, workPart);
+    bool specified = false;
+    const auto plane = dataMng.getActiveEditor().getPlane(specified);
+    ASSERT_TRUE(plane) << plate;
+    EXPECT_EQ(vtapi::IVeltraAPIObjectPtr(plane)->GetObjectType(), c.plane) << plate;
+  }
+}
+
 TEST_F(ProcessDataManagerCommitTest, TheFirstFittingCurveStyleIsChosen) {
   WeldingVisualProcessDataManager dataMng;
   auto& styles = dataMng.getCurveStyles();
@@ -315,6 +351,121 @@ TEST_F(ProcessDataManagerCommitTest, TheFirstFittingCurveStyleIsChosen) {
   number = 42;
   dataMng.findFitCurveStyle(L"Тавровый", L"", number);
   EXPECT_EQ(number, 42u) << "nothing fits: the number stays";
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheAreaAndMassRateReachEverySeamAndADesignationsAreaStays) {
+  WeldingVisualProcessDataManager dataMng;
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  // A copy taken before keeps its values: a change replaces the method's parameters.
+  const WeldingMassParam before = dataMng.getActiveCompObjParam().massParam();
+  const auto areaOf = [](const WeldingMassParam& mass) {
+    double area = -1;
+    const CrossSectionalAreaMethod method = mass.getCrossSectionalArea(area);
+    return std::make_pair(area, method);
+  };
+  const auto everyone = [&](const auto& check) {
+    check(dataMng.getActiveCompObjParam().massParam(), 0u);
+    for (const auto& [id, data] : dataMng.getActiveObjs()) check(data.m_maker->getPrimaryModel()->massParam(), id);
+  };
+  dataMng.setAreaValue(12.5, csa_ManualInput);
+  everyone([&](const WeldingMassParam& mass, uint32_t id) {
+    EXPECT_EQ(areaOf(mass), std::make_pair(12.5, csa_ManualInput)) << id;
+  });
+  dataMng.setMassRateValue(0.3, csa_ManualInput);
+  everyone([&](const WeldingMassParam& mass, uint32_t id) {
+    EXPECT_DOUBLE_EQ(mass.m_massCalcParams.at(mcm_ByWeightPerMeterOfSeam)->m_value, 0.3) << id;
+  });
+  EXPECT_NE(areaOf(before).first, 12.5);
+  EXPECT_EQ(before.m_massCalcParams.count(mcm_ByWeightPerMeterOfSeam), 0u);
+
+  // A changed radius gives the area of its circle, with the method kept.
+  dataMng.setSectionWay(SectionWay::conventionally);
+  dataMng.setWeldRadius(2);
+  const double circle = 3.141592653589793 * 4 * 4 / 4;
+  everyone([&](const WeldingMassParam& mass, uint32_t id) {
+    EXPECT_NEAR(areaOf(mass).first, circle, 1e-12) << id;
+    EXPECT_EQ(areaOf(mass).second, csa_ManualInput) << id;
+  });
+  // An area from the designation's seam sizes is not recomputed.
+  dataMng.setAreaValue(7, csa_ByModule2D);
+  dataMng.setWeldRadius(3);
+  dataMng.getDefaultSectionArea();
+  everyone([&](const WeldingMassParam& mass, uint32_t id) {
+    EXPECT_EQ(areaOf(mass), std::make_pair(7.0, csa_ByModule2D)) << id;
+  });
+}
+
+TEST_F(ProcessDataManagerCommitTest, TheCommonDataIsReadAgainFromTheStoredFullSeam) {
+  {
+    WeldingVisualProcessDataManager first;
+    first.setCompObj(LooseComposite());
+    first.setEdit(false);
+    first.getActiveCompObjParam().setObjectColor(0x00AA33);
+    auto paths = ThreePaths();
+    first.createWeldsByBuildingParams(Doc3D(), paths);
+    first.createOrEdit(WeldingFolder());
+  }
+  const auto composites = seamline::test::ModelItems(
+      vtapi::IPart3DPtr(Doc3D()->GetTopPart())->GetObjects(vtapi::vt3d_UserDesignationCompObj));
+  ASSERT_FALSE(composites.empty());
+  WeldingVisualProcessDataManager dataMng;
+  dataMng.initCommonData();  // nothing without a composite
+  ASSERT_TRUE(dataMng.init(Doc3D(), composites.back()));
+  // The composite's parameters changed in memory come back from the stored seam's model.
+  const vtapi::IModelObjectPtr fullSeam = dataMng.getActiveObjs().begin()->second.m_obj;
+  const bool storedFlag = dataMng.getActiveObjs().begin()->second.m_maker->getPrimaryModel()->getCreateObj2D();
+  dataMng.getActiveCompObjParam().setObjectColor(0x123456);
+  dataMng.getActiveCompObjParam().setCreateObj2D(!storedFlag);
+  dataMng.initCommonData();
+  EXPECT_EQ(dataMng.getActiveCompObjParam().getObjectColor(), waf::getObjectColor(fullSeam));
+  EXPECT_NE(dataMng.getActiveCompObjParam().getObjectColor(), 0x123456u);
+  EXPECT_EQ(dataMng.getActiveCompObjParam().getCreateObj2D(), storedFlag);
+  EXPECT_EQ(dataMng.getActiveObjs().size(), 3u) << "the seams stay as they were";
+}
+
+TEST_F(ProcessDataManagerCommitTest, ALapSeamTakesTheFirstStyleAndAnUnknownLetterCountsAsCorner) {
+  WeldingVisualProcessDataManager dataMng;
+  auto& styles = dataMng.getCurveStyles();
+  const std::wstring names[] = {L"Стыковой заводской сплошной", L"Угловой заводской сплошной",
+                                L"Угловой монтажный сплошной"};
+  for (uint32_t i = 0; i < 3; ++i) {
+    DisplayedParam style;
+    style.m_styleName = names[i];
+    style.m_styleNumber = static_cast<int>(11 + i);
+    styles[i + 1] = style;
+  }
+  struct Case {
+    const char* jointType;
+    const char* signType;
+    int style;
+  };
+  for (const Case& c : {Case{"С8", "0", 11}, Case{"с8", "0", 11}, Case{"Т1", "0", 12}, Case{"Ж3", "0", 12},
+                        Case{"Т1", "6", 13}, Case{"Н1", "6", 11}}) {
+    VisualObjData seam;
+    seam.m_maker = std::make_shared<WeldingVisualEditor>();
+    std::wstring xml = WithAttribute(EmptyDesignationXml(), "DesignationParam", "TypeOfWeldedJoint", c.jointType);
+    xml = WithAttribute(xml, "DesignationParam", "SideSeam", "0");
+    xml = WithAttribute(xml, "DesignationParam", "Arround", "0");
+    xml = WithAttribute(xml, "DesignationParam", "SignType", c.signType);
+    seam.m_designationParam.Set3DParams(xml);
+    dataMng.initCurveStyle(seam);
+    int number = 0;
+    std::wstring library;
+    seam.m_maker->getPrimaryModel()->getSeamCurveStyleData(number, library);
+    EXPECT_EQ(number, c.style) << c.jointType << " " << c.signType;
+    EXPECT_EQ(library, L"Bondara.vls");
+  }
+  // Without a joint type the seam keeps its style.
+  VisualObjData untyped;
+  untyped.m_maker = std::make_shared<WeldingVisualEditor>();
+  untyped.m_maker->getPrimaryModel()->setSeamCurveStyleData(99, L"");
+  untyped.m_designationParam.Set3DParams(EmptyDesignationXml());
+  dataMng.initCurveStyle(untyped);
+  int number = 0;
+  std::wstring library;
+  untyped.m_maker->getPrimaryModel()->getSeamCurveStyleData(number, library);
+  EXPECT_EQ(number, 99);
 }
 
 TEST_F(ProcessDataManagerCommitTest, TheSeamNumberFollowsTheLargestInTheFolder) {
@@ -414,6 +565,69 @@ TEST_F(ProcessDataManagerCommitTest, TheActiveSeamGoesIntoTheConfiguration) {
   EXPECT_TRUE(config.m_drawSeam);
   EXPECT_EQ(config.m_buildType, wbt_WeldingPath);
   EXPECT_EQ(config.m_pathMode, dataMng.getActiveCompObjParam().getPathMode());
+}
+
+TEST_F(ProcessDataManagerCommitTest, AnEditsCommitDeletesTheSeamsTakenOutOfTheJoint) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto composite = LooseComposite();
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(false);
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.createOrEdit(WeldingFolder());
+  const std::vector<vtapi::ObjectId> ids = SeamIds(dataMng);
+
+  dataMng.setEdit(true);
+  std::vector<std::shared_ptr<BuildingParam>> two{PathAlong(JointLine(45)), PathAlong(RibEdge(45, 90))};
+  dataMng.createWeldsByBuildingParams(Doc3D(), two);
+  EXPECT_TRUE(InModel(ids[1])) << "committed: it stays until the commit";
+  dataMng.createOrEdit(WeldingFolder());
+  EXPECT_FALSE(InModel(ids[1]));
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(composite)->GetSeamList(), (std::vector<vtapi::ObjectId>{ids[0], ids[2]}));
+  EXPECT_TRUE(InModel(ids[0]) && InModel(ids[2]));
+}
+
+TEST_F(ProcessDataManagerCommitTest, ASavedAndReopenedJointLoadsWithTheSameSeamsAndParameters) {
+  WeldingVisualProcessDataManager dataMng;
+  const auto composite = dataMng.getActiveEditor().createWeldingCompTreeObject(WeldingFolder(), Doc3D());
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(false);
+  dataMng.getActiveCompObjParam().setName(L"Тавровое соединение");
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.setWeldRadius(2.5);
+  dataMng.getActiveCompObjParam().setSeamWithFullDesignation(2);
+  dataMng.createOrEdit(WeldingFolder());
+  const std::vector<vtapi::ObjectId> ids = SeamIds(dataMng);
+
+  std::wstring error;
+  const auto file = root_ / "joint.model";
+  ASSERT_TRUE(host().SaveModel(document_, file, error)) << vtapi::WideToUtf8(error);
+  const vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  WeldingVisualProcessDataManager loaded;
+  ASSERT_TRUE(loaded.init(vtapi::IVeltraDocument3DPtr(reopened),
+                          vtapi::IModel3DPtr(reopened)->FindObjectById(composite->GetId())));
+  EXPECT_EQ(SeamIds(loaded), ids);
+  EXPECT_EQ(loaded.getActiveCompObjParam().getName(), L"Тавровое соединение");
+  EXPECT_DOUBLE_EQ(loaded.getWeldRadius(), 2.5);
+  EXPECT_EQ(loaded.getActiveCompObjParam().getSeamWithFullDesignation(), 2u);
+  for (const auto& [id, data] : loaded.getActiveObjs())
+    EXPECT_DOUBLE_EQ(data.m_maker->getPrimaryModel()->getWeldDiameter(), 5.0) << id;
+}
+
+TEST_F(ProcessDataManagerCommitTest, WithoutAnActiveSeamOnlyThePathModeGoesIntoTheConfiguration) {
+  WeldingVisualProcessDataManager dataMng;
+  Configuration config;
+  config.m_createObj2D = false;
+  config.m_objectColor = 0x111111;
+  dataMng.getActiveCompObjParam().setPathMode(WeldingModeType::trajectories == config.m_pathMode
+                                                  ? WeldingModeType::surfaces
+                                                  : WeldingModeType::trajectories);
+  dataMng.setParamsInConfiguration(config);
+  EXPECT_EQ(config.m_pathMode, dataMng.getActiveCompObjParam().getPathMode());
+  EXPECT_FALSE(config.m_createObj2D);
+  EXPECT_EQ(config.m_objectColor, 0x111111u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The property pages of welding objects in the host's property panel: a tee joint of three
 // seams committed by the data manager, its page and the page of one of its seams.
+#include <filesystem>
 #include <sstream>
 
 #include "Frame/WeldingCompObjProperties.h"
@@ -146,8 +147,52 @@ TEST_F(WeldingPropertyPagesTest, TheJointPageListsTwelvePropertiesEndingWithStyl
   EXPECT_TRUE(Has(lines[3008], "kind 38") && !Has(lines[3008], "disabled")) << lines[3008];
   EXPECT_TRUE(Has(lines[3010], "kind 35") && Has(lines[3010], "read-only")) << lines[3010];
   EXPECT_TRUE(Has(lines[3012], "kind 7") && !Has(lines[3012], "range") && Has(lines[3012], "disabled")) << lines[3012];
-  EXPECT_TRUE(Has(lines[3007], "kind 47 value -")) << "no curve styles, no value: " << lines[3007];
+  EXPECT_TRUE(Has(lines[3007], "kind 47 value 0 list 301 302 303 304 305 306 307 308")) << lines[3007];
   EXPECT_TRUE(Has(lines[3014], "kind 17 value \"Шов 1\" list \"Шов 1\" \"Шов 2\" \"Шов 3\"")) << lines[3014];
+}
+
+TEST_F(WeldingPropertyPagesTest, TheJointTakesACurveStyleOfTheLibraryThroughItsHiddenFragment) {
+  const auto documents = host().Api().GetDocuments()->GetCount();
+  const vtapi::IVeltraDocumentPtr active = host().Api().GetActiveDocument();
+  WeldingCompObjProperties* raw = nullptr;
+  PagePtr page = Open<WeldingCompObjProperties>(composite_, &raw);
+  EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents + 1) << "the hidden fragment";
+  const auto& styles = raw->dataManager().getCurveStyles();
+  ASSERT_EQ(styles.size(), 8u);
+  EXPECT_EQ(styles.begin()->second.m_styleName, L"Стыковой заводской сплошной");
+  // The document number of the library's fifth style.
+  ASSERT_TRUE(host().ChangeProperty(page, 3007, Int(305)));
+  int number = 0;
+  std::wstring library;
+  raw->dataManager().getSeamCurveStyleData(number, library);
+  EXPECT_EQ(number, 305);
+  EXPECT_EQ(library, L"Bondara.vls");
+  for (const auto& [id, seam] : raw->dataManager().getActiveObjs()) {
+    int seamNumber = 0;
+    std::wstring seamLibrary;
+    seam.m_maker->getPrimaryModel()->getSeamCurveStyleData(seamNumber, seamLibrary);
+    EXPECT_EQ(seamNumber, 305) << id;
+  }
+  EXPECT_TRUE(Has(Lines(page)[3007], "value 305")) << Lines(page)[3007];
+  // A number that is no style changes nothing.
+  ASSERT_TRUE(host().ChangeProperty(page, 3007, Int(999)));
+  raw->dataManager().getSeamCurveStyleData(number, library);
+  EXPECT_EQ(number, 305);
+  EXPECT_TRUE(vtapi::IsSameObject(vtapi::IAPIObjectPtr(host().Api().GetActiveDocument()), vtapi::IAPIObjectPtr(active)))
+      << "showing the styles leaves the user's document active";
+  page = nullptr;
+  EXPECT_EQ(host().Api().GetDocuments()->GetCount(), documents) << "the hidden fragment is closed with the page";
+}
+
+TEST_F(WeldingPropertyPagesTest, WithoutTheStyleLibraryTheCurveStyleHasNoValue) {
+  // An installation whose system files hold only the host's own style library.
+  const std::filesystem::path styles = stage_ / "Styles";
+  const std::filesystem::path graphic = std::filesystem::canonical(styles / "Graphic.vls");
+  std::filesystem::remove(styles);
+  std::filesystem::create_directory(styles);
+  std::filesystem::copy_file(graphic, styles / "Graphic.vls");
+  const PagePtr page = Open<WeldingCompObjProperties>(composite_);
+  EXPECT_TRUE(Has(Lines(page)[3007], "kind 47 value -")) << "no curve styles, no value: " << Lines(page)[3007];
 }
 
 TEST_F(WeldingPropertyPagesTest, TheMassMethodDecidesWhichMassValuesAreEnabled) {

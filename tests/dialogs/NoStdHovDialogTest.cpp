@@ -345,6 +345,19 @@ TEST_F(NoStdHovTest, TheFilterMenuNarrowsTheListAndKeepsTheType) {
   EXPECT_EQ(W<QPushButton>(*dialog, "tipHovButton")->text().toStdWString(), Text(30953));
 }
 
+// A right click on the type combo opens the grid of types; its filter narrows the combo too.
+TEST_F(NoStdHovTest, TheTypeGridOfTheRightClickChoosesTheType) {
+  auto dialog = Dialog();
+  QComboBox* types = W<QComboBox>(*dialog, "tipCBox");
+  dialogs().Expect("QDialogMenuTip");
+  dialogs().Click("tFRButton");
+  dialogs().Click(ToUtf8(kT1));
+  emit types->customContextMenuRequested(QPoint(5, 5));
+  EXPECT_EQ(types->currentText().toStdWString(), kT1);
+  EXPECT_EQ(Working(*dialog).m_sTip, kT1);
+  EXPECT_EQ(types->count(), 10) << "the tee types, as the filter menu leaves them";
+}
+
 // The reset bits empty their groups when the type changes, and live in the 4-byte file; with
 // every bit clear nothing is emptied.
 TEST_F(NoStdHovTest, ResetBitsEmptyTheirGroupsOnATypeChange) {

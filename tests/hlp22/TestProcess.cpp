@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace seamline::test {
 
@@ -294,12 +295,19 @@ bool TestProcess::applyValueFromHotPoint(int32_t hpType, double value) {
 void ProcessTest::SetUp() {
   TeeTest::SetUp();
   // The host-side texts of the test's resource module.
+  // Tests running side by side share the folder: each file is written beside it and renamed into
+  // place, so that a reader never finds it half written.
   const auto resources = host().Paths().resources;
   std::filesystem::create_directories(resources);
-  std::ofstream(resources / "Hlp22Test.strings")
-      << "1\tШов\n2\tТаблица\n3\tПараметры\n100\tКатет\n101\tКатет шва\n102\tРазмер катета, мм\n"
-      << "116\tПо рёбрам\n117\tПо граням\n";
-  std::ofstream(resources / "Hlp22Test.menus") << "501\tСбросить\n502\tМанипулятор\n";
+  const auto put = [&resources](const std::string& name, const std::string& text) {
+    const auto written = resources / (name + "." + std::to_string(getpid()));
+    std::ofstream(written) << text;
+    std::filesystem::rename(written, resources / name);
+  };
+  put("Hlp22Test.strings",
+      "1\tШов\n2\tТаблица\n3\tПараметры\n100\tКатет\n101\tКатет шва\n102\tРазмер катета, мм\n"
+      "116\tПо рёбрам\n117\tПо граням\n");
+  put("Hlp22Test.menus", "501\tСбросить\n502\tМанипулятор\n");
   VeltraAppl::SetVeltra(&host().Api());
   configuration_ = std::make_shared<TestConfiguration>();
 }

@@ -38,7 +38,21 @@ struct PageCase {
   std::vector<Owned> owned;
 };
 
+// Every word from the member first to the member last, whole.
+std::vector<Owned> Words(size_t first, size_t end, std::vector<Owned> more = {}) {
+  for (size_t offset = first; offset < end; offset += 4) more.push_back({offset, kAll});
+  return more;
+}
+
 const PageCase kPages[] = {
+    {1702, Words(offsetof(ParamLibCommand, wsStrStandart), offsetof(ParamLibCommand, lIndexTip) + 4,
+                 {{offsetof(ParamLibCommand, lParCom), 0x40060}, {offsetof(ParamLibCommand, lParCom1), 0x1000C00},
+                  {offsetof(ParamLibCommand, lParCom2), 0x200}, {offsetof(ParamLibCommand, lParCom4), 0x10},
+                  {offsetof(ParamLibCommand, iTypeZnHerh), kAll}})},
+    {1704, Words(offsetof(ParamLibCommand, p_t_y_ISO), offsetof(ParamLibCommand, l_p_x_ISO),
+                 Words(offsetof(ParamLibCommand, h2_ISO), offsetof(ParamLibCommand, w5_ISO) + 8))},
+    {1705, Words(offsetof(ParamLibCommand, l_p_x_ISO), offsetof(ParamLibCommand, h_f_y_ISO) + 8,
+                 {{offsetof(ParamLibCommand, lParCom), 0x80}, {offsetof(ParamLibCommand, lParCom4), 0x20}})},
     {1703,
      {{offsetof(ParamLibCommand, lParCom), 0x80210}, {offsetof(ParamLibCommand, lParCom1), 0x503000},
       {offsetof(ParamLibCommand, lParCom2), 0x400}, {offsetof(ParamLibCommand, colorHide), kAll},
@@ -124,7 +138,7 @@ TEST_F(DesignationPagesTest, EachPageWritesItsOwnFieldsAndNothingElse) {
       EXPECT_EQ(before & ~mask, after & ~mask) << "a field of another page changed at byte " << offset;
       anyOwnedChanged |= (before & mask) != (after & mask);
     }
-    if (page.id != 1722) {
+    if (page.id != 1722 && page.id != 1704) {  // pages without boxes of their own
       EXPECT_TRUE(anyOwnedChanged) << "the page's own boxes reach the record";
     }
   }

@@ -230,3 +230,91 @@ TEST_F(TableWeldSeamTest, PlacedTableIsReadBackFromItsAttribute) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// More column entries than the table has columns: the table stays, without attribute.
+TEST_F(TableWeldSeamTest, NineColumnEntriesForSevenColumnsGiveNoAttribute) {
+  OpenDesignations();
+  PassAnalysis();
+  Special(kEnter);
+  Event(veltra::ProcessEvent::Kind::ControlValue, 30793, 0, L"9");
+  AtTable([](CTableWeldSeam& table) {
+    ASSERT_EQ(table.ParColumns().size(), 7u);
+    table.ParColumns().resize(9, table.ParColumns().back());
+  });
+  Click(200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_TRUE(Shown(31704));
+  EXPECT_EQ(Count(tables, "table type=76"), 1u) << tables;
+  EXPECT_EQ(Count(tables, "attribute type "), 0u) << tables;
+  EXPECT_EQ(Count(tables, "owners:"), 0u) << tables;
+}
+
+// A type of the table's name and rows whose columns take other kinds of values (registered by
+// someone else): the writes fail, the partial attribute goes and the user is told.
+TEST_F(TableWeldSeamTest, FailedAttributeWriteLeavesNoPartialAttribute) {
+  OpenDesignations();
+  vtapi::IDocumentAttributesPtr document = drawing_;
+  vtapi::IAttributeTypePtr type = document->GetAttrTypeMng()->NewType();
+  type->SetRowCount(7);
+  type->SetName(Text(30774) + L"::7");
+  for (int column = 0; column < 16; ++column) type->AppendColumn(-1, vtapi::vtAttrColumnInt, L"число");
+  ASSERT_TRUE(type->Register(L""));
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  EXPECT_TRUE(Shown(31674));
+  EXPECT_EQ(Count(tables, "table type=76"), 1u) << tables;
+  EXPECT_EQ(Count(tables, "owners:"), 0u) << tables;
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Of two placed tables, only the selected one is found; other objects carry no table attribute.
+TEST_F(TableWeldSeamTest, SelectedTableIsFoundByItsAttribute) {
+  OpenDesignations();
+  for (double y : {60.0, 160.0}) {
+    PassAnalysis();
+    PlaceWithBasePoint(9, 200, y);
+    Run(228);
+  }
+  g_CSeamline->SetCommandId(224);
+  CTableWeldSeam reader;
+  std::vector<vtapi::IAttributeTypePtr> types;
+  ASSERT_TRUE(reader.GetAttributDoc(types));
+  std::vector<CTableWeldSeam::slParamTableUpdate> all;
+  int32_t progress = 0;
+  reader.GetTableWeldSeamDoc(all, nullptr, types, nullptr, progress);
+  ASSERT_EQ(all.size(), 2u);
+  // The designations lie in the drawing's first view, the tables in views of their own.
+  vtapi::IDrawingContainerPtr first = vtapi::IViewsAndLayersManagerPtr(drawing_)->GetViews()->GetItem(0);
+  vtapi::IMacroObjectsPtr macros = first ? first->GetMacroObjects() : nullptr;
+  ASSERT_TRUE(macros && macros->GetCount() > 0);
+  vtapi::IVeltraAPIObjectPtr designation = macros->GetItem(0);
+  ASSERT_TRUE(designation);
+  struct Case {
+    std::vector<vtapi::IVeltraAPIObjectPtr> selected;
+    size_t found;
+  };
+  for (const Case& c : {Case{{all[1].objTable, designation}, 1}, Case{{designation}, 0}, Case{{}, 0}}) {
+    std::vector<CTableWeldSeam::slParamTableUpdate> records;
+    std::vector<vtapi::IAttributePtr> attributes;
+    reader.GetTableWeldSeamSeletctGroup(c.selected, records, attributes, types);
+    ASSERT_EQ(records.size(), c.found);
+    EXPECT_EQ(attributes.size(), c.found);
+    if (c.found) {
+      EXPECT_TRUE(vtapi::IsSameObject(records.front().objTable, all[1].objTable));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test

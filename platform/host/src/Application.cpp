@@ -83,6 +83,7 @@ std::wstring Application::GetSystemPath(vtapi::vtSystemPathTypeEnum kind) {
     case vtapi::vtApplications: return PathText(paths.libraries);
     case vtapi::vtWorkFolder: return PathText(paths.work);
     case vtapi::vtConfigurations: return PathText(paths.configurations);
+    case vtapi::vtSystemFiles: return PathText(paths.graphicStyles);
     case vtapi::vtLibraryEditor: return PathText(paths.libraryEditor);
   }
   return {};

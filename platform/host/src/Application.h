@@ -193,6 +193,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // given in order, and those not handed back yet.
   vtapi::IAPIObjectPtr NewTemporaryFiles();
   vtapi::IAPIObjectPtr NewTextEditDialog();
+  vtapi::IAPIObjectPtr NewFileOpenDialog();
   // The report-style libraries of the host settings (ReportObjects.cpp).
   std::shared_ptr<ReportRegistry> reportRegistry;
   std::vector<std::filesystem::path> temporaryFilesGiven;

@@ -60,7 +60,20 @@ vtapi::IStylesPtr StyleLibraries::OpenStyleLibrary(const std::wstring& fullFileN
 const std::map<std::wstring, vtapi::DocumentTypeEnum> kFileKinds = {
     {L"drawing", vtapi::vtDocumentDrawing},
     {L"fragment", vtapi::vtDocumentFragment},
+    {L"text", vtapi::vtDocumentTextual},
 };
+
+// A text document's file: its kind and one record per line.
+std::string TextDocumentFileText(const Document& document) {
+  NodeRef root = MakeNode("document");
+  root.node->SetText("kind", L"text");
+  for (const std::wstring& line : document.textLines) {
+    NodeRef record = MakeNode("textline");
+    record.node->SetText("text", line);
+    root.node->Append(record);
+  }
+  return WriteDocumentText(*root.node);
+}
 
 }  // namespace
 
@@ -76,6 +89,7 @@ vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::ITemporaryFiles::IID) return NewTemporaryFiles()->QueryInterface(id);
   if (id == vtapi::ILibArraySettings::IID || id == vtapi::ILibItemSettings::IID) return QueryReportLibraries(*this, id);
   if (id == vtapi::ITextEditDialog::IID) return NewTextEditDialog()->QueryInterface(id);
+  if (id == vtapi::IFileOpenDialog::IID) return NewFileOpenDialog()->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }
 
@@ -116,13 +130,17 @@ vtapi::IVeltraDocumentPtr Application::OpenDocumentFile(const std::filesystem::p
   }
   error.clear();
   auto document = NewDocument(kind->second, PathText(file.filename()), false, visible, read.root);
-  static_cast<Document*>(document.get())->SetFolder(PathText(file.parent_path()));
+  auto* opened = static_cast<Document*>(document.get());
+  opened->SetFolder(PathText(file.parent_path()));
+  if (kind->second == vtapi::vtDocumentTextual)
+    for (const Node* line : read.root.node->ChildrenOf("textline")) opened->textLines.push_back(line->Text("text"));
   properties.RestoreInto(*static_cast<PropertyManager*>(vtapi::IDocumentServicesPtr(document)->GetPropertyMng().get()));
   openDocumentHandlers.Call(document);
   return document;
 }
 
 bool Application::WriteDocument(Document& document, const std::filesystem::path& file) {
+  if (document.GetDocumentType() == vtapi::vtDocumentTextual) return WriteHostFile(file, TextDocumentFileText(document));
   return WriteHostFile(file, document.GetDrawing() ? DrawingFileText(document) : document.Describe());
 }
 

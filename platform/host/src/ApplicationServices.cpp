@@ -57,7 +57,24 @@ class TextEditDialog final : public HostObject<vtapi::ITextEditDialog> {
   Application& app_;
 };
 
+// Answered by the user's queued file dialog answers (HostDialogs); without one it is cancelled.
+class FileOpenDialog final : public HostObject<vtapi::IFileOpenDialog> {
+ public:
+  explicit FileOpenDialog(Application& app) : app_(app) {}
+  std::wstring ChooseFile(uintptr_t, const std::wstring& filter, const std::wstring& title,
+                          const std::wstring&) override {
+    return PathText(app_.dialogs.NextFileChoice(title, filter));
+  }
+
+ private:
+  Application& app_;
+};
+
 }  // namespace
+
+vtapi::IAPIObjectPtr Application::NewFileOpenDialog() {
+  return MakeHostObject<vtapi::IFileOpenDialog, FileOpenDialog>(*this);
+}
 
 vtapi::IAPIObjectPtr Application::NewTemporaryFiles() {
   return MakeHostObject<vtapi::ITemporaryFiles, TemporaryFiles>(*this);

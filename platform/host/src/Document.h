@@ -100,6 +100,8 @@ class Document final : public HostObject<vtapi::IVeltraDocument, vtapi::IVeltraD
   bool readOnly = false;
   // The file a model was opened from (its name is the model's own).
   std::wstring openedFile;
+  // The lines of a text document, written to and read from its file.
+  std::vector<std::wstring> textLines;
   bool Is2D() const;
   bool Is3D() const;
   std::string Describe();

@@ -42,9 +42,11 @@ std::vector<KindSpec> MakeKinds() {
   using vtapi::DrawingObjectTypeEnum;
   std::vector<KindSpec> kinds = {
       {"document", {{"kind", FT::Text}, {"name", FT::Text}},
-       {"curvestyle", "view", "group", "techdemand", "comment"}},
+       {"curvestyle", "view", "group", "techdemand", "comment", "textline"}},
       // The document's comment, kept only when one was set.
       {"comment", {{"text", FT::Text}}, {}},
+      // One line of a text document.
+      {"textline", {{"text", FT::Text}}, {}},
       {"curvestyle",
        {{"number", FT::Int}, {"name", FT::Text}, {"width", FT::Real}, {"dashes", FT::Text}, {"color", FT::Int}},
        {}},

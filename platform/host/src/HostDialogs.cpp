@@ -186,12 +186,14 @@ class HostDialogs::Player final : public QObject {
     if (report) report(line);
   }
 
-  // The picture of a modeless window shows what it shows at last: it is taken again as the
-  // window hides and whenever the open windows are listed.
+  // The picture of a modeless window shows what it shows at last: it is taken again once the
+  // library that showed it has filled it, as the window hides and whenever the open windows are
+  // listed. A window hidden by its destruction (no longer of its own class) is left as it was.
   void RetakeModelessPicture(const QWidget* window, bool hiding = false) {
     for (size_t i = 0; i < modeless.size(); ++i) {
-      // A window being hidden no longer counts as visible, but still draws as it was left.
-      if (modeless[i] != window || (!hiding && !window->isVisible())) continue;
+      if (modeless[i] != window) continue;
+      const bool whole = window->metaObject()->className() == windows[modelessIndex[i]].className;
+      if (hiding ? !whole : !window->isVisible()) continue;
       const std::filesystem::path& file = windows[modelessIndex[i]].picture;
       if (!file.empty()) modeless[i]->grab().save(QString::fromStdString(file.string()), "PNG");
     }
@@ -271,6 +273,9 @@ class HostDialogs::Player final : public QObject {
       modeless.emplace_back(window);
       modelessIndex.push_back(index);
       Picture(window, index);
+      QTimer::singleShot(0, this, [this, guard] {
+        if (guard) RetakeModelessPicture(guard);
+      });
     }
   }
 
@@ -369,6 +374,10 @@ class HostDialogs::Player final : public QObject {
   void Play(QPointer<QWidget> window, size_t index, const std::vector<DialogAction>& actions) {
     for (size_t i = 0; i < actions.size(); ++i) {
       if (!window) return;
+      // The scripted actions follow one another without the event loop: what an action left in
+      // an open modeless window is pictured before the next one.
+      for (const QPointer<QWidget>& open : std::vector<QPointer<QWidget>>(modeless))
+        if (open) RetakeModelessPicture(open);
       if (i + 1 == actions.size()) Picture(window, index);
       Perform(window, actions[i]);
     }
@@ -953,6 +962,19 @@ std::string DescribeModelessWindows(const HostDialogs& dialogs) {
             std::to_string(window.height) + ": " + Utf8(Q(window.text));
   }
   return text;
+}
+
+std::filesystem::path HostDialogs::NextFileChoice(const std::wstring& title, const std::wstring& filter) {
+  FileDialogAnswer answer;
+  PopFront(player_->fileAnswers, answer);
+  FileDialogCall call;
+  call.caption = title;
+  call.filter = filter;
+  if (answer.kind == FileDialogAnswer::Kind::Path) call.answer = answer.path;
+  player_->fileDialogs.push_back(call);
+  player_->Report("[file-dialog] \"" + Utf8(Q(title)) + "\" (" + Utf8(Q(filter)) +
+                  "): " + (call.answer.empty() ? std::string("cancelled") : call.answer.filename().string()));
+  return call.answer;
 }
 
 MaterialChoice HostDialogs::NextMaterialChoice(uintptr_t parent) {

@@ -186,7 +186,23 @@ class Report final : public HostObject<vtapi::IReport, vtapi::IReportTable, vtap
     root.node->Append(view);
     return WriteHostFile(std::filesystem::path(ToUtf8(fullFileName)), WriteDocumentText(*root.node));
   }
-  bool WriteIntoDocument(const vtapi::IVeltraDocumentPtr&) override { return false; }
+  // A text document gets the titles of the visible columns and one line per row, cells
+  // parted by " | ".
+  bool WriteIntoDocument(const vtapi::IVeltraDocumentPtr& document) override {
+    if (!built_ || !style_.node || !document || document->GetDocumentType() != vtapi::vtDocumentTextual) return false;
+    auto& lines = static_cast<Document*>(document.get())->textLines;
+    std::vector<std::wstring> titles;
+    for (const Node* column : style_.node->ChildrenOf("reportcolumn"))
+      if (column->Int("visible") != 0) titles.push_back(column->Text("title"));
+    lines.push_back(JoinCells(titles));
+    for (const auto& row : rows_) lines.push_back(JoinCells(row));
+    return true;
+  }
+  static std::wstring JoinCells(const std::vector<std::wstring>& cells) {
+    std::wstring line;
+    for (size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? L"" : L" | ") + cells[i];
+    return line;
+  }
 
   // IReportTable
   int32_t GetColumnCount() override {

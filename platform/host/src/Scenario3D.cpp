@@ -1,4 +1,5 @@
 // Scenario steps on 3D documents.
+#include <locale>
 #include <map>
 
 #include "Application.h"
@@ -22,6 +23,50 @@ std::filesystem::path InWork(const Host& host, std::istringstream& in) {
 Model3D* ActiveModel(Host& host) {
   auto document = host.ActiveDocument();
   return document ? static_cast<Document*>(document.get())->Model() : nullptr;
+}
+
+// The library object of the active model with that name, or null.
+vtapi::IModelObjectPtr LibraryObjectNamed(Host& host, const std::wstring& name) {
+  Model3D* model = ActiveModel(host);
+  if (!model) return nullptr;
+  for (const auto& [id, object] : model->Objects()) {
+    vtapi::IUserParametersPtr parameters = object;
+    if (parameters && !parameters->GetLibraryFileName().empty() && object->GetName() == name) return object;
+  }
+  return nullptr;
+}
+
+// A typed value of a property step: true or false, a whole number, a number, else a text.
+vtapi::PropertyValue StepValue(const std::string& word) {
+  vtapi::PropertyValue value;
+  if (word == "true" || word == "false") {
+    value.SetBool(word == "true");
+    return value;
+  }
+  size_t used = 0;
+  try {
+    const long long whole = std::stoll(word, &used);
+    if (used == word.size()) {
+      value.SetInt(whole);
+      return value;
+    }
+    std::istringstream number(word);
+    number.imbue(std::locale::classic());
+    double figure = 0;
+    if (number >> figure && number.peek() == std::char_traits<char>::eof()) {
+      value.SetDouble(figure);
+      return value;
+    }
+  } catch (const std::exception&) {
+  }
+  value.SetString(FromUtf8(word));
+  return value;
+}
+
+std::string RestOfLine(std::istringstream& in) {
+  std::string rest;
+  std::getline(in >> std::ws, rest);
+  return rest;
 }
 
 std::string Figure(double value) {
@@ -124,6 +169,36 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
                                        : host_.ImportStep(host_.ActiveDocument(), file, error);
     out_ << "  " << (done ? verb + "ed " + file.string() : "not " + verb + "ed: " + ToUtf8(error)) << "\n";
     return done;
+  }
+  if (verb == "property-page" || verb == "property-change" || verb == "property-choose") {
+    // The host's property panel of a library object named by the rest of the line, opened as
+    // the host opens it when the object is selected.
+    int32_t id = 0;
+    std::string word;
+    if (verb != "property-page" && !(in >> id)) return false;
+    if (verb == "property-change" && !(in >> word)) return false;
+    const std::wstring name = FromUtf8(RestOfLine(in));
+    const vtapi::IModelObjectPtr object = LibraryObjectNamed(host_, name);
+    if (!object) {
+      out_ << "  no library object \"" << ToUtf8(name) << "\"\n";
+      return false;
+    }
+    const auto page = host_.GetLibraryPropertiesObject(vtapi::IUserParametersPtr(object)->GetLibraryFileName(),
+                                                       vtapi::IVeltraAPIObjectPtr(object));
+    if (!page) {
+      out_ << "  no property page\n";
+      return false;
+    }
+    if (verb == "property-page") {
+      std::istringstream lines(host_.PropertyPanelText(page));
+      for (std::string line; std::getline(lines, line);) out_ << "  " << line << "\n";
+      return true;
+    }
+    const bool done = verb == "property-change" ? host_.ChangeProperty(page, id, StepValue(word))
+                                                : host_.ChooseProperty(page, id);
+    out_ << "  property " << id << (done ? (verb == "property-change" ? " changed" : " chosen") : " not applied")
+         << "\n";
+    return true;
   }
   if (verb == "select") {
     double x = 0, y = 0, z = 0;

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "molvane/Module2DParamsXmlEditor.h"
+#include "kernel/MathConstants.h"
 #include "molvane/WeldingUtils.h"
 
 CompObjParam::~CompObjParam() = default;
@@ -36,6 +37,11 @@ void CompObjParam::getPlane(CompTrObject& plane, bool& isSpecified) const {
 }
 
 void CompObjParam::setPlane(const CompTrObject& plane) { m_plane = {plane}; }
+
+double CompObjParam::getDefaultSectionArea() const {
+  if (m_sectionWay == SectionWay::realistic) return m_realisticSectionParam.getArea();
+  return Math::PI * m_weldDiameter * m_weldDiameter / 4;
+}
 
 double CompObjParam::getSectionSize() const {
   if (m_sectionWay != SectionWay::realistic || m_realisticSectionParam.m_sectionContours.empty()) return m_weldDiameter;

@@ -201,6 +201,9 @@ class HostDialogs {
   bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
   bool NextTextEdit(std::wstring& text, uintptr_t parent);
   MaterialChoice NextMaterialChoice(uintptr_t parent);
+  // The host's own file choice, answered by the next queued file dialog answer (recorded as a
+  // file dialog); empty when there is none or it cancels.
+  std::filesystem::path NextFileChoice(const std::wstring& title, const std::wstring& filter);
 
  private:
   class Player;

@@ -62,6 +62,9 @@ class CompObjParam {
 
   // The size of the section: the larger extent of the realistic contours, or the weld diameter.
   double getSectionSize() const;
+  // The cross-sectional area the section gives: the realistic contours' area, or the circle of
+  // the weld diameter.
+  double getDefaultSectionArea() const;
   // How far apart welded components may stand.
   double getMaxGapBetweenComponents() const { return m_maxGapBetweenComponents; }
   void setMaxGapBetweenComponents(double gap) { m_maxGapBetweenComponents = gap; }

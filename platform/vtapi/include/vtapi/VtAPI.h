@@ -377,7 +377,7 @@ class IVeltraDocuments : public IAPIObject {
   virtual IVeltraDocumentPtr GetItem(int32_t index) = 0;
   // A new document of the kind; an invisible one does not become the active document.
   virtual IVeltraDocumentPtr AddNew(DocumentTypeEnum type, bool visible) = 0;
-  // Opens a document file (".vcd" drawing, ".vfg" fragment); null when it cannot be read.
+  // Opens a document file (".vcd" drawing, ".vfg" fragment, ".vdw" text); null when it cannot be read.
   virtual IVeltraDocumentPtr Open(const std::wstring& fullFileName, bool visible) = 0;
 };
 VTAPI_SMART_PTR(IVeltraDocuments);

@@ -78,4 +78,16 @@ class ITextEditDialog : public IAPIObject {
 };
 VTAPI_SMART_PTR(ITextEditDialog);
 
+// The host's choice of an existing file to open; the application object gives a new one each
+// time it is asked.
+class IFileOpenDialog : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(7011);
+  // Filter "*.a|*.b", the dialog's title and the name it starts with; the full name of the chosen
+  // file, empty when cancelled.
+  virtual std::wstring ChooseFile(uintptr_t parentWindow, const std::wstring& filter, const std::wstring& title,
+                                  const std::wstring& initialName) = 0;
+};
+VTAPI_SMART_PTR(IFileOpenDialog);
+
 }  // namespace vtapi

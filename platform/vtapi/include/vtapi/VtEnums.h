@@ -49,6 +49,7 @@ enum vtSystemPathTypeEnum : int32_t {
   vtApplications = 1,    // host folder under which the application libraries lie
   vtWorkFolder = 2,      // working folder for template copies
   vtConfigurations = 3,  // host configurations folder
+  vtSystemFiles = 4,     // folder of the host's system files (style libraries among them)
   vtLibraryEditor = 24,  // folder of the host's library editor
 };
 

@@ -1,0 +1,112 @@
+// The seam table command (228) in a model: the table goes into a chosen fragment, a text
+// document takes its lines, and a chosen name without extension is refused.
+#include <fstream>
+
+#include "TableWeldSeamFixture.h"
+
+namespace seamline::test {
+namespace {
+
+class TableWeldSeamModelTest : public TableWeldSeamTest {
+ protected:
+  // The designation check and the column check are switched off: the model holds no designations.
+  void OpenModel() {
+    SetBits(&ParamLibCommand::lParCom, 0x60000000, true);
+    model_ = host().CreateDocument(vtapi::vtDocumentPart);
+    ASSERT_TRUE(model_);
+  }
+  std::filesystem::path Work() { return host().Paths().work; }
+  void ChooseFile(const std::filesystem::path& file) {
+    veltra::FileDialogAnswer answer;
+    answer.kind = veltra::FileDialogAnswer::Kind::Path;
+    answer.path = file;
+    host().Dialogs().QueueFileDialog(answer);
+  }
+  // A document of the kind saved as the file, the model active again.
+  void SaveDocument(vtapi::DocumentTypeEnum type, const std::filesystem::path& file) {
+    vtapi::IVeltraDocumentPtr document = host().CreateDocument(type);
+    ASSERT_TRUE(document && document->SaveAs(QString::fromStdString(file.string()).toStdWString()));
+    model_->Activate();
+  }
+  vtapi::IVeltraDocumentPtr OpenedDocument(const std::wstring& fileName) {
+    vtapi::IVeltraDocumentsPtr documents = g_VeltraApp->GetDocuments();
+    for (int32_t i = documents->GetCount() - 1; i >= 0; --i)
+      if (documents->GetItem(i)->GetFileName() == fileName) return documents->GetItem(i);
+    return nullptr;
+  }
+  static std::string FileText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  vtapi::IVeltraDocumentPtr model_;
+};
+
+TEST_F(TableWeldSeamModelTest, ChosenFragmentReceivesTheTable) {
+  OpenModel();
+  SaveDocument(vtapi::vtDocumentFragment, Work() / "target.vfg");
+  ChooseFile(Work() / "target.vfg");
+  PlaceWithBasePoint(1, 10, 20);
+  Run(228);
+  ASSERT_EQ(host().Dialogs().FileDialogs().size(), 1u);
+  EXPECT_EQ(host().Dialogs().FileDialogs().front().filter, L"*.vcd|*.vfg|*.vdw");
+  vtapi::IVeltraDocumentPtr fragment = OpenedDocument(L"target.vfg");
+  ASSERT_TRUE(fragment);
+  const std::string tables = host().TablesText(fragment);
+  EXPECT_NE(tables.find("| Номер шва | Обозначение шва"), std::string::npos) << tables;
+  // The table names the model it was made from, and the closing message names the file.
+  EXPECT_NE(tables.find("[9] 1"), std::string::npos) << tables;
+  EXPECT_TRUE(Shown(32135));
+  EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), model_));
+  EXPECT_TRUE(host().TemporaryFilesHeld().empty());
+}
+
+TEST_F(TableWeldSeamModelTest, ChosenNameWithoutExtensionIsRefused) {
+  OpenModel();
+  ChooseFile(Work() / "target");
+  Special(kEnter);
+  Run(228);
+  EXPECT_TRUE(Shown(31697));
+  EXPECT_FALSE(Shown(32135));
+  EXPECT_EQ(g_VeltraApp->GetDocuments()->GetCount(), 1);
+}
+
+TEST_F(TableWeldSeamModelTest, OtherExtensionIsTakenAsATextDocument) {
+  OpenModel();
+  SaveDocument(vtapi::vtDocumentTextual, Work() / "seams.txt");
+  struct Case {
+    bool accept;
+    bool written;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, true}}) {
+    host().ClearMessages();
+    ChooseFile(Work() / "seams.txt");
+    Special(kEnter);
+    AnswerQuestion(c.accept);
+    Run(228);
+    const std::string text = FileText(Work() / "seams.txt");
+    EXPECT_EQ(text.find("Номер шва | Обозначение шва") != std::string::npos, c.written) << text;
+    // A refused overwrite writes nothing and says nothing.
+    EXPECT_EQ(Shown(32135), c.written);
+    EXPECT_FALSE(Shown(31688));
+  }
+}
+
+TEST_F(TableWeldSeamModelTest, NewTextDocumentTakesTheModelsNameWithVdw) {
+  OpenModel();
+  // The model's name has no extension: its text document is that name with ".vdw".
+  const std::filesystem::path file = Work() / QString::fromStdWString(model_->GetFileName() + L".vdw").toStdString();
+  std::filesystem::remove(file);
+  AtTable([](CTableWeldSeam& table) {
+    table.TabParam().bNewDoc = true;
+    table.TabParam().iIndexSaveTypeDoc = CTableWeldSeam::typeSaveTableVDW;
+  });
+  Special(kEnter);
+  Run(228);
+  EXPECT_TRUE(host().Dialogs().FileDialogs().empty());
+  EXPECT_NE(FileText(file).find("Номер шва | Обозначение шва"), std::string::npos) << file;
+  EXPECT_TRUE(Shown(32135));
+}
+
+}  // namespace
+}  // namespace seamline::test
