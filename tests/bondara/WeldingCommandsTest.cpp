@@ -71,9 +71,9 @@ TEST_F(WeldingCommandsTest, EveryIdBuildsItsOwnProcessOnItsManager) {
     WeldingMngPtr manager = command->createAppMngr(document);
     ASSERT_TRUE(manager);
     EXPECT_EQ(std::dynamic_pointer_cast<GluingMng>(manager) != nullptr, entry.manager == Manager::Gluing);
-    const auto process = std::dynamic_pointer_cast<StubProcess>(command->getProcess(manager));
+    const auto process = std::dynamic_pointer_cast<WeldingProcessBase>(command->getProcess(manager));
     ASSERT_TRUE(process);
-    const StubProcess& built = *process;
+    const WeldingProcessBase& built = *process;
     EXPECT_EQ(typeid(built), *entry.process);
     EXPECT_EQ(process->getAppMng(), manager);
     EXPECT_EQ(process->getProcessName(), LoadString(entry.caption));
@@ -89,6 +89,8 @@ TEST_F(WeldingCommandsTest, EveryIdBuildsItsOwnProcessOnItsManager) {
 TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
   for (const TableEntry& entry : kTable) {
     SCOPED_TRACE(entry.id);
+    // The check of welded structures has no Enter; its own tests run it through the host.
+    if (*entry.process == typeid(CheckSeamsProcess)) continue;
     const vtapi::IVeltraDocumentPtr confirmed = MakeTee();
     ASSERT_TRUE(Command::runCommand(entry.id));
     EXPECT_NE(Caption().find("\"" + Utf8(entry.caption) + "\" running"), std::string::npos) << Caption();
