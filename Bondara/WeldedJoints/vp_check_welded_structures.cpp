@@ -193,6 +193,7 @@ void CheckSeamsProcess::createControls() {
     objects->SetMultiSelection(true);
     // Row i is the i-th object to check: the host must keep the order.
     objects->SetSorted(false);
+    objects->SetItemDeletion(true);
     tool.addButton(objects->GetToolBar(), kRemoveSelectedButton, 0, GetLibraryIconFont(), false, true);
   }
 

@@ -25,8 +25,19 @@ bool ModelUserObject::Offers(vtapi::IAPIObjectIID id) const {
 }
 
 vtapi::IFeaturePtr ModelUserObject::GetOwnerFeature() {
-  if (ownerFeatureId_ == 0) return nullptr;
+  if (ownerFeatureId_ == 0) return ListingComposite();
   return vtapi::IFeaturePtr(vtapi::IAPIObjectPtr(Model().FindObjectById(ownerFeatureId_)));
+}
+
+vtapi::IFeaturePtr ModelUserObject::ListingComposite() {
+  // A composite designation owns the designations its seam list names.
+  for (const auto& [id, object] : Model().Objects()) {
+    auto* composite = dynamic_cast<ModelUserObject*>(object.get());
+    if (!composite || composite == this || composite->GetObjectType() != vtapi::vt3d_UserDesignationCompObj) continue;
+    const auto& seams = composite->seams_;
+    if (std::find(seams.begin(), seams.end(), GetId()) != seams.end()) return vtapi::IFeaturePtr(vtapi::IAPIObjectPtr(object));
+  }
+  return nullptr;
 }
 
 vtapi::IAPIObjectPtr ModelUserObject::GetParameters() {

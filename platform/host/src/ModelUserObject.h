@@ -57,6 +57,8 @@ class ModelUserObject final
   int32_t GetFeatureType() override { return vtapi::kUserObjectFeatureType; }
   vtapi::IFeaturePtr GetOwnerFeature() override;
   void SetOwnerFeatureId(vtapi::ObjectId id) { ownerFeatureId_ = id; }
+  // The composite whose seam list names the object; empty when none.
+  vtapi::IFeaturePtr ListingComposite();
   vtapi::ObjectId OwnerFeatureId() const { return ownerFeatureId_; }
 
   static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
