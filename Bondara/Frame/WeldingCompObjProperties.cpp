@@ -26,30 +26,6 @@ constexpr int32_t kJointPage[] = {
 constexpr double kLeastValue = 0.001, kMostValue = 50000000;
 const wchar_t kDensityProperty[] = L"8efb215c-dfe4-411c-b0ce-0b5018d5f718";
 
-vtapi::PropertyValue jointValue(bool value) {
-  vtapi::PropertyValue out;
-  out.SetBool(value);
-  return out;
-}
-
-vtapi::PropertyValue jointValue(double value) {
-  vtapi::PropertyValue out;
-  out.SetDouble(value);
-  return out;
-}
-
-vtapi::PropertyValue jointValue(const std::wstring& value) {
-  vtapi::PropertyValue out;
-  out.SetString(value);
-  return out;
-}
-
-vtapi::PropertyValue jointValue(int64_t value) {
-  vtapi::PropertyValue out;
-  out.SetInt(value);
-  return out;
-}
-
 }  // namespace
 
 WeldingCompObjProperties::WeldingCompObjProperties(vtapi::IVeltraDocument3DPtr document, bool readOnly)
@@ -96,7 +72,7 @@ bool WeldingCompObjProperties::GetProperty(int32_t index, const vtapi::IProperty
     case ID_MASS_METHOD_PROPERTY:
       param->SetControlType(vtapi::vtOPControlFontImageList);
       param->SetAuxiliaryText(L"Welding_CALCULATION_METHOD");
-      param->SetValue(jointValue(int64_t{IDB_MASS_METHOD_SWITCHER}));
+      param->SetValue(welding_pages::propertyValue(int64_t{IDB_MASS_METHOD_SWITCHER}));
       break;
     case ID_DENSITY_PROPERTY:
     case ID_MASS_PER_METER_OF_SEAM_PROPERTY:
@@ -111,7 +87,7 @@ bool WeldingCompObjProperties::GetProperty(int32_t index, const vtapi::IProperty
     case ID_REORDER_SEAM: {
       param->SetControlType(vtapi::vtOPControlListString);
       std::vector<vtapi::PropertyValue> names;
-      for (const auto& [seamId, seam] : m_dataMng.getActiveObjs()) names.push_back(jointValue(seam.m_objParam.m_name));
+      for (const auto& [seamId, seam] : m_dataMng.getActiveObjs()) names.push_back(welding_pages::propertyValue(seam.m_objParam.m_name));
       param->SetValueList(names);
       param->SetEnabled(true);
       break;
@@ -131,14 +107,14 @@ bool WeldingCompObjProperties::UpdateProperty(const vtapi::IPropertyParamPtr& pa
       Module2DParamsXmlEditor xml;
       std::wstring text;
       if (xml.read(common.params2D().Get3DParams())) xml.getTextWithoutSpecSimbols(text);
-      param->SetValue(jointValue(text));
+      param->SetValue(welding_pages::propertyValue(text));
       break;
     }
-    case ID_CREATE_OBJ2D_PROPERTY: param->SetValue(jointValue(m_dataMng.getCreateObj2D())); break;
-    case ID_DRAW_SEAM_PROPERTY: param->SetValue(jointValue(m_dataMng.getDrawSeams())); break;
+    case ID_CREATE_OBJ2D_PROPERTY: param->SetValue(welding_pages::propertyValue(m_dataMng.getCreateObj2D())); break;
+    case ID_DRAW_SEAM_PROPERTY: param->SetValue(welding_pages::propertyValue(m_dataMng.getDrawSeams())); break;
     case ID_MATERIAL_PROPERTY:
       param->SetEnabled(true);
-      param->SetValue(jointValue(common.getMaterialName()));
+      param->SetValue(welding_pages::propertyValue(common.getMaterialName()));
       break;
     case ID_SEAM_CURVE_STYLES: {
       auto& styles = m_dataMng.getCurveStyles();
@@ -148,37 +124,37 @@ bool WeldingCompObjProperties::UpdateProperty(const vtapi::IPropertyParamPtr& pa
       int styleNum = 0;
       std::wstring path;
       m_dataMng.getSeamCurveStyleData(styleNum, path);
-      param->SetValue(jointValue(int64_t{m_dataMng.convertCurveStyleToAPI(static_cast<unsigned>(styleNum))}));
+      param->SetValue(welding_pages::propertyValue(int64_t{m_dataMng.convertCurveStyleToAPI(static_cast<unsigned>(styleNum))}));
       std::vector<vtapi::PropertyValue> keys;
-      for (const auto& [key, style] : styles) keys.push_back(jointValue(int64_t{key}));
+      for (const auto& [key, style] : styles) keys.push_back(welding_pages::propertyValue(int64_t{key}));
       param->SetValueList(keys);
       break;
     }
     case ID_MASS_METHOD_PROPERTY:
-      param->SetValue(jointValue(int64_t{welding_pages::massMethodValue(mass.m_calcMethod)}));
+      param->SetValue(welding_pages::propertyValue(int64_t{welding_pages::massMethodValue(mass.m_calcMethod)}));
       break;
     case ID_DENSITY_PROPERTY:
       param->SetEnabled(byArea && common.getDensityType() == wdt_ManualInput);
-      param->SetValue(jointValue(mass.m_densityParam.m_densityTypeParam.m_density));
+      param->SetValue(welding_pages::propertyValue(mass.m_densityParam.m_densityTypeParam.m_density));
       break;
     case ID_CROSS_SECTIONAL_AREA_PROPERTY: {
       double area = 0;
       if (mass.getCrossSectionalArea(area) == csa_Unknown) area = 0;
       param->SetEnabled(byArea);
-      param->SetValue(jointValue(fmt::format(L"{:.{}f}", area, 6)));
+      param->SetValue(welding_pages::propertyValue(fmt::format(L"{:.{}f}", area, 6)));
       break;
     }
     case ID_MASS_PER_METER_OF_SEAM_PROPERTY:
       param->SetEnabled(mass.m_calcMethod == mcm_ByWeightPerMeterOfSeam);
-      param->SetValue(jointValue(welding_pages::massPerMeter(mass)));
+      param->SetValue(welding_pages::propertyValue(welding_pages::massPerMeter(mass)));
       break;
     case ID_MASS_PROPERTY:
       param->SetEnabled(false);
-      param->SetValue(jointValue(m_dataMng.getMass()));
+      param->SetValue(welding_pages::propertyValue(m_dataMng.getMass()));
       break;
     case ID_REORDER_SEAM: {
       const auto full = m_dataMng.getSeamWithFullDesignationData();
-      if (full != m_dataMng.getActiveObjs().end()) param->SetValue(jointValue(full->second.m_objParam.m_name));
+      if (full != m_dataMng.getActiveObjs().end()) param->SetValue(welding_pages::propertyValue(full->second.m_objParam.m_name));
       break;
     }
     default: break;

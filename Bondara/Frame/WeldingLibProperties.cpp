@@ -18,30 +18,6 @@ constexpr int32_t kSeamPage[] = {
 
 constexpr double kLeast = 0.001, kMost = 50000000;
 
-vtapi::PropertyValue boolValue(bool value) {
-  vtapi::PropertyValue out;
-  out.SetBool(value);
-  return out;
-}
-
-vtapi::PropertyValue numberValue(double value) {
-  vtapi::PropertyValue out;
-  out.SetDouble(value);
-  return out;
-}
-
-vtapi::PropertyValue textValue(const std::wstring& value) {
-  vtapi::PropertyValue out;
-  out.SetString(value);
-  return out;
-}
-
-vtapi::PropertyValue intValue(int64_t value) {
-  vtapi::PropertyValue out;
-  out.SetInt(value);
-  return out;
-}
-
 }  // namespace
 
 void WeldingLibProperties::init() {
@@ -73,7 +49,7 @@ bool WeldingLibProperties::GetProperty(int32_t index, const vtapi::IPropertyPara
     case ID_MASS_METHOD_PROPERTY:
       param->SetControlType(vtapi::vtOPControlFontImageList);
       param->SetAuxiliaryText(L"Welding_CALCULATION_METHOD");
-      param->SetValue(intValue(IDB_MASS_METHOD_SWITCHER));
+      param->SetValue(welding_pages::propertyValue(int64_t{IDB_MASS_METHOD_SWITCHER}));
       param->SetEnabled(false);
       break;
     case ID_DENSITY_PROPERTY:
@@ -93,31 +69,31 @@ bool WeldingLibProperties::UpdateProperty(const vtapi::IPropertyParamPtr& param)
   switch (param->GetPropertyId()) {
     case ID_EDIT_WELD_SYMBOLS:
       param->SetAuxiliaryText(L"");
-      param->SetValue(textValue(model->getText(model->getSideSeam() ? ltt_TextUnderShelf : ltt_TextOnShelf)));
+      param->SetValue(welding_pages::propertyValue(model->getText(model->getSideSeam() ? ltt_TextUnderShelf : ltt_TextOnShelf)));
       break;
-    case ID_CREATE_OBJ2D_PROPERTY: param->SetValue(boolValue(model->getCreateObj2D())); break;
-    case ID_DRAW_SEAM_PROPERTY: param->SetValue(boolValue(model->getDrawSeam())); break;
+    case ID_CREATE_OBJ2D_PROPERTY: param->SetValue(welding_pages::propertyValue(model->getCreateObj2D())); break;
+    case ID_DRAW_SEAM_PROPERTY: param->SetValue(welding_pages::propertyValue(model->getDrawSeam())); break;
     case ID_MATERIAL_PROPERTY:
       param->SetEnabled(false);
-      param->SetValue(textValue(m_maker.getMaterialName()));
+      param->SetValue(welding_pages::propertyValue(m_maker.getMaterialName()));
       break;
     case ID_MASS_METHOD_PROPERTY:
-      param->SetValue(intValue(welding_pages::massMethodValue(model->massParam().m_calcMethod)));
+      param->SetValue(welding_pages::propertyValue(int64_t{welding_pages::massMethodValue(model->massParam().m_calcMethod)}));
       break;
     case ID_DENSITY_PROPERTY:
       param->SetEnabled(false);
-      param->SetValue(numberValue(m_maker.getDensityValue()));
+      param->SetValue(welding_pages::propertyValue(m_maker.getDensityValue()));
       break;
     case ID_CROSS_SECTIONAL_AREA_PROPERTY: {
       double area = 0;
       model->getCrossSectionalArea(area);
       param->SetEnabled(false);
-      param->SetValue(numberValue(area));
+      param->SetValue(welding_pages::propertyValue(area));
       break;
     }
     case ID_MASS_PER_METER_OF_SEAM_PROPERTY:
       param->SetEnabled(false);
-      param->SetValue(numberValue(welding_pages::massPerMeter(model->massParam())));
+      param->SetValue(welding_pages::propertyValue(welding_pages::massPerMeter(model->massParam())));
       break;
     default: break;
   }
@@ -163,6 +139,6 @@ bool WeldingLibProperties::OnChoiceProperty(const vtapi::IPropertyParamPtr& para
   seamline.FillDesignationParam(CreateWeldSymbols, &block);
   if (!seamline.RunCommand(EditWeldSymbols, &block)) return false;
   param->SetValueList(welding_pages::designationValues(block));
-  param->SetValue(textValue(block.Get3DParams()));
+  param->SetValue(welding_pages::propertyValue(block.Get3DParams()));
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What both welding property pages share: the two-value form of a designation block inside a
 // property, the mass-method values, and the description every property starts with.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,5 +26,27 @@ void describe(const vtapi::IPropertyParamPtr& param, int32_t id);
 double massPerMeter(const WeldingMassParam& mass);
 // A balloon saying the welding object's stored data cannot be read.
 void reportUnreadable();
+
+// A property value of each kind.
+inline vtapi::PropertyValue propertyValue(bool value) {
+  vtapi::PropertyValue out;
+  out.SetBool(value);
+  return out;
+}
+inline vtapi::PropertyValue propertyValue(double value) {
+  vtapi::PropertyValue out;
+  out.SetDouble(value);
+  return out;
+}
+inline vtapi::PropertyValue propertyValue(const std::wstring& value) {
+  vtapi::PropertyValue out;
+  out.SetString(value);
+  return out;
+}
+inline vtapi::PropertyValue propertyValue(int64_t value) {
+  vtapi::PropertyValue out;
+  out.SetInt(value);
+  return out;
+}
 
 }  // namespace welding_pages

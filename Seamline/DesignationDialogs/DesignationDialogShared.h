@@ -1,9 +1,11 @@
 #pragma once
 // Helpers the designation dialogs of this folder share.
 #include <QString>
+#include <QTextEdit>
 #include <QWidget>
 #include <cstdint>
 
+#include "QDialogBase.h"
 #include "SLHelpers.h"
 
 namespace seam_dialog {
@@ -31,6 +33,36 @@ inline int32_t SeamNumber(const QString& text) {
   bool ok = false;
   const qlonglong value = text.trimmed().toLongLong(&ok);
   return ok && value >= INT32_MIN && value <= INT32_MAX ? static_cast<int32_t>(value) : 0;
+}
+
+// The combos and text edits the standard and non-standard seam forms both have (same names).
+template <class Form>
+QWidget* SharedCombo(Form* ui, QDialogBase::slTypeComboBox type) {
+  switch (type) {
+    case QDialogBase::slCBNum: return ui->numCBox;
+    case QDialogBase::slCBHerohUp: return ui->herUpCBox;
+    case QDialogBase::slCBHerohDown: return ui->herDownCBox;
+    case QDialogBase::slCBLen:
+    case QDialogBase::slCBAnglL: return ui->lenCBox;
+    case QDialogBase::slCBOverlap: return ui->overlapCBox;
+    case QDialogBase::slCBDepth: return ui->depthCBox;
+    case QDialogBase::slCBHag:
+    case QDialogBase::slCBAnglH: return ui->hagCBox;
+    case QDialogBase::slCBRazmSUp: return ui->razUpSCBox;
+    case QDialogBase::slCBRazmSDown: return ui->razDownSCBox;
+    case QDialogBase::slCBRazmDUp: return ui->razUpDCBox;
+    case QDialogBase::slCBRazmDDown: return ui->razDownDCBox;
+    case QDialogBase::slCBMeniskUp: return ui->meniskUpCBox;
+    case QDialogBase::slCBMeniskDown: return ui->meniskDownCBox;
+    default: return nullptr;
+  }
+}
+
+template <class Form>
+QTextEdit* SharedTextEdit(Form* ui, QDialogBase::slTypeTextEdit type) {
+  if (type == QDialogBase::slTEKategText) return ui->kategTextEdit;
+  if (type == QDialogBase::slTESuffiksText) return ui->suffiksTEdit;
+  return nullptr;
 }
 
 }  // namespace seam_dialog

@@ -414,28 +414,9 @@ QPushButton* QDialogNoStdHov::GetPushButton(slTypePushButton type) {
 
 QWidget* QDialogNoStdHov::GetWidgetCB(slTypeComboBox type) {
   switch (type) {
-    case slCBNum: return ui->numCBox;
-    case slCBHerohUp: return ui->herUpCBox;
-    case slCBHerohDown: return ui->herDownCBox;
-    case slCBLen:
-    case slCBAnglL: return ui->lenCBox;
-    case slCBOverlap: return ui->overlapCBox;
-    case slCBDepth: return ui->depthCBox;
-    case slCBHag:
-    case slCBAnglH: return ui->hagCBox;
-    case slCBRazmSUp: return ui->razUpSCBox;
-    case slCBRazmSDown: return ui->razDownSCBox;
-    case slCBRazmDUp: return ui->razUpDCBox;
-    case slCBRazmDDown: return ui->razDownDCBox;
-    case slCBMeniskUp: return ui->meniskUpCBox;
-    case slCBMeniskDown: return ui->meniskDownCBox;
     case slCBNoStText: return ui->textOboznCBox;
-    default: return nullptr;
+    default: return seam_dialog::SharedCombo(ui, type);
   }
 }
 
-QTextEdit* QDialogNoStdHov::GetTextEdit(slTypeTextEdit type) {
-  if (type == slTEKategText) return ui->kategTextEdit;
-  if (type == slTESuffiksText) return ui->suffiksTEdit;
-  return nullptr;
-}
+QTextEdit* QDialogNoStdHov::GetTextEdit(slTypeTextEdit type) { return seam_dialog::SharedTextEdit(ui, type); }

@@ -497,30 +497,11 @@ QPushButton* QDialogStdHov::GetPushButton(slTypePushButton type) {
 
 QWidget* QDialogStdHov::GetWidgetCB(slTypeComboBox type) {
   switch (type) {
-    case slCBNum: return ui->numCBox;
-    case slCBHerohUp: return ui->herUpCBox;
-    case slCBHerohDown: return ui->herDownCBox;
-    case slCBLen:
-    case slCBAnglL: return ui->lenCBox;
-    case slCBOverlap: return ui->overlapCBox;
-    case slCBDepth: return ui->depthCBox;
-    case slCBHag:
-    case slCBAnglH: return ui->hagCBox;
-    case slCBRazmSUp: return ui->razUpSCBox;
-    case slCBRazmSDown: return ui->razDownSCBox;
-    case slCBRazmDUp: return ui->razUpDCBox;
-    case slCBRazmDDown: return ui->razDownDCBox;
     case slCBRazmDop: return ui->razDopCBox;
-    case slCBMeniskUp: return ui->meniskUpCBox;
-    case slCBMeniskDown: return ui->meniskDownCBox;
-    default: return nullptr;
+    default: return seam_dialog::SharedCombo(ui, type);
   }
 }
 
-QTextEdit* QDialogStdHov::GetTextEdit(slTypeTextEdit type) {
-  if (type == slTEKategText) return ui->kategTextEdit;
-  if (type == slTESuffiksText) return ui->suffiksTEdit;
-  return nullptr;
-}
+QTextEdit* QDialogStdHov::GetTextEdit(slTypeTextEdit type) { return seam_dialog::SharedTextEdit(ui, type); }
 
 bool QDialogStdHov::EditsDesignation() { return pCWeld_ && !pCWeld_->IsModeCreate(); }

@@ -37,7 +37,6 @@ constexpr hlp22::SpecPropertyToolBarEnum kEnter = hlp22::pnEnterEscHelp;
 
 const TableEntry kTable[] = {
     {3, &typeid(SeamsInfoProcess), 10089, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
-    {4, &typeid(CheckSeamsProcess), 10189, WeldingSeamTypeEnum::All, Manager::Welding, hlp22::pnEscHelp},
     {5, &typeid(WeldedJointVisualProcess), 10344, WeldingSeamTypeEnum::Tee, Manager::Welding, kEnter},
     {6, &typeid(WeldedJointVisualProcess), 10345, WeldingSeamTypeEnum::Angle, Manager::Welding, kEnter},
     {7, &typeid(WeldedJointVisualProcess), 10346, WeldingSeamTypeEnum::Joint, Manager::Welding, kEnter},
