@@ -88,8 +88,6 @@ TEST_F(WeldingCommandsTest, EveryIdBuildsItsOwnProcessOnItsManager) {
 TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
   for (const TableEntry& entry : kTable) {
     SCOPED_TRACE(entry.id);
-    // The check of welded structures has no Enter; its own tests run it through the host.
-    if (*entry.process == typeid(CheckSeamsProcess)) continue;
     const vtapi::IVeltraDocumentPtr confirmed = MakeTee();
     ASSERT_TRUE(Command::runCommand(entry.id));
     EXPECT_NE(Caption().find("\"" + Utf8(entry.caption) + "\" running"), std::string::npos) << Caption();
