@@ -4,6 +4,7 @@
 #include "CTextDopZnSvHov.h"
 #include "CTextOboznSvHov.h"
 #include "CTextOboznSvHovISO.h"
+#include "OtherJoints/CTextOtherConnect.h"
 
 namespace seamline::test {
 namespace {
@@ -25,7 +26,7 @@ class DataMacroTest : public HolderTest {
     EXPECT_TRUE(saver.SaveMacroObozn2D(macro, text, kind, 12.5, 3, 2, nullptr));
     return loader.LoadMacroObozn2D(macro);
   }
-  // The text model of a kind (kind 3 and other joints have none the holder fills).
+  // The text model of a kind (kind 3 has none the holder fills).
   void* Model(int32_t kind) {
     switch (kind) {
       case 0:
@@ -33,9 +34,11 @@ class DataMacroTest : public HolderTest {
       case 2: return &identicalText_;
       case 4:
       case 5: return &isoText_;
+      case kTypeOboznOther: return &otherText_;
       default: return &noModel_;
     }
   }
+  CTextOtherConnect otherText_;
   CTextOboznSvHov seamText_;
   CTextDopZnSvHov identicalText_;
   CTextOboznSvHovISO isoText_;
