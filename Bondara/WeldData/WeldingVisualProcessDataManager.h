@@ -185,6 +185,8 @@ class WeldingVisualProcessDataManager {
   // Calls the change on every seam's editor.
   template <class Change>
   void changeEveryEditor(Change change);
+  // The area the designation's seam sizes give, stored as taken from the drawing library.
+  void takeAreaFromSeamSizes();
 
   WeldingVisualCompObjEditor m_sameSeamsObjMaker;
   VisualObjMap m_sameSeamsVisualObjs;
