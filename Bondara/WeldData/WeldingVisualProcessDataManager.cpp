@@ -23,7 +23,7 @@ WeldingVisualProcessDataManager::~WeldingVisualProcessDataManager() {
 
 bool WeldingVisualProcessDataManager::operator==(const WeldingVisualProcessDataManager& other) const {
   const CompObjParam mine = getActiveCompObjParam(), theirs = other.getActiveCompObjParam();
-  return mine == theirs;
+  return mine.describesAlikeSeams(theirs);
 }
 
 VisualObjMap::iterator WeldingVisualProcessDataManager::getSeamWithFullDesignationData() {

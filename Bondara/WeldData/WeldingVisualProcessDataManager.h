@@ -63,7 +63,7 @@ class WeldingVisualProcessDataManager {
   const vtapi::IModelObjectPtr& getCompObj() const { return m_compObj; }
   void setCompObj(vtapi::IModelObjectPtr compObj) { m_compObj = std::move(compObj); }
 
-  // Equal composite parameters.
+  // Composite parameters that describe alike seams, whatever group each names.
   bool operator==(const WeldingVisualProcessDataManager& other) const;
   // The seam at the position of the full designation, or the map's end.
   VisualObjMap::iterator getSeamWithFullDesignationData();
