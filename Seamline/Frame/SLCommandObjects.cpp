@@ -10,6 +10,7 @@
 #include "OtherJointCommands.h"
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
+#include "DatabaseEditors/QDialogOpisTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -54,6 +55,12 @@ SLSettingsChoice RunSettingsDialog(int page) {
   return choice;
 }
 
+bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogOpisTypeSvHov wizard(nullptr, standard, type, comment);
+  wizard.exec();
+  return wizard.IsCreateRazdel(standard);
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -63,6 +70,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.tableRequest = TableRequestOf;
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
+  objects.describeTypeWizard = RunDescribeTypeWizard;
   return objects;
 }
 

@@ -443,6 +443,7 @@ class HostDialogs::Player final : public QObject {
         break;
       case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
       case DialogAction::Kind::EditCell: EditCell(target, action); break;
+      case DialogAction::Kind::DoubleClickCell: DoubleClickCell(target, action); break;
       case DialogAction::Kind::Tick: TickRow(target, action); break;
       case DialogAction::Kind::Link:
         if (auto* label = qobject_cast<QLabel*>(target)) {
@@ -595,6 +596,15 @@ class HostDialogs::Player final : public QObject {
     table->doItemsLayout();
     table->scrollToItem(item);
     ClickOn(table->viewport(), false, QRectF(table->visualItemRect(item)).center());
+  }
+
+  void DoubleClickCell(QWidget* target, const DialogAction& action) {
+    QTableWidgetItem* item = CellOf(target, action);
+    if (!item) return;
+    QTableWidget* table = item->tableWidget();
+    table->doItemsLayout();
+    table->scrollToItem(item);
+    DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
   }
 
   void EditCell(QWidget* target, const DialogAction& action) {
@@ -791,6 +801,13 @@ void HostDialogs::ClickCell(const std::string& table, int row, int column) {
   action.column = column;
   Add(std::move(action));
 }
+void HostDialogs::DoubleClickCell(const std::string& table, int row, int column) {
+  DialogAction action = Make(DialogAction::Kind::DoubleClickCell, table);
+  action.row = row;
+  action.column = column;
+  Add(std::move(action));
+}
+
 void HostDialogs::EditCell(const std::string& table, int row, int column, const std::wstring& text) {
   DialogAction action = Make(DialogAction::Kind::EditCell, table);
   action.row = row;
