@@ -24,8 +24,9 @@ class NumberingDialogTest : public WeldSymbolsTest {
 
   // A standard designation (kinds 0 and 1 with their own size text), identical seams (2) or a
   // simplified one (3), with its seam number.
-  vtapi::IMacroObjectPtr Add(int32_t kind, int32_t number, const wchar_t* size = L"5") {
+  vtapi::IMacroObjectPtr Add(int32_t kind, int32_t number, const wchar_t* size = L"5", bool madeIn3D = false) {
     ParamMacroObozn record = DesignationRecord(kind);
+    if (madeIn3D) record.lParamAll = static_cast<int32_t>(static_cast<uint32_t>(record.lParamAll) | kParamAllMadeIn3D);
     const ParamLibCommand& lib = g_CSeamline->GetParLib();
     if (kind == 0) {
       Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
@@ -216,6 +217,27 @@ TEST_F(NumberingDialogTest, ApplyWritesEveryRowAndIdenticalSeamsFollowTheirDesig
   EXPECT_EQ(NumberOf(identical), 4);
   EXPECT_EQ(NumberOf(two), 5);
   EXPECT_EQ(after, (NumberingRows{{L"4", L""}, {L"4", L""}, {L"5", L""}})) << "the list rebuilt";
+}
+
+TEST_F(NumberingDialogTest, HeaderClicksSortAndARunLeavesDesignationsMadeInAModelOut) {
+  Add(0, 2, L"8");
+  Add(0, 1, L"9");
+  Add(0, 3, L"7", true);
+  NumberingRows byText, byKey, run;
+  std::wstring warning;
+  Open();
+  Read([](QWidget& dialog) { emit Table(dialog)->horizontalHeader()->sectionClicked(3); });
+  ReadCells(byText, {1, 3});
+  Read([](QWidget& dialog) { emit Table(dialog)->horizontalHeader()->sectionClicked(1); });
+  ReadCells(byKey, {1, 7});
+  host().Dialogs().Click("newButton");
+  ReadCells(run, {1, 2});
+  AnswerNewNumbers(1);
+  RunNumbering();
+  EXPECT_EQ(byText, (NumberingRows{{L"3", L"ГОСТ 5264-80-С2-7"}, {L"2", L"ГОСТ 5264-80-С2-8"}, {L"1", L"ГОСТ 5264-80-С2-9"}}));
+  EXPECT_EQ(byKey, (NumberingRows{{L"1", L""}, {L"2", L""}, {L"3", L"3D"}})) << "made in a model: \"3D\"";
+  EXPECT_EQ(run, (NumberingRows{{L"1", L"1"}, {L"2", L"2"}, {L"3", L""}}));
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(31331)}) << "once";
 }
 
 TEST_F(NumberingDialogTest, TheCheckAsksAboutUnwrittenNumbersThenOpensTheReport) {
