@@ -125,7 +125,7 @@ bool CWeldSymbols::ExecuteCommand() {
 
 // One pass of a mode other than 200. The modes whose dialogs are not built yet show the
 // information of a command not built yet and succeed.
-bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
+bool CWeldSymbols::RunMode(uint32_t id, int32_t& iRunEditID) {
   switch (id) {
     case 196:
       TakeParamsByWeldingXML(false);
@@ -143,7 +143,10 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
     case 219:
       SetPropertyWeldParam();
       return true;
-    case 215: case 216:
+    case 215:
+      RunNumberingDialog(true, &iRunEditID);
+      return true;
+    case 216:
       ShowCommandNotBuilt();
       return true;
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;

@@ -168,6 +168,15 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetFullOboznForAnalysis(const vtapi::IVeltraAPIObjectPtr& obj);
   void GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroObjectPtr& macroObj, int* piSheetView,
                    int* piSheetObj);
+  // The document's sheets laid out left to right, read once for a walk over many designations.
+  struct SheetSpan {
+    double left = 0;
+    double right = 0;
+    double height = 0;
+  };
+  std::vector<SheetSpan> GetSheetSpans();
+  void GetNumSheet(const std::vector<SheetSpan>& sheets, const vtapi::IViewPtr& view,
+                   const vtapi::IMacroObjectPtr& macroObj, int* piSheetView, int* piSheetObj);
   static void GetParamSheet(const vtapi::ISheetFormatPtr& format, double* pdWSheet, double* pdHSheet);
   void GetParamAddDoc3DToDoc2D(DATA_ADD_DOC3D& data);
   void CalculationAddDoc3DToDoc2D(vtapi::IVeltraDocument3DPtr& doc3D, DATA_ANALIZ_OBOZN& data);
@@ -477,6 +486,9 @@ class CWeldSymbols : public CBaseProcess {
  private:
   bool RunInteractive();
   bool RunMode(uint32_t id, int32_t& iRunEditID);
+  // The numbering dialog on this command: edit mode with the command to run next, or pick mode
+  // giving iNumHov_; true when accepted.
+  bool RunNumberingDialog(bool bEdit, int32_t* piRunEditID);
   bool RunTableCheck(uint32_t id);
   void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();

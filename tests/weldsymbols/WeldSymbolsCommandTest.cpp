@@ -25,12 +25,20 @@ TEST_F(WeldSymbolsCommandTest, ApplicationObjectPointsToTheCommandWhileItLives) 
 
 TEST_F(WeldSymbolsCommandTest, ModesNotBuiltYetShowTheInformationAndEndTheCommand) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const uint32_t id : {215u, 216u}) {
+  for (const uint32_t id : {216u}) {
     host().ClearMessages();
     Run(id);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNotBuilt}) << id;
     EXPECT_EQ(g_CSeamline->GetCWeldSymbols(), nullptr) << id;
   }
+  // The numbering opens its dialog instead; closing it ends the command.
+  host().ClearMessages();
+  const size_t shown = host().Dialogs().Windows().size();
+  Run(215);
+  ASSERT_EQ(host().Dialogs().Windows().size(), shown + 1);
+  EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogNumSvHov");
+  EXPECT_TRUE(host().Messages().empty());
+  EXPECT_EQ(g_CSeamline->GetCWeldSymbols(), nullptr);
 }
 
 TEST_F(WeldSymbolsCommandTest, AnIdTheCommandDoesNotServeRecords30025ShownAfterTheCommand) {

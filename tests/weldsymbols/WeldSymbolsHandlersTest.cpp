@@ -319,11 +319,12 @@ TEST_F(WeldSymbolsHandlersTest, CountEditorAndNumberingDialogHandOverToEachOther
     *next = shown.size() == 1 ? 215 : 0;
     return true;
   };
-  HelperDialogs().numbering = [&](CWeldSymbols&, bool listMode, int*, int* next) {
-    shown.push_back(listMode ? "numbering list" : "numbering");
-    *next = 216;
-    return true;
-  };
+  // The numbering dialog in edit mode hands over to the counts editor with its button.
+  host().Dialogs().Expect("QDialogNumSvHov");
+  host().Dialogs().Call([&](QWidget& numbering) {
+    shown.push_back(numbering.findChild<QWidget*>("setButton")->isVisible() ? "numbering" : "numbering list");
+  });
+  host().Dialogs().Click("editCountButton");
   Menu(30200, 42153);
   RunToEnd();
   EXPECT_EQ(shown, (std::vector<std::string>{"count", "numbering list", "count"}));
