@@ -143,9 +143,15 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
     case 219:
       SetPropertyWeldParam();
       return true;
-    case 215: case 216:
+    case 215:
       ShowCommandNotBuilt();
       return true;
+    case 216: {
+      int next = 0;
+      EditCountWeldNum(&next);
+      if (next != 0) g_CSeamline->SetCommandId(static_cast<uint32_t>(next));
+      return true;
+    }
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;
     case 224:
     case 228: return RunTableCheck(id);

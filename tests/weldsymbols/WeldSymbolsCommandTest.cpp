@@ -25,7 +25,7 @@ TEST_F(WeldSymbolsCommandTest, ApplicationObjectPointsToTheCommandWhileItLives) 
 
 TEST_F(WeldSymbolsCommandTest, ModesNotBuiltYetShowTheInformationAndEndTheCommand) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const uint32_t id : {215u, 216u}) {
+  for (const uint32_t id : {215u}) {
     host().ClearMessages();
     Run(id);
     EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNotBuilt}) << id;

@@ -314,11 +314,11 @@ TEST_F(WeldSymbolsHandlersTest, AnItemOutsideTheMenusLeavesTheTextsAlone) {
 
 TEST_F(WeldSymbolsHandlersTest, CountEditorAndNumberingDialogHandOverToEachOther) {
   std::vector<std::string> shown;
-  HelperDialogs().editCount = [&](CWeldSymbols&, int* next) {
-    shown.push_back("count");
-    *next = shown.size() == 1 ? 215 : 0;
-    return true;
-  };
+  for (const char* button : {"pb_edit", "pb_close"}) {
+    host().Dialogs().Expect("QDialogEditCount");
+    host().Dialogs().Call([&](QWidget&) { shown.push_back("count"); });
+    host().Dialogs().Click(button);
+  }
   HelperDialogs().numbering = [&](CWeldSymbols&, bool listMode, int*, int* next) {
     shown.push_back(listMode ? "numbering list" : "numbering");
     *next = 216;
