@@ -11,6 +11,7 @@
 #include "OtherJointCommands.h"
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
+#include "DatabaseEditors/QDialogOpisTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -56,6 +57,12 @@ SLSettingsChoice RunSettingsDialog(int page) {
   return choice;
 }
 
+bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogOpisTypeSvHov wizard(nullptr, standard, type, comment);
+  wizard.exec();
+  return wizard.IsCreateRazdel(standard);
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -65,6 +72,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.tableRequest = TableRequestOf;
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
+  objects.describeTypeWizard = RunDescribeTypeWizard;
   return objects;
 }
 

@@ -73,7 +73,7 @@ bool TickStep(HostDialogs& dialogs, std::istringstream& in) {
   return true;
 }
 
-// click-cell <table> <row> <column> | edit-cell <table> <row> <column> <text>
+// click-cell | double-click-cell <table> <row> <column> | edit-cell <table> <row> <column> <text>
 bool CellStep(HostDialogs& dialogs, const std::string& verb, std::istringstream& in) {
   std::string table;
   int row = 0, column = 0;
