@@ -19,9 +19,7 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbols: return new CWeldSymbols;
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
-    // The update of placed tables (224) runs with the table command once it is built.
-    case slCommandObject::TableWeldSeam:
-      return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
+    case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }
 }
