@@ -6,8 +6,6 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamPreview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamTarget.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamUpdate.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamNoAttr.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlStyleTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlTypeTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlGroupParamFrw.cpp
@@ -19,4 +17,6 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassWrite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParamCalculeLM.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisCalculeLM.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisCalculeLM.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamUpdate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamNoAttr.cpp)
