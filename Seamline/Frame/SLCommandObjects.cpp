@@ -22,9 +22,7 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
     case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
-    // The update of placed tables (224) runs with the table command once it is built.
-    case slCommandObject::TableWeldSeam:
-      return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
+    case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }
 }

@@ -17,4 +17,6 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassWrite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParamCalculeLM.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisCalculeLM.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisCalculeLM.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamUpdate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamNoAttr.cpp)
