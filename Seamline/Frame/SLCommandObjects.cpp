@@ -3,6 +3,7 @@
 #include "CBaseProcess.h"
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
+#include "Tables/CConstrWeldSeam.h"
 #include "CWeldSymbols.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "CWeldSymbolsInfo.h"
@@ -22,6 +23,9 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     // The update of placed tables (224) runs with the table command once it is built.
     case slCommandObject::TableWeldSeam:
       return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
+    // Placing (202) and size editing (221, 614) run once they are built.
+    case slCommandObject::ConstrWeldSeam:
+      return g_CSeamline && g_CSeamline->GetCommandId() == 220 ? new CConstrWeldSeam : nullptr;
     default: return CreateOtherJointCommand(kind);
   }
 }
