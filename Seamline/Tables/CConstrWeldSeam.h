@@ -4,6 +4,7 @@
 // object that keeps the joint (202); the rewrite of the properties of every construction
 // element of a drawing (220). Size editing (221, 614) is set up here and runs elsewhere.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -112,4 +113,19 @@ class CConstrWeldSeam : public CBaseProcess {
   int32_t iEditTypeObjOld_ = -1;
   double dSs_ = 0;
   vtapi::IDocumentFramePtr docFrame_;
+  // While every element's properties are rewritten: the property library, opened once.
+  struct RewriteScope {
+    explicit RewriteScope(CConstrWeldSeam& command);
+    ~RewriteScope();
+    RewriteScope(const RewriteScope&) = delete;
+    RewriteScope& operator=(const RewriteScope&) = delete;
+    int64_t status = 0;
+
+   private:
+    CConstrWeldSeam& command_;
+    vtapi::IPropertyKeepersPtr keepers_;
+  };
+  vtapi::IPropertyMngPtr rewriteLibrary_;
+  std::map<std::wstring, std::wstring> oneLineTexts_;
+  std::wstring OneLineDesignation(CTextOboznSvHov& text);
 };

@@ -263,6 +263,10 @@ bool CConstrWeldSeam::LoadParamVariable(CBufData& buf, int32_t iCount, int8_t ve
   if (iCount == 0) return false;
   arrVar.clear();
   if (versionParam > kRecordVersion || versionParam < 1) return false;
+  // A variable takes at least its value and a count; a count beyond the bytes left is damage.
+  constexpr size_t kSmallestVariable = sizeof(double) + 2 * sizeof(int32_t);
+  if (iCount > 0 && static_cast<size_t>(iCount) > buf.BytesLeft() / kSmallestVariable) return false;
+  if (iCount > 0) arrVar.reserve(static_cast<size_t>(iCount));
   for (int32_t i = 0; i < iCount; ++i) {
     VariableParam variable{};
     std::wstring name, note;
@@ -313,6 +317,31 @@ double CConstrWeldSeam::GetValueVariable(const ArrVariable& arrVar, const std::w
 
 // ---------------------------------------------------------------- properties
 
+// The property library opened and the document's properties bracketed once for a rewrite.
+CConstrWeldSeam::RewriteScope::RewriteScope(CConstrWeldSeam& command) : command_(command) {
+  vtapi::IDocumentServicesPtr services = g_CSeamline->GetDoc();
+  keepers_ = services ? vtapi::IPropertyKeepersPtr(services->GetPropertyMng()) : nullptr;
+  status = OpenDesignationPropertyLibrary(command_.rewriteLibrary_);
+  if (status == 0 && (!command_.rewriteLibrary_ || !keepers_)) status = -2;
+  if (status == 0) keepers_->UpdateDocument(true, false);
+}
+
+CConstrWeldSeam::RewriteScope::~RewriteScope() {
+  if (status == 0) keepers_->UpdateDocument(false, true);
+  command_.rewriteLibrary_ = nullptr;
+  command_.oneLineTexts_.clear();
+}
+
+// The one-line text depends on the standard, the type and the method only; a rewrite of many
+// elements looks each standard up once.
+std::wstring CConstrWeldSeam::OneLineDesignation(CTextOboznSvHov& text) {
+  if (!rewriteLibrary_) return text.GetOboznTextImeHablon(1, true);
+  const std::wstring key = text.m_sStandart + L'\n' + text.m_sTip + L'\n' + text.m_sSposob;
+  auto [entry, made] = oneLineTexts_.try_emplace(key);
+  if (made) entry->second = text.GetOboznTextImeHablon(1, true);
+  return entry->second;
+}
+
 int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConstr, CTextOboznSvHov& textOboznTmp,
                                               ArrVariable& arrVarTmp, bool bTypeConstr,
                                               vtapi::ICancelableProgressBarPtr barInd) {
@@ -320,12 +349,16 @@ int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConst
   vtapi::IPropertyMngPtr doc = services ? services->GetPropertyMng() : nullptr;
   vtapi::IPropertyKeeperPtr keeper = DesignationPropertyKeeper(vtapi::IAPIObjectPtr(macroConstr), g_CSeamline->GetDoc(), doc);
   if (!keeper) return -2;
-  vtapi::IPropertyMngPtr lib;
-  const int64_t opened = OpenDesignationPropertyLibrary(lib);
-  if (opened != 0) return opened;
+  // A rewrite of many elements opens the library once.
+  vtapi::IPropertyMngPtr lib = rewriteLibrary_;
+  if (!lib) {
+    const int64_t opened = OpenDesignationPropertyLibrary(lib);
+    if (opened != 0) return opened;
+  }
   vtapi::IPropertyKeepersPtr keepers = doc;
   if (!lib || !doc || !keepers) return -2;
-  keepers->UpdateDocument(true, false);
+  const bool bracket = !rewriteLibrary_;
+  if (bracket) keepers->UpdateDocument(true, false);
   int64_t status = 0;
   const bool isNew = g_CSeamline->GetCommandId() == kCommandNumber && IsModeCreate();
   auto option = [](int32_t value) { return g_CSeamline->IsParInterfase(value, -1); };
@@ -336,11 +369,11 @@ int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConst
   } else if (option(256)) {
     name = textOboznStd_.GetRazdLibProsmotr(true) + L".vfg";
   } else if (option(512)) {
-    name = LoadStr(31027) + textOboznTmp.GetOboznTextImeHablon(1, true);
+    name = LoadStr(31027) + OneLineDesignation(textOboznTmp);
   }
   if (isNew || !wstrName_.empty() || !option(0x4000)) SetValueSysProperty(doc, keeper, kConstrPropName, TextValue(name), status);
   ConstrProgress(barInd, 5);
-  const std::wstring oneLine = textOboznTmp.GetOboznTextImeHablon(1, true);
+  const std::wstring oneLine = OneLineDesignation(textOboznTmp);
   SetValueSysProperty(doc, keeper, kConstrPropDesignation, TextValue(oneLine), status);
   ConstrProgress(barInd, 10);
   if (!doc->GetProperty(kConstrPropNote) || (!isNew && IsEditing() && !wstrNote_.empty()))
@@ -382,7 +415,7 @@ int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConst
     optional(kConstrPropFragmentEdge, TextValue(textOboznTmp.GetGostAndFrw(1)), 0);
     optional(kConstrPropFragmentSeam, TextValue(textOboznTmp.GetGostAndFrw(0)), 0);
   }
-  keepers->UpdateDocument(false, true);
+  if (bracket) keepers->UpdateDocument(false, true);
   return status;
 }
 
@@ -391,6 +424,12 @@ bool CConstrWeldSeam::UpdatePropertyConstr(std::vector<vtapi::IMacroObjectPtr>& 
   {
     ConstrPropertyNotice notice(30023);
     vtapi::ICancelableProgressBarPtr bar = NewConstrBar(static_cast<int32_t>(macros.size()));
+    RewriteScope rewrite(*this);
+    if (rewrite.status < 0) {
+      if (bar) bar->Stop();
+      if (rewrite.status < -1) LibMessage(kConstrHostObjectMissing, vtapi::vtMessageWarning, false);
+      return false;
+    }
     CTextOboznSvHov model;
     for (size_t i = 0; i < macros.size() && result >= 0; ++i) {
       model.Init();
