@@ -4,6 +4,7 @@
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
 #include "Tables/CConstrWeldSeam.h"
+#include "Tables/CWeldSeam.h"
 #include "CWeldSymbols.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "CWeldSymbolsInfo.h"
@@ -26,6 +27,7 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     // Placing (202) and size editing (221, 614) run once they are built.
     case slCommandObject::ConstrWeldSeam:
       return g_CSeamline && g_CSeamline->GetCommandId() == 220 ? new CConstrWeldSeam : nullptr;
+    case slCommandObject::WeldSeam: return new CWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }
 }
