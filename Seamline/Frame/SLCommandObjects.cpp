@@ -1,6 +1,7 @@
 #include "SLCommandObjects.h"
 
 #include "CBaseProcess.h"
+#include "CCalculeWeldLenMass.h"
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
 #include "Tables/CConstrWeldSeam.h"
@@ -12,6 +13,7 @@
 #include "OtherJointCommands.h"
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
+#include "DatabaseEditors/QDialogOpisTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -21,6 +23,7 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbols: return new CWeldSymbols;
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
+    case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
     // The update of placed tables (224) runs with the table command once it is built.
     case slCommandObject::TableWeldSeam:
       return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
@@ -60,6 +63,12 @@ SLSettingsChoice RunSettingsDialog(int page) {
   return choice;
 }
 
+bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogOpisTypeSvHov wizard(nullptr, standard, type, comment);
+  wizard.exec();
+  return wizard.IsCreateRazdel(standard);
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -69,6 +78,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.tableRequest = TableRequestOf;
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
+  objects.describeTypeWizard = RunDescribeTypeWizard;
   return objects;
 }
 

@@ -168,6 +168,15 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetFullOboznForAnalysis(const vtapi::IVeltraAPIObjectPtr& obj);
   void GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroObjectPtr& macroObj, int* piSheetView,
                    int* piSheetObj);
+  // The document's sheets laid out left to right, read once for a walk over many designations.
+  struct SheetSpan {
+    double left = 0;
+    double right = 0;
+    double height = 0;
+  };
+  std::vector<SheetSpan> GetSheetSpans();
+  void GetNumSheet(const std::vector<SheetSpan>& sheets, const vtapi::IViewPtr& view,
+                   const vtapi::IMacroObjectPtr& macroObj, int* piSheetView, int* piSheetObj);
   static void GetParamSheet(const vtapi::ISheetFormatPtr& format, double* pdWSheet, double* pdHSheet);
   void GetParamAddDoc3DToDoc2D(DATA_ADD_DOC3D& data);
   void CalculationAddDoc3DToDoc2D(vtapi::IVeltraDocument3DPtr& doc3D, DATA_ANALIZ_OBOZN& data);
