@@ -4,6 +4,8 @@
 #include "CCalculeWeldLenMass.h"
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
+#include "Tables/CConstrWeldSeam.h"
+#include "Tables/CWeldSeam.h"
 #include "CWeldSymbols.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "CWeldSymbolsInfo.h"
@@ -23,6 +25,10 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
     case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
     case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
+    // Placing (202) and size editing (221, 614) run once they are built.
+    case slCommandObject::ConstrWeldSeam:
+      return g_CSeamline && g_CSeamline->GetCommandId() == 220 ? new CConstrWeldSeam : nullptr;
+    case slCommandObject::WeldSeam: return new CWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }
 }
