@@ -232,16 +232,16 @@ void QDialogSsTT::LoadPropertyRows(QComboBox& list, bool& loaded) {
 // Every cut line or remote element of every view with a designation: "А-А" for a cut line, "В"
 // for a remote element; a linked designation shows what its hypertext shows.
 void QDialogSsTT::LoadSymbolRows(bool bLink1, bool bSection) {
-  QComboBox& list = *Controls(bLink1).link;
   std::vector<vtapi::IAPIObjectPtr>& targets = linkTargets_[bLink1 ? 0 : 1];
   vtapi::IViewsPtr views = pWeldSymbols_ ? pWeldSymbols_->GetViewsDoc() : nullptr;
+  QStringList rows;
   const auto add = [&](const vtapi::IAPIObjectPtr& object, const vtapi::ITextPtr& text, bool linked) {
     if (!text) return;
     std::wstring name = text->GetStr();
     if (name.empty()) return;
     if (linked)
       if (std::wstring shown = GetTextLink(*text); !shown.empty()) name = shown;
-    list.addItem(QString::fromStdWString(bSection ? name + L"-" + name : name));
+    rows << QString::fromStdWString(bSection ? name + L"-" + name : name);
     targets.push_back(object);
   };
   for (int32_t v = 0; views && v < views->GetCount(); ++v) {
@@ -258,6 +258,7 @@ void QDialogSsTT::LoadSymbolRows(bool bLink1, bool bSection) {
           add(element, element->GetText(), element->IsDesignationLinked());
     }
   }
+  Controls(bLink1).link->addItems(rows);  // at once: a long list is not laid out row by row
 }
 
 int QDialogSsTT::GetTypeObjLink(bool bLink1) const {
@@ -554,6 +555,8 @@ void QDialogSsTT::RebuildIfLinksChanged() {
 }
 
 void QDialogSsTT::RefreshPreviews() {
+  // The designation is drawn by the host too, its signs as signs.
+  ShowInWindow(ui->oboznLabel, ui->oboznLabel->text().toStdWString(), shownLabel_);
   ShowInWindow(ui->labelLink1, wsLink1_, shownLink1_);
   ShowInWindow(ui->labelLink2, wsLink2_, shownLink2_);
   const std::wstring line = textLineTT_ ? textLineTT_->GetStr() : std::wstring();

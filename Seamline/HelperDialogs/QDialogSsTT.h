@@ -104,6 +104,6 @@ class QDialogSsTT : public QDialogBase {
   // The cut lines or remote elements the rows of each link list stand for, held while listed.
   std::vector<vtapi::IAPIObjectPtr> linkTargets_[2];
   // What each preview window shows, so that a repaint draws only what changed.
-  std::wstring shownLink1_, shownLink2_, shownItem_;
+  std::wstring shownLabel_, shownLink1_, shownLink2_, shownItem_;
   Ui::QDialogSsTT* ui;
 };

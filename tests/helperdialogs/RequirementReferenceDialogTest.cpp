@@ -11,6 +11,7 @@
 #include "CDataMacro.h"
 #include "ParamSsTT.h"
 #include "QDialogSsTT.h"
+#include "SLConfigFiles.h"
 #include "WeldDialogFixture.h"
 #include "vtapi/VtTechnicalDemand.h"
 
@@ -354,6 +355,31 @@ TEST_F(RequirementReferenceDialogTest, TheSettingsFileRemembersLinksAndTemplate)
   dialogs().Click("cancelButton");
   Run();
   EXPECT_FALSE(remembered);
+}
+
+// Without the property library the property list stays empty (31374); a settings file that
+// cannot be written warns 31668 after the commit, and OK still closes.
+TEST_F(RequirementReferenceDialogTest, WarningsKeepWhatWasDone) {
+  const fs::path config = ConfigPath(L"DialogSsTT.cfg");
+  fs::create_directories(config / "held");  // a folder where the file should be
+  dialogs().Expect("QDialogSsTT");
+  Template(L"Шов #");
+  dialogs().Click("okButton");
+  EXPECT_EQ(Run(), QDialog::Accepted);
+  EXPECT_TRUE(Warned(31668));
+  EXPECT_EQ(Lines().back(), L"* \"Шов \"[ГОСТ 5264-80-Т1-6]");
+  fs::remove_all(config);
+
+  host().ClearMessages();
+  fs::remove(ToUtf8(GetSysPathSeamline(L"SysWeld/PropertyWeld.vpl", true)));
+  int rows = -1;
+  dialogs().Expect("QDialogSsTT");
+  dialogs().Choose("obj1ComboBox", Text(31373));
+  dialogs().Call([&](QWidget& dialog) { rows = dialog.findChild<QComboBox*>("link1ComboBox")->count(); });
+  dialogs().Click("cancelButton");
+  Run();
+  EXPECT_TRUE(Warned(31374));
+  EXPECT_EQ(rows, 0);
 }
 
 // A designation without a leader never enables OK or Apply; neither does a fragment, where no

@@ -666,8 +666,9 @@ class DesignatedNode final : public NodeObject<I, vtapi::IText> {
   using NodeObject<I, vtapi::IText>::NodeObject;
   vtapi::ITextPtr GetText() override { return As<vtapi::IText>(this); }
   bool IsDesignationLinked() override {
-    for (Node* line : this->ChildrenOf("tline"))
-      if (!line->ChildrenOf("tref").empty() || !line->ChildrenOf("tlink").empty()) return true;
+    for (const auto& line : this->Children())
+      for (const auto& item : line.node->Children())
+        if (item.node->Is("tref") || item.node->Is("tlink")) return true;
     return false;
   }
   std::wstring GetStr() override { return GetTextStr(*this); }

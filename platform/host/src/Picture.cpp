@@ -78,6 +78,20 @@ class Painter {
     PaintRequirements();
   }
 
+  // One line of text with its signs, centred in a window of the size at a fixed character
+  // height, narrowed when it would not fit.
+  void PaintCentredLine(const std::wstring& text, const QSize& size) {
+    constexpr double kPixelsPerUnit = 3.2, kPadding = 8;
+    const double height = kDefaultTextHeight;
+    const double width = PaintMarkup(text, 0, 0, height, 1, false);
+    if (width <= 0) return;
+    const double scale = std::min(kPixelsPerUnit, (size.width() - kPadding) / width);
+    p_.setTransform(QTransform(scale, 0, 0, -scale, (size.width() - width * scale) / 2,
+                               (size.height() + height * scale) / 2));
+    p_.setPen(ColorOf(0));
+    PaintMarkup(text, 0, 0, height, 1, true);
+  }
+
   // The technical requirements from their place on the sheet down, a line a paragraph.
   void PaintRequirements() {
     const auto held = root_.ChildrenOf("techdemand");
@@ -589,6 +603,18 @@ bool WritePictures(Node& root, const std::filesystem::path& base, std::string& e
     return false;
   }
   return true;
+}
+
+QImage RenderMarkupLine(const std::wstring& text, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (size.isEmpty()) return image;
+  static const NodeRef none = MakeNode("document");
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  Painter(painter, *none.node).PaintCentredLine(text, size);
+  return image;
 }
 
 QImage RenderPicture(Node& root, const QSize& size) {
