@@ -1,6 +1,7 @@
 #include "SLCommandObjects.h"
 
 #include "CBaseProcess.h"
+#include "CCalculeWeldLenMass.h"
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
 #include "CWeldSymbols.h"
@@ -10,6 +11,7 @@
 #include "OtherJointCommands.h"
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
+#include "DatabaseEditors/QDialogOpisTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -19,6 +21,7 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbols: return new CWeldSymbols;
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
+    case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
     // The update of placed tables (224) runs with the table command once it is built.
     case slCommandObject::TableWeldSeam:
       return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
@@ -54,6 +57,12 @@ SLSettingsChoice RunSettingsDialog(int page) {
   return choice;
 }
 
+bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogOpisTypeSvHov wizard(nullptr, standard, type, comment);
+  wizard.exec();
+  return wizard.IsCreateRazdel(standard);
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -63,6 +72,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.tableRequest = TableRequestOf;
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
+  objects.describeTypeWizard = RunDescribeTypeWizard;
   return objects;
 }
 

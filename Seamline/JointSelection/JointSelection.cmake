@@ -7,7 +7,6 @@ set(SEAMLINE_JOINT_SELECTION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborColumns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborFormulas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborLinks.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/JointSelectionStandIns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInputMass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInputMassCalculation.cpp
 )

@@ -12,4 +12,9 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlArrangTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropInsertPointTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlSaveTableSeam.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisTableSeam.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisTableSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassWrite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParamCalculeLM.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisCalculeLM.cpp)
