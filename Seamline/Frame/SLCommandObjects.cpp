@@ -11,6 +11,7 @@
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
 #include "DatabaseEditors/QDialogOpisTypeSvHov.h"
+#include "JointSelection/QDialogParTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -61,6 +62,11 @@ bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstr
   return wizard.IsCreateRazdel(standard);
 }
 
+void RunTypeVariablesWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogParTypeSvHov editor(nullptr, standard, type, comment);
+  editor.exec();
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -71,6 +77,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
   objects.describeTypeWizard = RunDescribeTypeWizard;
+  objects.typeVariablesWizard = RunTypeVariablesWizard;
   return objects;
 }
 

@@ -10,6 +10,9 @@ set(SEAMLINE_JOINT_SELECTION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/JointSelectionStandIns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInputMass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInputMassCalculation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ParamColumnRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogParTypeSvHov.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogParTypeSvHovRows.cpp
 )
 # The pictures of the length and mass dialog (drawn by scripts/length-mass-pictures.py) in the
 # resources ":/images/res/".
