@@ -14,6 +14,7 @@
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
 #include "DatabaseEditors/QDialogOpisTypeSvHov.h"
+#include "JointSelection/QDialogParTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -67,6 +68,11 @@ bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstr
   return wizard.IsCreateRazdel(standard);
 }
 
+void RunTypeVariablesWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogParTypeSvHov editor(nullptr, standard, type, comment);
+  editor.exec();
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -77,6 +83,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
   objects.describeTypeWizard = RunDescribeTypeWizard;
+  objects.typeVariablesWizard = RunTypeVariablesWizard;
   return objects;
 }
 
