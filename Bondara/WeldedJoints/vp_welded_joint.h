@@ -103,6 +103,7 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   WeldingSeamTypeEnum getSeamType() const { return m_dataMng.getActiveCompObjParam().getSeamType(); }
   const WeldingVisualProcessDataManager& dataMng() const { return m_dataMng; }
   const WeldingPathsMaker& pathsMaker() const { return m_pathsMaker; }
+  WeldingPathsMaker& pathsMaker() { return m_pathsMaker; }
   const std::wstring& sectionsLibName() const { return m_sectionsLibName; }
   const std::vector<SectionFragment>& sectionsFragments() const { return m_sectionsFragments; }
   int32_t currentSectionFragmentIndex() const { return m_currentSectionFragmentIndex; }
