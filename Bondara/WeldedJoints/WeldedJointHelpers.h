@@ -26,6 +26,13 @@ constexpr int32_t kClicked = 0;
 constexpr int32_t kDeleteButton = 2;
 constexpr int32_t kMoveUpButton = 3;
 constexpr int32_t kMoveDownButton = 4;
+// The switches of the context menu.
+constexpr int32_t kMenuSmoothlyEdges = 103;
+constexpr int32_t kMenuResetState = 105;
+constexpr int32_t kMenuSameEdges = 106;
+constexpr int32_t kMenuSameFaces = 107;
+constexpr int32_t kMenuUseManipulator = 108;
+constexpr int32_t kMenuAutoExtendSurfaces = 109;
 // The command that starts a joint of no particular type.
 constexpr int32_t kLibraryCommand = 2;
 
@@ -53,6 +60,12 @@ inline const SeamTypeEntry* EntryOfType(WeldingSeamTypeEnum type) {
 inline const SeamTypeEntry* EntryOfButton(int32_t button) {
   for (const SeamTypeEntry& entry : kSeamTypes)
     if (entry.button == button) return &entry;
+  return nullptr;
+}
+
+inline const SeamTypeEntry* EntryOfCommand(int32_t command) {
+  for (const SeamTypeEntry& entry : kSeamTypes)
+    if (entry.command == command) return &entry;
   return nullptr;
 }
 

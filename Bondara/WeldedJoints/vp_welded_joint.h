@@ -84,6 +84,21 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   bool applyValueFromHotPoint(int32_t hpType, double value) override;
   double getValueForHotPoint(int32_t hpType) override;
   void resetDepths();
+  void getHPRangeToDoubleEdit(int32_t hpType, double& minValue, double& maxValue) override;
+  void correctHPValueToDoubleEdit(int32_t hpType, double& value) override;
+  bool OnEndEdit() override;
+  void UpdateDoubleEdit() override;
+  bool beginMouseMove(const hlp22::ProcPickData& pickData) override;
+  bool receiveMouseDrag(const hlp22::ProcPickData& pickData) override;
+  bool receiveMouseUp(const MbCartPoint3D& point, const MbVector3D& direction, double scale, bool endDrag) override;
+
+  // -- the section manipulator and the context menu
+  bool RotateManipulator(int32_t id, double x0, double y0, double z0, double axisX, double axisY, double axisZ,
+                         double angle, bool fromEdit) override;
+  bool MoveManipulator(int32_t id, double vx, double vy, double vz, double delta, bool fromEdit) override;
+  bool ChangeManipulatorValue(int32_t id, vtapi::vtManipulatorPrimitiveEnum primitive, double value) override;
+  int contextMenuState(int32_t commandId, bool& enable, int32_t& checked, std::wstring& reason) override;
+  bool ContextMenuClick(int32_t command) override;
 
   // -- realistic sections
   // The fragments of the seam type's archive, read again when the archive is another one.
@@ -135,6 +150,8 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   void highlightSurfaces();
   void highlightTrajectories();
   void highlightWeldedParts();
+  // After a switch of the context menu that redraws at once.
+  void refreshFromMenu();
   // After a pick that was taken: the refresh of the picking events.
   void refreshAfterPick(bool seams, bool hotPoints);
 

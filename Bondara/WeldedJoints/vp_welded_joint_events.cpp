@@ -186,3 +186,185 @@ void WeldedJointVisualProcess::resetDepths() {
   for (auto& [id, seam] : m_dataMng.getActiveObjs())
     if (seam.m_maker) seam.m_maker->resetDepths();
 }
+
+void WeldedJointVisualProcess::getHPRangeToDoubleEdit(int32_t hpType, double& minValue, double& maxValue) {
+  if (hpType != welded_joint::kBeginDepthPoint && hpType != welded_joint::kEndDepthPoint) return;
+  minValue = 0;
+  maxValue = welded_joint::kMaxDepth;
+}
+
+void WeldedJointVisualProcess::correctHPValueToDoubleEdit(int32_t, double& value) {
+  value = std::abs(value);
+  if (value < Math::metricPrecision) value = 0;
+}
+
+bool WeldedJointVisualProcess::OnEndEdit() {
+  const bool taken = hlp22::HotPointProcess::OnEndEdit();
+  if (taken) {
+    updateControls();
+    redrawPhantom();
+    updateManipulator();
+    UpdateDoubleEdit();
+  }
+  return taken;
+}
+
+void WeldedJointVisualProcess::UpdateDoubleEdit() {
+  const hlp22::EditWidgetWrapPtr valueEdit = edit();
+  const auto active = m_dataMng.getActiveVisualData();
+  if (active == m_dataMng.getActiveObjs().end() || !active->second.m_maker) {
+    if (valueEdit) valueEdit->HideEdit();
+    return;
+  }
+  if (!valueEdit) return;
+  const hlp22::HotPointPtr current = getSubActiveHotPoint();
+  if (!current) {
+    valueEdit->HideEdit();
+    return;
+  }
+  MbPlacement3D placement;
+  if (!active->second.m_maker->getHotPointParam(current->getId(), placement)) return;
+  const MbMatrix3D inplace = VeltraAppl::GetInplaceMatrix(getDocument());
+  placement.Transform(inplace);
+  valueEdit->setPlacement(placement);
+  double value = getValueForHotPoint(current->getId());
+  correctHPValueToDoubleEdit(current->getId(), value);
+  valueEdit->setValue(value);
+  setRangeToSubActiveHotPoint();
+  valueEdit->ShowEdit();
+}
+
+// -- mouse on the hot points
+
+bool WeldedJointVisualProcess::beginMouseMove(const hlp22::ProcPickData& pickData) {
+  setActiveHotPoint(getAPIProcess(), pickData.point, pickData.direction, pickData.value);
+  return true;
+}
+
+bool WeldedJointVisualProcess::receiveMouseDrag(const hlp22::ProcPickData& pickData) {
+  beginDragActiveHotPoint();
+  if (!pickData.valid) return false;
+  if (!moveActiveHotPoint(pickData.point, pickData.direction, pickData.second, pickData.value)) return false;
+  const hlp22::HotPointPtr active = getActiveHotPoint();
+  if (!active) return false;
+  resetCurrentSubActiveHotPoint();
+  active->setChanged(true);
+  redrawPhantom();
+  updateControls();
+  UpdateDoubleEdit();
+  return true;
+}
+
+bool WeldedJointVisualProcess::receiveMouseUp(const MbCartPoint3D&, const MbVector3D&, double, bool) {
+  lastPressPick().valid = false;
+  if (const hlp22::HotPointPtr active = getActiveHotPoint()) {
+    resetCurrentSubActiveHotPoint();
+    active->setChanged(true);
+  }
+  if (isDragging()) {
+    finishDragActiveHotPoint();
+    updateControls();
+    redrawPhantom();
+    updateManipulator();
+  }
+  UpdateDoubleEdit();
+  return true;
+}
+
+// -- the section manipulator
+
+bool WeldedJointVisualProcess::RotateManipulator(int32_t id, double x0, double y0, double z0, double axisX, double axisY,
+                                                 double axisZ, double angle, bool fromEdit) {
+  const bool result = m_disposer.RotateManipulator(id, x0, y0, z0, axisX, axisY, axisZ, angle, fromEdit);
+  redrawPhantom();
+  return result;
+}
+
+bool WeldedJointVisualProcess::MoveManipulator(int32_t id, double vx, double vy, double vz, double delta, bool fromEdit) {
+  const bool result = m_disposer.MoveManipulator(id, vx, vy, vz, delta, fromEdit);
+  redrawPhantom();
+  return result;
+}
+
+bool WeldedJointVisualProcess::ChangeManipulatorValue(int32_t id, vtapi::vtManipulatorPrimitiveEnum, double) {
+  if (id != welded_joint::kValueEditId) return false;
+  const bool result = OnEndEdit();
+  m_processState = wps_RefObjs1;
+  return result;
+}
+
+// -- the context menu
+
+void WeldedJointVisualProcess::refreshFromMenu() {
+  setVisiblePhantom(true);
+  updateHighlighting();
+  redrawPhantom();
+  updateControls();
+  updateManipulator();
+  UpdateDoubleEdit();
+}
+
+int WeldedJointVisualProcess::contextMenuState(int32_t commandId, bool& enable, int32_t& checked, std::wstring&) {
+  const WeldingModeType mode = m_pathsMaker.getPathMode();
+  const bool curves = mode == WeldingModeType::trajectories || mode == WeldingModeType::sets_of_curves;
+  const bool faces = mode == WeldingModeType::surfaces || mode == WeldingModeType::sets_of_surfaces;
+  enable = true;
+  checked = 0;
+  if (const welded_joint::SeamTypeEntry* entry = welded_joint::EntryOfCommand(commandId)) {
+    checked = getSeamType() == entry->type;
+    return 1;
+  }
+  switch (commandId) {
+    case welded_joint::kMenuSmoothlyEdges:
+      enable = curves;
+      checked = m_tangentsEdges;
+      break;
+    case welded_joint::kMenuSameEdges:
+      enable = curves;
+      checked = m_isSameEdges;
+      break;
+    case welded_joint::kMenuSameFaces:
+      enable = faces;
+      checked = m_isSameFaces;
+      break;
+    case welded_joint::kMenuUseManipulator:
+      checked = m_disposer.getUseManipulator();
+      break;
+    case welded_joint::kMenuAutoExtendSurfaces:
+      checked = m_pathsMaker.getAutoExtendSurfaces();
+      break;
+    default:
+      break;
+  }
+  return 1;
+}
+
+bool WeldedJointVisualProcess::ContextMenuClick(int32_t command) {
+  switch (command) {
+    case welded_joint::kMenuSmoothlyEdges:
+      m_tangentsEdges = !m_tangentsEdges;
+      return false;
+    case welded_joint::kMenuSameEdges:
+      m_isSameEdges = !m_isSameEdges;
+      return false;
+    case welded_joint::kMenuSameFaces:
+      m_isSameFaces = !m_isSameFaces;
+      return false;
+    case welded_joint::kMenuResetState:
+      resetDepths();
+      refreshFromMenu();
+      return true;
+    case welded_joint::kMenuUseManipulator:
+      m_disposer.setUseManipulator(!m_disposer.getUseManipulator());
+      refreshFromMenu();
+      return true;
+    case welded_joint::kMenuAutoExtendSurfaces:
+      m_pathsMaker.setAutoExtendSurfaces(!m_pathsMaker.getAutoExtendSurfaces());
+      m_pathsMaker.autoExtendAllSurfaces(true);
+      updateSeams();
+      refreshFromMenu();
+      return true;
+    default:
+      return false;
+  }
+}

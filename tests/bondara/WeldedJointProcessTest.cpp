@@ -379,6 +379,86 @@ TEST_F(WeldedJointProcessTest, FiltersFollowTheState) {
   EXPECT_FALSE(process_->ProcessingGroupObjects({}, 0));
 }
 
+TEST_F(WeldedJointProcessTest, TheContextMenuSwitchesFollowThePathMode) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  struct State {
+    bool enable;
+    int32_t checked;
+  };
+  const auto state = [&](int32_t command) {
+    State result{false, -1};
+    std::wstring reason;
+    EXPECT_EQ(process_->contextMenuState(command, result.enable, result.checked, reason), 1);
+    return result;
+  };
+  EXPECT_EQ(state(5).checked, 1);  // the tee
+  EXPECT_EQ(state(7).checked, 0);
+  EXPECT_TRUE(state(103).enable);
+  EXPECT_TRUE(state(106).enable);
+  EXPECT_FALSE(state(107).enable);
+  // A switch of later picks only flips: not handled, nothing redrawn.
+  for (int32_t command : {103, 106}) {
+    EXPECT_FALSE(process_->ContextMenuClick(command));
+    EXPECT_EQ(state(command).checked, 1) << command;
+  }
+  EXPECT_TRUE(state(108).checked);
+  EXPECT_TRUE(process_->ContextMenuClick(108));
+  EXPECT_FALSE(state(108).checked);
+
+  Command(IDS_WELDING_METHOD_BTNS, IDS_WELDING_METHOD_2_BTN);
+  EXPECT_FALSE(state(103).enable);
+  EXPECT_FALSE(state(106).enable);
+  EXPECT_TRUE(state(107).enable);
+  EXPECT_FALSE(process_->ContextMenuClick(999));
+}
+
+TEST_F(WeldedJointProcessTest, ResetStateZeroesTheDepthsAndTheValueEditShowsThemCorrected) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run(kPickFront + kPickBack);
+  process_->applyValueFromHotPoint(1, 15);
+  process_->applyValueFromHotPoint(2, 25);
+  EXPECT_TRUE(process_->ContextMenuClick(105));
+  EXPECT_DOUBLE_EQ(process_->dataMng().getActiveCompObjParam().getBeginDepth(), 0);
+  EXPECT_DOUBLE_EQ(process_->dataMng().getActiveCompObjParam().getEndDepth(), 0);
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 0);
+
+  const struct {
+    double given, shown;
+  } values[] = {{-5, 5}, {5, 5}, {1e-9, 0}, {0, 0}};
+  for (const auto& value : values) {
+    double shown = value.given;
+    process_->correctHPValueToDoubleEdit(1, shown);
+    EXPECT_DOUBLE_EQ(shown, value.shown) << value.given;
+  }
+  double low = -1, high = -1;
+  process_->getHPRangeToDoubleEdit(2, low, high);
+  EXPECT_DOUBLE_EQ(low, 0);
+  EXPECT_DOUBLE_EQ(high, 50000000);
+  low = high = -1;
+  process_->getHPRangeToDoubleEdit(3, low, high);
+  EXPECT_DOUBLE_EQ(low, -1);
+}
+
+TEST_F(WeldedJointProcessTest, WhileAHotPointIsActiveNoObjectIsOffered) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run(kPickFront);
+  ASSERT_FALSE(process_->hotPoints().empty());
+  const hlp22::HotPointPtr first = process_->hotPoints().front();
+  ASSERT_TRUE(first->isVisible());
+  hlp22::ProcPickData pick;
+  pick.point = first->getPoint() + MbVector3D(0, 0, 5);
+  pick.direction = MbVector3D(0, 0, -1);
+  pick.value = 1;
+  EXPECT_TRUE(process_->beginMouseMove(pick));
+  ASSERT_TRUE(process_->getActiveHotPoint());
+  const auto edges = VeltraAppl::GetEntityCollection(
+      vtapi::IModelObjectPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()), vtapi::vt3d_edge, false);
+  EXPECT_EQ(process_->filterProcessObjs(edges[0]), hlp22::fr_HP);
+  EXPECT_FALSE(process_->FilterObject(edges[0]));
+}
+
+
 // The built libraries loaded by the host: the commands start the process and start it again.
 class LoadedWeldedJointTest : public BondaraHostTest {
  protected:

@@ -113,14 +113,18 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     ASSERT_TRUE(Command::runCommand(entry.id));
     EXPECT_NE(Caption().find("\"" + Utf8(entry.caption) + "\" running"), std::string::npos) << Caption();
     // A joint is confirmed once it has a seam: the rib's foot is picked first.
-    if (IsJoint(entry)) ASSERT_TRUE(PickRibFoot());
+    if (IsJoint(entry)) {
+      ASSERT_TRUE(PickRibFoot());
+    }
     EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
     EXPECT_FALSE(host().IsProcess3DRunning());
     EXPECT_FALSE(StoredConfiguration(confirmed).empty());
 
     const vtapi::IVeltraDocumentPtr cancelled = MakeTee();
     ASSERT_TRUE(Command::runCommand(entry.id));
-    if (IsJoint(entry)) ASSERT_TRUE(PickRibFoot());
+    if (IsJoint(entry)) {
+      ASSERT_TRUE(PickRibFoot());
+    }
     host().Process3DPanelStep(Button(hlp22::pbEsc));
     EXPECT_FALSE(host().IsProcess3DRunning());
     EXPECT_EQ(StoredConfiguration(cancelled), L"");
