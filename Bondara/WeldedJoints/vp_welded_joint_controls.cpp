@@ -26,9 +26,21 @@ constexpr Glyph kObjectListTools[] = {{IDB_CREATE_CONTOUR, 57778},
                                       {IDB_CREATE_EQUIDISTANT, 57777},
                                       {IDB_EXTENSION_CHECK_BTN, 57838}};
 
+// The kind of an object without a name of its own.
+int LabelOf(const vtapi::IModelObjectPtr& object) {
+  const vtapi::IVeltraAPIObjectPtr typed(object);
+  const vtapi::VeltraAPIObjectTypeEnum type = typed ? typed->GetObjectType() : vtapi::vtObjectUnknown;
+  if (type == vtapi::vt3d_face) return IDS_FACE_LABEL;
+  if (type == vtapi::vt3d_vertex) return IDS_VERTEX_LABEL;
+  return IDS_CURVE_LABEL;
+}
+
+// The object's name with the components it lies in; an unnamed one is called by its kind.
 std::wstring NameOf(const vtapi::IModelObjectPtr& object) {
   std::wstring name;
-  if (object) VeltraAppl::GetObjectName(object, true, name);
+  if (!object) return name;
+  VeltraAppl::GetObjectName(object, true, name);
+  if (object->GetName().empty()) name += (name.empty() ? L"" : L" ") + LoadString(LabelOf(object));
   return name;
 }
 

@@ -147,3 +147,7 @@ constexpr int IDS_DENSITY_BTNS_TIPS = 10070;
 constexpr int IDC_CROSS_SECTIONAL_AREA_EDIT = 10083;
 constexpr int IDB_CROSS_SECTIONAL_AREA_BTN = 10082;
 constexpr int IDS_CROSS_SECTIONAL_AREA_BTNS_TIPS = 10081;
+// What an unnamed picked object is called in the lists.
+constexpr int IDS_CURVE_LABEL = 10019;
+constexpr int IDS_VERTEX_LABEL = 10020;
+constexpr int IDS_FACE_LABEL = 10021;
