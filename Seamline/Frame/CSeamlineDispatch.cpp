@@ -323,14 +323,14 @@ void CSeamline::RunSettingsWizard(const SLSettingsChoice& choice, std::wstring& 
         while (dialogs.describeTypeWizard && dialogs.describeTypeWizard(standard, type, comment)) {
         }
       } catch (const std::exception&) {
-        SetLibError(30025, L"ExecuteCommandSettings::dialogOpisType");
+        SetLibError(30025, L"ЕxecuteСommandSettings::dialogOpisType");
       }
       break;
     case 2:
       try {
         if (dialogs.typeVariablesWizard) dialogs.typeVariablesWizard(standard, type, comment);
       } catch (const std::exception&) {
-        SetLibError(30025, L"ExecuteCommandSettings::dialogParType");
+        SetLibError(30025, L"ЕxecuteСommandSettings::dialogParType");
       }
       break;
     case 3: LibMessage(kInspectionWizard, vtapi::vtMessageInformation, true); break;
@@ -352,7 +352,7 @@ void CSeamline::ExecuteCommandSettings(int IDD) {
     try {
       choice = dialogs.settingsDialog(page);
     } catch (const std::exception&) {
-      if (!IsLibError()) SetLibError(30025, L"ExecuteCommandSettings::settingDialog");
+      if (!IsLibError()) SetLibError(30025, L"ЕxecuteСommandSettings::settingDialog");
       return;
     }
     if (!choice.accepted || choice.standard.empty()) return;

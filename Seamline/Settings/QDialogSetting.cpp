@@ -82,7 +82,7 @@ QDialogSetting::~QDialogSetting() {
 // ---------------------------------------------------------------- the wizard request
 
 void QDialogSetting::GetParamHablon(std::wstring& wsStH, std::wstring& wsCommH, int& iTypeH) const {
-  if (iTypeHablon_ < 0 || wsStandart_.empty()) {
+  if (iTypeHablon_ < 0 || wsStandart_.empty() || wsComm_.empty()) {
     wsStH.clear();
     return;
   }

@@ -23,6 +23,8 @@ class QDialogSetting : public QDialogBase {
   // The template wizard requested on page 11: an empty standard when none is.
   void GetParamHablon(std::wstring& wsStH, std::wstring& wsCommH, int& iTypeH) const;
   void SetParamHablon(const std::wstring& wsStH, const std::wstring& wsCommH, int iTypeH);
+  // The standard of the template wizards the dialog holds.
+  const std::wstring& GetStandartHablon() const { return wsStandart_; }
 
   QDialogBaseParam* GetPage() const { return lpQDialogParam_; }
   int GetStep() const { return iIndexFS_; }

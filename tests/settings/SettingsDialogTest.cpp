@@ -201,8 +201,9 @@ TEST_F(SettingsDialogTest, AWizardIsRequestedByKindAndStandard) {
     int kind;
     bool requested;
   };
-  for (const Case& c : {Case{L"ГОСТ 5264-80", L"", 1, true}, Case{L"ГОСТ 5264-80", L"Ручная", -1, false},
-                        Case{L"", L"Ручная", 2, false}}) {
+  // An empty comment is no request: an entry without a comment starts no wizard.
+  for (const Case& c : {Case{L"ГОСТ 5264-80", L"Ручная", 1, true}, Case{L"ГОСТ 5264-80", L"", 1, false},
+                        Case{L"ГОСТ 5264-80", L"Ручная", -1, false}, Case{L"", L"Ручная", 2, false}}) {
     QDialogSetting dialog(nullptr, 0);
     dialog.SetParamHablon(c.standard, c.comment, c.kind);
     std::wstring standard = L"x", comment = L"y";
@@ -229,6 +230,9 @@ TEST_F(SettingsDialogTest, AnUnwritableSettingsFileKeepsTheDialogOpen) {
 }
 
 TEST_F(SettingsDialogTest, OpeningAndSwitchingPagesIsQuick) {
+#ifdef SEAMLINE_SANITIZED
+  GTEST_SKIP() << "the sanitizers' slowdown says nothing of the dialog's speed";
+#endif
   // The thread's own processor time: a loaded machine does not make the dialog slow.
   struct Clock {
     static std::chrono::nanoseconds now() {

@@ -73,13 +73,15 @@ bool TickStep(HostDialogs& dialogs, std::istringstream& in) {
   return true;
 }
 
-// click-cell <table> <row> <column> | edit-cell <table> <row> <column> <text>
+// click-cell | double-click-cell <table> <row> <column> | edit-cell <table> <row> <column> <text>
 bool CellStep(HostDialogs& dialogs, const std::string& verb, std::istringstream& in) {
   std::string table;
   int row = 0, column = 0;
   if (!(in >> table >> row >> column)) return false;
   if (verb == "click-cell") {
     dialogs.ClickCell(table, row, column);
+  } else if (verb == "double-click-cell") {
+    dialogs.DoubleClickCell(table, row, column);
   } else {
     dialogs.EditCell(table, row, column, FromUtf8(Rest(in)));
   }
@@ -169,7 +171,12 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     }
     return true;
   }
-  if (verb == "click-cell" || verb == "edit-cell") return CellStep(dialogs, verb, in);
+  if (verb == "click-cell" || verb == "edit-cell" || verb == "double-click-cell") return CellStep(dialogs, verb, in);
+  if (verb == "answer-box") {  // "answer-box yes": the message box's standard button
+    if (!(in >> object)) return false;
+    dialogs.AnswerBox(object);
+    return true;
+  }
   if (verb == "tick") return TickStep(dialogs, in);
   if (verb == "snapshot") {
     if (!(in >> object)) return false;

@@ -704,6 +704,12 @@ class IDocument2DOperations : public IAPIObject {
   // The group operation: mode 0 adds the source group's objects to the target group, mode 1
   // takes them out of it.
   virtual bool ApplyGroup(const IDrawingGroupPtr& source, const IDrawingGroupPtr& target, int32_t mode) = 0;
+  // The clear-area operation: the objects of the group are trimmed by the closed contours of the
+  // contour group; mode 1 removes what lies inside the contours, mode 0 what lies outside.
+  // Segments, arcs, circles and curves by points are cut at the contours (the pieces kept join
+  // the group), texts, dimensions, fills and other objects are kept or removed whole; the
+  // contours' own objects stay. False when the contours close no area or the mode is neither.
+  virtual bool ClearArea(const IDrawingGroupPtr& objects, const IDrawingGroupPtr& contours, int32_t mode) = 0;
   virtual bool MoveObjects(const std::vector<IDrawingObjectPtr>& objects, double dx, double dy) = 0;
   virtual bool MirrorObjects(const std::vector<IDrawingObjectPtr>& objects, double x1, double y1, double x2,
                              double y2) = 0;
