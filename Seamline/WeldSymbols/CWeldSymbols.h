@@ -220,6 +220,8 @@ class CWeldSymbols : public CBaseProcess {
   // 0 success, -1 failure (nothing stored), else the error of a property update.
   int64_t UpdateNumOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNumNew);
   int64_t UpdateCountOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iCountNew);
+  // The identical-seam counts editor; *next gets the command it hands over to (215, 204) or 0.
+  void EditCountWeldNum(int* next);
   int64_t UpdateSysPropertyOboznWeld(vtapi::IMacroObjectPtr& macroObj, vtapi::NumericId id,
                                      const vtapi::PropertyValue& value);
   void SetNumHovEditOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNum);
