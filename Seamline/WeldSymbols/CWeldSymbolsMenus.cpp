@@ -87,8 +87,7 @@ void CWeldSymbols::OnUserMenuCommand(const vtapi::IPropertyControlPtr&, int32_t 
     int next = 0;
     switch (current) {
       case 42153: {
-        const auto& dialog = HelperDialogs().editCount;
-        if (dialog) dialog(*this, &next);
+        EditCountWeldNum(&next);
         item = next == kNumberingCommand ? 42205 : next != 0 ? 42305 : 0;
         break;
       }
