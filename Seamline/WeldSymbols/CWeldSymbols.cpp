@@ -125,7 +125,7 @@ bool CWeldSymbols::ExecuteCommand() {
 
 // One pass of a mode other than 200. The modes whose dialogs are not built yet show the
 // information of a command not built yet and succeed.
-bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
+bool CWeldSymbols::RunMode(uint32_t id, int32_t& iRunEditID) {
   switch (id) {
     case 196:
       TakeParamsByWeldingXML(false);
@@ -144,7 +144,7 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
       SetPropertyWeldParam();
       return true;
     case 215:
-      ShowCommandNotBuilt();
+      RunNumberingDialog(true, &iRunEditID);
       return true;
     case 216: {
       int next = 0;

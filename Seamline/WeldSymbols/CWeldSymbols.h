@@ -519,6 +519,9 @@ class CWeldSymbols : public CBaseProcess {
  private:
   bool RunInteractive();
   bool RunMode(uint32_t id, int32_t& iRunEditID);
+  // The numbering dialog on this command: edit mode with the command to run next, or pick mode
+  // giving iNumHov_; true when accepted.
+  bool RunNumberingDialog(bool bEdit, int32_t* piRunEditID);
   bool RunTableCheck(uint32_t id);
   void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();
