@@ -365,6 +365,12 @@ void DescribeTable(Node& table, std::string& out) {
     for (Node* item : cell->ChildrenOf("text")) text = TextOf(*item);
     std::replace(text.begin(), text.end(), L'\n', L' ');
     out += " | " + Utf8(text);
+    // An inserted fragment: its objects and scale (the file it came from is a copy).
+    for (Node* picture : cell->ChildrenOf("cellpic")) {
+      char scale[64];
+      const auto end = std::to_chars(scale, scale + sizeof scale, picture->Real("scale"), std::chars_format::fixed, 3).ptr;
+      out += "[picture " + std::to_string(picture->Children().size()) + " objects, scale " + std::string(scale, end) + "]";
+    }
   }
   if (row >= 0) out += "\n";
 }
