@@ -2,6 +2,7 @@
 // the cells whose report text names a template fragment under the data folder, each filled
 // with a private copy of the fragment scaled to fit the cell.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
 #include "SLHelpers.h"
+#include "vtapi/VtParametric.h"
 #include "vtapi/VtReports.h"
 
 namespace {
@@ -18,6 +20,7 @@ constexpr vtapi::NumericId kPictureEdge = 259115252653ull;
 constexpr vtapi::NumericId kPictureSeam = 265981889984ull;
 constexpr int32_t kReportCellText = 26;
 constexpr double kCellPictureMargin = 10;
+constexpr int32_t kConstructionLine = 6;
 
 // The fragment's path under the data folder: the cell's text, its lines (a path wrapped at its
 // spaces) joined again.
@@ -118,14 +121,115 @@ void CTableWeldSeam::InsertFrwTable(vtapi::IDrawingObjectPtr& table, int32_t iIn
   drawingTable->Update();
 }
 
-bool CTableWeldSeam::GetImeFileFrwParam(std::wstring& wsFilePath, const std::wstring& wsFile, slTypeFrw) {
+bool CTableWeldSeam::GetImeFileFrwParam(std::wstring& wsFilePath, const std::wstring& wsFile, slTypeFrw iTypeFrw) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(std::filesystem::path(ToUtf8(wsFilePath)), error)) return false;
   if (!CopyFrwConstrToTmpFile(wsFilePath, wsFile)) {
     if (g_CSeamline) g_CSeamline->SetLibError(32133, L"");
     return false;
   }
+  int iIDError = 32140;
+  bool prepared = true;
+  if (iTypeFrw == typeFrwKR_HOV && stTabParam_.bSeamConstrFrw) prepared = CreateFileFrwSeamConstr(wsFilePath, iIDError);
+  if (iTypeFrw == typeFrwKR && stTabParam_.bConstrFrw && stTabParam_.bConstr)
+    prepared = CreateFileFrwParam(wsFilePath, iTypeFrw, iIDError);
+  if (iTypeFrw == typeFrwHOV && stTabParam_.bSeamFrw && stTabParam_.bSeam)
+    prepared = CreateFileFrwParam(wsFilePath, iTypeFrw, iIDError);
+  // An unprepared copy is still shown; the error is told at the end of the command.
+  if (!prepared && g_CSeamline) g_CSeamline->SetLibError(iIDError, L"");
   return true;
+}
+
+// The copy opened as a fragment of its own, the library's document remembered; none and the
+// remembered document active again when it is no 2D document.
+vtapi::IVeltraDocument2DPtr CTableWeldSeam::OpenTemplateCopy(const std::wstring& wsFilePath,
+                                                             vtapi::IVeltraDocumentPtr& before) {
+  before = g_CSeamline ? g_CSeamline->GetActivateDocViewing() : nullptr;
+  vtapi::IVeltraDocumentsPtr documents = g_VeltraApp ? g_VeltraApp->GetDocuments() : nullptr;
+  vtapi::IVeltraDocumentPtr document = documents ? documents->Open(wsFilePath, false) : nullptr;
+  vtapi::IVeltraDocument2DPtr fragment = document;
+  if (fragment) return fragment;
+  if (document) document->Close(vtapi::vtDoNotSaveChanges);
+  if (g_CSeamline) g_CSeamline->SetActivateDocAfterViewing(before);
+  return nullptr;
+}
+
+void CTableWeldSeam::CloseTemplateCopy(vtapi::IVeltraDocument2DPtr& fragment, vtapi::IVeltraDocumentPtr& before) {
+  if (vtapi::IVeltraDocumentPtr document = fragment) document->Close(vtapi::vtSaveChanges);
+  fragment = nullptr;
+  if (g_CSeamline) g_CSeamline->SetActivateDocAfterViewing(before);
+}
+
+// Every object of a fragment: those outside a far one-unit square of its current view.
+std::vector<vtapi::IDrawingObjectPtr> CTableWeldSeam::TemplateObjects(vtapi::IVeltraDocument2DPtr& fragment) {
+  vtapi::IDocument2DOperationsPtr operations = fragment;
+  if (!operations) return {};
+  return operations->FindObjectsInRegion(10000, 10000, 10001, 10001, vtapi::vtRTOutside);
+}
+
+bool CTableWeldSeam::CreateFileFrwSeamConstr(std::wstring& wsFilePath, int& iIDError) {
+  vtapi::IVeltraDocumentPtr before;
+  vtapi::IVeltraDocument2DPtr fragment = OpenTemplateCopy(wsFilePath, before);
+  if (!fragment) {
+    iIDError = 32132;
+    return false;
+  }
+  for (vtapi::IDrawingObjectPtr& object : TemplateObjects(fragment))
+    if (object && object->GetStyle() == kConstructionLine) object->Delete();
+  CloseTemplateCopy(fragment, before);
+  return true;
+}
+
+bool CTableWeldSeam::CreateFileFrwParam(std::wstring& wsFilePath, slTypeFrw iTypeFrw, int& iIDError) {
+  vtapi::IVeltraDocumentPtr before;
+  vtapi::IVeltraDocument2DPtr fragment = OpenTemplateCopy(wsFilePath, before);
+  if (!fragment) {
+    iIDError = 32132;
+    return false;
+  }
+  if (!UpdateDocVariableValue(fragment, iTypeFrw)) {
+    CloseTemplateCopy(fragment, before);
+    iIDError = 30901;
+    return false;
+  }
+  AddObjGroupLineClearAndDeleteObj(fragment, iTypeFrw);
+  CloseTemplateCopy(fragment, before);
+  return true;
+}
+
+bool CTableWeldSeam::UpdateDocVariableValue(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw) {
+  vtapi::IParametricDocumentPtr parametric = docFrw;
+  std::vector<vtapi::IVariablePtr> variables =
+      parametric ? parametric->GetVariables(vtapi::vtVariablesAll) : std::vector<vtapi::IVariablePtr>{};
+  if (variables.empty()) return true;
+  const ParamSetFrw& set = iTypeFrw == typeFrwHOV ? stTabParam_.stFrwHov : stTabParam_.stFrwKromka;
+  for (vtapi::IVariablePtr& variable : variables) SetParamRaznDetalWeldSeam(variable, set.bRaznRazmerNo, set.bRaznRazmerNull);
+  return parametric->RebuildDocument();
+}
+
+// Objects on the layers the picture leaves out go, and with its option the linear dimensions
+// whose size is 0.
+void CTableWeldSeam::AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw) {
+  vtapi::IObjectLayersPtr layers = docFrw;
+  const ParamSetFrw& set = iTypeFrw == typeFrwHOV ? stTabParam_.stFrwHov : stTabParam_.stFrwKromka;
+  for (vtapi::IDrawingObjectPtr& object : TemplateObjects(docFrw)) {
+    if (!object) continue;
+    if (layers && IsDeleteObjLayer(iTypeFrw, layers->GetObjectLayer(object))) {
+      object->Delete();
+      continue;
+    }
+    if (set.bDelNullRazm && IsZeroLinearDimension(object)) object->Delete();
+  }
+}
+
+bool CTableWeldSeam::IsZeroLinearDimension(vtapi::IDrawingObjectPtr& object) {
+  if (object->GetDrawingObjectType() != vtapi::vtDrLineDimension) return false;
+  vtapi::IDimension2DPtr dimension = object;
+  vtapi::IDimensionTextPtr text = dimension ? dimension->GetDimensionText() : nullptr;
+  if (!text) return false;
+  if (text->IsAutoNominal()) return std::fabs(text->GetNominalValue()) < 1e-5;
+  vtapi::IDimensionTextLinePtr nominal = text->GetNominalLine();
+  return nominal && nominal->GetStr() == L"0";
 }
 
 // The copy is a new file of the host's temporary files, readable and writable by the user only;

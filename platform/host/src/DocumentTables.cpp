@@ -204,7 +204,7 @@ bool ReadFragmentText(const std::wstring& fullFileName, std::string& text) {
 
 class DocumentTables final : public HostObject<vtapi::IDocumentReports, vtapi::IDocumentAttributes,
                                                vtapi::IViewCreation, vtapi::IFragmentReader,
-                                               vtapi::IAssociationTables> {
+                                               vtapi::IAssociationTables, vtapi::IObjectLayers> {
  public:
   explicit DocumentTables(Document& document)
       : document_(document), hold_(static_cast<vtapi::IVeltraDocument*>(&document)) {}
@@ -212,6 +212,14 @@ class DocumentTables final : public HostObject<vtapi::IDocumentReports, vtapi::I
   // IDocumentReports
   vtapi::IReportPtr NewReport(vtapi::vtReportTypeEnum type) override {
     return type == vtapi::vtRTPropertiesReport ? veltra::NewReport(document_, nullptr) : nullptr;
+  }
+
+  // IObjectLayers
+  int32_t GetObjectLayer(const vtapi::IDrawingObjectPtr& object) override {
+    Node* node = NodeOf(object);
+    Drawing* drawing = document_.GetDrawing();
+    if (!node || !drawing || node->Owner() != drawing) return -1;
+    return static_cast<int32_t>(node->Int("layer"));
   }
 
   // IAssociationTables: an empty table in the current view, drawn once its report is built.
@@ -379,7 +387,8 @@ void DescribeTable(Node& table, std::string& out) {
 
 bool IsDocumentTablesInterface(vtapi::IAPIObjectIID id) {
   return id == vtapi::IDocumentReports::IID || id == vtapi::IDocumentAttributes::IID ||
-         id == vtapi::IViewCreation::IID || id == vtapi::IFragmentReader::IID || id == vtapi::IAssociationTables::IID;
+         id == vtapi::IViewCreation::IID || id == vtapi::IFragmentReader::IID || id == vtapi::IAssociationTables::IID ||
+         id == vtapi::IObjectLayers::IID;
 }
 
 vtapi::IAPIObject* QueryDocumentTables(Document& document, vtapi::IAPIObjectIID id) {

@@ -254,6 +254,15 @@ class ITableCellPicture : public IAPIObject {
 };
 VTAPI_SMART_PTR(ITableCellPicture);
 
+// The layer numbers of a 2D document's objects (offered by 2D documents).
+class IObjectLayers : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(6217);
+  // The number of the layer that holds the object; -1 for an object of another document.
+  virtual int32_t GetObjectLayer(const SmartPtr<IDrawingObject>& object) = 0;
+};
+VTAPI_SMART_PTR(IObjectLayers);
+
 // A plain drawing table (drawing object type 25): its cells by row and column and its name text.
 class IDrawingTable : public IAPIObject {
  public:
