@@ -352,7 +352,9 @@ Node* Drawing::FindByReference(int64_t reference) {
 }
 
 void Drawing::Index(Node& node) {
-  if (node.Has("ref") && node.ObjectType() != vtapi::vtDrUnknown) byReference_.emplace(node.Int("ref"), &node);
+  // Cut lines and remote elements are no drawing objects, yet hypertext items refer to them.
+  const bool referable = node.ObjectType() != vtapi::vtDrUnknown || node.Is("cutline") || node.Is("remote");
+  if (node.Has("ref") && referable) byReference_.emplace(node.Int("ref"), &node);
 }
 
 void Drawing::Unindex(Node& node) {
