@@ -4,6 +4,7 @@
 // the update of 10 placed tables against placing them.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include <fmt/format.h>
@@ -161,6 +162,8 @@ void BM_TableUpdate_10x2000(benchmark::State& state) {
   bool rebuilt = false;
   for (const veltra::ShownMessage& message : drawing.Host().Messages())
     rebuilt = rebuilt || message.text.find(summary) != std::wstring::npos;
+  if (!rebuilt)
+    for (const veltra::ShownMessage& message : drawing.Host().Messages()) std::fprintf(stderr, "%ls\n", message.text.c_str());
   if (!rebuilt || TableCount(drawing) != kUpdatedTables) state.SkipWithError("the tables were not all rebuilt");
 }
 BENCHMARK(BM_TableUpdate_10x2000)->Unit(benchmark::kMillisecond)->Iterations(1);
