@@ -14,6 +14,7 @@
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
 #include "DatabaseEditors/QDialogOpisTypeSvHov.h"
+#include "JointSelection/QDialogParTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -24,9 +25,7 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
     case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
-    // The update of placed tables (224) runs with the table command once it is built.
-    case slCommandObject::TableWeldSeam:
-      return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
+    case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
     // Placing (202) and size editing (221, 614) run once they are built.
     case slCommandObject::ConstrWeldSeam:
       return g_CSeamline && g_CSeamline->GetCommandId() == 220 ? new CConstrWeldSeam : nullptr;
@@ -69,6 +68,11 @@ bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstr
   return wizard.IsCreateRazdel(standard);
 }
 
+void RunTypeVariablesWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogParTypeSvHov editor(nullptr, standard, type, comment);
+  editor.exec();
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -79,6 +83,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
   objects.describeTypeWizard = RunDescribeTypeWizard;
+  objects.typeVariablesWizard = RunTypeVariablesWizard;
   return objects;
 }
 

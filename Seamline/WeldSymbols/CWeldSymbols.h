@@ -220,6 +220,8 @@ class CWeldSymbols : public CBaseProcess {
   // 0 success, -1 failure (nothing stored), else the error of a property update.
   int64_t UpdateNumOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNumNew);
   int64_t UpdateCountOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iCountNew);
+  // The identical-seam counts editor; *next gets the command it hands over to (215, 204) or 0.
+  void EditCountWeldNum(int* next);
   int64_t UpdateSysPropertyOboznWeld(vtapi::IMacroObjectPtr& macroObj, vtapi::NumericId id,
                                      const vtapi::PropertyValue& value);
   void SetNumHovEditOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNum);
@@ -486,6 +488,9 @@ class CWeldSymbols : public CBaseProcess {
  private:
   bool RunInteractive();
   bool RunMode(uint32_t id, int32_t& iRunEditID);
+  // The numbering dialog on this command: edit mode with the command to run next, or pick mode
+  // giving iNumHov_; true when accepted.
+  bool RunNumberingDialog(bool bEdit, int32_t* piRunEditID);
   bool RunTableCheck(uint32_t id);
   void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();

@@ -359,6 +359,28 @@ VTAPI_SMART_PTR(IDiametralDimensions);
 VTAPI_SMART_PTR(IRadialDimensions);
 VTAPI_SMART_PTR(IAngleDimensions);
 
+// A cut line of a view (a section's trace) and a remote element's mark: each carries its
+// designation as a text; the designation is linked when its text holds a hypertext item.
+class ICutLine : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(452);
+  virtual ITextPtr GetText() = 0;
+  virtual bool IsDesignationLinked() = 0;
+};
+VTAPI_SMART_PTR(ICutLine);
+
+class IRemoteElement : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(453);
+  virtual ITextPtr GetText() = 0;
+  virtual bool IsDesignationLinked() = 0;
+};
+VTAPI_SMART_PTR(IRemoteElement);
+using ICutLines = ICollectionOf<ICutLine, 454>;
+using IRemoteElements = ICollectionOf<IRemoteElement, 455>;
+VTAPI_SMART_PTR(ICutLines);
+VTAPI_SMART_PTR(IRemoteElements);
+
 class ISymbols2DContainer : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(428);
@@ -367,6 +389,8 @@ class ISymbols2DContainer : public IAPIObject {
   virtual IDiametralDimensionsPtr GetDiametralDimensions() = 0;
   virtual IRadialDimensionsPtr GetRadialDimensions() = 0;
   virtual IAngleDimensionsPtr GetAngleDimensions() = 0;
+  virtual ICutLinesPtr GetCutLines() = 0;
+  virtual IRemoteElementsPtr GetRemoteElements() = 0;
 };
 VTAPI_SMART_PTR(ISymbols2DContainer);
 
