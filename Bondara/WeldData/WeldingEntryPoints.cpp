@@ -49,6 +49,11 @@ bool CheckByIdentifiers(vtapi::IApplication& application, const std::wstring& pa
                                               isRapidCalculate, results) ||
       results.empty())
     return false;
+  return IdentifierText(document, results, text);
+}
+
+bool IdentifierText(const vtapi::IObjectIdentifiersPtr& document, const std::vector<vtapi::IVeltraAPIObjectPtr>& results,
+                    std::wstring& text) {
   size_t counted = 0;
   std::wstring joined;
   for (const auto& result : results) {

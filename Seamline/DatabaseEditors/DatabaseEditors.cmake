@@ -10,4 +10,9 @@ set(SEAMLINE_DATABASE_EDITOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogOpisPer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogLoadOpisPer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogServis.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogParamPer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogParamPerSave.cpp
 )
+# The pictures of the editors (drawn by scripts/bevel-picture.py) in the resources ":/images/res/".
+file(GLOB SEAMLINE_DATABASE_EDITOR_IMAGES RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/res/*.png)

@@ -137,11 +137,11 @@ void QDialogOpisTypeSvHov::DeleteOpisTipFrwFile(int command) {
   QString report = QLoadStr(kDeletedReport);
   if (command & kDropParamTable) {
     DeleteDataBaseParamPer(file, tip);
-    report = QLoadStr(kTableDropped) + report;
+    report = QLoadStr(kTableDropped) + QLatin1Char('\n') + report;
   }
   if (command & kSetTemplatesAside) {
     database_editors::SetTemplatesAside(wsStandart_, CurrentTip());
-    report = QLoadStr(kTemplatesAside) + report;
+    report = QLoadStr(kTemplatesAside) + QLatin1Char('\n') + report;
   }
   LibMessage(report, vtapi::vtMessageInformation, false);
 }

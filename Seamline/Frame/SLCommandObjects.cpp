@@ -4,6 +4,8 @@
 #include "CCalculeWeldLenMass.h"
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
+#include "Tables/CConstrWeldSeam.h"
+#include "Tables/CWeldSeam.h"
 #include "CWeldSymbols.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "CWeldSymbolsInfo.h"
@@ -12,6 +14,7 @@
 #include "QDialogQuestion.h"
 #include "Settings/QDialogSetting.h"
 #include "DatabaseEditors/QDialogOpisTypeSvHov.h"
+#include "JointSelection/QDialogParTypeSvHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -22,9 +25,11 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
     case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
-    // The update of placed tables (224) runs with the table command once it is built.
-    case slCommandObject::TableWeldSeam:
-      return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
+    case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
+    // Placing (202) and size editing (221, 614) run once they are built.
+    case slCommandObject::ConstrWeldSeam:
+      return g_CSeamline && g_CSeamline->GetCommandId() == 220 ? new CConstrWeldSeam : nullptr;
+    case slCommandObject::WeldSeam: return new CWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }
 }
@@ -63,6 +68,11 @@ bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstr
   return wizard.IsCreateRazdel(standard);
 }
 
+void RunTypeVariablesWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
+  QDialogParTypeSvHov editor(nullptr, standard, type, comment);
+  editor.exec();
+}
+
 }  // namespace
 
 SLCommandObjects DefaultCommandObjects() {
@@ -73,6 +83,7 @@ SLCommandObjects DefaultCommandObjects() {
   objects.question = AskTableQuestion;
   objects.settingsDialog = RunSettingsDialog;
   objects.describeTypeWizard = RunDescribeTypeWizard;
+  objects.typeVariablesWizard = RunTypeVariablesWizard;
   return objects;
 }
 

@@ -116,6 +116,21 @@ TEST_F(CheckWeldsExportTest, BadArgumentsGiveFalseAndAnEmptyText) {
   EXPECT_EQ(buffer[0], L'#') << "a buffer of size 0 is not touched";
 }
 
+TEST_F(CheckWeldsExportTest, ResultsWithoutAnIdentifierInTheDocumentGiveNoText) {
+  const vtapi::IObjectIdentifiersPtr identifiers(document_);
+  // Plates of another document have no identifier in this one.
+  const auto other = host().CreateDocument(vtapi::vtDocumentAssembly, L"Другая");
+  const auto stranger = host().AddPlate(other, L"E", MbPlacement3D(), 100, 100, 10);
+  const vtapi::IModelObjectPtr plateA = identifiers->FindObjectByIdentifier(ids_[L"A"]);
+  ASSERT_TRUE(stranger && plateA);
+  std::wstring text = L"#";
+  EXPECT_FALSE(welding_entry_points::IdentifierText(identifiers, {vtapi::IVeltraAPIObjectPtr(stranger), nullptr}, text));
+  EXPECT_EQ(text, L"[]");
+  EXPECT_TRUE(welding_entry_points::IdentifierText(
+      identifiers, {vtapi::IVeltraAPIObjectPtr(stranger), nullptr, vtapi::IVeltraAPIObjectPtr(plateA)}, text));
+  EXPECT_EQ(text, L"[" + ids_[L"A"] + L"]");
+}
+
 TEST_F(CheckWeldsExportTest, TheModuleCheckChoosesBodiesPartsAndSeamsOnce) {
   const auto top = vtapi::IVeltraDocument3DPtr(document_)->GetTopPart();
   std::map<std::wstring, vtapi::IModelObjectPtr> plates;

@@ -437,7 +437,7 @@ TEST_F(VariableWizardTest, DeleteRemovesTheStoredRowsAtOnceAndByBitsTheTableAndT
   EXPECT_TRUE(fs::exists(other)) << "another type's template stays";
   ASSERT_FALSE(host().Messages().empty());
   const std::wstring report = host().Messages().back().text;
-  EXPECT_EQ(report, T(30584) + T(30158) + T(30611));
+  EXPECT_EQ(report, T(30584) + L"\n" + T(30158) + L"\n" + T(30611));
   EXPECT_EQ(host().Messages().back().type, vtapi::vtMessageInformation);
 }
 

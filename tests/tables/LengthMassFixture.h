@@ -5,6 +5,7 @@
 // standard buttons with their texts kept, and the command object of the run within reach.
 #include <QMessageBox>
 
+#include <charconv>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,7 +96,12 @@ class LengthMassTest : public WeldInfoTest {
     for (const auto& [id, value] : host().ObjectProperties(drawing_, object)) values[id] = value;
     return values;
   }
-  static double Number(const std::string& text) { return text.empty() ? -1 : std::stod(text); }
+  // Without the locale: the host keeps numbers with a point.
+  static double Number(const std::string& text) {
+    double value = -1;
+    if (!text.empty()) std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
   ParamLibCommand& Library() { return g_CSeamline->GetParLib(); }
   // Every setting bit of the length-and-mass command as the defaults give them.
   void CommandDefaults() {

@@ -493,7 +493,8 @@ double DistanceTo(Node& node, double x, double y) {
     return std::min(std::hypot(x - node.Real("x1"), y - node.Real("y1")),
                     std::hypot(x - node.Real("x2"), y - node.Real("y2")));
   }
-  if (IsTextKind(node)) {
+  // A text, and a table anywhere over its cells, are at the distance of their extent.
+  if (IsTextKind(node) || node.Is("asstable") || node.Is("dtable")) {
     const Rect box = BoundsOf(node);
     if (!box.valid) return kFar;
     const double dx = std::max({box.x1 - x, 0.0, x - box.x2});

@@ -78,9 +78,10 @@ int KeyOf(QChar c) {
 
 QWidget* TypingTarget(QWidget* widget) {
   if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
-  // A table typed into while one of its cells is edited: the cell's editor gets the keys.
+  // A table typed into while one of its cells is edited: the cell's editor gets the keys (the
+  // view's own editor, or a field the dialog lays over the cell).
   if (auto* view = qobject_cast<QAbstractItemView*>(widget))
-    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>())
+    for (QLineEdit* editor : view->findChildren<QLineEdit*>())
       if (editor->isVisible()) return editor;
   return widget;
 }
@@ -627,7 +628,7 @@ class HostDialogs::Player final : public QObject {
     table->scrollToItem(item);
     DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
     QLineEdit* editor = nullptr;
-    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : table->findChildren<QLineEdit*>())
       if (edit->isVisible()) editor = edit;
     if (!editor) return Report("[window] the cell " + std::to_string(action.row) + " " + std::to_string(action.column) +
                                " of " + action.object + " opened no editor");
