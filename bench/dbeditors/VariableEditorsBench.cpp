@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSet>
 #include <QTableWidget>
 
@@ -84,6 +85,10 @@ class Bench {
     Execute(db, TableFixture());
     editor_ = std::make_unique<QDialogParTypeSvHov>(nullptr, standard_, type_, comment_);
   }
+  // Destroyed after the application: the editor's widgets are left to the process's end.
+  ~Bench() {
+    if (!QCoreApplication::instance()) static_cast<void>(editor_.release());
+  }
   QDialogParTypeSvHov& Editor() { return *editor_; }
 
  private:
@@ -102,6 +107,16 @@ void BM_VariableColumnFill_2000(benchmark::State& state) {
   editor.OnLoadOpisPer(QStringLiteral("С2"));
   for (auto _ : state) {
     QDialogParamPer dialog(&editor, 0, 3);  // the L1_min cell
+    benchmark::DoNotOptimize(&dialog);
+  }
+}
+
+// The same editor on a cell of С8 (16 rows): the dialog's own cost, without a long fill.
+void BM_VariableColumnDialog_C8(benchmark::State& state) {
+  QDialogParTypeSvHov& editor = Data().Editor();
+  editor.OnLoadOpisPer(QStringLiteral("С8"));
+  for (auto _ : state) {
+    QDialogParamPer dialog(&editor, 0, 3);  // the s_min cell
     benchmark::DoNotOptimize(&dialog);
   }
 }
@@ -169,6 +184,7 @@ void BM_VariableWizardOpen_C8(benchmark::State& state) {
 }
 
 BENCHMARK(BM_VariableColumnFill_2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VariableColumnDialog_C8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariableColumnBareItems_2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariableTableEditorLoad_1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariableTableRead_1000)->Unit(benchmark::kMillisecond);
