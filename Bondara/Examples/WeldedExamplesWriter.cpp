@@ -163,7 +163,6 @@ class JointWriter {
     param.setDensityType(wdt_ManualInput);
     dataMng_.setDensityValue(kSteelDensity);
     dataMng_.setMassCalcMethod(mcm_ByDensityAndCrossSectionalArea);
-    dataMng_.setAreaValue(param.getDefaultSectionArea(), csa_ManualInput);
     compObj_ = dataMng_.getActiveEditor().createWeldingCompTreeObject(folder_, Doc3D());
     dataMng_.setCompObj(compObj_);
     return static_cast<bool>(compObj_);

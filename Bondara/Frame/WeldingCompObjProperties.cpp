@@ -138,8 +138,9 @@ bool WeldingCompObjProperties::UpdateProperty(const vtapi::IPropertyParamPtr& pa
       param->SetValue(welding_pages::propertyValue(mass.m_densityParam.m_densityTypeParam.m_density));
       break;
     case ID_CROSS_SECTIONAL_AREA_PROPERTY: {
+      // An area the section gave (no method of its own) is shown as well; 0 only without one.
       double area = 0;
-      if (mass.getCrossSectionalArea(area) == csa_Unknown) area = 0;
+      mass.getCrossSectionalArea(area);
       param->SetEnabled(byArea);
       param->SetValue(welding_pages::propertyValue(fmt::format(L"{:.{}f}", area, 6)));
       break;

@@ -3,10 +3,12 @@
 #include "WeldData/WeldingEntryPoints.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Frame/LibraryHelpers.h"
 #include "Frame/WeldingModule3D.h"
 #include "Frame/WeldingMng.h"
 #include "WeldData/WeldingVisualProcessDataManager.h"
@@ -14,6 +16,8 @@
 #include "hlp22/Scopes.h"
 #include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraAppl.h"
+#include "hlp22/VeltraApplProcess.h"
+#include "res/ResourceIds.h"
 
 namespace welding_entry_points {
 
@@ -45,6 +49,11 @@ bool CheckByIdentifiers(vtapi::IApplication& application, const std::wstring& pa
                                               isRapidCalculate, results) ||
       results.empty())
     return false;
+  return IdentifierText(document, results, text);
+}
+
+bool IdentifierText(const vtapi::IObjectIdentifiersPtr& document, const std::vector<vtapi::IVeltraAPIObjectPtr>& results,
+                    std::wstring& text) {
   size_t counted = 0;
   std::wstring joined;
   for (const auto& result : results) {
@@ -100,6 +109,42 @@ bool CheckWeldsByIdentifiers(const wchar_t* partId, int seams, const wchar_t** c
 
 namespace welding_entry_points {
 
+// The seam's own parameters and designation record as those of a group made for it alone, so
+// that it compares with the stored parameters of existing joints.
+void TakeSeamParameters(CompObjParam& param, const VisualObjData& seam) {
+  const WeldingModel& model = *seam.m_maker->getPrimaryModel();
+  param.setSectionWay(model.getSectionWay());
+  param.setWeldDiam(model.getWeldDiameter());
+  param.setWeldDiamFlip(model.getWeldDiameterFlip());
+  param.setBypassingCorners(model.getBypassingCorners());
+  param.m_intermittentType = model.getIntermittentType();
+  param.m_intermittentWeldDir = model.getIntermittentWeldDir();
+  param.m_intermittentLength = model.getIntermittentLength();
+  param.m_intermittentStep = model.getIntermittentStep();
+  param.m_intermittentEvenly = model.getIntermittentEvenly();
+  param.massParam() = model.massParam();
+  param.setSeamType(model.getSeamType());
+  param.setBeginDepth(model.getBeginDepth());
+  param.setEndDepth(model.getEndDepth());
+  param.setWeldedParts(model.getWeldedParts());
+  param.params2D().SetVersion(model.params2D().GetVersion());
+  param.params2D().SetParams2D(model.params2D().GetParams2D());
+}
+
+// A new joint is named as the welding command of its seam type names one: the host's next free
+// name on the command's caption.
+std::wstring NewJointName(const vtapi::IPartPtr& part, WeldingSeamTypeEnum seamType) {
+  static const std::map<WeldingSeamTypeEnum, int32_t> captions = {
+      {WeldingSeamTypeEnum::Joint, IDS_BUTT_PROCESS_CAPTION},
+      {WeldingSeamTypeEnum::Angle, IDS_ANGLE_PROCESS_CAPTION},
+      {WeldingSeamTypeEnum::Tee, IDS_TEE_PROCESS_CAPTION},
+      {WeldingSeamTypeEnum::Overlap, IDS_OVERLAPPING_PROCESS_CAPTION},
+  };
+  const auto found = captions.find(seamType);
+  const std::wstring caption = LoadString(found == captions.end() ? IDS_WELDING_PROCESS_CAPTION : found->second);
+  return VeltraAppl::nextEntityName(part, vtapi::vt3d_UserDesignationCompObj, caption);
+}
+
 // One welded joint seams are sorted into: an existing one read from its stored parameters and
 // seam list alone, or one made by this call.
 struct Group {
@@ -147,7 +192,8 @@ void AppendToJoint(Group& group) {
 bool WeldingModule3D::MakeGroupsSeams(std::vector<vtapi::IModelObjectPtr>& seams) {
   using welding_entry_points::Group;
   if (seams.empty() || !seams.front()) return false;
-  WeldingMng manager(vtapi::IPartPtr(seams.front()->GetPart()));
+  const vtapi::IPartPtr part(seams.front()->GetPart());
+  WeldingMng manager(part);
   const vtapi::IUserFolderPtr folder(manager.getWorkFolder());
   if (!folder) return false;
   std::vector<Group> groups;
@@ -170,6 +216,7 @@ bool WeldingModule3D::MakeGroupsSeams(std::vector<vtapi::IModelObjectPtr>& seams
     auto entry = own->getActiveVisualData();
     if (entry == own->getActiveObjs().end() || !entry->second.m_maker) continue;
     VisualObjData& data = entry->second;
+    welding_entry_points::TakeSeamParameters(own->getActiveCompObjParam(), data);
     own->initCompObjParam(data, own->getActiveEditor().getObjectColor(entry->first));
     own->initObjData(data, true, false, true);
     const auto equal = std::find_if(groups.begin(), groups.end(), [&](const Group& group) { return *group.data == *own; });
@@ -185,6 +232,9 @@ bool WeldingModule3D::MakeGroupsSeams(std::vector<vtapi::IModelObjectPtr>& seams
     own->setChange(true);
     own->setCompObj(joint);
     own->setSeamNumber(nextNumber++);
+    // Named at once, so that the next new joint of this call takes the next name.
+    own->getActiveCompObjParam().setName(welding_entry_points::NewJointName(part, own->getActiveCompObjParam().getSeamType()));
+    joint->SetName(own->getActiveCompObjParam().getName());
     groups.push_back({std::move(own), {}});
     placed = true;
   }

@@ -23,7 +23,7 @@ WeldingVisualProcessDataManager::~WeldingVisualProcessDataManager() {
 
 bool WeldingVisualProcessDataManager::operator==(const WeldingVisualProcessDataManager& other) const {
   const CompObjParam mine = getActiveCompObjParam(), theirs = other.getActiveCompObjParam();
-  return mine == theirs;
+  return mine.describesAlikeSeams(theirs);
 }
 
 VisualObjMap::iterator WeldingVisualProcessDataManager::getSeamWithFullDesignationData() {
@@ -507,6 +507,16 @@ void WeldingVisualProcessDataManager::fillDesignationBySeamlineParams() {
     data.m_maker->fillTexts(data.m_designationParam);
     data.m_visualData->setForcedRedraw(true);
   }
+  takeAreaFromSeamSizes();
+}
+
+void WeldingVisualProcessDataManager::takeAreaFromSeamSizes() {
+  Module2DParamsXmlEditor xml;
+  double area = 0;
+  bool sizesSets = false;
+  if (!xml.read(getActiveCompObjParam().params2D().Get3DParams())) return;
+  xml.getSeamSizes(area, sizesSets);
+  if (sizesSets) setAreaValue(area, csa_ByModule2D);
 }
 
 void WeldingVisualProcessDataManager::getObjectName(VisualObjData& objData, int index) {

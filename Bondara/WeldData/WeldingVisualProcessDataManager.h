@@ -63,7 +63,7 @@ class WeldingVisualProcessDataManager {
   const vtapi::IModelObjectPtr& getCompObj() const { return m_compObj; }
   void setCompObj(vtapi::IModelObjectPtr compObj) { m_compObj = std::move(compObj); }
 
-  // Equal composite parameters.
+  // Composite parameters that describe alike seams, whatever group each names.
   bool operator==(const WeldingVisualProcessDataManager& other) const;
   // The seam at the position of the full designation, or the map's end.
   VisualObjMap::iterator getSeamWithFullDesignationData();
@@ -185,6 +185,8 @@ class WeldingVisualProcessDataManager {
   // Calls the change on every seam's editor.
   template <class Change>
   void changeEveryEditor(Change change);
+  // The area the designation's seam sizes give, stored as taken from the drawing library.
+  void takeAreaFromSeamSizes();
 
   WeldingVisualCompObjEditor m_sameSeamsObjMaker;
   VisualObjMap m_sameSeamsVisualObjs;

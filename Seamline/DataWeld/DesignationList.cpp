@@ -30,6 +30,11 @@ int FieldNumber(const DesignationLine& line, const wchar_t* key) {
   return found == line.fields.end() ? 0 : stoiSL(found->second);
 }
 
+double FieldValue(const DesignationLine& line, const wchar_t* key) {
+  const auto found = line.fields.find(key);
+  return found == line.fields.end() ? 0 : stodSL(found->second);
+}
+
 bool ParseDesignationLine(const std::wstring& text, DesignationLine& line) {
   const std::vector<std::wstring> parts = Split(text, L'|');
   if (parts.size() < 4) return false;
@@ -66,6 +71,7 @@ void FillWeldPart(Part& part, const DesignationLine& line) {
   Put(part.wsHag, line.fields, L"hag");
   Put(part.wsHerohUp, line.fields, L"heroh");
   part.iNumHov = FieldNumber(line, L"num");
+  part.iSummHov = FieldNumber(line, L"summ");
   part.lTypeParam = FieldNumber(line, L"typeParam");
 }
 
@@ -75,6 +81,16 @@ void FillDesignationRecord(ParamMacroObozn& record, const DesignationLine& line)
   record.lTypeObozn = line.kind;
   record.lParamAll = FieldNumber(line, L"paramAll");
   record.dSeamMass = FieldNumber(line, L"massGrams") / 1000.0;
+  if (line.fields.contains(L"mass")) record.dSeamMass = FieldValue(line, L"mass");
+  record.iCountHov = FieldNumber(line, L"count");
+  record.iMassMethod = FieldNumber(line, L"method");
+  record.dSection = FieldValue(line, L"section");
+  record.dSeamDensity = FieldValue(line, L"density");
+  record.dMassPerMeterOfSeam = FieldValue(line, L"massPerMetre");
+  record.dLwObj = FieldValue(line, L"lwObj");
+  record.dLwSeam = FieldValue(line, L"lwSeam");
+  Put(record.wsMaterial, line.fields, L"material");
+  Put(record.wsLocation, line.fields, L"location");
   ParData& data = record.unOb;
   switch (line.kind) {
     case 0:

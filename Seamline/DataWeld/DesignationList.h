@@ -19,6 +19,8 @@ struct DesignationLine {
 
 // The number in the line's field of that key; 0 when it has none.
 int FieldNumber(const DesignationLine& line, const wchar_t* key);
+// The decimal value (point or comma) of that field; 0 when it has none.
+double FieldValue(const DesignationLine& line, const wchar_t* key);
 // False for a line of fewer than four fields; unknown shelves are "right", fields without "="
 // are skipped.
 bool ParseDesignationLine(const std::wstring& text, DesignationLine& line);

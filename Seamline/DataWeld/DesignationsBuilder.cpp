@@ -1,11 +1,13 @@
 // Build tool: writes the example drawing of designations from its readable list.
 //
-//   seamline_designations <stage folder> <designations.list> <output.vcd>
+//   seamline_designations <stage folder> <designations.list> <output.vcd | output.model>
 //
 // Each line of the list becomes a designation macro in the drawing's current view: its record
 // in the version the line names, a leader with the shelf direction and the designation's text
 // on the shelf, for ISO designations the reference line, and the object properties of weld
-// designations. The drawing is saved by the emulated host in its own file format.
+// designations. The drawing is saved by the emulated host in its own file format. A ".model"
+// output is an assembly instead, whose weld designations are designation objects with their
+// records and the properties in their product data.
 #include <QGuiApplication>
 
 #include <filesystem>
@@ -44,12 +46,39 @@ std::wstring ShelfText(CDataMacro& data, int32_t kind, CDrawOboznSvHovISO& drawe
 // The designation's object properties, as the designation command writes them after saving
 // it; other joints have properties of their own.
 bool WriteProperties(const vtapi::IMacroObjectPtr& macro, CDataMacro& data, int32_t kind,
-                     const vtapi::IVeltraDocumentPtr& document, CDrawOboznSvHovISO& drawer) {
+                     const vtapi::IVeltraDocumentPtr& document, CDrawOboznSvHovISO& drawer,
+                     vtapi::IVeltraAPIObjectPtr object = nullptr) {
   if (kind < 0) return true;
+  if (!object) object = macro;
   vtapi::ICancelableProgressBarPtr noProgress;
-  const int64_t result = CreatePropertyOboznWeld(macro, &data, document, false, &drawer, noProgress, false);
+  const int64_t result = CreatePropertyOboznWeld(object, &data, document, false, &drawer, noProgress, false);
   if (result != 0) std::cerr << "property not written: " << result << "\n";
   return result == 0;
+}
+
+// The record goes through the text model of its kind, as the designation command stores it.
+struct TextModels {
+  CTextOboznSvHov seam;
+  CTextDopZnSvHov identical;
+  CTextOboznSvHovISO iso;
+  CTextOtherConnect other;
+  int none = 0;
+  void* Prepare(CDataMacro& data, const DesignationLine& line) {
+    void* model = line.kind == kTypeOboznOther      ? static_cast<void*>(&other)
+                  : line.kind == 0 || line.kind == 1 ? static_cast<void*>(&seam)
+                  : line.kind == 2                   ? static_cast<void*>(&identical)
+                  : line.kind >= 4                   ? static_cast<void*>(&iso)
+                                                     : static_cast<void*>(&none);
+    if (line.kind == kTypeOboznOther)
+      other.SetParam(data.GetParData()->unOb.stParOther);
+    else
+      data.GetParamMacroObozn(line.kind, model);
+    return model;
+  }
+};
+
+int32_t TableComposition(const DesignationLine& line) {
+  return line.fields.count(L"table") ? FieldNumber(line, L"table") : -1;
 }
 
 bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDrawingContainerPtr& view,
@@ -80,24 +109,34 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
   data.SetSaveDocVersion(line.version);
   g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
-  // The record goes through the text model of its kind, as the designation command stores it.
-  CTextOboznSvHov seam;
-  CTextDopZnSvHov identical;
-  CTextOboznSvHovISO iso;
-  CTextOtherConnect other;
-  int noModel = 0;
-  void* model = line.kind == kTypeOboznOther      ? static_cast<void*>(&other)
-                : line.kind == 0 || line.kind == 1 ? static_cast<void*>(&seam)
-                : line.kind == 2                   ? static_cast<void*>(&identical)
-                : line.kind >= 4                   ? static_cast<void*>(&iso)
-                                                   : static_cast<void*>(&noModel);
-  if (line.kind == kTypeOboznOther)
-    other.SetParam(data.GetParData()->unOb.stParOther);
-  else
-    data.GetParamMacroObozn(line.kind, model);
-  const int32_t composition = line.fields.count(L"table") ? FieldNumber(line, L"table") : -1;
-  return data.SaveMacroObozn2D(macro, model, line.kind, 0, composition, 1, nullptr) &&
+  TextModels models;
+  void* model = models.Prepare(data, line);
+  return data.SaveMacroObozn2D(macro, model, line.kind, 0, TableComposition(line), 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer);
+}
+
+// A weld designation of the line as a designation object of the model; other joints have none.
+bool AddModelDesignation(const vtapi::IVeltraDocumentPtr& document, const DesignationLine& line) {
+  if (line.kind < 0) return true;
+  vtapi::IModel3DPtr assembly = document;
+  vtapi::IVeltraAPIObjectPtr object =
+      assembly ? vtapi::IAPIObjectPtr(assembly->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr)) : nullptr;
+  vtapi::IUserObject3DPtr user = object;
+  vtapi::IWeldingParamPtr parameters = user ? vtapi::IWeldingParamPtr(user->GetParameters()) : nullptr;
+  if (!parameters) return false;
+  TabParWeldAndOther block{};
+  CDataMacro data(&block, CSeamline::GetIndexShelfDirection(line.shelf));
+  FillDesignationRecord(*data.GetParData(), line);
+  data.SetSaveDocVersion(line.version);
+  g_CSeamline->SetCommandId(200);
+  TextModels models;
+  void* model = models.Prepare(data, line);
+  vectorBufData bytes;
+  CDrawOboznSvHovISO drawer;
+  data.GetParData()->lSostavTextTabl = TableComposition(line);
+  return data.SaveParamToVector(model, line.kind, bytes, 1, -1, 1, 0) &&
+         parameters->SetParamData(bytes) &&
+         WriteProperties(nullptr, data, line.kind, document, drawer, object);
 }
 
 }  // namespace
@@ -125,16 +164,21 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read " << argv[2] << "\n";
     return 1;
   }
-  vtapi::IVeltraDocumentPtr document = host.CreateDocument(vtapi::vtDocumentDrawing, L"Обозначения");
+  const bool asModel = fs::path(argv[3]).extension() == ".model";
+  vtapi::IVeltraDocumentPtr document = asModel ? host.CreateDocument(vtapi::vtDocumentAssembly, L"Рама")
+                                               : host.CreateDocument(vtapi::vtDocumentDrawing, L"Обозначения");
   seamline.InitParamSeamline();
   vtapi::IVeltraDocument2DPtr document2D = document;
-  vtapi::IDrawingContainerPtr view = document2D->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  vtapi::IDrawingContainerPtr view =
+      document2D ? vtapi::IDrawingContainerPtr(document2D->GetViewsAndLayersManager()->GetViews()->GetActiveView())
+                 : nullptr;
   double y = 200;
   bool ok = true;
   for (std::string text; std::getline(in, text);) {
     if (text.empty() || text[0] == '#') continue;
     DesignationLine line;
-    if (!ParseDesignationLine(FromUtf8(text), line) || !AddDesignation(document, view, line, y)) {
+    const bool parsed = ParseDesignationLine(FromUtf8(text), line);
+    if (!parsed || !(asModel ? AddModelDesignation(document, line) : AddDesignation(document, view, line, y))) {
       std::cerr << "cannot write the designation: " << text << "\n";
       ok = false;
     }

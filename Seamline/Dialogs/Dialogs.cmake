@@ -22,6 +22,7 @@ set(SEAMLINE_DIALOG_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInfoLib.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/NoticeWindowScope.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DesignationRewriteScope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseParam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseWeld.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseWeldSigns.cpp

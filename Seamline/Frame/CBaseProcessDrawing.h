@@ -58,6 +58,7 @@ class CBaseProcessDrawing {
   vtapi::IVeltraDocument2DPtr GetDocLook() const { return m_docLook; }
   vtapi::IViewPtr GetViewLook() const { return m_viewLook; }
   void SetViewsDoc(vtapi::IViewsPtr views) { m_viewsDoc = std::move(views); }
+  const vtapi::IViewsPtr& GetViewsDoc() const { return m_viewsDoc; }
 
  protected:
   vtapi::IViewPtr CurrentViewOrGiven(vtapi::IViewPtr view) const;

@@ -87,8 +87,8 @@ void CBaseProcessDrawing::CreateConturWeldSeam(vtapi::IVeltraDocument2DPtr& docF
       LibMessage(30893, vtapi::vtMessageWarning, false);
     }
   }
-  if (HasObjects(grClear)) operations->ApplyGroup(grClear, grConturAll, 1);
-  if (HasObjects(grLine)) operations->ApplyGroup(grLine, grConturAll, 0);
+  if (HasObjects(grClear)) operations->ClearArea(grClear, grConturAll, 1);
+  if (HasObjects(grLine)) operations->ClearArea(grLine, grConturAll, 0);
   if (grLine) grLine->Clear(false);
   if (grClear) grClear->Clear(false);
   CloseAndStore(grConturAll);
@@ -110,8 +110,8 @@ void CBaseProcessDrawing::CreateConturWeldSeam(vtapi::IVeltraDocument2DPtr& docF
   if (grLine2 && grClear2) {
     grClear2->AddObjects(GroupObjects(contour1));
     grLine2->AddObjects(copies);
-    operations->ApplyGroup(grLine2, contour2, 0);
-    operations->ApplyGroup(grClear2, contour2, 1);
+    operations->ClearArea(grLine2, contour2, 0);
+    operations->ClearArea(grClear2, contour2, 1);
     grLine2->Clear(false);
     grClear2->Clear(false);
   }

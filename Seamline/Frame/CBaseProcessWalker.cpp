@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "CBaseProcess.h"
+#include "CCalculeWeldLenMass.h"
 #include "CDataMacro.h"
 #include "CIntellectWeldSymbols.h"
 #include "CParamWeldSymbols.h"
@@ -182,8 +183,8 @@ bool CBaseProcess::RunFuncParamAllObozn(slTypeLoadParamObozn typeLoad, const vta
       if (pvClassFuc) static_cast<CIntellectWeldSymbols*>(pvClassFuc)->AddArrayOboznHov(objectPtr);
       return true;
     case slLoadParamListParamLsM:
-      // The length-and-mass command takes these objects; it is not built yet, so a walk for it
-      // calls nothing.
+      if (pvClassFuc)
+        static_cast<CCalculeWeldLenMass*>(pvClassFuc)->AddObjParLsM(objectPtr, static_cast<CountObozLsM*>(pvInOutParam));
       return true;
     case slSetPropertyConctrInParam: return true;
   }

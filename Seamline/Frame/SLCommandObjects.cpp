@@ -1,8 +1,11 @@
 #include "SLCommandObjects.h"
 
 #include "CBaseProcess.h"
+#include "CCalculeWeldLenMass.h"
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
+#include "Tables/CConstrWeldSeam.h"
+#include "Tables/CWeldSeam.h"
 #include "CWeldSymbols.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "CWeldSymbolsInfo.h"
@@ -21,9 +24,12 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbols: return new CWeldSymbols;
     case slCommandObject::WeldSymbolsInfo: return new CWeldSymbolsInfo;
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
-    // The update of placed tables (224) runs with the table command once it is built.
-    case slCommandObject::TableWeldSeam:
-      return g_CSeamline && g_CSeamline->GetCommandId() == 224 ? nullptr : new CTableWeldSeam;
+    case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
+    case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
+    // Placing (202) and size editing (221, 614) run once they are built.
+    case slCommandObject::ConstrWeldSeam:
+      return g_CSeamline && g_CSeamline->GetCommandId() == 220 ? new CConstrWeldSeam : nullptr;
+    case slCommandObject::WeldSeam: return new CWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }
 }

@@ -7,9 +7,11 @@ set(SEAMLINE_JOINT_SELECTION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborColumns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborFormulas.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogPodborLinks.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/JointSelectionStandIns.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInputMass.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogInputMassCalculation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogNumSvHov.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogNumSvHovRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogNumSvHovNumbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParamColumnRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParTypeSvHov.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParTypeSvHovRows.cpp
@@ -20,3 +22,4 @@ file(GLOB SEAMLINE_JOINT_SELECTION_IMAGES RELATIVE ${CMAKE_CURRENT_LIST_DIR} CON
   ${CMAKE_CURRENT_LIST_DIR}/res/*.png)
 # The form connects to the dialog's own slots by name.
 set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/QDialogPodbor.ui PROPERTY AUTOUIC_OPTIONS "--connections=string")
+set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/QDialogNumSvHov.ui PROPERTY AUTOUIC_OPTIONS "--connections=string")

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 #include "CSeamline.h"
-#include "JointSelectionStandIns.h"
+#include "QDialogEditParam.h"
 #include "QDialogPodbor.h"
 #include "SLHelpers.h"
 #include "ui_QDialogPodbor.h"
@@ -111,8 +111,8 @@ void QDialogPodbor::SetParamItem(const QPoint& pos, int row, int column, QLineEd
   }
   value = std::min(std::max(value, minimum), maximum);
   QWidget* parent = pLineEdit ? static_cast<QWidget*>(pLineEdit) : ui->tableWidget;
-  const auto& editor = JointSelectionDialogs().editParam;
-  if (!editor || !editor(parent, pos, arrStrDouble_, value, minimum, maximum)) return;
+  QDialogEditParam editor(parent, pos, arrStrDouble_, value, minimum, maximum, slNotDefined, false);
+  if (editor.exec() != QDialog::Accepted) return;
   if (thickness) {
     row = GetIndexStrZnS(column, value);
     if (row < 0) {

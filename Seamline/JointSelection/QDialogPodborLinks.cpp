@@ -7,7 +7,9 @@
 
 #include "CBaseProcess.h"
 #include "CSeamline.h"
-#include "JointSelectionStandIns.h"
+#include "QDialogReversParam.h"
+#include "QDialogSkos.h"
+#include "QDialogSvz.h"
 #include "ParamMacroObozn.h"
 #include "QDialogPodbor.h"
 #include "QDialogPodborTexts.h"
@@ -125,12 +127,11 @@ void QDialogPodbor::OnInfoParamPB() {
   }
   text += LoadStr(30557) + GetStrInfoSvz(&m_textTemp, m_iSvzR_O, false);
   TabParWeldAndOther* tab = m_pProcess ? m_pProcess->GetTabPar() : nullptr;
-  int newDesignations = tab ? tab->iSvzRazmerObozn : 0;
-  int links = m_iSvzR_O;
-  QString shown = QString::fromStdWString(text);
-  const auto& dialog = JointSelectionDialogs().svz;
+  int32_t newDesignations = tab ? tab->iSvzRazmerObozn : 0;
+  int32_t links = m_iSvzR_O;
   const bool create = m_pProcess && m_pProcess->IsModeCreate();
-  if (!dialog || !dialog(this, shown, links, newDesignations, create)) return;
+  QDialogSvz dialog(this, QString::fromStdWString(text), links, newDesignations, create);
+  if (dialog.exec() != QDialog::Accepted) return;
   if (tab) tab->iSvzRazmerObozn = newDesignations;
   if (links == m_iSvzR_O) return;
   m_iSvzR_O = links;
@@ -176,9 +177,9 @@ bool QDialogPodbor::AnalizSkos() {
       m_textTemp.m_iTypeSkos = k;
       return true;
     }
-    int variant = k;
-    const auto& question = JointSelectionDialogs().skos;
-    if (!question || !question(this, &variant)) return false;
+    int32_t variant = k;
+    QDialogSkos question(this, &variant);
+    if (question.exec() != QDialog::Accepted) return false;
     m_textTemp.m_iTypeSkos = variant;
     return true;
   }
@@ -196,8 +197,8 @@ bool QDialogPodbor::AskReverseParam(int indexS, int indexS1) {
   const bool automatic = indexS < indexS1 && arrColumn_[static_cast<size_t>(indexS)].edit != 0 &&
                          arrColumn_[static_cast<size_t>(indexS1)].edit != 0;
   bool keep = false;
-  const auto& question = JointSelectionDialogs().reversParam;
-  if (question && question(this, automatic, &keep)) {
+  QDialogReversParam question(this, automatic, &keep);
+  if (question.exec() == QDialog::Accepted) {
     SetNewParamSvHov(m_textTemp.m_iSelectStr, indexS, indexS1);
     return false;
   }

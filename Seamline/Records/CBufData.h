@@ -44,6 +44,8 @@ class CBufData {
   bool SetString(const std::wstring& wsValue);
   // The characters up to the first zero character among them.
   bool GetString(std::wstring& wsValue);
+  // Bytes between the cursor and the end.
+  size_t BytesLeft() const { return start_ <= vectorData_.size() ? vectorData_.size() - start_ : 0; }
 
  private:
   bool HasBytes(size_t count) const;

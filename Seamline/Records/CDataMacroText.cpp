@@ -70,7 +70,7 @@ void CDataMacro::GetStringOsnRazmer(std::wstring& wstr, CDrawOboznSvHovISO* pCDr
   }
   if (kind != 0 && kind != 1) return;
   const WeldFields part = WeldPart(stParMacro_);
-  std::wstring face = part.wsParam;
+  std::wstring face(part.wsParam);
   if (!face.empty()) {
     if (CSeamline::GetParamRazmHov(part.lTypeParam, typeIsKatetH, typeParamHF) != 0) {
       face = L"@+34~" + face;
@@ -78,7 +78,7 @@ void CDataMacro::GetStringOsnRazmer(std::wstring& wstr, CDrawOboznSvHovISO* pCDr
       face = L"@+2~" + face;
     }
   }
-  std::wstring back = part.wsParamObor;
+  std::wstring back(part.wsParamObor);
   std::wstring start, end, divider;
   if (!back.empty()) {
     if (CSeamline::GetParamRazmHov(part.lTypeParam, typeIsKatetH, typeParamHO) != 0) back = L"@+84~" + back;
@@ -293,7 +293,7 @@ void CDataMacro::GetStringFullOboznWeld(std::wstring& wstr, CDrawOboznSvHovISO* 
     const bool marked = CSeamline::GetParamRazmHov(type, typeZnakH, typeParamHF) == 4 ||
                         (standard && (gost.iParSt & (1 << 9)) != 0);
     AppendLengthAndPitch(wstr, bSpSimbols, marked, false);
-    AppendIf(wstr, part.wsOverlap.empty() ? std::wstring() : part.wsOverlap + L"%", L"-");
+    AppendIf(wstr, part.wsOverlap.empty() ? std::wstring() : std::wstring(part.wsOverlap) + L"%", L"-");
     wstr += part.wsDepth;
     standard ? TrimDashesThenBlanks(wstr) : TrimTrailing(wstr, L'-');
     if (!standard && wstr.empty()) {
@@ -359,7 +359,7 @@ void CDataMacro::GetStringOboznTabWeld(std::wstring& wstr, CDrawOboznSvHovISO* p
                            (standard && (gost.iParSt & (1 << 9)) != 0));
       AppendLengthAndPitch(wstr, bSpSimbols, marked, false);
     }
-    if (IsBit(c, standard ? 6 : 4) && !part.wsOverlap.empty()) wstr += part.wsOverlap + L"%-";
+    if (IsBit(c, standard ? 6 : 4) && !part.wsOverlap.empty()) (wstr += part.wsOverlap) += L"%-";
     if (IsBit(c, standard ? 7 : 5)) wstr += part.wsDepth;
     standard ? TrimDashesThenBlanks(wstr) : TrimTrailing(wstr, L'-');
     appendSigns(standard ? 8 : 6, standard ? 9 : 7);
@@ -402,7 +402,7 @@ std::wstring CDataMacro::GetStringCountOboznWeld() {
         const bool marked = CSeamline::GetParamRazmHov(part.lTypeParam, typeZnakH, typeParamHF) == 4 ||
                             (gost.iParSt & (1 << 9)) != 0;
         AppendLengthAndPitch(text, false, marked, true);
-        if (IsBit(m, 6) && !part.wsOverlap.empty()) text += part.wsOverlap + L"%-";
+        if (IsBit(m, 6) && !part.wsOverlap.empty()) (text += part.wsOverlap) += L"%-";
         if (IsBit(m, 6) && IsBit(m, 7)) text += part.wsDepth;
       }
     }
@@ -419,7 +419,7 @@ std::wstring CDataMacro::GetStringCountOboznWeld() {
         const bool marked = CSeamline::GetParamRazmHov(part.lTypeParam, typeZnakH, typeParamHF) == 4;
         AppendLengthAndPitch(text, false, marked, false);
         if (IsBit(m, 12)) {
-          if (!part.wsOverlap.empty()) text += part.wsOverlap + L"%-";
+          if (!part.wsOverlap.empty()) (text += part.wsOverlap) += L"%-";
           if (IsBit(m, 13)) {
             text += part.wsDepth;
             TrimTrailing(text, L'-');

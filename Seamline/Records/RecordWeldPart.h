@@ -3,6 +3,7 @@
 // the fields that the standard and the non-standard parts have in common.
 #include <cwchar>
 #include <string>
+#include <string_view>
 
 #include "ParamMacroObozn.h"
 
@@ -12,26 +13,33 @@ std::wstring FieldString(const wchar_t (&field)[Size]) {
   return std::wstring(field, wcsnlen(field, Size));
 }
 
-// The fields of a standard (kind 0) or non-standard (kind 1) part; empty for any other kind.
+// A field's text in place, up to its terminator or its end.
+template <size_t Size>
+std::wstring_view FieldView(const wchar_t (&field)[Size]) {
+  return {field, wcsnlen(field, Size)};
+}
+
+// The fields of a standard (kind 0) or non-standard (kind 1) part, viewed in the record (which
+// must outlive them); empty for any other kind.
 struct WeldFields {
-  std::wstring wsTip, wsSposob, wsParam, wsParamObor, wsParamDop, wsLhov, wsHag, wsOverlap, wsDepth;
+  std::wstring_view wsTip, wsSposob, wsParam, wsParamObor, wsParamDop, wsLhov, wsHag, wsOverlap, wsDepth;
   int32_t lTypeParam = 0;
   int32_t iNumHov = 0;
 };
 
 template <typename Part>
 WeldFields WeldFieldsOf(const Part& part) {
-  return {FieldString(part.wsTip),     FieldString(part.wsSposob), FieldString(part.wsParam),
-          FieldString(part.wsParamObor), FieldString(part.wsParamDop), FieldString(part.wsLhov),
-          FieldString(part.wsHag),     FieldString(part.wsOverlap), FieldString(part.wsDepth),
-          part.lTypeParam,             part.iNumHov};
+  return {FieldView(part.wsTip),     FieldView(part.wsSposob), FieldView(part.wsParam),
+          FieldView(part.wsParamObor), FieldView(part.wsParamDop), FieldView(part.wsLhov),
+          FieldView(part.wsHag),     FieldView(part.wsOverlap), FieldView(part.wsDepth),
+          part.lTypeParam,           part.iNumHov};
 }
 
 inline WeldFields WeldPart(const ParamMacroObozn& record) {
   if (record.lTypeObozn == 0) return WeldFieldsOf(record.unOb.stParGost);
   if (record.lTypeObozn == 1) {
     WeldFields fields = WeldFieldsOf(record.unOb.stParNoGost);
-    fields.wsParamDop.clear();  // the non-standard kind has no additional size
+    fields.wsParamDop = {};  // the non-standard kind has no additional size
     return fields;
   }
   return {};

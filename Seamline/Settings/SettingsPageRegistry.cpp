@@ -8,12 +8,13 @@ void RegisterShippedSettingsPages(SettingsPageRegistry& registry);
 SettingsPageRegistry::SettingsPageRegistry() = default;
 
 SettingsPageRegistry& SettingsPageRegistry::Instance() {
-  static SettingsPageRegistry* registry = [] {
-    auto* made = new SettingsPageRegistry;
-    RegisterShippedSettingsPages(*made);
+  // An object, not a pointer: it must go with the library when the host unloads it.
+  static SettingsPageRegistry registry = [] {
+    SettingsPageRegistry made;
+    RegisterShippedSettingsPages(made);
     return made;
   }();
-  return *registry;
+  return registry;
 }
 
 void SettingsPageRegistry::Add(int id, SettingsPageFactory factory) {

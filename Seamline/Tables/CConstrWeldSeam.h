@@ -1,17 +1,131 @@
 #pragma once
-// The construction-element command (202, 220, 221, 614). What is here is what the fragment
-// builder uses of it: the command's options and the caption of its drawing options, which
-// the builder renews after it has written a template's variables. The command's panel, phantom
-// and placement come with the command itself.
+// The construction-element command: the cross-section of a standard seam or the edge
+// preparation of its parts drawn from the joint's template fragment and placed as one macro
+// object that keeps the joint (202); the rewrite of the properties of every construction
+// element of a drawing (220). Size editing (221, 614) is set up here and runs elsewhere.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "CBaseProcess.h"
+#include "CTextOboznSvHov.h"
 #include "Tables/TabParamConstr.h"
+
+class CBufData;
 
 class CConstrWeldSeam : public CBaseProcess {
  public:
+  // The identity of a construction element's macro object.
+  static constexpr wchar_t kLibraryName[] = L"libSeamline.vlb";
+  static constexpr wchar_t kServiceName[] = L"ReraviVarovAdud";
+  static constexpr int32_t kCommandNumber = 202;
+  static constexpr int8_t kRecordVersion = 3;
+
   CConstrWeldSeam();
+  ~CConstrWeldSeam() override;
+
+  // -- the command (CConstrWeldSeam.cpp)
+  bool InitParamCommand(bool bLoad) override;
+  void InitParamDefault();
+  void SetParamDocumentSceth();
+  bool SaveLoadDataParamConstrWeldSeam(bool bSave);
+  bool InitProcessDopParamCreateTab() override;
+  bool IsStandartConstrWeldSeam();
+  bool ExecuteCommand() override;
+  ParamView* GetParamView() override { return &stParamView_; }
+  TabParamConstr& GetTabParamConstr() { return stParConstr_; }
   // Renames the drawing-options control after the size-difference variables the fragment has
   // (bRazmNullDop: "nrf", bNull: "nrfn"); nothing before the control is made.
   virtual void UpdateNameCtrlOforml(bool bRazmNullDop, bool bNull);
+  void InitXYbt(double x, double y) {
+    Xbt_ = x;
+    Ybt_ = y;
+  }
+  // Command 220: the properties of every construction element of the drawing written anew.
+  void SetPropertyConstrParam();
+
+  // -- the element's record and properties (CConstrWeldSeamRecord.cpp)
+  void SaveParamMacroConstr(vtapi::IMacroObjectPtr& macro);
+  // The record's bytes, version 3, with the command's options, joint, base point and angle.
+  bool WriteRecord(std::vector<uint8_t>& bytes);
+  // Reads an element: with pbTypeConstr only its kind is returned there and the command's own
+  // options and the library settings stay as they are.
+  bool LoadParamMacroConstr(vtapi::IMacroObjectPtr& macroConstr, CTextOboznSvHov& textOboznTmp,
+                            bool* pbTypeConstr);
+  bool LoadParamVariable(CBufData& buf, int32_t iCount, int8_t versionParam, ArrVariable& arrVar);
+  void TransformParamVerToVer2(const TabParamConstrOld& old, TabParamConstr& converted) const;
+  static double GetValueVariable(const ArrVariable& arrVar, const std::wstring& name);
+  // 0 written; the id of a property that failed; -1 the property library is missing; -2 a host
+  // object is missing.
+  int64_t CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConstr, CTextOboznSvHov& textOboznTmp,
+                               ArrVariable& arrVarTmp, bool bTypeConstr, vtapi::ICancelableProgressBarPtr barInd);
+  bool UpdatePropertyConstr(std::vector<vtapi::IMacroObjectPtr>& macros);
+  void SavePropertyNameAndNote();
+
+  // -- the drawing (CConstrWeldSeamDrawing.cpp)
+  // Whether an object on the layer is dropped from the fragment by the drawing options.
+  bool IsDeleteObjLayer(int32_t layer) const;
+  // The joint's template fragment of the construction kind: the standard's data folder and the
+  // fragment name, each one path component; empty when either is not.
+  static std::wstring FragmentPath(const std::wstring& standard, const std::wstring& fragment, bool bTypeConstr,
+                                   int32_t bevel);
+  // A stored fragment name that began with the family letter alone takes the lower-case letter
+  // in front, but only when its own template is missing and the repaired one exists.
+  static std::wstring RepairFragmentName(const CTextOboznSvHov& text, bool bTypeConstr);
+
+  // What tests read.
+  CTextOboznSvHov& TextObozn() { return textOboznStd_; }
+  double BaseX() const { return Xbt_; }
+  double BaseY() const { return Ybt_; }
+  double Angle() const { return dAngleDraw_; }
+  void SetAngle(double angle) { dAngleDraw_ = angle; }
+  double PointX() const { return X_; }
+  double PointY() const { return Y_; }
+  int32_t LockS1() const { return iS1_S_; }
+  int32_t LockL2() const { return iL2_L1_; }
 
   TabParamConstr stParConstr_{};
+
+ private:
+  bool IsEditing() { return !IsModeCreate(); }
+  bool ReadRecordBody(CBufData& buf, int8_t version, CTextOboznSvHov& textOboznTmp, bool* pbTypeConstr,
+                      double macroAngle, ArrVariable& arrVar);
+  void RestoreSketchOverrides();
+
+  ParamView stParamView_{};
+  CTextOboznSvHov textOboznStd_;
+  int32_t iS1_S_ = 1;
+  int32_t iL2_L1_ = 1;
+  int32_t iFiltrTip_ = 0;
+  int32_t iTypeHovView_ = 0;
+  bool bRun_ = false;
+  bool bTypeTypeConstrOld_ = false, bMacroOld_ = false, bNoMacroOld_ = false, bSetParLinOld_ = false,
+       bSetParamOld_ = false;
+  std::wstring wstrName_, wstrNote_;
+  std::wstring wsImeFile_;
+  double X_ = 0, Y_ = 0;
+  double Xbt_ = 0, Ybt_ = 0;
+  double dAngleDraw_ = 0;
+  int32_t iNewBasePointOrEditSizes_ = 0;
+  bool bSetSizeConstrWeldSeam_ = false;
+  int32_t iEditTypeObj_ = -1;
+  int32_t iEditTypeObjOld_ = -1;
+  double dSs_ = 0;
+  vtapi::IDocumentFramePtr docFrame_;
+  // While every element's properties are rewritten: the property library, opened once.
+  struct RewriteScope {
+    explicit RewriteScope(CConstrWeldSeam& command);
+    ~RewriteScope();
+    RewriteScope(const RewriteScope&) = delete;
+    RewriteScope& operator=(const RewriteScope&) = delete;
+    int64_t status = 0;
+
+   private:
+    CConstrWeldSeam& command_;
+    vtapi::IPropertyKeepersPtr keepers_;
+  };
+  vtapi::IPropertyMngPtr rewriteLibrary_;
+  std::map<std::wstring, std::wstring> oneLineTexts_;
+  std::wstring OneLineDesignation(CTextOboznSvHov& text);
 };

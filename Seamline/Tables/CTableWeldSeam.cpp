@@ -128,10 +128,7 @@ void CTableWeldSeam::ReleaseTables() {
 // ---------------------------------------------------------------- the command flow
 
 bool CTableWeldSeam::ExecuteCommand() {
-  if (IsUpdateCommand()) {
-    if (m_process) m_process->Run(m_procParam);
-    return true;
-  }
+  if (IsUpdateCommand()) return UpdateTableWeldSeam();
   const bool bDoc2D = g_CSeamline && g_CSeamline->Is2Doc();
   iIDParamCreate_ = 0;
   do {
@@ -310,7 +307,11 @@ void CTableWeldSeam::SetPhatomBasePoint() {
 }
 
 bool CTableWeldSeam::OnPlacementChangedHandler(double x, double y, double, bool dynamic) {
-  if (IsUpdateCommand() || iIDParamCreate_ != 1 || !ctrlInsertPointTableSeam_.IsCreatePropCtrl()) return true;
+  if (IsUpdateCommand()) {
+    if (!dynamic) CallBeckStaticUpdate(x, y);
+    return true;
+  }
+  if (iIDParamCreate_ != 1 || !ctrlInsertPointTableSeam_.IsCreatePropCtrl()) return true;
   if (dynamic) {
     CallBeckDynamic(x, y);
   } else {

@@ -99,6 +99,26 @@ class CTableWeldSeam : public CBaseProcess {
   bool InitParamTableUpdate(std::vector<slParamTableUpdate>& records, const std::vector<vtapi::IAttributePtr>& attributes);
   void GetParamTableWeldSeam(const TableTabParam& stTabParam, const std::vector<ParamColumnTable>& arrParColumn);
 
+  // -- the update of placed tables (CTableWeldSeamUpdate.cpp)
+  bool UpdateTableWeldSeam();
+  bool CreateReportUpdate(bool bDoc2D, size_t indexArr);
+  bool GetIndexStyleTableToDoc(size_t indexArr);
+  void GetBaseXYTableWeldSeam(vtapi::IDrawingObjectPtr& objTable, vtapi::IVeltraDocument2DPtr& doc2D,
+                              vtapi::IViewPtr& view);
+  bool CreateReportGroupUpdate(vtapi::IVeltraDocument2DPtr& doc2D);
+
+  // -- the tables without attribute (CTableWeldSeamNoAttr.cpp)
+  void GetTableWeldSeamNoAttr(std::vector<slLightTableNoAttr>& arrTableNoAttr,
+                              const std::vector<slParamTableUpdate>& arrParTableUpdate);
+  int LightTableWeldSeamNoAttr(std::vector<slLightTableNoAttr>& arrTableNoAttr, bool bLigth,
+                               const vtapi::IDrawingObjectPtr& objTable, bool bSetLight);
+  void GetBaseXYDrawingTableWeldSeam(std::vector<slLightTableNoAttr>& arrTableNoAttr, vtapi::IVeltraDocument2DPtr& doc2D,
+                                     vtapi::IViewPtr& view);
+  void DeleteTableWeldSeamNoAttr(std::vector<slLightTableNoAttr>& arrTableNoAttr,
+                                 const vtapi::IDrawingObjectPtr& selObjTable);
+  static bool ExcludeArrTableWeldSeam(std::vector<slLightTableNoAttr>& arrTable, const vtapi::IDrawingObjectPtr& objTable);
+  void CallBeckStaticUpdate(double x, double y);
+
   // -- the panel (CTableWeldSeamPanel.cpp, CTableWeldSeamPreview.cpp)
   bool InitProcessDopParamCreateTab() override;
   bool CreateTabTable();
@@ -145,6 +165,11 @@ class CTableWeldSeam : public CBaseProcess {
   static void TakeActiveDocument(vtapi::IVeltraDocumentPtr document);
   void WriteAttributeValues(vtapi::IAttributePtr& attribute, int32_t n, bool& written);
   void DrawHeaderPreview(vtapi::IReportStylePtr& style);
+  // The update's report of record indexArr, in the drawing or the table's model.
+  bool RebuildReport(size_t indexArr);
+  vtapi::IVeltraDocument3DPtr OpenUpdateModel(const std::wstring& fileName);
+  void CloseUpdateModels();
+  bool ReplaceTable(slParamTableUpdate& record, std::vector<slLightTableNoAttr>& tablesNoAttr, bool& firstChoice);
 
   vtapi::ILibItemSettingsPtr libItemSettings_;
   vtapi::IAssociationTablePtr assTable_;
@@ -160,6 +185,8 @@ class CTableWeldSeam : public CBaseProcess {
   std::vector<slLightTableNoAttr>* pArrTableNoAttr_ = nullptr;
   std::vector<std::wstring> arrFileDel_;
   std::vector<slParamTableUpdate> arrParTableUpdate_;
+  // The models the update opened; closed at the end of its run.
+  std::vector<vtapi::IVeltraDocumentPtr> modelsOpened_;
   TableTabParam stTabParam_{};
   vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IDrawingGroupPtr phantomGroup_;

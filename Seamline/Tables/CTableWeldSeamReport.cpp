@@ -317,7 +317,8 @@ bool CTableWeldSeam::AskQuestion(int text, int button1, int hint1, int button2, 
 bool CTableWeldSeam::CheckPropertyColumnTable() {
   if (IsTableCommand() && ReportParCom(kNoColumnCheck)) return false;
   if (IsUpdateCommand() && g_CSeamline && g_CSeamline->IsParCom3(kNoColumnCheckUpdate)) return false;
-  vtapi::IReportPtr report = assTable_ ? assTable_->GetReport() : reportDoc_;
+  // The association table's report is the one its table is built by.
+  vtapi::IReportPtr report = assTable_ && reportAssTable_ ? reportAssTable_ : reportDoc_;
   vtapi::IReportStylePtr style = report ? report->GetStyle() : nullptr;
   vtapi::IPropertyMngPtr document = DocumentProperties();
   if (!style || !document) {

@@ -16,6 +16,8 @@ struct TableTabParamLM {
   bool bDensityListBool;
 };
 static_assert(sizeof(TableTabParamLM) == 8);
+// A record read from its file: flags of any byte value read as set, a text index outside 0-3 as 0.
+void ApplyRecordRule(TableTabParamLM& record);
 
 // Lengths in mm, areas in mm², densities in g/mm³, masses in kg, mass per metre in kg/m.
 struct ParamObozLsM {
@@ -50,3 +52,5 @@ struct ParamObozLsM {
 };
 
 using arrParamLsM = std::vector<ParamObozLsM>;
+// Seam numbers; a number below 1 stands for seams without a number.
+using ArrayNumObozLsM = std::vector<int32_t>;

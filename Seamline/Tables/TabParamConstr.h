@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ParamView.h"
+
 #pragma pack(push, 1)
 struct TabParamConstr {
   uint8_t bTypeConstr;   // seam construction (1) or edge preparation (0)
@@ -29,7 +31,33 @@ struct TabParamConstr {
   uint8_t bRaznRazmerNo;    // the size difference goes into the template variable "nrfn"
   uint8_t bRezerv;
 };
-#pragma pack(pop)
 static_assert(sizeof(TabParamConstr) == 149);
 static_assert(offsetof(TabParamConstr, wsStrGost) == 15);
 static_assert(offsetof(TabParamConstr, bCursorInfo) == 143);
+
+// The options as the first construction-element records (version 1) kept them: 92 bytes.
+struct TabParamConstrOld {
+  uint8_t bTypeConstr, bDetal1, bDetal2, bDetal3, bCromka, bHtrix, bRazm, bDelNullRazm, bSetParLin, bSetParam,
+      bMacro, bNoMacro, bXX, bYY;
+  uint8_t padding1[2];
+  char32_t wsStrGost[18];
+  uint8_t bCursorInfo, bEditConstr, bRunClerArea;
+  uint8_t padding2;
+};
+static_assert(sizeof(TabParamConstrOld) == 92);
+static_assert(offsetof(TabParamConstrOld, wsStrGost) == 16);
+static_assert(offsetof(TabParamConstrOld, bCursorInfo) == 88);
+
+// "ConstrWeldSeam.cfg": the options, the preview window and the joint dialog's two lock states.
+struct ParamFunkcLibConstrWeldSeam {
+  TabParamConstr stParConstr;
+  uint8_t padding[3];
+  ParamView stParamView;
+  int32_t iS1_S;
+  int32_t iL2_L1;
+  int32_t iTypeHovView;
+};
+static_assert(sizeof(ParamFunkcLibConstrWeldSeam) == 200);
+static_assert(offsetof(ParamFunkcLibConstrWeldSeam, stParamView) == 152);
+static_assert(offsetof(ParamFunkcLibConstrWeldSeam, iS1_S) == 188);
+#pragma pack(pop)

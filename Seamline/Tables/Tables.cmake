@@ -6,10 +6,22 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamPreview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamTarget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CWeldSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlImageSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParamSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlStyleTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlTypeTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlGroupParamFrw.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlArrangTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropInsertPointTableSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlSaveTableSeam.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisTableSeam.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisTableSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassRows.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCalculeWeldLenMassWrite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParamCalculeLM.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisCalculeLM.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamUpdate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamNoAttr.cpp)

@@ -130,7 +130,9 @@ class CIntellectWeldSymbols {
   void AppendMessage(int32_t id);
   std::wstring ErrorText(int32_t bits) const;
   ParamIntellectData* FindStNoSt(const vtapi::IMacroObjectPtr& mObj);
-  int32_t StoredCountAnswer();
+  // The answer to the total-count question (asked, remembered for the number or for the run);
+  // false when the question was cancelled.
+  bool TotalCountAnswer(int32_t& answer);
 
   DialogHostScope* pHost_ = nullptr;
   QDialogMessage* pQDlgMessage_ = nullptr;

@@ -12,6 +12,7 @@
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
 #include "QDialogQuestion.h"
+#include "QDialogSetAllHov.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -158,13 +159,31 @@ ParamIntellectData* CIntellectWeldSymbols::FindStNoSt(const vtapi::IMacroObjectP
   return nullptr;
 }
 
-// The answer to the total-count question; the question itself comes with its dialog, until then
-// the stored count is kept unless an answer was remembered for the number.
-int32_t CIntellectWeldSymbols::StoredCountAnswer() {
-  const ParamIntellectNum& number = Num(iNumHov_);
-  if (stParSetCountAll_.iIDSetCountAll == 0 && number.bSetCountAll) return number.iSetCountAll;
-  stParSetCountAll_.iSetCountAll = 1;
-  return stParSetCountAll_.iSetCountAll;
+bool CIntellectWeldSymbols::TotalCountAnswer(int32_t& answer) {
+  ParamIntellectSetCountAll& question = stParSetCountAll_;
+  if (question.iIDSetCountAll == 0) {
+    const ParamIntellectNum& number = Num(iNumHov_);
+    if (number.bSetCountAll) {
+      answer = number.iSetCountAll;
+      return true;
+    }
+    DialogHostScope scope;
+    QDialogSetAllHov dialog(nullptr, question);
+    if (scope.exec(dialog) != QDialog::Accepted) return false;
+  }
+  switch (question.iIDSetCountAll) {
+    case 0:
+    case 1: answer = question.iSetCountAll; return true;
+    case 2: {
+      ParamIntellectNum& number = arrNum_[iNumHov_];
+      number.iSetCountAll = question.iSetCountAll;
+      number.bSetCountAll = true;
+      question.iIDSetCountAll = 0;
+      answer = question.iSetCountAll;
+      return true;
+    }
+    default: answer = 0; return true;  // the stored count plus the new seams
+  }
 }
 
 bool CIntellectWeldSymbols::UpdateCountToObWeld(const vtapi::IMacroObjectPtr& mObj, int iCountAll) {
@@ -187,7 +206,8 @@ bool CIntellectWeldSymbols::UpdateCountToObWeld(const vtapi::IMacroObjectPtr& mO
     std::wstring full;
     if (data.LoadMacroObozn2D(macro) != -1) data.GetStringFullOboznWeld(full, nullptr, true, true);
     wcscpy_sSL(stParSetCountAll_.wsOb, std::size(stParSetCountAll_.wsOb), full.substr(0, 255).c_str());
-    const int32_t answer = StoredCountAnswer();
+    int32_t answer = 0;
+    if (!TotalCountAnswer(answer)) return false;
     if (answer == 1) return true;
     newCount = answer == 0 ? stParSetCountAll_.iCountAllOb + stParSetCountAll_.iCountNewOb : iCountAll;
     pCWeld_->SetCountHov(newCount, true);

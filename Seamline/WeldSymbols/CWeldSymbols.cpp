@@ -125,7 +125,7 @@ bool CWeldSymbols::ExecuteCommand() {
 
 // One pass of a mode other than 200. The modes whose dialogs are not built yet show the
 // information of a command not built yet and succeed.
-bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
+bool CWeldSymbols::RunMode(uint32_t id, int32_t& iRunEditID) {
   switch (id) {
     case 196:
       TakeParamsByWeldingXML(false);
@@ -143,9 +143,15 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& /*iRunEditID*/) {
     case 219:
       SetPropertyWeldParam();
       return true;
-    case 215: case 216:
-      ShowCommandNotBuilt();
+    case 215:
+      RunNumberingDialog(true, &iRunEditID);
       return true;
+    case 216: {
+      int next = 0;
+      EditCountWeldNum(&next);
+      if (next != 0) g_CSeamline->SetCommandId(static_cast<uint32_t>(next));
+      return true;
+    }
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;
     case 224:
     case 228: return RunTableCheck(id);

@@ -168,6 +168,15 @@ class CWeldSymbols : public CBaseProcess {
   std::wstring GetFullOboznForAnalysis(const vtapi::IVeltraAPIObjectPtr& obj);
   void GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroObjectPtr& macroObj, int* piSheetView,
                    int* piSheetObj);
+  // The document's sheets laid out left to right, read once for a walk over many designations.
+  struct SheetSpan {
+    double left = 0;
+    double right = 0;
+    double height = 0;
+  };
+  std::vector<SheetSpan> GetSheetSpans();
+  void GetNumSheet(const std::vector<SheetSpan>& sheets, const vtapi::IViewPtr& view,
+                   const vtapi::IMacroObjectPtr& macroObj, int* piSheetView, int* piSheetObj);
   static void GetParamSheet(const vtapi::ISheetFormatPtr& format, double* pdWSheet, double* pdHSheet);
   void GetParamAddDoc3DToDoc2D(DATA_ADD_DOC3D& data);
   void CalculationAddDoc3DToDoc2D(vtapi::IVeltraDocument3DPtr& doc3D, DATA_ANALIZ_OBOZN& data);
@@ -211,6 +220,8 @@ class CWeldSymbols : public CBaseProcess {
   // 0 success, -1 failure (nothing stored), else the error of a property update.
   int64_t UpdateNumOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNumNew);
   int64_t UpdateCountOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iCountNew);
+  // The identical-seam counts editor; *next gets the command it hands over to (215, 204) or 0.
+  void EditCountWeldNum(int* next);
   int64_t UpdateSysPropertyOboznWeld(vtapi::IMacroObjectPtr& macroObj, vtapi::NumericId id,
                                      const vtapi::PropertyValue& value);
   void SetNumHovEditOboznWeld(vtapi::IMacroObjectPtr& macroObj, int iNum);
@@ -477,6 +488,9 @@ class CWeldSymbols : public CBaseProcess {
  private:
   bool RunInteractive();
   bool RunMode(uint32_t id, int32_t& iRunEditID);
+  // The numbering dialog on this command: edit mode with the command to run next, or pick mode
+  // giving iNumHov_; true when accepted.
+  bool RunNumberingDialog(bool bEdit, int32_t* piRunEditID);
   bool RunTableCheck(uint32_t id);
   void CountLinkedAssembly(DATA_ANALIZ_OBOZN& data);
   void RunHostCommandsAfter();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <optional>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -223,7 +224,8 @@ class AnalysisRun {
     vtapi::IViewPtr view = object ? object->GetView() : nullptr;
     if (!view) return;
     int sheetView = 0, sheetObject = 0;
-    command_.GetNumSheet(view, vtapi::IMacroObjectPtr(record.macroObj), &sheetView, &sheetObject);
+    if (!sheets_) sheets_ = command_.GetSheetSpans();
+    command_.GetNumSheet(*sheets_, view, vtapi::IMacroObjectPtr(record.macroObj), &sheetView, &sheetObject);
     if (sheetView == 0 && Bit(settings_.lParCom, 22)) bits |= err::kViewOffSheet;
     if (sheetObject == 0 && Bit(settings_.lParCom, 23)) bits |= err::kDesignationOffSheet;
     if (sheetView != 0 && sheetObject != 0 && sheetView != sheetObject && Bit(settings_.lParCom, 24))
@@ -393,6 +395,7 @@ class AnalysisRun {
   std::unordered_map<int32_t, std::vector<size_t>> weldsByNumber_;
   std::unordered_map<int32_t, std::vector<size_t>> othersByNumber_;
   bool oneWeldDesignation_ = false;
+  std::optional<std::vector<CWeldSymbols::SheetSpan>> sheets_;  // read at the first sheet check
 };
 
 vtapi::ICancelableProgressBarPtr StartProgress(size_t count) {

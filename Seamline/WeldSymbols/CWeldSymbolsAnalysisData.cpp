@@ -243,9 +243,28 @@ void CWeldSymbols::CalculationAddDoc3DToDoc2D(vtapi::IVeltraDocument3DPtr& doc3D
 
 void CWeldSymbols::GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroObjectPtr& macroObj, int* piSheetView,
                                int* piSheetObj) {
+  GetNumSheet(GetSheetSpans(), view, macroObj, piSheetView, piSheetObj);
+}
+
+std::vector<CWeldSymbols::SheetSpan> CWeldSymbols::GetSheetSpans() {
   vtapi::IDocumentSheetsAndLinksPtr holder = g_CSeamline ? vtapi::IAPIObjectPtr(g_CSeamline->Get2Doc()) : nullptr;
   vtapi::ISheetsPtr sheets = holder ? holder->GetSheets() : nullptr;
-  if (!sheets) return;
+  std::vector<SheetSpan> spans;
+  if (!sheets) return spans;
+  double left = kSheetLeftEdge;
+  for (int32_t i = 0; i < sheets->GetCount(); ++i) {
+    double width = 0, height = 0;
+    GetParamSheet(sheets->GetSheetFormat(i), &width, &height);
+    const double right = (i == 0 ? 0 : left) + width;
+    spans.push_back({left, right, height});
+    left = right;
+  }
+  return spans;
+}
+
+void CWeldSymbols::GetNumSheet(const std::vector<SheetSpan>& sheets, const vtapi::IViewPtr& view,
+                               const vtapi::IMacroObjectPtr& macroObj, int* piSheetView, int* piSheetObj) {
+  if (sheets.empty() || !g_CSeamline) return;
   vtapi::IDocument2DOperationsPtr operations = vtapi::IAPIObjectPtr(g_CSeamline->Get2Doc());
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   const vtapi::IDrawingObjectPtr object = macroObj;
@@ -253,24 +272,19 @@ void CWeldSymbols::GetNumSheet(const vtapi::IViewPtr& view, const vtapi::IMacroO
   const double xc = (x1 + x2) / 2, yc = (y1 + y2) / 2;
   const double xv = view ? view->GetX() : 0, yv = view ? view->GetY() : 0;
   bool viewPlaced = !view, objectPlaced = !bounded;
-  double left = kSheetLeftEdge, right = 0;
   // A point on the border of two sheets lies on the right-hand one.
-  const auto onSheet = [&](double x, double y, double height) {
-    return x >= left && x < right && y > kSheetLeftEdge && y < height;
+  const auto onSheet = [](const SheetSpan& sheet, double x, double y) {
+    return x >= sheet.left && x < sheet.right && y > kSheetLeftEdge && y < sheet.height;
   };
-  for (int32_t i = 0; i < sheets->GetCount() && (!viewPlaced || !objectPlaced); ++i) {
-    double width = 0, height = 0;
-    GetParamSheet(sheets->GetSheetFormat(i), &width, &height);
-    right = (i == 0 ? 0 : left) + width;
-    if (!viewPlaced && onSheet(xv, yv, height)) {
-      *piSheetView = i + 1;
+  for (size_t i = 0; i < sheets.size() && (!viewPlaced || !objectPlaced); ++i) {
+    if (!viewPlaced && onSheet(sheets[i], xv, yv)) {
+      *piSheetView = static_cast<int>(i) + 1;
       viewPlaced = true;
     }
-    if (!objectPlaced && onSheet(xc, yc, height)) {
-      *piSheetObj = i + 1;
+    if (!objectPlaced && onSheet(sheets[i], xc, yc)) {
+      *piSheetObj = static_cast<int>(i) + 1;
       objectPlaced = true;
     }
-    left = right;
   }
 }
 

@@ -35,6 +35,7 @@ constexpr int32_t kWarningSameNumber = 30250;
 
 constexpr int32_t kNoNoticeBit = 1 << 16;          // lParCom
 constexpr int32_t kKeepReferenceBit = 1 << 15;     // lParCom
+constexpr int32_t kNonStandardReferenceBit = 0x20000;  // lParCom2: a non-standard designation asks for its reference
 constexpr int32_t kWarningPropertiesFailed = 30011;
 constexpr int32_t kWarningPropertiesMissing = 30010;
 constexpr int32_t kInsertGroup = 30226;
@@ -253,7 +254,10 @@ void CWeldSymbols::SaveMacroProperty(vtapi::IMacroObjectPtr macro, CDataMacro* d
   if (result > 0)
     LibMessage(fmt::format(fmt::runtime(LoadStr(kWarningPropertiesMissing)), result), vtapi::vtMessageWarning, true);
   if (result < 0) return;
-  // The technical-requirement reference dialog comes with the designation's helper dialogs.
+  const int32_t kind = data->GetParData()->lTypeObozn;
+  const bool drawing = document->GetDocumentType() == vtapi::vtDocumentDrawing && g_CSeamline->Is2Doc();
+  const bool nonStandardAsks = kind == 1 && g_CSeamline->IsParCom2(kNonStandardReferenceBit);
+  if (drawing && ((kind >= 0 && stTabPar_.bCreateSsilka) || nonStandardAsks)) EditTTLinkWindow(macro, data);
   if (g_CSeamline->IsParCom(kKeepReferenceBit)) return;
   stTabPar_.bCreateSsilka = false;
   ctrlInsert_.MultiButtonChecked(kInsertGroup, kReferenceButton, false);

@@ -5,6 +5,7 @@
 
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
+#include "QDialogEditCount.h"
 #include "QDialogNoStdHov.h"
 #include "QDialogOdin.h"
 #include "QDialogStdHov.h"
@@ -54,3 +55,10 @@ int32_t CWeldSymbols::ExecDesignationDialog(int32_t iTypeObozn) {
 // The dialog of the edited designation's kind; its closing decides on the command
 // (UpdateEditTextObozn). A kind without a dialog opens nothing.
 void CWeldSymbols::CreateWindowEditParam() { ExecDesignationDialog(GetTypeOboznWeld()); }
+
+void CWeldSymbols::EditCountWeldNum(int* next) {
+  if (next) *next = 0;
+  DialogHostScope scope;
+  QDialogEditCount dialog(nullptr, this, next);
+  scope.exec(dialog);
+}

@@ -7,6 +7,7 @@
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "DialogHostScope.h"
+#include "QDialogNumSvHov.h"
 #include "SLHelpers.h"
 #include "StandInsHandlers.h"
 #include "WeldSymbolsCommon.h"
@@ -26,6 +27,14 @@ constexpr uint32_t kLengthAndMassCommand = 204;
 bool IsIntellectOff() { return !g_CSeamline->IsParCom1(kIntellectOnBit); }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the numbering dialog
+
+bool CWeldSymbols::RunNumberingDialog(bool bEdit, int32_t* piRunEditID) {
+  QDialogNumSvHov dialog(nullptr, bEdit, this, &iNumHov_, piRunEditID);
+  DialogHostScope scope;
+  return scope.exec(dialog) == QDialog::Accepted;
+}
 
 // ---------------------------------------------------------------- item states
 
@@ -78,14 +87,12 @@ void CWeldSymbols::OnUserMenuCommand(const vtapi::IPropertyControlPtr&, int32_t 
     int next = 0;
     switch (current) {
       case 42153: {
-        const auto& dialog = HelperDialogs().editCount;
-        if (dialog) dialog(*this, &next);
+        EditCountWeldNum(&next);
         item = next == kNumberingCommand ? 42205 : next != 0 ? 42305 : 0;
         break;
       }
       case 42205: {
-        const auto& dialog = HelperDialogs().numbering;
-        if (dialog) dialog(*this, true, &iNumHov_, &next);
+        RunNumberingDialog(true, &next);
         item = next == kCountCommand ? 42153 : next != 0 ? 42305 : 0;
         break;
       }
@@ -126,11 +133,9 @@ void CWeldSymbols::RunMenuItem(int32_t item) {
     case 42201: SetNumHov(0); break;
     case 42202: SetNumHov(GetNewNumberWeld(false)); break;
     case 42203: SetNumHov(GetNewNumberWeld(true)); break;
-    case 42204: {
-      const auto& dialog = HelperDialogs().numbering;
-      if (dialog && dialog(*this, false, &iNumHov_, nullptr)) ctrlNumAndSumm_.SetNum(iNumHov_);
+    case 42204:
+      if (RunNumberingDialog(false, nullptr)) ctrlNumAndSumm_.SetNum(iNumHov_);
       break;
-    }
     case 42251: ClearDesignationText(false); break;
     case 42252: ClearDesignationText(true); break;
     case 42253: AnalizOboznWeld(GetMainWindowWidget()); break;

@@ -7,21 +7,16 @@
 
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
+#include "DesignationRewriteScope.h"
 #include "DialogHostScope.h"
-#include "NoticeWindowScope.h"
 #include "SLHelpers.h"
 #include "WeldGenFunction.h"
 #include "WeldSymbolsCommon.h"
 
-using weld_symbols::kProgressCaption;
-
 namespace {
 
-constexpr int32_t kParComNoNotice = 1 << 16;  // lParCom
 constexpr int32_t kHostCommandAfterRewrite = 35751;
 constexpr vtapi::NumericId kPropTableText = 300469453720ull;
-constexpr int kNoticeText = 30023;
-constexpr int kNoticeCaption = 30114;
 constexpr int kPropertiesProgressText = 30012;
 constexpr int kTableProgressText = 30022;
 constexpr int kPropertiesWritten = 30473;
@@ -29,49 +24,6 @@ constexpr int kNoWeldDesignations = 30474;
 constexpr int kPropertyFailed = 30010;
 constexpr int kPropertiesFailed = 30011;
 constexpr int kRecordNotWritten = 30021;
-
-vtapi::IPropertyKeepersPtr DocumentKeepers() {
-  vtapi::IDocumentServicesPtr services = g_CSeamline ? g_CSeamline->GetDoc() : nullptr;
-  return services ? vtapi::IPropertyKeepersPtr(services->GetPropertyMng()) : nullptr;
-}
-
-// A rewrite of many designations: the document's update bracket, the notice window with the
-// main window disabled (the notice only without lParCom bit 16), the application's interface
-// switched off while the notice shows, and the progress indicator; all undone however the run
-// ends.
-class DesignationRewriteScope {
- public:
-  DesignationRewriteScope(int progressText, size_t count) : keepers_(DocumentKeepers()) {
-    if (keepers_) keepers_->UpdateDocument(true, false);
-    if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
-    const bool notice = !g_CSeamline->IsParCom(kParComNoNotice);
-    notice_ = std::make_unique<NoticeWindowScope>(GetMainWindowWidget(), notice ? LoadStr(kNoticeText) : L"",
-                                                  LoadStr(kNoticeCaption));
-    if (notice && g_VeltraApp) interface_ = vtapi::IApplicationInterfacePtr::Query(g_VeltraApp);
-    if (interface_) interface_->SetInterfaceEnabled(false);
-    vtapi::IProgressBarServicePtr service = g_VeltraApp ? vtapi::IProgressBarServicePtr::Query(g_VeltraApp) : nullptr;
-    bar_ = service ? service->CreateCancelableProgressBar(LoadStr(kProgressCaption), LoadStr(progressText)) : nullptr;
-    if (bar_) bar_->Start(0, static_cast<int32_t>(count), L"");
-  }
-  ~DesignationRewriteScope() {
-    if (bar_) bar_->Stop();
-    if (interface_) interface_->SetInterfaceEnabled(true);
-    notice_.reset();
-    if (keepers_) keepers_->UpdateDocument(false, true);
-  }
-  DesignationRewriteScope(const DesignationRewriteScope&) = delete;
-  DesignationRewriteScope& operator=(const DesignationRewriteScope&) = delete;
-
-  void Advance(size_t done) {
-    if (bar_) bar_->SetProgress(static_cast<int32_t>(done), L"");
-  }
-
- private:
-  vtapi::IPropertyKeepersPtr keepers_;
-  std::unique_ptr<NoticeWindowScope> notice_;
-  vtapi::IApplicationInterfacePtr interface_;
-  vtapi::ICancelableProgressBarPtr bar_;
-};
 
 void WarnFailedProperty(int64_t id) {
   LibMessage(fmt::format(fmt::runtime(LoadStr(kPropertyFailed)), id), vtapi::vtMessageWarning, false);

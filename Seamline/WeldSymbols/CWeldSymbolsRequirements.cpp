@@ -9,6 +9,7 @@
 #include "DialogHostScope.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogListBox.h"
+#include "QDialogSsTT.h"
 #include "SLHelpers.h"
 #include "vtapi/VtDialogs.h"
 
@@ -125,9 +126,12 @@ std::wstring CWeldSymbols::GetOboznText(int32_t iTypeObozn) {
   }
 }
 
-// The reference dialog comes with the designation's small dialogs; until then there is nothing
-// to open.
-void CWeldSymbols::EditTTLinkWindow(vtapi::IMacroObjectPtr /*macro*/, CDataMacro* /*data*/) {}
+// The reference dialog writes what it commits itself; its answer changes nothing here.
+void CWeldSymbols::EditTTLinkWindow(vtapi::IMacroObjectPtr macro, CDataMacro* data) {
+  DialogHostScope scope;
+  QDialogSsTT dialog(nullptr, macro, data, this);
+  dialog.exec();
+}
 
 void CWeldSymbols::EditTTWindow(bool bInputTT) {
   int32_t kind = GetTypeOboznWeld();

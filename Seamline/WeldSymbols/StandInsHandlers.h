@@ -9,10 +9,6 @@ class CWeldSymbols;
 struct HelperDialogStandIns {
   // A mass per metre from the mass-per-metre database.
   std::function<bool(CWeldSymbols&, double& massPerMetre, bool standard)> massMaterial;
-  // The numbering dialog; in list mode next names the command to run next.
-  std::function<bool(CWeldSymbols&, bool listMode, int* number, int* next)> numbering;
-  // The editor of counts of identical seams; next names the command to run next.
-  std::function<bool(CWeldSymbols&, int* next)> editCount;
 };
 
 HelperDialogStandIns& HelperDialogs();

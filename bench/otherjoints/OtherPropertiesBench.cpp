@@ -62,6 +62,7 @@ class BenchOtherJoints {
       line->AddItem()->SetStr(L"Пункт " + std::to_wstring(i));
       vtapi::ITextParagraphPtr(line)->SetParagraphState(vtapi::vtParagraphNumbered);
     }
+    tt->Update();
     placing_.Prepare(views_);
     for (int i = 0; i < kDesignations; ++i) {
       if (!placing_.StartLeader()) break;

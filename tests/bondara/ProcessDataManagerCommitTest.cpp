@@ -396,6 +396,34 @@ TEST_F(ProcessDataManagerCommitTest, TheAreaAndMassRateReachEverySeamAndADesigna
   });
 }
 
+TEST_F(ProcessDataManagerCommitTest, TheDesignationsSeamSizesGiveTheAreaOfTheJointAndEverySeam) {
+  WeldingVisualProcessDataManager dataMng;
+  auto paths = ThreePaths();
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.setAreaValue(12.5, csa_ManualInput);
+  const auto areas = [&] {
+    std::vector<std::pair<double, CrossSectionalAreaMethod>> all;
+    double area = -1;
+    all.emplace_back(area, dataMng.getActiveCompObjParam().massParam().getCrossSectionalArea(area));
+    all.back().first = area;
+    for (const auto& [id, data] : dataMng.getActiveObjs()) {
+      area = -1;
+      const auto method = data.m_maker->getPrimaryModel()->massParam().getCrossSectionalArea(area);
+      all.emplace_back(area, method);
+    }
+    return all;
+  };
+  using Areas = std::vector<std::pair<double, CrossSectionalAreaMethod>>;
+  const std::wstring sized = WithAttribute(EmptyDesignationXml(), "CommonSeamParam", "SeamCrossSectionalArea", "18");
+  // Sizes the drawing library did not set leave the area as it was.
+  dataMng.getActiveCompObjParam().params2D().Set3DParams(WithAttribute(sized, "CommonSeamParam", "SeamSizesSets", "false"));
+  dataMng.fillDesignationBySeamlineParams();
+  EXPECT_EQ(areas(), Areas(4, {12.5, csa_ManualInput}));
+  dataMng.getActiveCompObjParam().params2D().Set3DParams(WithAttribute(sized, "CommonSeamParam", "SeamSizesSets", "true"));
+  dataMng.fillDesignationBySeamlineParams();
+  EXPECT_EQ(areas(), Areas(4, {18.0, csa_ByModule2D}));
+}
+
 TEST_F(ProcessDataManagerCommitTest, TheCommonDataIsReadAgainFromTheStoredFullSeam) {
   {
     WeldingVisualProcessDataManager first;

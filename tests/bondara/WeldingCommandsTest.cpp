@@ -8,6 +8,7 @@
 #include "Frame/GluingExecuteCommand.h"
 #include "Frame/GluingMng.h"
 #include "Frame/LibraryHelpers.h"
+#include "ModelLookup.h"
 #include "Resistance/vp_resistance_joint.h"
 #include "Frame/WeldingExecuteCommand.h"
 #include "WeldingFixture.h"
@@ -35,6 +36,15 @@ struct TableEntry {
 
 constexpr hlp22::SpecPropertyToolBarEnum kEnter = hlp22::pnEnterEscHelp;
 
+// The configuration a confirmed joint of one seam along the rib's foot leaves: built along
+// trajectories, with the area of its round section of radius 2.5.
+const std::wstring kJointConfiguration =
+    L"<Configuration Color=\"6008319\" WeldingBuildType=\"1\" CreateObj2D=\"true\" DrawSeam=\"true\" "
+    L"PathMode=\"1\">\n\t<MassParam>&lt;MassParam Method=\"0\" MethodText=\"\" DensityType=\"0\" Density=\"0\" "
+    L"MaterialName=\"\" MaterialLocation=\"\"&gt;&lt;Calc Method=\"1\" Value=\"19.634954084936208\" "
+    L"AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;</MassParam>\n\t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" "
+    L"LenghtUnits=\"0\" />\n</Configuration>\n";
+
 const TableEntry kTable[] = {
     {3, &typeid(SeamsInfoProcess), 10089, WeldingSeamTypeEnum::All, Manager::Welding, kEnter},
     {5, &typeid(WeldedJointVisualProcess), 10344, WeldingSeamTypeEnum::Tee, Manager::Welding, kEnter},
@@ -58,6 +68,17 @@ class WeldingCommandsTest : public WeldingCodeTest {
     return std::dynamic_pointer_cast<WeldingCommand>(Command::getCommand(id));
   }
   std::string Caption() { return host().Process3DText(); }
+  static bool IsJoint(const TableEntry& entry) { return entry.process == &typeid(WeldedJointVisualProcess); }
+  // The edge along which the rib stands on the base, picked in the running process.
+  bool PickRibFoot() { return host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)); }
+  // The welded joints and seams of the model.
+  static int WeldingObjectsIn(const vtapi::IVeltraDocumentPtr& document) {
+    const vtapi::IPart3DPtr part = vtapi::IVeltraDocument3DPtr(document)->GetTopPart();
+    int count = 0;
+    for (const auto type : {vtapi::vt3d_UserDesignationCompObj, vtapi::vt3d_UserDesignationObject3D})
+      count += static_cast<int>(seamline::test::ModelItems(part->GetObjects(type)).size());
+    return count;
+  }
   static std::string Utf8(int id) { return vtapi::WideToUtf8(LoadString(id)); }
 };
 
@@ -91,16 +112,28 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     const vtapi::IVeltraDocumentPtr confirmed = MakeTee();
     ASSERT_TRUE(Command::runCommand(entry.id));
     EXPECT_NE(Caption().find("\"" + Utf8(entry.caption) + "\" running"), std::string::npos) << Caption();
+    // A joint is confirmed once it has a seam: the rib's foot is picked first.
+    if (IsJoint(entry)) {
+      ASSERT_TRUE(PickRibFoot());
+    }
     EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
     EXPECT_FALSE(host().IsProcess3DRunning());
     EXPECT_FALSE(StoredConfiguration(confirmed).empty());
 
     const vtapi::IVeltraDocumentPtr cancelled = MakeTee();
     ASSERT_TRUE(Command::runCommand(entry.id));
+    if (IsJoint(entry)) {
+      ASSERT_TRUE(PickRibFoot());
+    }
     host().Process3DPanelStep(Button(hlp22::pbEsc));
     EXPECT_FALSE(host().IsProcess3DRunning());
     EXPECT_EQ(StoredConfiguration(cancelled), L"");
-    EXPECT_EQ(vtapi::IUndo3DPtr(cancelled)->GetUndoCount(), 0);
+    // A cancelled joint leaves no joint and no seam; its run found the welding folder.
+    if (IsJoint(entry)) {
+      EXPECT_EQ(WeldingObjectsIn(cancelled), 0) << entry.id;
+    } else {
+      EXPECT_EQ(vtapi::IUndo3DPtr(cancelled)->GetUndoCount(), 0);
+    }
   }
   EXPECT_TRUE(host().Messages().empty());
 }
@@ -134,11 +167,10 @@ TEST_F(WeldingCommandsTest, ARunShowsTheProcessAndEnterStoresTheConfiguration) {
   EXPECT_NE(Caption().find("\"" + Utf8(10346) + "\" running"), std::string::npos) << Caption();
   EXPECT_EQ(StoredConfiguration(document), L"");
 
+  ASSERT_TRUE(PickRibFoot());
   EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
   EXPECT_FALSE(host().IsProcess3DRunning());
-  std::wstring defaults;
-  Configuration().saveXML(defaults);
-  EXPECT_EQ(StoredConfiguration(document), defaults);
+  EXPECT_EQ(StoredConfiguration(document), kJointConfiguration);
   EXPECT_TRUE(host().Messages().empty());
 }
 
@@ -167,11 +199,13 @@ TEST_F(WeldingCommandsTest, AStoredConfigurationIsReadAndWrittenBack) {
 
 TEST_F(WeldingCommandsTest, ANewCommandEndsTheRunningOneAndAPartWorksToo) {
   const vtapi::IVeltraDocumentPtr document = host().CreateDocument(vtapi::vtDocumentPart, L"Деталь");
+  host().AddPlate(document, L"Пластина", MbPlacement3D(), 200, 100, 10);
   ASSERT_TRUE(Command::runCommand(5));
   ASSERT_TRUE(Command::runCommand(5));
   EXPECT_NE(Caption().find(Utf8(10344)), std::string::npos) << Caption();
   // The first process ended as cancelled: nothing stored.
   EXPECT_EQ(StoredConfiguration(document), L"");
+  ASSERT_TRUE(host().Pick(MbCartPoint3D(100, 0, 10), MbVector3D(0, 1, 0)));
   host().Process3DPanelStep(Button(hlp22::pbEnter));
   EXPECT_FALSE(StoredConfiguration(document).empty());
 }
@@ -203,12 +237,13 @@ TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointA
 
   ASSERT_TRUE(host().RunCommand(L"Bondara", 7));
   EXPECT_NE(host().Process3DText().find(vtapi::WideToUtf8(BondaraText(10346))), std::string::npos);
+  ASSERT_TRUE(host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)));
   host().Process3DPanelStep(Button(hlp22::pbEnter));
-  const std::wstring expected =
-      L"<Configuration Color=\"6008319\" WeldingBuildType=\"2\" CreateObj2D=\"true\" DrawSeam=\"true\" "
-      L"PathMode=\"1\">\n\t<MassParam></MassParam>\n\t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\" />\n"
-      L"</Configuration>\n";
-  EXPECT_EQ(StoredConfiguration(document), expected);
+  EXPECT_EQ(StoredConfiguration(document), kJointConfiguration);
+  // The butt-weld command started again for the next joint; Esc ends it and stores nothing.
+  EXPECT_NE(host().Process3DText().find(vtapi::WideToUtf8(BondaraText(10346))), std::string::npos);
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
+  EXPECT_FALSE(host().IsProcess3DRunning());
 
   ASSERT_TRUE(host().RunCommand(L"Bondara", 18));
   EXPECT_NE(host().Process3DText().find(vtapi::WideToUtf8(BondaraText(10480))), std::string::npos);
@@ -220,8 +255,11 @@ TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointA
   std::wstring error;
   vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
   ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
-  EXPECT_EQ(StoredConfiguration(reopened), expected);
-  EXPECT_TRUE(host().Messages().empty());
+  EXPECT_EQ(StoredConfiguration(reopened), kJointConfiguration);
+  // The drawing library's rewrite of the property descriptions names the assembly's missing
+  // parts-list section, and only that.
+  ASSERT_EQ(host().Messages().size(), 1u);
+  EXPECT_NE(host().Messages()[0].text.find(L"14"), std::wstring::npos);
 }
 
 TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
@@ -232,9 +270,11 @@ TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBefore
   const std::string text = out.str();
   const std::string printed =
       "> user-data BondaraConfiguration\n"
-      "  <Configuration Color=\"6008319\" WeldingBuildType=\"2\" CreateObj2D=\"true\" DrawSeam=\"true\" "
+      "  <Configuration Color=\"6008319\" WeldingBuildType=\"1\" CreateObj2D=\"true\" DrawSeam=\"true\" "
       "PathMode=\"1\">\n"
-      "  \t<MassParam></MassParam>\n"
+      "  \t<MassParam>&lt;MassParam Method=\"0\" MethodText=\"\" DensityType=\"0\" Density=\"0\" MaterialName=\"\" "
+      "MaterialLocation=\"\"&gt;&lt;Calc Method=\"1\" Value=\"19.634954084936208\" AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;"
+      "</MassParam>\n"
       "  \t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\" />\n"
       "  </Configuration>\n";
   const size_t first = text.find(printed);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Frame/PropertiesFuncs.h"
+#include "Frame/SeamlineModule.h"
 #include "Frame/WeldingMng.h"
 #include "Frame/WeldingModule3D.h"
 #include "ModelLookup.h"
@@ -115,6 +116,21 @@ TEST_F(CheckWeldsExportTest, BadArgumentsGiveFalseAndAnEmptyText) {
   EXPECT_EQ(buffer[0], L'#') << "a buffer of size 0 is not touched";
 }
 
+TEST_F(CheckWeldsExportTest, ResultsWithoutAnIdentifierInTheDocumentGiveNoText) {
+  const vtapi::IObjectIdentifiersPtr identifiers(document_);
+  // Plates of another document have no identifier in this one.
+  const auto other = host().CreateDocument(vtapi::vtDocumentAssembly, L"Другая");
+  const auto stranger = host().AddPlate(other, L"E", MbPlacement3D(), 100, 100, 10);
+  const vtapi::IModelObjectPtr plateA = identifiers->FindObjectByIdentifier(ids_[L"A"]);
+  ASSERT_TRUE(stranger && plateA);
+  std::wstring text = L"#";
+  EXPECT_FALSE(welding_entry_points::IdentifierText(identifiers, {vtapi::IVeltraAPIObjectPtr(stranger), nullptr}, text));
+  EXPECT_EQ(text, L"[]");
+  EXPECT_TRUE(welding_entry_points::IdentifierText(
+      identifiers, {vtapi::IVeltraAPIObjectPtr(stranger), nullptr, vtapi::IVeltraAPIObjectPtr(plateA)}, text));
+  EXPECT_EQ(text, L"[" + ids_[L"A"] + L"]");
+}
+
 TEST_F(CheckWeldsExportTest, TheModuleCheckChoosesBodiesPartsAndSeamsOnce) {
   const auto top = vtapi::IVeltraDocument3DPtr(document_)->GetTopPart();
   std::map<std::wstring, vtapi::IModelObjectPtr> plates;
@@ -135,6 +151,13 @@ TEST_F(CheckWeldsExportTest, TheModuleCheckChoosesBodiesPartsAndSeamsOnce) {
 
 class GroupSeamsTest : public CheckWeldsExportTest {
  protected:
+  // Seams are grouped as in the host, with the drawing library loaded.
+  void SetUp() override {
+    CheckWeldsExportTest::SetUp();
+    ASSERT_TRUE(LoadSeamline(seamline::test::BondaraKind::Stub));
+    connectSeamlineModule();
+    ASSERT_TRUE(SeamlineModule::Instance().getModule2D());
+  }
   vtapi::IUserFolderPtr Folder() const {
     WeldingMng manager(vtapi::IPartPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()));
     return vtapi::IUserFolderPtr(manager.getWorkFolder());
@@ -205,6 +228,42 @@ TEST_F(GroupSeamsTest, SeamsOfDifferentParametersMakeJointsOfConsecutiveNumbers)
   ASSERT_EQ(joints.size(), 4u);
   EXPECT_EQ(SeamNumber(joints[2]), largest + 1);
   EXPECT_EQ(SeamNumber(joints[3]), largest + 2);
+}
+
+TEST_F(GroupSeamsTest, ASeamOfAnExistingJointsParametersJoinsItWithoutANewJoint) {
+  const auto before = Joints();
+  ASSERT_EQ(before.size(), 2u);
+  const vtapi::IModelUserObjectPtr joint(before[0]);
+  const std::vector<vtapi::ObjectId> listed = joint->GetSeamList();
+  ASSERT_EQ(listed.size(), 1u);
+  const std::wstring name = before[0]->GetName();
+  std::vector<vtapi::IModelObjectPtr> seams{CopyOf(Seam(L"A-B"))};
+  EXPECT_TRUE(WeldingModule3D::Instance().MakeGroupsSeams(seams));
+  ASSERT_EQ(Joints().size(), 2u) << "no new joint";
+  EXPECT_EQ(joint->GetSeamList(), (std::vector<vtapi::ObjectId>{listed[0], seams[0]->GetId()}));
+  EXPECT_EQ(before[0]->GetName(), name) << "the joint keeps its own";
+  EXPECT_EQ(SeamNumber(before[0]), SeamNumber(Joints()[0]));
+  // Named on from the seams it held.
+  WeldingVisualProcessDataManager data;
+  ASSERT_TRUE(data.init(vtapi::IVeltraDocument3DPtr(document_), before[0]));
+  ASSERT_EQ(data.getActiveObjs().size(), 2u);
+  EXPECT_EQ(std::next(data.getActiveObjs().begin())->second.m_objParam.m_name, seams[0]->GetName());
+  EXPECT_NE(seams[0]->GetName(), Seam(L"A-B")->GetName());
+}
+
+TEST_F(GroupSeamsTest, ANewJointIsNamedAsTheWeldingCommandNamesOne) {
+  std::vector<vtapi::IModelObjectPtr> loose{Seam(L"C-D"), CopyOf(Seam(L"C-D"))};
+  WeldingVisualCompObjEditor editor;
+  editor.addObject(1, loose[1], true);
+  RealisticSectionParam fillet;
+  fillet.m_sectionContours.push_back({PlaneContour{{{0, 0}, {6, 0}, {0, 6}}}, {}});
+  editor.getModelByID(1)->setRealisticSectionParam(fillet);
+  editor.writeModel(1, loose[1]);
+  ASSERT_TRUE(WeldingModule3D::Instance().MakeGroupsSeams(loose));
+  const auto joints = Joints();
+  ASSERT_EQ(joints.size(), 4u);
+  EXPECT_FALSE(joints[2]->GetName().empty());
+  EXPECT_NE(joints[2]->GetName(), joints[3]->GetName());
 }
 
 }  // namespace

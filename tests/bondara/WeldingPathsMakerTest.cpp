@@ -2,6 +2,7 @@
 // at x 50 to 150, y 40 to 50, and rib B, equal to A, at y 140 to 150 standing 2 mm above the base.
 #include <map>
 
+#include "Frame/WeldingMng.h"
 #include "ModelLookup.h"
 #include "WeldData/WeldingPathsMaker.h"
 #include "WeldData/WeldingVisualEditor.h"
@@ -10,6 +11,7 @@
 #include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraApplWrappers.h"
 #include "molvane/WeldingModel.h"
+#include "veltra/Host.h"
 
 namespace bondara::test {
 namespace {
@@ -425,6 +427,67 @@ TEST_F(WeldingPathsMakerTest, InputsComeBackFromSeamsInNumberOrder) {
   ASSERT_EQ(results.size(), 2u);
   for (const auto& result : results) EXPECT_TRUE(result.m_include);
   EXPECT_EQ(Results().size(), 2u);
+}
+
+TEST_F(WeldingPathsMakerTest, ACommittedAndReopenedSurfacesJointGivesBackItsInputsAndWhichResultsItHolds) {
+  // A wall standing on the base against rib A's front: the base, rib A and the wall meet in pairs.
+  const auto wall = host().AddPlate(document_, L"Стенка", MbPlacement3D({100, 0, 10}, {0, 0, 1}, {1, 0, 0}), 10, 40, 50);
+  ASSERT_TRUE(wall);
+  const auto wallSide = [](const vtapi::IModelObjectPtr& part) {
+    return seamline::test::FaceThrough(part, {100, 20, 30}, {-1, 0, 0});
+  };
+  // Picked wall first: the seams' numbers follow the results, not the order of the parts.
+  Surfaces({BaseTop(), wallSide(wall), RibAFront()});
+  ASSERT_EQ(SurfaceResults().size(), 3u);  // base-wall, base-rib, wall-rib
+  maker_->setIncludeResult(1, false);
+  auto paths = Results();
+  ASSERT_EQ(paths.size(), 2u);
+
+  WeldingVisualProcessDataManager dataMng;
+  const vtapi::IUserFolderPtr folder(WeldingMng(document_).getWorkFolder());
+  const auto composite = dataMng.getActiveEditor().createWeldingCompTreeObject(folder, Doc3D());
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(false);
+  dataMng.getActiveCompObjParam().setPathMode(WeldingModeType::surfaces);
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.createOrEdit(folder);
+  ASSERT_EQ(dataMng.getActiveObjs().size(), 2u);
+
+  std::wstring error;
+  const auto file = root_ / "surfaces-joint.model";
+  ASSERT_TRUE(host().SaveModel(document_, file, error)) << vtapi::WideToUtf8(error);
+  const vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  const vtapi::IModel3DPtr model(reopened);
+  const auto part = [&](const vtapi::IModelObjectPtr& original) { return model->FindObjectById(original->GetId()); };
+  WeldingVisualProcessDataManager loaded;
+  ASSERT_TRUE(loaded.init(vtapi::IVeltraDocument3DPtr(reopened), model->FindObjectById(composite->GetId())));
+  ASSERT_EQ(loaded.getActiveObjs().size(), 2u);
+
+  WeldingPathsMaker restored{vtapi::IVeltraDocument3DPtr(reopened)};
+  restored.setWeldDiameter(10);
+  restored.setPathMode(WeldingModeType::surfaces);
+  restored.initBySeams(loaded.getActiveObjs());
+  WeldingPathsMaker::Inputs inputs;
+  restored.getSurfaces(0, inputs);
+  const Objects expected{seamline::test::FaceThrough(part(base_), {250, 100, 10}, {0, 0, 1}), wallSide(part(wall)),
+                         Side(part(ribA_), 40, true)};
+  ASSERT_EQ(inputs.size(), expected.size()) << "every face once";
+  for (size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_TRUE(expected[i]) << i;
+    EXPECT_TRUE(vtapi::IsSameObject(vtapi::IAPIObjectPtr(inputs[i].m_surfaceObj), vtapi::IAPIObjectPtr(expected[i]))) << i;
+  }
+  std::vector<WeldContourBySurfacesResult> results;
+  restored.getSurfacesResults(results);
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(results[0].m_include);
+  EXPECT_FALSE(results[1].m_include) << "the pair no seam was made of";
+  EXPECT_TRUE(results[2].m_include);
+  std::vector<BuildingParamPtr> again;
+  restored.getResults(again);
+  ASSERT_EQ(again.size(), 2u);
+  size_t number = 0;
+  for (const auto& [id, seam] : loaded.getActiveObjs()) EXPECT_TRUE(*again[number++] == *seam.m_maker->getBuildingParams()) << id;
 }
 
 }  // namespace

@@ -234,6 +234,30 @@ TEST_F(WeldingPropertyPagesTest, TheMassMethodDecidesWhichMassValuesAreEnabled) 
   EXPECT_TRUE(Has(Lines(Open<WeldingCompObjProperties>(composite_))[3011], "value 0.15"));
 }
 
+TEST_F(WeldingPropertyPagesTest, TheJointShowsTheAreaItsSectionGivesItsSeamsOnceCommitted) {
+  // A joint made as the welded-joint process makes it: the fillet section of leg 5 gives the
+  // area, which no one enters by hand.
+  WeldingVisualProcessDataManager dataMng;
+  const auto composite = dataMng.getActiveEditor().createWeldingCompTreeObject(WeldingFolder(), Doc3D());
+  dataMng.setCompObj(composite);
+  dataMng.setEdit(false);
+  RealisticSectionParam fillet;
+  fillet.m_sectionContours.push_back({PlaneContour{{{0, 0}, {kLeg, 0}, {0, kLeg}}}, {}});
+  dataMng.setMassCalcMethod(mcm_ByDensityAndCrossSectionalArea);
+  dataMng.setSectionWay(SectionWay::realistic);
+  dataMng.setRealisticSectionParam(fillet);
+  auto path = WeldingModel::createParam(wbt_WeldingPath);
+  path->setPath({Wrap(JointLine(45))});
+  std::vector<std::shared_ptr<BuildingParam>> paths{path};
+  dataMng.createWeldsByBuildingParams(Doc3D(), paths);
+  dataMng.createOrEdit(WeldingFolder());
+  ASSERT_EQ(dataMng.getActiveObjs().size(), 1u);
+  const vtapi::IModelObjectPtr seam = dataMng.getActiveObjs().begin()->second.m_obj;
+  EXPECT_TRUE(Has(Lines(Open<WeldingLibProperties>(seam))[3010], "value 12.5 ")) << Lines(Open<WeldingLibProperties>(seam))[3010];
+  EXPECT_TRUE(Has(Lines(Open<WeldingCompObjProperties>(composite))[3010], "value \"12.500000\""))
+      << Lines(Open<WeldingCompObjProperties>(composite))[3010];
+}
+
 TEST_F(WeldingPropertyPagesTest, ChoosingTheSecondSeamMovesTheFullDesignationToIt) {
   WeldingCompObjProperties* raw = nullptr;
   const PagePtr page = Open<WeldingCompObjProperties>(composite_, &raw);

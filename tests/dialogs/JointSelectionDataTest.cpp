@@ -2,14 +2,15 @@
 // and small types the tests write into their standards), its cell texts and formulas, the
 // thickness rows, the locks, the links, the bevel check and the designation's variables.
 #include <QApplication>
+#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTextEdit>
 
 #include "JointSelectionFixture.h"
-#include "JointSelectionStandIns.h"
 
 namespace seamline::test {
 namespace {
@@ -26,11 +27,6 @@ struct Variable {
 
 class JointSelectionDataTest : public JointSelectionTest {
  protected:
-  void TearDown() override {
-    JointSelectionDialogs() = {};
-    JointSelectionTest::TearDown();
-  }
-
   // A joint type of STP 9-22 (no methods, no materials): its variables, the columns and rows of
   // its table, and its parameter record.
   void MakeType(const std::string& tip, const std::vector<Variable>& variables, const std::string& columns,
@@ -106,14 +102,22 @@ class JointSelectionDataTest : public JointSelectionTest {
       if (Table(dialog)->item(r, 0) && Table(dialog)->item(r, 0)->isSelected()) return r;
     return -1;
   }
-  // The value editor answers with the value; every call is kept.
+  // The next value editor: the range it offers is kept, the value typed over its text, OK.
   void EditorAnswers(double value) {
-    JointSelectionDialogs().editParam = [this, value](QWidget*, const QPoint&, std::vector<std::wstring>&,
-                                                      double& edited, double minimum, double maximum) {
-      editorRanges_.emplace_back(minimum, maximum);
-      edited = value;
-      return true;
-    };
+    dialogs().Expect("QDialogEditParam");
+    dialogs().Call([this](QWidget& editor) {
+      const auto* range = qobject_cast<const QDoubleValidator*>(W<QComboBox>(editor, "cbNumber")->lineEdit()->validator());
+      editorRanges_.emplace_back(range ? range->bottom() : -1, range ? range->top() : -1);
+    });
+    dialogs().Key("cbNumber", "select-all");
+    // With a decimal, so that the box completes none of its listed values.
+    dialogs().Type("cbNumber", QString::number(value, 'f', 1).replace('.', ',').toStdWString());
+    dialogs().Click("pbOK");
+  }
+  // How many windows of the class the user has seen.
+  size_t Shown(const std::string& className) {
+    return static_cast<size_t>(std::count_if(dialogs().Windows().begin(), dialogs().Windows().end(),
+                                             [&](const veltra::ShownWindow& w) { return w.className == className; }));
   }
   std::vector<std::pair<double, double>> editorRanges_;
 };
@@ -353,8 +357,9 @@ TEST_F(JointSelectionDataTest, AThicknessTypedInTheEditChoosesItsRow) {
     int row;
     int message;  // 0: none
   };
+  // The editor keeps a typed thickness within the whole table's range: 1 and 15 arrive as its bounds.
   for (const Case& c : {Case{3.4, "3", 0, 30948}, Case{3.5, "3", 0, 30948}, Case{3.6, "4", 1, 30948},
-                        Case{1, "2", 0, 30949}, Case{15, "12", 2, 30950}, Case{5, "5", 1, 0}}) {
+                        Case{1, "2", 0, 0}, Case{15, "12", 2, 0}, Case{5, "5", 1, 0}, Case{7.5, "8", 2, 30948}}) {
     auto dialog = OpenType(L"Т3", 1);
     EditorAnswers(c.typed);
     host().ClearMessages();
@@ -367,9 +372,14 @@ TEST_F(JointSelectionDataTest, AThicknessTypedInTheEditChoosesItsRow) {
         << c.typed;
   }
   auto dialog = OpenType(L"Т3");
-  JointSelectionDialogs() = {};
+  dialogs().Expect("QDialogEditParam");
+  dialogs().Key("cbNumber", "select-all");
+  dialogs().Type("cbNumber", L"9");
+  dialogs().Click("pbCancel");
   DoubleClick(W<QLineEdit>(*dialog, "sEdit"));
+  EXPECT_EQ(SelectedRow(*dialog), 0);
   EXPECT_EQ(Value(*dialog, "s"), "3") << "a cancelled editor changes nothing";
+  EXPECT_FALSE(dialogs().HasPendingScripts());
 }
 
 TEST_F(JointSelectionDataTest, TheLocksCarryAnEditedThicknessAndLength) {
@@ -409,8 +419,10 @@ TEST_F(JointSelectionDataTest, TheLocksCarryAnEditedThicknessAndLength) {
   emit Table(*dialog)->cellDoubleClicked(0, ColumnOf(*dialog, "s"));
   EXPECT_EQ(Value(*dialog, "s1"), "5") << "unlocked";
   const QString length = Value(*dialog, "L2");
+  const size_t editors = Shown("QDialogEditParam");
   emit Table(*dialog)->cellDoubleClicked(0, ColumnOf(*dialog, "L2"));
   EXPECT_EQ(Value(*dialog, "L2"), length) << "not editable: a click only";
+  EXPECT_EQ(Shown("QDialogEditParam"), editors) << "no editor for it";
 }
 
 // ---------------------------------------------------------------- links, variables, bevel
@@ -474,46 +486,135 @@ TEST_F(JointSelectionDataTest, TheBevelCheckAsksForAVariantTheSwapOrRefuses) {
   struct Case {
     double s, s1, ds;
     int bevel;
+    const char* question;  // the window that asks, null: none
+    const char* answer;    // its button
     bool accepted;
-    int skos;            // the bevel kind written
-    int variantsAsked;   // the variants offered, 0: no question
-    bool swapAsked;
+    int skos;  // the bevel kind written
     int message;
   };
   const Case cases[] = {
-      {10, 12, 3, 12, false, 0, 0, true, 0},  {10, 16, 3, 2, true, 2, 0, false, 0},
-      {10, 16, 3, 12, true, 1, 12, false, 0}, {16, 10, 3, 2, false, 0, 0, false, 30566},
-      {16, 10, 3, 0, true, 0, 0, false, 0},   {10, 16, -1, 2, true, 0, 0, false, 0},
+      {10, 12, 3, 12, "QDialogReversParam", "linkButton_2", false, 0, 0},
+      {10, 16, 3, 2, nullptr, nullptr, true, 2, 0},
+      {10, 16, 3, 12, "QDialogSkos", "linkButton_2", true, 1, 0},
+      {10, 16, 3, 12, "QDialogSkos", "linkButton_3", true, 0, 0},
+      {10, 16, 3, 12, "QDialogSkos", "cancelButton", false, 0, 0},
+      {16, 10, 3, 2, nullptr, nullptr, false, 0, 30566},
+      {16, 10, 3, 0, nullptr, nullptr, true, 0, 0},
+      {10, 16, -1, 2, nullptr, nullptr, true, 0, 0},
   };
   int n = 0;
   for (const Case& c : cases) {
     const std::string tip = "Т" + std::to_string(10 + n++);
     MakeType(tip, {{"s", 0, 0, 1}, {"s1", 0, 0, 1}, {"ds", 6, 0, 0}}, columns,
              fmt::format("(0, 'т', 's', 1, 40, {}, 's1', 1, 40, {}, '{}', {})", c.s, c.s1, c.ds, c.bevel), "e");
-    int asked = 0;
-    bool swapAsked = false;
-    JointSelectionDialogs().skos = [&asked](QWidget*, int* variant) {
-      asked = *variant;
-      *variant = 1;
-      return true;
-    };
-    JointSelectionDialogs().reversParam = [&swapAsked](QWidget*, bool, bool* exit) {
-      swapAsked = true;
-      *exit = false;
-      return false;
-    };
+    QStringList variants;
+    if (c.question) {
+      dialogs().Expect(c.question);
+      dialogs().Call([&variants](QWidget& question) {
+        for (const char* name : {"linkButton_1", "linkButton_2"})
+          if (auto* button = W<QAbstractButton>(question, name); button->isVisible()) variants << button->text();
+      });
+      dialogs().Click(c.answer);
+    }
+    const size_t questions = Shown("QDialogSkos") + Shown("QDialogReversParam");
     auto dialog = OpenType(FromUtf8(tip));
     host().ClearMessages();
     W<QPushButton>(*dialog, "okButton")->click();
     EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted) << tip;
-    EXPECT_EQ(asked, c.variantsAsked) << tip;
-    EXPECT_EQ(swapAsked, c.swapAsked) << tip;
+    EXPECT_EQ(Shown("QDialogSkos") + Shown("QDialogReversParam"), questions + (c.question ? 1 : 0)) << tip;
+    EXPECT_FALSE(dialogs().HasPendingScripts()) << tip;
+    if (c.question && std::string(c.question) == "QDialogSkos") {
+      EXPECT_EQ(variants, (QStringList{Q(30569), Q(30568)})) << tip << ": the variants 2 and 1 of 12";
+    }
     if (c.accepted) {
       EXPECT_EQ(Stored().m_iTypeSkos, c.skos) << tip;
     }
     EXPECT_EQ(MessageTexts(), c.message ? std::vector<std::wstring>{Text(c.message)} : std::vector<std::wstring>{})
         << tip;
   }
+}
+
+TEST_F(JointSelectionDataTest, AThickerSecondPartWithinTheBevelSwapsOrKeepsTheThicknesses) {
+  const std::string columns = "s_str TEXT, s_min REAL, s_max REAL, s_def REAL, s1_str TEXT, s1_min REAL, s1_max REAL,"
+                              " s1_def REAL, L1_str TEXT, L1_min REAL, L1_max REAL, L1_def REAL, ds_strf TEXT,"
+                              " ds_tip INTEGER";
+  const std::string rows = "(0, 'т', 'До 11', 1, 11, 10, 's1', 1, 40, 12, 'L', 10, 900, 100, '3', 12),"
+                           " (0, 'т', 'Св. 11', 12, 40, 20, 's1', 1, 40, 20, 'L', 10, 900, 200, '3', 12)";
+  MakeType("Т3", {{"s", 0, 0, 1}, {"s1", 0, 0, 1}, {"L1", 0, 0, 1}, {"ds", 6, 0, 0}}, columns, rows, "e");
+  MakeType("Т4", {{"s1", 0, 0, 1}, {"s", 0, 0, 1}, {"L1", 0, 0, 1}, {"ds", 6, 0, 0}},
+           "s1_str TEXT, s1_min REAL, s1_max REAL, s1_def REAL, s_str TEXT, s_min REAL, s_max REAL, s_def REAL,"
+           " L1_str TEXT, L1_min REAL, L1_max REAL, L1_def REAL, ds_strf TEXT, ds_tip INTEGER",
+           "(0, 'т', 's1', 1, 40, 12, 'До 11', 1, 11, 10, 'L', 10, 900, 100, '3', 12)", "e");
+  bool automaticOffered = false;
+  const auto question = [&](const char* answer) {
+    dialogs().Expect("QDialogReversParam");
+    dialogs().Call([&](QWidget& q) { automaticOffered = W<QWidget>(q, "linkButton_1")->isVisible(); });
+    dialogs().Click(answer);
+  };
+  auto dialog = OpenType(L"Т3");
+  const QString length = Value(*dialog, "L1");
+  question("linkButton_1");
+  W<QPushButton>(*dialog, "okButton")->click();
+  EXPECT_TRUE(automaticOffered) << "s left of s1, both editable";
+  EXPECT_NE(dialog->result(), QDialog::Accepted) << "the dialog stays open with the swapped sizes";
+  EXPECT_EQ(SelectedRow(*dialog), 1) << "the row of s 12";
+  EXPECT_EQ(Value(*dialog, "s"), "12");
+  EXPECT_EQ(Value(*dialog, "s1"), "10");
+  EXPECT_EQ(Value(*dialog, "L1"), length) << "the length is kept";
+  W<QPushButton>(*dialog, "okButton")->click();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted) << "now the thicker part is s";
+
+  auto kept = OpenType(L"Т3");
+  question("linkButton_3");
+  W<QPushButton>(*kept, "okButton")->click();
+  EXPECT_EQ(kept->result(), QDialog::Accepted) << "the parameters left as they are";
+  EXPECT_EQ(Stored().m_iSelectStr, 0);
+
+  auto other = OpenType(L"Т4");
+  question("linkButton_3");
+  W<QPushButton>(*other, "okButton")->click();
+  EXPECT_FALSE(automaticOffered) << "s1 left of s: no automatic change";
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+}
+
+TEST_F(JointSelectionDataTest, TheLinkInformationSwitchesTheLinksOfTheDesignation) {
+  MakeType("Т3", {{"s", 0, 6, 1}, {"k", 0, 1, 1}},
+           "s_str TEXT, s_min REAL, s_max REAL, s_def REAL, k_str TEXT, k_min REAL, k_max REAL, k_def REAL",
+           "(0, 'т', 's', 1, 20, 6, 'k', 1, 20, 4)");
+  Tab().iSvzRazmerObozn = 1;
+  auto dialog = OpenType(L"Т3");
+  ASSERT_EQ(dialog->GetTextTemp().m_ssSvz, L"6");
+  QString shown;
+  bool forNewEnabled = false;
+  dialogs().Expect("QDialogSvz");
+  dialogs().Call([&](QWidget& svz) {
+    shown = W<QTextEdit>(svz, "textEdit")->toPlainText();
+    forNewEnabled = W<QWidget>(svz, "checkBox_2")->isEnabled();
+  });
+  dialogs().Check("checkBox_1", false);
+  dialogs().Click("okButton");
+  W<QPushButton>(*dialog, "infoPButton")->click();
+  EXPECT_TRUE(shown.startsWith(Q(30556).trimmed())) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(Q(30557).trimmed())) << shown.toStdString();
+  EXPECT_EQ(forNewEnabled, command_->IsModeCreate());
+  EXPECT_EQ(W<QLabel>(*dialog, "svzLabel")->text(), Q(30134)) << "links off";
+  EXPECT_TRUE(dialog->GetTextTemp().m_ssSvz.empty());
+  EXPECT_EQ(dialog->GetTextTemp().m_iTypeSvz, 0);
+
+  dialogs().Expect("QDialogSvz");
+  dialogs().Check("checkBox_1", true);
+  dialogs().Click("cancelButton");
+  W<QPushButton>(*dialog, "infoPButton")->click();
+  EXPECT_EQ(W<QLabel>(*dialog, "svzLabel")->text(), Q(30134)) << "cancelled: still off";
+
+  dialogs().Expect("QDialogSvz");
+  dialogs().Check("checkBox_1", true);
+  dialogs().Click("okButton");
+  W<QPushButton>(*dialog, "infoPButton")->click();
+  EXPECT_EQ(W<QLabel>(*dialog, "svzLabel")->text(), Q(30135));
+  EXPECT_EQ(dialog->GetTextTemp().m_ssSvz, L"6");
+  EXPECT_EQ(Tab().iSvzRazmerObozn, 1);
+  EXPECT_FALSE(dialogs().HasPendingScripts());
 }
 
 TEST_F(JointSelectionDataTest, WithoutTheHostsExpressionsFormulasGiveNothing) {

@@ -441,25 +441,31 @@ TEST_F(ContourTest, RefusedAreaIsWarnedAndLeftAlone) {
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(30893)});
 }
 
-TEST_F(ContourTest, ThinCopiesAndTheGroupOperation) {
+TEST_F(ContourTest, PlateLinesRunThinInsideTheContour) {
   vtapi::IVeltraDocumentPtr fragment = Open(vtapi::vtDocumentFragment);
   vtapi::IVeltraDocument2DPtr document = fragment;
   Square(fragment, L"Контур 1", 0, 10);
-  vtapi::IDrawingGroupPtr contour = Operations(fragment)->GetDrawingGroups()->GetItem(0);
-  std::vector<vtapi::IDrawingObjectPtr> lines = {contour->GetItem(0), contour->GetItem(1)};
+  std::vector<vtapi::IDrawingObjectPtr> plates = {AddLine(CurrentView(fragment), -5, 5, 15, 5)};
   vtapi::IDrawingGroupPtr grLine = process_->CreateDrawingGroupOrPhantom(true, document);
-  process_->SetObjectStyleCSThin(document, lines, grLine);
-  ASSERT_EQ(grLine->GetCount(), 2);
+  process_->SetObjectStyleCSThin(document, plates, grLine);
+  ASSERT_EQ(grLine->GetCount(), 1);
   EXPECT_EQ(grLine->GetItem(0)->GetStyle(), 2);
-  EXPECT_EQ(lines[0]->GetStyle(), 1);
+  EXPECT_EQ(plates[0]->GetStyle(), 1);
   vtapi::IDrawingGroupPtr grClear = process_->CreateDrawingGroupOrPhantom(true, document);
-  grClear->AddObjects({contour->GetItem(3)});
+  grClear->AddObjects(plates);
   process_->CreateConturWeldSeam(document, grLine, grClear, nullptr);
   EXPECT_EQ(grLine->GetCount(), 0);
   EXPECT_EQ(grClear->GetCount(), 0);
-  vtapi::IDrawingGroupsPtr groups = Operations(fragment)->GetDrawingGroups();
-  vtapi::IDrawingGroupPtr all = groups->GetItem(groups->GetCount() - 1);
-  EXPECT_EQ(all->GetCount(), 5);  // four sides less the cleared one, and the two thin copies
+  // The plate's line outside the square in main lines, its thin copy inside.
+  std::vector<std::string> lines;
+  vtapi::ILineSegmentsPtr segments = vtapi::IDrawingContainerPtr(CurrentView(fragment))->GetLineSegments();
+  for (int32_t i = 4; i < segments->GetCount(); ++i) {
+    vtapi::ILineSegmentPtr s = segments->GetItem(i);
+    lines.push_back(fmt::format("{} {}-{}", vtapi::IDrawingObjectPtr(s)->GetStyle(), std::lround(s->GetX1()),
+                                std::lround(s->GetX2())));
+  }
+  std::sort(lines.begin(), lines.end());
+  EXPECT_EQ(lines, (std::vector<std::string>{"1 -5-0", "1 10-15", "2 0-10"}));
   process_->ClearDeleteGroup(grLine, true);
   EXPECT_FALSE(grLine);
 }

@@ -142,6 +142,47 @@ TEST_F(ProcessTest, EndedByTheHostInsideItsOwnCallbackItIsToldOnceTheCallReturns
   EXPECT_EQ(host().Api().GetError()->GetCode(), 0);
 }
 
+// The object filter and the menu state queries are handler calls too: ending the process in one
+// ends it once the call returns, and nothing more is asked of the ended process.
+TEST_F(ProcessTest, EndedByTheHostInsideItsFilterOrMenuStateItIsToldOnceTheCallReturns) {
+  struct Case {
+    const char* name;
+    std::function<void(TestProcess&, std::function<void()>)> arm;
+    std::function<bool(veltra::Host&)> trigger;
+    const char* stepNotTaken;
+  };
+  const Case cases[] = {
+      {"filter", [](TestProcess& p, std::function<void()> end) { p.onFilter = std::move(end); },
+       [](veltra::Host& host) { return host.Pick({100, 45, 10}); }, "receiveMouseMove"},
+      {"menu state", [](TestProcess& p, std::function<void()> end) { p.onMenuState = std::move(end); },
+       [](veltra::Host& host) { return host.ContextMenuClick(kMenuSecond); }, "ContextMenuClick"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log_.clear();
+    std::weak_ptr<TestProcess> running;
+    {
+      auto process = StartProcess();
+      ASSERT_TRUE(process);
+      running = process;
+      int ends = 0;
+      c.arm(*process, [this, &ends] {
+        if (ends++ == 0) host().EndProcess3D();
+        EXPECT_FALSE(Contains(log_, "prepareEndExecute")) << "not ended under the handler's feet";
+      });
+      EXPECT_FALSE(c.trigger(host()));
+      EXPECT_FALSE(host().IsProcess3DRunning());
+      EXPECT_EQ(ends, 1) << "the ended process is asked nothing more";
+      EXPECT_EQ(process->errorCodeAtEnd, vtapi::etLibraryClose);
+    }
+    EXPECT_TRUE(running.expired());
+    EXPECT_TRUE(InOrder(log_, {"prepareEndExecute", "endExecute 2", "release"}));
+    EXPECT_FALSE(std::any_of(log_.begin(), log_.end(), [&](const std::string& entry) {
+      return entry.rfind(c.stepNotTaken, 0) == 0;
+    })) << "no step of the ended process";
+  }
+}
+
 TEST_F(ProcessTest, ACommandStartedInsideTheRunningOnesCallbackEndsItAndRunsOn) {
   std::shared_ptr<TestProcess> second;
   std::weak_ptr<TestProcess> first;

@@ -203,6 +203,7 @@ bool TestProcess::OnCheckItem(const vtapi::IPropertyControlPtr& control, int32_t
 bool TestProcess::FilterObject(const vtapi::IModelObjectPtr& object) {
   vtapi::IVeltraAPIObjectPtr typed = object;
   log_.push_back("FilterObject " + std::to_string(typed->GetObjectType()));
+  if (onFilter) onFilter();
   return typed->GetObjectType() == vtapi::vt3d_edge;
 }
 
@@ -267,6 +268,7 @@ bool TestProcess::ProcessingGroupObjects(const std::vector<vtapi::IModelObjectPt
 }
 
 int TestProcess::contextMenuState(int32_t command, bool& enable, int32_t& checked, std::wstring&) {
+  if (onMenuState) onMenuState();
   if (command == kMenuFirst) enable = false;
   if (command == kMenuSecond) checked = secondItemChecked ? 1 : 0;
   return 0;

@@ -121,6 +121,9 @@ class TestProcess final : public hlp22::ProcessBase, public hlp22::HotPointProce
   bool secondItemChecked = false;
   // Runs inside the handler's call of a context menu click.
   std::function<void()> onMenuClick;
+  // Run inside the handler's filter of a picked object and its query of a menu item's state.
+  std::function<void()> onFilter;
+  std::function<void()> onMenuState;
 
  private:
   void createTableTab();

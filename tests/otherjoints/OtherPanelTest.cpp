@@ -45,6 +45,7 @@ void AddRequirement(const vtapi::IVeltraDocumentPtr& drawing, const std::wstring
   vtapi::ITextLinePtr line = tt->GetText()->AddLine();
   line->AddItem()->SetStr(text);
   vtapi::ITextParagraphPtr(line)->SetParagraphState(numbered ? vtapi::vtParagraphNumbered : vtapi::vtParagraphPlain);
+  tt->Update();
 }
 
 TEST_F(OtherPanelTest, EachKindHasItsTabAndTheCommonPanelInOrder) {

@@ -230,6 +230,9 @@ TEST_F(SettingsDialogTest, AnUnwritableSettingsFileKeepsTheDialogOpen) {
 }
 
 TEST_F(SettingsDialogTest, OpeningAndSwitchingPagesIsQuick) {
+#ifdef SEAMLINE_SANITIZED
+  GTEST_SKIP() << "the sanitizers' slowdown says nothing of the dialog's speed";
+#endif
   // The thread's own processor time: a loaded machine does not make the dialog slow.
   struct Clock {
     static std::chrono::nanoseconds now() {

@@ -39,8 +39,50 @@ class TableWeldSeamModelTest : public TableWeldSeamTest {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 
+  // The designations of the example drawing as the designation objects of an assembly.
+  void OpenDesignationsModel() {
+    std::wstring error;
+    model_ = host().OpenModel(BuildStage() / "Work" / "designations.model", error);
+    ASSERT_TRUE(model_) << vtapi::WideToUtf8(error);
+  }
+
   vtapi::IVeltraDocumentPtr model_;
 };
+
+// With the checks on: the designations of the model are checked, their properties are those of
+// the style's columns, and the table has one row per standard and non-standard seam.
+TEST_F(TableWeldSeamModelTest, ModelDesignationsAreTheRowsOfTheTable) {
+  OpenDesignationsModel();
+  SaveDocument(vtapi::vtDocumentFragment, Work() / "target.vfg");
+  PassAnalysis();
+  ChooseFile(Work() / "target.vfg");
+  PlaceWithBasePoint(1, 10, 20);
+  Run(228);
+  EXPECT_FALSE(Shown(30841));
+  vtapi::IVeltraDocumentPtr fragment = OpenedDocument(L"target.vfg");
+  ASSERT_TRUE(fragment);
+  const std::string tables = host().TablesText(fragment);
+  EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 1 | 0 | 0,35 |"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("| ГОСТ 14771-76-Т3-"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("| С-П-3 |"), std::string::npos) << tables;
+  // Kinds 0 and 1 only: neither the identical nor the ISO seams are rows.
+  EXPECT_EQ(Count(tables, "  row "), 6u + 8u) << tables;
+  EXPECT_EQ(tables.find("a5"), std::string::npos) << tables;
+  EXPECT_TRUE(host().TemporaryFilesHeld().empty());
+}
+
+TEST_F(TableWeldSeamModelTest, TextDocumentOfAModelListsItsDesignations) {
+  OpenDesignationsModel();
+  SaveDocument(vtapi::vtDocumentTextual, Work() / "seams.txt");
+  PassAnalysis();
+  ChooseFile(Work() / "seams.txt");
+  Special(kEnter);
+  AnswerQuestion(true);
+  Run(228);
+  const std::string text = FileText(Work() / "seams.txt");
+  EXPECT_NE(text.find("№1 | ГОСТ 5264-80-С2-5 | 1 | 0 | 0,35"), std::string::npos) << text;
+  EXPECT_NE(text.find("По чертежу"), std::string::npos) << text;
+}
 
 TEST_F(TableWeldSeamModelTest, ChosenFragmentReceivesTheTable) {
   OpenModel();

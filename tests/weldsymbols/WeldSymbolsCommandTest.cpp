@@ -7,8 +7,6 @@ namespace {
 
 using WeldSymbolsCommandTest = WeldSymbolsTest;
 
-const std::wstring kNotBuilt = L"В разработке.";
-
 TEST_F(WeldSymbolsCommandTest, ApplicationObjectPointsToTheCommandWhileItLives) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
   auto command = std::make_unique<CWeldSymbols>();
@@ -23,14 +21,15 @@ TEST_F(WeldSymbolsCommandTest, ApplicationObjectPointsToTheCommandWhileItLives) 
   EXPECT_EQ(g_CSeamline->GetCWeldSymbols(), nullptr);
 }
 
-TEST_F(WeldSymbolsCommandTest, ModesNotBuiltYetShowTheInformationAndEndTheCommand) {
+TEST_F(WeldSymbolsCommandTest, TheNumberingModeOpensItsDialogAndClosingItEndsTheCommand) {
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const uint32_t id : {215u, 216u}) {
-    host().ClearMessages();
-    Run(id);
-    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{kNotBuilt}) << id;
-    EXPECT_EQ(g_CSeamline->GetCWeldSymbols(), nullptr) << id;
-  }
+  host().ClearMessages();
+  const size_t shown = host().Dialogs().Windows().size();
+  Run(215);
+  ASSERT_EQ(host().Dialogs().Windows().size(), shown + 1);
+  EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogNumSvHov");
+  EXPECT_TRUE(host().Messages().empty());
+  EXPECT_EQ(g_CSeamline->GetCWeldSymbols(), nullptr);
 }
 
 TEST_F(WeldSymbolsCommandTest, AnIdTheCommandDoesNotServeRecords30025ShownAfterTheCommand) {

@@ -314,16 +314,18 @@ TEST_F(WeldSymbolsHandlersTest, AnItemOutsideTheMenusLeavesTheTextsAlone) {
 
 TEST_F(WeldSymbolsHandlersTest, CountEditorAndNumberingDialogHandOverToEachOther) {
   std::vector<std::string> shown;
-  HelperDialogs().editCount = [&](CWeldSymbols&, int* next) {
-    shown.push_back("count");
-    *next = shown.size() == 1 ? 215 : 0;
-    return true;
-  };
-  HelperDialogs().numbering = [&](CWeldSymbols&, bool listMode, int*, int* next) {
-    shown.push_back(listMode ? "numbering list" : "numbering");
-    *next = 216;
-    return true;
-  };
+  // The counts editor's button opens the numbering as a list, whose button opens the editor again.
+  host().Dialogs().Expect("QDialogEditCount");
+  host().Dialogs().Call([&](QWidget&) { shown.push_back("count"); });
+  host().Dialogs().Click("pb_edit");
+  host().Dialogs().Expect("QDialogNumSvHov");
+  host().Dialogs().Call([&](QWidget& numbering) {
+    shown.push_back(numbering.findChild<QWidget*>("setButton")->isVisible() ? "numbering" : "numbering list");
+  });
+  host().Dialogs().Click("editCountButton");
+  host().Dialogs().Expect("QDialogEditCount");
+  host().Dialogs().Call([&](QWidget&) { shown.push_back("count"); });
+  host().Dialogs().Click("pb_close");
   Menu(30200, 42153);
   RunToEnd();
   EXPECT_EQ(shown, (std::vector<std::string>{"count", "numbering list", "count"}));

@@ -384,6 +384,33 @@ TEST_F(WeldSymbolsIntellectTest, IdenticalSeamsUpdateTheStoredCount) {
   EXPECT_TRUE(Shows(30590));
 }
 
+TEST_F(WeldSymbolsIntellectTest, ALargerStoredTotalIsAskedAndTheAnswerKeptForTheNumberWhenChosen) {
+  SetBits(&ParamLibCommand::lParCom2, kCountBigger, true);
+  CIntellectWeldSymbols* mode = Start({{0, L"A", 12, 1, 6}, {2, L"", 12, 2}});
+  ASSERT_TRUE(mode);
+  mode->SetNumHovIntellect(12);
+  Place(1);
+  auto questions = [this] {
+    size_t shown = 0;
+    for (const veltra::ShownWindow& window : host().Dialogs().Windows()) shown += window.className == "QDialogSetAllHov";
+    return shown;
+  };
+  // Cancel: nothing changes, and the update answers false.
+  host().Dialogs().Expect("QDialogSetAllHov");
+  host().Dialogs().Click("cancelButton");
+  EXPECT_FALSE(mode->UpdateCountToObWeld(macros_[0], 4));
+  EXPECT_EQ(Stored(macros_[0]).unOb.stParGost.iSummHov, 6);
+  // Added to the stored total, and for the designations of this number from now on.
+  host().Dialogs().Expect("QDialogSetAllHov");
+  host().Dialogs().Check("radioButton_3", true);
+  host().Dialogs().Click("linkButton_1");
+  EXPECT_TRUE(mode->UpdateCountToObWeld(macros_[0], 4));
+  EXPECT_EQ(Stored(macros_[0]).unOb.stParGost.iSummHov, 7);
+  EXPECT_TRUE(mode->UpdateCountToObWeld(macros_[0], 4));
+  EXPECT_EQ(Stored(macros_[0]).unOb.stParGost.iSummHov, 8);
+  EXPECT_EQ(questions(), 2u);
+}
+
 // ---------------------------------------------------------------- through the host's panel and clicks
 
 // Command 200 run by the host on the drawing with the mode on: the panel keeps the standard

@@ -6,6 +6,8 @@
 #include "WeldSymbolsFixture.h"
 #include "WeldGenFunction.h"
 
+#include "vtapi/VtTechnicalDemand.h"
+
 namespace seamline::test {
 namespace {
 
@@ -166,6 +168,65 @@ TEST_F(WeldSymbolsPlacingTest, TheTextOfTheSettingsFileIsPlacedWithoutADialog) {
   EXPECT_EQ(FieldText(stored.unOb.stParGost.wsTip), L"Т1");
   EXPECT_EQ(StoredShelf(), vtapi::vtLSRight);
   EXPECT_TRUE(Messages().empty());
+}
+
+// With the reference option on, a stored designation opens the reference dialog, which writes
+// its requirement item; the option goes off afterwards. Without it no dialog opens.
+TEST_F(WeldSymbolsPlacingTest, AStoredDesignationOpensTheReferenceDialogWhenAsked) {
+  for (const bool reference : {true, false}) {
+    SCOPED_TRACE(reference);
+    StoredParts(true, true);
+    std::unique_ptr<ParamFunkcLibOboznWeld> record = NewRecord();
+    record->stParTab.lIndexTypePolka = 2;
+    Put(record->stParSt.unOb.stParGost.wsStandart, L"ГОСТ 14771-76");
+    Put(record->stParSt.unOb.stParGost.wsTip, L"Т1");
+    WriteRecord(*record);
+    const size_t shown = host().Dialogs().Windows().size();
+    if (reference) {
+      host().Dialogs().Expect("QDialogSsTT");
+      host().Dialogs().QueueTextEdit(true, L"Швы # контролировать");
+      host().Dialogs().Click("textButton");
+      host().Dialogs().Click("okButton");
+      host().QueueProcessEvent({Kind::ControlCommand, 0, 0, 0, false, 30226, 30227, {}});  // the reference button
+    }
+    Click(100, 0);
+    Click(100, 30);
+    Button(kEscape);
+    Run(200);
+    EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+    const auto& windows = host().Dialogs().Windows();
+    const bool opened = std::any_of(windows.begin() + static_cast<std::ptrdiff_t>(shown), windows.end(),
+                                    [](const veltra::ShownWindow& w) { return w.className == "QDialogSsTT"; });
+    EXPECT_EQ(opened, reference);
+    vtapi::ITextPtr requirements = vtapi::ITechnicalDemandPtr(drawing_)->GetText();
+    EXPECT_EQ(requirements->GetLineCount(), 1);
+    EXPECT_NE(requirements->GetStr().find(L"ГОСТ 14771-76"), std::wstring::npos);
+    EXPECT_FALSE(ReadRecord()->stParTab.bCreateSsilka);
+  }
+}
+
+// A non-standard designation asks for its reference when the library says so, the command's
+// option off.
+TEST_F(WeldSymbolsPlacingTest, ANonStandardDesignationAsksForItsReferenceByTheLibrarySetting) {
+  Settings([](ParamLibCommand& p) {
+    p.lIndexTip = 1;
+    p.lParCom2 |= 0x20000;
+  });
+  host().Dialogs().Expect("QDialogNoStdHov");
+  host().Dialogs().Check("gostCBox", false);
+  host().Dialogs().Choose("tipCBox", L"\u0422" L"1");
+  host().Dialogs().Type("razUpSCBox", L"5");
+  host().Dialogs().Click("okButton");
+  host().Dialogs().Expect("QDialogSsTT");
+  host().Dialogs().Click("cancelButton");
+  Click(100, 0);
+  Click(100, 30);
+  Click(120, 30);
+  Button(kEscape);
+  Run(200);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  ASSERT_EQ(Designations().size(), 1u);
+  EXPECT_EQ(vtapi::ITechnicalDemandPtr(drawing_)->GetText()->GetLineCount(), 0);  // cancelled: nothing left
 }
 
 // The non-standard seam dialog is not there: the base point counts as a cancelled dialog, so it

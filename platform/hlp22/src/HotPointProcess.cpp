@@ -52,6 +52,10 @@ void HotPointProcess::attachHotPoints(const vtapi::IRunningProcess3DPtr& process
   for (auto& hotPoint : m_hotPoints) hotPoint->attach(process);
 }
 
+void HotPointProcess::setVisibleHotPoints(bool visible) {
+  for (auto& hotPoint : m_hotPoints) hotPoint->setVisible(visible);
+}
+
 bool HotPointProcess::setActiveHotPoint(const vtapi::IRunningProcess3DPtr& process, const MbCartPoint3D& point,
                                         const MbVector3D& direction, double aperture) {
   m_active = nullptr;

@@ -77,6 +77,11 @@ bool Application::RunHostCommand(int32_t command, bool flag) {
   return EditingOf(*this).Run(command);
 }
 
+vtapi::IAPIObjectPtr Application::StartCopyProperties(int32_t button, int32_t argument) {
+  transcript.push_back("  [copy-properties] button " + std::to_string(button) + " argument " + std::to_string(argument));
+  return nullptr;
+}
+
 std::wstring Application::GetSystemPath(vtapi::vtSystemPathTypeEnum kind) {
   switch (kind) {
     case vtapi::vtGraphicStyles: return PathText(paths.graphicStyles);

@@ -64,6 +64,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   vtapi::IVeltraErrorPtr GetError() override;
   vtapi::IMenuPtr NewMenu() override;
   bool RunHostCommand(int32_t command, bool flag) override;
+  vtapi::IAPIObjectPtr StartCopyProperties(int32_t button, int32_t argument) override;
   uintptr_t GetMainWindowHandle() override { return dialogs.MainWindowHandle(); }
 
   // ISystemSettings

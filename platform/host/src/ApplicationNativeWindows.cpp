@@ -28,9 +28,10 @@ class NativeWindowContent final : public QObject {
     text_.clear();
     widget_->update();
   }
+  // A text is drawn as the host draws texts: its signs as signs.
   void ShowText(const QString& text) {
-    picture_ = QImage();
-    text_ = text;
+    picture_ = RenderMarkupLine(text.toStdWString(), widget_->size());
+    text_.clear();
     widget_->update();
   }
 

@@ -70,7 +70,7 @@ std::vector<KindSpec> MakeKinds() {
        vtapi::vtDrColouring},
       {"text", Fields({kObject, kText}), {"tline"}, vtapi::vtDrDrawingText},
       {"anntext", Fields({kObject, kAnnotative, kText}), {"tline"}, vtapi::vtDrAnnDrawingText},
-      {"tline", {{"align", FT::Int}, {"option", FT::Int}}, {"titem", "tlink"}},
+      {"tline", {{"align", FT::Int}, {"option", FT::Int}}, {"titem", "tlink", "tref"}},
       {"titem",
        {{"text", FT::Text},
         {"height", FT::Real},
@@ -113,13 +113,22 @@ std::vector<KindSpec> MakeKinds() {
       // Technical requirements: paragraphs (state 1: a numbered item) placed on the sheet,
       // and the hypertext items of other texts that show the number of an item.
       {"techdemand", {{"x", FT::Real}, {"y", FT::Real}}, {"ttpara"}},
-      {"ttpara", {{"align", FT::Int}, {"option", FT::Int}, {"state", FT::Int}}, {"titem"}},
+      {"ttpara", {{"align", FT::Int}, {"option", FT::Int}, {"state", FT::Int}}, {"titem", "tref"}},
       {"tlink", {{"index", FT::Int}}, {}},
+      // A hypertext item that shows what an object of the drawing shows now: a text of a leader
+      // or the designation of a cut line or remote element (kind 0-4), or the value of one of
+      // the object's properties (kind 128); the object by its reference.
+      {"tref", {{"kind", FT::Int}, {"target", FT::Int}, {"property", FT::Int}}, {}},
+      // A cut line of a view (from x1, y1 to x2, y2) and a remote element's circle, each with its
+      // designation text.
+      {"cutline", Fields({kObject, kSegment}), {"tline"}},
+      {"remote", Fields({kObject, {{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}}}), {"tline"}},
   };
   for (auto& kind : kinds) {
     if (kind.name != "view") continue;
     kind.children = kDrawingObjects;
     kind.children.insert(kind.children.begin(), "layer");
+    kind.children.insert(kind.children.end(), {"cutline", "remote"});
   }
   // Variables, dimensions and bindings of parametric documents (Parametric.cpp).
   for (auto& kind : kinds) {
@@ -484,7 +493,8 @@ double DistanceTo(Node& node, double x, double y) {
     return std::min(std::hypot(x - node.Real("x1"), y - node.Real("y1")),
                     std::hypot(x - node.Real("x2"), y - node.Real("y2")));
   }
-  if (IsTextKind(node)) {
+  // A text, and a table anywhere over its cells, are at the distance of their extent.
+  if (IsTextKind(node) || node.Is("asstable") || node.Is("dtable")) {
     const Rect box = BoundsOf(node);
     if (!box.valid) return kFar;
     const double dx = std::max({box.x1 - x, 0.0, x - box.x2});
@@ -539,7 +549,12 @@ Rect BoundsOf(Node& node) {
   if (IsSegmentKind(node)) {
     box.Add(node.Real("x1"), node.Real("y1"));
     box.Add(node.Real("x2"), node.Real("y2"));
-  } else if (node.Is("circle")) {
+  } else if (node.Is("cutline")) {
+    for (const auto& [px, py] : {std::pair{node.Real("x1"), node.Real("y1")}, {node.Real("x2"), node.Real("y2")}}) {
+      box.Add(px - kSymbolMargin, py - kSymbolMargin);
+      box.Add(px + kSymbolMargin, py + kSymbolMargin);
+    }
+  } else if (node.Is("circle") || node.Is("remote")) {
     const double r = node.Real("r");
     box.Add(node.Real("xc") - r, node.Real("yc") - r);
     box.Add(node.Real("xc") + r, node.Real("yc") + r);
@@ -576,6 +591,7 @@ std::wstring LineText(const Node& line) {
   for (const auto& child : line.Children()) {
     if (child.node->Is("titem")) text += child.node->Text("text");
     if (child.node->Is("tlink")) text += RequirementNumberText(line, child.node->Int("index"));
+    if (child.node->Is("tref")) text += HypertextText(*child.node);
   }
   return text;
 }

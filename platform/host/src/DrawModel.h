@@ -177,6 +177,11 @@ Rect BoundsOf(Node& node);
 std::wstring TextOf(const Node& holder);
 void SetTextOf(Node& holder, const std::wstring& text);
 std::wstring LineText(const Node& line);
+// -- hypertext items (DrawRequirements.cpp): what the object an item refers to shows now ("?"
+// when the object is gone or shows nothing of that kind)
+std::wstring HypertextText(const Node& item);
+// Room kept round a cut line's ends and a remote element for their designations.
+constexpr double kSymbolMargin = 6;
 // -- technical requirements (DrawRequirements.cpp)
 // The number shown for requirement item `index` (0-based among the numbered paragraphs) of
 // the drawing the node belongs to; "?" when there is no such item.

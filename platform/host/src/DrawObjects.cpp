@@ -75,7 +75,7 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
 NodeMaker NewObjectOf(std::string_view kind) {
   return [kind](Node& owner, int32_t) {
     Drawing* drawing = owner.Owner();
-    return drawing ? drawing->NewObject(kind) : NodeRef{};
+    return drawing && !kind.empty() ? drawing->NewObject(kind) : NodeRef{};
   };
 }
 
@@ -123,6 +123,12 @@ struct Containers {
       return drawing->NewObject("leader");
     });
   }
+  // Views hold cut lines and remote elements; a macro object has none and makes none.
+  static vtapi::ICutLinesPtr CutLines(Node& n) { return CollectionOf<vtapi::ICutLine, 454>(n, {"cutline"}, ViewSymbol(n, "cutline")); }
+  static vtapi::IRemoteElementsPtr RemoteElements(Node& n) {
+    return CollectionOf<vtapi::IRemoteElement, 455>(n, {"remote"}, ViewSymbol(n, "remote"));
+  }
+  static std::string_view ViewSymbol(const Node& n, std::string_view kind) { return n.Is("view") ? kind : ""; }
   static std::vector<vtapi::IDrawingObjectPtr> Objects(Node& n) {
     std::vector<vtapi::IDrawingObjectPtr> objects;
     for (const auto& child : n.Children())
@@ -309,6 +315,10 @@ class WithContainers : public Base {
   vtapi::IDiametralDimensionsPtr GetDiametralDimensions() override { return DiametralDimensionsOf(*this); }
   vtapi::IRadialDimensionsPtr GetRadialDimensions() override { return RadialDimensionsOf(*this); }
   vtapi::IAngleDimensionsPtr GetAngleDimensions() override { return AngleDimensionsOf(*this); }
+  vtapi::ICutLinesPtr GetCutLines() override { return Containers::CutLines(static_cast<Node&>(*this)); }
+  vtapi::IRemoteElementsPtr GetRemoteElements() override {
+    return Containers::RemoteElements(static_cast<Node&>(*this));
+  }
   // IAnnotativeContainer
   vtapi::IAnnotativeObjectPtr AddAnnotativeObject(vtapi::DrawingObjectTypeEnum type) override {
     return Containers::AddAnnotative(static_cast<Node&>(*this), type);
@@ -554,19 +564,64 @@ class LeaderTextNode final : public NodeObject<vtapi::IText> {
   vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
 };
 
-// A line of a text: its runs; the line kinds add their own interfaces.
+// The items of a line in order: plain runs and hypertext items that refer to objects (the
+// numbers of requirement items are no items of their own).
+std::vector<Node*> LineItems(const Node& line) {
+  std::vector<Node*> items;
+  for (const auto& child : line.Children())
+    if (child.node->Is("titem") || child.node->Is("tref")) items.push_back(child.node);
+  return items;
+}
+
+class RequirementsNode;
+Node* RequirementsOf(const vtapi::IAPIObjectPtr& object);
+
+// Whether a hypertext item may show that of the object: a text of a leader, the designation of
+// a cut line or remote element, or a property of any object of a drawing.
+bool MayReferTo(const Node& target, int32_t kind, uint64_t propertyId) {
+  if (!target.Has("ref") || !target.Owner()) return false;
+  if (kind == vtapi::vtHTObjectProperty) return propertyId != 0;
+  if (target.Is("leader")) return kind >= vtapi::vtHTObjectText && kind <= vtapi::vtHTObjectText4;
+  return kind == vtapi::vtHTObjectText && (target.Is("cutline") || target.Is("remote"));
+}
+
+bool AddHypertext(Node& line, int32_t position, const vtapi::IAPIObjectPtr& object, int32_t kind, int32_t index,
+                  uint64_t propertyId) {
+  NodeRef link;
+  if (RequirementsOf(object)) {
+    if (index < 0 || !line.Kind().MayHold("tlink")) return false;
+    link = MakeNode("tlink");
+    link.node->SetInt("index", index);
+  } else {
+    Node* target = NodeOf(object);
+    if (!target || !MayReferTo(*target, kind, propertyId)) return false;
+    link = MakeNode("tref");
+    link.node->SetInt("kind", kind);
+    link.node->SetInt("target", target->Int("ref"));
+    link.node->SetInt("property", kind == vtapi::vtHTObjectProperty ? static_cast<int64_t>(propertyId) : 0);
+  }
+  if (position < 0 || position >= static_cast<int32_t>(line.Children().size())) {
+    line.Append(link);
+  } else {
+    line.Insert(static_cast<size_t>(position), link);
+  }
+  return true;
+}
+
+// A line of a text: its items, hypertext items among them; the line kinds add their own
+// interfaces.
 template <class... I>
-class LineNode : public NodeObject<vtapi::ITextLine, I...> {
+class LineNode : public NodeObject<vtapi::ITextLine, vtapi::ITextHypertextLine, vtapi::ITextLineItems, I...> {
  public:
-  using NodeObject<vtapi::ITextLine, I...>::NodeObject;
+  using NodeObject<vtapi::ITextLine, vtapi::ITextHypertextLine, vtapi::ITextLineItems, I...>::NodeObject;
   std::wstring GetStr() override { return LineText(*this); }
   vtapi::vtAllocationEnum GetAlign() override { return static_cast<vtapi::vtAllocationEnum>(this->Int("align")); }
   void SetAlign(vtapi::vtAllocationEnum align) override { this->SetInt("align", align); }
   bool GetOption() override { return this->Int("option") != 0; }
   void SetOption(bool value) override { this->SetInt("option", value); }
-  int32_t GetItemCount() override { return static_cast<int32_t>(this->ChildrenOf("titem").size()); }
+  int32_t GetItemCount() override { return static_cast<int32_t>(LineItems(*this).size()); }
   vtapi::ITextItemPtr GetItem(int32_t index) override {
-    const auto items = this->ChildrenOf("titem");
+    const auto items = LineItems(*this);
     if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
     return As<vtapi::ITextItem>(items[static_cast<size_t>(index)]);
   }
@@ -576,30 +631,57 @@ class LineNode : public NodeObject<vtapi::ITextLine, I...> {
     this->Append(item);
     return As<vtapi::ITextItem>(item.node);
   }
+  // ITextHypertextLine
+  bool AddHypertextItem(int32_t position, const vtapi::IAPIObjectPtr& object, int32_t kind, int32_t, int32_t index,
+                        int32_t, uint64_t propertyId) override {
+    return AddHypertext(*this, position, object, kind, index, propertyId);
+  }
+  // ITextLineItems
+  void RemoveAllItems() override {
+    for (std::string_view kind : {"titem", "tlink", "tref"}) this->RemoveChildren(kind);
+  }
+  int32_t GetLineType() override { return vtapi::vtTLText; }
 };
 
-class TextLineNode final : public LineNode<vtapi::ITextHypertextLine> {
+class TextLineNode final : public LineNode<> {
  public:
   using LineNode::LineNode;
-  // A hypertext item refers to an item of the drawing's technical requirements.
-  bool AddHypertextItem(int32_t position, const vtapi::IAPIObjectPtr& object, int32_t, int32_t, int32_t index, int32_t,
-                        int32_t) override {
-    Node* target = NodeOf(object);
-    if (!target || !target->Is("techdemand") || index < 0) return false;
-    NodeRef link = MakeNode("tlink");
-    link.node->SetInt("index", index);
-    if (position < 0 || position >= static_cast<int32_t>(Children().size())) {
-      Append(link);
-    } else {
-      Insert(static_cast<size_t>(position), link);
-    }
-    return true;
-  }
 };
 
-class TextItemNode final : public NodeObject<vtapi::ITextItem, vtapi::ITextFont> {
+// A hypertext item: it shows what its object shows now; its own text cannot be set.
+class HypertextItemNode final : public NodeObject<vtapi::ITextItem, vtapi::ITextItemType> {
  public:
   using NodeObject::NodeObject;
+  std::wstring GetStr() override { return HypertextText(*this); }
+  void SetStr(const std::wstring&) override {}
+  vtapi::ITextFontPtr GetFont() override { return nullptr; }
+  bool Update() override { return true; }
+  int32_t GetItemType() override { return vtapi::vtTItHyperText; }
+};
+
+// A cut line or a remote element: its designation is its text.
+template <class I>
+class DesignatedNode final : public NodeObject<I, vtapi::IText> {
+ public:
+  using NodeObject<I, vtapi::IText>::NodeObject;
+  vtapi::ITextPtr GetText() override { return As<vtapi::IText>(this); }
+  bool IsDesignationLinked() override {
+    for (const auto& line : this->Children())
+      for (const auto& item : line.node->Children())
+        if (item.node->Is("tref") || item.node->Is("tlink")) return true;
+    return false;
+  }
+  std::wstring GetStr() override { return GetTextStr(*this); }
+  void SetStr(const std::wstring& text) override { SetTextOf(*this, text); }
+  int32_t GetLineCount() override { return static_cast<int32_t>(this->ChildrenOf("tline").size()); }
+  vtapi::ITextLinePtr GetLine(int32_t index) override { return GetTextLine(*this, index); }
+  vtapi::ITextLinePtr AddLine() override { return AddTextLine(*this); }
+};
+
+class TextItemNode final : public NodeObject<vtapi::ITextItem, vtapi::ITextFont, vtapi::ITextItemType> {
+ public:
+  using NodeObject::NodeObject;
+  int32_t GetItemType() override { return vtapi::vtTItString; }
   // ITextItem
   std::wstring GetStr() override { return Text("text"); }
   void SetStr(const std::wstring& text) override { SetText("text", text); }
@@ -754,6 +836,10 @@ class RequirementsNode final : public NodeObject<vtapi::ITechnicalDemand, vtapi:
  public:
   using NodeObject::NodeObject;
   void SetRoot(Node& root) { root_ = &root; }
+  Node* Root() const { return root_; }
+  // How often changes were applied through any requirements object.
+  uint64_t Commits() const { return commits_; }
+  void Commit() { ++commits_; }
   bool IsCreated() override { return !ChildrenOf("ttpara").empty(); }
   vtapi::ITextPtr GetText() override { return As<vtapi::IText>(this); }
   bool Update() override { return IsCreated(); }
@@ -792,7 +878,67 @@ class RequirementsNode final : public NodeObject<vtapi::ITechnicalDemand, vtapi:
 
  private:
   Node* root_ = nullptr;
+  uint64_t commits_ = 0;
 };
+
+bool SameTree(const Node& a, const Node& b) {
+  if (&a.Kind() != &b.Kind() || a.Values() != b.Values() || a.Children().size() != b.Children().size()) return false;
+  for (size_t i = 0; i < a.Children().size(); ++i)
+    if (!SameTree(*a.Children()[i].node, *b.Children()[i].node)) return false;
+  return true;
+}
+
+// The requirements as one caller holds them: what it changes shows at once, but stays the
+// drawing's only once it is applied (Update); released without that, the requirements go back
+// to what they were, unless another caller applied its own changes in the meantime.
+class RequirementsSession final : public HostObject<vtapi::ITechnicalDemand, vtapi::IText> {
+ public:
+  explicit RequirementsSession(RequirementsNode& node) : node_(node), hold_(node.Identity()) { TakeSnapshot(); }
+  ~RequirementsSession() override {
+    if (node_.Commits() == commits_ && !SameTree(node_, *snapshot_.node)) Restore();
+  }
+  RequirementsNode& Requirements() { return node_; }
+  // ITechnicalDemand
+  bool IsCreated() override { return node_.IsCreated(); }
+  vtapi::ITextPtr GetText() override { return vtapi::ITextPtr(static_cast<vtapi::IText*>(this)); }
+  bool Update() override {
+    node_.Commit();
+    TakeSnapshot();
+    return node_.IsCreated();
+  }
+  // IText
+  std::wstring GetStr() override { return node_.GetStr(); }
+  void SetStr(const std::wstring& text) override { node_.SetStr(text); }
+  int32_t GetLineCount() override { return node_.GetLineCount(); }
+  vtapi::ITextLinePtr GetLine(int32_t index) override { return node_.GetLine(index); }
+  vtapi::ITextLinePtr AddLine() override { return node_.AddLine(); }
+
+ private:
+  void TakeSnapshot() {
+    snapshot_ = CopyNode(node_, nullptr);
+    joined_ = node_.Parent() != nullptr;
+    commits_ = node_.Commits();
+  }
+  void Restore() {
+    node_.RemoveChildren("ttpara");
+    node_.Values() = snapshot_.node->Values();
+    for (const auto& child : snapshot_.node->Children()) node_.Append(CopyNode(*child.node, nullptr));
+    if (!joined_ && node_.Parent()) node_.Parent()->Remove(&node_);
+  }
+  RequirementsNode& node_;
+  vtapi::IAPIObjectPtr hold_;
+  NodeRef snapshot_;
+  bool joined_ = false;
+  uint64_t commits_ = 0;
+};
+
+Node* RequirementsOf(const vtapi::IAPIObjectPtr& object) {
+  if (!object) return nullptr;
+  if (auto* session = dynamic_cast<RequirementsSession*>(vtapi::IdentityOf(object).get()))
+    return &session->Requirements();
+  Node* node = NodeOf(object);
+  return node && node->Is("techdemand") ? node : nullptr;
+}
 
 void AddLeaderTexts(Node& leader) {
   for (int32_t slot = vtapi::vtLeaderTextOnShelf; slot <= vtapi::vtLeaderTextAfterShelf; ++slot) {
@@ -813,6 +959,9 @@ NodeRef MakeNode(const KindSpec& kind) {
   if (name == "leader") return Make<LeaderNode>(kind);
   if (name == "ltext") return Make<LeaderTextNode>(kind);
   if (name == "tline") return Make<TextLineNode>(kind);
+  if (name == "tref") return Make<HypertextItemNode>(kind);
+  if (name == "cutline") return Make<DesignatedNode<vtapi::ICutLine>>(kind);
+  if (name == "remote") return Make<DesignatedNode<vtapi::IRemoteElement>>(kind);
   if (name == "titem") return Make<TextItemNode>(kind);
   if (name == "ttpara") return Make<ParagraphNode>(kind);
   if (name == "techdemand") return Make<RequirementsNode>(kind);
@@ -834,7 +983,8 @@ vtapi::IAPIObject* QueryRequirements(Node& root) {
     static_cast<RequirementsNode*>(made.node)->SetRoot(root);
     node = made.node;
   }
-  return node->Identity()->QueryInterface(vtapi::ITechnicalDemand::IID);
+  auto* session = new RequirementsSession(*static_cast<RequirementsNode*>(node));
+  return session->QueryInterface(vtapi::ITechnicalDemand::IID);
 }
 
 vtapi::IDrawingObjectPtr ObjectOf(Node* node) { return As<vtapi::IDrawingObject>(node); }

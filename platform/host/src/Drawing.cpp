@@ -274,6 +274,15 @@ void Drawing::DeleteNode(Node& node) {
     for (Node* member : group->ChildrenOf("member"))
       if (std::find(references.begin(), references.end(), member->Int("ref")) != references.end())
         group->Remove(member);
+  // An attribute goes with the last of the objects it is attached to.
+  for (Node* attribute : root_.node->ChildrenOf("attribute")) {
+    const auto owners = attribute->ChildrenOf("attrowner");
+    if (owners.empty()) continue;
+    for (Node* owner : owners)
+      if (std::find(references.begin(), references.end(), owner->Int("object")) != references.end())
+        attribute->Remove(owner);
+    if (attribute->ChildrenOf("attrowner").empty()) root_.node->Remove(attribute);
+  }
   CloseChosenHoles();
   for (auto& item : chosen_)
     if (NodeOf(item) == &node) {
@@ -343,7 +352,9 @@ Node* Drawing::FindByReference(int64_t reference) {
 }
 
 void Drawing::Index(Node& node) {
-  if (node.Has("ref") && node.ObjectType() != vtapi::vtDrUnknown) byReference_.emplace(node.Int("ref"), &node);
+  // Cut lines and remote elements are no drawing objects, yet hypertext items refer to them.
+  const bool referable = node.ObjectType() != vtapi::vtDrUnknown || node.Is("cutline") || node.Is("remote");
+  if (node.Has("ref") && referable) byReference_.emplace(node.Int("ref"), &node);
 }
 
 void Drawing::Unindex(Node& node) {

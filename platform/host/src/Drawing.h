@@ -52,6 +52,8 @@ class Drawing final : public vtapi::IDocument2DOperations {
   bool PopLocalSystem() override;
   bool ApplyGroup(const vtapi::IDrawingGroupPtr& source, const vtapi::IDrawingGroupPtr& target,
                   int32_t mode) override;
+  bool ClearArea(const vtapi::IDrawingGroupPtr& objects, const vtapi::IDrawingGroupPtr& contours,
+                 int32_t mode) override;
   bool MoveObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects, double dx, double dy) override;
   bool MirrorObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects, double x1, double y1, double x2,
                      double y2) override;

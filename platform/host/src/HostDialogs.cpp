@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -77,9 +78,10 @@ int KeyOf(QChar c) {
 
 QWidget* TypingTarget(QWidget* widget) {
   if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit()) return combo->lineEdit();
-  // A table typed into while one of its cells is edited: the cell's editor gets the keys.
+  // A table typed into while one of its cells is edited: the cell's editor gets the keys (the
+  // view's own editor, or a field the dialog lays over the cell).
   if (auto* view = qobject_cast<QAbstractItemView*>(widget))
-    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>())
+    for (QLineEdit* editor : view->findChildren<QLineEdit*>())
       if (editor->isVisible()) return editor;
   return widget;
 }
@@ -444,6 +446,7 @@ class HostDialogs::Player final : public QObject {
       case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
       case DialogAction::Kind::EditCell: EditCell(target, action); break;
       case DialogAction::Kind::DoubleClickCell: DoubleClickCell(target, action); break;
+      case DialogAction::Kind::AnswerBox: AnswerBox(window, action.key); break;
       case DialogAction::Kind::Tick: TickRow(target, action); break;
       case DialogAction::Kind::Link:
         if (auto* label = qobject_cast<QLabel*>(target)) {
@@ -607,6 +610,16 @@ class HostDialogs::Player final : public QObject {
     DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
   }
 
+  void AnswerBox(QWidget* window, const std::string& name) {
+    static const std::map<std::string, QMessageBox::StandardButton> kButtons = {
+        {"yes", QMessageBox::Yes}, {"no", QMessageBox::No}, {"ok", QMessageBox::Ok}, {"cancel", QMessageBox::Cancel}};
+    auto* box = qobject_cast<QMessageBox*>(window);
+    const auto known = kButtons.find(name);
+    QAbstractButton* button = box && known != kButtons.end() ? box->button(known->second) : nullptr;
+    if (!button) return Report("[window] no button " + name + " in the message box");
+    button->click();
+  }
+
   void EditCell(QWidget* target, const DialogAction& action) {
     QTableWidgetItem* item = CellOf(target, action);
     if (!item) return;
@@ -615,7 +628,7 @@ class HostDialogs::Player final : public QObject {
     table->scrollToItem(item);
     DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
     QLineEdit* editor = nullptr;
-    for (QLineEdit* edit : table->viewport()->findChildren<QLineEdit*>())
+    for (QLineEdit* edit : table->findChildren<QLineEdit*>())
       if (edit->isVisible()) editor = edit;
     if (!editor) return Report("[window] the cell " + std::to_string(action.row) + " " + std::to_string(action.column) +
                                " of " + action.object + " opened no editor");
@@ -807,7 +820,11 @@ void HostDialogs::DoubleClickCell(const std::string& table, int row, int column)
   action.column = column;
   Add(std::move(action));
 }
-
+void HostDialogs::AnswerBox(const std::string& button) {
+  DialogAction action = Make(DialogAction::Kind::AnswerBox, "");
+  action.key = button;
+  Add(std::move(action));
+}
 void HostDialogs::EditCell(const std::string& table, int row, int column, const std::wstring& text) {
   DialogAction action = Make(DialogAction::Kind::EditCell, table);
   action.row = row;

@@ -84,6 +84,42 @@ vtapi::IViewPtr Host::AddView(const vtapi::IVeltraDocumentPtr& document, const V
   return As<vtapi::IView>(view.node);
 }
 
+namespace {
+
+// A new object of the kind in the view, with its designation as one line.
+Node* AddDesignated(const vtapi::IViewPtr& view, std::string_view kind, const std::wstring& designation) {
+  Node* owner = NodeOf(view);
+  Drawing* drawing = owner && owner->Is("view") ? owner->Owner() : nullptr;
+  if (!drawing) return nullptr;
+  NodeRef made = drawing->NewObject(kind);
+  SetTextOf(*made.node, designation);
+  owner->Append(made);
+  return made.node;
+}
+
+}  // namespace
+
+vtapi::ICutLinePtr Host::AddCutLine(const vtapi::IViewPtr& view, const std::wstring& designation, double x1,
+                                    double y1, double x2, double y2) {
+  Node* line = AddDesignated(view, "cutline", designation);
+  if (!line) return nullptr;
+  line->SetReal("x1", x1);
+  line->SetReal("y1", y1);
+  line->SetReal("x2", x2);
+  line->SetReal("y2", y2);
+  return As<vtapi::ICutLine>(line);
+}
+
+vtapi::IRemoteElementPtr Host::AddRemoteElement(const vtapi::IViewPtr& view, const std::wstring& designation,
+                                                double xc, double yc, double r) {
+  Node* element = AddDesignated(view, "remote", designation);
+  if (!element) return nullptr;
+  element->SetReal("xc", xc);
+  element->SetReal("yc", yc);
+  element->SetReal("r", r);
+  return As<vtapi::IRemoteElement>(element);
+}
+
 bool Host::DrawsSign(int sign) { return IsDrawnSign(sign); }
 
 bool Host::WritePicture(const vtapi::IVeltraDocumentPtr& document, const std::string& name, std::string& error) {

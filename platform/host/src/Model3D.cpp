@@ -28,7 +28,9 @@ T* Model3D::Make(vtapi::ObjectId id, Args&&... args) {
   const vtapi::ObjectId given = NewId(id);
   pickIndexValid_ = false;
   auto* object = new T(*this, given, std::forward<Args>(args)...);
+  Unindex(given);
   objects_[given] = vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(object));
+  Index(given, objects_[given]);
   return object;
 }
 
@@ -108,17 +110,36 @@ vtapi::IModelObject* Model3D::AddFolder(ModelPart* part, const std::wstring& nam
 
 ModelLeader3D* Model3D::AddLeader3D(ModelPart* part) { return Make<ModelLeader3D>(0, part); }
 
+void Model3D::Index(vtapi::ObjectId id, const vtapi::IModelObjectPtr& object) {
+  const vtapi::VeltraAPIObjectTypeEnum type = vtapi::IVeltraAPIObjectPtr(object)->GetObjectType();
+  auto* part3D = ModelImpl<ModelPart>(object);
+  // A part belongs to its parent here, every other object to its own part.
+  const ModelPart* home = part3D ? part3D->Parent() : ModelImpl<ModelPart>(object->GetPart());
+  objectsByType_[type][id] = object.get();
+  objectsByPart_[{type, home}][id] = object.get();
+  indexedAs_[id] = {type, home};
+}
+
+void Model3D::Unindex(vtapi::ObjectId id) {
+  const auto indexed = indexedAs_.find(id);
+  if (indexed == indexedAs_.end()) return;
+  objectsByType_[indexed->second.first].erase(id);
+  objectsByPart_[indexed->second].erase(id);
+  indexedAs_.erase(indexed);
+}
+
 std::vector<vtapi::IModelObjectPtr> Model3D::ObjectsInPart(const ModelPart* part,
                                                            vtapi::VeltraAPIObjectTypeEnum type) const {
   std::vector<vtapi::IModelObjectPtr> found;
-  for (const auto& [id, object] : objects_) {
-    vtapi::IVeltraAPIObjectPtr typed = object;
-    if (typed->GetObjectType() != type) continue;
-    auto* part3D = ModelImpl<ModelPart>(object);
-    // A part belongs to its parent here, every other object to its own part.
-    const ModelPart* home = part3D ? part3D->Parent() : ModelImpl<ModelPart>(object->GetPart());
-    if (home == part) found.push_back(object);
-  }
+  if (const auto inPart = objectsByPart_.find({type, part}); inPart != objectsByPart_.end())
+    for (const auto& [id, raw] : inPart->second) found.emplace_back(raw);
+  return found;
+}
+
+std::vector<vtapi::IModelObjectPtr> Model3D::ObjectsOfKind(vtapi::VeltraAPIObjectTypeEnum type) const {
+  std::vector<vtapi::IModelObjectPtr> found;
+  if (const auto ofType = objectsByType_.find(type); ofType != objectsByType_.end())
+    for (const auto& [id, raw] : ofType->second) found.emplace_back(raw);
   return found;
 }
 
@@ -143,6 +164,7 @@ void Model3D::Remove(vtapi::ObjectId id) {
     const vtapi::IModelObjectPtr feature = body->GetOwner();
     if (feature) dependants.push_back(feature->GetId());
   }
+  Unindex(id);
   objects_.erase(id);
   for (vtapi::ObjectId dependant : dependants) Remove(dependant);
   Changed();

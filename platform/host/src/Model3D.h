@@ -45,6 +45,8 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   ModelPart& Top() const { return *top_; }
   // Every object in id order (the order they were made in).
   const std::map<vtapi::ObjectId, vtapi::IModelObjectPtr>& Objects() const { return objects_; }
+  // The objects of one kind, in id order.
+  std::vector<vtapi::IModelObjectPtr> ObjectsOfKind(vtapi::VeltraAPIObjectTypeEnum type) const;
   template <class T>
   std::vector<T*> ObjectsOf(vtapi::VeltraAPIObjectTypeEnum type) const;
   std::vector<vtapi::IModelObjectPtr> ObjectsInPart(const ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type) const;
@@ -112,6 +114,15 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   T* Make(vtapi::ObjectId id, Args&&... args);
 
   std::map<vtapi::ObjectId, vtapi::IModelObjectPtr> objects_;
+  // The same objects by kind, and by kind and the part they belong to, in id order, so that a
+  // part's objects of one kind are found without walking every object of the model. An object's
+  // kind and part never change.
+  using KindInPart = std::pair<vtapi::VeltraAPIObjectTypeEnum, const ModelPart*>;
+  void Index(vtapi::ObjectId id, const vtapi::IModelObjectPtr& object);
+  void Unindex(vtapi::ObjectId id);
+  std::map<vtapi::VeltraAPIObjectTypeEnum, std::map<vtapi::ObjectId, vtapi::IModelObject*>> objectsByType_;
+  std::map<KindInPart, std::map<vtapi::ObjectId, vtapi::IModelObject*>> objectsByPart_;
+  std::map<vtapi::ObjectId, KindInPart> indexedAs_;
   std::vector<vtapi::IExternalTessellationObjectPtr> phantoms_;
   vtapi::ObjectId nextId_ = 1;
   ModelPart* top_ = nullptr;

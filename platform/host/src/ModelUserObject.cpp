@@ -31,9 +31,9 @@ vtapi::IFeaturePtr ModelUserObject::GetOwnerFeature() {
 
 vtapi::IFeaturePtr ModelUserObject::ListingComposite() {
   // A composite designation owns the designations its seam list names.
-  for (const auto& [id, object] : Model().Objects()) {
+  for (const auto& object : Model().ObjectsOfKind(vtapi::vt3d_UserDesignationCompObj)) {
     auto* composite = dynamic_cast<ModelUserObject*>(object.get());
-    if (!composite || composite == this || composite->GetObjectType() != vtapi::vt3d_UserDesignationCompObj) continue;
+    if (!composite || composite == this) continue;
     const auto& seams = composite->seams_;
     if (std::find(seams.begin(), seams.end(), GetId()) != seams.end()) return vtapi::IFeaturePtr(vtapi::IAPIObjectPtr(object));
   }

@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "Drawing.h"
 #include "HostFiles.h"
@@ -77,6 +78,20 @@ class Painter {
     PaintRequirements();
   }
 
+  // One line of text with its signs, centred in a window of the size at a fixed character
+  // height, narrowed when it would not fit.
+  void PaintCentredLine(const std::wstring& text, const QSize& size) {
+    constexpr double kPixelsPerUnit = 3.2, kPadding = 8;
+    const double height = kDefaultTextHeight;
+    const double width = PaintMarkup(text, 0, 0, height, 1, false);
+    if (width <= 0) return;
+    const double scale = std::min(kPixelsPerUnit, (size.width() - kPadding) / width);
+    p_.setTransform(QTransform(scale, 0, 0, -scale, (size.width() - width * scale) / 2,
+                               (size.height() + height * scale) / 2));
+    p_.setPen(ColorOf(0));
+    PaintMarkup(text, 0, 0, height, 1, true);
+  }
+
   // The technical requirements from their place on the sheet down, a line a paragraph.
   void PaintRequirements() {
     const auto held = root_.ChildrenOf("techdemand");
@@ -131,6 +146,8 @@ class Painter {
     if (kind == "colouring") return PaintColouring(node);
     if (kind == "leader") return PaintLeader(node);
     if (kind == "text" || kind == "anntext") return PaintDrawingText(node);
+    if (kind == "cutline") return PaintCutLine(node);
+    if (kind == "remote") return PaintRemoteElement(node);
     SetPen(node.Int("style"));
     PaintPolyline(CurvePoints(node));
   }
@@ -240,6 +257,7 @@ class Painter {
       Node& item = *child.node;
       if (item.Is("titem")) runs.push_back({item.Text("text"), ItemHeight(item), item.Real("widthfactor"), item.Int("color")});
       if (item.Is("tlink")) runs.push_back({RequirementNumberText(line, item.Int("index")), LineHeight(line), 1, 0});
+      if (item.Is("tref")) runs.push_back({HypertextText(item), LineHeight(line), 1, 0});
     }
     return runs;
   }
@@ -291,6 +309,43 @@ class Painter {
     p_.scale(SheetUnit(), SheetUnit());
     const double squeeze = node.Int("limit") != 0 ? node.Real("width") : 0;
     PaintLines(node, 0, 0, node.Int("align"), squeeze);
+    p_.restore();
+  }
+
+  // -- cut lines and remote elements, their designations at sheet size
+  // A cut line: a thick stroke at each end, an arrow from its outer end across the line, the
+  // designation beyond the arrow.
+  void PaintCutLine(Node& node) {
+    const double x1 = node.Real("x1"), y1 = node.Real("y1"), x2 = node.Real("x2"), y2 = node.Real("y2");
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    if (length == 0) return;
+    const double ux = (x2 - x1) / length, uy = (y2 - y1) / length;
+    const double stroke = std::min(8.0 * SheetUnit(), length / 3);
+    const double reach = 6.0 * SheetUnit();
+    for (const auto& [x, y, sign] : {std::tuple{x1, y1, 1.0}, {x2, y2, -1.0}}) {
+      p_.setPen(QPen(Qt::black, 0.8 * SheetUnit(), Qt::SolidLine, Qt::FlatCap));
+      p_.drawLine(QPointF(x, y), QPointF(x + sign * ux * stroke, y + sign * uy * stroke));
+      SetPen(1);
+      const double ax = x - uy * reach, ay = y + ux * reach;  // the side the arrows look from
+      p_.drawLine(QPointF(ax, ay), QPointF(x, y));
+      PaintArrow(ax, ay, x, y, vtapi::vtArrowFull);
+      PaintDesignation(node, ax - sign * ux * 1.5 * SheetUnit(), ay, sign > 0 ? vtapi::vtAlRight : vtapi::vtAlLeft);
+    }
+  }
+
+  // A remote element: the circle round the place and the designation at its upper right.
+  void PaintRemoteElement(Node& node) {
+    SetPen(1);
+    const double r = node.Real("r");
+    p_.drawEllipse(QPointF(node.Real("xc"), node.Real("yc")), r, r);
+    PaintDesignation(node, node.Real("xc") + r * 0.75, node.Real("yc") + r * 0.75, vtapi::vtAlLeft);
+  }
+
+  void PaintDesignation(Node& node, double x, double y, int64_t align) {
+    p_.save();
+    p_.translate(x, y);
+    p_.scale(SheetUnit(), SheetUnit());
+    PaintLines(node, 0, 0, align, 0);
     p_.restore();
   }
 
@@ -548,6 +603,18 @@ bool WritePictures(Node& root, const std::filesystem::path& base, std::string& e
     return false;
   }
   return true;
+}
+
+QImage RenderMarkupLine(const std::wstring& text, const QSize& size) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  if (size.isEmpty()) return image;
+  static const NodeRef none = MakeNode("document");
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  Painter(painter, *none.node).PaintCentredLine(text, size);
+  return image;
 }
 
 QImage RenderPicture(Node& root, const QSize& size) {

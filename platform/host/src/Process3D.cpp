@@ -200,7 +200,10 @@ bool RunningProcess3D::Pick(const MbCartPoint3D& point, const MbVector3D& direct
   const vtapi::ProcPickData pick = PickAt(point, direction, kPickAperture);
   for (vtapi::ObjectId id : pick.objects) {
     vtapi::IModelObjectPtr object = model->FindObjectById(id);
-    if (!handler_->FilterObject(object)) continue;
+    if (!Step([&](vtapi::IProcess3DHandler& handler) { return handler.FilterObject(object); })) {
+      if (!handler_) return false;  // the filter ended the process
+      continue;
+    }
     return Step([&](vtapi::IProcess3DHandler& handler) {
       handler.MouseMove(pick, object);
       handler.MouseDown(pick, object);
@@ -335,7 +338,10 @@ std::vector<std::pair<int32_t, bool>> RunningProcess3D::MenuStates() {
     bool enable = true;
     int32_t checked = 0;
     std::wstring reason;
-    handler_->ContextMenuState(id, enable, checked, reason);
+    Step([&](vtapi::IProcess3DHandler& handler) {
+      handler.ContextMenuState(id, enable, checked, reason);
+      return true;
+    });
     menu_->SetItemEnabled(id, enable);
     menu_->SetItemChecked(id, checked != 0);
     states.emplace_back(id, enable);

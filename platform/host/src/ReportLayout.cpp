@@ -8,6 +8,8 @@
 
 #include "DocumentServices.h"
 #include "Drawing.h"
+#include "Model3D.h"
+#include "ModelUserObject.h"
 #include "ReportTables.h"
 #include "ReportTablesLayout.h"
 #include "TextMeasure.h"
@@ -68,6 +70,25 @@ bool PassesFilter(const PropertyManager::Values& values, const ReportConfig& con
   if (config.filterCondition == vtapi::vtFilterConditionSmaller) return value < config.filterValue;
   if (config.filterCondition == vtapi::vtFilterConditionLarger) return value > config.filterValue;
   return true;
+}
+
+// The properties of the visible columns, in column order.
+std::vector<vtapi::NumericId> ShownProperties(const Node& style) {
+  std::vector<vtapi::NumericId> shown;
+  for (Node* column : style.ChildrenOf("reportcolumn"))
+    if (column->Int("visible") != 0) shown.push_back(static_cast<vtapi::NumericId>(column->Int("property")));
+  return shown;
+}
+
+// One row of an object's values that pass the filter; objects without values give none.
+void AddRow(ReportRows& rows, const PropertyManager::Values* values, const std::vector<vtapi::NumericId>& shown,
+            const ReportConfig& config) {
+  if (!values || !PassesFilter(*values, config)) return;
+  std::vector<std::wstring>& row = rows.emplace_back();
+  for (vtapi::NumericId id : shown) {
+    const auto found = values->find(id);
+    row.push_back(found == values->end() ? std::wstring() : CellText(found->second));
+  }
 }
 
 // Splits a text into lines no wider than width (at spaces; a word longer than that stays whole).
@@ -187,19 +208,24 @@ ReportRows BuildRows(Drawing& drawing, const Node& style, const ReportConfig& co
   vtapi::IDocumentServicesPtr services = vtapi::IDocumentServicesPtr::Query(&drawing.Document());
   auto* properties = services ? static_cast<PropertyManager*>(services->GetPropertyMng().get()) : nullptr;
   if (!properties) return rows;
-  std::vector<vtapi::NumericId> shown;
-  for (Node* column : style.ChildrenOf("reportcolumn"))
-    if (column->Int("visible") != 0) shown.push_back(static_cast<vtapi::NumericId>(column->Int("property")));
+  const std::vector<vtapi::NumericId> shown = ShownProperties(style);
   for (Node* view : drawing.Views())
-    for (Node* macro : view->ChildrenOf("macro")) {
-      const PropertyManager::Values* values = properties->ObjectValues(vtapi::IAPIObjectPtr(macro->Identity()));
-      if (!values || !PassesFilter(*values, config)) continue;
-      std::vector<std::wstring>& row = rows.emplace_back();
-      for (vtapi::NumericId id : shown) {
-        const auto found = values->find(id);
-        row.push_back(found == values->end() ? std::wstring() : CellText(found->second));
-      }
-    }
+    for (Node* macro : view->ChildrenOf("macro"))
+      AddRow(rows, properties->ObjectValues(vtapi::IAPIObjectPtr(macro->Identity())), shown, config);
+  return rows;
+}
+
+ReportRows BuildModelRows(const Model3D& model, PropertyManager& properties, const Node& style,
+                          const ReportConfig& config) {
+  ReportRows rows;
+  if ((config.kinds & 0x2) == 0) return rows;
+  const std::vector<vtapi::NumericId> shown = ShownProperties(style);
+  for (const auto& [id, object] : model.Objects()) {
+    auto* user = ModelImpl<ModelUserObject>(object);
+    if (!user || !ModelUserObject::IsDesignation(user->GetObjectType())) continue;
+    const std::wstring key = user->GetProductDataKey();
+    AddRow(rows, key.empty() ? nullptr : properties.ProductDataValues(key), shown, config);
+  }
   return rows;
 }
 

@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "Document.h"
 #include "DocumentFile.h"
+#include "DocumentServices.h"
 #include "HostFiles.h"
 #include "ReportTables.h"
 #include "ReportTablesLayout.h"
@@ -163,7 +164,7 @@ class Report final : public HostObject<vtapi::IReport, vtapi::IReportTable, vtap
   bool Build(vtapi::vtReportBuildEnum) override {
     Drawing* drawing = document_.GetDrawing();
     if (!style_.node) return false;
-    rows_ = drawing ? BuildRows(*drawing, *style_.node, config_) : ReportRows{};
+    rows_ = drawing ? BuildRows(*drawing, *style_.node, config_) : ModelRows();
     built_ = true;
     if (table_.node) StoreIntoTable(*table_.node, table_.node->Real("x"), table_.node->Real("y"), table_.node->Int("point"));
     return true;
@@ -257,6 +258,11 @@ class Report final : public HostObject<vtapi::IReport, vtapi::IReportTable, vtap
     for (const ReportStyleItem& item : ReportRegistryOf(app_).items)
       if (item.used) offered.push_back(item.style.node);
     return offered;
+  }
+  ReportRows ModelRows() {
+    auto* properties = static_cast<PropertyManager*>(document_.GetPropertyMng().get());
+    const Model3D* model = document_.Model();
+    return model && properties ? BuildModelRows(*model, *properties, *style_.node, config_) : ReportRows{};
   }
   void StoreIntoTable(Node& table, double x, double y, int64_t point) {
     config_.Store(table);

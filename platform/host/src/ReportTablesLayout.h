@@ -11,6 +11,8 @@ namespace veltra {
 
 class Document;
 class Drawing;
+class Model3D;
+class PropertyManager;
 
 // The settings of a report that decide its rows and parts; kept in an association table's fields.
 struct ReportConfig {
@@ -32,6 +34,9 @@ using ReportRows = std::vector<std::vector<std::wstring>>;
 
 // The rows of the visible columns of the style over the drawing's designation macros.
 ReportRows BuildRows(Drawing& drawing, const Node& style, const ReportConfig& config);
+// The rows over a model's designation objects (607, 611), from their product data.
+ReportRows BuildModelRows(const Model3D& model, PropertyManager& properties, const Node& style,
+                          const ReportConfig& config);
 // Draws the table (frame, cells, name) with its base point at (x, y).
 void RenderTable(Node& table, const Node& style, const ReportRows& rows, const ReportConfig& config, double x,
                  double y, int64_t basePoint);

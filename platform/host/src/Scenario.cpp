@@ -359,7 +359,8 @@ bool Scenario::RunStep(const std::string& line) {
     host_.QueueProcessEvent(ProcessEvent{});
     return true;
   }
-  if (verb == "open" || verb == "picture" || verb == "select") return RunDocumentStep(verb, Rest(in));
+  if (verb == "open" || verb == "picture" || verb == "select" || verb == "activate")
+    return RunDocumentStep(verb, Rest(in));
   if (verb == "variable" || verb == "rebuild" || verb == "variables") return RunParametricStep(verb, in);
   if (verb == "properties") {
     ReportProperties();

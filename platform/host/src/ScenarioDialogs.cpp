@@ -171,7 +171,12 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     }
     return true;
   }
-  if (verb == "click-cell" || verb == "double-click-cell" || verb == "edit-cell") return CellStep(dialogs, verb, in);
+  if (verb == "click-cell" || verb == "edit-cell" || verb == "double-click-cell") return CellStep(dialogs, verb, in);
+  if (verb == "answer-box") {  // "answer-box yes": the message box's standard button
+    if (!(in >> object)) return false;
+    dialogs.AnswerBox(object);
+    return true;
+  }
   if (verb == "tick") return TickStep(dialogs, in);
   if (verb == "snapshot") {
     if (!(in >> object)) return false;

@@ -29,9 +29,24 @@ bool Scenario::RunDocumentStep(const std::string& verb, const std::string& argum
     return opened;
   }
   if (verb == "select") return SelectMacro(argument);
+  if (verb == "activate") return ActivateOpened(argument);
   const bool written = host_.WritePicture(host_.ActiveDocument(), argument, error);
   out_ << "  " << (written ? "picture " + argument + ".svg, " + argument + ".png" : "no picture: " + error) << "\n";
   return written;
+}
+
+// Makes the open document of that file name (its last opened one) the active document.
+bool Scenario::ActivateOpened(const std::string& fileName) {
+  vtapi::IVeltraDocumentsPtr documents = host_.Api().GetDocuments();
+  for (int32_t i = documents ? documents->GetCount() - 1 : -1; i >= 0; --i) {
+    vtapi::IVeltraDocumentPtr document = documents->GetItem(i);
+    if (!document || ToUtf8(document->GetFileName()) != fileName) continue;
+    host_.ActivateDocument(document);
+    out_ << "  activated " << fileName << "\n";
+    return true;
+  }
+  out_ << "  no open document " << fileName << "\n";
+  return false;
 }
 
 // Selects the first macro object of that name in the views of the active drawing.

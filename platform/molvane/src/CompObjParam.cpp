@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <pugixml.hpp>
 #include <tuple>
+#include <vector>
 
 #include "molvane/Module2DParamsXmlEditor.h"
 #include "kernel/MathConstants.h"
@@ -29,6 +30,34 @@ bool CompObjParam::operator==(const CompObjParam& other) const {
                     p.m_maxGapBetweenComponents, p.m_beginDepth, p.m_endDepth);
   };
   return fields(*this) == fields(other);
+}
+
+namespace {
+
+// What the designation says of the seam itself: the shelf texts and the joint type, without the
+// texts on the branch that number and count the seams.
+std::vector<std::wstring> DesignationOfSeam(const WeldingModuleTransParam& block) {
+  Module2DParamsXmlEditor xml;
+  std::vector<std::wstring> texts(4);
+  if (!xml.read(block.Get3DParams())) return texts;
+  xml.getText(ltt_TextOnShelf, texts[0]);
+  xml.getText(ltt_TextUnderShelf, texts[1]);
+  xml.getText(ltt_TextAfterShelf, texts[2]);
+  xml.getWeldJointType(texts[3]);
+  return texts;
+}
+
+}  // namespace
+
+bool CompObjParam::describesAlikeSeams(const CompObjParam& other) const {
+  const auto fields = [](const CompObjParam& p) {
+    return std::tie(p.m_curveStyle, p.m_sectionWay, p.m_realisticSectionParam, p.m_weldDiameter, p.m_weldDiameterFlip,
+                    p.m_bypassingCorners, p.m_intermittentType, p.m_intermittentLength, p.m_intermittentStep,
+                    p.m_intermittentWeldDir, p.m_intermittentEvenly, p.m_compMassParam, p.m_createObj2DFlag,
+                    p.m_drawSeamFlag, p.m_beginDepth, p.m_endDepth);
+  };
+  return fields(*this) == fields(other) &&
+         DesignationOfSeam(m_commonDesignationParam) == DesignationOfSeam(other.m_commonDesignationParam);
 }
 
 void CompObjParam::getPlane(CompTrObject& plane, bool& isSpecified) const {

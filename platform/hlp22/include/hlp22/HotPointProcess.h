@@ -86,6 +86,10 @@ class HotPointProcess {
   std::vector<HotPointPtr>& hotPoints() { return m_hotPoints; }
   // The running process shows the hot points.
   void attachHotPoints(const vtapi::IRunningProcess3DPtr& process);
+  // Shows or hides every hot point.
+  void setVisibleHotPoints(bool visible);
+  // Hides every hot point: nothing of them stays drawn.
+  void clearPhantom() { setVisibleHotPoints(false); }
 
  private:
   std::vector<HotPointPtr> m_hotPoints;

@@ -230,6 +230,12 @@ class Host {
   // attributes with their values (ReportTables.h; passwords are not shown).
   std::string TablesText(const vtapi::IVeltraDocumentPtr& document);
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
+  // A cut line of the view from (x1, y1) to (x2, y2), and a remote element's circle, each with
+  // its designation (view coordinates); null when the view is none of a drawing.
+  vtapi::ICutLinePtr AddCutLine(const vtapi::IViewPtr& view, const std::wstring& designation, double x1, double y1,
+                                double x2, double y2);
+  vtapi::IRemoteElementPtr AddRemoteElement(const vtapi::IViewPtr& view, const std::wstring& designation, double xc,
+                                            double yc, double r);
   // Sets the character height of a text style of a 2D document (its texts measure by it).
   void SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height);
   // How often a drawing's update switch went off and on (0, 0 for any other document).

@@ -25,7 +25,8 @@ struct DialogAction {
     PrintList,   // every item of a combo box, list (with its ticks) or table (a line a row)
     Tick,        // a click on the check box of a list row (by row, or by text)
     Link,        // a click on the first link of a label: its linkActivated with the link's target
-    DoubleClickCell,  // a double click on the cell row, column of a table (what it opens plays its own steps)
+    DoubleClickCell,  // a double click on the cell row, column of a table (no typing)
+    AnswerBox,        // a click on a message box's standard button named by key: yes, no, ok, cancel
   };
   Kind kind = Kind::Accept;
   // Object name of the widget acted on (empty: the window itself); a click, double click or right
@@ -142,8 +143,9 @@ class HostDialogs {
   void ClickCell(const std::string& table, int row, int column);
   // A double click on the cell, then the text typed key by key into the editor it opens, then Return.
   void EditCell(const std::string& table, int row, int column, const std::wstring& text);
-  // A double click on the cell; a dialog it opens plays the steps queued for it.
   void DoubleClickCell(const std::string& table, int row, int column);
+  // Answers a message box (a QMessageBox) by its standard button: "yes", "no", "ok" or "cancel".
+  void AnswerBox(const std::string& button);
   // Prints every item: of a combo box one a line, of a list with "[x] " or "[ ] " when it has
   // ticks, of a table a line a row with the cells separated by tabs.
   void PrintList(const std::string& object);

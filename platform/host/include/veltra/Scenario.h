@@ -54,6 +54,7 @@
 //   save drawing.vcd          write the active document out (relative to the work folder)
 //   open examples/rama.vcd    open a document file (relative to the scenario's folder, the
 //                             work folder or the libraries folder)
+//   activate rama.vfg         make the open document of that file name the active one
 //   picture rama              write rama.svg and rama.png of the active 2D document into the
 //                             work folder
 //   plate Rib 200 10 80 0 45 10   a plate: name, sizes, corner (a component of an assembly)
@@ -184,6 +185,7 @@ class Scenario {
   // variable, rebuild and variables (ScenarioParametric.cpp).
   bool RunParametricStep(const std::string& verb, std::istringstream& in);
   bool SelectMacro(const std::string& name);
+  bool ActivateOpened(const std::string& fileName);
   // The steps of editing (ScenarioEditing.cpp); handled false for other verbs.
   bool RunEditingStep(const std::string& verb, std::istringstream& in, bool& handled);
   void ReportHandles();

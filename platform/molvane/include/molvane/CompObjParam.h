@@ -45,6 +45,7 @@ class CompObjParam {
   double getWeldDiam() const { return m_weldDiameter; }
   void setWeldDiam(double diameter) { m_weldDiameter = diameter; }
   double getWeldDiamFlip() const { return m_weldDiameterFlip; }
+  void setWeldDiamFlip(double flip) { m_weldDiameterFlip = flip; }
   double getBypassingCorners() const { return m_bypassingCorners; }
   void setBypassingCorners(double radius) { m_bypassingCorners = radius; }
   WeldingMassParam& massParam() { return m_compMassParam; }
@@ -88,6 +89,12 @@ class CompObjParam {
   static std::wstring parseByName(const std::wstring& xml, const std::wstring& name);
 
   bool operator==(const CompObjParam& other) const;
+  // Both describe alike seams: the section, sizes, intermittent welding, mass, style, flags and
+  // what the designation says of the seam (its shelf texts and joint type). What tells one
+  // group or seam from another (name, colour, plane, welded parts, the seam carrying the full
+  // designation, path mode, each seam's own section orientation, the seam number and count on
+  // the branch) is not compared.
+  bool describesAlikeSeams(const CompObjParam& other) const;
 
   // Back to the parameters of a new object.
   void init() { *this = CompObjParam(); }

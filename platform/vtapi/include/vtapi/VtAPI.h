@@ -543,6 +543,9 @@ class IApplication : public IAPIObject {
   virtual bool RunHostCommand(int32_t command, bool flag) = 0;
   // Native handle of the main window (0 when there is none).
   virtual uintptr_t GetMainWindowHandle() = 0;
+  // Starts the host's copy-properties action (the brush of a special toolbar): the user then
+  // picks the objects that take the properties. Gives the action's object, or null.
+  virtual IAPIObjectPtr StartCopyProperties(int32_t button, int32_t argument) = 0;
 };
 
 }  // namespace vtapi

@@ -359,6 +359,28 @@ VTAPI_SMART_PTR(IDiametralDimensions);
 VTAPI_SMART_PTR(IRadialDimensions);
 VTAPI_SMART_PTR(IAngleDimensions);
 
+// A cut line of a view (a section's trace) and a remote element's mark: each carries its
+// designation as a text; the designation is linked when its text holds a hypertext item.
+class ICutLine : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(452);
+  virtual ITextPtr GetText() = 0;
+  virtual bool IsDesignationLinked() = 0;
+};
+VTAPI_SMART_PTR(ICutLine);
+
+class IRemoteElement : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(453);
+  virtual ITextPtr GetText() = 0;
+  virtual bool IsDesignationLinked() = 0;
+};
+VTAPI_SMART_PTR(IRemoteElement);
+using ICutLines = ICollectionOf<ICutLine, 454>;
+using IRemoteElements = ICollectionOf<IRemoteElement, 455>;
+VTAPI_SMART_PTR(ICutLines);
+VTAPI_SMART_PTR(IRemoteElements);
+
 class ISymbols2DContainer : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(428);
@@ -367,6 +389,8 @@ class ISymbols2DContainer : public IAPIObject {
   virtual IDiametralDimensionsPtr GetDiametralDimensions() = 0;
   virtual IRadialDimensionsPtr GetRadialDimensions() = 0;
   virtual IAngleDimensionsPtr GetAngleDimensions() = 0;
+  virtual ICutLinesPtr GetCutLines() = 0;
+  virtual IRemoteElementsPtr GetRemoteElements() = 0;
 };
 VTAPI_SMART_PTR(ISymbols2DContainer);
 
@@ -704,6 +728,12 @@ class IDocument2DOperations : public IAPIObject {
   // The group operation: mode 0 adds the source group's objects to the target group, mode 1
   // takes them out of it.
   virtual bool ApplyGroup(const IDrawingGroupPtr& source, const IDrawingGroupPtr& target, int32_t mode) = 0;
+  // The clear-area operation: the objects of the group are trimmed by the closed contours of the
+  // contour group; mode 1 removes what lies inside the contours, mode 0 what lies outside.
+  // Segments, arcs, circles and curves by points are cut at the contours (the pieces kept join
+  // the group), texts, dimensions, fills and other objects are kept or removed whole; the
+  // contours' own objects stay. False when the contours close no area or the mode is neither.
+  virtual bool ClearArea(const IDrawingGroupPtr& objects, const IDrawingGroupPtr& contours, int32_t mode) = 0;
   virtual bool MoveObjects(const std::vector<IDrawingObjectPtr>& objects, double dx, double dy) = 0;
   virtual bool MirrorObjects(const std::vector<IDrawingObjectPtr>& objects, double x1, double y1, double x2,
                              double y2) = 0;

@@ -75,6 +75,7 @@ enum VeltraAPIObjectTypeEnum : int32_t {
   vt3d_Contour3D = 568,
   vt3d_UserObjectOperation = 584,
   vt3d_UserFolder = 585,
+  vtObjectAxis3D = 11188,
 };
 
 enum vtShelfDirectionEnum : int32_t {

@@ -1,0 +1,366 @@
+// The numbering dialog's set-up and its list: one row per weld designation of the document, read
+// by the command's walker, with its number, text in the chosen display variant, view, sheets,
+// kind text and warnings; the document totals gathered on the way for the check.
+#include "QDialogNumSvHov.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <algorithm>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include "CSeamline.h"
+#include "CWeldSymbols.h"
+#include "QComboBoxSL.h"
+#include "SLHelpers.h"
+#include "ui_QDialogNumSvHov.h"
+
+namespace {
+
+constexpr int kNumberMax = 999;  // every seam-number field takes 0 to 999
+constexpr int kNumberLength = 3;
+constexpr int kListedNumbers = 30;
+constexpr int32_t kSideBitBySetting = 1 << 4;  // lParCom: the side is bStrelka, not bOboznUpDown
+constexpr int32_t kStrelka = 0x10;
+constexpr int32_t kOboznUpDown = 0x20;
+constexpr uint32_t kMadeIn3D = 1u << 31;
+constexpr int kSettingsItemText = 32471;  // 32285 names the decimals on settings page 17
+const QString kMenuStyle = QStringLiteral("QMenu:item{padding: 2px 10px 2px 32px;}");
+const QString kCheckStyle = QStringLiteral("QCheckBox:focus{outline: 1px dotted #000000;}");
+
+}  // namespace
+
+QDialogNumSvHov::QDialogNumSvHov(QWidget* parent, bool bEdit, CWeldSymbols* pCWeldSymbol, int* piNumHov,
+                                 int* piRunEditID)
+    : QDialogBase(parent, 1612),
+      pCWeld_(pCWeldSymbol),
+      bEdit_(bEdit),
+      piNumHov_(piNumHov),
+      piRunEditID_(piRunEditID),
+      ui(new Ui::QDialogNumSvHov) {
+  stParNewNum_.bSetOdin = true;
+  ui->setupUi(this);
+  ui->retranslateUi(this);
+  if (bEdit_) {
+    setWindowTitle(QLoadStr(30436));
+    SetHelpID(2612);
+    ui->setButton->hide();
+    ui->cancelButton->setText(QLoadStr(30437));
+  } else {
+    for (QWidget* editing : std::initializer_list<QWidget*>{
+             ui->updateButton, ui->newButton, ui->changeButton, ui->saveButton, ui->checkButton, ui->upButton,
+             ui->downButton, ui->calcLMButton, ui->editCountButton, ui->propButton, ui->noUprOboznHovChB, ui->comboBox})
+      editing->hide();
+  }
+  if (g_CSeamline) g_CSeamline->InitZoomXYScale(xOld_, yOld_, scaleOld_, wsNamePject_, &arrMatrix_);
+  SetupDialog(true, false, QPoint(0, 0), QSize(0, 0));
+  InitDialog();
+}
+
+QDialogNumSvHov::~QDialogNumSvHov() {
+  releaseMouse();
+  if (pCWeld_) pCWeld_->LightObj(nullptr, false);
+  if (g_CSeamline) {
+    vtapi::IVeltraAPIObjectPtr none;
+    // A 3D document gets the projection current at opening back with the saved name.
+    g_CSeamline->ClearSelectOboznAndShowOldWindow(none, scaleOld_, xOld_, yOld_, wsNamePject_, &arrMatrix_);
+  }
+  delete ctxMenu_;
+  delete scaleMenu_;
+  delete propMenu_;
+  delete ui;
+}
+
+// ---------------------------------------------------------------- set-up
+
+void QDialogNumSvHov::InitDialog() {
+  if (bEdit_) InitEditor();
+  InitHeader();
+  ui->propButton->setStyleSheet(QStringLiteral(
+      "QToolButton{border: 1px solid black; background-color: #E6E6E6;}QToolButton:focus{border: 2px solid #00FFFF;}"));
+  ui->noOboznOdinHovChB->setStyleSheet(kCheckStyle);
+  ui->noUprOboznHovChB->setStyleSheet(kCheckStyle);
+  const TabParWeldAndOther* tab = pCWeld_ ? pCWeld_->GetTabPar() : nullptr;
+  ui->noOboznOdinHovChB->setChecked(tab && tab->uNoListNumOdHov != 0);
+  ui->noUprOboznHovChB->setChecked(tab && tab->uNoListNumUprHov != 0);
+  QTableWidget* table = ui->tableWidget;
+  for (QObject* watched : std::initializer_list<QObject*>{table, table->viewport(), table->verticalScrollBar(),
+                                                          table->horizontalScrollBar()})
+    watched->installEventFilter(this);
+  SetTextToolTips(table, 30457, 30456,
+                  QStringLiteral("QTableWidget:focus{border: 2px solid #00FFFF;}"
+                                 "QTableWidget::item::focus{border: 1px solid #FF0000;}"),
+                  false);
+  LoadListVariantObozn(ui->oboznHovCB, tab ? tab->iTypeTextObListNum : 0);
+  InitMenus();
+  if (bEdit_) {
+    connect(ui->calcLMButton, &QPushButton::clicked, this, &QDialogNumSvHov::OnLengthAndMass);
+    connect(ui->editCountButton, &QPushButton::clicked, this, &QDialogNumSvHov::OnCountsEditor);
+  }
+  OnUpdate();
+}
+
+void QDialogNumSvHov::InitEditor() {
+  QComboBoxSL* editor = ui->comboBox;
+  rect_ = editor->geometry();
+  editor->setParent(ui->tableWidget);
+  editor->hide();
+  editor->SetRangeInt(0, kNumberMax, kNumberLength, true);
+  editor->addItem(QString());
+  for (int number = 0; number <= kListedNumbers; ++number) editor->addItem(QString::number(number));
+  editor->installEventFilter(this);
+  if (editor->lineEdit()) editor->lineEdit()->installEventFilter(this);
+  editor->setStyleSheet(QStringLiteral("QComboBox:focus{border: 2px solid #00FFFF;}"));
+  connect(editor, &QWidget::customContextMenuRequested, this, &QDialogNumSvHov::OnRightClickNum);
+}
+
+void QDialogNumSvHov::InitHeader() {
+  QHeaderView* header = ui->tableWidget->horizontalHeader();
+  header->setSectionResizeMode(slSysColumnNum, QHeaderView::Fixed);
+  header->setSectionResizeMode(slSortingColumnNum, QHeaderView::Fixed);
+  for (int column = slNumColumnNum; column <= slCommentColumnNum; ++column)
+    header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  ui->tableWidget->setColumnHidden(slSysColumnNum, true);
+  ui->tableWidget->setColumnHidden(slSortingColumnNum, true);
+  ui->tableWidget->setColumnHidden(slNumColumnNewNum, !bEdit_);
+  const bool drawing = IsDrawingActive();
+  ui->tableWidget->setColumnHidden(slViewColumnNum, !drawing);
+  ui->tableWidget->setColumnHidden(slListColumnNum, !drawing);
+  header->setSectionsClickable(true);
+  header->setSortIndicatorShown(true);
+  connect(header, &QHeaderView::sectionClicked, this, &QDialogNumSvHov::OnSectionClicked);
+}
+
+void QDialogNumSvHov::AddContextItem(int textId, int item, void (QDialogNumSvHov::*slot)()) {
+  QAction* action = ctxMenu_->addAction(QLoadStr(textId));
+  action->setData(item);
+  connect(action, &QAction::triggered, this, slot);
+}
+
+void QDialogNumSvHov::InitMenus() {
+  scaleMenu_ = new QMenu(this);
+  LoadMenuScale(scaleMenu_, ui->showButton, ui->mButton);
+  connect(scaleMenu_, &QMenu::triggered, this, &QDialogNumSvHov::OnMenuScaleAct);
+  if (bEdit_) {
+    propMenu_ = new QMenu(this);
+    propMenu_->setTitle(QLoadStr(32283) + QStringLiteral("   "));
+    propMenu_->addAction(QLoadStr(32284))->setData(slItemNumSetProp);
+    propMenu_->addSeparator();
+    propMenu_->addAction(QLoadStr(kSettingsItemText))->setData(slItemNumNastrProp);
+    propMenu_->setStyleSheet(kMenuStyle);
+    ui->propButton->setMenu(propMenu_);
+    connect(propMenu_, &QMenu::triggered, this, &QDialogNumSvHov::OnMenuProp);
+  }
+  ctxMenu_ = new QMenu(this);
+  ctxMenu_->setStyleSheet(kMenuStyle);
+  if (bEdit_) AddContextItem(30465, slItemNumUpdate, &QDialogNumSvHov::OnUpdate);
+  AddContextItem(30464, slItemNumShow, &QDialogNumSvHov::OnShow);
+  ctxMenu_->addMenu(scaleMenu_);
+  if (!bEdit_) return;
+  AddContextItem(32359, slItemNumCheck, &QDialogNumSvHov::OnCheck);
+  ctxMenu_->addSeparator();
+  AddContextItem(32364, slItemNumUp, &QDialogNumSvHov::OnHovUp);
+  AddContextItem(32365, slItemNumDown, &QDialogNumSvHov::OnHovDown);
+  AddContextItem(32360, slItemNumNewNum, &QDialogNumSvHov::OnNewNum);
+  AddContextItem(32361, slItemNumDelete, &QDialogNumSvHov::OnRemove);
+  ctxMenu_->addSeparator();
+  AddContextItem(32362, slItemNumSet, &QDialogNumSvHov::OnChange);
+  AddContextItem(32363, slItemNumApply, &QDialogNumSvHov::OnSave);
+  ctxMenu_->addSeparator();
+  ctxMenu_->addMenu(propMenu_);
+}
+
+bool QDialogNumSvHov::IsDrawingActive() const { return g_CSeamline && g_CSeamline->IsDrawing(); }
+
+// ---------------------------------------------------------------- the list
+
+void QDialogNumSvHov::InitDATA_ANALIZ_OBOZN() { stDataAnaliz_ = DATA_ANALIZ_OBOZN{}; }
+
+void QDialogNumSvHov::OnUpdate() {
+  InitDATA_ANALIZ_OBOZN();
+  bErrorTH_ = bNewNum_ = bYesOdHov_ = false;
+  bAllHov_ = !ui->noOboznOdinHovChB->isChecked();
+  bUprHov_ = bEdit_ && !ui->noUprOboznHovChB->isChecked();
+  CloseEditParam();
+  QTableWidget* table = ui->tableWidget;
+  ClearTableWidget(table, false);
+  if (pCWeld_) pCWeld_->LightObj(nullptr, false);
+  arrObj_.clear();
+  int variant = ui->oboznHovCB->currentIndex();
+  if (pCWeld_) pCWeld_->LoadParamAllObozn(slLoadAddListStrParam, &variant, nullptr, this);
+  activateWindow();
+  table->setFocus();
+  if (!arrObj_.empty()) {
+    table->sortItems(slSortingColumnNum, Qt::AscendingOrder);
+    table->horizontalHeader()->setSortIndicator(slNumColumnNum, Qt::AscendingOrder);
+    table->setCurrentCell(0, slNumColumnNewNum);
+    Highlight(0);
+  }
+  EnableButtonEditNum();
+}
+
+// A designation adds 2 to a side word when its side bit is set, 1 when it is clear.
+void QDialogNumSvHov::AddSide(int32_t& flags, const ParamMacroObozn& stored) const {
+  const int32_t bit = g_CSeamline && g_CSeamline->IsParCom(kSideBitBySetting) ? kStrelka : kOboznUpDown;
+  flags |= (stored.lParamAll & bit) != 0 ? 2 : 1;
+}
+
+std::wstring QDialogNumSvHov::KindText(int kind, const ParamMacroObozn& stored) {
+  std::wstring text = LoadStr(kind == 0 ? 30448 : 30449);
+  if (!bEdit_) {
+    for (size_t at = text.find(L" ("); at != std::wstring::npos; at = text.find(L" (")) text.erase(at, 2);
+    return text;
+  }
+  const ParamLibCommand& lib = g_CSeamline->GetParLib();
+  const bool prescribed = stored.lSostavTextTabl == (kind == 0 ? lib.lSostavTabGost : lib.lSostavTabNoGost);
+  if (!prescribed) bErrorTH_ = true;
+  return text + (prescribed ? L"+)" : L"-)");
+}
+
+std::wstring QDialogNumSvHov::IdenticalKindText(int number) const {
+  return LoadStr(30450) + (number == 0 ? LoadStr(31150) : std::wstring());
+}
+
+void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtapi::IVeltraAPIObjectPtr& objectPtr,
+                                      bool bEditObj, int iTypeText, int iStrList) {
+  if (!pCWeld_ || !g_CSeamline) return;
+  CDataMacro holder;
+  const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, holder);
+  const ParamMacroObozn& stored = *holder.GetParData();
+  int number = 0;
+  int code = 0;
+  std::wstring text, kindText;
+  switch (kind) {
+    case 0:
+    case 1: {
+      AddSide(stDataAnaliz_.iUpDownHov, stored);
+      number = kind == 0 ? stored.unOb.stParGost.iNumHov : stored.unOb.stParNoGost.iNumHov;
+      if (iTypeText <= 1) {
+        holder.GetStringFullOboznWeld(text, nullptr, iTypeText == 1, false);
+      } else {
+        const ParamLibCommand& lib = g_CSeamline->GetParLib();
+        const int32_t composition = iTypeText == 2 ? -1 : (kind == 0 ? lib.lSostavTabGost : lib.lSostavTabNoGost);
+        const wchar_t* nonStandard = iTypeText == 3 && kind == 1 ? lib.wsTextTHNoStandart : nullptr;
+        holder.GetStringOboznTabWeld(text, nullptr, composition, false, nonStandard);
+      }
+      kindText = KindText(kind, stored);
+      pCWeld_->GetCountWeldNum(true, number, holder, &code);
+      ++(kind == 0 ? stDataAnaliz_.iCountSt : stDataAnaliz_.iCountNoSt);
+      break;
+    }
+    case 2:
+      number = stored.unOb.stParOdHov.iNumHov;
+      if (number > 0) {
+        bYesOdHov_ = true;
+        AddSide(stDataAnaliz_.iUpDownHov, stored);
+      } else {
+        AddSide(stDataAnaliz_.iYesUprHov, stored);
+        stDataAnaliz_.iCountUprHov += stored.iCountHov;
+      }
+      if (!bAllHov_) return;
+      text = g_CSeamline->GetTextOdinHovList(holder, iTypeText == 1);
+      kindText = IdenticalKindText(number);
+      break;
+    case 3:
+      AddSide(stDataAnaliz_.iYesUprHov, stored);
+      stDataAnaliz_.iCountUprHov += stored.iCountHov;
+      if (!bUprHov_) return;
+      kindText = LoadStr(30451);
+      break;
+    case 4:
+    case 5: stDataAnaliz_.bYesISODIN = true; return;
+    default: return;
+  }
+  stDataAnaliz_.iNumMax = std::max(stDataAnaliz_.iNumMax, number);
+  DATA_ANALIZ_OBOZN& d = stDataAnaliz_;
+  if (d.iUpDownHov != 0 && d.iYesUprHov != 0 && (d.iUpDownHov == 3 || d.iUpDownHov != d.iYesUprHov)) d.iYesUprHov = 3;
+  std::wstring warning = GetTextMessage(bEditObj, code);
+  if ((static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) != 0) warning = warning.empty() ? L"3D" : L"3D; " + warning;
+  const int row = iStrList >= 0 ? iStrList : ui->tableWidget->rowCount();
+  FillRow(row, kind, number, text, kindText, warning, viewObj, objectPtr);
+}
+
+QTableWidgetItem* QDialogNumSvHov::SetCell(int row, int column, const QString& text, bool grey) {
+  auto* item = new QTableWidgetItem(text);
+  item->setFlags(column == slNumColumnNewNum ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                                             : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  if (grey) item->setBackground(QBrush(Qt::lightGray));
+  ui->tableWidget->setItem(row, column, item);
+  return item;
+}
+
+void QDialogNumSvHov::FillRow(int row, int kind, int number, const std::wstring& text, const std::wstring& kindText,
+                              const std::wstring& warning, const vtapi::IViewPtr& view,
+                              const vtapi::IVeltraAPIObjectPtr& object) {
+  QTableWidget* table = ui->tableWidget;
+  table->insertRow(row);
+  arrObj_.push_back(object);
+  SetCell(row, slSysColumnNum, QString::number(kind), false)
+      ->setData(Qt::UserRole, static_cast<int>(arrObj_.size()) - 1);
+  SetCell(row, slNumColumnNum, number > 0 ? QString::number(number) : QString(), true)
+      ->setTextAlignment(Qt::AlignCenter);
+  SetCell(row, slNumColumnNewNum, QString(), false)->setTextAlignment(Qt::AlignCenter);
+  SetCell(row, slOboznColumnNum, QString::fromStdWString(text), true);
+  int viewNumber = 0;
+  if (view) viewNumber = view->GetNumber();
+  SetCell(row, slViewColumnNum, QString::number(viewNumber), true)->setTextAlignment(Qt::AlignCenter);
+  int sheetView = 0, sheetObject = 0;
+  vtapi::IMacroObjectPtr macro = object;
+  if (pCWeld_) pCWeld_->GetNumSheet(view, macro, &sheetView, &sheetObject);
+  const auto sheetText = [](int sheet) { return sheet > 0 ? QString::number(sheet) : QString(QChar(0x2014)); };
+  QString sheets = sheetText(sheetView);
+  if (sheetObject != sheetView) sheets += QLatin1Char('/') + sheetText(sheetObject);
+  SetCell(row, slListColumnNum, sheets, true)->setTextAlignment(Qt::AlignCenter);
+  SetCell(row, slTextTSSColumnNum, QString::fromStdWString(kindText), true)->setTextAlignment(Qt::AlignCenter);
+  SetCell(row, slCommentColumnNum, QString::fromStdWString(warning), false)->setBackground(QBrush(Qt::yellow));
+  QString key;
+  if (number >= 0)
+    key = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) +
+          (kind <= 1 ? QString::fromStdWString(text) : QStringLiteral("яяяяяя"));
+  SetCell(row, slSortingColumnNum, key, false);
+}
+
+std::wstring QDialogNumSvHov::GetTextMessage(bool bEditObj, int iIdError) const {
+  std::wstring text = bEditObj ? LoadStr(31034) : std::wstring();
+  if (iIdError != 1 && iIdError != -1) return text;
+  if (!text.empty()) text += L"; ";
+  return text + LoadStr(iIdError == 1 ? 31035 : 31637);
+}
+
+// ---------------------------------------------------------------- closing
+
+void QDialogNumSvHov::StoreDisplayOptions(bool withSimplified) {
+  TabParWeldAndOther* tab = pCWeld_ ? pCWeld_->GetTabPar() : nullptr;
+  if (!tab) return;
+  tab->iTypeTextObListNum = ui->oboznHovCB->currentIndex();
+  tab->uNoListNumOdHov = ui->noOboznOdinHovChB->isChecked() ? 1 : 0;
+  if (withSimplified) tab->uNoListNumUprHov = ui->noUprOboznHovChB->isChecked() ? 1 : 0;
+}
+
+void QDialogNumSvHov::accept() {
+  if (bEdit_ || !ui->setButton->isEnabled()) return;
+  StoreDisplayOptions(true);
+  const int row = CurrentRow();
+  if (row >= 0 && piNumHov_) *piNumHov_ = GetNumOboznWeld(row, slNumColumnNum);
+  QDialogBase::accept();
+}
+
+void QDialogNumSvHov::reject() {
+  StoreDisplayOptions(bEdit_);
+  QDialogBase::reject();
+}
+
+// The length-and-mass command and the counts editor follow the dialog, as cancel closes it.
+void QDialogNumSvHov::OnLengthAndMass() {
+  if (piRunEditID_) *piRunEditID_ = 204;
+  reject();
+}
+
+void QDialogNumSvHov::OnCountsEditor() {
+  if (piRunEditID_) *piRunEditID_ = 216;
+  reject();
+}
