@@ -8,6 +8,7 @@
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "DesignationRewriteScope.h"
+#include "DialogHostScope.h"
 #include "LengthMassCommon.h"
 #include "SLHelpers.h"
 #include "UnitConversion.h"
