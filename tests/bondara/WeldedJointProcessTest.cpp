@@ -459,6 +459,38 @@ TEST_F(WeldedJointProcessTest, WhileAHotPointIsActiveNoObjectIsOffered) {
 }
 
 
+TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheState) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run(kPickFront + kPickBack);
+  Run("value 10348 4\nvalue 10076 7.85\nvalue 10083 12.5\n");
+  const CompObjParam& param = process_->dataMng().getActiveCompObjParam();
+  EXPECT_DOUBLE_EQ(process_->dataMng().getWeldRadius(), 4);
+  EXPECT_DOUBLE_EQ(param.getDensityValue(), 7.85);
+  double area = 0;
+  EXPECT_EQ(param.massParam().getCrossSectionalArea(area), csa_ManualInput);
+  EXPECT_DOUBLE_EQ(area, 12.5);
+  EXPECT_EQ(Seams(), 2u);
+  EXPECT_TRUE(process_->isEnterEnabled());
+
+  // Choosing a line of the second set's list makes the second set the one being picked.
+  hlp22::ProcessTool& tool = process_->getProcessTool();
+  EXPECT_TRUE(process_->OnSelectItem(tool.getPropertyControl(IDC_WELD_SET_2_LIST), 0, true));
+  EXPECT_EQ(process_->getProcessState(), wps_RefObjs2);
+  EXPECT_TRUE(process_->OnSelectItem(tool.getPropertyControl(IDC_WELD_SET_1_LIST), 0, true));
+  EXPECT_EQ(process_->getProcessState(), wps_RefObjs1);
+
+  // Unchecking the active-seam box after a depth given to the active seam only resets every depth.
+  Run("value 10322 1\n");
+  process_->applyValueFromHotPoint(2, 30);
+  bool someDepth = false;
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    someDepth = someDepth || seam.m_maker->getValueForHotPoint(2) == 30;
+  EXPECT_TRUE(someDepth);
+  Run("value 10322 0\n");
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 0);
+}
+
 // The built libraries loaded by the host: the commands start the process and start it again.
 class LoadedWeldedJointTest : public BondaraHostTest {
  protected:
