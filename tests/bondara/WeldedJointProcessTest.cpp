@@ -347,6 +347,23 @@ TEST_F(WeldedJointProcessTest, HotPointsSetTheDepthsOfTheActiveSeamOrOfAll) {
     EXPECT_TRUE(seam.m_visualData->isForcedRedraw());
   }
   EXPECT_DOUBLE_EQ(process_->getValueForHotPoint(2), 20);
+  // A depth longer than the seams is refused: the seams and the joint keep theirs.
+  EXPECT_FALSE(process_->applyValueFromHotPoint(2, 250));
+  EXPECT_DOUBLE_EQ(process_->dataMng().getActiveCompObjParam().getEndDepth(), 20);
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 20);
+  // The last seam, with a long begin depth of its own, refuses an end depth the first one took:
+  // the first gets its old depth back.
+  hlp22::ProcessTool& tool = process_->getProcessTool();
+  ASSERT_EQ(process_->dataMng().getActiveWeld(), process_->dataMng().getActiveObjs().rbegin()->first);
+  vtapi::IPropertyCheckBoxPtr(tool.getPropertyControl(IDC_SHOW_SEAMS_CHECK))->SetChecked(true);
+  EXPECT_TRUE(process_->applyValueFromHotPoint(1, 150));
+  vtapi::IPropertyCheckBoxPtr(tool.getPropertyControl(IDC_SHOW_SEAMS_CHECK))->SetChecked(false);
+  EXPECT_FALSE(process_->applyValueFromHotPoint(2, 100));
+  EXPECT_DOUBLE_EQ(process_->dataMng().getActiveCompObjParam().getEndDepth(), 20);
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 20);
+  process_->dataMng().getActiveObjs().rbegin()->second.m_maker->applyValueFromHotPoint(1, 0);
   // Checked, only the active seam takes it.
   vtapi::IPropertyCheckBoxPtr(process_->getProcessTool().getPropertyControl(IDC_SHOW_SEAMS_CHECK))->SetChecked(true);
   EXPECT_TRUE(process_->applyValueFromHotPoint(1, 30));
