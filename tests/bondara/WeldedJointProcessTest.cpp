@@ -508,6 +508,13 @@ TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheSt
     EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 0);
 }
 
+TEST_F(WeldedJointProcessTest, TheHintFollowsTheState) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(process_->getHintId(), IDS_WELDING_PROCESS_OBJECTS_HINT);
+  Run("control 10184 0\n");
+  EXPECT_EQ(process_->getHintId(), IDS_WELDING_PROCESS_PARTS_HINT);
+}
+
 // The built libraries loaded by the host: the commands start the process and start it again.
 class LoadedWeldedJointTest : public BondaraHostTest {
  protected:
@@ -548,6 +555,16 @@ TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain
   EXPECT_EQ(seams, 2u);
   for (const char* file : {"welded-joint.png", "welded-joint.step"})
     EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
+}
+
+TEST_F(LoadedWeldedJointTest, HelpOpensTheJointsTopic) {
+  MakeTee(host());
+  ASSERT_TRUE(host().RunCommand(L"Bondara", 5));
+  host().Process3DPanelStep(Button(hlp22::pbHelp));
+  ASSERT_EQ(host().HelpShown().size(), 1u);
+  EXPECT_EQ(host().HelpShown()[0], std::make_pair(std::wstring(L"Bondara"), 2));
+  EXPECT_TRUE(host().IsProcess3DRunning());
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
 }
 
 TEST_F(LoadedWeldedJointTest, AnEditedJointIsNotStartedAgainNorIsABrushedOne) {
