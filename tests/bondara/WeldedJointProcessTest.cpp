@@ -508,6 +508,18 @@ TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheSt
     EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 0);
 }
 
+TEST_F(WeldedJointProcessTest, AGroupPickedWhileThePlaneIsAwaitedIsAnsweredButNotTaken) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run(kPickFront + "control 10014 0\n");
+  ASSERT_EQ(process_->getProcessState(), wps_Plane);
+  const auto edges = VeltraAppl::GetEntityCollection(
+      vtapi::IModelObjectPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()), vtapi::vt3d_edge, false);
+  EXPECT_TRUE(process_->ProcessingGroupObjects(edges, 0));
+  EXPECT_EQ(Objects(), 1u);
+  EXPECT_EQ(Seams(), 1u);
+  EXPECT_EQ(process_->getProcessState(), wps_Plane);
+}
+
 TEST_F(WeldedJointProcessTest, TheHintFollowsTheState) {
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
   EXPECT_EQ(process_->getHintId(), IDS_WELDING_PROCESS_OBJECTS_HINT);
