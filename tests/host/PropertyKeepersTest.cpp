@@ -106,7 +106,7 @@ TEST_F(PropertyKeepersTest, TheShippedLibraryDescribesEveryDesignationProperty) 
     EXPECT_EQ(description->GetUnit(), e.unit) << e.id;
     EXPECT_FALSE(library->GetProperty(e.id)->GetName().empty());
   }
-  EXPECT_EQ(library->GetPropertyCount(), 82);
+  EXPECT_EQ(library->GetPropertyCount(), 84);
 }
 
 TEST_F(PropertyKeepersTest, AMissingOrDamagedLibraryIsRefusedWithItsReason) {
