@@ -162,6 +162,13 @@ void CWeldSymbols::GetCountAndMassWeldNum(void* pvInParam, void* pvInOutParam, c
   if (!reference || !d) return;
   CDataMacro data;
   const int32_t kind = GetParamObjToDataMacro(object, data);
+  CountDesignation(*reference, *d, data, kind, bEditObj);
+}
+
+void CWeldSymbols::CountDesignation(CDataMacro& referenceRecord, DATA_COUNT_MASS_OBOZN& counts, CDataMacro& data,
+                                    int32_t kind, bool bEditObj) {
+  CDataMacro* reference = &referenceRecord;
+  DATA_COUNT_MASS_OBOZN* d = &counts;
   const ParamMacroObozn& record = *data.GetParData();
   bool marked = false;
   if (kind == 0 || kind == 1) {
@@ -289,6 +296,16 @@ int CWeldSymbols::GetCountWeldNum(bool bDialogEdit, int iNumI, CDataMacro& dataO
   d.bDialogEditCountOrLenMass = bDialogEdit;
   LoadParamAllObozn(slGetCountAndMassSvHovNum, &dataObjI, &d, this);
   return FinishCount(bDialogEdit, d, piIdError);
+}
+
+int CWeldSymbols::GetCountWeldNum(int iNumI, CDataMacro& dataObjI, std::vector<CountedDesignation>& designations,
+                                  int* piIdError) {
+  DATA_COUNT_MASS_OBOZN d;
+  d.iNumI = iNumI;
+  d.bDialogEditCountOrLenMass = true;
+  for (CountedDesignation& designation : designations)
+    CountDesignation(dataObjI, d, designation.data, designation.kind, designation.bEditObj);
+  return FinishCount(true, d, piIdError);
 }
 
 int CWeldSymbols::FinishCount(bool bDialogEdit, DATA_COUNT_MASS_OBOZN& d, int* piIdError) {
