@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "SLCommandObjects.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"

@@ -14,6 +14,7 @@
 #include "CCalculeWeldLenMass.h"
 #include "CDataMacro.h"
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "LengthMassCommon.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"

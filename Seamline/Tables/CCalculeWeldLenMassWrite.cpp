@@ -7,6 +7,7 @@
 #include "CCalculeWeldLenMass.h"
 #include "CDataMacro.h"
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "DesignationRewriteScope.h"
 #include "LengthMassCommon.h"
 #include "SLHelpers.h"
