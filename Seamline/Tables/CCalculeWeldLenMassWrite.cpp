@@ -7,6 +7,7 @@
 #include "CCalculeWeldLenMass.h"
 #include "CDataMacro.h"
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "DesignationRewriteScope.h"
 #include "DialogHostScope.h"
 #include "LengthMassCommon.h"
