@@ -99,7 +99,9 @@ TEST_F(PropertyKeepersTest, TheShippedLibraryDescribesEveryDesignationProperty) 
                             Expected{303180599064, vtapi::vtPropertyTypeString, L""},
                             Expected{284214719880, vtapi::vtPropertyTypeInt, L""},
                             Expected{221775207504, vtapi::vtPropertyTypeDouble, L"м"},
-                            Expected{307894634301, vtapi::vtPropertyTypeDouble, L"кг"}}) {
+                            Expected{307894634301, vtapi::vtPropertyTypeDouble, L"кг"},
+                            Expected{157977729053, vtapi::vtPropertyTypeInt, L""},
+                            Expected{227455031222, vtapi::vtPropertyTypeString, L""}}) {
     vtapi::IPropertyDescriptionPtr description = library->GetProperty(e.id);
     ASSERT_TRUE(description) << e.id;
     EXPECT_EQ(description->GetValueType(), e.type) << e.id;

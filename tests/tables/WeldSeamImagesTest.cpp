@@ -189,5 +189,32 @@ TEST_F(WeldSeamImagesTest, TheOptionsFileIsKeptOnlyWithItsBit) {
   EXPECT_EQ(record.lIndexArrow, 3);
 }
 
+TEST_F(WeldSeamImagesTest, TheSettingsButtonOpensThePageOfTheKindAndTheNewSizeShowsAtOnce) {
+  std::vector<int> pages;
+  CommandObjects().settingsDialog = [&](int page) {
+    pages.push_back(page);
+    // The page changes the diameter of the contact weld in the settings file.
+    ParamLibCommand changed = g_CSeamline->GetParLib();
+    changed.stKontHov.dD = 3;
+    SaveLoadParamCommLibFileConfig(&changed, sizeof changed, true, 2, L"Seamline.cfg");
+    return SLSettingsChoice{};
+  };
+  std::string phantom;
+  Button(31803);
+  host().QueueProcessCall([&] { phantom = Document(); });
+  Print();
+  Button(31798);
+  Button(31803);
+  RunImages();
+  EXPECT_EQ(pages, (std::vector<int>{1730, 1732}));
+  EXPECT_NE(phantom.find("r=1.5"), std::string::npos) << phantom;
+  ASSERT_EQ(panels_.size(), 1u);
+  EXPECT_NE(panels_[0].find("button 31803(glyph 63177 tip \"" + vtapi::WideToUtf8(Text(31803)) + "\")"),
+            std::string::npos)
+      << panels_[0];
+  // The phantom leaves the drawing with the command.
+  EXPECT_EQ(Count(Document(), "macro "), 0u);
+}
+
 }  // namespace
 }  // namespace seamline::test
