@@ -238,3 +238,37 @@ TEST_F(ResistanceJointProcessTest, SpotsCloserThanTheirDiameterAreRefused) {
 
 }  // namespace
 }  // namespace bondara::test
+
+namespace bondara::test {
+namespace {
+
+TEST_F(ResistanceJointProcessTest, TheSingleEditorAnswersWithoutAModelAndWarnsOfADepthOverTheSpotLine) {
+  ResistanceSingleObjVisualEditor bare(nullptr);
+  EXPECT_EQ(bare.getMethodType(), rmt_BySurfaces);
+  EXPECT_EQ(bare.getSectionWay(), rsw_Spot);
+  EXPECT_EQ(bare.getSectionParameters().m_pointCount, 0u);
+  EXPECT_EQ(bare.getSectionParameters().m_spotDiameter, 0u);
+  EXPECT_FALSE(bare.getCreateObj2D());
+
+  ASSERT_TRUE(Start());
+  Run(kPickStrip);
+  ResistanceSingleObjVisualEditor& editor = *Editor().getActiveObjs().begin()->second.m_maker;
+  const size_t before = host().Balloons().size();
+  editor.setDepth(wpt_BeginDepth, 300);  // automatic depth: no warning
+  EXPECT_EQ(host().Balloons().size(), before);
+  editor.setAutoDepth(false);
+  editor.setDepth(wpt_EndDepth, 300);
+  ASSERT_EQ(host().Balloons().size(), before + 1);
+  EXPECT_EQ(host().Balloons().back().text, LoadString(IDS_T_OVER_LENGTH_CURVE));
+  EXPECT_EQ(editor.getSectionParameters().m_endDepth, 300);  // kept
+  editor.setDepth(wpt_EndDepth, 150);
+  EXPECT_EQ(host().Balloons().size(), before + 1);
+  // The welded objects are replaced as a whole.
+  editor.setWeldObj({strip_, sheet_});
+  std::vector<vtapi::IModelObjectPtr> welded;
+  editor.getWeldObjs(welded);
+  EXPECT_EQ(welded.size(), 2u);
+}
+
+}  // namespace
+}  // namespace bondara::test
