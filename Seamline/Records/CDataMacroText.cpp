@@ -582,7 +582,7 @@ std::wstring CDataMacro::IdentityKeyAs(CDataMacro& reference) {
   const int shape = reference.IdentityShape(nullptr);
   const WeldFields b = WeldPart(stParMacro_);
   std::wstring key;
-  auto add = [&key](const std::wstring& text) {
+  auto add = [&key](std::wstring_view text) {
     key += text;
     key += L'\x1f';
   };
