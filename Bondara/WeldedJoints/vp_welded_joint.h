@@ -54,6 +54,11 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   bool OnButtonUpdate(int32_t buttonID, bool& enable, int& check) override;
   bool OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonID) override;
 
+  // -- values changed and lines chosen on the panel
+  bool OnChangeControlValue(const vtapi::IPropertyControlPtr& control) override;
+  bool OnSelectItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool select) override;
+  bool OnCheckItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool checked) override;
+
   // -- picking, highlighting and phantoms
   void initSelection() override;
   bool receiveMouseDown(const vtapi::IModelObjectPtr& object);
@@ -176,6 +181,16 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   // The selected lines of a list control, in list order.
   std::vector<int32_t> selectedLines(int32_t controlId);
   void runTakeObject(vtapi::ProcessTypeEnum type);
+
+  // -- value helpers
+  void changeWeldRadius(double radius);
+  bool changeActiveSeamOnly();
+  // The seam at that position of the seam map becomes the active one; false when it is already
+  // or there is none.
+  bool chooseActiveSeam(int32_t position);
+  // The section's mirror, rotation and offsets, for the active seam or all.
+  bool changeSectionPlacement(const vtapi::IPropertyControlPtr& control);
+  void selectionChanged();
 
   // -- panel helpers
   void fillObjectList(int32_t controlId, const std::vector<vtapi::IModelObjectPtr>& objects);

@@ -4,6 +4,7 @@
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
 #include "hlp22/VeltraApplModel.h"
+#include "kernel/MathConstants.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -86,6 +87,8 @@ void WeldedJointVisualProcess::createControls() {
   vtapi::IPropertyMultiButtonPtr sectionWay = tool.createMultiButton(vtapi::vtRadioButton, true);
   tool.initPropertyControl(sectionWay, IDC_SECTION_WAY, true);
   for (const Glyph& button : kSectionWayGlyphs) tool.addButton(sectionWay, button.id, button.glyph, font, false, true);
+  vtapi::IPropertyEditPtr radius = tool.createEditReal(Math::minRadius, Math::maxRadius);
+  tool.initPropertyControl(radius, IDC_WELD_RADIUS_EDIT, true);
   vtapi::IPropertyListPtr sections = tool.createStringList();
   tool.initPropertyControl(sections, IDC_REALISTIC_SECTION_TYPES_LIST, true);
   if (vtapi::IPropertyControlPtr control = sections)
@@ -169,6 +172,8 @@ bool WeldedJointVisualProcess::updateControls() {
     if (m_currentSectionFragmentIndex < static_cast<int32_t>(m_sectionsFragments.size()))
       sections->SetCurrentIndex(m_currentSectionFragmentIndex);
   }
+  if (vtapi::IPropertyEditPtr radius = tool.getPropertyControl(IDC_WELD_RADIUS_EDIT))
+    radius->SetValue(m_dataMng.getWeldRadius());
   if (vtapi::IPropertyEditPtr material = tool.getPropertyControl(IDC_MATERIAL_EDIT))
     material->SetStrValue(param.getMaterialName());
   if (vtapi::IPropertyEditPtr density = tool.getPropertyControl(IDC_DENSITY_EDIT))

@@ -1,6 +1,8 @@
 // The welded-joint process's model events: what it lets the user pick in each state, the
 // host's selection events handed to its picking, and the two hot points of the seam depths.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
@@ -167,16 +169,26 @@ bool WeldedJointVisualProcess::applyValueFromHotPoint(int32_t hpType, double val
     if (active == m_dataMng.getActiveObjs().end() || !active->second.m_maker) return false;
     return active->second.m_maker->applyValueFromHotPoint(hpType, value);
   }
+  // Every seam takes the value first; when one refuses it the seams already changed get their
+  // old depth back and the joint keeps its own, so joint and seams never disagree.
+  std::vector<std::pair<VisualObjData*, double>> changed;
+  for (auto& [id, seam] : m_dataMng.getActiveObjs()) {
+    if (!seam.m_maker || !seam.m_visualData) continue;
+    const double old = seam.m_maker->getValueForHotPoint(hpType);
+    if (!seam.m_maker->applyValueFromHotPoint(hpType, value)) {
+      for (auto& [done, oldValue] : changed) {
+        done->m_maker->applyValueFromHotPoint(hpType, oldValue);
+        done->m_visualData->setForcedRedraw(true);
+      }
+      return false;
+    }
+    changed.emplace_back(&seam, old);
+    seam.m_visualData->setForcedRedraw(true);
+  }
   CompObjParam& param = m_dataMng.getActiveCompObjParam();
   if (hpType == welded_joint::kEndDepthPoint) param.setEndDepth(value);
   if (hpType == welded_joint::kBeginDepthPoint) param.setBeginDepth(value);
-  bool result = false;
-  for (auto& [id, seam] : m_dataMng.getActiveObjs()) {
-    if (!seam.m_maker || !seam.m_visualData) continue;
-    result = seam.m_maker->applyValueFromHotPoint(hpType, value);
-    seam.m_visualData->setForcedRedraw(true);
-  }
-  return result;
+  return true;
 }
 
 void WeldedJointVisualProcess::resetDepths() {

@@ -96,6 +96,7 @@ void FillDesignationRecord(ParamMacroObozn& record, const DesignationLine& line)
     case 0:
       FillWeldPart(data.stParGost, line);
       Put(data.stParGost.wsStandart, line.fields, L"standard");
+      Put(data.stParGost.wsImeFrw, line.fields, L"frw");
       break;
     case 1:
       FillWeldPart(data.stParNoGost, line);

@@ -10,6 +10,7 @@
 // records and the properties in their product data.
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -139,6 +140,16 @@ bool AddModelDesignation(const vtapi::IVeltraDocumentPtr& document, const Design
          WriteProperties(nullptr, data, line.kind, document, drawer, object);
 }
 
+// Standard seams of the examples name their template fragments in the picture properties.
+void ListPictureProperties(ParamLibCommand& settings) {
+  for (const uint64_t id : {255809499369ull, 259115252653ull, 265981889984ull}) {
+    auto* end = std::end(settings.uIdSvObSt);
+    if (std::find(std::begin(settings.uIdSvObSt), end, id) != end) continue;
+    auto* free = std::find(std::begin(settings.uIdSvObSt), end, 0ull);
+    if (free != end) *free = id;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,6 +169,7 @@ int main(int argc, char** argv) {
   CSeamline seamline;
   g_CSeamline = &seamline;
   InitParamLibCommand(&seamline.GetParLib(), 0, false);
+  ListPictureProperties(seamline.GetParLib());
   seamline.SetLoadParamLib(true);
   std::ifstream in(argv[2], std::ios::binary);
   if (!in) {

@@ -12,6 +12,7 @@ set(SEAMLINE_DATABASE_EDITOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogServis.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParamPer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParamPerSave.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogMassMaterial.cpp
 )
 # The pictures of the editors (drawn by scripts/bevel-picture.py) in the resources ":/images/res/".
 file(GLOB SEAMLINE_DATABASE_EDITOR_IMAGES RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS

@@ -18,6 +18,8 @@
 
 namespace {
 
+using RowCounts = EditCountRow;
+
 constexpr int kColKind = 0, kColNumber = 1, kColText = 2, kColCount = 3, kColTotal = 4, kColNew = 5, kColType = 6,
               kColWarnings = 7, kColSort = 8;
 constexpr int32_t kParComNoNotice = 1 << 16;
@@ -26,12 +28,6 @@ constexpr int kApplyProgressText = 30468;
 constexpr Qt::ItemFlags kReadOnly = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 // The number and totals of one listed designation, as read from its record.
-struct RowCounts {
-  int iNum = 0;
-  int iCountAll = 0;     // stored total
-  int iCountAllRas = 0;  // the total the document carries
-  int iCountError = 0;
-};
 
 bool IsCode3WithTotal(const RowCounts& c) { return c.iCountError == 3 && c.iCountAll > 0; }
 
@@ -53,6 +49,20 @@ int CompareCounts(int stored, int real) {
 }
 
 }  // namespace
+
+struct QDialogEditCount::Fill {
+  struct PendingRow {
+    QTableWidgetItem* kindItem;
+    RowCounts c;
+    int32_t kind;
+    bool bEditObj;
+    int32_t lParamAll;
+    CDataMacro record;
+  };
+  explicit Fill(CWeldSymbols& command) : index(command) {}
+  CWeldSymbols::SeamCountsIndex index;
+  std::vector<PendingRow> pending;
+};
 
 QDialogEditCount::QDialogEditCount(QWidget* parent, CWeldSymbols* pCWeld, int* piRunEditID)
     : QDialogBase(parent, 1613), pCWeld_(pCWeld), piRunEditID_(piRunEditID), ui(new Ui::QDialogEditCount) {
@@ -185,7 +195,17 @@ void QDialogEditCount::OnUpdate() {
   ui->tw->setRowCount(0);
   arrObj_.clear();
   int mode = ui->cb_hovViewMode->currentIndex();
-  if (pCWeld_) pCWeld_->LoadParamAllObozn(slLoadAddListStrParam, &mode, nullptr, this);
+  if (pCWeld_) {
+    // One walk: the rows and what their counts need, then the counts of every row.
+    Fill fill(*pCWeld_);
+    fill_ = &fill;
+    pCWeld_->LoadParamAllObozn(slLoadAddListStrParam, &mode, nullptr, this);
+    fill_ = nullptr;
+    for (Fill::PendingRow& row : fill.pending) {
+      row.c.iCountAllRas = fill.index.Count(row.record, row.c.iNum, &row.c.iCountError);
+      FinishRow(ui->tw->row(row.kindItem), row.c, row.kind, row.bEditObj, row.lParamAll);
+    }
+  }
   ui->tw->setFocus();
   if (ui->tw->rowCount() > 0) {
     ui->tw->sortItems(kColSort, Qt::AscendingOrder);
@@ -213,6 +233,7 @@ void QDialogEditCount::AddListStrParam(const vtapi::IViewPtr&, const vtapi::IVel
   CDataMacro record;
   const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, record);
   if (kind < 0 || kind > 3) return;
+  if (fill_) fill_->index.Add(kind, record);
   if (kind == 3 && ui->cb_noList->isChecked()) return;
   const ParamMacroObozn& stored = *record.GetParData();
   const ParamLibCommand& settings = g_CSeamline->GetParLib();
@@ -223,7 +244,7 @@ void QDialogEditCount::AddListStrParam(const vtapi::IViewPtr&, const vtapi::IVel
     const bool standard = kind == 0;
     c.iNum = standard ? stored.unOb.stParGost.iNumHov : stored.unOb.stParNoGost.iNumHov;
     c.iCountAll = standard ? stored.unOb.stParGost.iSummHov : stored.unOb.stParNoGost.iSummHov;
-    c.iCountAllRas = pCWeld_->GetCountWeldNum(true, c.iNum, record, &c.iCountError);
+    if (!fill_) c.iCountAllRas = pCWeld_->GetCountWeldNum(true, c.iNum, record, &c.iCountError);
     const int32_t composition = standard ? settings.lSostavTabGost : settings.lSostavTabNoGost;
     if (iTypeText <= 1) {
       record.GetStringFullOboznWeld(text, nullptr, iTypeText == 1, false);
@@ -251,19 +272,27 @@ void QDialogEditCount::AddListStrParam(const vtapi::IViewPtr&, const vtapi::IVel
   SetCell(row, kColText, QString::fromStdWString(text), true);
   SetCell(row, kColCount, QString::number(stored.iCountHov), true);
   SetCell(row, kColTotal, c.iCountAll > 0 ? QString::number(c.iCountAll) : QString(), true);
-  const int proposal = kind <= 1 ? FillProposal(c) : -1;
-  if (proposal >= 0) bNewCount_ = true;
-  SetCell(row, kColNew, proposal >= 0 ? QString::number(proposal) : QString(), false);
   SetCell(row, kColType, type, true);
-  SetCell(row, kColWarnings, RowWarnings(row, bEditObj, c.iCountError, c.iCountAll, c.iCountAllRas), true);
-  if (stored.lParamAll < 0) {
-    const QString warnings = ui->tw->item(row, kColWarnings)->text();
-    ui->tw->item(row, kColWarnings)->setText(warnings.isEmpty() ? QStringLiteral("3D")
-                                                                : QStringLiteral("3D; ") + warnings);
+  if (fill_ && kind <= 1) {
+    fill_->pending.push_back({kindItem, c, kind, bEditObj, stored.lParamAll, record});
+  } else {
+    FinishRow(row, c, kind, bEditObj, stored.lParamAll);
   }
   const QString tail = kind <= 1 ? QString::fromStdWString(text) : QStringLiteral("яяяяяя");
   SetCell(row, kColSort, c.iNum >= 0 ? QStringLiteral("%1").arg(c.iNum, 4, 10, QLatin1Char('0')) + tail : QString(),
           false);
+}
+
+void QDialogEditCount::FinishRow(int row, const EditCountRow& c, int32_t kind, bool bEditObj, int32_t lParamAll) {
+  const int proposal = kind <= 1 ? FillProposal(c) : -1;
+  if (proposal >= 0) bNewCount_ = true;
+  SetCell(row, kColNew, proposal >= 0 ? QString::number(proposal) : QString(), false);
+  SetCell(row, kColWarnings, RowWarnings(row, bEditObj, c.iCountError, c.iCountAll, c.iCountAllRas), true);
+  if (lParamAll < 0) {
+    const QString warnings = ui->tw->item(row, kColWarnings)->text();
+    ui->tw->item(row, kColWarnings)->setText(warnings.isEmpty() ? QStringLiteral("3D")
+                                                                : QStringLiteral("3D; ") + warnings);
+  }
 }
 
 QString QDialogEditCount::RowWarnings(int, bool bEditObj, int iCountError, int iCountAll, int iCountAllRas) const {

@@ -22,6 +22,15 @@ class QDialogEditCount;
 
 using ArrayObjObozn = std::vector<vtapi::IVeltraAPIObjectPtr>;
 
+// What a row of the editor counts: its number, the stored total, the total the document carries
+// and the code of the count.
+struct EditCountRow {
+  int iNum = 0;
+  int iCountAll = 0;     // stored total
+  int iCountAllRas = 0;  // the total the document carries
+  int iCountError = 0;
+};
+
 class QDialogEditCount : public QDialogBase {
   Q_OBJECT
 
@@ -56,6 +65,10 @@ class QDialogEditCount : public QDialogBase {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  // A fill in progress: the designations gathered by its walk and the rows waiting for counts.
+  struct Fill;
+  void FinishRow(int row, const EditCountRow& c, int32_t kind, bool bEditObj, int32_t lParamAll);
+
   int32_t GetTypeOboznWeld(int row) const;
   int GetCountOboznWeld(int row, int column) const;
   bool IsTextStrColumn(int row, int column) const;
@@ -82,6 +95,7 @@ class QDialogEditCount : public QDialogBase {
 
   CWeldSymbols* pCWeld_;
   ArrayObjObozn arrObj_;
+  Fill* fill_ = nullptr;
   QMenu* ctxMenu_ = nullptr;
   QMenu* scaleMenu_ = nullptr;
   QMenu* propMenu_ = nullptr;

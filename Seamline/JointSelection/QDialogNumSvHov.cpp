@@ -190,8 +190,11 @@ void QDialogNumSvHov::OnUpdate() {
   ClearTableWidget(table, false);
   if (pCWeld_) pCWeld_->LightObj(nullptr, false);
   arrObj_.clear();
+  counted_.clear();
+  pendingCounts_.clear();
   int variant = ui->oboznHovCB->currentIndex();
   if (pCWeld_) pCWeld_->LoadParamAllObozn(slLoadAddListStrParam, &variant, nullptr, this);
+  WriteCountWarnings();
   activateWindow();
   table->setFocus();
   if (!arrObj_.empty()) {
@@ -230,9 +233,9 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   if (!pCWeld_ || !g_CSeamline) return;
   CDataMacro holder;
   const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, holder);
+  if (kind >= 0 && kind <= 3) counted_.push_back({holder, kind, bEditObj});
   const ParamMacroObozn& stored = *holder.GetParData();
   int number = 0;
-  int code = 0;
   std::wstring text, kindText;
   switch (kind) {
     case 0:
@@ -248,7 +251,6 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
         holder.GetStringOboznTabWeld(text, nullptr, composition, false, nonStandard);
       }
       kindText = KindText(kind, stored);
-      pCWeld_->GetCountWeldNum(true, number, holder, &code);
       ++(kind == 0 ? stDataAnaliz_.iCountSt : stDataAnaliz_.iCountNoSt);
       break;
     }
@@ -278,10 +280,26 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   stDataAnaliz_.iNumMax = std::max(stDataAnaliz_.iNumMax, number);
   DATA_ANALIZ_OBOZN& d = stDataAnaliz_;
   if (d.iUpDownHov != 0 && d.iYesUprHov != 0 && (d.iUpDownHov == 3 || d.iUpDownHov != d.iYesUprHov)) d.iYesUprHov = 3;
-  std::wstring warning = GetTextMessage(bEditObj, code);
-  if ((static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) != 0) warning = warning.empty() ? L"3D" : L"3D; " + warning;
+  const bool madeIn3D = (static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) != 0;
+  std::wstring warning = GetTextMessage(bEditObj, 0);
+  if (madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
   const int row = iStrList >= 0 ? iStrList : ui->tableWidget->rowCount();
   FillRow(row, kind, number, text, kindText, warning, viewObj, objectPtr);
+  if (kind <= 1) pendingCounts_.push_back({row, counted_.size() - 1, number, bEditObj, madeIn3D});
+}
+
+// The count check of each standard and non-standard row over the designations read once.
+void QDialogNumSvHov::WriteCountWarnings() {
+  for (const PendingCount& pending : pendingCounts_) {
+    int code = 0;
+    pCWeld_->GetCountWeldNum(pending.number, counted_[pending.designation].data, counted_, &code);
+    std::wstring warning = GetTextMessage(pending.bEditObj, code);
+    if (pending.madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
+    if (QTableWidgetItem* item = ui->tableWidget->item(pending.row, slCommentColumnNum))
+      item->setText(QString::fromStdWString(warning));
+  }
+  pendingCounts_.clear();
+  counted_.clear();
 }
 
 QTableWidgetItem* QDialogNumSvHov::SetCell(int row, int column, const QString& text, bool grey) {

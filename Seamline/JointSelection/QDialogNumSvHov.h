@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "CWeldSymbols.h"
 #include "DesignationAnalysis.h"
 #include "NewNumbersRecord.h"
 #include "QDialogBase.h"
@@ -106,6 +107,7 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   std::wstring KindText(int kind, const ParamMacroObozn& stored);
   std::wstring IdenticalKindText(int number) const;
   bool IsDrawingActive() const;
+  void WriteCountWarnings();
   void StoreDisplayOptions(bool withSimplified);
   // -- rows, the editor and showing (QDialogNumSvHovRows.cpp)
   void EnableButtonEditNum();
@@ -153,5 +155,15 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   std::wstring wsNamePject_;
   std::vector<double> arrMatrix_;
   DATA_ANALIZ_OBOZN stDataAnaliz_{};
+  // The designations the list walk read, for the count check of every listed number at once.
+  std::vector<CWeldSymbols::CountedDesignation> counted_;
+  struct PendingCount {
+    int row;
+    size_t designation;
+    int number;
+    bool bEditObj;
+    bool madeIn3D;
+  };
+  std::vector<PendingCount> pendingCounts_;
   Ui::QDialogNumSvHov* ui;
 };

@@ -271,11 +271,16 @@ void QDialogParTypeSvHov::RecreateTable() {
   UpdateContrlDialog();
 }
 
+// All rows at once: the rows are inserted in one step and a column takes its width from the
+// last row that fills it, the width the row-by-row pass ends with.
 void QDialogParTypeSvHov::UpdateTable() {
-  ui->tableWidget->setUpdatesEnabled(false);
+  QTableWidget* table = ui->tableWidget;
   const int rows = RowCount();
-  for (int row = 0; row < rows; ++row) AddRowTable(row);
-  ui->tableWidget->setUpdatesEnabled(true);
+  if (rows <= 0) return;
+  table->setUpdatesEnabled(false);
+  table->model()->insertRows(0, rows);
+  for (int row = 0; row < rows; ++row) FillRowItems(row, false);
+  table->setUpdatesEnabled(true);
 }
 
 void QDialogParTypeSvHov::CreateHorizontalHeader() {
@@ -300,13 +305,20 @@ void QDialogParTypeSvHov::CreateHorizontalHeader() {
 }
 
 void QDialogParTypeSvHov::AddRowTable(int row) {
+  ui->tableWidget->insertRow(row);
+  FillRowItems(row, true);
+}
+
+// The items of table row `row`; without `sizeEvery` only a record's last row sizes its columns.
+void QDialogParTypeSvHov::FillRowItems(int row, bool sizeEvery) {
   QTableWidget* table = ui->tableWidget;
-  table->insertRow(row);
   const QFontMetrics metrics(table->font());
   int column = 0;
   for (const stParamColumn& record : paramColumn_) {
     if (record.iCeck == 0 || record.countPar <= 0) continue;
-    if (static_cast<size_t>(row) < RowsOfRecord(record)) {
+    const size_t count = RowsOfRecord(record);
+    if (static_cast<size_t>(row) < count) {
+      const bool sized = sizeEvery || static_cast<size_t>(row) + 1 == count || row + 1 == table->rowCount();
       const stDataColumn& cells = (*record.pArrData)[static_cast<size_t>(row)];
       for (int j = 0; j < record.countPar; ++j) {
         QString text = cells.qData[j];
@@ -315,7 +327,7 @@ void QDialogParTypeSvHov::AddRowTable(int row) {
         item->setTextAlignment(Qt::AlignCenter);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         table->setItem(row, column + j, item);
-        table->setColumnWidth(column + j, ColumnWidthFor(metrics.horizontalAdvance(text)));
+        if (sized) table->setColumnWidth(column + j, ColumnWidthFor(metrics.horizontalAdvance(text)));
       }
     }
     column += record.countPar;

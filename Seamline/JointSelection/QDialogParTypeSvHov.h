@@ -74,6 +74,7 @@ class QDialogParTypeSvHov : public QDialogBase {
   void UpdateTable();
   void CreateHorizontalHeader();
   void AddRowTable(int row);
+  void FillRowItems(int row, bool sizeEvery);
   void UpdateContrlDialog();
   int GetSelectRow() const;
   int RowCount() const;

@@ -88,6 +88,13 @@ class CDataMacro {
   bool IsISOUp() const;
   bool IsISODown() const;
   int IsIdenticalOboznWeld(CDataMacro& data, int iNumHov);
+  // What IsIdenticalOboznWeld of this designation (the reference) compares, as one key: another
+  // designation of the same kind is identical to it (a non-zero answer) exactly when
+  // data.IdentityKeyAs(*this) equals IdentityKeyAs(*this). The shape names which fields the
+  // reference compares (keys are comparable only under one shape); numbersDiffer is false when a
+  // designation of another number counts as not identical rather than as a different number.
+  std::wstring IdentityKeyAs(CDataMacro& reference);
+  int IdentityShape(bool* numbersDiffer);
 
  private:
   bool RefuseLoad(slRecordRefusal why);

@@ -526,3 +526,103 @@ int CDataMacro::IsIdenticalOboznWeld(CDataMacro& data, int iNumHov) {
   if (flag) return identical;
   return sameNumber ? 1 : 0;
 }
+
+namespace {
+
+// The flag of a non-standard reference: whether a designation of another number is a different
+// number (rather than not identical), and whether its free text is compared.
+struct NonStandardShape {
+  bool flag = false;
+  bool freeText = false;
+};
+
+}  // namespace
+
+int CDataMacro::IdentityShape(bool* numbersDiffer) {
+  const int32_t kind = stParMacro_.lTypeObozn;
+  const int32_t m = Settings().lSostavControlOboznHov;
+  const WeldFields a = WeldPart(stParMacro_);
+  bool differ = true;
+  int shape = 0;
+  if (kind == 0) {
+    if (FieldString(stParMacro_.unOb.stParGost.wsStandart).empty()) {
+      shape = 1;
+    } else {
+      shape = IsBit(m, 3) && CSeamline::GetParamRazmHov(a.lTypeParam, typeIsIspShowH, typeParamHF) != 0 ? 3 : 2;
+    }
+  } else if (kind == 1) {
+    NonStandardShape s;
+    if (IsBit(m, 16)) s.flag = s.flag || !a.wsTip.empty();
+    if (IsBit(m, 9)) s.flag = s.flag || !a.wsSposob.empty();
+    if (IsBit(m, 10)) {
+      if (!s.flag && a.wsParam.empty() && a.wsParamObor.empty()) {
+        s.freeText = true;
+        s.flag = !FieldString(stParMacro_.unOb.stParNoGost.wsText).empty();
+      } else {
+        s.flag = true;
+      }
+    }
+    if (IsBit(m, 11)) {
+      std::wstring dop;
+      GetStringDopRazmer(dop);
+      s.flag = s.flag || !dop.empty();
+    }
+    differ = s.flag;
+    shape = 10 + (s.freeText ? 1 : 0);
+  }
+  if (numbersDiffer) *numbersDiffer = differ;
+  return shape;
+}
+
+std::wstring CDataMacro::IdentityKeyAs(CDataMacro& reference) {
+  const int32_t kind = reference.stParMacro_.lTypeObozn;
+  if (stParMacro_.lTypeObozn != kind) return L"\x1e";
+  const ParamLibCommand& lib = Settings();
+  const int32_t m = lib.lSostavControlOboznHov;
+  const int shape = reference.IdentityShape(nullptr);
+  const WeldFields b = WeldPart(stParMacro_);
+  std::wstring key;
+  auto add = [&key](std::wstring_view text) {
+    key += text;
+    key += L'\x1f';
+  };
+  if (kind == 0) {
+    if (shape == 1) return key;
+    if (IsBit(m, 0)) add(FieldString(stParMacro_.unOb.stParGost.wsStandart));
+    if (IsBit(m, 1)) add(b.wsTip);
+    if (IsBit(m, 2)) add(b.wsSposob);
+    if (shape == 3) add(std::to_wstring(CSeamline::GetParamRazmHov(b.lTypeParam, typeIspH, typeParamHF)));
+    std::wstring text;
+    if (IsBit(m, 4)) {
+      GetStringOsnRazmer(text, nullptr, lib.iTypeRazmTablHov, lib.wsSymbolRazd);
+      add(text);
+    }
+    if (IsBit(m, 5)) {
+      text.clear();
+      GetStringDopRazmer(text);
+      add(text);
+    }
+    if (IsBit(m, 6)) add(b.wsOverlap);
+    if (IsBit(m, 7)) add(b.wsDepth);
+    return key;
+  }
+  if (kind != 1) return key;
+  if (IsBit(m, 16)) add(b.wsTip);
+  if (IsBit(m, 9)) add(b.wsSposob);
+  if (IsBit(m, 10)) {
+    add(std::to_wstring(CSeamline::GetParamRazmHov(b.lTypeParam, typeIsKatetH, typeParamHF)));
+    add(IsBit(stParMacro_.lParamAll, 7) ? L"1" : L"0");
+    add(b.wsParam);
+    add(std::to_wstring(CSeamline::GetParamRazmHov(b.lTypeParam, typeIsKatetH, typeParamHO)));
+    add(b.wsParamObor);
+    if (shape == 11) add(FieldString(stParMacro_.unOb.stParNoGost.wsText));
+  }
+  if (IsBit(m, 11)) {
+    std::wstring dop;
+    GetStringDopRazmer(dop);
+    add(dop);
+  }
+  if (IsBit(m, 12)) add(b.wsOverlap);
+  if (IsBit(m, 13)) add(b.wsDepth);
+  return key;
+}

@@ -9,6 +9,7 @@
 #include "CSeamline.h"
 #include "DialogHostScope.h"
 #include "DesignationRewriteScope.h"
+#include "DialogHostScope.h"
 #include "LengthMassCommon.h"
 #include "SLHelpers.h"
 #include "UnitConversion.h"

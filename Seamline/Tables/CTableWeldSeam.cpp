@@ -110,12 +110,16 @@ std::wstring CTableWeldSeam::NewWorkingFragment() {
 
 void CTableWeldSeam::RemoveWorkingFragment() {
   if (wsFileTmp_.empty()) return;
-  vtapi::ITemporaryFilesPtr files = TemporaryFiles();
-  if (!files || !files->ReleaseTemporaryFileName(wsFileTmp_)) {
-    std::error_code error;
-    std::filesystem::remove(std::filesystem::path(ToUtf8(wsFileTmp_)), error);
-  }
+  RemoveTemporaryFile(wsFileTmp_);
   wsFileTmp_.clear();
+}
+
+void CTableWeldSeam::RemoveTemporaryFile(const std::wstring& file) {
+  vtapi::ITemporaryFilesPtr files = TemporaryFiles();
+  if (!files || !files->ReleaseTemporaryFileName(file)) {
+    std::error_code error;
+    std::filesystem::remove(std::filesystem::path(ToUtf8(file)), error);
+  }
 }
 
 void CTableWeldSeam::ReleaseTables() {

@@ -99,6 +99,20 @@ class CTableWeldSeam : public CBaseProcess {
   bool InitParamTableUpdate(std::vector<slParamTableUpdate>& records, const std::vector<vtapi::IAttributePtr>& attributes);
   void GetParamTableWeldSeam(const TableTabParam& stTabParam, const std::vector<ParamColumnTable>& arrParColumn);
 
+  // -- the picture columns (CTableWeldSeamPictures.cpp)
+  bool CheckAddFrwTable(int32_t& iIndexColumnKR_HOV, int32_t& iIndexColumnKR, int32_t& iIndexColumnHOV);
+  void InsertFrwTable(vtapi::IDrawingObjectPtr& table, int32_t iIndexColumn, slTypeFrw iTypeFrw);
+  bool GetImeFileFrwParam(std::wstring& wsFilePath, const std::wstring& wsFile, slTypeFrw iTypeFrw);
+  bool CopyFrwConstrToTmpFile(std::wstring& wsFilePath, const std::wstring& wsFile);
+  bool CreateFileFrwSeamConstr(std::wstring& wsFilePath, int& iIDError);
+  bool CreateFileFrwParam(std::wstring& wsFilePath, slTypeFrw iTypeFrw, int& iIDError);
+  bool UpdateDocVariableValue(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw);
+  void AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw);
+  bool IsDeleteObjLayer(slTypeFrw iTypeFrw, int32_t iNumLayer) const;
+  static bool SetParamRaznDetalWeldSeam(vtapi::IVariablePtr& par, bool bRaznRazmerNo, bool bRaznRazmerNull);
+  // Whether a cell's text may name a template: a relative path below the data folder.
+  static bool IsTemplatePathSafe(const std::wstring& relative);
+
   // -- the update of placed tables (CTableWeldSeamUpdate.cpp)
   bool UpdateTableWeldSeam();
   bool CreateReportUpdate(bool bDoc2D, size_t indexArr);
@@ -152,6 +166,13 @@ class CTableWeldSeam : public CBaseProcess {
   void ReleaseTables();
   std::wstring NewWorkingFragment();
   void RemoveWorkingFragment();
+  // A file of the host's temporary files given back (removed when the host did not give it).
+  static void RemoveTemporaryFile(const std::wstring& file);
+  // A template copy opened as a fragment of its own, and closed with its changes.
+  static vtapi::IVeltraDocument2DPtr OpenTemplateCopy(const std::wstring& wsFilePath, vtapi::IVeltraDocumentPtr& before);
+  static void CloseTemplateCopy(vtapi::IVeltraDocument2DPtr& fragment, vtapi::IVeltraDocumentPtr& before);
+  static std::vector<vtapi::IDrawingObjectPtr> TemplateObjects(vtapi::IVeltraDocument2DPtr& fragment);
+  static bool IsZeroLinearDimension(vtapi::IDrawingObjectPtr& object);
   bool AskQuestion(int text, int button1, int hint1, int button2, int hint2, const std::wstring& name,
                    int comment = 0);
   // In a model: the drawing or fragment the table is placed in, or none (a text document takes

@@ -93,6 +93,8 @@ vtapi::IAttrTypeMngPtr TypeManager(const vtapi::IVeltraDocumentPtr& document) {
 // ---------------------------------------------------------------- finishing a stored table
 
 void CTableWeldSeam::CreateParamTableDoc(vtapi::IVeltraDocument2DPtr doc2D, const std::wstring& wsNameTable) {
+  int32_t columnSeamAndEdge = -1, columnEdge = -1, columnSeam = -1;
+  if (CheckAddFrwTable(columnSeamAndEdge, columnEdge, columnSeam)) stTabParam_.bAssocTabl = false;
   const int32_t n = GetColumnsCountAttributTable();
   assTable_ = nullptr;
   vtapi::IVeltraDocumentPtr document = doc2D;
@@ -110,7 +112,12 @@ void CTableWeldSeam::CreateParamTableDoc(vtapi::IVeltraDocument2DPtr doc2D, cons
     vtapi::IDocumentAttributesPtr attributes = document;
     if (attributes) attributes->BreakAssociation({vtapi::IVeltraAPIObjectPtr(assTable_)});
     plain = GetEndCreateTableWeldSeam(view);
-    if (plain) CheckInsertFrwTable();
+    if (plain) {
+      CheckInsertFrwTable();
+      if (stTabParam_.bSeamConstrFrw && columnSeamAndEdge >= 0) InsertFrwTable(plain, columnSeamAndEdge, typeFrwKR_HOV);
+      if (stTabParam_.bConstrFrw && columnEdge >= 0) InsertFrwTable(plain, columnEdge, typeFrwKR);
+      if (stTabParam_.bSeamFrw && columnSeam >= 0) InsertFrwTable(plain, columnSeam, typeFrwHOV);
+    }
   }
   if (n > 0 && !CreateAttributTable(doc2D, plain, n)) LibMessage(31674, vtapi::vtMessageWarning, false);
 }
@@ -205,10 +212,7 @@ void CTableWeldSeam::WriteAttributeValues(vtapi::IAttributePtr& attribute, int32
 }
 
 void CTableWeldSeam::DeleteFileTmpFrw() {
-  for (const std::wstring& file : arrFileDel_) {
-    std::error_code error;
-    std::filesystem::remove(std::filesystem::path(ToUtf8(file)), error);
-  }
+  for (const std::wstring& file : arrFileDel_) RemoveTemporaryFile(file);
   arrFileDel_.clear();
 }
 

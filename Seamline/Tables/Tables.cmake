@@ -24,4 +24,5 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParamCalculeLM.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlServisCalculeLM.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamUpdate.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamNoAttr.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamNoAttr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamPictures.cpp)

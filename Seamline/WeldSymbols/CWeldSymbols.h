@@ -431,6 +431,48 @@ class CWeldSymbols : public CBaseProcess {
   void GetCountAndMassWeldNum(void* pvInParam, void* pvInOutParam, const vtapi::IVeltraAPIObjectPtr& object,
                               bool bEditObj) override;
   int GetCountWeldNum(bool bDialogEdit, int iNumI, CDataMacro& dataObjI, int* piIdError);
+  // A designation of the document read once, for the counts of many seam numbers.
+  struct CountedDesignation {
+    CDataMacro data;
+    int32_t kind = -1;
+    bool bEditObj = false;
+  };
+  // As the numbering dialog asks (no message), over designations read before in the walk's order.
+  int GetCountWeldNum(int iNumI, CDataMacro& dataObjI, std::vector<CountedDesignation>& designations, int* piIdError);
+  // One designation added to the counts of a seam number against the reference record.
+  void CountDesignation(CDataMacro& referenceRecord, DATA_COUNT_MASS_OBOZN& counts, CDataMacro& data, int32_t kind,
+                        bool bEditObj);
+  // The count of the counts editor (GetCountWeldNum with bDialogEdit) from what one walk over
+  // the document's designations gathered, for every row of the editor: Add each designation in
+  // the walk's order, then ask Count for as many numbers as needed.
+  class SeamCountsIndex {
+   public:
+    explicit SeamCountsIndex(CWeldSymbols& command) : command_(command) {}
+    void Add(int32_t kind, const CDataMacro& record);
+    int Count(CDataMacro& reference, int iNumI, int* piIdError);
+
+   private:
+    struct Entry {
+      size_t order = 0;
+      int number = 0;
+      int seams = 0;
+    };
+    struct Bucket {
+      std::vector<Entry> all;
+      std::map<int, std::vector<Entry>> byNumber;
+    };
+    using Buckets = std::map<std::wstring, Bucket>;
+    Buckets& BucketsOf(int32_t kind, int shape, CDataMacro& reference);
+
+    CWeldSymbols& command_;
+    size_t order_ = 0;
+    int standardOrNot_ = 0, identical_ = 0, identicalUnnumbered_ = 0, unnumberedSeams_ = 0, simplifiedSeams_ = 0;
+    bool simplified_ = false;
+    std::vector<CDataMacro> designations_[2];
+    std::vector<Entry> entries_[2];
+    std::map<int, std::vector<Entry>> identicalByNumber_;
+    std::map<std::pair<int32_t, int>, Buckets> buckets_;
+  };
   int GetCalculateLenAndMassWeldNum(bool bEditLenMass, int iNumI, CDataMacro& dataObjI, double* pdLenSumm,
                                     double* pdMassSumm);
   // The designation being made or edited as a record (kinds 0 and 1); false for other kinds
@@ -515,6 +557,7 @@ class CWeldSymbols : public CBaseProcess {
   void RedrawWhenEditing();
   bool AddCursorDesignationToCount(DATA_COUNT_MASS_OBOZN& d);
   bool ReportCountOfNumber(DATA_COUNT_MASS_OBOZN& d, int errors, bool unnumberedOrSimplified, bool sums);
+  int FinishCount(bool bDialogEdit, DATA_COUNT_MASS_OBOZN& d, int* piIdError);
   static bool IsKnownMenuItem(int32_t item);
   void RunMenuItem(int32_t item);
   void SetSeamLengthFromObject(const wchar_t* format);

@@ -162,6 +162,13 @@ void CWeldSymbols::GetCountAndMassWeldNum(void* pvInParam, void* pvInOutParam, c
   if (!reference || !d) return;
   CDataMacro data;
   const int32_t kind = GetParamObjToDataMacro(object, data);
+  CountDesignation(*reference, *d, data, kind, bEditObj);
+}
+
+void CWeldSymbols::CountDesignation(CDataMacro& referenceRecord, DATA_COUNT_MASS_OBOZN& counts, CDataMacro& data,
+                                    int32_t kind, bool bEditObj) {
+  CDataMacro* reference = &referenceRecord;
+  DATA_COUNT_MASS_OBOZN* d = &counts;
   const ParamMacroObozn& record = *data.GetParData();
   bool marked = false;
   if (kind == 0 || kind == 1) {
@@ -284,12 +291,26 @@ bool CWeldSymbols::ReportCountOfNumber(DATA_COUNT_MASS_OBOZN& d, int errors, boo
 // ---------------------------------------------------------------- the count
 
 int CWeldSymbols::GetCountWeldNum(bool bDialogEdit, int iNumI, CDataMacro& dataObjI, int* piIdError) {
-  int ignored = 0;
-  int& error = piIdError ? *piIdError : ignored;
   DATA_COUNT_MASS_OBOZN d;
   d.iNumI = iNumI;
   d.bDialogEditCountOrLenMass = bDialogEdit;
   LoadParamAllObozn(slGetCountAndMassSvHovNum, &dataObjI, &d, this);
+  return FinishCount(bDialogEdit, d, piIdError);
+}
+
+int CWeldSymbols::GetCountWeldNum(int iNumI, CDataMacro& dataObjI, std::vector<CountedDesignation>& designations,
+                                  int* piIdError) {
+  DATA_COUNT_MASS_OBOZN d;
+  d.iNumI = iNumI;
+  d.bDialogEditCountOrLenMass = true;
+  for (CountedDesignation& designation : designations)
+    CountDesignation(dataObjI, d, designation.data, designation.kind, designation.bEditObj);
+  return FinishCount(true, d, piIdError);
+}
+
+int CWeldSymbols::FinishCount(bool bDialogEdit, DATA_COUNT_MASS_OBOZN& d, int* piIdError) {
+  int ignored = 0;
+  int& error = piIdError ? *piIdError : ignored;
   error = 0;
   int errors = d.Errors();
   const bool unnumberedOrSimplified = d.iCountOdinOboznNull > 0 || d.bUprError;
@@ -320,6 +341,93 @@ int CWeldSymbols::GetCountWeldNum(bool bDialogEdit, int iNumI, CDataMacro& dataO
   }
   if (d.bNumDiffer && error == 0) error = -1;
   return count;
+}
+
+// ---------------------------------------------------------------- the counts of many numbers
+
+// The walk above for one number, told from the designations gathered once: a standard or
+// non-standard designation takes part only when identical to the reference, so only those of
+// its identity key are looked at; the unnumbered identical seams and the simplified designations
+// count for number 0 whatever their order; an identical seam of the number counts while fewer
+// than two counting designations precede it in the walk.
+void CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& record) {
+  const ParamMacroObozn& stored = *const_cast<CDataMacro&>(record).GetParData();
+  const size_t order = order_++;
+  if (kind == 0 || kind == 1) {
+    ++standardOrNot_;
+    designations_[kind].push_back(record);
+    entries_[kind].push_back({order, NumberOf(stored), stored.iCountHov});
+    buckets_.clear();
+  } else if (kind == 2) {
+    ++identical_;
+    const int number = NumberOf(stored);
+    if (number == 0) {
+      ++identicalUnnumbered_;
+      unnumberedSeams_ += stored.iCountHov;
+    } else {
+      identicalByNumber_[number].push_back({order, number, stored.iCountHov});
+    }
+  } else if (kind == 3) {
+    simplified_ = true;
+    simplifiedSeams_ += stored.iCountHov;
+  }
+}
+
+CWeldSymbols::SeamCountsIndex::Buckets& CWeldSymbols::SeamCountsIndex::BucketsOf(int32_t kind, int shape,
+                                                                              CDataMacro& reference) {
+  auto [at, made] = buckets_.try_emplace({kind, shape});
+  if (!made) return at->second;
+  for (size_t i = 0; i < designations_[kind].size(); ++i) {
+    Bucket& bucket = at->second[designations_[kind][i].IdentityKeyAs(reference)];
+    const Entry& entry = entries_[kind][i];
+    bucket.all.push_back(entry);
+    bucket.byNumber[entry.number].push_back(entry);
+  }
+  return at->second;
+}
+
+int CWeldSymbols::SeamCountsIndex::Count(CDataMacro& reference, int iNumI, int* piIdError) {
+  DATA_COUNT_MASS_OBOZN d;
+  d.iNumI = iNumI;
+  d.bDialogEditCountOrLenMass = true;
+  d.iCountStNoStObozn = standardOrNot_;
+  d.iCountOdinObozn = identical_;
+  d.iCountOdinOboznNull = identicalUnnumbered_;
+  d.bUprError = simplified_;
+  if (iNumI == 0) d.iCountNumAll += unnumberedSeams_ + simplifiedSeams_;
+  size_t second = static_cast<size_t>(-1);  // the walk order of the second counting designation
+  const int32_t kind = reference.GetParData()->lTypeObozn;
+  if (kind == 0 || kind == 1) {
+    bool numbersDiffer = true;
+    const int shape = reference.IdentityShape(&numbersDiffer);
+    Buckets& buckets = BucketsOf(kind, shape, reference);
+    const auto found = buckets.find(reference.IdentityKeyAs(reference));
+    if (found != buckets.end()) {
+      const Bucket& bucket = found->second;
+      static const std::vector<Entry> kNone;
+      const auto same = bucket.byNumber.find(iNumI);
+      const std::vector<Entry>& sameNumber = same == bucket.byNumber.end() ? kNone : same->second;
+      const bool differentCounts = numbersDiffer && g_CSeamline->IsParCom2(kDifferentNumberIsErrorBit);
+      const std::vector<Entry>& counting = differentCounts ? bucket.all : sameNumber;
+      d.bNumDiffer = numbersDiffer && !differentCounts && bucket.all.size() > sameNumber.size();
+      const int sameCount = static_cast<int>(sameNumber.size());
+      (iNumI > 0 ? d.iCountErrorNumIdent : d.iCountErrorNumNull) += sameCount;
+      if (differentCounts) d.iCountErrorNumDiffer += static_cast<int>(bucket.all.size()) - sameCount;
+      for (const Entry& entry : sameNumber) d.iCountNumOrNullHovAll += entry.seams;
+      if (!counting.empty()) d.iCountOsnObozn += counting[0].seams;
+      if (counting.size() >= 2) second = counting[1].order;
+    }
+  }
+  if (iNumI != 0) {
+    const auto seams = identicalByNumber_.find(iNumI);
+    if (seams != identicalByNumber_.end()) {
+      d.bOdinNumI = true;
+      for (const Entry& entry : seams->second) {
+        if (entry.order < second) d.iCountNumAll += entry.seams;
+      }
+    }
+  }
+  return command_.FinishCount(true, d, piIdError);
 }
 
 // ---------------------------------------------------------------- the sums

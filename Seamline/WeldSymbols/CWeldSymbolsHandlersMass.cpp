@@ -9,10 +9,10 @@
 #include "DialogHostScope.h"
 #include "ODBC/DataBaseFiles.h"
 #include "QDialogInputMass.h"
+#include "QDialogMassMaterial.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
-#include "StandInsHandlers.h"
 #include "UnitConversion.h"
 #include "vtapi/VtDialogs.h"
 #include "WeldSymbolsCommon.h"
@@ -114,8 +114,10 @@ void CWeldSymbols::ClickMassPerMeterFromDatabase() {
     }
   }
   double value = 0;
-  const auto& dialog = HelperDialogs().massMaterial;
-  if (!dialog || !dialog(*this, value, standard) || value <= 0 || ctrlMassLength_.IsNoCreatePropCtrl()) return;
+  QDialogMassMaterial dialog(nullptr, this, value, standard);
+  dialog.InitStandartTipSposob(nullptr, nullptr, nullptr, nullptr);
+  DialogHostScope scope;
+  if (scope.exec(dialog) != QDialog::Accepted || value <= 0 || ctrlMassLength_.IsNoCreatePropCtrl()) return;
   if (SetDensityOrMassPerMeter(value, false, true)) {
     stDataPhysical_.dMassPerMeterOfSeam = value;
     ctrlMassLength_.SetEditDouble(kMassPerMeterEdit, value);

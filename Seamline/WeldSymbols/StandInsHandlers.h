@@ -6,9 +6,6 @@
 
 class CWeldSymbols;
 
-struct HelperDialogStandIns {
-  // A mass per metre from the mass-per-metre database.
-  std::function<bool(CWeldSymbols&, double& massPerMetre, bool standard)> massMaterial;
-};
+struct HelperDialogStandIns {};
 
 HelperDialogStandIns& HelperDialogs();

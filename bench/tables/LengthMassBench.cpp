@@ -131,7 +131,7 @@ void RunCountsFill(benchmark::State& state, int designations) {
 void BM_SeamCountsFill_1000(benchmark::State& state) { RunCountsFill(state, 1000); }
 void BM_SeamCountsFill_10000(benchmark::State& state) { RunCountsFill(state, 10000); }
 BENCHMARK(BM_SeamCountsFill_1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SeamCountsFill_10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SeamCountsFill_10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

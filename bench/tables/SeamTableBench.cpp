@@ -1,9 +1,14 @@
 // A seam table placed over 2,000 weld designations by the table command (228): the report, the
 // working fragment, the table stored in its own view and its attribute; against the floor of
-// writing a fragment of the same cell texts and grid lines and reading it back into a group.
+// writing a fragment of the same cell texts and grid lines and reading it back into a group; and
+// the update of 10 placed tables against placing them.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
 #include <string>
 #include <vector>
 
@@ -12,6 +17,7 @@
 #include "BoundedTextCopy.h"
 #include "ParamMacroObozn.h"
 #include "SLEntry.h"
+#include "SLHelpers.h"
 #include "QtBenchmarkMain.h"
 #include "SLDrawPrimitives.h"
 #include "vtapi/VtReports.h"
@@ -131,6 +137,48 @@ void BM_SeamTableFloor_2000(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_SeamTableFloor_2000)->Unit(benchmark::kMillisecond);
+
+constexpr int kUpdatedTables = 10;
+
+size_t TableCount(TableDrawing& drawing) {
+  const std::string tables = drawing.Host().TablesText(drawing.Drawing());
+  size_t placed = 0;
+  for (size_t at = tables.find("table type=76"); at != std::string::npos; at = tables.find("table type=76", at + 1))
+    ++placed;
+  return placed;
+}
+
+// The update (224) of 10 tables with attributes over 2,000 designations: each rebuilt in place
+// with a new attribute.
+void BM_TableUpdate_10x2000(benchmark::State& state) {
+  TableDrawing drawing;
+  for (int i = 0; i < kUpdatedTables; ++i) {
+    QueuePlacing(drawing.Host());
+    RunSeamlineCommand(228);
+  }
+  drawing.Host().ClearMessages();
+  for (auto _ : state) RunSeamlineCommand(224);
+  const std::wstring summary = fmt::format(fmt::runtime(LoadStr(31720)), kUpdatedTables, kUpdatedTables);
+  bool rebuilt = false;
+  for (const veltra::ShownMessage& message : drawing.Host().Messages())
+    rebuilt = rebuilt || message.text.find(summary) != std::wstring::npos;
+  if (!rebuilt)
+    for (const veltra::ShownMessage& message : drawing.Host().Messages()) std::fprintf(stderr, "%ls\n", message.text.c_str());
+  if (!rebuilt || TableCount(drawing) != kUpdatedTables) state.SkipWithError("the tables were not all rebuilt");
+}
+BENCHMARK(BM_TableUpdate_10x2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The floor: the same 10 tables built by the placing path.
+void BM_TableUpdateFloor_10x2000(benchmark::State& state) {
+  TableDrawing drawing;
+  for (auto _ : state)
+    for (int i = 0; i < kUpdatedTables; ++i) {
+      QueuePlacing(drawing.Host());
+      RunSeamlineCommand(228);
+    }
+  if (TableCount(drawing) != kUpdatedTables) state.SkipWithError("a table was not placed");
+}
+BENCHMARK(BM_TableUpdateFloor_10x2000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

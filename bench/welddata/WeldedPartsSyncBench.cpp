@@ -1,8 +1,10 @@
 // The welded parts of a joint of 200 picked edges (five of each of 40 plates) found again from
 // its paths, against the checker's curve test of the same 200 edges in a bare loop; and one
-// pick on the tee of two plates: the seam built and its phantom drawn.
+// pick on the tee of two plates: the seam built and its phantom drawn; the panel refreshed on a
+// joint of 200 seams and 200 picked edges against reading the names, masses and lengths bare.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "QtBenchmarkMain.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr size_t kPlates = 40;
 constexpr size_t kEdgesPerPlate = 5;
+constexpr size_t kPanelPlates = 50;
 
 // A host with an assembly of plates and a welded-joint process started on it.
 class JointBench {
@@ -43,10 +46,15 @@ class JointBench {
   }
 
   // The process as the tee-weld command makes it, picking into its trajectories.
-  WeldedJointVisualProcess& Start() {
+  // With its panel the process is run in the host as the command runs it.
+  WeldedJointVisualProcess& Start(bool withPanel = false) {
     process_ = std::make_shared<WeldedJointVisualProcess>(std::make_shared<WeldingMng>(document_));
     process_->OnButtonClick(IDB_CREATE_TEE_WELD);
     process_->init();
+    if (withPanel) {
+      process_->runProcess();
+      return *process_;
+    }
     process_->initObj();
     process_->resetState();
     return *process_;
@@ -56,6 +64,21 @@ class JointBench {
     for (const auto& plate : plates_) {
       const auto all = VeltraAppl::GetEntityCollection(plate, vtapi::vt3d_edge, false);
       edges.insert(edges.end(), all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(perPlate, all.size())));
+    }
+    return edges;
+  }
+  // Edges that touch no other chosen one, so that each is a seam of its own: the four edges of a
+  // plate along its length.
+  std::vector<vtapi::IModelObjectPtr> SeparateEdges() const {
+    std::vector<vtapi::IModelObjectPtr> edges;
+    for (const auto& edge : Edges(12)) {
+      const auto curve = VeltraAppl::GetCurve3DFromObj(edge);
+      if (!curve) continue;
+      MbCartPoint3D a, b;
+      double tMin = curve->GetTMin(), tMax = curve->GetTMax();
+      curve->PointOn(tMin, a);
+      curve->PointOn(tMax, b);
+      if (std::abs(a.y - b.y) < 1e-6 && std::abs(a.z - b.z) < 1e-6) edges.push_back(edge);
     }
     return edges;
   }
@@ -125,6 +148,42 @@ void BM_TeePickBuildsAndDrawsASeam(benchmark::State& state) {
   state.counters["picks"] = benchmark::Counter(2, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_TeePickBuildsAndDrawsASeam)->Unit(benchmark::kMillisecond);
+
+// The panel of a joint of 200 picked edges, a seam along each, refreshed once.
+void BM_WeldPanelUpdate_200(benchmark::State& state) {
+  JointBench bench(kPanelPlates);
+  WeldedJointVisualProcess& process = bench.Start(true);
+  process.pathsMaker().addRemoveObjs(ActionType::onlyAdd, bench.SeparateEdges());
+  process.updateSeams();
+  if (process.dataMng().getActiveObjs().size() != 4 * kPanelPlates) return state.SkipWithError("not 200 seams");
+  if (!process.getProcessTool().getPropertyControl(IDC_WELD_OBJS_1_LIST)) return state.SkipWithError("no panel");
+  for (auto _ : state) benchmark::DoNotOptimize(process.updateControls());
+}
+BENCHMARK(BM_WeldPanelUpdate_200)->Unit(benchmark::kMillisecond);
+
+// The same joint read bare: each picked object's name, each seam's mass and lengths.
+void BM_WeldPanelBareVisit_200(benchmark::State& state) {
+  JointBench bench(kPanelPlates);
+  WeldedJointVisualProcess& process = bench.Start();
+  const std::vector<vtapi::IModelObjectPtr> edges = bench.SeparateEdges();
+  process.pathsMaker().addRemoveObjs(ActionType::onlyAdd, edges);
+  process.updateSeams();
+  if (process.dataMng().getActiveObjs().size() != 4 * kPanelPlates) return state.SkipWithError("not 200 seams");
+  for (auto _ : state) {
+    size_t letters = 0;
+    double sum = 0;
+    for (const auto& edge : edges) {
+      std::wstring name;
+      VeltraAppl::GetObjectName(edge, true, name);
+      letters += name.size();
+    }
+    for (const auto& [id, seam] : process.dataMng().getActiveObjs())
+      sum += seam.m_maker->getSeamMass() + seam.m_maker->getSeamLength() + seam.m_maker->getCurveLength();
+    benchmark::DoNotOptimize(letters);
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_WeldPanelBareVisit_200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -347,6 +347,23 @@ TEST_F(WeldedJointProcessTest, HotPointsSetTheDepthsOfTheActiveSeamOrOfAll) {
     EXPECT_TRUE(seam.m_visualData->isForcedRedraw());
   }
   EXPECT_DOUBLE_EQ(process_->getValueForHotPoint(2), 20);
+  // A depth longer than the seams is refused: the seams and the joint keep theirs.
+  EXPECT_FALSE(process_->applyValueFromHotPoint(2, 250));
+  EXPECT_DOUBLE_EQ(process_->dataMng().getActiveCompObjParam().getEndDepth(), 20);
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 20);
+  // The last seam, with a long begin depth of its own, refuses an end depth the first one took:
+  // the first gets its old depth back.
+  hlp22::ProcessTool& tool = process_->getProcessTool();
+  ASSERT_EQ(process_->dataMng().getActiveWeld(), process_->dataMng().getActiveObjs().rbegin()->first);
+  vtapi::IPropertyCheckBoxPtr(tool.getPropertyControl(IDC_SHOW_SEAMS_CHECK))->SetChecked(true);
+  EXPECT_TRUE(process_->applyValueFromHotPoint(1, 150));
+  vtapi::IPropertyCheckBoxPtr(tool.getPropertyControl(IDC_SHOW_SEAMS_CHECK))->SetChecked(false);
+  EXPECT_FALSE(process_->applyValueFromHotPoint(2, 100));
+  EXPECT_DOUBLE_EQ(process_->dataMng().getActiveCompObjParam().getEndDepth(), 20);
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 20);
+  process_->dataMng().getActiveObjs().rbegin()->second.m_maker->applyValueFromHotPoint(1, 0);
   // Checked, only the active seam takes it.
   vtapi::IPropertyCheckBoxPtr(process_->getProcessTool().getPropertyControl(IDC_SHOW_SEAMS_CHECK))->SetChecked(true);
   EXPECT_TRUE(process_->applyValueFromHotPoint(1, 30));
@@ -459,6 +476,57 @@ TEST_F(WeldedJointProcessTest, WhileAHotPointIsActiveNoObjectIsOffered) {
 }
 
 
+TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheState) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run(kPickFront + kPickBack);
+  Run("value 10348 4\nvalue 10076 7.85\nvalue 10083 12.5\n");
+  const CompObjParam& param = process_->dataMng().getActiveCompObjParam();
+  EXPECT_DOUBLE_EQ(process_->dataMng().getWeldRadius(), 4);
+  EXPECT_DOUBLE_EQ(param.getDensityValue(), 7.85);
+  double area = 0;
+  EXPECT_EQ(param.massParam().getCrossSectionalArea(area), csa_ManualInput);
+  EXPECT_DOUBLE_EQ(area, 12.5);
+  EXPECT_EQ(Seams(), 2u);
+  EXPECT_TRUE(process_->isEnterEnabled());
+
+  // Choosing a line of the second set's list makes the second set the one being picked.
+  hlp22::ProcessTool& tool = process_->getProcessTool();
+  EXPECT_TRUE(process_->OnSelectItem(tool.getPropertyControl(IDC_WELD_SET_2_LIST), 0, true));
+  EXPECT_EQ(process_->getProcessState(), wps_RefObjs2);
+  EXPECT_TRUE(process_->OnSelectItem(tool.getPropertyControl(IDC_WELD_SET_1_LIST), 0, true));
+  EXPECT_EQ(process_->getProcessState(), wps_RefObjs1);
+
+  // Unchecking the active-seam box after a depth given to the active seam only resets every depth.
+  Run("value 10322 1\n");
+  process_->applyValueFromHotPoint(2, 30);
+  bool someDepth = false;
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    someDepth = someDepth || seam.m_maker->getValueForHotPoint(2) == 30;
+  EXPECT_TRUE(someDepth);
+  Run("value 10322 0\n");
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs())
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 0);
+}
+
+TEST_F(WeldedJointProcessTest, AGroupPickedWhileThePlaneIsAwaitedIsAnsweredButNotTaken) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run(kPickFront + "control 10014 0\n");
+  ASSERT_EQ(process_->getProcessState(), wps_Plane);
+  const auto edges = VeltraAppl::GetEntityCollection(
+      vtapi::IModelObjectPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()), vtapi::vt3d_edge, false);
+  EXPECT_TRUE(process_->ProcessingGroupObjects(edges, 0));
+  EXPECT_EQ(Objects(), 1u);
+  EXPECT_EQ(Seams(), 1u);
+  EXPECT_EQ(process_->getProcessState(), wps_Plane);
+}
+
+TEST_F(WeldedJointProcessTest, TheHintFollowsTheState) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(process_->getHintId(), IDS_WELDING_PROCESS_OBJECTS_HINT);
+  Run("control 10184 0\n");
+  EXPECT_EQ(process_->getHintId(), IDS_WELDING_PROCESS_PARTS_HINT);
+}
+
 // The built libraries loaded by the host: the commands start the process and start it again.
 class LoadedWeldedJointTest : public BondaraHostTest {
  protected:
@@ -499,6 +567,16 @@ TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain
   EXPECT_EQ(seams, 2u);
   for (const char* file : {"welded-joint.png", "welded-joint.step"})
     EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
+}
+
+TEST_F(LoadedWeldedJointTest, HelpOpensTheJointsTopic) {
+  MakeTee(host());
+  ASSERT_TRUE(host().RunCommand(L"Bondara", 5));
+  host().Process3DPanelStep(Button(hlp22::pbHelp));
+  ASSERT_EQ(host().HelpShown().size(), 1u);
+  EXPECT_EQ(host().HelpShown()[0], std::make_pair(std::wstring(L"Bondara"), 2));
+  EXPECT_TRUE(host().IsProcess3DRunning());
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
 }
 
 TEST_F(LoadedWeldedJointTest, AnEditedJointIsNotStartedAgainNorIsABrushedOne) {

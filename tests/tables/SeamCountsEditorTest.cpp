@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include "CWeldSymbols.h"
 #include "LengthMassFixture.h"
 
 namespace seamline::test {
@@ -172,6 +173,71 @@ TEST_F(SeamCountsEditorTest, TheHandOverButtonsRunTheNextCommand) {
   Run(216);
   EXPECT_EQ(boxes_.size(), 1u);
   EXPECT_TRUE(boxes_.empty() || boxes_[0].find(Text(31981)) == 0);
+}
+
+// The counts the editor takes from its one walk are those of a walk per number, under every
+// identity criterion and with a different number counted or not as an error.
+TEST_F(SeamCountsEditorTest, TheCountsOfOneWalkAreThoseOfAWalkPerNumber) {
+  auto standard = [](int number, const wchar_t* standardText, const wchar_t* type, int seams, int total) {
+    ParamMacroObozn record = Numbered(0, number, seams, total);
+    Put(record.unOb.stParGost.wsStandart, standardText);
+    Put(record.unOb.stParGost.wsTip, type);
+    return record;
+  };
+  auto nonStandard = [](int number, const wchar_t* text, const wchar_t* type, int seams) {
+    ParamMacroObozn record = Numbered(1, number, seams);
+    Put(record.unOb.stParNoGost.wsText, text);
+    Put(record.unOb.stParNoGost.wsTip, type);
+    return record;
+  };
+  const std::vector<ParamMacroObozn> records = {
+      standard(3, L"ГОСТ 5264-80", L"С2", 1, 0),  Numbered(2, 3, 2),
+      standard(3, L"ГОСТ 5264-80", L"Т1", 2, 5),  standard(4, L"ГОСТ 5264-80", L"С2", 1, 0),
+      Numbered(2, 4, 3),                          standard(0, L"ГОСТ 5264-80", L"С2", 1, 0),
+      standard(6, L"", L"С2", 1, 0),              standard(3, L"ГОСТ 14771-76", L"С2", 1, 0),
+      Numbered(2, 3, 1),                          Numbered(2, 0, 2),
+      nonStandard(8, L"Шов по контуру", L"", 1),  nonStandard(8, L"Шов по контуру", L"", 2),
+      nonStandard(9, L"Шов по контуру", L"", 1),  nonStandard(0, L"", L"Т", 1),
+      nonStandard(9, L"Другой шов", L"Т", 1),     Numbered(2, 8, 4),
+      Numbered(3, 0, 1),                          standard(4, L"ГОСТ 5264-80", L"С2", 1, 0)};
+  for (size_t i = 0; i < records.size(); ++i) Place(records[i], 0, 20.0 * i);
+  const std::vector<int32_t> criteria = {0, 0x1, 0x3, 0x7, 0xFF, 0x10000, 0x200 | 0x400, 0x3FF00 | 0xFF};
+  for (int32_t criterion : criteria) {
+    for (bool differentIsError : {false, true}) {
+      Settings([&](ParamLibCommand& p) {
+        p.lSostavControlOboznHov = criterion;
+        p.lParCom2 = differentIsError ? (p.lParCom2 | (1 << 30)) : (p.lParCom2 & ~(1 << 30));
+      });
+      g_CSeamline->SetCommandId(216);
+      g_CSeamline->InitParamSeamline();
+      CWeldSymbols command;
+      command.SetViewsDoc(Drawing2D()->GetViewsAndLayersManager()->GetViews());
+      CWeldSymbols::SeamCountsIndex index(command);
+      std::vector<CDataMacro> rows;
+      vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(ActiveView())->GetMacroObjects();
+      for (int32_t i = 0; i < macros->GetCount(); ++i) {
+        CDataMacro record;
+        const int32_t kind = command.GetParamObjToDataMacro(vtapi::IVeltraAPIObjectPtr(macros->GetItem(i)), record);
+        if (kind < 0 || kind > 3) continue;
+        index.Add(kind, record);
+        if (kind <= 1) rows.push_back(record);
+      }
+      ASSERT_EQ(rows.size(), 12u);
+      for (size_t r = 0; r < rows.size(); ++r) {
+        const ParamMacroObozn& stored = *rows[r].GetParData();
+        const int number = stored.lTypeObozn == 0 ? stored.unOb.stParGost.iNumHov : stored.unOb.stParNoGost.iNumHov;
+        for (int asked : {number, 0, 3, 8}) {
+          int walkError = 0, indexError = 0;
+          const int walk = command.GetCountWeldNum(true, asked, rows[r], &walkError);
+          const int indexed = index.Count(rows[r], asked, &indexError);
+          EXPECT_EQ(indexed, walk) << "criterion " << criterion << ", error bit " << differentIsError << ", row " << r
+                                   << ", number " << asked;
+          EXPECT_EQ(indexError, walkError) << "criterion " << criterion << ", error bit " << differentIsError
+                                           << ", row " << r << ", number " << asked;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ class TableWeldSeamUpdateTest : public TableWeldSeamTest {
     const size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from;
     text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    // The data copy may share its files with the installation: a new file, never a write into it.
+    std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary) << text;
   }
   void RunUpdate() {
     PassAnalysis();

@@ -1,7 +1,9 @@
 // The numbering of all weld designations (command 215) through the host: the table the dialog
 // lists, the in-place editor, runs of new numbers, writing them into the drawing, the check, the
 // pick mode and the display options the command keeps.
+#include <QApplication>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -238,6 +240,32 @@ TEST_F(NumberingDialogTest, HeaderClicksSortAndARunLeavesDesignationsMadeInAMode
   EXPECT_EQ(byKey, (NumberingRows{{L"1", L""}, {L"2", L""}, {L"3", L"3D"}})) << "made in a model: \"3D\"";
   EXPECT_EQ(run, (NumberingRows{{L"1", L"1"}, {L"2", L"2"}, {L"3", L""}}));
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(31331)}) << "once";
+}
+
+TEST_F(NumberingDialogTest, ApplyWithIdenticalSeamsHiddenAsksFirstAndShowMinimizesTheDialog) {
+  vtapi::IMacroObjectPtr one = Add(0, 1);
+  Add(2, 1);
+  std::wstring question;
+  bool minimized = false, restored = false;
+  Open();
+  host().Dialogs().Click("noOboznOdinHovChB");
+  host().Dialogs().EditCell("tableWidget", 0, 2, L"6");
+  host().Dialogs().Key("tableWidget", "enter");
+  host().Dialogs().Click("saveButton");
+  host().Dialogs().Click("showButton");
+  Read([&](QWidget& dialog) {
+    minimized = dialog.isMinimized();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(-5, -5), QPointF(-5, -5), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &press);
+    restored = !dialog.isMinimized();
+  });
+  AnswerQuestion(false, &question);
+  RunNumbering();
+  EXPECT_EQ(question, LoadStr(30454));
+  EXPECT_EQ(NumberOf(one), 1) << "declined: nothing written";
+  EXPECT_TRUE(minimized);
+  EXPECT_TRUE(restored) << "the next press restores it";
 }
 
 TEST_F(NumberingDialogTest, TheCheckAsksAboutUnwrittenNumbersThenOpensTheReport) {

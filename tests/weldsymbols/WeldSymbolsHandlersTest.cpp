@@ -1,5 +1,9 @@
 // The designation command's panel handlers, control menus, context panel and wheel, played by
 // the host into command 200 running in a drawing; the checks look at the running command.
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
 #include "StandInsHandlers.h"
 #include "WeldSymbolsFixture.h"
 
@@ -184,18 +188,48 @@ TEST_F(WeldSymbolsHandlersTest, TheHostsMaterialChoiceGivesTheDensityInGramsPerC
 TEST_F(WeldSymbolsHandlersTest, MassPerMetreNeedsTheStandardsDatabaseAndTheFormulaPageIsShipped) {
   At([](CWeldSymbols& w) {
     w.GetTabPar()->lIndexTypeObozn = 0;
-    w.GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+    w.GetTextSt().m_sStandart = L"ГОСТ 14771-76";
   });
   Press(30688, 30788);
   Press(30816, 30992);
   Enter(30813, L"2");
   Press(30823, 30888);
   RunToEnd();
-  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30913) + L"ГОСТ 5264-80"}));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30913) + L"ГОСТ 14771-76"}));
   ASSERT_EQ(host().UrlsOpened().size(), 1u);
   const std::wstring url = host().UrlsOpened().front();
   EXPECT_NE(url.find(L"InfoVar/FormulCalcSectionMat.mht"), std::wstring::npos) << url;
   EXPECT_TRUE(std::filesystem::exists(GetSysPathSeamline(L"InfoVar/FormulCalcSectionMat.mht", true)));
+}
+
+TEST_F(WeldSymbolsHandlersTest, MassPerMetreComesFromTheStandardsTableOfTheDesignationsTypeAndThickness) {
+  At([](CWeldSymbols& w) {
+    w.GetTabPar()->lIndexTypeObozn = 0;
+    w.GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+    w.GetTextSt().m_sTip = L"С2";
+    w.GetTextSt().m_sSposob = L"РД";
+  });
+  Press(30688, 30788);
+  Press(30816, 30992);
+  Enter(30813, L"2");
+  std::vector<std::string> shown;
+  host().Dialogs().Expect("QDialogMassMaterial");
+  host().Dialogs().Call([&](QWidget& dialog) {
+    const auto* types = dialog.findChild<QListWidget*>("lw_type");
+    shown.push_back(types->currentItem() ? types->currentItem()->text().toStdString() : "");
+    shown.push_back(types->isEnabled() ? "types open" : "types locked");
+    shown.push_back(dialog.findChild<QComboBox*>("cb_gost")->isEnabled() ? "standards open" : "standards locked");
+    shown.push_back(dialog.findChild<QPushButton*>("pb_edit")->isEnabled() ? "ok" : "no ok");
+  });
+  host().Dialogs().Choose("lw_thickness", L"3,0");
+  host().Dialogs().Click("pb_edit");
+  Press(30823, 30888);
+  double mass = 0;
+  At([&](CWeldSymbols& w) { mass = w.GetDataPhysical().dMassPerMeterOfSeam; });
+  RunToEnd();
+  EXPECT_EQ(shown, (std::vector<std::string>{"С2", "types locked", "standards locked", "no ok"}));
+  EXPECT_DOUBLE_EQ(mass, 0.0837);
+  EXPECT_NE(host().ControlText(30823).find("value=0.0837"), std::string::npos) << host().ControlText(30823);
 }
 
 TEST_F(WeldSymbolsHandlersTest, TheSizeGridAndTheLastDesignationsListReachTheirControls) {

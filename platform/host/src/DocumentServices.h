@@ -13,11 +13,12 @@
 
 namespace veltra {
 
-class Property final : public HostObject<vtapi::IProperty, vtapi::IPropertyDescription> {
+class Property final : public HostObject<vtapi::IProperty, vtapi::IPropertyDescription, vtapi::IPropertyComment> {
  public:
   Property(vtapi::NumericId id, std::wstring name, vtapi::vtPropertyTypeEnum type = vtapi::vtPropertyTypeNone,
-           std::wstring unit = {})
-      : id_(id), name_(std::move(name)), type_(type), unit_(std::move(unit)) {}
+           std::wstring unit = {}, std::wstring comment = {})
+      : id_(id), name_(std::move(name)), type_(type), unit_(std::move(unit)), comment_(std::move(comment)) {}
+  std::wstring GetComment() override { return comment_; }
   vtapi::NumericId GetId() override { return id_; }
   std::wstring GetName() override { return name_; }
   bool IsReadOnly() override { return readOnly_; }
@@ -30,6 +31,7 @@ class Property final : public HostObject<vtapi::IProperty, vtapi::IPropertyDescr
   std::wstring name_;
   vtapi::vtPropertyTypeEnum type_;
   std::wstring unit_;
+  std::wstring comment_;
   bool readOnly_ = false;
 };
 

@@ -204,7 +204,7 @@ bool ReadFragmentText(const std::wstring& fullFileName, std::string& text) {
 
 class DocumentTables final : public HostObject<vtapi::IDocumentReports, vtapi::IDocumentAttributes,
                                                vtapi::IViewCreation, vtapi::IFragmentReader,
-                                               vtapi::IAssociationTables> {
+                                               vtapi::IAssociationTables, vtapi::IObjectLayers> {
  public:
   explicit DocumentTables(Document& document)
       : document_(document), hold_(static_cast<vtapi::IVeltraDocument*>(&document)) {}
@@ -212,6 +212,14 @@ class DocumentTables final : public HostObject<vtapi::IDocumentReports, vtapi::I
   // IDocumentReports
   vtapi::IReportPtr NewReport(vtapi::vtReportTypeEnum type) override {
     return type == vtapi::vtRTPropertiesReport ? veltra::NewReport(document_, nullptr) : nullptr;
+  }
+
+  // IObjectLayers
+  int32_t GetObjectLayer(const vtapi::IDrawingObjectPtr& object) override {
+    Node* node = NodeOf(object);
+    Drawing* drawing = document_.GetDrawing();
+    if (!node || !drawing || node->Owner() != drawing) return -1;
+    return static_cast<int32_t>(node->Int("layer"));
   }
 
   // IAssociationTables: an empty table in the current view, drawn once its report is built.
@@ -365,6 +373,12 @@ void DescribeTable(Node& table, std::string& out) {
     for (Node* item : cell->ChildrenOf("text")) text = TextOf(*item);
     std::replace(text.begin(), text.end(), L'\n', L' ');
     out += " | " + Utf8(text);
+    // An inserted fragment: its objects and scale (the file it came from is a copy).
+    for (Node* picture : cell->ChildrenOf("cellpic")) {
+      char scale[64];
+      const auto end = std::to_chars(scale, scale + sizeof scale, picture->Real("scale"), std::chars_format::fixed, 3).ptr;
+      out += "[picture " + std::to_string(picture->Children().size()) + " objects, scale " + std::string(scale, end) + "]";
+    }
   }
   if (row >= 0) out += "\n";
 }
@@ -373,7 +387,8 @@ void DescribeTable(Node& table, std::string& out) {
 
 bool IsDocumentTablesInterface(vtapi::IAPIObjectIID id) {
   return id == vtapi::IDocumentReports::IID || id == vtapi::IDocumentAttributes::IID ||
-         id == vtapi::IViewCreation::IID || id == vtapi::IFragmentReader::IID || id == vtapi::IAssociationTables::IID;
+         id == vtapi::IViewCreation::IID || id == vtapi::IFragmentReader::IID || id == vtapi::IAssociationTables::IID ||
+         id == vtapi::IObjectLayers::IID;
 }
 
 vtapi::IAPIObject* QueryDocumentTables(Document& document, vtapi::IAPIObjectIID id) {

@@ -145,6 +145,10 @@ std::vector<KindSpec> MakeKinds() {
     kind.children.insert(kind.children.end(), more.begin(), more.end());
   }
   for (KindSpec& kind : TableKinds()) kinds.push_back(std::move(kind));
+  // A fragment inserted into a table cell: its copied objects.
+  KindSpec cellPicture{"cellpic", {{"file", FieldType::Text}, {"kind", FieldType::Int}, {"scale", FieldType::Real}}, kDrawingObjects};
+  for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) cellPicture.children.push_back(dimension);
+  kinds.push_back(std::move(cellPicture));
   for (KindSpec& kind : PropertyRecordKinds()) kinds.push_back(std::move(kind));
   for (auto& kind : ParametricKinds()) kinds.push_back(std::move(kind));
   return kinds;

@@ -140,7 +140,12 @@ class Painter {
     }
     if (IsTableKind(node) || kind == "tcell") {
       for (const auto& child : node.Children())
-        if (child.node->Is("line") || child.node->Is("text") || child.node->Is("tcell")) PaintObject(*child.node);
+        if (child.node->Is("line") || child.node->Is("text") || child.node->Is("tcell") || child.node->Is("cellpic"))
+          PaintObject(*child.node);
+      return;
+    }
+    if (kind == "cellpic") {
+      for (const auto& child : node.Children()) PaintObject(*child.node);
       return;
     }
     if (kind == "colouring") return PaintColouring(node);

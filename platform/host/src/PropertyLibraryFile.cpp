@@ -1,5 +1,5 @@
 // Property libraries: text files of property descriptions, one a line:
-//   <id> TAB <type: int, double or string> TAB <unit, "-" for none> TAB <name>
+//   <id> TAB <type: int, double or string> TAB <unit, "-" for none> TAB <name> [TAB <comment>]
 // Blank lines and lines beginning with "#" are skipped.
 #include <charconv>
 #include <filesystem>
@@ -22,17 +22,19 @@ bool ParseId(const std::string& text, vtapi::NumericId& id) {
 // One description line; false when it is damaged.
 bool ParseDescription(const std::string& line, PropertyManager& library) {
   std::istringstream fields(line);
-  std::string id, type, unit, name;
+  std::string id, type, unit, name, comment;
   if (!std::getline(fields, id, '\t') || !std::getline(fields, type, '\t') || !std::getline(fields, unit, '\t') ||
-      !std::getline(fields, name) || name.empty())
+      !std::getline(fields, name, '\t') || name.empty())
     return false;
+  std::getline(fields, comment);
   vtapi::NumericId numericId = 0;
   vtapi::vtPropertyTypeEnum valueType = vtapi::vtPropertyTypeNone;
   if (!ParseId(id, numericId) || !PropertyTypeFromName(type, valueType) || valueType == vtapi::vtPropertyTypeNone ||
       library.GetProperty(numericId))
     return false;
   library.AddDescription(MakeHostObject<vtapi::IProperty, Property>(
-      numericId, vtapi::Utf8ToWide(name), valueType, unit == "-" ? std::wstring() : vtapi::Utf8ToWide(unit)));
+      numericId, vtapi::Utf8ToWide(name), valueType, unit == "-" ? std::wstring() : vtapi::Utf8ToWide(unit),
+      vtapi::Utf8ToWide(comment)));
   return true;
 }
 

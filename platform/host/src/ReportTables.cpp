@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "Document.h"
+#include "DocumentFile.h"
 #include "DocumentServices.h"
 #include "Drawing.h"
 #include "ReportTablesLayout.h"
@@ -68,9 +72,58 @@ class TableDrawingObject : public TableNodeObject<vtapi::IDrawingObject, I...> {
   }
 };
 
-class CellNode final : public TableNodeObject<vtapi::ITableCell> {
+// The drawing objects of a fragment file, copied for the drawing, in the fragment's sheet
+// coordinates; empty when the file cannot be read.
+std::vector<NodeRef> CopiesOfCellFragment(const std::wstring& fullFileName, Drawing* drawing, Rect& extent) {
+  std::vector<NodeRef> copies;
+  std::ifstream in(std::filesystem::path(ToUtf8(fullFileName)), std::ios::binary);
+  if (!in) return copies;
+  std::ostringstream text;
+  text << in.rdbuf();
+  const DocumentReadResult read = ReadDocumentText(text.str());
+  if (!read.root.node) return copies;
+  for (Node* view : read.root.node->ChildrenOf("view"))
+    for (const auto& child : view->Children()) {
+      if (child.node->ObjectType() == vtapi::vtDrUnknown) continue;
+      NodeRef copy = CopyNode(*child.node, drawing);
+      TransformNode(*copy.node, Drawing::ViewToSheet(*view));
+      extent.Add(BoundsOf(*copy.node));
+      copies.push_back(copy);
+    }
+  return copies;
+}
+
+class CellNode final : public TableNodeObject<vtapi::ITableCell, vtapi::ITableCellPicture> {
  public:
   using TableNodeObject::TableNodeObject;
+  bool InsertFragment(const std::wstring& fullFileName, int32_t kind, double scale) override {
+    if (kind != vtapi::ITableCellPicture::kFragmentInsertion || !(scale > 0)) return false;
+    Rect extent;
+    std::vector<NodeRef> copies = CopiesOfCellFragment(fullFileName, Owner(), extent);
+    if (copies.empty() || !extent.valid) return false;
+    const Transform place = Transform::Move(-(extent.x1 + extent.x2) / 2, -(extent.y1 + extent.y2) / 2)
+                                .Then(Transform::Scale(scale, scale))
+                                .Then(Transform::Move(Real("x") + Real("w") / 2, Real("y") + Real("h") / 2));
+    RemoveChildren("text");
+    RemoveChildren("cellpic");
+    NodeRef picture = MakeNode("cellpic");
+    picture.node->SetText("file", fullFileName);
+    picture.node->SetInt("kind", kind);
+    picture.node->SetReal("scale", scale);
+    for (NodeRef& copy : copies) {
+      TransformNode(*copy.node, place);
+      picture.node->Append(copy);
+    }
+    Append(picture);
+    return true;
+  }
+  bool GetFragmentSize(const std::wstring& fullFileName, double& width, double& height) override {
+    Rect extent;
+    if (CopiesOfCellFragment(fullFileName, nullptr, extent).empty() || !extent.valid) return false;
+    width = extent.x2 - extent.x1;
+    height = extent.y2 - extent.y1;
+    return true;
+  }
   vtapi::ITextPtr GetText() override {
     auto texts = ChildrenOf("text");
     if (texts.empty()) {
@@ -170,7 +223,7 @@ std::vector<KindSpec> TableKinds() {
         {"w", FT::Real},
         {"h", FT::Real},
         {"tstyle", FT::Int}},
-       {"text"}},
+       {"text", "cellpic"}},
       {"attrtype",
        {{"id", FT::Int}, {"name", FT::Text}, {"rows", FT::Int}, {"option", FT::Int}, {"password", FT::Text}},
        {"attrcol"}},

@@ -11,6 +11,8 @@ namespace {
 
 constexpr uint32_t kWeldingModelTag = 0x4D57564D;  // "MVWM"
 constexpr uint32_t kCompObjParamTag = 0x50434D4D;  // "MMCP"
+constexpr uint32_t kSpotModelTag = 0x53524D4D;      // "MMRS"
+constexpr uint32_t kSpotParamTag = 0x43524D4D;      // "MMRC"
 constexpr uint16_t kFormatVersion = 1;
 
 // ---------------------------------------------------------------- host references
@@ -247,6 +249,10 @@ class WeldingModelStream {
   static std::optional<WeldingModel> ReadModel(const std::vector<uint8_t>& data, ObjectIndex& index);
   static std::vector<uint8_t> Write(const CompObjParam& param);
   static std::optional<CompObjParam> ReadParam(const std::vector<uint8_t>& data, ObjectIndex& index);
+  static std::vector<uint8_t> Write(const ResistanceSingleObjModel& model);
+  static std::optional<ResistanceSingleObjModel> ReadSpotModel(const std::vector<uint8_t>& data, ObjectIndex& index);
+  static std::vector<uint8_t> Write(const ResistanceCompObjModelParam& param);
+  static std::optional<ResistanceCompObjModelParam> ReadSpotParam(const std::vector<uint8_t>& data, ObjectIndex& index);
 
  private:
   static void Header(Writer& out, uint32_t tag) {
@@ -598,6 +604,134 @@ std::optional<CompObjParam> WeldingModelStream::ReadParam(const std::vector<uint
   return p;
 }
 
+// ---------------------------------------------------------------- resistance welds
+
+namespace {
+
+void Spots(Writer& out, const ResistanceSectionParameters& p) {
+  out.U32(p.m_spotDiameter);
+  out.U32(p.m_pointCount);
+  out.F64(p.m_stepLength);
+  out.F64(p.m_beginDepth);
+  out.F64(p.m_endDepth);
+  out.Bool(p.m_autoDepth);
+  out.Bool(p.m_invertedNorm);
+}
+
+ResistanceSectionParameters Spots(Reader& in) {
+  ResistanceSectionParameters p;
+  p.m_spotDiameter = in.U32();
+  p.m_pointCount = in.U32();
+  p.m_stepLength = in.F64();
+  p.m_beginDepth = in.F64();
+  p.m_endDepth = in.F64();
+  p.m_autoDepth = in.Bool();
+  p.m_invertedNorm = in.Bool();
+  return p;
+}
+
+}  // namespace
+
+std::vector<uint8_t> WeldingModelStream::Write(const ResistanceSingleObjModel& m) {
+  Writer out;
+  Header(out, kSpotModelTag);
+  out.I32(m.m_methodType);
+  Spots(out, m.m_sectionParameters);
+  out.I32(m.m_placementType);
+  out.I32(m.m_sectionWay);
+  out.Bool(m.m_transferToSurface);
+  out.Ref(m.m_contactPlane);
+  out.Ref(m.m_plane);
+  out.Ref(m.m_refLeader);
+  Refs(out, m.m_weldObjs);
+  out.I32(m.m_seamDirection);
+  out.I32(m.m_designationType);
+  for (const auto& text : m.m_leaderTexts) out.Text(text);
+  out.Bool(m.m_createObj2D);
+  out.Bool(m.m_drawSeam);
+  out.Text(m.m_macroObject.m_libFileName);
+  out.Text(m.m_macroObject.m_libName);
+  out.U32(m.m_macroObject.m_editCommand);
+  out.Bytes(m.m_macroObject.m_params2D);
+  return out.Data();
+}
+
+std::optional<ResistanceSingleObjModel> WeldingModelStream::ReadSpotModel(const std::vector<uint8_t>& data,
+                                                                          ObjectIndex& index) {
+  Reader in(data, index);
+  if (!Header(in, kSpotModelTag)) return std::nullopt;
+  ResistanceSingleObjModel m;
+  m.m_methodType = in.Enumerated<ResistanceMethodType>(rmt_Unknown, rmt_ByPointes);
+  m.m_sectionParameters = Spots(in);
+  m.m_placementType = in.Enumerated<ResistancePlacementType>(rpt_Unknown, rpt_ByStep);
+  m.m_sectionWay = in.Enumerated<ResistanceSectionWay>(rsw_Unknown, rsw_Seam);
+  m.m_transferToSurface = in.Bool();
+  m.m_contactPlane = in.Ref();
+  m.m_plane = in.Ref();
+  m.m_refLeader = in.Ref();
+  m.m_weldObjs = Refs(in);
+  m.m_seamDirection = in.Enumerated<ResistanceSeamDirectionType>(rsdt_Unknown, rsdt_ByV);
+  m.m_designationType = in.Enumerated<DesignationType>(dt_Error, dt_Simplified);
+  for (auto& text : m.m_leaderTexts) text = in.Text();
+  m.m_createObj2D = in.Bool();
+  m.m_drawSeam = in.Bool();
+  m.m_macroObject.m_libFileName = in.Text();
+  m.m_macroObject.m_libName = in.Text();
+  m.m_macroObject.m_editCommand = in.U32();
+  m.m_macroObject.m_params2D = in.Bytes();
+  if (!in.Ok() || !in.AtEnd()) return std::nullopt;
+  return m;
+}
+
+std::vector<uint8_t> WeldingModelStream::Write(const ResistanceCompObjModelParam& p) {
+  Writer out;
+  Header(out, kSpotParamTag);
+  out.I32(p.m_methodType);
+  Spots(out, p.m_sectionParameters);
+  out.I32(p.m_placementType);
+  out.I32(p.m_sectionWay);
+  out.Bool(p.m_transferToSurface);
+  out.I32(p.m_designationType);
+  out.Ref(p.m_contactPlane);
+  out.Ref(p.m_plane);
+  out.Ref(p.m_refLeader);
+  Refs(out, p.m_weldedParts);
+  out.Text(p.m_name);
+  out.U32(p.m_color);
+  out.Bool(p.m_createObj2D);
+  Designation(out, p.m_commonDesignation);
+  out.I32(p.m_fullDesignationIndex);
+  out.Bool(p.m_singleSeamEditing);
+  out.I32(p.m_activeSpotIndex);
+  return out.Data();
+}
+
+std::optional<ResistanceCompObjModelParam> WeldingModelStream::ReadSpotParam(const std::vector<uint8_t>& data,
+                                                                             ObjectIndex& index) {
+  Reader in(data, index);
+  if (!Header(in, kSpotParamTag)) return std::nullopt;
+  ResistanceCompObjModelParam p;
+  p.m_methodType = in.Enumerated<ResistanceMethodType>(rmt_Unknown, rmt_ByPointes);
+  p.m_sectionParameters = Spots(in);
+  p.m_placementType = in.Enumerated<ResistancePlacementType>(rpt_Unknown, rpt_ByStep);
+  p.m_sectionWay = in.Enumerated<ResistanceSectionWay>(rsw_Unknown, rsw_Seam);
+  p.m_transferToSurface = in.Bool();
+  p.m_designationType = in.Enumerated<DesignationType>(dt_Error, dt_Simplified);
+  p.m_contactPlane = in.Ref();
+  p.m_plane = in.Ref();
+  p.m_refLeader = in.Ref();
+  p.m_weldedParts = Refs(in);
+  p.m_name = in.Text();
+  p.m_color = in.U32();
+  p.m_createObj2D = in.Bool();
+  p.m_commonDesignation = Designation(in);
+  p.m_fullDesignationIndex = in.I32();
+  p.m_singleSeamEditing = in.Bool();
+  p.m_activeSpotIndex = in.I32();
+  if (!in.Ok() || !in.AtEnd()) return std::nullopt;
+  return p;
+}
+
 namespace {
 
 template <typename Record>
@@ -627,6 +761,15 @@ bool readModel(const CompTrObject& wrapper, WeldingModel& model) {
 bool writeModel(const CompTrObject& wrapper, const CompObjParam& param) { return WriteRecord(wrapper, param); }
 bool readModel(const CompTrObject& wrapper, CompObjParam& param) {
   return ReadRecord(wrapper, param, WeldingModelStream::ReadParam);
+}
+
+bool writeModel(const CompTrObject& wrapper, const ResistanceSingleObjModel& model) { return WriteRecord(wrapper, model); }
+bool readModel(const CompTrObject& wrapper, ResistanceSingleObjModel& model) {
+  return ReadRecord(wrapper, model, WeldingModelStream::ReadSpotModel);
+}
+bool writeModel(const CompTrObject& wrapper, const ResistanceCompObjModelParam& param) { return WriteRecord(wrapper, param); }
+bool readModel(const CompTrObject& wrapper, ResistanceCompObjModelParam& param) {
+  return ReadRecord(wrapper, param, WeldingModelStream::ReadSpotParam);
 }
 
 COLORREF getObjectColor(const CompTrObject& wrapper) {

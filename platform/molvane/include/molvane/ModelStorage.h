@@ -8,12 +8,17 @@
 
 #include "molvane/CompObjParam.h"
 #include "molvane/CompTrObject.h"
+#include "molvane/ResistanceModel.h"
 #include "molvane/WeldingModel.h"
 
 bool writeModel(const CompTrObject& wrapper, const WeldingModel& model);
 bool readModel(const CompTrObject& wrapper, WeldingModel& model);
 bool writeModel(const CompTrObject& wrapper, const CompObjParam& param);
 bool readModel(const CompTrObject& wrapper, CompObjParam& param);
+bool writeModel(const CompTrObject& wrapper, const ResistanceSingleObjModel& model);
+bool readModel(const CompTrObject& wrapper, ResistanceSingleObjModel& model);
+bool writeModel(const CompTrObject& wrapper, const ResistanceCompObjModelParam& param);
+bool readModel(const CompTrObject& wrapper, ResistanceCompObjModelParam& param);
 // The colour stored in a welding object (a seam's or a composite object's); 0 without one.
 COLORREF getObjectColor(const CompTrObject& wrapper);
 

@@ -61,6 +61,15 @@ class IPropertyDescription : public IAPIObject {
 };
 VTAPI_SMART_PTR(IPropertyDescription);
 
+// The comment a property library gives a description (offered by IProperty objects of a
+// library); empty when it has none.
+class IPropertyComment : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(316);
+  virtual std::wstring GetComment() = 0;
+};
+VTAPI_SMART_PTR(IPropertyComment);
+
 // The values of one object. Offered through IPropertyKeepers.
 class IPropertyKeeper : public IAPIObject {
  public:

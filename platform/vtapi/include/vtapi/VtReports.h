@@ -240,6 +240,29 @@ class ITableCell : public IAPIObject {
 };
 VTAPI_SMART_PTR(ITableCell);
 
+// A fragment inserted into a cell's text (insertion kind 7, offered by table cells): the
+// fragment's objects are copied into the cell, the centre of their extent on the cell's centre,
+// at the scale. The extent is that of the fragment's objects in its own units.
+class ITableCellPicture : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(6216);
+  static constexpr int32_t kFragmentInsertion = 7;
+  // The cell's text gives way to the fragment; false when the file cannot be read, holds no
+  // objects, or the kind is not the fragment insertion.
+  virtual bool InsertFragment(const std::wstring& fullFileName, int32_t kind, double scale) = 0;
+  virtual bool GetFragmentSize(const std::wstring& fullFileName, double& width, double& height) = 0;
+};
+VTAPI_SMART_PTR(ITableCellPicture);
+
+// The layer numbers of a 2D document's objects (offered by 2D documents).
+class IObjectLayers : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(6217);
+  // The number of the layer that holds the object; -1 for an object of another document.
+  virtual int32_t GetObjectLayer(const SmartPtr<IDrawingObject>& object) = 0;
+};
+VTAPI_SMART_PTR(IObjectLayers);
+
 // A plain drawing table (drawing object type 25): its cells by row and column and its name text.
 class IDrawingTable : public IAPIObject {
  public:

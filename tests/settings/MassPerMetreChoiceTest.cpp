@@ -1,0 +1,156 @@
+// The mass-per-metre choice dialog on the test's copy of the data root: the presets of the
+// length-and-mass table, the shipped ГОСТ 5264-80 tables, the kind filter, what OK gives back,
+// and the editing mode making a missing database or table.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "HostTextFormat.h"
+#include "QDialogMassMaterial.h"
+#include "TemplateWizardFixture.h"
+
+namespace seamline::test {
+namespace {
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
+  return items;
+}
+
+class MassPerMetreChoiceTest : public TemplateWizardTest {
+ protected:
+  std::filesystem::path MassDb(const std::wstring& standard) const {
+    return DataRoot() / "MassMaterial" / (ToUtf8(standard) + ".db");
+  }
+  template <typename T>
+  static T* Child(QDialog& dialog, const char* name) {
+    return dialog.findChild<T*>(name);
+  }
+  void Answer(bool yes) {
+    dialogs().Expect("QDialogQuestion");
+    dialogs().Click(yes ? "linkButton_Ok" : "linkButton_Cancel");
+  }
+};
+
+TEST_F(MassPerMetreChoiceTest, PresetsLockTheStandardAndTypeAndTheEqualThicknessGivesItsMass) {
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost5264.c_str(), L"С2", nullptr, L"3,0");
+  auto* standards = Child<QComboBox>(dialog, "cb_gost");
+  EXPECT_TRUE(standards->currentText().startsWith(QString::fromStdWString(kGost5264)));
+  EXPECT_FALSE(standards->isEnabled());
+  auto* types = Child<QListWidget>(dialog, "lw_type");
+  ASSERT_NE(types->currentItem(), nullptr);
+  EXPECT_EQ(types->currentItem()->text(), "С2");
+  EXPECT_FALSE(types->isEnabled());
+  EXPECT_FALSE(Child<QListWidget>(dialog, "lw_sposob")->isEnabled());  // the standard has no methods
+  EXPECT_FALSE(Child<QCheckBox>(dialog, "cb_all")->isEnabled());
+  auto* thicknesses = Child<QListWidget>(dialog, "lw_thickness");
+  EXPECT_EQ(Items(thicknesses), QStringList({"1,0", "1,5", "2,0", "3,0", "4,0"}));
+  EXPECT_EQ(thicknesses->currentRow(), 3);
+  EXPECT_EQ(Child<QLabel>(dialog, "labelMass")->text(), "0,0837");
+  EXPECT_EQ(Child<QLabel>(dialog, "label_thickness_1")->text(), "3,0");
+  for (const char* kind : {"rb_all", "rb_c", "rb_u", "rb_t"})
+    EXPECT_FALSE(Child<QPushButton>(dialog, kind)->isEnabled()) << kind;  // a preset type locks the filter
+  thicknesses->setCurrentRow(4);
+  EXPECT_EQ(Child<QLabel>(dialog, "labelMass")->text(), "0,1545");
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_DOUBLE_EQ(mass, 0.1545);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(MassPerMetreChoiceTest, AThicknessOfOtherTextShowsNoMassAndOkKeepsTheCallersValue) {
+  double mass = 0.25;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost5264.c_str(), L"С7", L"РД", L"3");
+  EXPECT_EQ(Items(Child<QListWidget>(dialog, "lw_thickness")), QStringList({"2,0", "3,0", "4,0", "5,0"}));
+  EXPECT_EQ(Child<QListWidget>(dialog, "lw_thickness")->currentRow(), -1);
+  EXPECT_TRUE(Child<QLabel>(dialog, "labelMass")->text().isEmpty());
+  EXPECT_TRUE(Child<QPushButton>(dialog, "pb_edit")->isEnabled());  // no designation command: always
+  dialog.accept();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_DOUBLE_EQ(mass, 0.25);
+}
+
+TEST_F(MassPerMetreChoiceTest, AnUnlistedTypeTakesTheFirstRowAndATypeWithoutTableGivesAnEmptyList) {
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost5264.c_str(), L"С99", nullptr, nullptr);
+  auto* types = Child<QListWidget>(dialog, "lw_type");
+  EXPECT_TRUE(types->isEnabled());
+  EXPECT_EQ(types->currentRow(), 0);
+  EXPECT_FALSE(Child<QPushButton>(dialog, "rb_c")->isEnabled());  // any preset type locks the filter
+  EXPECT_EQ(Items(types).count("С2"), 1);
+  // С1 ships no mass table: the layer names the standard and the table.
+  EXPECT_EQ(types->currentItem()->text(), "С1");
+  EXPECT_EQ(Child<QListWidget>(dialog, "lw_thickness")->count(), 0);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{T(30913) + kGost5264 + L"::С1"}));
+}
+
+TEST_F(MassPerMetreChoiceTest, TheKindFilterRebuildsTheTypesAndAnotherStandardResetsIt) {
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost5264.c_str(), nullptr, nullptr, nullptr);
+  host().ClearMessages();
+  auto* types = Child<QListWidget>(dialog, "lw_type");
+  const int all = types->count();
+  Child<QPushButton>(dialog, "rb_t")->click();
+  EXPECT_LT(types->count(), all);
+  for (const QString& type : Items(types)) EXPECT_TRUE(type.startsWith("Т")) << type.toStdString();
+  dialog.OnUpdateParamStandart(Child<QComboBox>(dialog, "cb_gost")->currentText());
+  EXPECT_TRUE(Child<QPushButton>(dialog, "rb_all")->isChecked());
+  EXPECT_EQ(types->count(), all);
+}
+
+TEST_F(MassPerMetreChoiceTest, EditingModeMakesAMissingTableAtOnce) {
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(Child<QPushButton>(dialog, "pb_edit")->text(), QString::fromStdWString(T(30916)));
+  EXPECT_EQ(Child<QPushButton>(dialog, "pb_exit")->text(), QString::fromStdWString(T(30914)));
+  EXPECT_TRUE(Child<QLabel>(dialog, "label_thickness_1")->isHidden());
+  auto* standards = Child<QComboBox>(dialog, "cb_gost");
+  const int index = standards->findText(QString::fromStdWString(kGost5264), Qt::MatchStartsWith);
+  ASSERT_GE(index, 0);
+  standards->setCurrentIndex(index);
+  dialog.OnUpdateParamStandart(standards->currentText());
+  auto* types = Child<QListWidget>(dialog, "lw_type");
+  types->setCurrentItem(types->findItems("С4", Qt::MatchExactly).front());
+  host().ClearMessages();
+  dialog.accept();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Query(MassDb(kGost5264), "SELECT name FROM pragma_table_info('С4')"),
+            (std::vector<std::string>{"sPart", "mPmPart"}));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(MassPerMetreChoiceTest, EditingModeAsksBeforeItMakesAMissingDatabase) {
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(nullptr, nullptr, nullptr, nullptr);
+  auto* standards = Child<QComboBox>(dialog, "cb_gost");
+  const int index = standards->findText(QString::fromStdWString(kGost14771), Qt::MatchStartsWith);
+  ASSERT_GE(index, 0);
+  standards->setCurrentIndex(index);
+  host().ClearMessages();
+  dialog.OnUpdateParamStandart(standards->currentText());
+  EXPECT_TRUE(Showed(32253));
+  ASSERT_GT(Child<QListWidget>(dialog, "lw_type")->count(), 0);
+  Answer(false);
+  dialog.accept();
+  EXPECT_FALSE(std::filesystem::exists(MassDb(kGost14771)));
+  Answer(true);
+  dialog.accept();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  ASSERT_TRUE(std::filesystem::exists(MassDb(kGost14771)));
+  const std::string type = Child<QListWidget>(dialog, "lw_type")->currentItem()->text().toStdString();
+  EXPECT_EQ(Query(MassDb(kGost14771), "SELECT name FROM pragma_table_info('" + type + "')"),
+            (std::vector<std::string>{"sPart", "mPmPart"}));
+}
+
+}  // namespace
+}  // namespace seamline::test
