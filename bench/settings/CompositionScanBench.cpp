@@ -27,9 +27,9 @@ class CompositionDrawing {
     record.lSostavTextTabl = composition;
     const std::vector<uint8_t> bytes = RecordBytes(record);
     for (int v = 1; v <= kViews; ++v) {
-      veltra::ViewSpec spec;
-      spec.number = v + 1;
-      vtapi::IDrawingContainerPtr view = host_.Host().AddView(host_.Drawing(), spec);
+      veltra::ViewSpec layout;
+      layout.number = v + 1;
+      vtapi::IDrawingContainerPtr view = host_.Host().AddView(host_.Drawing(), layout);
       vtapi::IMacroObjectsPtr macros = view->GetMacroObjects();
       for (int i = 0; i < kDesignations / kViews; ++i) {
         vtapi::IMacroObjectPtr macro = macros->Add(0);
