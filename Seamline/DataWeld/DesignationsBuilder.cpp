@@ -163,11 +163,11 @@ vtapi::IDrawingContainerPtr ViewOfLine(veltra::Host& host, const vtapi::IVeltraD
   if (number <= 0) return current;
   vtapi::IDrawingContainerPtr& view = views[number];
   if (!view) {
-    veltra::ViewSpec spec;
-    spec.number = number;
-    spec.name = L"Вид " + std::to_wstring(number);
-    spec.x = 120.0 * (number - 1);
-    view = host.AddView(document, spec);
+    veltra::ViewSpec layout;
+    layout.number = number;
+    layout.name = L"Вид " + std::to_wstring(number);
+    layout.x = 120.0 * (number - 1);
+    view = host.AddView(document, layout);
   }
   return view;
 }

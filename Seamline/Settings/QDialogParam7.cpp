@@ -6,10 +6,12 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "CDataMacro.h"
 #include "ODBC/DataBaseLoaders.h"
+#include "ParamMacroObozn.h"
 #include "ODBC/LoadDataBase.h"
 #include "QMenuItem.h"
 #include "SettingsPageLooks.h"
@@ -112,6 +114,22 @@ class ScanProgress {
   int64_t percent_ = 0;
   bool running_ = false;
 };
+
+// The seam-table composition of a designation macro: read in place from a record of the current
+// layout, taken from the loaded record of another.
+int32_t TableComposition(vtapi::IMacroObjectPtr& macro) {
+  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
+  vtapi::IUserParametersPtr attributes = macro;
+  uint32_t word = 0;
+  int32_t composition = 0;
+  if (attributes && attributes->GetUserDataSize() == kParamMacroOboznSize &&
+      attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) && word == kCurrentWord &&
+      attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition))
+    return composition;
+  CDataMacro record;
+  record.LoadMacroObozn2D(macro);
+  return record.GetParData()->lSostavTextTabl;
+}
 
 }  // namespace
 
@@ -270,9 +288,8 @@ bool QDialogParam7::ScanDocument(FoundCompositions& found) {
       progress.Start(count);
       for (int32_t i = 0; i < count && found.agree; ++i) {
         vtapi::IMacroObjectPtr macro = macros->GetItem(i);
-        CDataMacro record;
-        const int32_t kind = macro ? record.LoadMacroObozn2D(macro) : -1;
-        if (kind >= 0) CompareComposition(kind, record.GetParData()->lSostavTextTabl, found);
+        const int32_t kind = macro ? CDataMacro::GetKindMacroObozn2D(macro) : -1;
+        if (CompositionKindOf(kind) >= 0) CompareComposition(kind, TableComposition(macro), found);
         progress.Advance(i + 1);
       }
       progress.Stop();

@@ -55,10 +55,10 @@ class CompositionPageTest : public SettingsTest {
     g_CSeamline->InitParamSeamline();
   }
   vtapi::IDrawingContainerPtr NewView(int number) {
-    veltra::ViewSpec spec;
-    spec.number = number;
-    spec.x = 100.0 * number;
-    return host().AddView(drawing_, spec);
+    veltra::ViewSpec layout;
+    layout.number = number;
+    layout.x = 100.0 * number;
+    return host().AddView(drawing_, layout);
   }
   void Place(int32_t kind, int32_t composition, vtapi::IDrawingContainerPtr view = nullptr) {
     if (!view) view = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
