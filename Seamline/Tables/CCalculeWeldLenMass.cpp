@@ -7,6 +7,7 @@
 
 #include "CSeamline.h"
 #include "DialogHostScope.h"
+#include "JointSelection/QDialogEditLsM.h"
 #include "SLCommandObjects.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
@@ -52,7 +53,7 @@ void ApplyRecordRule(TableTabParamLM& record) {
 }
 
 LengthMassTableOpener& LengthMassTable() {
-  static LengthMassTableOpener opener;
+  static LengthMassTableOpener opener = RunLengthMassTable;
   return opener;
 }
 
@@ -187,10 +188,7 @@ void CCalculeWeldLenMass::CreateDialogEditLsM() {
     return;
   }
   const LengthMassTableOpener& table = LengthMassTable();
-  if (!table) {
-    ShowCommandNotBuilt();
-    return;
-  }
+  if (!table) return;
   bUpdateParam_ = false;
   uint32_t next = 0;
   if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CCalculeWeldLenMass.h"
+#include "JointSelection/QDialogEditLsM.h"
 #include "WeldInfoFixture.h"
 
 namespace seamline::test {
@@ -26,7 +27,8 @@ class LengthMassTest : public WeldInfoTest {
     };
   }
   void TearDown() override {
-    LengthMassTable() = nullptr;
+    LengthMassTable() = RunLengthMassTable;
+    LengthMassMassPerMetre() = nullptr;
     WeldInfoTest::TearDown();
   }
 

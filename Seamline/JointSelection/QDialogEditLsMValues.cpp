@@ -1,0 +1,394 @@
+// The length and mass table: the cell editor, set, remove and apply, and the recalculation.
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "BoundedTextCopy.h"
+#include "CSeamline.h"
+#include "HelperDialogs/QDialogEditParam.h"
+#include "ODBC/LoadDataBase.h"
+#include "QDialogEditLsM.h"
+#include "QDialogInputMass.h"
+#include "SLCommandObjects.h"
+#include "SLConfigFiles.h"
+#include "SLHelpers.h"
+#include "Tables/CCalculeWeldLenMass.h"
+#include "UnitConversion.h"
+#include "ui_QDialogEditLsM.h"
+
+namespace editlsmvalues {
+
+constexpr int kNotMadeIn2D = 32025;
+constexpr int kIdenticalQuestion = 32116;
+
+// What the editor of a numeric column offers: its value list, range and where the value goes.
+struct ColumnEditor {
+  const char* list;
+  double minimum;
+  double maximum;
+  double scale;  // shown value = stored value × scale
+};
+ColumnEditor EditorOf(int column) {
+  switch (column) {
+    case slSectionColumn: return {"SectionLsM", 0, 10000, 1};
+    case slSeamDensityColumn: return {"DensitiLsM", 0.1, 25, 1000};  // offered in g/cm³
+    case slMassPerMeterOfSeamColumn: return {"MassMetrLsM", 0, 20, 1};
+    case slLwObjColumn: case slLwSeamColumn: case slLwSeamSummColumn: return {"LhovLsM", 0.01, 10000, 1};
+    default: return {"MassLsM", 0, 50, 1};
+  }
+}
+
+// The pending field a column's editor writes, and the value it starts from.
+double* PendingOf(ParamObozLsM& row, int column, bool manualSums) {
+  switch (column) {
+    case slSectionColumn: return &row.dSectionNew;
+    case slSeamDensityColumn: return &row.dSeamDensityNew;
+    case slMassPerMeterOfSeamColumn: return &row.dMassPerMeterOfSeamNew;
+    case slLwObjColumn: return &row.dLwObjNew;
+    case slLwSeamColumn: return &row.dLwSeamNew;
+    case slSeamMassColumn: return &row.dSeamMassNew;
+    case slLwSeamSummColumn: return manualSums ? &row.dLwSeamSummManual : &row.dLwSeamSummNew;
+    case slMassSummColumn: return manualSums ? &row.dMassSummManual : &row.dMassSummNew;
+    default: return nullptr;
+  }
+}
+double CurrentOf(const ParamObozLsM& row, int column) {
+  switch (column) {
+    case slSectionColumn: return row.dSection;
+    case slSeamDensityColumn: return row.dSeamDensity;
+    case slMassPerMeterOfSeamColumn: return row.dMassPerMeterOfSeam;
+    case slLwObjColumn: return row.dLwObj;
+    case slLwSeamColumn: return row.dLwSeam;
+    case slSeamMassColumn: return row.dSeamMass;
+    case slLwSeamSummColumn: return row.dLwSeamSumm;
+    case slMassSummColumn: return row.dMassSumm;
+    default: return 0;
+  }
+}
+
+// A text with "{}" fields filled in order; a malformed text stands as it is.
+template <typename... Args>
+std::wstring FillFields(const QString& pattern, const Args&... args) {
+  const std::wstring text = pattern.toStdWString();
+  try {
+    return fmt::format(fmt::runtime(text), args...);
+  } catch (const fmt::format_error&) {
+    return text;
+  }
+}
+
+// A standard name usable as one file name.
+bool IsStandardFileName(const std::wstring& name) {
+  if (name.empty() || name == L"." || name == L"..") return false;
+  return std::none_of(name.begin(), name.end(), [](wchar_t c) { return c < 0x20 || c == L'/' || c == L'\\'; });
+}
+
+// Ls of a row by its Lo; an intermittent row whose pitch is unusable keeps its pending Ls.
+void CalculateLenSeamLo(ParamObozLsM& row) {
+  const double lo = row.dLwObjNew > 0 ? row.dLwObjNew : row.dLwObj;
+  if (lo <= 0) {
+    row.dLwSeamNew = 0;
+    return;
+  }
+  if (!row.bZnakHag && !row.bZnakHagH) {
+    row.dLwSeamNew = lo;
+    return;
+  }
+  const double l = stodSL(std::wstring(row.wsLhov));
+  const double t = stodSL(std::wstring(row.wsHag));
+  if (!(t > 0) || !(t > l) || !std::isfinite(t)) return;
+  const double n = std::floor(lo / t);
+  row.dLwSeamNew = l * n + std::min(l, lo - t * n);
+}
+
+}  // namespace editlsmvalues
+
+using namespace editlsmvalues;
+
+void QDialogEditLsM::OnEditItemTW(int row, int column) {
+  QTableWidget* table = ui->tableWidget;
+  QTableWidgetItem* item = table->item(row, column);
+  if (item && item->flags() == flags_) {
+    table->scrollToItem(item);
+    const QRect cell = table->visualItemRect(item);
+    QPoint pos = table->mapToGlobal(cell.topLeft());
+    pos.ry() += table->rowHeight(row) + table->horizontalHeader()->height();
+    SetParamItem(pos, row, column);
+  } else {
+    OnSelectItemTW(row, column);
+  }
+  EnableButtonLsM();
+}
+
+void QDialogEditLsM::SetParamItem(const QPoint& pos, int iStr, int iColumn) {
+  ParamObozLsM* record = RecordOf(iStr);
+  if (!record || iColumn < slSectionColumn || !IsEditColumn(*record, iColumn)) return;
+  ParamObozLsM& row = *record;
+  if (row.iCreate != 0) {
+    LibMessage(kNotMadeIn2D, vtapi::vtMessageWarning, true);
+    return;
+  }
+  if (iColumn >= slMaterialColumn) return;  // the material list is not offered here yet
+  if (iColumn == slSectionColumn && row.bSetSvz) return;
+  const bool manualSums = row.iMassMethod == 3 && IsManualSums();
+  double* pending = PendingOf(row, iColumn, manualSums);
+  const ColumnEditor editor = EditorOf(iColumn);
+  double value = (*pending > 0 ? *pending : CurrentOf(row, iColumn)) * editor.scale;
+  value = std::clamp(value, editor.minimum, editor.maximum);
+  std::vector<std::wstring> values;
+  LoadDataBase(slBDValueText, &values, editor.list, "", true, "");
+  const bool reference = iColumn == slSeamDensityColumn || (iColumn >= slLwObjColumn && iColumn <= slMassSummColumn) ||
+                         (iColumn == slMassPerMeterOfSeamColumn && IsFolderBookMassMeter(row));
+  bRunBookDlg_ = false;
+  QDialogEditParam popup(ui->tableWidget, pos, values, value, editor.minimum, editor.maximum,
+                         static_cast<slTypeColumnList>(iColumn), reference);
+  if (popup.exec() == QDialog::Accepted) {
+    value /= editor.scale;
+    if (iColumn == slLwObjColumn) value = AskIdenticalSeams(row, value);
+    *pending = value;
+    AfterValueEntered(iStr, iColumn);
+    return;
+  }
+  if (!bRunBookDlg_) return;
+  bRunBookDlg_ = false;
+  ReferenceOfColumn(row, iStr, iColumn);
+}
+
+void QDialogEditLsM::AfterValueEntered(int iStr, int iColumn) {
+  SetEditItemText(iColumn, iStr, false, false);
+  CalculateLsM(slTypeParamCurrent, iStr);
+}
+
+void QDialogEditLsM::ReferenceOfColumn(ParamObozLsM& row, int iStr, int iColumn) {
+  if (iColumn == slMassPerMeterOfSeamColumn) {
+    const MassPerMetreReference& reference = LengthMassMassPerMetre();
+    const arrParamLsM& rows = pCalcule_->GetArrParamLsM();
+    const ParamObozLsM& defining =
+        row.iIndexStNoSt >= 0 && static_cast<size_t>(row.iIndexStNoSt) < rows.size() ? rows[row.iIndexStNoSt] : row;
+    double value = 0;
+    if (!reference || !reference(this, defining, value)) return;
+    row.dMassPerMeterOfSeamNew = value;
+    AfterValueEntered(iStr, iColumn);
+    return;
+  }
+  if (iColumn < slLwObjColumn || iColumn > slSeamMassColumn) return;
+  try {
+    bool autoCalculate = false;
+    bool setLT = false;
+    QDialogInputMass dialog(this, pCalcule_, autoCalculate, setLT, &row);
+    if (dialog.exec() != QDialog::Accepted) return;
+  } catch (const std::exception&) {
+    return;
+  }
+  for (int column : {int(slLwObjColumn), int(slLwSeamColumn), int(slSeamMassColumn)})
+    SetEditItemText(column, iStr, false, false);
+  if (QTableWidgetItem* comment = ui->tableWidget->item(iStr, slCommentColumn))
+    comment->setText(GetStrCommentColumn(iStr));
+  CalculateLsM(slTypeParamCurrent, iStr);
+}
+
+double QDialogEditLsM::AskIdenticalSeams(const ParamObozLsM& row, double length) {
+  if (row.iCount < 2) return length;
+  const std::wstring designation(row.wsControl[1]);
+  SLQuestionTexts texts;
+  texts.question = FillFields(QLoadStr(kIdenticalQuestion), designation, row.iCount, length);
+  texts.comment = QLoadStr(32117).toStdWString();
+  texts.button1 = QLoadStr(32118).toStdWString();
+  texts.comment1 = FillFields(QLoadStr(32119), length * row.iCount);
+  texts.button2 = QLoadStr(32120).toStdWString();
+  texts.comment2 = FillFields(QLoadStr(32121), length);
+  const auto& ask = CommandObjects().question;
+  return ask && ask(texts) == 1 ? length * row.iCount : length;
+}
+
+bool QDialogEditLsM::IsFolderBookMassMeter(const ParamObozLsM& row) const {
+  const arrParamLsM& rows = pCalcule_->GetArrParamLsM();
+  std::wstring standard;
+  if (row.iTypeOboz == 0) {
+    standard = row.wsStandart;
+  } else if (row.iIndexStNoSt >= 0 && static_cast<size_t>(row.iIndexStNoSt) < rows.size() &&
+             rows[row.iIndexStNoSt].iIndexStNoSt >= 0) {
+    standard = rows[row.iIndexStNoSt].wsStandart;
+  }
+  if (!IsStandardFileName(standard)) return false;
+  std::error_code error;
+  const std::wstring path = GetSysPathSeamline(L"MassMaterial/", true) + standard + L".db";
+  return std::filesystem::exists(std::filesystem::path(path), error);
+}
+
+// ---------------------------------------------------------------- set, remove, apply
+
+template <typename Action>
+void QDialogEditLsM::ForExtent(int typeParam, int column, Action action) {
+  QTableWidget* table = ui->tableWidget;
+  const ParamObozLsM* current = RecordOf(table->currentRow());
+  for (int tableRow = 0; tableRow < table->rowCount(); ++tableRow) {
+    ParamObozLsM* row = RecordOf(tableRow);
+    if (!row) continue;
+    const bool inExtent = typeParam == slTypeParamAllParam ||
+                          (typeParam == slTypeParamCurrentNum && current && row->iNum == current->iNum) ||
+                          (typeParam == slTypeParamCurrent && tableRow == table->currentRow());
+    if (inExtent) action(*row, tableRow, column);
+  }
+}
+
+void QDialogEditLsM::SetNewParamObozLsM(int typeParam) {
+  QTableWidget* table = ui->tableWidget;
+  const int row = table->currentRow();
+  const int column = table->currentColumn();
+  const ParamObozLsM* current = RecordOf(row);
+  if (column <= slCountAllColumn || !current) return;
+  const ParamObozLsM source = *current;
+  if (typeParam == slTypeParamAllParam || typeParam == slTypeParamCurrentNum)
+    ForExtent(typeParam, column, [&](ParamObozLsM& record, int tableRow, int c) {
+      // only where the editor would let the value in
+      if (!IsEditable2D(record) || !IsEditColumn(record, c) || (c == slSectionColumn && record.bSetSvz)) return;
+      SetNewParamRow(record, tableRow, c, &source);
+    });
+  CalculateLsM(typeParam, row);
+  EnableButtonLsM();
+}
+
+void QDialogEditLsM::SetNewParamRow(ParamObozLsM& row, int iStr, int iColumn, const ParamObozLsM* source) {
+  if (source && &row != source) {
+    switch (iColumn) {
+      case slSectionColumn: row.dSectionNew = source->dSectionNew; break;
+      case slSeamDensityColumn: row.dSeamDensityNew = source->dSeamDensityNew; break;
+      case slMassPerMeterOfSeamColumn: row.dMassPerMeterOfSeamNew = source->dMassPerMeterOfSeamNew; break;
+      case slLwObjColumn: row.dLwObjNew = source->dLwObjNew; break;
+      case slLwSeamColumn: row.dLwSeamNew = source->dLwSeamNew; break;
+      case slSeamMassColumn: row.dSeamMassNew = source->dSeamMassNew; break;
+      case slLwSeamSummColumn:
+        row.dLwSeamSummNew = source->dLwSeamSummNew;
+        row.dLwSeamSummManual = source->dLwSeamSummManual;
+        break;
+      case slMassSummColumn:
+        row.dMassSummNew = source->dMassSummNew;
+        row.dMassSummManual = source->dMassSummManual;
+        break;
+      case slMaterialColumn:
+        wcscpy_sSL(row.wsMaterialNew, 256, source->wsMaterialNew);
+        wcscpy_sSL(row.wsLocationNew, 256, source->wsLocationNew);
+        break;
+      case slCommentColumn: row.iMassMethodNew = source->iMassMethodNew; break;
+      default: break;
+    }
+  }
+  if (iColumn == slCommentColumn) {
+    if (QTableWidgetItem* item = ui->tableWidget->item(iStr, slCommentColumn)) item->setText(GetStrCommentColumn(iStr));
+    return;
+  }
+  SetEditItemText(iColumn, iStr, false, false);
+}
+
+void QDialogEditLsM::DeleteNewParamObozLsM(int typeParam) {
+  QTableWidget* table = ui->tableWidget;
+  const int row = table->currentRow();
+  if (!RecordOf(row)) return;
+  if (typeParam == slTypeParamAllParamObozAll) {
+    for (int column = slSectionColumn; column <= slCommentColumn; ++column) {
+      table->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
+      DeleteNewParamObozLsM(slTypeParamAllParam);
+    }
+    EnableButtonLsM();
+    return;
+  }
+  const int column = table->currentColumn();
+  if (column <= slCountAllColumn) return;
+  ForExtent(typeParam, column, [this](ParamObozLsM& record, int tableRow, int c) { DeleteNewParamRow(record, tableRow, c); });
+  CalculateLsM(typeParam, row);
+  EnableButtonLsM();
+}
+
+void QDialogEditLsM::DeleteNewParamRow(ParamObozLsM& row, int iStr, int iColumn) {
+  switch (iColumn) {
+    case slLwSeamSummColumn: row.dLwSeamSummNew = row.dLwSeamSummManual = 0; break;
+    case slMassSummColumn: row.dMassSummNew = row.dMassSummManual = 0; break;
+    case slMaterialColumn:
+      row.wsMaterialNew[0] = 0;
+      row.wsLocationNew[0] = 0;
+      break;
+    case slCommentColumn:
+      row.iMassMethodNew = 0;
+      if (QTableWidgetItem* item = ui->tableWidget->item(iStr, slCommentColumn)) item->setText(GetStrCommentColumn(iStr));
+      return;
+    default:
+      if (double* pending = PendingOf(row, iColumn, false)) *pending = 0;
+      break;
+  }
+  SetEditItemText(iColumn, iStr, false, false);
+}
+
+void QDialogEditLsM::ApplyNewParamObozLsM(int typeParam) {
+  QTableWidget* table = ui->tableWidget;
+  const int row = table->currentRow();
+  if (!RecordOf(row)) return;
+  if (typeParam == slTypeParamAllParamObozAll) {
+    for (int column = slSectionColumn; column <= slCommentColumn; ++column) {
+      table->setCurrentCell(row, column, QItemSelectionModel::NoUpdate);
+      ApplyNewParamObozLsM(slTypeParamAllParam);
+    }
+  } else {
+    const int column = table->currentColumn();
+    if (column <= slCountAllColumn) return;
+    ForExtent(typeParam, column, [this](ParamObozLsM& record, int tableRow, int c) {
+      if (IsEditable2D(record)) ApplyNewParamRow(record, tableRow, c);  // only rows the editor accepts
+    });
+  }
+  EnableButtonLsM();
+  pCalcule_->SetUpdateParam();
+}
+
+void QDialogEditLsM::ApplyNewParamRow(ParamObozLsM& row, int iStr, int iColumn) {
+  if (iColumn != slCommentColumn) {
+    SetEditItemText(iColumn, iStr, true, false);
+    return;
+  }
+  if (row.iMassMethodNew > 0) {
+    row.iMassMethod = row.iMassMethodNew;
+    row.iMassMethodNew = 0;
+  }
+  if (QTableWidgetItem* item = ui->tableWidget->item(iStr, slCommentColumn)) item->setText(GetStrCommentColumn(iStr));
+  SetEnableAllItemLsM(iStr, row);
+}
+
+void QDialogEditLsM::OnSet() { ui->tbSet->showMenu(); }
+void QDialogEditLsM::OnRemove() { ui->tbRemove->showMenu(); }
+void QDialogEditLsM::OnApply() { ui->tbApply->showMenu(); }
+
+// ---------------------------------------------------------------- recalculation
+
+void QDialogEditLsM::CalculateLsM(int typeParam, int iStr) {
+  ParamObozLsM* current = RecordOf(iStr);
+  if (!current) return;
+  if (typeParam == slTypeParamCurrent) {
+    CalculateMassa(*current, iStr);
+    UpdateItemTextSummLenMass(current->iNum);
+    return;
+  }
+  if (typeParam != slTypeParamCurrentNum && typeParam != slTypeParamAllParam) return;
+  const int number = current->iNum;
+  arrParamLsM& rows = pCalcule_->GetArrParamLsM();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (typeParam == slTypeParamAllParam || rows[i].iNum == number) CalculateMassa(rows[i], TableRowOf(i));
+  UpdateItemTextSummLenMass(typeParam == slTypeParamAllParam ? -1 : number);
+}
+
+void QDialogEditLsM::CalculateMassa(ParamObozLsM& row, int iStr) {
+  const int method = row.iMassMethodNew > 0 ? row.iMassMethodNew : row.iMassMethod;
+  if (method == 3) return;
+  CalculateLenSeamLo(row);
+  if (iStr >= 0) SetEditItemText(slLwSeamColumn, iStr, false, false);
+  auto either = [](double pending, double current) { return pending > 0 ? pending : current; };
+  const double ls = either(row.dLwSeamNew, row.dLwSeam);
+  if (method == 1)
+    row.dSeamMassNew = 0.001 * either(row.dSectionNew, row.dSection) * either(row.dSeamDensityNew, row.dSeamDensity) * ls;
+  if (method == 2) row.dSeamMassNew = 0.001 * ls * either(row.dMassPerMeterOfSeamNew, row.dMassPerMeterOfSeam);
+  if (iStr >= 0) SetEditItemText(slSeamMassColumn, iStr, false, false);
+}
