@@ -8,6 +8,7 @@ set(SEAMLINE_DIALOG_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseInsert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogBaseLists.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SLNumberText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextSizeDelegate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDoubleValidatorSL.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QIntValidatorSL.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QKatetValidatorSL.cpp

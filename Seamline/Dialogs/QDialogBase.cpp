@@ -191,9 +191,8 @@ void QDialogBase::ContextMenuTE(slTypeTextEdit type, const QPoint& pos) {
 
 void QDialogBase::ClearTableWidget(QTableWidget* table, bool bDelColumn) {
   if (!table) return;
-  for (int row = table->rowCount() - 1; row >= 0; --row) table->removeRow(row);
-  if (!bDelColumn) return;
-  for (int column = table->columnCount() - 1; column >= 0; --column) table->removeColumn(column);
+  table->setRowCount(0);
+  if (bDelColumn) table->setColumnCount(0);
 }
 
 QWidget* QDialogBase::GetWidgetCB(slTypeComboBox) { return nullptr; }

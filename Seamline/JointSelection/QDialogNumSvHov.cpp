@@ -17,6 +17,7 @@
 #include "CWeldSymbols.h"
 #include "QComboBoxSL.h"
 #include "SLHelpers.h"
+#include "TextSizeDelegate.h"
 #include "ui_QDialogNumSvHov.h"
 
 namespace {
@@ -119,6 +120,8 @@ void QDialogNumSvHov::InitEditor() {
 }
 
 void QDialogNumSvHov::InitHeader() {
+  sizes_ = new TextSizeDelegate(ui->tableWidget);
+  ui->tableWidget->setItemDelegate(sizes_);
   QHeaderView* header = ui->tableWidget->horizontalHeader();
   header->setSectionResizeMode(slSysColumnNum, QHeaderView::Fixed);
   header->setSectionResizeMode(slSortingColumnNum, QHeaderView::Fixed);
@@ -188,6 +191,7 @@ void QDialogNumSvHov::OnUpdate() {
   CloseEditParam();
   QTableWidget* table = ui->tableWidget;
   ClearTableWidget(table, false);
+  sizes_->Forget();
   if (pCWeld_) pCWeld_->LightObj(nullptr, false);
   arrObj_.clear();
   counts_ = pCWeld_ ? std::make_unique<CWeldSymbols::SeamCountsIndex>(*pCWeld_) : nullptr;
@@ -302,11 +306,15 @@ void QDialogNumSvHov::WriteCountWarnings() {
   counts_.reset();
 }
 
-QTableWidgetItem* QDialogNumSvHov::SetCell(int row, int column, const QString& text, bool grey) {
+// Each cell is made whole before it enters the table, so filling signals no change of it.
+QTableWidgetItem* QDialogNumSvHov::SetCell(int row, int column, const QString& text, Qt::GlobalColor background,
+                                           Qt::Alignment alignment) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(column == slNumColumnNewNum ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
                                              : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  if (grey) item->setBackground(QBrush(Qt::lightGray));
+  if (background != Qt::transparent) item->setBackground(QBrush(background));
+  if (alignment != Qt::Alignment()) item->setTextAlignment(alignment);
+  if (column == slSysColumnNum) item->setData(Qt::UserRole, static_cast<int>(arrObj_.size()) - 1);
   ui->tableWidget->setItem(row, column, item);
   return item;
 }
@@ -314,32 +322,31 @@ QTableWidgetItem* QDialogNumSvHov::SetCell(int row, int column, const QString& t
 void QDialogNumSvHov::FillRow(int row, int kind, int number, const std::wstring& text, const std::wstring& kindText,
                               const std::wstring& warning, const vtapi::IViewPtr& view,
                               const vtapi::IVeltraAPIObjectPtr& object) {
+  constexpr Qt::GlobalColor kNone = Qt::transparent, kGrey = Qt::lightGray;
   QTableWidget* table = ui->tableWidget;
   table->insertRow(row);
   arrObj_.push_back(object);
-  SetCell(row, slSysColumnNum, QString::number(kind), false)
-      ->setData(Qt::UserRole, static_cast<int>(arrObj_.size()) - 1);
-  SetCell(row, slNumColumnNum, number > 0 ? QString::number(number) : QString(), true)
-      ->setTextAlignment(Qt::AlignCenter);
-  SetCell(row, slNumColumnNewNum, QString(), false)->setTextAlignment(Qt::AlignCenter);
-  SetCell(row, slOboznColumnNum, QString::fromStdWString(text), true);
+  SetCell(row, slSysColumnNum, QString::number(kind), kNone);
+  SetCell(row, slNumColumnNum, number > 0 ? QString::number(number) : QString(), kGrey, Qt::AlignCenter);
+  SetCell(row, slNumColumnNewNum, QString(), kNone, Qt::AlignCenter);
+  SetCell(row, slOboznColumnNum, QString::fromStdWString(text), kGrey);
   int viewNumber = 0;
   if (view) viewNumber = view->GetNumber();
-  SetCell(row, slViewColumnNum, QString::number(viewNumber), true)->setTextAlignment(Qt::AlignCenter);
+  SetCell(row, slViewColumnNum, QString::number(viewNumber), kGrey, Qt::AlignCenter);
   int sheetView = 0, sheetObject = 0;
   vtapi::IMacroObjectPtr macro = object;
   if (pCWeld_) pCWeld_->GetNumSheet(view, macro, &sheetView, &sheetObject);
   const auto sheetText = [](int sheet) { return sheet > 0 ? QString::number(sheet) : QString(QChar(0x2014)); };
   QString sheets = sheetText(sheetView);
   if (sheetObject != sheetView) sheets += QLatin1Char('/') + sheetText(sheetObject);
-  SetCell(row, slListColumnNum, sheets, true)->setTextAlignment(Qt::AlignCenter);
-  SetCell(row, slTextTSSColumnNum, QString::fromStdWString(kindText), true)->setTextAlignment(Qt::AlignCenter);
-  SetCell(row, slCommentColumnNum, QString::fromStdWString(warning), false)->setBackground(QBrush(Qt::yellow));
+  SetCell(row, slListColumnNum, sheets, kGrey, Qt::AlignCenter);
+  SetCell(row, slTextTSSColumnNum, QString::fromStdWString(kindText), kGrey, Qt::AlignCenter);
+  SetCell(row, slCommentColumnNum, QString::fromStdWString(warning), Qt::yellow);
   QString key;
   if (number >= 0)
     key = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) +
           (kind <= 1 ? QString::fromStdWString(text) : QStringLiteral("яяяяяя"));
-  SetCell(row, slSortingColumnNum, key, false);
+  SetCell(row, slSortingColumnNum, key, kNone);
 }
 
 std::wstring QDialogNumSvHov::GetTextMessage(bool bEditObj, int iIdError) const {

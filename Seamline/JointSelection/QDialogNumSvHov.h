@@ -17,6 +17,7 @@ class CWeldSymbols;
 class QAction;
 class QMenu;
 class QTableWidgetItem;
+class TextSizeDelegate;
 
 namespace Ui {
 class QDialogNumSvHov;
@@ -103,7 +104,8 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   void AddSide(int32_t& flags, const ParamMacroObozn& stored) const;
   void FillRow(int row, int kind, int number, const std::wstring& text, const std::wstring& kindText,
                const std::wstring& warning, const vtapi::IViewPtr& view, const vtapi::IVeltraAPIObjectPtr& object);
-  QTableWidgetItem* SetCell(int row, int column, const QString& text, bool grey);
+  QTableWidgetItem* SetCell(int row, int column, const QString& text, Qt::GlobalColor background,
+                            Qt::Alignment alignment = Qt::Alignment());
   std::wstring GetTextMessage(bool bEditObj, int iIdError) const;
   std::wstring KindText(int kind, const ParamMacroObozn& stored);
   std::wstring IdenticalKindText(int number) const;
@@ -136,6 +138,7 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
 
   CWeldSymbols* pCWeld_;
   ArrayObjObozn arrObj_;
+  TextSizeDelegate* sizes_ = nullptr;
   QMenu* ctxMenu_ = nullptr;
   QMenu* scaleMenu_ = nullptr;
   QMenu* propMenu_ = nullptr;
