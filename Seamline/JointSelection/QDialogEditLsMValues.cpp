@@ -3,6 +3,7 @@
 #include <fmt/xchar.h>
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -358,9 +359,27 @@ void QDialogEditLsM::ApplyNewParamRow(ParamObozLsM& row, int iStr, int iColumn) 
   SetEnableAllItemLsM(iStr, row);
 }
 
-void QDialogEditLsM::OnSet() { ui->tbSet->showMenu(); }
-void QDialogEditLsM::OnRemove() { ui->tbRemove->showMenu(); }
-void QDialogEditLsM::OnApply() { ui->tbApply->showMenu(); }
+void QDialogEditLsM::FormatStrItemMenu(QMenu* menu) {
+  QTableWidget* table = ui->tableWidget;
+  const QTableWidgetItem* number = table->currentRow() >= 0 ? table->item(table->currentRow(), slNumColumn) : nullptr;
+  if (!number) return;
+  for (QAction* action : menu->actions())
+    if (action->data().toInt() == slTypeParamCurrentNum && !action->isSeparator())
+      action->setText(number->text().isEmpty() ? QLoadStr(32131) : QLoadStr(32009) + number->text());
+}
+
+void QDialogEditLsM::OnSet() {
+  FormatStrItemMenu(menuSet_);
+  ui->tbSet->showMenu();
+}
+void QDialogEditLsM::OnRemove() {
+  FormatStrItemMenu(menuRemove_);
+  ui->tbRemove->showMenu();
+}
+void QDialogEditLsM::OnApply() {
+  FormatStrItemMenu(menuApply_);
+  ui->tbApply->showMenu();
+}
 
 // ---------------------------------------------------------------- recalculation
 
