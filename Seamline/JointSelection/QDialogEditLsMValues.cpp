@@ -12,6 +12,7 @@
 
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "HelperDialogs/QDialogEditParam.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogEditLsM.h"
@@ -108,6 +109,17 @@ void CalculateLenSeamLo(ParamObozLsM& row) {
   row.dLwSeamNew = l * n + std::min(l, lo - t * n);
 }
 
+// The density (g/mm³) of the material the user picks in the host's choice; 0 without one.
+double DensityOfHostMaterialChoice() {
+  vtapi::IApplicationDialogsUtilsPtr utils = GetDialogsUtils();
+  vtapi::IAPIObjectPtr param = utils ? utils->GetParamStruct(vtapi::kChoiceMaterialDialogParamKind) : nullptr;
+  vtapi::IChoiceMaterialDialogParamPtr material = param;
+  if (!material) return 0;
+  if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
+  if (!utils->ChoiceMaterial(GetMainWindowHandle(), param)) return 0;
+  return LibValueGsM3ToGMm3(material->GetDensity());
+}
+
 }  // namespace editlsmvalues
 
 using namespace editlsmvalues;
@@ -167,6 +179,13 @@ void QDialogEditLsM::AfterValueEntered(int iStr, int iColumn) {
 }
 
 void QDialogEditLsM::ReferenceOfColumn(ParamObozLsM& row, int iStr, int iColumn) {
+  if (iColumn == slSeamDensityColumn) {
+    const double density = DensityOfHostMaterialChoice();
+    if (density <= 0) return;
+    row.dSeamDensityNew = density;
+    AfterValueEntered(iStr, iColumn);
+    return;
+  }
   if (iColumn == slMassPerMeterOfSeamColumn) {
     const MassPerMetreReference& reference = LengthMassMassPerMetre();
     const arrParamLsM& rows = pCalcule_->GetArrParamLsM();
