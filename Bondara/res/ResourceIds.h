@@ -18,6 +18,7 @@ constexpr int IDS_SEAM_INFO_PROCESS_HINT = 10092;
 constexpr int IDS_CHECK_SEAMS_PROCESS_CAPTION = 10189;
 constexpr int IDS_CHECK_SEAMS_PROCESS_HINT = 10187;
 constexpr int IDS_RESISTANCE_PROCESS_CAPTION = 10541;
+constexpr int IDS_T_OVER_LENGTH_CURVE = 10586;
 constexpr int IDS_GLUING_PROCESS_CAPTION = 10480;
 constexpr int IDS_WELDING_PROCESS_PARTS_HINT = 10059;
 // The seam-type buttons of the welded-joint process.

@@ -152,6 +152,28 @@ void ListPictureProperties(ParamLibCommand& settings) {
 
 }  // namespace
 
+namespace {
+
+// The view a line names by its field "view" (its number, made when first named); without the
+// field the line stays in the view of the line before.
+vtapi::IDrawingContainerPtr ViewOfLine(veltra::Host& host, const vtapi::IVeltraDocumentPtr& document,
+                                       std::map<int, vtapi::IDrawingContainerPtr>& views, const DesignationLine& line,
+                                       const vtapi::IDrawingContainerPtr& current) {
+  const int number = FieldNumber(line, L"view");
+  if (number <= 0) return current;
+  vtapi::IDrawingContainerPtr& view = views[number];
+  if (!view) {
+    veltra::ViewSpec spec;
+    spec.number = number;
+    spec.name = L"Вид " + std::to_wstring(number);
+    spec.x = 120.0 * (number - 1);
+    view = host.AddView(document, spec);
+  }
+  return view;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   if (argc != 4) {
     std::cerr << "usage: seamline_designations <stage> <designations.list> <output.vcd>\n";
@@ -184,12 +206,14 @@ int main(int argc, char** argv) {
   vtapi::IDrawingContainerPtr view =
       document2D ? vtapi::IDrawingContainerPtr(document2D->GetViewsAndLayersManager()->GetViews()->GetActiveView())
                  : nullptr;
+  std::map<int, vtapi::IDrawingContainerPtr> views{{1, view}};
   double y = 200;
   bool ok = true;
   for (std::string text; std::getline(in, text);) {
     if (text.empty() || text[0] == '#') continue;
     DesignationLine line;
     const bool parsed = ParseDesignationLine(FromUtf8(text), line);
+    if (parsed && document2D) view = ViewOfLine(host, document, views, line, view);
     if (!parsed || !(asModel ? AddModelDesignation(document, line) : AddDesignation(document, view, line, y))) {
       std::cerr << "cannot write the designation: " << text << "\n";
       ok = false;

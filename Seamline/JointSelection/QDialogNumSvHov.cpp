@@ -190,7 +190,7 @@ void QDialogNumSvHov::OnUpdate() {
   ClearTableWidget(table, false);
   if (pCWeld_) pCWeld_->LightObj(nullptr, false);
   arrObj_.clear();
-  counted_.clear();
+  counts_ = pCWeld_ ? std::make_unique<CWeldSymbols::SeamCountsIndex>(*pCWeld_) : nullptr;
   pendingCounts_.clear();
   int variant = ui->oboznHovCB->currentIndex();
   if (pCWeld_) pCWeld_->LoadParamAllObozn(slLoadAddListStrParam, &variant, nullptr, this);
@@ -233,7 +233,7 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   if (!pCWeld_ || !g_CSeamline) return;
   CDataMacro holder;
   const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, holder);
-  if (kind >= 0 && kind <= 3) counted_.push_back({holder, kind, bEditObj});
+  if (counts_ && kind >= 0 && kind <= 3) counts_->Add(kind, holder);
   const ParamMacroObozn& stored = *holder.GetParData();
   int number = 0;
   std::wstring text, kindText;
@@ -285,21 +285,21 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   if (madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
   const int row = iStrList >= 0 ? iStrList : ui->tableWidget->rowCount();
   FillRow(row, kind, number, text, kindText, warning, viewObj, objectPtr);
-  if (kind <= 1) pendingCounts_.push_back({row, counted_.size() - 1, number, bEditObj, madeIn3D});
+  if (kind <= 1) pendingCounts_.push_back({row, holder, number, bEditObj, madeIn3D});
 }
 
 // The count check of each standard and non-standard row over the designations read once.
 void QDialogNumSvHov::WriteCountWarnings() {
-  for (const PendingCount& pending : pendingCounts_) {
+  for (PendingCount& pending : pendingCounts_) {
     int code = 0;
-    pCWeld_->GetCountWeldNum(pending.number, counted_[pending.designation].data, counted_, &code);
+    if (counts_) counts_->Count(pending.record, pending.number, &code);
     std::wstring warning = GetTextMessage(pending.bEditObj, code);
     if (pending.madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
     if (QTableWidgetItem* item = ui->tableWidget->item(pending.row, slCommentColumnNum))
       item->setText(QString::fromStdWString(warning));
   }
   pendingCounts_.clear();
-  counted_.clear();
+  counts_.reset();
 }
 
 QTableWidgetItem* QDialogNumSvHov::SetCell(int row, int column, const QString& text, bool grey) {

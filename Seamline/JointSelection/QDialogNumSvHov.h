@@ -4,6 +4,7 @@
 // numbering checked against the standard, the seam-table texts brought into line with the
 // settings; in pick mode the seam number of a chosen row handed back to the command.
 #include <QRect>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -156,10 +157,10 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   std::vector<double> arrMatrix_;
   DATA_ANALIZ_OBOZN stDataAnaliz_{};
   // The designations the list walk read, for the count check of every listed number at once.
-  std::vector<CWeldSymbols::CountedDesignation> counted_;
+  std::unique_ptr<CWeldSymbols::SeamCountsIndex> counts_;
   struct PendingCount {
     int row;
-    size_t designation;
+    CDataMacro record;
     int number;
     bool bEditObj;
     bool madeIn3D;

@@ -431,20 +431,12 @@ class CWeldSymbols : public CBaseProcess {
   void GetCountAndMassWeldNum(void* pvInParam, void* pvInOutParam, const vtapi::IVeltraAPIObjectPtr& object,
                               bool bEditObj) override;
   int GetCountWeldNum(bool bDialogEdit, int iNumI, CDataMacro& dataObjI, int* piIdError);
-  // A designation of the document read once, for the counts of many seam numbers.
-  struct CountedDesignation {
-    CDataMacro data;
-    int32_t kind = -1;
-    bool bEditObj = false;
-  };
-  // As the numbering dialog asks (no message), over designations read before in the walk's order.
-  int GetCountWeldNum(int iNumI, CDataMacro& dataObjI, std::vector<CountedDesignation>& designations, int* piIdError);
   // One designation added to the counts of a seam number against the reference record.
   void CountDesignation(CDataMacro& referenceRecord, DATA_COUNT_MASS_OBOZN& counts, CDataMacro& data, int32_t kind,
                         bool bEditObj);
-  // The count of the counts editor (GetCountWeldNum with bDialogEdit) from what one walk over
-  // the document's designations gathered, for every row of the editor: Add each designation in
-  // the walk's order, then ask Count for as many numbers as needed.
+  // The count of the counts editor and the numbering dialog (GetCountWeldNum with bDialogEdit)
+  // from what one walk over the document's designations gathered, for every row of a dialog:
+  // Add each designation in the walk's order, then ask Count for as many numbers as needed.
   class SeamCountsIndex {
    public:
     explicit SeamCountsIndex(CWeldSymbols& command) : command_(command) {}

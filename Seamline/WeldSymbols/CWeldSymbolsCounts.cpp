@@ -298,16 +298,6 @@ int CWeldSymbols::GetCountWeldNum(bool bDialogEdit, int iNumI, CDataMacro& dataO
   return FinishCount(bDialogEdit, d, piIdError);
 }
 
-int CWeldSymbols::GetCountWeldNum(int iNumI, CDataMacro& dataObjI, std::vector<CountedDesignation>& designations,
-                                  int* piIdError) {
-  DATA_COUNT_MASS_OBOZN d;
-  d.iNumI = iNumI;
-  d.bDialogEditCountOrLenMass = true;
-  for (CountedDesignation& designation : designations)
-    CountDesignation(dataObjI, d, designation.data, designation.kind, designation.bEditObj);
-  return FinishCount(true, d, piIdError);
-}
-
 int CWeldSymbols::FinishCount(bool bDialogEdit, DATA_COUNT_MASS_OBOZN& d, int* piIdError) {
   int ignored = 0;
   int& error = piIdError ? *piIdError : ignored;

@@ -4,11 +4,13 @@
 // the update of 10 placed tables against placing them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,15 @@ size_t TableCount(TableDrawing& drawing) {
   return placed;
 }
 
+// The owners line of every attribute of the drawing: a rebuilt table has a new attribute id.
+std::vector<std::string> AttributeLines(TableDrawing& drawing) {
+  std::vector<std::string> lines;
+  std::istringstream in(drawing.Host().TablesText(drawing.Drawing()));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("attribute ", 0) == 0 && line.find("owners:") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
 // The update (224) of 10 tables with attributes over 2,000 designations: each rebuilt in place
 // with a new attribute.
 void BM_TableUpdate_10x2000(benchmark::State& state) {
@@ -156,14 +167,13 @@ void BM_TableUpdate_10x2000(benchmark::State& state) {
     QueuePlacing(drawing.Host());
     RunSeamlineCommand(228);
   }
-  drawing.Host().ClearMessages();
+  const std::vector<std::string> before = AttributeLines(drawing);
   for (auto _ : state) RunSeamlineCommand(224);
-  const std::wstring summary = fmt::format(fmt::runtime(LoadStr(31720)), kUpdatedTables, kUpdatedTables);
-  bool rebuilt = false;
-  for (const veltra::ShownMessage& message : drawing.Host().Messages())
-    rebuilt = rebuilt || message.text.find(summary) != std::wstring::npos;
-  if (!rebuilt)
-    for (const veltra::ShownMessage& message : drawing.Host().Messages()) std::fprintf(stderr, "%ls\n", message.text.c_str());
+  // Every table rebuilt: as many attributes as before, none of them an old one.
+  const std::vector<std::string> after = AttributeLines(drawing);
+  bool rebuilt = after.size() == before.size();
+  for (const std::string& line : after)
+    rebuilt = rebuilt && std::find(before.begin(), before.end(), line) == before.end();
   if (!rebuilt || TableCount(drawing) != kUpdatedTables) state.SkipWithError("the tables were not all rebuilt");
 }
 BENCHMARK(BM_TableUpdate_10x2000)->Unit(benchmark::kMillisecond)->Iterations(1);

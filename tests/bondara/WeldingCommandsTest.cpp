@@ -69,6 +69,8 @@ class WeldingCommandsTest : public WeldingCodeTest {
   }
   std::string Caption() { return host().Process3DText(); }
   static bool IsJoint(const TableEntry& entry) { return entry.process == &typeid(WeldedJointVisualProcess); }
+  // A spot-weld joint is confirmed only once its contact plane is given (on the spot-weld panel).
+  static bool IsSpotJoint(const TableEntry& entry) { return entry.process == &typeid(ResistanceJointVisualProcess); }
   // The edge along which the rib stands on the base, picked in the running process.
   bool PickRibFoot() { return host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)); }
   // The welded joints and seams of the model.
@@ -115,6 +117,13 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     // A joint is confirmed once it has a seam: the rib's foot is picked first.
     if (IsJoint(entry)) {
       ASSERT_TRUE(PickRibFoot());
+    }
+    if (IsSpotJoint(entry)) {
+      EXPECT_FALSE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+      host().Process3DPanelStep(Button(hlp22::pbEsc));
+      EXPECT_FALSE(host().IsProcess3DRunning());
+      EXPECT_EQ(WeldingObjectsIn(confirmed), 0);
+      continue;
     }
     EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
     EXPECT_FALSE(host().IsProcess3DRunning());

@@ -651,7 +651,8 @@ TEST_F(WeldSymbolsPlacingTest, WithoutTheCalculationAClickCollectsNothing) {
   EXPECT_TRUE(Messages().empty()) << (Messages().empty() ? std::wstring() : Messages().front());
   const auto made = Designations();
   ASSERT_EQ(made.size(), 1u);
-  EXPECT_EQ(Record(made.front()).dLwObj, 0);
+  const double objectLength = Record(made.front()).dLwObj;  // a packed field: read, never bound
+  EXPECT_EQ(objectLength, 0);
 }
 
 TEST_F(WeldSymbolsPlacingTest, IsoLengthInInchesIsElementsTimesLengthAndComparesWithTheGaps) {

@@ -289,6 +289,10 @@ bool IsPlane(const vtapi::IModelObjectPtr& object) {
 
 bool IsPoint(const vtapi::IModelObjectPtr& object) { return TypeOf(object) == vtapi::vt3d_vertex; }
 
+vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& point) {
+  return IsPoint(point) ? GetBodyObj(point) : nullptr;
+}
+
 std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object) {
   vtapi::IModelGeometryPtr geometry = object;
   return geometry ? geometry->GetCurve() : nullptr;

@@ -279,8 +279,9 @@ bool Drawing::ClearArea(const vtapi::IDrawingGroupPtr& objects, const vtapi::IDr
   if (pieces.empty() || !Loops(pieces, loops)) return false;
   // By reference: removing an object (a fill) may take others (its outline) with it.
   std::vector<int64_t> members;
-  for (int32_t i = 0; i < objects->GetCount(); ++i)
-    if (Node* node = NodeOf(objects->GetItem(i)); node && !contourNodes.contains(node))
+  // Read from the group's own member list once: asking the group item by item walks it each time.
+  for (Node* member : group->ChildrenOf("member"))
+    if (Node* node = FindByReference(member->Int("ref")); node && !contourNodes.contains(node))
       members.push_back(node->Int("ref"));
   clear_area::Trimmer trimmer(*this, *group, std::move(loops), mode);
   for (int64_t reference : members)

@@ -509,6 +509,7 @@ class HostDialogs::Player final : public QObject {
       const auto command = action.ctrl ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect;
       list->setCurrentRow(row, command);
       emit list->activated(list->model()->index(row, 0));
+      emit list->itemClicked(list->item(row));  // a choice is a click on the item
       return;
     }
     if (auto* tree = qobject_cast<QTreeWidget*>(target)) return ChooseTreeItem(tree, action);

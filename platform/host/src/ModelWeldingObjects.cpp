@@ -5,6 +5,7 @@
 #include "ModelUserObject.h"
 #include "ResourceModule.h"
 #include "molvane/ModelStorage.h"
+#include "molvane/ResistanceRebuilder.h"
 
 namespace veltra {
 
@@ -12,6 +13,8 @@ namespace {
 
 // The plug-in identifier the 3D library stamps on its single welding objects.
 const std::wstring kWeldingSinglePluginId = L"{B79062AB-18CA-4C2C-A874-8D817D118EDE}";
+// The plug-in identifier of its single spot-weld objects.
+const std::wstring kSpotWeldPluginId = L"{00C35F04-F563-4608-9D29-C99FBE0332CD}";
 // The 3D library's resource module and the string ids of the variables' notes.
 const std::wstring kWeldingLibrary = L"Bondara";
 constexpr int32_t kSeamMassNote = 10115, kCurveLengthNote = 10116, kSeamLengthNote = 10117;
@@ -24,12 +27,29 @@ SeamVariableNotes SeamVariableNotesOf(Application& app) {
   return {module->Text(kSeamMassNote), module->Text(kCurveLengthNote), module->Text(kSeamLengthNote)};
 }
 
+namespace {
+
+// The spots of a spot-weld object are its bodies; it has no seam variables.
+void RebuildSpotWeldObject(ModelUserObject& object, const CompTrObject& wrapper, double sag) {
+  auto model = std::make_shared<ResistanceSingleObjModel>();
+  ResistanceRebuilderBase rebuilder(model);
+  const bool built = readModel(wrapper, *model) && rebuilder.updateModel(sag);
+  object.SetSeam(built ? rebuilder.getSolid() : MbSolid());
+  object.SetVariables({});
+}
+
+}  // namespace
+
 void RebuildWeldingObject(ModelUserObject& object, const SeamVariableNotes& notes) {
-  if (object.GetObjectType() != vtapi::vt3d_UserDesignationObject3D || object.GetClassId() != kWeldingSinglePluginId)
-    return;
-  WeldingModel model;
+  if (object.GetObjectType() != vtapi::vt3d_UserDesignationObject3D) return;
   const CompTrObject wrapper{vtapi::IVeltraAPIObjectPtr(static_cast<vtapi::IVeltraAPIObject*>(&object))};
   const double sag = object.Part() ? object.Part()->GetSag() : 0.1;
+  if (object.GetClassId() == kSpotWeldPluginId) {
+    RebuildSpotWeldObject(object, wrapper, sag);
+    return;
+  }
+  if (object.GetClassId() != kWeldingSinglePluginId) return;
+  WeldingModel model;
   if (!readModel(wrapper, model) || !model.update(sag)) {
     object.SetSeam(MbSolid());
     object.SetVariables({});

@@ -14,6 +14,8 @@
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Compound.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -401,6 +403,19 @@ std::optional<MbSolid> MbSolid::FromBytes(const std::vector<uint8_t>& bytes, std
     error = std::string("the shape data is damaged: ") + failure.what();
   }
   return std::nullopt;
+}
+
+MbSolid MbSolid::MakeCompound(const std::vector<MbSolid>& solids) {
+  BRep_Builder builder;
+  TopoDS_Compound compound;
+  builder.MakeCompound(compound);
+  bool any = false;
+  for (const MbSolid& solid : solids) {
+    if (solid.IsEmpty()) continue;
+    builder.Add(compound, solid.data_->shape);
+    any = true;
+  }
+  return any ? kernel::SolidFromShape(compound) : MbSolid();
 }
 
 MbSolid MbSolid::Transformed(const MbMatrix3D& matrix) const {

@@ -65,6 +65,8 @@ std::wstring indexName(const std::wstring& text, int index, bool withSpace);
 // -- kinds and geometry
 bool IsPlane(const vtapi::IModelObjectPtr& object);
 bool IsPoint(const vtapi::IModelObjectPtr& object);
+// The object a point is built on: the body of a body's vertex; none for a free point.
+vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& point);
 std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object);
 std::shared_ptr<const MbFace> getFaceFromPlane(const vtapi::IModelObjectPtr& object);
 

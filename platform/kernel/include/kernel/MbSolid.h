@@ -27,6 +27,8 @@ class MbSolid {
   static MbSolid MakePrism(const MbPlacement3D& place, size_t sides, double radius, double height);
   // A ball about the placement's origin.
   static MbSolid MakeSphere(const MbPlacement3D& place, double radius);
+  // One solid made of the given ones side by side (not fused); empty ones are left out.
+  static MbSolid MakeCompound(const std::vector<MbSolid>& solids);
   // Reads the bytes of ToBytes; empty, with the reason, when they are damaged.
   static std::optional<MbSolid> FromBytes(const std::vector<uint8_t>& bytes, std::string& error);
   std::vector<uint8_t> ToBytes() const;

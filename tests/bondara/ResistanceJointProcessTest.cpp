@@ -1,0 +1,240 @@
+// The spot-weld process on a lap joint (a strip lying along a sheet), run as command 19 runs
+// it: faces picked, the spot objects with their phantoms, Enter kept back without a contact
+// plane, the ends of the process and the committed joint with its spot bodies read back.
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <sstream>
+
+#include "Frame/LibraryHelpers.h"
+#include "ModelLookup.h"
+#include "Resistance/vp_resistance_joint.h"
+#include "WeldingFixture.h"
+#include "hlp22/VeltraApplModel.h"
+#include "kernel/MbStepExchange.h"
+#include "res/ResourceIds.h"
+#include "veltra/Scenario.h"
+#include "vtapi/VtText.h"
+
+namespace bondara::test {
+namespace {
+
+class ResistanceJointProcessTest : public WeldingCodeTest {
+ protected:
+  void SetUp() override {
+    WeldingCodeTest::SetUp();
+    document_ = host().CreateDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
+    sheet_ = host().AddPlate(document_, L"Лист", MbPlacement3D(), 200, 60, 2);
+    strip_ = host().AddPlate(document_, L"Накладка", MbPlacement3D({0, 30, 2}, {0, 0, 1}, {1, 0, 0}), 200, 30, 2);
+  }
+  void TearDown() override {
+    host().EndProcess3D();
+    process_.reset();
+    WeldingCodeTest::TearDown();
+  }
+  bool Start() {
+    process_ = std::make_shared<ResistanceJointVisualProcess>(std::make_shared<WeldingMng>(document_));
+    return process_->init() && process_->runProcess();
+  }
+  std::string Run(const std::string& steps) {
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
+    return out.str();
+  }
+  ResistanceCompObjVisualEditor& Editor() { return process_->getCompObjEditor(); }
+  size_t Singles() { return Editor().getActiveObjs().size(); }
+  std::vector<vtapi::IModelObjectPtr> TopObjects(vtapi::VeltraAPIObjectTypeEnum type) {
+    return seamline::test::ModelItems(vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart())->GetObjects(type));
+  }
+  std::vector<vtapi::IModelObjectPtr> WeldedParts() {
+    std::vector<vtapi::IModelObjectPtr> parts;
+    Editor().getWeldedParts(parts);
+    return parts;
+  }
+  bool Enter() { return host().Process3DPanelStep(Button(hlp22::pbEnter)); }
+  void Escape() { host().Process3DPanelStep(Button(hlp22::pbEsc)); }
+  // Ends the run as confirmed: the contact plane that enables Enter comes with the panel.
+  void Confirm() {
+    process_->setProcessResult(rpr_Enter);
+    process_->Stop();
+    // The host ends a stopped process once the handler's next call returns.
+    host().Process3DPanelStep(Button(hlp22::pbHelp));
+  }
+
+  const std::string kPickStrip = "pick 100 45 4 0 0 -1\n";
+  const std::string kPickSheet = "pick 100 10 2 0 0 -1\n";
+  vtapi::IVeltraDocumentPtr document_;
+  vtapi::IModelObjectPtr sheet_, strip_;
+  std::shared_ptr<ResistanceJointVisualProcess> process_;
+};
+
+TEST_F(ResistanceJointProcessTest, APickedFaceGetsItsSpotsAtOnceAndAPickAgainRemovesThem) {
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(process_->getProcessName(), LoadString(IDS_RESISTANCE_PROCESS_CAPTION));
+  EXPECT_EQ(process_->getHintId(), IDS_WELDING_PROCESS_OBJECTS_HINT);
+  Run(kPickStrip);
+  ASSERT_EQ(Singles(), 1u);
+  const ResistanceVisualObjData& single = Editor().getActiveObjs().begin()->second;
+  ASSERT_TRUE(single.m_maker && single.m_visualData);
+  EXPECT_TRUE(single.m_visualData->isSuccessUpdate());
+  EXPECT_EQ(single.m_maker->getSpotCount(), 10u);
+  EXPECT_NEAR(single.m_maker->getSpotCurveLength(), 200, 1e-6);
+  // Each spot stands through the strip and the sheet under it.
+  EXPECT_NEAR(single.m_maker->getSolid().Volume(), 10 * std::numbers::pi * 2.5 * 2.5 * 4, 1e-3);
+  MbCartPoint3D min, max;
+  single.m_maker->getSolid().GetBox(min, max);
+  EXPECT_NEAR(min.z, 0, 1e-6);
+  EXPECT_NEAR(max.z, 4, 1e-6);
+  EXPECT_NEAR(min.x, 2.5, 1e-6);  // one diameter in from each end
+  EXPECT_NEAR(max.x, 197.5, 1e-6);
+  EXPECT_EQ(process_->getHintId(), IDS_WELDING_PROCESS_HINT_1);
+  // The welded parts follow the picks; the reference leader is the first pick's.
+  EXPECT_EQ(WeldedParts().size(), 1u);
+  const vtapi::IModelObjectPtr leader = Editor().getRefLeader();
+  EXPECT_TRUE(leader);
+  Run(kPickSheet);
+  EXPECT_EQ(Singles(), 2u);
+  EXPECT_EQ(WeldedParts().size(), 2u);
+  EXPECT_TRUE(vtapi::IsSameObject(vtapi::IAPIObjectPtr(Editor().getRefLeader()), vtapi::IAPIObjectPtr(leader)));
+  // Enter waits for the contact plane even with every phantom built.
+  EXPECT_FALSE(host().IsSpecialButtonEnabled(hlp22::pbEnter));
+  EXPECT_FALSE(Enter());
+
+  Run(kPickStrip);
+  EXPECT_EQ(Singles(), 1u);
+  EXPECT_EQ(WeldedParts().size(), 1u);
+  // Keys are never reused while positions run 0 to count - 1.
+  Run(kPickStrip);
+  std::vector<uint32_t> keys;
+  for (const auto& [key, data] : Editor().getActiveObjs()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<uint32_t>{1, 2}));
+  EXPECT_EQ(Editor().getObjCounterValue(), 3u);
+}
+
+TEST_F(ResistanceJointProcessTest, EnterCommitsTheJointWithItsSpotBodies) {
+  ASSERT_TRUE(Start());
+  Run(kPickStrip);
+  Confirm();
+  const auto joints = TopObjects(vtapi::vt3d_UserDesignationCompObj);
+  ASSERT_EQ(joints.size(), 1u);
+  EXPECT_EQ(joints[0]->GetName(), LoadString(IDS_RESISTANCE_PROCESS_CAPTION) + L":1");
+  std::vector<vtapi::IModelObjectPtr> spots;
+  VeltraAppl::FillOperationsByFeatureTree(joints[0], vtapi::vt3d_UserDesignationObject3D, spots, false, 0xFFFFFFFF, true,
+                                          false);
+  ASSERT_EQ(spots.size(), 1u);
+  EXPECT_EQ(vtapi::IModelUserObjectPtr(spots[0])->GetClassId(), ResistanceCompObjVisualEditor::WELDING_SINGLE_PLUGIN_GUID);
+  EXPECT_EQ(vtapi::IUserParametersPtr(spots[0])->GetCommandNumber(), 989);
+  EXPECT_EQ(process_->getProcessResult(), rpr_Enter);
+  EXPECT_EQ(host().HighlightedCount(document_), 0);
+
+  // The host rebuilds the spots from the stored model: the STEP file holds them as one body.
+  const auto file = root_ / "spot-welds.step";
+  std::wstring error;
+  ASSERT_TRUE(host().ExportStep(document_, file, error)) << vtapi::WideToUtf8(error);
+  MbStepAssembly assembly;
+  ASSERT_TRUE(ReadStepFile(file, assembly, error)) << vtapi::WideToUtf8(error);
+  double spotVolume = 0;
+  for (const MbStepComponent& component : assembly.components)
+    if (component.name != L"Лист" && component.name != L"Накладка") spotVolume += component.solid.Volume();
+  EXPECT_NEAR(spotVolume, 10 * std::numbers::pi * 2.5 * 2.5 * 4, 1e-2);
+}
+
+TEST_F(ResistanceJointProcessTest, EscTheHostsEndAndTheBrushLeaveNoSpotObject) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+    ResistanceProcessResult result;
+  };
+  const Case cases[] = {
+      {"Esc", [this] { Escape(); }, rpr_Esc},
+      {"the host's end turns Enter into Esc",
+       [this] {
+         process_->setProcessResult(rpr_Enter);
+         host().EndProcess3D();
+       },
+       rpr_Esc},
+      {"the brush", [this] { host().Process3DPanelStep(Button(hlp22::pbCopyProps)); },
+       rpr_Brush},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Start());
+    Run(kPickStrip);
+    c.end();
+    EXPECT_EQ(process_->getProcessResult(), c.result);
+    EXPECT_FALSE(host().IsProcess3DRunning());
+    EXPECT_TRUE(TopObjects(vtapi::vt3d_UserDesignationCompObj).empty());
+    EXPECT_TRUE(TopObjects(vtapi::vt3d_UserDesignationObject3D).empty());
+    EXPECT_EQ(host().HighlightedCount(document_), 0);
+    EXPECT_EQ(Run("phantoms\n").find("triangles 1"), std::string::npos);
+  }
+}
+
+TEST_F(ResistanceJointProcessTest, PicksFollowTheStateAndTheMethod) {
+  Run("select 100 45 4\n");
+  ASSERT_TRUE(Start());
+  // A face selected before the run is a pick; the selection is cleared.
+  EXPECT_EQ(Singles(), 1u);
+  EXPECT_EQ(host().HighlightedCount(document_), 0);
+  struct Case {
+    const char* name;
+    ResistanceProcessState state;
+    std::string steps;
+    size_t singles;
+    ResistanceProcessState after;
+  };
+  const Case cases[] = {
+      {"a face in the welded-parts state toggles its part", rps_WeldedParts, kPickSheet, 1, rps_WeldedParts},
+      {"the contact plane is taken, then faces again", rps_ContactPlane, kPickSheet, 1, rps_RefObjs1},
+      {"a face is no designation plane", rps_Plane, kPickSheet, 1, rps_Plane},
+      {"nothing is taken in the unknown state", rps_Unknown, kPickSheet, 1, rps_Unknown},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    process_->setProcessState(c.state);
+    Run(c.steps);
+    EXPECT_EQ(Singles(), c.singles);
+    EXPECT_TRUE(process_->checkProcessState(c.after));
+  }
+  bool specified = false;
+  EXPECT_TRUE(Editor().getContactPlane(specified));
+  EXPECT_TRUE(specified);
+  // An edge is no reference of spots on faces.
+  process_->setProcessState(rps_RefObjs1);
+  const auto edges = VeltraAppl::GetEntityCollection(VeltraAppl::GetBodyObj(strip_), vtapi::vt3d_edge, false);
+  ASSERT_FALSE(edges.empty());
+  EXPECT_FALSE(process_->FilterObject(edges[0]));
+  // A click into empty space clears the selected entry.
+  EXPECT_TRUE(process_->receiveMouseDown(vtapi::IModelObjectPtr()));
+}
+
+TEST_F(ResistanceJointProcessTest, SpotsCloserThanTheirDiameterAreRefused) {
+  ASSERT_TRUE(Start());
+  Run(kPickStrip);
+  struct Case {
+    const char* name;
+    uint32_t count;
+    bool built;
+  };
+  // 190 mm between the outer spots of diameter 5.
+  const Case cases[] = {{"one spot", 1, true}, {"39 spots 5 apart", 39, true}, {"40 spots too close", 40, false},
+                        {"a mistyped count", 4000000000u, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor().setPointCount(c.count);
+    process_->redrawPhantom();
+    const ResistanceVisualObjData& single = Editor().getActiveObjs().begin()->second;
+    EXPECT_EQ(single.m_visualData->isSuccessUpdate(), c.built);
+    EXPECT_EQ(process_->getHintId() == IDS_WELDING_PROCESS_HINT_1, c.built);
+  }
+  // Without spot objects the placement switch leaves the common values alone.
+  Run(kPickStrip);
+  Editor().setPlacementType(rpt_ByStep);
+  EXPECT_EQ(Editor().getStepLength(), 10);
+  Editor().setPlacementType(rpt_ByPoint);
+  EXPECT_EQ(Editor().getPointCount(), 4000000000u);
+}
+
+}  // namespace
+}  // namespace bondara::test

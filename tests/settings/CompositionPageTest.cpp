@@ -1,0 +1,240 @@
+// The technical-requirements and seam-table composition page, opened by the settings dialog and
+// read back from "Seamline.cfg"; its scan reads the designations of the active drawing.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstring>
+
+#include "ParamMacroObozn.h"
+#include "SLHelpers.h"
+#include "SettingsFixture.h"
+
+namespace seamline::test {
+namespace {
+
+constexpr int kCompositionPage = 1706;
+
+class CompositionPageTest : public SettingsTest {
+ protected:
+  void SetUp() override {
+    SettingsTest::SetUp();
+    start_ = Defaults();
+    start_.lSostavTabGost = 0x3;
+    start_.lSostavTabNoGost = 0x1;
+    start_.lSostavTabISO = 0x1;
+    start_.lIndexTip = 0;
+    Use(start_);
+  }
+  void Use(const ParamLibCommand& record) {
+    settings() = record;
+    ASSERT_TRUE(WriteSettingsFile(record));
+  }
+  template <class T>
+  static T* Find(QWidget& window, const char* name) {
+    return static_cast<QDialogSetting&>(window).GetPage()->findChild<T*>(name);
+  }
+  static std::vector<bool> Ticks(QWidget& window) {
+    std::vector<bool> ticks;
+    auto* list = Find<QListWidget>(window, "listWidget");
+    for (int i = 0; i < list->count(); ++i) ticks.push_back(list->item(i)->checkState() == Qt::Checked);
+    return ticks;
+  }
+  bool Warned(int id) {
+    for (const auto& message : host().Messages())
+      if (message.text == Text(id)) return true;
+    return false;
+  }
+  // A drawing made active for the library, its designations placed by Place.
+  void OpenDrawing() {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    g_CSeamline->SetCommandId(229);
+    g_CSeamline->InitParamSeamline();
+  }
+  vtapi::IDrawingContainerPtr NewView(int number) {
+    veltra::ViewSpec spec;
+    spec.number = number;
+    spec.x = 100.0 * number;
+    return host().AddView(drawing_, spec);
+  }
+  void Place(int32_t kind, int32_t composition, vtapi::IDrawingContainerPtr view = nullptr) {
+    if (!view) view = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+    ParamMacroObozn record{};
+    record.lTypeObozn = kind;
+    record.ulVersionAndSizeDate = 0x06001B80u;
+    record.lSostavTextTabl = composition;
+    vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
+    vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
+    vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
+  }
+  // The page opened, the scan run (its question answered with the button, when asked), OK.
+  ParamLibCommand Scan(const std::string& answer = "") {
+    dialogs().Expect("QDialogSetting");
+    dialogs().Click("pushButton");
+    dialogs().Call([this](QWidget& window) { afterScan_ = Ticks(window); });
+    dialogs().Click("okButton");
+    if (!answer.empty()) {
+      dialogs().Expect("QMessageBox");
+      dialogs().Call([this](QWidget& window) {
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) question_ = box->text().toStdWString();
+      });
+      dialogs().AnswerBox(answer);
+    }
+    EXPECT_EQ(RunDialog(kCompositionPage), QDialog::Accepted);
+    return ReadSettingsFile();
+  }
+
+  ParamLibCommand start_;
+  vtapi::IVeltraDocumentPtr drawing_;
+  std::vector<bool> afterScan_;
+  std::wstring question_;
+};
+
+// The kind shown first follows the designation kind last used.
+TEST_F(CompositionPageTest, TheKindLastUsedIsShownFirst) {
+  struct Case {
+    int32_t indexTip;
+    const char* radio;
+    int items;
+    bool tableText;
+  };
+  for (const Case& c : {Case{5, "radioButton_3", 3, false}, Case{4, "radioButton_3", 3, false},
+                        Case{1, "radioButton_2", 8, true}, Case{0, "radioButton_1", 10, false},
+                        Case{3, "radioButton_1", 10, false}}) {
+    ParamLibCommand record = start_;
+    record.lIndexTip = c.indexTip;
+    Use(record);
+    bool checked = false, enabled = !c.tableText;
+    int items = 0;
+    dialogs().Expect("QDialogSetting");
+    dialogs().Call([&](QWidget& window) {
+      checked = Find<QRadioButton>(window, c.radio)->isChecked();
+      items = Find<QListWidget>(window, "listWidget")->count();
+      enabled = Find<QLineEdit>(window, "lineEdit")->isEnabled();
+    });
+    dialogs().Reject();
+    RunDialog(kCompositionPage);
+    EXPECT_TRUE(checked) << c.indexTip;
+    EXPECT_EQ(items, c.items) << c.indexTip;
+    EXPECT_EQ(enabled, c.tableText) << c.indexTip;
+  }
+}
+
+// Ticks survive switches of the kind; leaving writes every kind, the template, the two options
+// and the table text; bits without an item end 0.
+TEST_F(CompositionPageTest, LeavingWritesEveryKindAndTheOptions) {
+  ParamLibCommand record = start_;
+  record.lSostavTabGost = 0x7FFF0003;
+  record.lSostavTabISO = 0x1;
+  record.lParCom &= ~0xA000;
+  Use(record);
+  QString description;
+  std::vector<bool> back;
+  dialogs().Expect("QDialogSetting");
+  dialogs().Tick("listWidget", 4, L"", true);
+  dialogs().Click("radioButton_3");
+  dialogs().Tick("listWidget", 2, L"", true);
+  dialogs().Click("radioButton_2");
+  dialogs().Type("lineEdit", L"Шов без состава, текст длиннее тридцати знаков");
+  dialogs().Click("radioButton_1");
+  dialogs().Call([&](QWidget& window) {
+    back = Ticks(window);
+    auto* list = Find<QListWidget>(window, "listWidget");
+    list->setCurrentRow(3);
+    description = Find<QLabel>(window, "label_4")->text();
+  });
+  dialogs().Check("checkBox_1", true);
+  dialogs().Check("checkBox_2", true);
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(kCompositionPage), QDialog::Accepted);
+  EXPECT_EQ(back, (std::vector<bool>{true, true, false, false, true, false, false, false, false, false}));
+  EXPECT_EQ(description.toStdWString(), Text(31135));
+  const ParamLibCommand written = ReadSettingsFile();
+  EXPECT_EQ(written.lSostavTabGost, 0x13);
+  EXPECT_EQ(written.lSostavTabISO, 0x5);
+  EXPECT_EQ(written.lSostavTabNoGost, start_.lSostavTabNoGost);
+  EXPECT_EQ(written.lParCom & 0xA000, 0xA000);
+  EXPECT_EQ(std::wstring(written.wsTextTHNoStandart), std::wstring(L"Шов без состава, текст длиннее тридцати знаков").substr(0, 30));
+  EXPECT_EQ(written.iSelTmplateTT, 0);
+}
+
+// On two views of standard designations of one composition and an ISO one, the scan proposes
+// their compositions and keeps the non-standard kind; OK takes them, Cancel keeps the stored.
+TEST_F(CompositionPageTest, TheScanProposesTheCompositionsOfTheDrawing) {
+  for (const std::string answer : {"ok", "cancel"}) {
+    host().ClearMessages();
+    Use(start_);
+    OpenDrawing();
+    Place(0, 0x13);
+    Place(0, 0x13, NewView(2));
+    Place(5, 0x5, NewView(3));
+    Place(2, 0x7);
+    const ParamLibCommand written = Scan(answer);
+    const bool ok = answer == "ok";
+    EXPECT_EQ(written.lSostavTabGost, ok ? 0x13 : start_.lSostavTabGost) << answer;
+    EXPECT_EQ(written.lSostavTabISO, ok ? 0x5 : start_.lSostavTabISO) << answer;
+    EXPECT_EQ(written.lSostavTabNoGost, start_.lSostavTabNoGost) << answer;
+    EXPECT_TRUE(Warned(ok ? 31659 : 31658)) << answer;
+    EXPECT_NE(question_.find(Text(31642).substr(0, 10)), std::wstring::npos);
+    EXPECT_NE(question_.find(L"  +  +  "), std::wstring::npos);  // the standard, stored and found
+    EXPECT_NE(question_.find(L"  -  +  "), std::wstring::npos);  // the sizes, found only
+    EXPECT_EQ(question_.find(L"{}"), std::wstring::npos);
+    EXPECT_EQ(afterScan_.size(), 10u);
+    EXPECT_EQ(afterScan_[4], ok) << answer;
+    host().CloseDocument(drawing_);
+  }
+}
+
+// The outcomes that end the scan with a message, the stored compositions kept.
+TEST_F(CompositionPageTest, TheScanTellsWhyItProposesNothing) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> firstView, secondView;
+    bool document;
+    int message;
+  };
+  const Case cases[] = {
+      {"different, one view", {{0, 0x13}, {0, 0x3}}, {}, true, 31640},
+      {"different, two views", {{0, 0x13}}, {{0, 0x3}}, true, 31640},
+      {"simplified only", {{2, 0x13}, {2, 0x1}}, {}, true, 30474},
+      {"as stored", {{0, 0x3}, {1, 0x1}}, {{4, 0x1}}, true, 31641},
+      {"no document", {}, {}, false, 30011},
+  };
+  for (const Case& c : cases) {
+    host().ClearMessages();
+    ParamLibCommand record = start_;
+    Use(record);
+    if (c.document) {
+      OpenDrawing();
+      for (auto [kind, composition] : c.firstView) Place(kind, composition);
+      vtapi::IDrawingContainerPtr second = c.secondView.empty() ? nullptr : NewView(2);
+      for (auto [kind, composition] : c.secondView) Place(kind, composition, second);
+    }
+    bool enabled = false;
+    dialogs().Expect("QDialogSetting");
+    dialogs().Tick("listWidget", 5, L"", true);  // lost when the scan starts
+    dialogs().Call([&](QWidget& window) {
+      auto* button = Find<QPushButton>(window, "pushButton");
+      enabled = button->isEnabled();
+      QMetaObject::invokeMethod(static_cast<QDialogSetting&>(window).GetPage(), "OnLoadStructureDoc");
+    });
+    dialogs().Click("okButton");
+    ASSERT_EQ(RunDialog(kCompositionPage), QDialog::Accepted) << c.name;
+    EXPECT_EQ(enabled, c.document) << c.name;
+    EXPECT_TRUE(Warned(c.message)) << c.name;
+    const ParamLibCommand written = ReadSettingsFile();
+    EXPECT_EQ(written.lSostavTabGost, start_.lSostavTabGost) << c.name;
+    EXPECT_EQ(written.lSostavTabISO, start_.lSostavTabISO) << c.name;
+    if (c.document) host().CloseDocument(drawing_);
+    drawing_ = nullptr;
+    g_CSeamline->InitParamSeamline();
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
