@@ -73,6 +73,8 @@ class QDialogEditLsM : public QDialogBase, public ReferenceBookOpener {
  private:
   void InitDialog();
   void BuildMenus();
+  // The same-number entry names the current row's seam number.
+  void FormatStrItemMenu(QMenu* menu);
   void LoadStrListData(const ParamObozLsM& row, const QString& text, int tableRow, int index);
   void SetEditItemText(int column, int tableRow, bool bSetNew, bool bCreate);
   void SetEnableItemLsM(int column, QTableWidgetItem* item, const ParamObozLsM& row) const;

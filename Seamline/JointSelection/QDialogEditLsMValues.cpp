@@ -3,6 +3,7 @@
 #include <fmt/xchar.h>
 
 #include <QHeaderView>
+#include <QMenu>
 #include <QTableWidget>
 #include <QToolButton>
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
+#include "DialogHostScope.h"
 #include "HelperDialogs/QDialogEditParam.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogEditLsM.h"
@@ -107,6 +109,17 @@ void CalculateLenSeamLo(ParamObozLsM& row) {
   row.dLwSeamNew = l * n + std::min(l, lo - t * n);
 }
 
+// The density (g/mm³) of the material the user picks in the host's choice; 0 without one.
+double DensityOfHostMaterialChoice() {
+  vtapi::IApplicationDialogsUtilsPtr utils = GetDialogsUtils();
+  vtapi::IAPIObjectPtr param = utils ? utils->GetParamStruct(vtapi::kChoiceMaterialDialogParamKind) : nullptr;
+  vtapi::IChoiceMaterialDialogParamPtr material = param;
+  if (!material) return 0;
+  if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
+  if (!utils->ChoiceMaterial(GetMainWindowHandle(), param)) return 0;
+  return LibValueGsM3ToGMm3(material->GetDensity());
+}
+
 }  // namespace editlsmvalues
 
 using namespace editlsmvalues;
@@ -166,6 +179,13 @@ void QDialogEditLsM::AfterValueEntered(int iStr, int iColumn) {
 }
 
 void QDialogEditLsM::ReferenceOfColumn(ParamObozLsM& row, int iStr, int iColumn) {
+  if (iColumn == slSeamDensityColumn) {
+    const double density = DensityOfHostMaterialChoice();
+    if (density <= 0) return;
+    row.dSeamDensityNew = density;
+    AfterValueEntered(iStr, iColumn);
+    return;
+  }
   if (iColumn == slMassPerMeterOfSeamColumn) {
     const MassPerMetreReference& reference = LengthMassMassPerMetre();
     const arrParamLsM& rows = pCalcule_->GetArrParamLsM();
@@ -358,9 +378,27 @@ void QDialogEditLsM::ApplyNewParamRow(ParamObozLsM& row, int iStr, int iColumn) 
   SetEnableAllItemLsM(iStr, row);
 }
 
-void QDialogEditLsM::OnSet() { ui->tbSet->showMenu(); }
-void QDialogEditLsM::OnRemove() { ui->tbRemove->showMenu(); }
-void QDialogEditLsM::OnApply() { ui->tbApply->showMenu(); }
+void QDialogEditLsM::FormatStrItemMenu(QMenu* menu) {
+  QTableWidget* table = ui->tableWidget;
+  const QTableWidgetItem* number = table->currentRow() >= 0 ? table->item(table->currentRow(), slNumColumn) : nullptr;
+  if (!number) return;
+  for (QAction* action : menu->actions())
+    if (action->data().toInt() == slTypeParamCurrentNum && !action->isSeparator())
+      action->setText(number->text().isEmpty() ? QLoadStr(32131) : QLoadStr(32009) + number->text());
+}
+
+void QDialogEditLsM::OnSet() {
+  FormatStrItemMenu(menuSet_);
+  ui->tbSet->showMenu();
+}
+void QDialogEditLsM::OnRemove() {
+  FormatStrItemMenu(menuRemove_);
+  ui->tbRemove->showMenu();
+}
+void QDialogEditLsM::OnApply() {
+  FormatStrItemMenu(menuApply_);
+  ui->tbApply->showMenu();
+}
 
 // ---------------------------------------------------------------- recalculation
 

@@ -1,0 +1,127 @@
+// The length and mass table opened from the length-and-mass command in a drawing: its rows,
+// a value entered through the cell editor, applying and the write-back, what closing discards,
+// and the hand-over buttons.
+#include <QTableWidget>
+
+#include "LengthMassFixture.h"
+
+namespace seamline::test {
+namespace {
+
+constexpr int32_t kTableButton = 31972;
+
+class LengthMassTableTest : public LengthMassTest {
+ protected:
+  void SetUp() override {
+    LengthMassTest::SetUp();
+    CommandDefaults();
+  }
+  void Open() {
+    AnswerBox("yes");
+    AnswerBox("yes");
+    Value(31987, L"1");
+    TableButton();
+  }
+  void TableButton() {
+    Command(kTableButton, kTableButton);
+    host().Dialogs().Expect("QDialogEditLsM");
+  }
+  void At(std::function<void(QWidget&)> call) { host().Dialogs().Call(std::move(call)); }
+  static QTableWidget* Table(QWidget& dialog) { return dialog.findChild<QTableWidget*>("tableWidget"); }
+  static std::wstring Cell(QWidget& dialog, int row, int column) {
+    const QTableWidgetItem* item = Table(dialog)->item(row, column);
+    return item ? item->text().toStdWString() : L"<none>";
+  }
+  // The value editor of the next cell: the value typed (with a decimal comma), OK.
+  void EditorAnswers(double value) {
+    host().Dialogs().Expect("QDialogEditParam");
+    host().Dialogs().Key("cbNumber", "select-all");
+    host().Dialogs().Type("cbNumber", QString::number(value, 'f', 1).replace('.', ',').toStdWString());
+    host().Dialogs().Click("pbOK");
+  }
+  // Rows by sort key: unnumbered non-standard, simplified, No. 1 and its two identical seams,
+  // No. 5 twice, identical seams No. 7.
+  static constexpr int kRowOne = 2;
+};
+
+TEST_F(LengthMassTableTest, RowsShowNumbersKindsAndSignsInTheirOrder) {
+  PlaceExample();
+  std::vector<std::vector<std::wstring>> rows;
+  Open();
+  At([&](QWidget& dialog) {
+    for (int r = 0; r < Table(dialog)->rowCount(); ++r) {
+      std::vector<std::wstring> row;
+      for (int c = 0; c <= 16; ++c) row.push_back(Cell(dialog, r, c));
+      rows.push_back(row);
+    }
+  });
+  host().Dialogs().Click("cancelButton");
+  Button(kEscape);
+  Run(204);
+  ASSERT_EQ(rows.size(), 8u);  // the ISO designation has no row
+  EXPECT_EQ(rows[0][0], L"1");
+  EXPECT_EQ(rows[1][0], L"3");
+  EXPECT_EQ(rows[kRowOne][0], L"0");
+  EXPECT_EQ(rows[kRowOne][1], L"1");
+  for (int r : {3, 4}) {
+    EXPECT_EQ(rows[r][0], L"2");
+    EXPECT_EQ(rows[r][5], L"—");
+    EXPECT_EQ(rows[r][12], L"—");
+    EXPECT_EQ(rows[r][13], L"—");
+  }
+  EXPECT_EQ(rows[kRowOne][6], L"20.0000");
+  EXPECT_EQ(rows[kRowOne][7], L"0.007850");
+  EXPECT_EQ(rows[kRowOne][9], L"500.00");
+  EXPECT_EQ(rows[kRowOne][15], L"2D;   M=S*P*Ls");
+  // the calculated total of No. 1 differs from the stored one: pending in parentheses
+  EXPECT_EQ(rows[kRowOne][12], L"0.00 (1500.00)");
+  EXPECT_EQ(rows[7][1], L"7");
+}
+
+TEST_F(LengthMassTableTest, ASectionEnteredAndAppliedIsWrittenBackAndTheMassRecalculated) {
+  const Example e = PlaceExample();
+  std::wstring pending, applied, mass;
+  bool applyEnabled = false;
+  Open();  // the table's script first, then the editor's that its double click opens
+  host().Dialogs().DoubleClickCell("tableWidget", kRowOne, 6);
+  At([&](QWidget& dialog) {
+    pending = Cell(dialog, kRowOne, 6);
+    mass = Cell(dialog, kRowOne, 11);
+    applyEnabled = dialog.findChild<QWidget*>("tbApply")->isEnabled();
+  });
+  host().Dialogs().Menu(Text(32011));  // the choice in the menu that the button pops up
+  host().Dialogs().Click("tbApply");
+  At([&](QWidget& dialog) { applied = Cell(dialog, kRowOne, 6) + L"|" + Cell(dialog, kRowOne, 11); });
+  host().Dialogs().Click("cancelButton");
+  EditorAnswers(10);
+  Button(kEnter);
+  Run(204);
+  EXPECT_EQ(pending, L"20.0000 (10.0000)");
+  // 10 mm² × 0.00785 g/mm³ × 500 mm = 39.25 g
+  EXPECT_EQ(mass, L"0.0785 (0.0393)");
+  EXPECT_TRUE(applyEnabled);
+  EXPECT_EQ(applied, L"10.0000|0.0393");
+  const ParamMacroObozn one = Stored(e.one);
+  EXPECT_DOUBLE_EQ(one.dSection, 10);
+  EXPECT_NEAR(one.dSeamMass, 0.03925, 1e-12);
+}
+
+TEST_F(LengthMassTableTest, ClosingDiscardsWhatWasNotAppliedAndTheHandOverButtonsRunTheirCommand) {
+  const Example e = PlaceExample();
+  std::wstring reopened;
+  Open();
+  host().Dialogs().DoubleClickCell("tableWidget", kRowOne, 6);
+  host().Dialogs().Click("cancelButton");
+  EditorAnswers(12);
+  TableButton();
+  At([&](QWidget& dialog) { reopened = Cell(dialog, kRowOne, 6); });
+  host().Dialogs().Click("pbEditSum");
+  host().Dialogs().Expect("QDialogEditCount");
+  host().Dialogs().Click("pb_close");
+  Run(204);
+  EXPECT_EQ(reopened, L"20.0000");
+  EXPECT_DOUBLE_EQ(Stored(e.one).dSection, 20);
+}
+
+}  // namespace
+}  // namespace seamline::test
