@@ -45,3 +45,14 @@ bool WeldingProcessBase::receiveMouseMove(const vtapi::IModelObjectPtr& object) 
   lastPressPick().valid = false;
   return filterProcessObjs(object) == hlp22::fr_VeltraObj;
 }
+
+bool WeldingProcessBase::takePreselected(const std::function<bool(const vtapi::IModelObjectPtr&)>& take) {
+  hlp22::Highlighter& highlighter = getHighlighter();
+  bool taken = false;
+  const int32_t count = highlighter.GetSelectionCount();
+  for (int32_t index = 0; index < count; ++index) {
+    const vtapi::IModelObjectPtr object = highlighter.GetSelectedObjectByIndex(index);
+    if (object && filterEntity(object)) taken = take(object) || taken;
+  }
+  return taken;
+}

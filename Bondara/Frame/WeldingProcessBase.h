@@ -4,6 +4,7 @@
 // helper per run and quiet defaults for the handlers a process leaves alone.
 #include <kernel/MbMatrix3D.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,8 @@ class WeldingProcessBase : public hlp22::ProcessBase, public hlp22::HotPointProc
   virtual bool initAppMng() { return true; }
 
   WeldingMngPtr getAppMng() const;
+  // Every preselected object that passes filterEntity offered to take; whether any was taken.
+  bool takePreselected(const std::function<bool(const vtapi::IModelObjectPtr&)>& take);
   // The common part of the processes' mouse move: the stored pick is no longer in use; true
   // when the object is a host object of the process.
   bool receiveMouseMove(const vtapi::IModelObjectPtr& object);

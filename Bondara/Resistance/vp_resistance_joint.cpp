@@ -231,20 +231,14 @@ bool ResistanceJointVisualProcess::PlacementChange(const vtapi::IModelObjectPtr&
 }
 
 void ResistanceJointVisualProcess::initSelection() {
-  hlp22::Highlighter& highlighter = getHighlighter();
-  bool taken = false;
-  const int32_t count = highlighter.GetSelectionCount();
-  for (int32_t index = 0; index < count; ++index) {
-    const vtapi::IModelObjectPtr object = highlighter.GetSelectedObjectByIndex(index);
-    if (object && filterEntity(object)) taken = receiveMouseDown(object) || taken;
-  }
+  const bool taken = takePreselected([this](const vtapi::IModelObjectPtr& object) { return receiveMouseDown(object); });
   if (taken) {
     updateHighlighting();
     redrawPhantom();
     updateManipulator();
     updateControls();
   }
-  highlighter.UnHighlightAll();
+  getHighlighter().UnHighlightAll();
 }
 
 bool ResistanceJointVisualProcess::ProcessingGroupObjects(const std::vector<vtapi::IModelObjectPtr>& objects, int32_t) {
@@ -296,7 +290,7 @@ void ResistanceJointVisualProcess::syncResistanceObjs() {
 
 void ResistanceJointVisualProcess::updateHighlighting() {
   hlp22::Highlighter& highlighter = getHighlighter();
-  highlighter.UnHighlightAll();
+  getHighlighter().UnHighlightAll();
   if (const vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(kWeldObjsList)); list) {
     std::vector<vtapi::IModelObjectPtr> references, selected, others;
     m_compObjEditor.getWeldedObjs(references);

@@ -9,13 +9,7 @@
 #include "res/ResourceIds.h"
 
 void WeldedJointVisualProcess::initSelection() {
-  hlp22::Highlighter& highlighter = getHighlighter();
-  bool taken = false;
-  const int32_t count = highlighter.GetSelectionCount();
-  for (int32_t index = 0; index < count; ++index) {
-    const vtapi::IModelObjectPtr object = highlighter.GetSelectedObjectByIndex(index);
-    if (object && filterEntity(object)) taken = receiveMouseDown(object) || taken;
-  }
+  const bool taken = takePreselected([this](const vtapi::IModelObjectPtr& object) { return receiveMouseDown(object); });
   if (taken) {
     if (checkProcessState(wps_RefObjs1)) updateSeams();
     updateHighlighting();
@@ -25,7 +19,7 @@ void WeldedJointVisualProcess::initSelection() {
     updateHotPoints();
     UpdateDoubleEdit();
   }
-  highlighter.UnHighlightAll();
+  getHighlighter().UnHighlightAll();
 }
 
 bool WeldedJointVisualProcess::receiveMouseDown(const vtapi::IModelObjectPtr& object) {
