@@ -4,6 +4,7 @@
 #include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplWrappers.h"
 #include "molvane/ModelStorage.h"
+#include "molvane/Module2DParamsXmlEditor.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -79,6 +80,33 @@ void ResistanceSingleObjVisualEditor::setPlane(const vtapi::IModelObjectPtr& pla
 
 void ResistanceSingleObjVisualEditor::setRefLeader(const vtapi::IModelObjectPtr& leader) {
   model().m_refLeader = wrapModelObject(leader);
+}
+
+void ResistanceSingleObjVisualEditor::setDesignationType(DesignationType type) { model().m_designationType = type; }
+
+void ResistanceSingleObjVisualEditor::fillDesignationBySeamlineParams(const WeldingModuleTransParam& block) {
+  fillMacroObjBySeamlineParam(block);
+  fillTexts(block);
+}
+
+void ResistanceSingleObjVisualEditor::fillMacroObjBySeamlineParam(const WeldingModuleTransParam& block) {
+  Module2DParamsXmlEditor xml;
+  xml.read(block.Get3DParams());
+  std::wstring libFileName, libName;
+  uint32_t editCommand = 0;
+  xml.getModuleParam(libFileName, libName, editCommand);
+  model().fillMacroObjBySeamlineParam(libFileName, libName, editCommand, block.GetParams2D());
+}
+
+void ResistanceSingleObjVisualEditor::fillTexts(const WeldingModuleTransParam& block) {
+  if (!m_model) return;
+  Module2DParamsXmlEditor xml;
+  xml.read(block.Get3DParams());
+  for (int type = ltt_TextOnShelf; type <= ltt_TextAfterShelf; ++type) {
+    std::wstring text;
+    xml.getText(static_cast<LeaderTextType>(type), text);
+    m_model->setLeaderText(static_cast<LeaderTextType>(type), text);
+  }
 }
 
 void ResistanceSingleObjVisualEditor::setWeldObj(const std::vector<vtapi::IModelObjectPtr>& objects) {

@@ -1,6 +1,7 @@
 // The spot-weld process on a lap joint (a strip lying along a sheet), run as command 19 runs
 // it: faces picked, the spot objects with their phantoms, Enter kept back without a contact
 // plane, the ends of the process and the committed joint with its spot bodies read back.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -268,6 +269,55 @@ TEST_F(ResistanceJointProcessTest, TheSingleEditorAnswersWithoutAModelAndWarnsOf
   std::vector<vtapi::IModelObjectPtr> welded;
   editor.getWeldObjs(welded);
   EXPECT_EQ(welded.size(), 2u);
+}
+
+}  // namespace
+}  // namespace bondara::test
+
+namespace bondara::test {
+namespace {
+
+// The joint as the spot-weld scenario makes it, read back from its STEP file: both sheets and
+// four spots of diameter 5 standing through the contact plane, equally spaced along the strip.
+TEST_F(ResistanceJointProcessTest, FourSpotsThroughTheContactPlaneReadBackFromStep) {
+  ASSERT_TRUE(Start());
+  Run(kPickStrip + "control 10553 0\npick 100 15 2 0 0 -1\nvalue 10552 5\nvalue 10559 4\n");
+  ASSERT_TRUE(process_->isEnterEnable());
+  ASSERT_TRUE(Enter());
+  host().EndProcess3D();  // the command started again for the next joint
+  const auto file = root_ / "spot-welds.step";
+  std::wstring error;
+  ASSERT_TRUE(host().ExportStep(document_, file, error)) << vtapi::WideToUtf8(error);
+  MbStepAssembly assembly;
+  ASSERT_TRUE(ReadStepFile(file, assembly, error)) << vtapi::WideToUtf8(error);
+  std::vector<std::wstring> names;
+  const MbSolid* spots = nullptr;
+  for (const MbStepComponent& component : assembly.components) {
+    names.push_back(component.name);
+    if (component.name != L"Лист" && component.name != L"Накладка") spots = &component.solid;
+  }
+  EXPECT_EQ(names.size(), 3u);
+  ASSERT_TRUE(spots);
+  // Each spot: its caps on the sheet's bottom and the strip's top, the contact plane z = 2 between.
+  std::vector<double> centres;
+  for (size_t index = 0; index < spots->FacesCount(); ++index) {
+    MbCartPoint3D min, max;
+    spots->GetFace(index)->GetBox(min, max);
+    if (max.z - min.z > 1e-6 || std::fabs(min.z - 4) > 1e-6) continue;
+    EXPECT_NEAR(max.x - min.x, 5, 1e-3);
+    EXPECT_NEAR(max.y - min.y, 5, 1e-3);
+    EXPECT_NEAR((min.y + max.y) / 2, 45, 1e-3);
+    centres.push_back((min.x + max.x) / 2);
+  }
+  ASSERT_EQ(centres.size(), 4u);
+  std::sort(centres.begin(), centres.end());
+  for (size_t index = 1; index < centres.size(); ++index)
+    EXPECT_NEAR(centres[index] - centres[index - 1], centres[1] - centres[0], 1e-3);
+  MbCartPoint3D min, max;
+  spots->GetBox(min, max);
+  EXPECT_NEAR(min.z, 0, 1e-6);
+  EXPECT_NEAR(max.z, 4, 1e-6);
+  EXPECT_NEAR(spots->Volume(), 4 * std::numbers::pi * 2.5 * 2.5 * 4, 1e-2);
 }
 
 }  // namespace

@@ -46,8 +46,15 @@ vtapi::IAPIObjectPtr ModelUserObject::GetParameters() {
 
 void ModelUserObject::SetModified() {
   ++modifiedCount_;
-  Model().RebuildUserObject(*this);
+  rebuildPending_ = true;
   Model().Changed();
+}
+
+void ModelUserObject::EnsureBuilt() const {
+  if (!rebuildPending_) return;
+  rebuildPending_ = false;
+  auto& self = const_cast<ModelUserObject&>(*this);
+  Model().RebuildUserObject(self);
 }
 
 // Still new: never updated itself, nor listed by a composite that was.

@@ -35,7 +35,10 @@ class ModelUserObject final
   int32_t GetModifiedCount() override { return modifiedCount_; }
   void SetModified() override;
   void EndUse() override;
-  std::vector<vtapi::ModelVariable> GetVariables() override { return variables_; }
+  std::vector<vtapi::ModelVariable> GetVariables() override {
+    EnsureBuilt();
+    return variables_;
+  }
   void SetVariables(const std::vector<vtapi::ModelVariable>& variables) override { variables_ = variables; }
   // IPropertyEditable
   bool IsPropertyEditable() override { return propertyEditable_; }
@@ -64,9 +67,14 @@ class ModelUserObject final
   static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
   void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
   vtapi::ObjectId FolderId() const { return folderId_; }
-  // The body the welding-object library built for the object (empty for none).
-  const MbSolid& Seam() const { return seam_; }
+  // The body the welding-object library built for the object (empty for none). A changed
+  // object is built again when its body or variables are asked for, not at each change.
+  const MbSolid& Seam() const {
+    EnsureBuilt();
+    return seam_;
+  }
   void SetSeam(MbSolid seam) { seam_ = std::move(seam); }
+  void MarkForRebuild() { rebuildPending_ = true; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
 
@@ -85,7 +93,9 @@ class ModelUserObject final
   std::wstring productDataKey_;
   DesignationParamData paramData_;
   MbSolid seam_;
+  mutable bool rebuildPending_ = false;
 
+  void EnsureBuilt() const;
   bool Offers(vtapi::IAPIObjectIID id) const override;
 };
 

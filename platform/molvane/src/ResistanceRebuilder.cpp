@@ -48,6 +48,16 @@ ResistanceEditor::~ResistanceEditor() = default;
 
 bool ResistanceRebuilderBase::getCreateObj2D() const { return m_model && m_model->m_createObj2D; }
 
+void ResistanceRebuilderBase::setCreateObj2D(bool create) {
+  if (m_model) m_model->m_createObj2D = create;
+}
+
+bool ResistanceRebuilderBase::getDrawSeam() const { return m_model && m_model->m_drawSeam; }
+
+void ResistanceRebuilderBase::setDrawSeam(bool draw) {
+  if (m_model) m_model->m_drawSeam = draw;
+}
+
 bool ResistanceRebuilderBase::makeSpotLine(SpotLine& line) const {
   if (!m_model || m_model->m_weldObjs.empty() || m_model->m_methodType != rmt_BySurfaces) return false;
   const MathObject math = GetMathObjWithTransform(m_model->m_weldObjs.front(), tt_Face);

@@ -24,6 +24,10 @@ class ResistanceRebuilderBase : public IRebuilderResult {
   void setPrimaryModel(ResistanceSingleObjModelPtr model) { m_model = std::move(model); }
 
   bool getCreateObj2D() const override;
+  // The 2D designation and the drawn seam of the object; nothing without a model.
+  void setCreateObj2D(bool create);
+  bool getDrawSeam() const;
+  void setDrawSeam(bool draw);
   // Places the spots anew; false (no spots) when the reference gives no place for them or they
   // would stand closer than the spot diameter.
   bool updateModel(double sag) override;
