@@ -2,6 +2,7 @@
 
 #include "Frame/LibraryHelpers.h"
 #include "hlp22/VeltraAppl.h"
+#include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraApplWrappers.h"
 #include "molvane/ModelStorage.h"
 #include "molvane/Module2DParamsXmlEditor.h"
@@ -116,9 +117,18 @@ void ResistanceSingleObjVisualEditor::setWeldObj(const std::vector<vtapi::IModel
 }
 
 void ResistanceSingleObjVisualEditor::getWeldObjs(std::vector<vtapi::IModelObjectPtr>& objects) const {
-  if (!m_model) return;
-  for (const CompTrObject& wrapper : m_model->m_weldObjs)
-    objects.push_back(vtapi::IModelObjectPtr(VeltraAppl::GetAPIObjectByWrap(wrapper)));
+  if (!m_model || m_model->m_methodType == rmt_Unknown) return;
+  for (const CompTrObject& wrapper : m_model->m_weldObjs) {
+    const vtapi::IModelObjectPtr object(VeltraAppl::GetAPIObjectByWrap(wrapper));
+    objects.push_back(m_model->m_methodType == rmt_BySurfaces ? surfaceReference(object) : object);
+  }
+}
+
+// A face as the face; a part or body as its body; a plane as the plane; anything else as itself.
+vtapi::IModelObjectPtr ResistanceSingleObjVisualEditor::surfaceReference(const vtapi::IModelObjectPtr& object) {
+  if (!object || VeltraAppl::getFaceFromPlane(object)) return object;
+  if (const vtapi::IModelObjectPtr body = VeltraAppl::filterPartBody(object)) return body;
+  return object;
 }
 
 bool ResistanceSingleObjVisualEditor::writeModel(const vtapi::IModelObjectPtr& singleObj) const {

@@ -42,10 +42,13 @@ class ResistanceSingleObjVisualEditor : public ResistanceEditor {
 
   // The objects become the only welded objects.
   void setWeldObj(const std::vector<vtapi::IModelObjectPtr>& objects);
+  // The welded objects as the method takes them (none for an unknown method): edges, curves,
+  // vertices and faces as they are, a part or body as its body.
   void getWeldObjs(std::vector<vtapi::IModelObjectPtr>& objects) const;
   bool writeModel(const vtapi::IModelObjectPtr& singleObj) const;
   bool readModel(const vtapi::IModelObjectPtr& singleObj);
 
  private:
+  static vtapi::IModelObjectPtr surfaceReference(const vtapi::IModelObjectPtr& object);
   ResistanceSingleObjModel& model();
 };

@@ -322,3 +322,46 @@ TEST_F(ResistanceJointProcessTest, FourSpotsThroughTheContactPlaneReadBackFromSt
 
 }  // namespace
 }  // namespace bondara::test
+
+namespace bondara::test {
+namespace {
+
+// Spots along an edge, one spot at a vertex and a resistance seam on a face, each with the
+// sheet's top face as the contact plane.
+TEST_F(ResistanceJointProcessTest, SpotsAlongAnEdgeAtAVertexAndAResistanceSeam) {
+  struct Case {
+    const char* name;
+    std::string steps;
+    size_t spots;
+    double lineLength, volume;
+  };
+  const double spot = std::numbers::pi * 2.5 * 2.5 * 4;
+  const Case cases[] = {
+      {"ten spots along the strip's top edge", "control 10041 10544\npick 100 30 4 0 0 -1\n", 10, 200, 10 * spot},
+      {"one spot at the strip's corner", "control 10041 10545\npick 0 30 4 0 0 -1\n", 1, 0, spot},
+      {"a seam of the spot diameter's width along the strip", "control 10230 10549\n" + kPickStrip, 1, 200, 200 * 5 * 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Start());
+    Run("control 10553 0\n" + kPickSheet + c.steps);
+    ASSERT_EQ(Singles(), 1u);
+    const ResistanceVisualObjData& single = Editor().getActiveObjs().begin()->second;
+    EXPECT_TRUE(single.m_visualData->isSuccessUpdate());
+    EXPECT_EQ(single.m_maker->getSpotCount(), c.spots);
+    EXPECT_NEAR(single.m_maker->getSpotCurveLength(), c.lineLength, 1e-6);
+    EXPECT_NEAR(single.m_maker->getSolid().Volume(), c.volume, 1e-2);
+    MbCartPoint3D min, max;
+    single.m_maker->getSolid().GetBox(min, max);
+    EXPECT_NEAR(min.z, 0, 1e-6);
+    EXPECT_NEAR(max.z, 4, 1e-6);
+    // The strip is the welded part, also of the vertex.
+    ASSERT_EQ(WeldedParts().size(), 1u);
+    EXPECT_EQ(WeldedParts()[0]->GetName(), L"Накладка");
+    EXPECT_TRUE(process_->isEnterEnable());
+    Escape();
+  }
+}
+
+}  // namespace
+}  // namespace bondara::test

@@ -293,6 +293,11 @@ vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& p
   return IsPoint(point) ? GetBodyObj(point) : nullptr;
 }
 
+vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object) {
+  const auto kind = TypeOf(object);
+  return kind == vtapi::vt3d_body || kind == vtapi::vt3d_part ? GetBodyObj(object) : nullptr;
+}
+
 std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object) {
   vtapi::IModelGeometryPtr geometry = object;
   return geometry ? geometry->GetCurve() : nullptr;

@@ -67,6 +67,8 @@ bool IsPlane(const vtapi::IModelObjectPtr& object);
 bool IsPoint(const vtapi::IModelObjectPtr& object);
 // The object a point is built on: the body of a body's vertex; none for a free point.
 vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& point);
+// The body a body or a part stands for (a part: its first body); nothing for other objects.
+vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object);
 std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object);
 std::shared_ptr<const MbFace> getFaceFromPlane(const vtapi::IModelObjectPtr& object);
 
