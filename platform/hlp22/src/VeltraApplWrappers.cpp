@@ -24,15 +24,21 @@ namespace {
 // Whether a model of an open document still holds the object; true without a host to ask.
 bool IsInOpenModel(const vtapi::IModelObjectPtr& object) {
   vtapi::IApplication* application = GetVeltra();
-  vtapi::IVeltraDocumentsPtr documents = application ? application->GetDocuments() : nullptr;
+  if (!application) return true;
+  const auto holds = [&](const vtapi::IModel3DPtr& model) {
+    const vtapi::IModelObjectPtr found = model->FindObjectById(object->GetId());
+    return found && vtapi::IsSameObject(vtapi::IAPIObjectPtr(found), vtapi::IAPIObjectPtr(object));
+  };
+  // The active document holds nearly every object asked about: it is asked before the list.
+  if (const vtapi::IModel3DPtr active = application->GetActiveDocument(); active && holds(active)) return true;
+  vtapi::IVeltraDocumentsPtr documents = application->GetDocuments();
   if (!documents) return true;
   bool anyModel = false;
   for (int32_t i = 0; i < documents->GetCount(); ++i) {
     const vtapi::IModel3DPtr model = documents->GetItem(i);
     if (!model) continue;
     anyModel = true;
-    const vtapi::IModelObjectPtr found = model->FindObjectById(object->GetId());
-    if (found && vtapi::IsSameObject(vtapi::IAPIObjectPtr(found), vtapi::IAPIObjectPtr(object))) return true;
+    if (holds(model)) return true;
   }
   return !anyModel;
 }
