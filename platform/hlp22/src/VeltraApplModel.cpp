@@ -165,7 +165,7 @@ void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IM
   const auto kind = TypeOf(object);
   if (kind == vtapi::vt3d_body) bodies.push_back(object);
   if (kind == vtapi::vt3d_part) bodies = AllObjectsOfPart(object, vtapi::vt3d_body);
-  if (kind == vtapi::vt3d_feature)
+  if (kind == vtapi::vt3d_feature || kind == vtapi::vt3d_UserObjectOperation)
     for (auto& body : AllObjectsOfPart(object->GetPart(), vtapi::vt3d_body))
       if (vtapi::IsSameObject(body->GetOwner(), object)) bodies.push_back(body);
   std::erase_if(bodies, [](const auto& body) { return body->IsExcluded(); });

@@ -30,7 +30,7 @@ bool GetEdges(const vtapi::IModelObjectPtr& face, std::vector<vtapi::IModelObjec
 // equal parts placed apart. The object itself when its component is among them.
 void getSimilarObjects(const vtapi::IModelObjectPtr& object, const std::vector<vtapi::IModelObjectPtr>& components,
                        std::vector<vtapi::IModelObjectPtr>& similar);
-// The bodies a part or feature gives (not excluded).
+// The bodies a part, feature or user operation gives (not excluded).
 void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IModelObjectPtr>& bodies);
 // The components directly in a part.
 std::vector<vtapi::IModelObjectPtr> GetPartCollection(const vtapi::IPartPtr& part);

@@ -48,6 +48,8 @@
 //   stop
 //   properties                print the property values of the selected objects
 //   document-properties       print the property values of the active document itself
+//   part-properties [ID]      print the property values the top part of the active 3D document
+//                             keeps (only that property's with an id)
 //   requirements              print the technical requirements of the active drawing
 //   tables                    print the tables of the active drawing with their cells, and its
 //                             attribute types and attributes with their values
@@ -196,6 +198,7 @@ class Scenario {
   void ReportHostOutput();
   void ReportProperties();  // ScenarioProperties.cpp
   void ReportDocumentProperties();
+  void ReportPartProperties(std::istringstream& in);
   void ReportRequirements();  // ScenarioDocuments.cpp
 
   Host& host_;
