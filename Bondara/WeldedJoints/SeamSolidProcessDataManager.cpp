@@ -21,18 +21,18 @@ const std::wstring kIconFont = L"#ShapeObject3D Base";
 const std::wstring kLocationProperty = L"Location";
 constexpr int32_t kMaterialSettingsKind = 9;
 
-CompTrObject Wrap(const vtapi::IModelObjectPtr& object) {
+CompTrObject SeamSolidWrap(const vtapi::IModelObjectPtr& object) {
   CompTrObject wrapper;
   if (object) VeltraAppl::GetWrapperFromVtAPI(vtapi::IAPIObjectPtr(object), wrapper, true);
   return wrapper;
 }
 
-bool SameObject(const vtapi::IModelObjectPtr& a, const vtapi::IModelObjectPtr& b) {
+bool SeamSolidSameObject(const vtapi::IModelObjectPtr& a, const vtapi::IModelObjectPtr& b) {
   return a.get() == b.get() || (a && b && vtapi::IsSameObject(a, b));
 }
 
 // The class identifier is written again, as the host wants it after a change of the object.
-void RestampClassId(const vtapi::IModelObjectPtr& object) {
+void SeamSolidRestampClassId(const vtapi::IModelObjectPtr& object) {
   if (!vtapi::IUserParametersPtr(object)) return;
   if (vtapi::IModelUserObjectPtr user = object) user->SetClassId(user->GetClassId());
 }
@@ -52,7 +52,7 @@ void SeamSolidProcessDataManager::init(const vtapi::IPartPtr& part) {
        VeltraAppl::GetEntityCollection(vtapi::IModelObjectPtr(part), vtapi::vt3d_UserObjectOperation, false)) {
     if (!isWeldingSolidObj(operation)) continue;
     m_modelObject = operation;
-    m_editor.readModel(Wrap(operation));
+    m_editor.readModel(SeamSolidWrap(operation));
     break;
   }
   std::vector<SeamEntry> seams;
@@ -61,7 +61,7 @@ void SeamSolidProcessDataManager::init(const vtapi::IPartPtr& part) {
   m_seams.clear();
   for (const auto& [mark, seam] : seams) {
     if (!welding.isWeldingObj(seam)) continue;
-    m_seams.emplace_back(m_editor.addSeamObject(Wrap(seam)), seam);
+    m_seams.emplace_back(m_editor.addSeamObject(SeamSolidWrap(seam)), seam);
   }
 }
 
@@ -124,7 +124,7 @@ void SeamSolidProcessDataManager::updateSeamsByComponents() {
 
 void SeamSolidProcessDataManager::addRemoveComponent(const vtapi::IModelObjectPtr& component) {
   const auto found = std::find_if(m_components.begin(), m_components.end(),
-                                  [&](const auto& picked) { return SameObject(picked, component); });
+                                  [&](const auto& picked) { return SeamSolidSameObject(picked, component); });
   if (found != m_components.end()) m_components.erase(found);
   else m_components.push_back(component);
   updateSeamsByComponents();
@@ -136,11 +136,11 @@ void SeamSolidProcessDataManager::setCheckState(unsigned index, bool checked) {
 
 void SeamSolidProcessDataManager::syncChecked() {
   std::vector<std::pair<bool, CompTrObject>> marks;
-  for (const auto& [mark, seam] : m_seams) marks.emplace_back(mark, Wrap(seam));
+  for (const auto& [mark, seam] : m_seams) marks.emplace_back(mark, SeamSolidWrap(seam));
   if (!marks.empty()) m_editor.syncChecked(marks);
 }
 
-void SeamSolidProcessDataManager::writeModel() { m_editor.writeModel(Wrap(m_modelObject)); }
+void SeamSolidProcessDataManager::writeModel() { m_editor.writeModel(SeamSolidWrap(m_modelObject)); }
 
 void SeamSolidProcessDataManager::createModelObject(const vtapi::IPartPtr& part) {
   if (!part) return;
@@ -166,8 +166,8 @@ void SeamSolidProcessDataManager::updateSeamDesignationsVisibility() {
   m_resBodiesNames.clear();
   for (const auto& [mark, seam] : m_seams) {
     if (!seam) continue;
-    RestampClassId(seam);
-    const CompTrObject wrapper = Wrap(seam);
+    SeamSolidRestampClassId(seam);
+    const CompTrObject wrapper = SeamSolidWrap(seam);
     WeldingModel model;
     ::readModel(wrapper, model);
     if (model.getDesignationFlag() != mark) continue;
@@ -190,8 +190,8 @@ void SeamSolidProcessDataManager::updateMaterials() {
   VeltraAppl::GetResultBodies(m_modelObject, bodies);
   const bool united = resultType() == SeamSolidResultType::Union;
   for (const auto& body : bodies) {
-    const CompTrObject seamObject = m_editor.getSeamObjectByBody(Wrap(body));
-    const auto seam = m_editor.getSeamByBody(Wrap(body));
+    const CompTrObject seamObject = m_editor.getSeamObjectByBody(SeamSolidWrap(body));
+    const auto seam = m_editor.getSeamByBody(SeamSolidWrap(body));
     if (!seam) continue;
     const vtapi::IModelObjectPtr seamHost = seamObject.object();
     body->SetName(united ? LoadString(IDS_SEAM_SOLID_UNION_BODY_NAME) : bodyName(seamHost));

@@ -133,7 +133,13 @@ std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjec
                                                         vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible) {
   std::vector<vtapi::IModelObjectPtr> found;
   const auto kind = TypeOf(object);
-  if (kind == vtapi::vt3d_part) {
+  const bool topology = type == vtapi::vt3d_face || type == vtapi::vt3d_edge || type == vtapi::vt3d_vertex;
+  if (kind == vtapi::vt3d_part && !topology) {
+    // Objects of other kinds (user objects, operations, bodies) of the part and its components.
+    found = AllObjectsOfPart(object, type);
+    for (auto& component : AllObjectsOfPart(object, vtapi::vt3d_part))
+      for (auto& below : GetEntityCollection(component, type, false)) found.push_back(below);
+  } else if (kind == vtapi::vt3d_part) {
     found = Items(vtapi::IPart3DPtr(object)->GetEntityCollection(type));
   } else if (kind == vtapi::vt3d_feature || kind == vtapi::vt3d_body) {
     // A feature's elements are those of the bodies it made.

@@ -20,7 +20,7 @@ vtapi::IModelObjectPtr GetBodyObj(const vtapi::IModelObjectPtr& object);
 vtapi::IModelObjectPtr GetComponentByObj(const vtapi::IModelObjectPtr& object);
 vtapi::IModelObjectPtr getOwnInstanceByBody(const vtapi::IModelObjectPtr& body);
 // The faces, edges or vertices of a part, body, feature or element; only the shown ones with
-// onlyVisible.
+// onlyVisible. For a part and another kind, the part's objects of that kind and its components'.
 std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjectPtr& object,
                                                         vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible);
 // The edges of a face, in the face's order when ordered is set, otherwise by their ids.
