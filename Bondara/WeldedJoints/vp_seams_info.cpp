@@ -83,6 +83,8 @@ void SeamsInfoProcess::setParamsInConfiguration() {
 
 bool SeamsInfoProcess::runProcess() {
   if (!getAPIProcess()) return false;
+  // The document's stored settings, which the framework reads only as it starts the process.
+  if (auto appMng = getAppMng(); appMng && appMng->readConfiguration()) getParamsFromConfiguration();
   createControls();
   initSelection();
   if (vtapi::IProcessInfoWindowPtr window = infoWindow()) {
