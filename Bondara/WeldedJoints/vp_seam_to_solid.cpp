@@ -65,8 +65,8 @@ bool SeamToSolidProcess::runProcess() {
   }
   createControls();
   initSelection();
-  hlp22::ProcessBase::runProcess();
-  return false;
+  // The command takes the process as started when the framework runs it.
+  return hlp22::ProcessBase::runProcess();
 }
 
 hlp22::CommandResult SeamToSolidProcess::endExecute() {

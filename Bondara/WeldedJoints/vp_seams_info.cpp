@@ -93,8 +93,8 @@ bool SeamsInfoProcess::runProcess() {
     window->SetSetting(2, true);
     window->SetVisible(true);
   }
-  hlp22::ProcessBase::runProcess();
-  return false;
+  // The command takes the process as started when the framework runs it.
+  return hlp22::ProcessBase::runProcess();
 }
 
 // The report settings changed in the run are the ones the next report starts with.

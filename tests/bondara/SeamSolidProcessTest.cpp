@@ -75,11 +75,11 @@ class SeamToolsProcessTest : public WeldingCodeTest {
   }
   bool StartSolids() {
     solids_ = std::make_shared<SeamToSolidProcess>(std::make_shared<WeldingMng>(document_));
-    return solids_->init() && (solids_->runProcess(), host().Process3DText().find("running") != std::string::npos);
+    return solids_->init() && solids_->runProcess();
   }
   bool StartInfo() {
     info_ = std::make_shared<SeamsInfoProcess>(std::make_shared<WeldingMng>(document_));
-    return info_->init() && (info_->runProcess(), host().Process3DText().find("running") != std::string::npos);
+    return info_->init() && info_->runProcess();
   }
   bool Press(int32_t button) { return host().Process3DPanelStep(Button(button)); }
   void Command(int32_t control, int32_t sub) {
