@@ -1,6 +1,7 @@
 #include "WeldedJoints/vp_seams_info.h"
 
-#include <fmt/xchar.h>
+#include <charconv>
+#include <system_error>
 
 #include "Frame/Configuration.h"
 #include "Frame/LibraryHelpers.h"
@@ -202,11 +203,37 @@ bool SeamsInfoProcess::OnControlCommand(const vtapi::IPropertyControlPtr& contro
 
 std::wstring SeamsInfoProcess::getInfoStr(int nameId, int valueNameId, int index, double value,
                                           const std::wstring& unit) const {
-  const std::wstring name = LoadString(nameId);
-  const std::wstring valueName = LoadString(valueNameId);
-  if (index > 0)
-    return fmt::format(L"{}{}{}  = {:.{}f} {}\r\n", name, valueName, index, value, m_precisionIndex, unit);
-  return fmt::format(L"{}{}= {:.{}f} {}\r\n", name, valueName, value, m_precisionIndex, unit);
+  return getInfoStr(LoadString(nameId), LoadString(valueNameId), index, value, unit);
+}
+
+std::wstring SeamsInfoProcess::getInfoStr(const std::wstring& name, const std::wstring& valueName, int index,
+                                          double value, const std::wstring& unit) const {
+  std::wstring line;
+  appendInfoStr(line, name, valueName, index, value, unit);
+  return line;
+}
+
+// Appends the line of getInfoStr; the number is written without the locale (a point before the
+// decimals).
+void SeamsInfoProcess::appendInfoStr(std::wstring& text, const std::wstring& name, const std::wstring& valueName,
+                                     int index, double value, const std::wstring& unit) const {
+  char digits[400];  // room for any finite double in fixed notation
+  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, m_precisionIndex);
+  const char* end = written.ec == std::errc() ? written.ptr : digits;
+  text += name;
+  text += valueName;
+  if (index > 0) {
+    char indexDigits[16];
+    const char* indexEnd = std::to_chars(indexDigits, indexDigits + sizeof indexDigits, index).ptr;
+    for (const char* c = indexDigits; c != indexEnd; ++c) text += static_cast<wchar_t>(*c);
+    text += L"  = ";
+  } else {
+    text += L"= ";
+  }
+  for (const char* c = digits; c != end; ++c) text += static_cast<wchar_t>(*c);
+  text += L' ';
+  text += unit;
+  text += L"\r\n";
 }
 
 void SeamsInfoProcess::updateInfoWindow() {
@@ -224,6 +251,13 @@ void SeamsInfoProcess::updateInfoWindow() {
   const std::wstring curveNote = LoadString(IDS_CURVE_SEAM_LENGTH_VARIABLE_NAME);
   const std::wstring lengthNote = LoadString(IDS_SEAM_LENGTH_VARIABLE_NAME);
 
+  // The texts of the seams' lines, read once for all seams.
+  const std::wstring massName = LoadString(IDS_MEASURE_MASS), massValue = LoadString(IDS_MEASURE_CURRENT_SEAM_MASS_VALUE);
+  const std::wstring curveName = LoadString(IDS_MEASURE_CURVE_SEAM_LENGTH),
+                     curveValue = LoadString(IDS_MEASURE_CURRENT_CURVE_SEAM_LENGTH);
+  const std::wstring lengthName = LoadString(IDS_MEASURE_SEAM_LENGTH),
+                     lengthValue = LoadString(IDS_MEASURE_CURRENT_SEAM_LENGTH);
+
   m_summSeamsMass = 0;
   std::wstring seams;
   int index = 0;
@@ -233,14 +267,12 @@ void SeamsInfoProcess::updateInfoWindow() {
     seams += object->GetName() + L"\r\n";
     if (const auto mass = VeltraAppl::FindFeatureVarByParameterNote(object, massNote, true)) {
       m_summSeamsMass += mass->value;
-      seams += getInfoStr(IDS_MEASURE_MASS, IDS_MEASURE_CURRENT_SEAM_MASS_VALUE, index, mass->value * seamFactor, massUnit);
+      appendInfoStr(seams, massName, massValue, index, mass->value * seamFactor, massUnit);
     }
     if (const auto curve = VeltraAppl::FindFeatureVarByParameterNote(object, curveNote, true))
-      seams += getInfoStr(IDS_MEASURE_CURVE_SEAM_LENGTH, IDS_MEASURE_CURRENT_CURVE_SEAM_LENGTH, index,
-                          curve->value * lengthFactor, lengthUnit);
+      appendInfoStr(seams, curveName, curveValue, index, curve->value * lengthFactor, lengthUnit);
     if (const auto length = VeltraAppl::FindFeatureVarByParameterNote(object, lengthNote, true))
-      seams += getInfoStr(IDS_MEASURE_SEAM_LENGTH, IDS_MEASURE_CURRENT_SEAM_LENGTH, index, length->value * lengthFactor,
-                          lengthUnit);
+      appendInfoStr(seams, lengthName, lengthValue, index, length->value * lengthFactor, lengthUnit);
     seams += L"\r\n";
   }
   // The host gives the part's mass in kilograms; the report takes it in grams.
@@ -251,5 +283,6 @@ void SeamsInfoProcess::updateInfoWindow() {
   report += getInfoStr(IDS_MEASURE_MASS, IDS_MEASURE_MASS_SEAMS_VALUE, 0, seamsMass, massUnit) + L"\r\n\n";
   report += getInfoStr(IDS_MEASURE_MASS_WITH_SEAMS, IDS_MEASURE_MASS_WITH_SEAMS_VALUE, 0, partMass + seamsMass, massUnit) +
             L"\r\n\n";
-  window->SetText(report + seams);
+  report += seams;
+  window->SetText(report);
 }

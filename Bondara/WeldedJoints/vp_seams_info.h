@@ -40,6 +40,11 @@ class SeamsInfoProcess : public WeldingProcessBase {
   // One report line: with an index above 0 "<name><value name><index>  = <value> <unit>",
   // otherwise "<name><value name>= <value> <unit>", the value with the report's decimals.
   std::wstring getInfoStr(int nameId, int valueNameId, int index, double value, const std::wstring& unit) const;
+  // The same with the two texts given.
+  std::wstring getInfoStr(const std::wstring& name, const std::wstring& valueName, int index, double value,
+                          const std::wstring& unit) const;
+  void appendInfoStr(std::wstring& text, const std::wstring& name, const std::wstring& valueName, int index,
+                     double value, const std::wstring& unit) const;
 
  private:
   void createControls();
