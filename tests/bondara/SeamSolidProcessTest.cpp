@@ -222,6 +222,31 @@ TEST_F(SeamToolsProcessTest, EnterMakesABodyPerSeamNamedAndWeighedWithTheSeamsMa
   EXPECT_EQ(assembly.components.size(), 4u);  // the plates and the two bodies
 }
 
+TEST_F(SeamToolsProcessTest, TheSeamBodiesAreMadeAgainOnceWhenTheModelIsReopened) {
+  ASSERT_TRUE(StartSolids());
+  ASSERT_TRUE(Press(hlp22::pbEnter));
+  solids_.reset();
+  const std::size_t bodiesBefore = TopObjects(vtapi::vt3d_body).size();
+  const auto file = root_ / "seam-solids.model";
+  std::wstring error;
+  ASSERT_TRUE(host().SaveModel(document_, file, error)) << vtapi::WideToUtf8(error);
+  const auto reopened = host().OpenModel(file, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  document_ = reopened;
+
+  const auto operations = TopObjects(vtapi::vt3d_UserObjectOperation);
+  ASSERT_EQ(operations.size(), 1u);
+  const auto bodies = Bodies(operations[0]);
+  ASSERT_EQ(bodies.size(), 2u);
+  EXPECT_EQ(TopObjects(vtapi::vt3d_body).size(), bodiesBefore);  // no seam body twice
+  const double mass = vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart())->GetMassProperties().mass;
+  EXPECT_NEAR(mass, 360000 * 7.85e-6 + 2 * 3926.990817 * kWireDensity * 1e-9, 1e-6);
+  // The reopened operation is edited as the one it was saved from.
+  ASSERT_TRUE(StartSolids());
+  EXPECT_TRUE(vtapi::IsSameObject(solids_->builder().modelObject(), operations[0]));
+  EXPECT_EQ(Marks(), (std::vector<bool>{true, true}));
+}
+
 TEST_F(SeamToolsProcessTest, AUnionIsOneBodyAndEditingRewritesTheObjectInOneStep) {
   ASSERT_TRUE(StartSolids());
   Command(IDS_SEAM_SOLID_RESULT_BTNS, IDS_SEAM_SOLID_RESULT_1_BTN);
