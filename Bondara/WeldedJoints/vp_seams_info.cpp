@@ -265,13 +265,14 @@ void SeamsInfoProcess::updateInfoWindow() {
     if (!object) continue;
     ++index;
     seams += object->GetName() + L"\r\n";
-    if (const auto mass = VeltraAppl::FindFeatureVarByParameterNote(object, massNote, true)) {
+    const std::vector<vtapi::ModelVariable> variables = VeltraAppl::FeatureVariables(object);
+    if (const auto mass = VeltraAppl::FindVarByParameterNote(variables, massNote, true)) {
       m_summSeamsMass += mass->value;
       appendInfoStr(seams, massName, massValue, index, mass->value * seamFactor, massUnit);
     }
-    if (const auto curve = VeltraAppl::FindFeatureVarByParameterNote(object, curveNote, true))
+    if (const auto curve = VeltraAppl::FindVarByParameterNote(variables, curveNote, true))
       appendInfoStr(seams, curveName, curveValue, index, curve->value * lengthFactor, lengthUnit);
-    if (const auto length = VeltraAppl::FindFeatureVarByParameterNote(object, lengthNote, true))
+    if (const auto length = VeltraAppl::FindVarByParameterNote(variables, lengthNote, true))
       appendInfoStr(seams, lengthName, lengthValue, index, length->value * lengthFactor, lengthUnit);
     seams += L"\r\n";
   }

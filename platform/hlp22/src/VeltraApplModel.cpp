@@ -234,18 +234,28 @@ bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object) {
 
 std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
                                                                   const std::wstring& note, bool ignoreCase) {
-  std::vector<vtapi::ModelVariable> variables;
-  if (vtapi::IModelUserObjectPtr user = feature) variables = user->GetVariables();
-  else if (vtapi::IPart3DPtr part = feature) variables = part->GetVariables();
+  const std::vector<vtapi::ModelVariable> variables = FeatureVariables(feature);
+  if (const vtapi::ModelVariable* variable = FindVarByParameterNote(variables, note, ignoreCase)) return *variable;
+  return std::nullopt;
+}
+
+std::vector<vtapi::ModelVariable> FeatureVariables(const vtapi::IModelObjectPtr& feature) {
+  if (vtapi::IModelUserObjectPtr user = feature) return user->GetVariables();
+  if (vtapi::IPart3DPtr part = feature) return part->GetVariables();
+  return {};
+}
+
+const vtapi::ModelVariable* FindVarByParameterNote(const std::vector<vtapi::ModelVariable>& variables,
+                                                   const std::wstring& note, bool ignoreCase) {
   auto same = [&](const std::wstring& a) {
     if (!ignoreCase) return a == note;
     return a.size() == note.size() && std::equal(a.begin(), a.end(), note.begin(), [](wchar_t x, wchar_t y) {
-             return std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y));
+             return x == y || std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y));
            });
   };
   for (const auto& variable : variables)
-    if (same(variable.note)) return variable;
-  return std::nullopt;
+    if (same(variable.note)) return &variable;
+  return nullptr;
 }
 
 void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::VeltraAPIObjectTypeEnum type,

@@ -49,6 +49,12 @@ bool SetPropertyObjectEditable(const vtapi::IAPIObjectPtr& object, bool editable
 // The variable of a part or user object whose parameter note is the text.
 std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
                                                                   const std::wstring& note, bool ignoreCase);
+// The variables of a part or user object (none for other objects), read once for several
+// FindVarByParameterNote look-ups.
+std::vector<vtapi::ModelVariable> FeatureVariables(const vtapi::IModelObjectPtr& feature);
+// The variable among these whose parameter note is the text.
+const vtapi::ModelVariable* FindVarByParameterNote(const std::vector<vtapi::ModelVariable>& variables,
+                                                   const std::wstring& note, bool ignoreCase);
 // The user objects of that type in the feature tree below a part, a user folder or a
 // composite object (the objects whose seam list or folder names it), up to the depth.
 void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::VeltraAPIObjectTypeEnum type,
