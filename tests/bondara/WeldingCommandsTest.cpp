@@ -126,7 +126,9 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     }
     if (ConfirmsNothingOnThePlainTee(entry)) {
       const bool taken = host().Process3DPanelStep(Button(hlp22::pbEnter));
-      if (IsSpotJoint(entry)) EXPECT_FALSE(taken);
+      if (IsSpotJoint(entry)) {
+        EXPECT_FALSE(taken);
+      }
       EXPECT_TRUE(host().IsProcess3DRunning());
       host().Process3DPanelStep(Button(hlp22::pbEsc));
       EXPECT_FALSE(host().IsProcess3DRunning());
