@@ -294,6 +294,7 @@ void CConnectOther::ResetPointOtherObozn(slEditStep kind) {
 void CConnectOther::SetInfoCursorOther() {
   if (!m_process || !g_CSeamline || !g_CSeamline->IsParInterfase(kCursorInfoBit, 4)) return;
   m_process->SetCursorText(textOther_.GetStrInfoCursor());
+  m_process->RefreshCursorText();
 }
 
 // ---------------------------------------------------------------- drawing the leader
