@@ -239,6 +239,44 @@ TEST_F(CompositionPageTest, TheScanTellsWhyItProposesNothing) {
   }
 }
 
+// ---------------------------------------------------------------- the scan of a model
+
+// A model of the host with 3D designations (user objects carrying a designation record) of the
+// given kinds and compositions, active for the library.
+void AddModelDesignations(veltra::Host& host, const std::vector<std::pair<int32_t, int32_t>>& designations) {
+  vtapi::IModel3DPtr model = host.CreateDocument(vtapi::vtDocumentPart);
+  g_CSeamline->InitParamSeamline();
+  for (auto [kind, composition] : designations) {
+    ParamMacroObozn record{};
+    record.lTypeObozn = kind;
+    record.ulVersionAndSizeDate = 0x06001B80u;
+    record.lSostavTextTabl = composition;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    auto object = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+    vtapi::IWeldingParamPtr(vtapi::IUserObject3DPtr(object)->GetParameters())
+        ->SetParamData(std::vector<uint8_t>(bytes, bytes + sizeof record));
+  }
+}
+
+// In a model the scan reads the designation objects: different standard compositions give
+// 31640; equal ones are proposed and taken with OK.
+TEST_F(CompositionPageTest, TheScanOfAModelReadsItsDesignationObjects) {
+  AddModelDesignations(host(), {{0, 0x13}, {0, 0x3}});
+  dialogs().Expect("QDialogSetting");
+  dialogs().Click("pushButton");
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(kCompositionPage), QDialog::Accepted);
+  EXPECT_TRUE(Warned(31640));
+  EXPECT_EQ(ReadSettingsFile().lSostavTabGost, start_.lSostavTabGost);
+
+  host().ClearMessages();
+  AddModelDesignations(host(), {{0, 0x13}, {5, 0x5}, {0, 0x13}});
+  const ParamLibCommand written = Scan("ok");
+  EXPECT_EQ(written.lSostavTabGost, 0x13);
+  EXPECT_EQ(written.lSostavTabISO, 0x5);
+  EXPECT_TRUE(Warned(31659));
+}
+
 // ---------------------------------------------------------------- the template list
 
 std::filesystem::path TemplateValuesDatabase() { return std::filesystem::path(ToUtf8(GetSysPathSeamline(nullptr, true))) / "ParamValue.db"; }
