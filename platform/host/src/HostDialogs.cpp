@@ -110,6 +110,22 @@ QString TableRowsOf(const QTableWidget* table) {
   return rows.join(QLatin1Char('\n'));
 }
 
+// A tree's items indented by depth, each with the number it carries under the user role
+// ("page 1711"); items carrying none (0) are shown by their text alone.
+void TreeItemLines(const QTreeWidgetItem* item, int depth, QStringList& lines) {
+  QString line = QString(depth * 2, QLatin1Char(' ')) + item->text(0);
+  const int carried = item->data(0, Qt::UserRole).toInt();
+  if (carried != 0) line += QStringLiteral(" — page %1").arg(carried);
+  lines << line;
+  for (int i = 0; i < item->childCount(); ++i) TreeItemLines(item->child(i), depth + 1, lines);
+}
+
+QString TreeItemsOf(const QTreeWidget* tree) {
+  QStringList lines;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) TreeItemLines(tree->topLevelItem(i), 0, lines);
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString ItemsOf(QWidget* widget) {
   QStringList lines;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -129,6 +145,7 @@ QString ItemsOf(QWidget* widget) {
 
 QString TextOf(QWidget* widget) {
   if (auto* table = qobject_cast<QTableWidget*>(widget)) return TableRowsOf(table);
+  if (auto* tree = qobject_cast<QTreeWidget*>(widget)) return TreeItemsOf(tree);
   if (auto* list = qobject_cast<QListWidget*>(widget); list && HasTicks(list)) return ItemsOf(list);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
