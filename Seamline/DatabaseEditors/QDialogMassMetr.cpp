@@ -10,9 +10,11 @@
 #include <fmt/format.h>
 
 #include <memory>
+#include <optional>
 
 #include "HostTextFormat.h"
 #include "ODBC/DataBaseRecords.h"
+#include "ODBC/DataBaseText.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogAddMassMetr.h"
 #include "QDialogQuestion.h"
@@ -236,36 +238,38 @@ bool QDialogMassMetr::AskToSaveNoRows() {
   return question.exec() == QDialog::Accepted;
 }
 
-bool QDialogMassMetr::RefuseBadRow() {
-  QTableWidget* table = ui->paramsTable;
-  const struct {
-    double min, max;
-    int decimals;
-  } ranges[2] = {{dMinThickness, dMaxThickness, iPrecisionThickness}, {dMinMass, dMaxMass, iPrecisionMass}};
-  for (int row = 0; row < table->rowCount(); ++row)
-    for (int column = 0; column < 2; ++column) {
-      const std::optional<double> value = MassMetrNumber(MassMetrText(table, row, column));
-      if (value && *value > 0) continue;
-      const auto& range = ranges[column];
-      LibMessage(FormatHostText(kRowText, row + 1) + QLoadStr(kRangeText) + MassMetrDecimal(range.min, range.decimals) +
-                     QStringLiteral(" ... ") + MassMetrDecimal(range.max, range.decimals),
-                 vtapi::vtMessageWarning, false);
-      table->setCurrentCell(row, column);
-      return true;
-    }
-  return false;
+// The cell is warned about, naming its row and the column's range, and selected.
+void QDialogMassMetr::RefuseCell(int row, int column) {
+  const bool thickness = column == 0;
+  const double min = thickness ? dMinThickness : dMinMass, max = thickness ? dMaxThickness : dMaxMass;
+  const int decimals = thickness ? iPrecisionThickness : iPrecisionMass;
+  LibMessage(FormatHostText(kRowText, row + 1) + QLoadStr(kRangeText) + MassMetrDecimal(min, decimals) +
+                 QStringLiteral(" ... ") + MassMetrDecimal(max, decimals),
+             vtapi::vtMessageWarning, false);
+  ui->paramsTable->setCurrentCell(row, column);
 }
 
+// Every row as its two texts with a decimal point, in the order shown; a row whose thickness or
+// mass is no number above 0 is refused and nothing is written.
 bool QDialogMassMetr::SaveData() {
   QTableWidget* table = ui->paramsTable;
-  if (table->rowCount() == 0 && !AskToSaveNoRows()) return false;
-  if (RefuseBadRow()) return false;
+  const int count = table->rowCount();
+  if (count == 0 && !AskToSaveNoRows()) return false;
   std::vector<stBDMassPM> rows;
-  rows.reserve(static_cast<size_t>(table->rowCount()));
-  for (int row = 0; row < table->rowCount(); ++row) {
-    std::vector<QString> cells = CollectRowData(row);
-    for (QString& cell : cells) cell.replace(QLatin1Char(','), QLatin1Char('.'));
-    rows.push_back({cells[0], cells[1]});
+  rows.reserve(static_cast<size_t>(count));
+  for (int row = 0; row < count; ++row) {
+    stBDMassPM pair{MassMetrText(table, row, 0), MassMetrText(table, row, 1)};
+    int column = 0;
+    for (QString* text : {&pair.thickness, &pair.mass}) {
+      text->replace(QLatin1Char(','), QLatin1Char('.'));
+      // Read as the database layer will store it.
+      if (ParseDecimal(text->toStdString()).value_or(0) <= 0) {
+        RefuseCell(row, column);
+        return false;
+      }
+      ++column;
+    }
+    rows.push_back(std::move(pair));
   }
   return SaveDataBase(slBDMassMaterialPM, &rows, ToUtf8(wsGost_), ToUtf8(wsTipTable_), true);
 }

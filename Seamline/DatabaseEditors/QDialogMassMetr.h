@@ -63,9 +63,7 @@ class QDialogMassMetr : public QDialogBase {
   void InitDialog();
   int CurrentRow() const;
   int InsertionRow() const;
-  // The first row whose thickness or mass is no number within its range: warned, its cell
-  // selected; false when every row can be stored.
-  bool RefuseBadRow();
+  void RefuseCell(int row, int column);
   bool AskToSaveNoRows();
 
   std::wstring wsGost_;
