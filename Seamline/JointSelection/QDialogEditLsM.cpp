@@ -13,6 +13,7 @@
 
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
+#include "QDialogMassMaterial.h"
 #include "SLHelpers.h"
 #include "Tables/CCalculeWeldLenMass.h"
 #include "ui_QDialogEditLsM.h"
@@ -74,8 +75,18 @@ bool IsWeldKind(int32_t kind) { return kind == 0 || kind == 1; }
 
 using namespace editlsm;
 
+bool DlgMassPerMeterOfSeamColumn(QWidget* parent, const ParamObozLsM& definingRow, double& dZn) {
+  try {
+    QDialogMassMaterial dialog(parent, nullptr, dZn, false);
+    dialog.InitStandartTipSposob(definingRow.wsStandart, definingRow.wsTip, definingRow.wsSposob, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 MassPerMetreReference& LengthMassMassPerMetre() {
-  static MassPerMetreReference reference;
+  static MassPerMetreReference reference = DlgMassPerMeterOfSeamColumn;
   return reference;
 }
 
@@ -108,9 +119,7 @@ QDialogEditLsM::~QDialogEditLsM() {
     g_CSeamline->ClearSelectOboznAndShowOldWindow(objLight_, scaleOld_, xOld_, yOld_, wsNamePject_, &arrMatrix_);
   objLight_ = nullptr;
   SaveSizeDialog(kSizeFile);
-  delete menuSet_;
-  delete menuApply_;
-  delete menuRemove_;
+  delete ctxMenu_;  // holds the scale, set, remove, apply, method and value-list menus
   delete ui;
 }
 
@@ -154,30 +163,6 @@ void QDialogEditLsM::InitDialog() {
   connect(ui->cbHovViewMode, &QComboBox::textActivated, this, &QDialogEditLsM::OnSelectCB);
   connect(table, &QTableWidget::cellClicked, this, &QDialogEditLsM::OnSelectItemTW);
   connect(table, &QTableWidget::cellDoubleClicked, this, &QDialogEditLsM::OnEditItemTW);
-}
-
-void QDialogEditLsM::BuildMenus() {
-  const QString style = QStringLiteral("QMenu:item{padding: 2px 10px 2px 32px;}");
-  auto make = [&](int titleId, std::initializer_list<std::pair<int, int>> entries, bool separatorBeforeAll) {
-    auto* menu = new QMenu(QLoadStr(titleId));
-    menu->setStyleSheet(style);
-    for (const auto& [textId, extent] : entries) {
-      if (separatorBeforeAll && extent == slTypeParamAllParamObozAll) menu->addSeparator();
-      menu->addAction(QLoadStr(textId))->setData(extent);
-    }
-    return menu;
-  };
-  menuSet_ = make(32012, {{32009, 1}, {32010, 2}}, false);
-  menuRemove_ = make(32013, {{32008, 0}, {32009, 1}, {32010, 2}, {32011, 3}}, true);
-  menuApply_ = make(32014, {{32008, 0}, {32009, 1}, {32010, 2}, {32011, 3}}, true);
-  ui->tbSet->setMenu(menuSet_);
-  ui->tbRemove->setMenu(menuRemove_);
-  ui->tbApply->setMenu(menuApply_);
-  connect(menuSet_, &QMenu::triggered, this, [this](QAction* action) { SetNewParamObozLsM(action->data().toInt()); });
-  connect(menuRemove_, &QMenu::triggered, this,
-          [this](QAction* action) { DeleteNewParamObozLsM(action->data().toInt()); });
-  connect(menuApply_, &QMenu::triggered, this,
-          [this](QAction* action) { ApplyNewParamObozLsM(action->data().toInt()); });
 }
 
 // ---------------------------------------------------------------- filling
