@@ -14,6 +14,7 @@
 #include "vtapi/VtAPI.h"
 
 class CCalculeWeldLenMass;
+class QTableWidget;
 class QMenu;
 class QAction;
 class QTableWidgetItem;
@@ -37,6 +38,22 @@ MassPerMetreReference& LengthMassMassPerMetre();
 // What the reference gives by default: the mass-per-metre choice preset with the defining
 // designation's standard, joint type and welding method.
 bool DlgMassPerMeterOfSeamColumn(QWidget* parent, const ParamObozLsM& definingRow, double& dZn);
+
+// While many cells of the table change, its columns are not measured, nothing is drawn and the
+// view hears of no single cell; at the end it hears of all of them at once and measures the
+// columns once, as their contents ask. Rows are added and sorted outside.
+class LengthMassBulkUpdate {
+ public:
+  explicit LengthMassBulkUpdate(QTableWidget* table);
+  ~LengthMassBulkUpdate();
+  LengthMassBulkUpdate(const LengthMassBulkUpdate&) = delete;
+  LengthMassBulkUpdate& operator=(const LengthMassBulkUpdate&) = delete;
+
+ private:
+  QTableWidget* table_;
+  bool updates_;
+  bool signals_;
+};
 
 // Opens the table over the command's rows (what the command's table button runs).
 void RunLengthMassTable(CCalculeWeldLenMass& command, uint32_t* next);

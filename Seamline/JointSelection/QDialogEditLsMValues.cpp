@@ -263,6 +263,7 @@ void QDialogEditLsM::ForExtent(int typeParam, int column, Action action) {
 }
 
 void QDialogEditLsM::SetNewParamObozLsM(int typeParam) {
+  const LengthMassBulkUpdate bulk(ui->tableWidget);
   QTableWidget* table = ui->tableWidget;
   const int row = table->currentRow();
   const int column = table->currentColumn();
@@ -312,6 +313,7 @@ void QDialogEditLsM::SetNewParamRow(ParamObozLsM& row, int iStr, int iColumn, co
 }
 
 void QDialogEditLsM::DeleteNewParamObozLsM(int typeParam) {
+  const LengthMassBulkUpdate bulk(ui->tableWidget);
   QTableWidget* table = ui->tableWidget;
   const int row = table->currentRow();
   if (!RecordOf(row)) return;
@@ -350,6 +352,7 @@ void QDialogEditLsM::DeleteNewParamRow(ParamObozLsM& row, int iStr, int iColumn)
 }
 
 void QDialogEditLsM::ApplyNewParamObozLsM(int typeParam) {
+  const LengthMassBulkUpdate bulk(ui->tableWidget);
   QTableWidget* table = ui->tableWidget;
   const int row = table->currentRow();
   if (!RecordOf(row)) return;
