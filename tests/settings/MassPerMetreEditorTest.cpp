@@ -1,6 +1,7 @@
 // The mass-per-metre table editor and its row import on the test's copy of the data root: the
 // buttons and menus, new rows, saving in the shown order (read back with SQLite), the refusal of
 // rows that cannot be stored, and the import's preselection, modes and copied texts.
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <QCheckBox>
@@ -45,7 +46,8 @@ class MassPerMetreEditorTest : public TemplateWizardTest {
     std::string sql = "DROP TABLE IF EXISTS \"" + table + "\"; CREATE TABLE \"" + table +
                       "\" ( sPart REAL, mPmPart REAL );";
     for (const auto& [thickness, mass] : rows)
-      sql += "INSERT INTO \"" + table + "\" VALUES (" + std::to_string(thickness) + ", " + std::to_string(mass) + ");";
+      // fmt writes the decimal point whatever the process locale is.
+      sql += fmt::format("INSERT INTO \"{}\" VALUES ({}, {});", table, thickness, mass);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(MassDb(standard).c_str(), &db), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
