@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -461,6 +462,7 @@ class HostDialogs::Player final : public QObject {
         Report("[print] " + action.object + ":\n" + Utf8(ItemsOf(target)));
         break;
       case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
+      case DialogAction::Kind::MenuButton: OpenButtonMenu(target, action); break;
       case DialogAction::Kind::EditCell: EditCell(target, action); break;
       case DialogAction::Kind::DoubleClickCell: DoubleClickCell(target, action); break;
       case DialogAction::Kind::AnswerBox: AnswerBox(window, action.key); break;
@@ -616,7 +618,14 @@ class HostDialogs::Player final : public QObject {
     QTableWidget* table = item->tableWidget();
     table->doItemsLayout();
     table->scrollToItem(item);
-    ClickOn(table->viewport(), false, QRectF(table->visualItemRect(item)).center());
+    ClickOn(table->viewport(), action.ctrl, QRectF(table->visualItemRect(item)).center());
+  }
+
+  void OpenButtonMenu(QWidget* target, const DialogAction& action) {
+    auto* button = qobject_cast<QToolButton*>(target);
+    if (!button || !button->menu()) return Report("[window] " + action.object + " is no tool button with a menu");
+    if (!button->isEnabled()) return Report("[window] " + action.object + " is disabled");
+    button->showMenu();
   }
 
   void DoubleClickCell(QWidget* target, const DialogAction& action) {
@@ -826,12 +835,14 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
 void HostDialogs::PrintList(const std::string& object) { Add(Make(DialogAction::Kind::PrintList, object)); }
 void HostDialogs::Link(const std::string& label) { Add(Make(DialogAction::Kind::Link, label)); }
-void HostDialogs::ClickCell(const std::string& table, int row, int column) {
+void HostDialogs::ClickCell(const std::string& table, int row, int column, bool ctrl) {
   DialogAction action = Make(DialogAction::Kind::ClickCell, table);
   action.row = row;
   action.column = column;
+  action.ctrl = ctrl;
   Add(std::move(action));
 }
+void HostDialogs::MenuButton(const std::string& object) { Add(Make(DialogAction::Kind::MenuButton, object)); }
 void HostDialogs::DoubleClickCell(const std::string& table, int row, int column) {
   DialogAction action = Make(DialogAction::Kind::DoubleClickCell, table);
   action.row = row;
