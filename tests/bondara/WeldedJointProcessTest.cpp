@@ -479,6 +479,10 @@ TEST_F(WeldedJointProcessTest, WhileAHotPointIsActiveNoObjectIsOffered) {
 TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheState) {
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
   Run(kPickFront + kPickBack);
+  // The density and the area show with the mass by density and area; a density typed in is
+  // no longer the material's.
+  Run("value 10066 По плотности и площади сечения\n");
+  Command(IDC_DENSITY_EDIT, IDB_DENSITY_BTN);
   Run("value 10348 4\nvalue 10076 7.85\nvalue 10083 12.5\n");
   const CompObjParam& param = process_->dataMng().getActiveCompObjParam();
   EXPECT_DOUBLE_EQ(process_->dataMng().getWeldRadius(), 4);
@@ -589,7 +593,8 @@ TEST_F(LoadedWeldedJointTest, AnEditedJointIsNotStartedAgainNorIsABrushedOne) {
 
   host().SetEditObject(document, vtapi::IVeltraAPIObjectPtr(joints[0]));
   ASSERT_TRUE(host().RunCommand(L"Bondara", 998));
-  EXPECT_NE(host().Process3DText().find(Running(IDS_WELDING_PROCESS_CAPTION)), std::string::npos);
+  // The panel is captioned by the edited joint's seam type.
+  EXPECT_NE(host().Process3DText().find(Running(IDS_TEE_PROCESS_CAPTION)), std::string::npos);
   host().Process3DPanelStep(Button(hlp22::pbEnter));
   EXPECT_FALSE(host().IsProcess3DRunning());
   EXPECT_EQ(host().LibraryCommandsRun().size(), commandsBefore);

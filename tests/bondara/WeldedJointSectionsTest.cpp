@@ -217,6 +217,7 @@ TEST_F(WeldedJointSectionsTest, TheShippedButtAndFilletSectionsHaveTheirGrooveCu
 
 TEST_F(WeldedJointSectionsTest, TheLibraryDialogsChoiceSelectsItsEntryAndCancelOrAFolderChangeNothing) {
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Command(IDC_SECTION_WAY, IDB_REALISTIC_SECTION_BTN);  // the section list is shown
   ASSERT_EQ(process_->currentSectionFragmentIndex(), 0);
   using Kind = veltra::LibraryChoice::Kind;
   const veltra::LibraryChoice choices[] = {{Kind::Document, L"Т6.vfg"}, {Kind::Cancel, L""}, {Kind::Folder, L"Сварка/"},
