@@ -194,6 +194,8 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   bool chooseActiveSeam(int32_t position);
   // The section's mirror, rotation and offsets, for the active seam or all.
   bool changeSectionPlacement(const vtapi::IPropertyControlPtr& control);
+  // A value typed into the section variables grid goes into the fragment, which is rebuilt.
+  void changeSectionVariable(const vtapi::IPropertyGridPtr& grid);
   void selectionChanged();
 
   // -- panel helpers
