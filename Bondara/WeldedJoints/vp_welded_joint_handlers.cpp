@@ -80,6 +80,16 @@ bool WeldedJointVisualProcess::OnChangeControlValue(const vtapi::IPropertyContro
       changeSectionVariable(vtapi::IPropertyGridPtr(control));
       refreshAll();
       return true;
+    case IDC_SEAM_CURVE_STYLE_LIST: {
+      // A style of the table gives its style number of the library's styles; then the section
+      // placement as for any other control.
+      if (const vtapi::IPropertyLineStyleListPtr styles(control); styles) {
+        const auto& table = m_dataMng.getCurveStyles();
+        if (const auto entry = table.find(static_cast<uint32_t>(styles->GetCurveStyle())); entry != table.end())
+          m_dataMng.setSeamCurveStyleData(entry->second.m_styleNumber, L"Bondara.vls");
+      }
+      return changeSectionPlacement(control);
+    }
     case IDC_REALISTIC_SECTION_TYPES_LIST:
       if (!list) return changeSectionPlacement(control);
       m_currentSectionFragmentIndex = list->GetCurrentIndex();

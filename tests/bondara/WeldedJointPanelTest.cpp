@@ -263,6 +263,77 @@ TEST_F(WeldedJointPanelTest, TheUpdatesShowTheSectionTheIntermittentTypesAndTheP
   EXPECT_EQ(properties->GetCellText(3, 1), L"400");
 }
 
+TEST_F(WeldedJointPanelTest, TheHandlersStoreWhatTheUserChangesAndKeepWhatTheyMust) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  // Without a seam the section's placement is not changed and the handler says so.
+  const vtapi::IPropertyEditPtr angle(Control(IDC_ROTATE_ANGLE));
+  ASSERT_TRUE(angle);
+  angle->SetValue(30);
+  EXPECT_FALSE(process_->OnChangeControlValue(angle));
+  EXPECT_DOUBLE_EQ(process_->dataMng().getRotateAngle(), 0);
+
+  Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
+  ASSERT_EQ(process_->dataMng().getActiveObjs().size(), 2u);
+  const std::string firstItem = vtapi::WideToUtf8(LoadString(IDB_MASS_METHOD_SWITCHER_STATE1));
+  const std::string secondItem = vtapi::WideToUtf8(LoadString(IDB_MASS_METHOD_SWITCHER_STATE2));
+  const vtapi::IPropertyListPtr types(Control(IDC_INTERMITTENT_TYPE_LIST));
+  ASSERT_TRUE(types && types->GetItemCount() == 2);
+  const std::string intermittent = vtapi::WideToUtf8(types->GetItemText(1));
+  struct Case {
+    std::string steps;
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"value 10047 Шов ребра\n", [&] { return Param().getName() == L"Шов ребра"; }},
+      // An empty name keeps the old one, and the edit shows it again.
+      {"value 10047 \n", [&] { return Param().getName() == L"Шов ребра" && Text(IDS_WELDING_NAME_EDIT).find("Шов ребра") != std::string::npos; }},
+      {"value 10050 #00FF80\n",
+       [&] {
+         bool seams = true;
+         for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) seams = seams && seam.m_objParam.m_color == 0x00FF80;
+         return Param().getObjectColor() == 0x00FF80 && seams;
+       }},
+      {"value 10066 " + secondItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByWeightPerMeterOfSeam; }},
+      {"value 10066 " + firstItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByDensityAndCrossSectionalArea; }},
+      // Checking the bypassing box keeps the radius, unchecking stores 0.
+      {"value 10296 1\nvalue 10299 3\n", [&] { return Param().getBypassingCorners() == 3; }},
+      {"value 10296 1\n", [&] { return Param().getBypassingCorners() == 3; }},
+      {"value 10296 0\n", [&] { return Param().getBypassingCorners() == 0; }},
+      {"value 10362 " + intermittent + "\nvalue 10368 1\n",
+       [&] { return Param().m_intermittentType == IntermittentType::intermittent && Param().m_intermittentEvenly; }},
+      {"value 10216 45\n", [&] { return process_->dataMng().getRotateAngle() == 45; }},
+  };
+  for (const Case& c : cases) {
+    Run(c.steps);
+    EXPECT_TRUE(c.holds()) << c.steps;
+  }
+
+  // A curve style of the table gives its style number; one outside the table changes nothing.
+  const vtapi::IPropertyLineStyleListPtr styles(Control(IDC_SEAM_CURVE_STYLE_LIST));
+  ASSERT_TRUE(styles);
+  const auto table = const_cast<WeldingVisualProcessDataManager&>(process_->dataMng()).getCurveStyles();
+  ASSERT_FALSE(table.empty());
+  const auto& [key, style] = *table.rbegin();
+  Run("value 10170 " + std::to_string(key) + "\n");
+  int number = 0;
+  std::wstring library;
+  process_->dataMng().getSeamCurveStyleData(number, library);
+  EXPECT_EQ(number, style.m_styleNumber);
+  EXPECT_EQ(library, L"Bondara.vls");
+  styles->SetCurveStyle(static_cast<int32_t>(key + 1000));
+  process_->OnChangeControlValue(styles);
+  int after = 0;
+  process_->dataMng().getSeamCurveStyleData(after, library);
+  EXPECT_EQ(after, number);
+
+  // The second set's list in the trajectories mode: the state only.
+  const uint64_t active0 = process_->pathsMaker().getActiveObj(0), active1 = process_->pathsMaker().getActiveObj(1);
+  EXPECT_TRUE(process_->OnSelectItem(Control(IDC_WELD_SET_2_LIST), 0, true));
+  EXPECT_EQ(process_->getProcessState(), wps_RefObjs2);
+  EXPECT_EQ(process_->pathsMaker().getActiveObj(0), active0);
+  EXPECT_EQ(process_->pathsMaker().getActiveObj(1), active1);
+}
+
 TEST_F(WeldedJointPanelTest, TheContextMenuFollowsTheSeamTypeAndThePathMode) {
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
   const std::string menu = host().ContextMenuText();

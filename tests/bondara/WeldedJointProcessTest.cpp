@@ -565,11 +565,16 @@ TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain
   EXPECT_NE(text.find(Running(IDS_TEE_PROCESS_CAPTION), enter), std::string::npos) << text;
   EXPECT_NE(text.find("  welded joint \"" + vtapi::WideToUtf8(BondaraText(IDS_TEE_PROCESS_CAPTION)) + ":1\""),
             std::string::npos);
-  size_t seams = 0;
+  // The first joint has its two seams; the fillet joint on the second tee its one.
+  const size_t second = text.find("> document assembly");
+  const size_t secondTee = text.find("> document assembly", second + 1);
+  ASSERT_NE(secondTee, std::string::npos) << text;
+  size_t seams = 0, filletSeams = 0;
   for (size_t at = text.find("    Длина шва = 200\n"); at != std::string::npos; at = text.find("    Длина шва = 200\n", at + 1))
-    ++seams;
+    ++(at < secondTee ? seams : filletSeams);
   EXPECT_EQ(seams, 2u);
-  for (const char* file : {"welded-joint.png", "welded-joint.step"})
+  EXPECT_EQ(filletSeams, 1u);
+  for (const char* file : {"welded-joint.png", "welded-joint.step", "fillet-weld.png", "fillet-weld.step"})
     EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
 }
 
