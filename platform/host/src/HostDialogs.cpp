@@ -187,6 +187,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::pair<bool, uint32_t>> colorChoices;
   std::deque<std::pair<bool, std::wstring>> textEdits;
   std::deque<MaterialChoice> materialChoices;
+  std::deque<LibraryChoice> libraryChoices;
   std::vector<UtilityCall> utilityCalls;
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
@@ -1044,6 +1045,21 @@ MaterialChoice HostDialogs::NextMaterialChoice(uintptr_t parent) {
   MaterialChoice choice;
   PopFront(player_->materialChoices, choice);
   player_->utilityCalls.push_back({"material", choice.name, parent != 0 && parent == MainWindowHandle(), choice.confirmed});
+  return choice;
+}
+
+void HostDialogs::QueueLibraryChoice(LibraryChoice choice) { player_->libraryChoices.push_back(std::move(choice)); }
+
+LibraryChoice HostDialogs::NextLibraryChoice(const std::wstring& caption, const std::wstring& libraryPath,
+                                             const std::wstring& initialName, int32_t filter) {
+  LibraryChoice choice;
+  PopFront(player_->libraryChoices, choice);
+  const bool chosen = choice.kind != LibraryChoice::Kind::Cancel;
+  player_->utilityCalls.push_back({"library-choice", libraryPath + L" | " + initialName, false, chosen});
+  const std::string library = std::filesystem::path(Utf8(Q(libraryPath))).filename().string();
+  player_->Report("[library-choice] \"" + Utf8(Q(caption)) + "\" " + library + " from \"" + Utf8(Q(initialName)) +
+                  "\" filter " + std::to_string(filter) + ": " +
+                  (chosen ? Utf8(Q(choice.entry)) : std::string("cancelled")));
   return choice;
 }
 

@@ -128,6 +128,9 @@
 //   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
 //   text-choice Текст         answer of the next text choice of the host
 //   material 7.85 Сталь 20    answer of the next material choice of the host (density g/cm3)
+//   library-choice С8.vfg     the next choice of a document from a library takes that entry (a
+//                             name ending in "/" is a folder of the library)
+//   library-choice-cancel     the next choice of a document from a library is cancelled
 //   text-answer Текст         answer of the next one-line text question of the host
 //   text-edit Текст           the next text-editing dialog of the host is accepted with the text
 //   text-edit-cancel          the next text-editing dialog of the host is cancelled
