@@ -215,7 +215,6 @@ constexpr int IDC_LENGTH_UNITS_LIST = 10131;
 constexpr int IDB_SUMM_MASS_BTN = 10134;
 // The welded-joint panel: tabs, groups, controls and their texts.
 constexpr int IDS_WELDING_TAB_NAME = 10002;
-constexpr int IDT_PROPERTY_TAB = 10009;
 constexpr int IDT_SECTION_TAB_NAME = 10229;
 constexpr int IDB_CONVENTIONAL_SECTION_BTN_TIPS = 10235;
 constexpr int IDB_REALISTIC_SECTION_BTN_TIPS = 10238;
