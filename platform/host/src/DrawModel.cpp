@@ -144,6 +144,10 @@ std::vector<KindSpec> MakeKinds() {
                                                : std::vector<std::string_view>{};
     kind.children.insert(kind.children.end(), more.begin(), more.end());
   }
+  // A macro object holds the dimensions of the drawing it was made from too.
+  for (auto& kind : kinds)
+    if (kind.name == "macro")
+      for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) kind.children.push_back(dimension);
   for (KindSpec& kind : TableKinds()) kinds.push_back(std::move(kind));
   // A fragment inserted into a table cell: its copied objects.
   KindSpec cellPicture{"cellpic", {{"file", FieldType::Text}, {"kind", FieldType::Int}, {"scale", FieldType::Real}}, kDrawingObjects};
