@@ -342,6 +342,8 @@ BUTT = {
 
 EDGE_DIMENSIONS = {"s", "b", "c", "beta", "R", "i", "h", "f", "n"}
 SEAM_DIMENSIONS = {"e", "g", "e1", "g1"}
+# The joint's own dimensions: the seam's cross-section shows them beside the seam's.
+JOINT_EDGE_DIMENSIONS = {"b"}
 
 
 # ---------------------------------------------------------------- tee and lap joints
@@ -522,7 +524,7 @@ def more_fragments(joint, shape, values):
     _, left, right, back, extras = shape
     return {
         f"{name}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set(), extras),
-        f"{name}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS, extras),
+        f"{name}__шов.vfg": butt(values, left, right, True, back, dims & JOINT_EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS, extras),
         f"{name}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS, extras),
     }
 
@@ -554,7 +556,7 @@ def main():
             name = fragment_name(joint)
             kinds = {
                 f"{name}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set()),
-                f"{name}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS),
+                f"{name}__шов.vfg": butt(values, left, right, True, back, dims & JOINT_EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS),
                 f"{name}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS),
             }
             written += write(root, kinds)

@@ -366,7 +366,7 @@ bool CConstrWeldSeam::MakeElementView() {
   double x = X_, y = Y_;
   if (vtapi::IViewPointConversionPtr conversion = current) conversion->ViewToSheet(x, y);
   vtapi::IViewCreationPtr views = document;
-  const std::wstring name = LoadStr(30889) + textOboznStd_.GetOboznTextImeHablon(1, true);
+  const std::wstring name = LoadStr(30889) + L" " + textOboznStd_.GetOboznTextImeHablon(1, true);
   vtapi::IViewPtr view = views ? views->NewView(name, scale, x, y) : nullptr;
   if (!view || !view->Update()) return false;
   m_viewsDoc = vtapi::IViewsAndLayersManagerPtr(document->GetViewsAndLayersManager())->GetViews();

@@ -110,6 +110,7 @@ class CConstrWeldSeam : public CBaseProcess {
   void CreateFantomSvHov(vtapi::ICancelableProgressBarPtr& barInd, std::wstring& wsFileTmp);
   void ResetFantomConstr();
   bool ReadFragmentToGroup(const std::wstring& wsFileTmp);
+  void ShowPhantomPreview(const std::wstring& wsFileTmp);
   void AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw,
                                         std::vector<vtapi::IDrawingObjectPtr>& arrLine, vtapi::IDrawingGroupPtr& grClear);
   void SymmetryConstrWeldSeam(vtapi::IVeltraDocument2DPtr& docFrw);

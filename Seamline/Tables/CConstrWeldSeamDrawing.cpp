@@ -169,15 +169,33 @@ void CConstrWeldSeam::CreateFantomSvHov(vtapi::ICancelableProgressBarPtr& barInd
     progress(90);
     vtapi::IObjectArrangementPtr arrangement = vtapi::IAPIObjectPtr(g_CSeamline->Get2Doc());
     if (arrangement && dAngleDraw_ != 0) arrangement->RotateObjects(GroupItems(phantomGroup_), Xbt_, Ybt_, -dAngleDraw_);
-    if (ctrlSlideBox_.IsVisibleSlideBox()) {
-      ctrlSlideBox_.SetGroup(phantomGroup_);
-      ctrlSlideBox_.UpdateSlideBox();
-    }
+    ShowPhantomPreview(wsFileTmp);
     UpdateContrlConstrWeldSeam();
     return;
   }
   empty();
   LibMessage(30532, vtapi::vtMessageWarning, false);
+}
+
+// The preview box shows the built fragment as the phantom draws it.
+void CConstrWeldSeam::ShowPhantomPreview(const std::wstring& wsFileTmp) {
+  if (!ctrlSlideBox_.IsVisibleSlideBox()) return;
+  vtapi::IVeltraDocumentPtr before = g_CSeamline->GetActivateDocViewing();
+  if (InitWndViewObozn(ctrlSlideBox_.GetSlideBox())) {
+    vtapi::IFragmentReaderPtr reader = vtapi::IAPIObjectPtr(m_docLook);
+    vtapi::IDrawingGroupPtr group = CreateDrawingGroupOrPhantom(false, m_docLook);
+    if (reader && group && reader->ReadFragment(group, wsFileTmp, 0, 0, 1.0, 0)) {
+      vtapi::IObjectArrangementPtr arrangement = vtapi::IAPIObjectPtr(m_docLook);
+      if (arrangement && dAngleDraw_ != 0) arrangement->RotateObjects(GroupItems(group), Xbt_, Ybt_, -dAngleDraw_);
+    }
+    if (group) {
+      group->Clear(false);
+      group->Delete();
+    }
+  }
+  g_CSeamline->SetActivateDocAfterViewing(before);
+  ctrlSlideBox_.SetGroup(phantomGroup_);
+  ctrlSlideBox_.UpdateSlideBox();
 }
 
 // The objects a group's clear-area removes (the outlines and hatches of the parts) and the
