@@ -450,9 +450,10 @@ void CConstrWeldSeam::SetTextImeFrw(bool bInit) {
   UpdateFantomSvHov();
 }
 
-// The drawing-options control is made with the command's panel; until then there is nothing
-// to rename.
-void CConstrWeldSeam::UpdateNameCtrlOforml(bool, bool) {}
+// Before the panel is made there is nothing to rename.
+void CConstrWeldSeam::UpdateNameCtrlOforml(bool bRazmNullDop, bool bNull) {
+  ctrlOformlConstr_.UpdateNameCtrlOforml(bRazmNullDop, bNull);
+}
 
 void CConstrWeldSeam::SetPropertyConstrParam() {
   if (!g_CSeamline || g_CSeamline->Is3Doc()) return;

@@ -170,7 +170,6 @@ void CConstrWeldSeam::CreateFantomSvHov(vtapi::ICancelableProgressBarPtr& barInd
     vtapi::IObjectArrangementPtr arrangement = vtapi::IAPIObjectPtr(g_CSeamline->Get2Doc());
     if (arrangement && dAngleDraw_ != 0) arrangement->RotateObjects(GroupItems(phantomGroup_), Xbt_, Ybt_, -dAngleDraw_);
     ShowPhantomPreview(wsFileTmp);
-    UpdateContrlConstrWeldSeam();
     return;
   }
   empty();

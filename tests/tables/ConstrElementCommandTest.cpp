@@ -223,6 +223,29 @@ TEST_F(ConstrElementCommandTest, AnEditedElementIsPlacedAgainWhereItStood) {
   EXPECT_EQ(Layers(ElementText()), (std::set<int>{1, 4, 5, 8, 13, 14}));
 }
 
+// The drawing options by kind: an edge preparation of the edge alone has no sizes or hatching
+// to offer; with the size differences offered and none in the fragment the caption says so
+// and both difference buttons go.
+TEST_F(ConstrElementCommandTest, TheDrawingOptionsFollowTheKindAndTheFragment) {
+  std::vector<std::string> panels;
+  const auto print = [&] { host().QueueProcessCall([&] { panels.push_back(host().PanelText()); }); };
+  SetBits(&ParamLibCommand::lParCom2, static_cast<int32_t>(0x80000000u), true);
+  ChooseJoint();
+  print();
+  Control(30490, 30493);
+  Control(30498, 30505);
+  print();
+  RunCommand();
+  ASSERT_EQ(panels.size(), 2u);
+  const auto shown = [](const std::string& panel, int button) {
+    return panel.find("button " + std::to_string(button) + "(") != std::string::npos;
+  };
+  EXPECT_NE(panels[0].find(vtapi::WideToUtf8(Text(30515) + Text(31718))), std::string::npos) << panels[0];
+  for (int hidden : {31712, 31713, 30507}) EXPECT_FALSE(shown(panels[0], hidden)) << hidden;
+  EXPECT_TRUE(shown(panels[0], 30509));
+  for (int hidden : {30509, 31742, 30511, 30507}) EXPECT_FALSE(shown(panels[1], hidden)) << hidden << panels[1];
+}
+
 // A designation without a joint of construction data gives its warning and the choice goes on.
 TEST_F(ConstrElementCommandTest, DesignationsWithoutAJointAreRefusedWithTheirWarning) {
   const std::pair<int32_t, int> cases[] = {{1, 30255}, {4, 30247}};
