@@ -200,6 +200,36 @@ TEST_F(ConstrElementCommandTest, ASeamSectionOfADrawingGetsAViewOfItsOwn) {
   EXPECT_DOUBLE_EQ(y, 0);
 }
 
+// With the scale asked for, the list's answer gives the new view's scale; a cancelled list places
+// the element in the current view.
+TEST_F(ConstrElementCommandTest, TheScaleListGivesTheNewViewsScale) {
+  SetBits(&ParamLibCommand::lParCom1, kNewView | 0x4000, true);
+  struct Case {
+    const char* what;
+    int row;  // -1: the list is cancelled
+    int views;
+    double scale;
+  };
+  const Case cases[] = {{"2,5 : 1", 3, 2, 2.5}, {"1 : 2", 0, 2, 0.5}, {"cancelled", -1, 1, 1}};
+  for (const Case& c : cases) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    ChooseJoint();
+    host().Dialogs().Expect("QDialogListBox");
+    if (c.row >= 0) {
+      host().Dialogs().ChooseRow("listWidget", c.row);
+      host().Dialogs().Key("listWidget", "enter");
+    } else {
+      host().Dialogs().Key("", "esc");
+    }
+    Click(10, 10);
+    RunCommand();
+    vtapi::IViewsPtr views = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews();
+    ASSERT_EQ(views->GetCount(), c.views) << c.what;
+    EXPECT_DOUBLE_EQ(views->GetItem(c.views - 1)->GetScale(), c.scale) << c.what;
+    EXPECT_EQ(Elements().size(), 1u) << c.what;
+  }
+}
+
 // An edited element is placed again by button 1: stored first, the old one deleted after, its
 // place, name and note kept.
 TEST_F(ConstrElementCommandTest, AnEditedElementIsPlacedAgainWhereItStood) {
