@@ -454,6 +454,8 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::Placement:
     case Kind::MoveWhileHandled:
       PlayPlacement(event);
+      // The host asks for the buttons' states again once a click was handled.
+      if (event.kind == Kind::Placement && !event.dynamic && !stopped_) panel.QueryButtonStates();
       break;
     case Kind::Wheel:
       if (auto* document = static_cast<Document*>(app_.activeDocument.get()); document && document->EditEvents())

@@ -190,6 +190,9 @@ class Scenario {
   // variable, rebuild and variables (ScenarioParametric.cpp).
   bool RunParametricStep(const std::string& verb, std::istringstream& in);
   bool SelectMacro(const std::string& name);
+  // The first macro object of that name becomes the one the host edits by its library (as a
+  // double click on it does); without a name the editing ends.
+  bool EditMacroByLibrary(const std::string& name);
   bool ActivateOpened(const std::string& fileName);
   // The steps of editing (ScenarioEditing.cpp); handled false for other verbs.
   bool RunEditingStep(const std::string& verb, std::istringstream& in, bool& handled);
