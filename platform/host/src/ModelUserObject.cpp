@@ -46,7 +46,11 @@ vtapi::IAPIObjectPtr ModelUserObject::GetParameters() {
 
 void ModelUserObject::SetModified() {
   ++modifiedCount_;
-  rebuildPending_ = true;
+  // An operation makes bodies of the model: it is rebuilt at once.
+  if (GetObjectType() == vtapi::vt3d_UserObjectOperation)
+    Model().RebuildUserObject(*this);
+  else
+    rebuildPending_ = true;
   Model().Changed();
 }
 

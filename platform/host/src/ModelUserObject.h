@@ -75,6 +75,13 @@ class ModelUserObject final
   }
   void SetSeam(MbSolid seam) { seam_ = std::move(seam); }
   void MarkForRebuild() { rebuildPending_ = true; }
+  // Whether the body is drawn, written and picked as the seam's (not while a seam solid takes
+  // the seam into a body of its own).
+  bool SeamDrawn() const {
+    EnsureBuilt();
+    return !seam_.IsEmpty() && seamDrawn_;
+  }
+  void SetSeamDrawn(bool drawn) { seamDrawn_ = drawn; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
 
@@ -94,6 +101,7 @@ class ModelUserObject final
   DesignationParamData paramData_;
   MbSolid seam_;
   mutable bool rebuildPending_ = false;
+  bool seamDrawn_ = true;
 
   void EnsureBuilt() const;
   bool Offers(vtapi::IAPIObjectIID id) const override;
