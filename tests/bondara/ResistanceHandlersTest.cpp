@@ -217,7 +217,7 @@ TEST_F(ResistanceHandlersTest, SwitchingSingleSeamEditingOffResetsEverySpotObjec
   Run(kPickStrip + kPickSheet);
   Run("value 10322 1\n");
   EXPECT_TRUE(Editor().getEditSingleSeam());
-  Run("value 10325 Точка 2\n");
+  Run("value 10325 Шов 2\n");
   EXPECT_EQ(Editor().getActiveSpotIndex(), 1);
   EXPECT_EQ(process_->getSelectedWeldObj(), 1);
   Run("value 10564 0\nvalue 10240 4\nvalue 10559 3\n");
