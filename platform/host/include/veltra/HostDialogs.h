@@ -27,6 +27,7 @@ struct DialogAction {
     Link,        // a click on the first link of a label: its linkActivated with the link's target
     DoubleClickCell,  // a double click on the cell row, column of a table (no typing)
     AnswerBox,        // a click on a message box's standard button named by key: yes, no, ok, cancel
+    MenuButton,       // opens the menu of a tool button (its arrow), answered by a queued menu choice
   };
   Kind kind = Kind::Accept;
   // Object name of the widget acted on (empty: the window itself); a click, double click or right
@@ -148,7 +149,10 @@ class HostDialogs {
   void QueueMenuChoice(const std::wstring& text);
   void Resize(int width, int height);
   void Print(const std::string& object);
-  void ClickCell(const std::string& table, int row, int column);
+  // A click on the cell; with Ctrl held it adds the row to the selection of a table that allows several.
+  void ClickCell(const std::string& table, int row, int column, bool ctrl = false);
+  // Opens the menu of a tool button, as a click on its arrow does; queue the choice first (Menu).
+  void MenuButton(const std::string& object);
   // A double click on the cell, then the text typed key by key into the editor it opens, then Return.
   void EditCell(const std::string& table, int row, int column, const std::wstring& text);
   void DoubleClickCell(const std::string& table, int row, int column);

@@ -48,6 +48,8 @@
 //   stop
 //   properties                print the property values of the selected objects
 //   document-properties       print the property values of the active document itself
+//   part-properties [ID]      print the property values the top part of the active 3D document
+//                             keeps (only that property's with an id)
 //   requirements              print the technical requirements of the active drawing
 //   tables                    print the tables of the active drawing with their cells, and its
 //                             attribute types and attributes with their values
@@ -188,6 +190,9 @@ class Scenario {
   // variable, rebuild and variables (ScenarioParametric.cpp).
   bool RunParametricStep(const std::string& verb, std::istringstream& in);
   bool SelectMacro(const std::string& name);
+  // The first macro object of that name becomes the one the host edits by its library (as a
+  // double click on it does); without a name the editing ends.
+  bool EditMacroByLibrary(const std::string& name);
   bool ActivateOpened(const std::string& fileName);
   // The steps of editing (ScenarioEditing.cpp); handled false for other verbs.
   bool RunEditingStep(const std::string& verb, std::istringstream& in, bool& handled);
@@ -199,6 +204,7 @@ class Scenario {
   void ReportHostOutput();
   void ReportProperties();  // ScenarioProperties.cpp
   void ReportDocumentProperties();
+  void ReportPartProperties(std::istringstream& in);
   void ReportRequirements();  // ScenarioDocuments.cpp
 
   Host& host_;
