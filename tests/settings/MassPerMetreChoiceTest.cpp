@@ -111,6 +111,25 @@ TEST_F(MassPerMetreChoiceTest, AnUnlistedTypeTakesTheFirstRowAndATypeWithoutTabl
   EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{T(30913) + kGost5264 + L"::С1"}));
 }
 
+// The type list drops a type equal to the one before it, not one met again further down.
+TEST_F(MassPerMetreChoiceTest, EqualTypesInARowGiveOneEntryAndSeparatedOnesTwo) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((DataRoot() / "SysWeld" / "Standart.db").c_str(), &db), SQLITE_OK);
+  const std::string sql = fmt::format(
+      "INSERT INTO TipSposob VALUES ('{0}', 'С90', 'С', '', '', '', '', '', '', '', ''),"
+      " ('{0}', 'С90', 'С', '', '', '', '', '', '', '', ''), ('{0}', 'С2', 'С', '', '', '', '', '', '', '', '');",
+      ToUtf8(kGost5264));
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost5264.c_str(), nullptr, nullptr, nullptr);
+  const QStringList types = Items(Child<QListWidget>(dialog, "lw_type"));
+  EXPECT_EQ(types.count("С90"), 1);
+  EXPECT_EQ(types.count("С2"), 2);
+  EXPECT_EQ(types.back(), "С2");
+}
+
 TEST_F(MassPerMetreChoiceTest, TheKindFilterRebuildsTheTypesAndAnotherStandardResetsIt) {
   double mass = 0;
   QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
