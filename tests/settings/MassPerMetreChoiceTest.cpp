@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -221,6 +223,43 @@ TEST_F(MassPerMetreChoiceTest, EditingModeMakesAMissingTableAtOnce) {
   EXPECT_EQ(Query(MassDb(kGost5264), "SELECT name FROM pragma_table_info('С4')"),
             (std::vector<std::string>{"sPart", "mPmPart"}));
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// Editing mode on a standard with methods: unticking "Все способы сварки" makes the method part
+// of the table; no current method refuses; a database that cannot take the table is reported.
+TEST_F(MassPerMetreChoiceTest, EditingModeWithMethodsMakesTheTypeAndMethodTableOrRefuses) {
+  MakeDatabase(kGost14771, {{"Т1", {2}}});
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(nullptr, nullptr, nullptr, nullptr);
+  auto* standards = Child<QComboBox>(dialog, "cb_gost");
+  standards->setCurrentIndex(standards->findText(QString::fromStdWString(kGost14771), Qt::MatchStartsWith));
+  dialog.OnUpdateParamStandart(standards->currentText());
+  auto* types = Child<QListWidget>(dialog, "lw_type");
+  types->setCurrentItem(types->findItems("Т1", Qt::MatchExactly).front());
+  Child<QCheckBox>(dialog, "cb_all")->click();
+  auto* methods = Child<QListWidget>(dialog, "lw_sposob");
+  methods->setCurrentItem(methods->findItems("УП", Qt::MatchExactly).front());
+  host().ClearMessages();
+  dialogs().Expect("QDialogMassMetr");
+  dialogs().Reject();
+  dialog.accept();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_EQ(Query(MassDb(kGost14771), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+            (std::vector<std::string>{"Т1", "Т1_УП"}));
+  EXPECT_TRUE(MessageTexts().empty());
+
+  methods->setCurrentItem(nullptr);
+  dialog.accept();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{T(32247)}));
+
+  host().ClearMessages();
+  std::filesystem::remove(MassDb(kGost14771));
+  { std::ofstream(MassDb(kGost14771)) << "not a database"; }
+  methods->setCurrentItem(methods->findItems("ИП", Qt::MatchExactly).front());
+  dialog.accept();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_EQ(MessageTexts().back(), T(32260));
 }
 
 TEST_F(MassPerMetreChoiceTest, EditingModeAsksBeforeItMakesAMissingDatabase) {
