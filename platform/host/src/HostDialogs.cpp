@@ -111,6 +111,22 @@ QString TableRowsOf(const QTableWidget* table) {
   return rows.join(QLatin1Char('\n'));
 }
 
+// A tree's items indented by depth, each with the number it carries under the user role
+// ("page 1711"); items carrying none (0) are shown by their text alone.
+void TreeItemLines(const QTreeWidgetItem* item, int depth, QStringList& lines) {
+  QString line = QString(depth * 2, QLatin1Char(' ')) + item->text(0);
+  const int carried = item->data(0, Qt::UserRole).toInt();
+  if (carried != 0) line += QStringLiteral(" — page %1").arg(carried);
+  lines << line;
+  for (int i = 0; i < item->childCount(); ++i) TreeItemLines(item->child(i), depth + 1, lines);
+}
+
+QString TreeItemsOf(const QTreeWidget* tree) {
+  QStringList lines;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) TreeItemLines(tree->topLevelItem(i), 0, lines);
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString ItemsOf(QWidget* widget) {
   QStringList lines;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -130,6 +146,7 @@ QString ItemsOf(QWidget* widget) {
 
 QString TextOf(QWidget* widget) {
   if (auto* table = qobject_cast<QTableWidget*>(widget)) return TableRowsOf(table);
+  if (auto* tree = qobject_cast<QTreeWidget*>(widget)) return TreeItemsOf(tree);
   if (auto* list = qobject_cast<QListWidget*>(widget); list && HasTicks(list)) return ItemsOf(list);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
@@ -170,6 +187,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::pair<bool, uint32_t>> colorChoices;
   std::deque<std::pair<bool, std::wstring>> textEdits;
   std::deque<MaterialChoice> materialChoices;
+  std::deque<LibraryChoice> libraryChoices;
   std::vector<UtilityCall> utilityCalls;
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
@@ -1027,6 +1045,21 @@ MaterialChoice HostDialogs::NextMaterialChoice(uintptr_t parent) {
   MaterialChoice choice;
   PopFront(player_->materialChoices, choice);
   player_->utilityCalls.push_back({"material", choice.name, parent != 0 && parent == MainWindowHandle(), choice.confirmed});
+  return choice;
+}
+
+void HostDialogs::QueueLibraryChoice(LibraryChoice choice) { player_->libraryChoices.push_back(std::move(choice)); }
+
+LibraryChoice HostDialogs::NextLibraryChoice(const std::wstring& caption, const std::wstring& libraryPath,
+                                             const std::wstring& initialName, int32_t filter) {
+  LibraryChoice choice;
+  PopFront(player_->libraryChoices, choice);
+  const bool chosen = choice.kind != LibraryChoice::Kind::Cancel;
+  player_->utilityCalls.push_back({"library-choice", libraryPath + L" | " + initialName, false, chosen});
+  const std::string library = std::filesystem::path(Utf8(Q(libraryPath))).filename().string();
+  player_->Report("[library-choice] \"" + Utf8(Q(caption)) + "\" " + library + " from \"" + Utf8(Q(initialName)) +
+                  "\" filter " + std::to_string(filter) + ": " +
+                  (chosen ? Utf8(Q(choice.entry)) : std::string("cancelled")));
   return choice;
 }
 

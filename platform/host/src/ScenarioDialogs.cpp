@@ -214,6 +214,15 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.QueueMaterialChoice(choice);
     return true;
   }
+  if (verb == "library-choice" || verb == "library-choice-cancel") {
+    LibraryChoice choice;
+    choice.entry = FromUtf8(Rest(in));
+    if (verb == "library-choice-cancel") choice.kind = LibraryChoice::Kind::Cancel;
+    else if (choice.entry.empty()) return false;
+    else choice.kind = choice.entry.back() == L'/' ? LibraryChoice::Kind::Folder : LibraryChoice::Kind::Document;
+    dialogs.QueueLibraryChoice(choice);
+    return true;
+  }
   if (verb == "text-answer") {
     dialogs.QueueTextAnswer(FromUtf8(Rest(in)));
     return true;

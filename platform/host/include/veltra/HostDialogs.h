@@ -112,6 +112,14 @@ struct MaterialChoice {
   double density = 0;
 };
 
+// An answer of the host's choice of a document from a library: an entry of the library (a
+// document, or a folder), or cancel.
+struct LibraryChoice {
+  enum class Kind { Cancel, Document, Folder };
+  Kind kind = Kind::Cancel;
+  std::wstring entry;
+};
+
 class HostDialogs {
  public:
   HostDialogs();
@@ -196,6 +204,9 @@ class HostDialogs {
   // its caption the text the dialog opened on).
   void QueueTextEdit(bool accepted, const std::wstring& text);
   void QueueMaterialChoice(MaterialChoice choice);
+  // The choice of a document from a library (call "library-choice", its caption the library
+  // path and the initial name).
+  void QueueLibraryChoice(LibraryChoice choice);
   const std::vector<UtilityCall>& UtilityCalls() const;
   // File and folder dialogs: answered in order; without an answer a dialog is cancelled.
   void QueueFileDialog(FileDialogAnswer answer);
@@ -210,6 +221,8 @@ class HostDialogs {
   bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
   bool NextTextEdit(std::wstring& text, uintptr_t parent);
   MaterialChoice NextMaterialChoice(uintptr_t parent);
+  LibraryChoice NextLibraryChoice(const std::wstring& caption, const std::wstring& libraryPath,
+                                  const std::wstring& initialName, int32_t filter);
   // The host's own file choice, answered by the next queued file dialog answer (recorded as a
   // file dialog); empty when there is none or it cancels.
   std::filesystem::path NextFileChoice(const std::wstring& title, const std::wstring& filter);
