@@ -196,6 +196,7 @@ void QDialogNumSvHov::OnUpdate() {
   if (pCWeld_) pCWeld_->LightObj(nullptr, false);
   arrObj_.clear();
   listRows_.clear();
+  sheets_ = pCWeld_ ? pCWeld_->GetSheetSpans() : std::vector<CWeldSymbols::SheetSpan>{};
   counts_ = pCWeld_ ? std::make_unique<CWeldSymbols::SeamCountsIndex>(*pCWeld_) : nullptr;
   pendingCounts_.clear();
   int variant = ui->oboznHovCB->currentIndex();
@@ -321,7 +322,7 @@ void QDialogNumSvHov::AddListRow(int kind, int number, const std::wstring& text,
   row.cells[slViewColumnNum] = QString::number(viewNumber);
   int sheetView = 0, sheetObject = 0;
   vtapi::IMacroObjectPtr macro = object;
-  if (pCWeld_) pCWeld_->GetNumSheet(view, macro, &sheetView, &sheetObject);
+  if (pCWeld_) pCWeld_->GetNumSheet(sheets_, view, macro, &sheetView, &sheetObject);
   const auto sheetText = [](int sheet) { return sheet > 0 ? QString::number(sheet) : QString(QChar(0x2014)); };
   QString sheets = sheetText(sheetView);
   if (sheetObject != sheetView) sheets += QLatin1Char('/') + sheetText(sheetObject);

@@ -175,5 +175,6 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
     int object = 0;  // index into arrObj_
   };
   std::vector<ListRow> listRows_;
+  std::vector<CWeldSymbols::SheetSpan> sheets_;  // read once per list
   Ui::QDialogNumSvHov* ui;
 };
