@@ -4,7 +4,11 @@
 #include <cstring>
 #include <fstream>
 
+#include <QComboBox>
+
 #include "SLConfigFiles.h"
+#include "QDialogBaseParam.h"
+#include "Settings/QDialogSetting.h"
 #include "Tables/CWeldSeam.h"
 #include "WeldSymbolsFixture.h"
 
@@ -247,6 +251,27 @@ TEST_F(WeldSeamImagesTest, TheSettingsButtonOpensThePageOfTheKindAndTheNewSizeSh
       << panels_[0];
   // The phantom leaves the drawing with the command.
   EXPECT_EQ(Count(Document(), "macro "), 0u);
+}
+
+// The settings dialog itself: the contact kind's button opens page 31, whose height reaches the
+// settings file and the command's record.
+TEST_F(WeldSeamImagesTest, TheSettingsButtonOpensTheSymbolPageAndItsHeightIsStored) {
+  QString shown;
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Call([&shown](QWidget& window) {
+    QDialogBaseParam* page = static_cast<QDialogSetting&>(window).GetPage();
+    if (!page) return;
+    shown = page->objectName();
+    page->findChild<QComboBox*>("comboBox_H")->setEditText(QStringLiteral("9"));
+  });
+  host().Dialogs().Click("okButton");
+  Button(31803);
+  RunImages();
+  EXPECT_EQ(shown, QStringLiteral("QDialogParam31"));
+  ParamLibCommand stored{};
+  ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&stored, sizeof stored, false, 2, L"Seamline.cfg"));
+  EXPECT_DOUBLE_EQ(stored.stKontHov.dH, 9);
+  EXPECT_DOUBLE_EQ(g_CSeamline->GetParLib().stKontHov.dH, 9);
 }
 
 TEST_F(WeldSeamImagesTest, TheWrappersNeverCreatedChangeNothingInTheRunningCommand) {

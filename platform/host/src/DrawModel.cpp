@@ -149,6 +149,11 @@ std::vector<KindSpec> MakeKinds() {
     if (kind.name == "macro")
       for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) kind.children.push_back(dimension);
   for (KindSpec& kind : TableKinds()) kinds.push_back(std::move(kind));
+  // A fragment held by definition: its name, its source and a copy of its document
+  // (DocumentInsertionFragments.cpp).
+  for (auto& kind : kinds)
+    if (kind.name == "document") kind.children.push_back("insertion");
+  kinds.push_back({"insertion", {{"name", FieldType::Text}, {"file", FieldType::Text}}, {"document"}});
   // A fragment inserted into a table cell: its copied objects.
   KindSpec cellPicture{"cellpic", {{"file", FieldType::Text}, {"kind", FieldType::Int}, {"scale", FieldType::Real}}, kDrawingObjects};
   for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) cellPicture.children.push_back(dimension);

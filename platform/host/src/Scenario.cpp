@@ -370,6 +370,10 @@ bool Scenario::RunStep(const std::string& line) {
     ReportDocumentProperties();
     return true;
   }
+  if (verb == "part-properties") {
+    ReportPartProperties(in);
+    return true;
+  }
   if (verb == "requirements") {
     ReportRequirements();
     return true;
