@@ -303,6 +303,9 @@ void Model3D::RebuildUserObjects() {
   pickIndexValid_ = false;
   for (ModelUserObject* object : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
     RebuildUserObject(*object);
+  // Then the operations of parts, which may take their tools from what was just rebuilt.
+  for (ModelUserObject* object : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserObjectOperation))
+    RebuildUserObject(*object);
 }
 
 vtapi::IExternalTessellationObjectPtr Model3D::CreateObject() {

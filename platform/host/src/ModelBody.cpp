@@ -10,6 +10,11 @@ namespace veltra {
 ModelBody::ModelBody(Model3D& model, vtapi::ObjectId id, ModelPart* part, MbSolid solid)
     : ModelObjectImpl(model, id, part, vtapi::vt3d_body), solid_(std::move(solid)) {}
 
+MbSolid ModelBody::PlacedShownSolid() {
+  if (cut_.IsEmpty()) return PlacedSolid();
+  return cut_.Transformed(Part()->GetInplaceMatrix());
+}
+
 const MbSolid& ModelBody::PlacedSolid() {
   const MbMatrix3D matrix = Part()->GetInplaceMatrix();
   if (!placedValid_ || !(matrix == placedBy_)) {

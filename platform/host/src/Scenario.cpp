@@ -112,6 +112,11 @@ bool Scenario::RunText(const std::string& text) {
 }
 
 void Scenario::ReportMessages() {
+  const auto& balloons = host_.Balloons();
+  for (; balloonsReported_ < balloons.size(); ++balloonsReported_) {
+    const ShownMessage& balloon = balloons[balloonsReported_];
+    out_ << "  [balloon " << MessageTypeName(balloon.type) << "] " << ToUtf8(balloon.text) << "\n";
+  }
   const auto& messages = host_.Messages();
   for (; messagesReported_ < messages.size(); ++messagesReported_) {
     const ShownMessage& message = messages[messagesReported_];
