@@ -1,7 +1,7 @@
 #include "WeldedJoints/CutSeamsVisualEditor.h"
 
 #include <algorithm>
-#include <set>
+#include <unordered_set>
 
 #include "Frame/LibraryHelpers.h"
 #include "WeldData/WeldingVisualEditor.h"
@@ -19,9 +19,13 @@ constexpr int32_t kCutOperationCommand = 995;
 constexpr uint32_t kCutOperationIcon = 57447;
 const std::wstring kCutOperationIconFont = L"#ShapeObject3D Base";
 
+// The host object behind a reference: two references are the same object when these match.
+const void* IdentityOf(const vtapi::IModelObjectPtr& object) {
+  return object ? static_cast<const void*>(vtapi::IAPIObjectPtr::Query(object.get()).get()) : nullptr;
+}
+
 bool SameObject(const vtapi::IModelObjectPtr& a, const vtapi::IModelObjectPtr& b) {
-  if (a.get() == b.get()) return true;
-  return a && b && vtapi::IAPIObjectPtr::Query(a.get()).get() == vtapi::IAPIObjectPtr::Query(b.get()).get();
+  return a.get() == b.get() || (a && b && IdentityOf(a) == IdentityOf(b));
 }
 
 bool Holds(const std::vector<vtapi::IModelObjectPtr>& list, const vtapi::IModelObjectPtr& object) {
@@ -104,14 +108,15 @@ bool CutSeamsVisualEditor::isCutTypeAllowed(const vtapi::IModelObjectPtr& seam, 
   return false;
 }
 
+// Each pair of the checker whose seam is allowed and flagged adds the seam to its component, in
+// the checker's order.
 void CutSeamsVisualEditor::fillCutComponents() {
   m_CutComponents.clear();
-  for (const auto& [component, seam] : m_welds_checker.getCompsWithSeams()) {
-    for (const uint64_t index : m_filteredSeams) {
-      const CutSeam& cutSeam = m_CutSeams[index];
-      if (cutSeam.first && SameObject(cutSeam.second, seam)) m_CutComponents[component].push_back(seam);
-    }
-  }
+  std::unordered_set<const void*> cutting;
+  for (const uint64_t index : m_filteredSeams)
+    if (m_CutSeams[index].first) cutting.insert(IdentityOf(m_CutSeams[index].second));
+  for (const auto& [component, seam] : m_welds_checker.getCompsWithSeams())
+    if (cutting.contains(IdentityOf(seam))) m_CutComponents[component].push_back(seam);
 }
 
 void CutSeamsVisualEditor::findComponentsBySeam(const vtapi::IModelObjectPtr& seam,
