@@ -47,15 +47,15 @@ bool CutSeamsProcess::init() {
   return result;
 }
 
+// The command counts the run as started when the framework's process runs.
 bool CutSeamsProcess::runProcess() {
-  if (getAPIProcess()) {
-    createControls();
-    initSelection();
-    hlp22::ProcessBase::runProcess();
-    if (vtapi::IRunningProcess3DPtr running(getAPIProcess()); running)
-      running->SetSelectionMode(vtapi::vtSelectionWhenNoNearestObject);
-  }
-  return false;
+  if (!getAPIProcess()) return false;
+  createControls();
+  initSelection();
+  const bool running = hlp22::ProcessBase::runProcess();
+  if (vtapi::IRunningProcess3DPtr process(getAPIProcess()); process)
+    process->SetSelectionMode(vtapi::vtSelectionWhenNoNearestObject);
+  return running;
 }
 
 hlp22::CommandResult CutSeamsProcess::endExecute() {

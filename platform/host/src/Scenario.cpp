@@ -115,7 +115,9 @@ void Scenario::ReportMessages() {
   const auto& balloons = host_.Balloons();
   for (; balloonsReported_ < balloons.size(); ++balloonsReported_) {
     const ShownMessage& balloon = balloons[balloonsReported_];
-    out_ << "  [balloon " << MessageTypeName(balloon.type) << "] " << ToUtf8(balloon.text) << "\n";
+    std::string text = ToUtf8(balloon.text);
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5)) text.replace(at, 1, "\n    ");
+    out_ << "  [balloon " << MessageTypeName(balloon.type) << "] " << text << "\n";
   }
   const auto& messages = host_.Messages();
   for (; messagesReported_ < messages.size(); ++messagesReported_) {
