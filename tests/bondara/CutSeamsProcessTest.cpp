@@ -262,6 +262,7 @@ TEST_F(CutSeamsProcessTest, OkWritesOneOperationPerCutPartWithItsSwitchVariable)
   const vtapi::IUndo3DPtr undo(host().ActiveDocument());
   ASSERT_TRUE(undo->Undo());
   for (const std::wstring part : {L"A", L"B", L"C"}) EXPECT_TRUE(Operations(part).empty());
+  EXPECT_NEAR(StepVolumes()[L"B"], kPlateVolume, 1e-3);
 }
 
 TEST_F(CutSeamsProcessTest, TheStepShowsTheGroovesAndTheSwitchVariableGivesThePlateBack) {
@@ -278,6 +279,22 @@ TEST_F(CutSeamsProcessTest, TheStepShowsTheGroovesAndTheSwitchVariableGivesThePl
   volumes = StepVolumes();
   EXPECT_NEAR(volumes[L"A"], kPlateVolume, 1e-3);
   EXPECT_NEAR(volumes[L"B"], kPlateVolume - kHalfGroove, 1e-3);
+
+  // The model file keeps the operations and the variables they follow: reopened, B is still
+  // cut and A still whole.
+  const std::filesystem::path file = host().Paths().work / "cut-seams-test.model";
+  std::wstring error;
+  ASSERT_TRUE(host().SaveModel(host().ActiveDocument(), file, error)) << vtapi::WideToUtf8(error);
+  const vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
+  ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
+  ASSERT_TRUE(reopened->Activate());
+  volumes = StepVolumes();
+  EXPECT_NEAR(volumes[L"A"], kPlateVolume, 1e-3);
+  EXPECT_NEAR(volumes[L"B"], kPlateVolume - kHalfGroove, 1e-3);
+  const auto own = vtapi::IHasVariablesPtr(Operations(L"B").front())->GetVariableOwner()->GetVariables(false, false);
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(own.front()->GetExpression(), VariableName());
+  EXPECT_TRUE(PartVariable(L"B", VariableName())->IsBoolean());
 }
 
 TEST_F(CutSeamsProcessTest, ASecondRunRewritesTheCutsAndDeletesTheCutOfAPartNoLongerCut) {

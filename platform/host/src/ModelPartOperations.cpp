@@ -113,9 +113,9 @@ class VariableOwner final : public HostObject<vtapi::IVariableOwner> {
   VariableHome home_;
 };
 
-// Every operation has its switch: on (1) it changes the part, off (0) it does not.
+// A cut operation has its switch: on (1) it cuts the part, off (0) it does not.
 void GiveSwitchVariable(ModelUserObject& operation) {
-  if (!operation.GetVariables().empty()) return;
+  if (operation.GetClassId() != kCutOperationClassId || !operation.GetVariables().empty()) return;
   const std::wstring name = L"v" + std::to_wstring(operation.GetId());
   operation.SetVariables({{name, 1, kSwitchNote}});
   operation.Model().VariableTraitsMap()[{operation.GetId(), name}].boolean = true;
