@@ -98,7 +98,9 @@ void CutSeamsVisualEditor::filterAllowedCutSeams() {
 bool CutSeamsVisualEditor::isCutTypeAllowed(const vtapi::IModelObjectPtr& seam, SeamCutType cutType) const {
   WeldingVisualEditor editor;
   waf::getEditor(seam, editor);
-  const bool hasCutContours = !editor.getRealisticSectionParam().m_cutContours.empty();
+  // Only a realistic section cuts by its contours: a round one keeps the fragment's unused.
+  const bool hasCutContours =
+      editor.getSectionWay() == SectionWay::realistic && !editor.getRealisticSectionParam().m_cutContours.empty();
   switch (cutType) {
     case scm_CutContours:
       return hasCutContours;

@@ -164,6 +164,22 @@ TEST_F(CutSeamsProcessTest, TheCutTypeListsTheSeamsItAllowsAndASeamItDroppedStay
   }
 }
 
+// A round seam may carry the cut contours of a fragment it does not use: they cut nothing.
+TEST_F(CutSeamsProcessTest, ARoundSeamIsNotCutByTheContoursOfAFragmentItDoesNotUse) {
+  const vtapi::IModelObjectPtr round = SeamAt(300);
+  const CompTrObject wrapper{vtapi::IVeltraAPIObjectPtr(round)};
+  WeldingModel model;
+  ASSERT_TRUE(readModel(wrapper, model));
+  RealisticSectionParam unused;
+  unused.m_cutContours = {PlaneContour{{{0, -5}, {0, 5}, {-10, 0}}}};
+  model.setRealisticSectionParam(unused);
+  ASSERT_EQ(model.getSectionWay(), SectionWay::conventionally);
+  ASSERT_TRUE(writeModel(wrapper, model));
+  ASSERT_TRUE(Run(kStart));
+  EXPECT_EQ(Items(10424).find("[ ]"), std::string::npos) << Items(10424);
+  EXPECT_EQ(Items(10304), "[\"A\", \"B\"]");
+}
+
 TEST_F(CutSeamsProcessTest, CheckingSeamsChoosesTheirComponentsAndSelectingRowsMarksThem) {
   ASSERT_TRUE(Run(std::string(kStart) + kByWay));
   const int roundRow = RoundSeamFirst() ? 0 : 1, vRow = 1 - roundRow;

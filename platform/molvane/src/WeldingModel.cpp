@@ -122,6 +122,7 @@ std::vector<std::vector<std::array<double, 2>>> WeldingModel::getSectionContours
 
 std::vector<std::vector<std::array<double, 2>>> WeldingModel::getCutContours() const {
   std::vector<std::vector<std::array<double, 2>>> contours;
+  if (m_sectionWay != SectionWay::realistic) return contours;
   for (const PlaneContour& cut : m_realisticSection.m_cutContours) {
     std::vector<std::array<double, 2>>& contour = contours.emplace_back();
     for (const PlanePoint& point : cut.points) contour.push_back(Place(point, PlanePlacement{}, m_orientation));
