@@ -12,8 +12,6 @@ namespace cut_seams_process {
 
 constexpr int kCutSeamsCommand = 17;
 constexpr int kCutSeamsHelpTopic = 17;
-// The list of the components a seam cuts, shared with the seams-to-solids panel.
-constexpr int32_t kSeamPartsList = 10304;
 constexpr int32_t kCutContoursGlyph = 57391;
 constexpr int32_t kByWayGlyph = 57392;
 
@@ -94,7 +92,7 @@ void CutSeamsProcess::createControls() {
   for (int i = 0; i < 3; ++i) tool.createControl(vtapi::vtControlSeparator);
 
   vtapi::IPropertyEditListPtr components = tool.createEditList(false);
-  tool.initPropertyControl(components, kSeamPartsList, true);
+  tool.initPropertyControl(components, IDC_SEAM_PARTS_LIST, true);
   if (components) {
     components->SetShowCheckMarks(false);
     components->SetMultiSelection(true);
@@ -144,7 +142,7 @@ void CutSeamsProcess::updateComponentsList() {
       if (cut && seams->IsItemSelected(row)) m_editor.findComponentsBySeam(seam, marked);
     }
   }
-  vtapi::IPropertyEditListPtr components(tool.getPropertyControl(kSeamPartsList));
+  vtapi::IPropertyEditListPtr components(tool.getPropertyControl(IDC_SEAM_PARTS_LIST));
   if (!components) return;
   components->ClearItems();
   for (const auto& [component, cutBy] : m_editor.m_CutComponents) {
@@ -159,7 +157,7 @@ void CutSeamsProcess::updateHighlighting() {
   auto& highlighter = getHighlighter();
   highlighter.UnHighlightAll();
   highlighter.UnChooseAll(vtapi::vtChMAllColors);
-  vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(kSeamPartsList));
+  vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(IDC_SEAM_PARTS_LIST));
   if (!list) return;
   std::vector<vtapi::IModelObjectPtr> selected, others;
   int32_t row = 0;
@@ -196,7 +194,7 @@ bool CutSeamsProcess::OnSelectItem(const vtapi::IPropertyControlPtr& control, in
   if (!control) return false;
   if (control->GetId() == IDC_CUT_SEAM_LIST)
     updateComponentsList();
-  else if (control->GetId() == kSeamPartsList)
+  else if (control->GetId() == IDC_SEAM_PARTS_LIST)
     updateSeamsList();
   else
     return false;

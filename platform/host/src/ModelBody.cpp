@@ -15,6 +15,16 @@ MbSolid ModelBody::PlacedShownSolid() {
   return cut_.Transformed(Part()->GetInplaceMatrix());
 }
 
+bool ModelBody::SetMaterial(double density, const std::wstring& name, const std::wstring& location,
+                            const std::wstring& library) {
+  if (!(density > 0)) return false;
+  density_ = density;
+  materialName_ = name;
+  materialLocation_ = location;
+  materialLibrary_ = library;
+  return true;
+}
+
 const MbSolid& ModelBody::PlacedSolid() {
   const MbMatrix3D matrix = Part()->GetInplaceMatrix();
   if (!placedValid_ || !(matrix == placedBy_)) {
