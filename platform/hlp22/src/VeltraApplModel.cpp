@@ -1,6 +1,7 @@
 #include "hlp22/VeltraApplModel.h"
 
 #include "hlp22/VeltraAppl.h"
+#include "vtapi/VtPartOperations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -210,6 +211,13 @@ vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIOb
       return model->NewUserObject(type, asObject);
   }
   return nullptr;
+}
+
+bool SetNeedRebuild(const vtapi::IPartPtr& part, bool need) {
+  const vtapi::IPartModelPtr partModel(part);
+  if (!partModel) return false;
+  partModel->SetNeedRebuild(need);
+  return true;
 }
 
 bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font) {
