@@ -3,10 +3,13 @@
 
 #include <algorithm>
 
+#include "DocumentArrangement.h"
 #include "DocumentEditEvents.h"
+#include "DocumentInsertionFragments.h"
 #include "DocumentServices.h"
 #include "ModelPart.h"
 #include "ModelUserObject.h"
+#include "ModelPartOperations.h"
 #include "ModelWeldingObjects.h"
 #include "Process.h"
 #include "Process3D.h"
@@ -50,8 +53,11 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
     model_ = new Model3D(assembly, name_.empty() ? (assembly ? L"Сборка" : L"Деталь") : name_);
     modelHolder_ = vtapi::IModel3DPtr(static_cast<vtapi::IModel3D*>(model_));
     model_->AddStandardPlanes(&model_->Top());
-    model_->SetUserObjectRebuilder(
-        [&app](ModelUserObject& object) { RebuildWeldingObject(object, SeamVariableNotesOf(app)); });
+    model_->SetUserObjectRebuilder([&app](ModelUserObject& object) {
+      RebuildWeldingObject(object, SeamVariableNotesOf(app));
+      RebuildPartOperation(object);
+    });
+    model_->SetDocument(static_cast<vtapi::IVeltraDocument*>(this));
     topPart_ = vtapi::IPartPtr(static_cast<vtapi::IPart*>(&model_->Top()));
     projections_ = NewViewProjectionManager();
   }
@@ -76,6 +82,8 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
   if (id == vtapi::IDocumentSheetsAndLinks::IID && drawing_) return NewSheetsAndLinks(*this)->QueryInterface(id);
   if (IsDocumentTablesInterface(id)) return QueryDocumentTables(*this, id);
+  if (id == vtapi::IInsertionFragments::IID) return QueryInsertionFragments(*this, id);
+  if (vtapi::IAPIObject* arrangement = QueryDocumentArrangement(*this, id)) return arrangement;
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
   if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())

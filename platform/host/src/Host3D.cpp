@@ -36,12 +36,13 @@ MbStepAssembly AssemblyOf(Model3D& model) {
     const auto bodies = part->Bodies();
     for (ModelBody* body : bodies) {
       const bool own = part != &model.Top() && bodies.size() == 1;
-      assembly.components.push_back({own ? part->GetName() : body->GetName(), body->Solid(), part->GetInplaceMatrix()});
+      assembly.components.push_back({own ? part->GetName() : body->GetName(), body->ShownSolid(), part->GetInplaceMatrix()});
     }
   }
-  // The seams of welding objects, built in the top part's coordinates.
+  // The seams of welding objects, built in the top part's coordinates (a seam a seam solid
+  // took is that operation's body).
   for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
-    if (!seam->Seam().IsEmpty()) assembly.components.push_back({seam->GetName(), seam->Seam(), MbMatrix3D()});
+    if (seam->SeamDrawn()) assembly.components.push_back({seam->GetName(), seam->Seam(), MbMatrix3D()});
   return assembly;
 }
 

@@ -5,18 +5,33 @@
 
 #include "Model3D.h"
 #include "kernel/MbSolid.h"
+#include "vtapi/VtBodyMaterial.h"
 
 namespace veltra {
 
 class ModelTopology;
 
-class ModelBody final : public PlainModelObject<> {
+class ModelBody final : public PlainModelObject<vtapi::IBodyMaterial> {
  public:
   ModelBody(Model3D& model, vtapi::ObjectId id, ModelPart* part, MbSolid solid);
+
+  // IBodyMaterial
+  double GetDensity() override { return density_; }
+  std::wstring GetMaterialName() override { return materialName_; }
+  std::wstring GetMaterialLocation() override { return materialLocation_; }
+  std::wstring GetMaterialLibrary() override { return materialLibrary_; }
+  bool SetMaterial(double density, const std::wstring& name, const std::wstring& location,
+                   const std::wstring& library) override;
 
   const MbSolid& Solid() const { return solid_; }
   // The solid in the top part's coordinates.
   const MbSolid& PlacedSolid();
+  // The solid after the part's operations cut it (the built one when none does), in the
+  // part's own coordinates and in the top part's. Faces, edges and vertices stay the built
+  // solid's.
+  const MbSolid& ShownSolid() const { return cut_.IsEmpty() ? solid_ : cut_; }
+  MbSolid PlacedShownSolid();
+  void SetCutSolid(MbSolid cut) { cut_ = std::move(cut); }
   const std::vector<vtapi::IModelObjectPtr>& Topology() const { return topology_; }
   void AddTopology(vtapi::IModelObjectPtr object) { topology_.push_back(std::move(object)); }
   vtapi::ObjectId FirstTopologyId() const;
@@ -26,6 +41,9 @@ class ModelBody final : public PlainModelObject<> {
 
  private:
   MbSolid solid_;
+  MbSolid cut_;
+  double density_ = 0;
+  std::wstring materialName_, materialLocation_, materialLibrary_;
   MbSolid placed_;
   MbMatrix3D placedBy_;
   bool placedValid_ = false;

@@ -78,12 +78,12 @@ vtapi::MassProperties ModelPart::GetMassProperties() {
     if (part->IsExcluded()) continue;
     for (ModelBody* body : part->Bodies()) {
       if (body->IsExcluded()) continue;
-      const MbSolid& solid = body->PlacedSolid();
+      const MbSolid solid = body->PlacedShownSolid();
       const double volume = solid.Volume();
       const MbCartPoint3D centre = solid.CentreOfMass();
       properties.volume += volume;
       properties.area += solid.Area();
-      properties.mass += volume * part->Density();
+      properties.mass += volume * (body->GetDensity() > 0 ? body->GetDensity() : part->Density());
       momentX += centre.x * volume;
       momentY += centre.y * volume;
       momentZ += centre.z * volume;

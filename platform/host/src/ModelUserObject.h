@@ -11,6 +11,7 @@
 #include "Model3D.h"
 #include "kernel/MbSolid.h"
 #include "vtapi/VtFeature.h"
+#include "vtapi/VtPartOperations.h"
 
 namespace veltra {
 
@@ -20,7 +21,7 @@ class ModelUserObject final
     : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
                                            vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
                                            vtapi::IUserDesignationCompObj, vtapi::IFeature, vtapi::IColorParam,
-                                           vtapi::IPropertyEditable>> {
+                                           vtapi::IPropertyEditable, vtapi::IHasVariables>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
@@ -42,6 +43,8 @@ class ModelUserObject final
   void SetPropertyEditable(bool editable) override { propertyEditable_ = editable; }
   vtapi::IModelObjectPtr GetFolder() override;
   void SetFolder(const vtapi::IModelObjectPtr& folder) override;
+  // IHasVariables (ModelPartOperations.cpp)
+  vtapi::IVariableOwnerPtr GetVariableOwner() override;
 
   // IUserObject3D and IWeldingParam, of designations only; the model keeps no view orientation.
   vtapi::IAPIObjectPtr GetParameters() override;
@@ -67,6 +70,10 @@ class ModelUserObject final
   // The body the welding-object library built for the object (empty for none).
   const MbSolid& Seam() const { return seam_; }
   void SetSeam(MbSolid seam) { seam_ = std::move(seam); }
+  // Whether the body is drawn, written and picked as the seam's (not while a seam solid takes
+  // the seam into a body of its own).
+  bool SeamDrawn() const { return !seam_.IsEmpty() && seamDrawn_; }
+  void SetSeamDrawn(bool drawn) { seamDrawn_ = drawn; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
 
@@ -85,6 +92,7 @@ class ModelUserObject final
   std::wstring productDataKey_;
   DesignationParamData paramData_;
   MbSolid seam_;
+  bool seamDrawn_ = true;
 
   bool Offers(vtapi::IAPIObjectIID id) const override;
 };

@@ -76,6 +76,47 @@ std::string Figure(double value) {
   return out.str();
 }
 
+void PrintVariables(Model3D& model, vtapi::ObjectId owner, const std::vector<vtapi::ModelVariable>& variables,
+                    std::ostream& out) {
+  for (const vtapi::ModelVariable& variable : variables) {
+    out << "      variable \"" << ToUtf8(variable.name) << "\" = " << Figure(variable.value) << " (\""
+        << ToUtf8(variable.note) << "\")";
+    const auto traits = model.VariableTraitsMap().find({owner, variable.name});
+    if (traits != model.VariableTraitsMap().end()) {
+      if (traits->second.boolean) out << " boolean";
+      if (!traits->second.expression.empty()) out << " = \"" << ToUtf8(traits->second.expression) << "\"";
+    }
+    out << "\n";
+  }
+}
+
+// A part's variables and its operations' classes and variables (the operations themselves
+// are listed after the welding objects).
+void PrintPartOperations(Model3D& model, ModelPart& part, std::ostream& out) {
+  if (!part.GetVariables().empty()) {
+    out << "    variables:\n";
+    PrintVariables(model, part.GetId(), part.GetVariables(), out);
+  }
+  for (const auto& object : model.ObjectsInPart(&part, vtapi::vt3d_UserObjectOperation)) {
+    auto* operation = ModelImpl<ModelUserObject>(object);
+    if (!operation) continue;
+    out << "    operation \"" << ToUtf8(operation->GetName()) << "\" class " << ToUtf8(operation->GetClassId())
+        << ", " << operation->GetUserDataSize() << " bytes\n";
+    PrintVariables(model, operation->GetId(), operation->GetVariables(), out);
+  }
+}
+
+// A body of a library's operation names it; a body of its own material gives its density
+// (kg/m³), material and mass (kg).
+void PrintBodyMaterial(ModelBody& body, std::ostream& out) {
+  const vtapi::IModelObjectPtr owner = body.GetOwner();
+  if (owner && vtapi::IVeltraAPIObjectPtr(owner)->GetObjectType() == vtapi::vt3d_UserObjectOperation)
+    out << ", of \"" << ToUtf8(owner->GetName()) << "\"";
+  if (body.GetDensity() <= 0) return;
+  out << ", density " << Figure(body.GetDensity() * 1e9) << " of \"" << ToUtf8(body.GetMaterialName())
+      << "\", mass " << Figure(body.GetDensity() * body.Solid().Volume());
+}
+
 void PrintSummary(Model3D& model, std::ostream& out) {
   for (ModelPart* part : model.Top().PartsBelow()) {
     out << "  part \"" << ToUtf8(part->GetName()) << "\"";
@@ -85,10 +126,13 @@ void PrintSummary(Model3D& model, std::ostream& out) {
     }
     out << "\n";
     for (ModelBody* body : part->Bodies()) {
-      const MbSolid& solid = body->Solid();
+      const MbSolid& solid = body->ShownSolid();
       out << "    body \"" << ToUtf8(body->GetName()) << "\": " << solid.FacesCount() << " faces, " << solid.EdgesCount()
-          << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume()) << "\n";
+          << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume());
+      PrintBodyMaterial(*body, out);
+      out << "\n";
     }
+    PrintPartOperations(model, *part, out);
   }
   // The welding objects: each composite with its folder, each seam with its body and variables.
   for (auto type : {vtapi::vt3d_UserDesignationCompObj, vtapi::vt3d_UserDesignationObject3D})
@@ -97,10 +141,19 @@ void PrintSummary(Model3D& model, std::ostream& out) {
           << ToUtf8(object->GetName()) << "\"";
       if (const vtapi::IModelObjectPtr folder = object->GetFolder()) out << " in \"" << ToUtf8(folder->GetName()) << "\"";
       if (!object->Seam().IsEmpty()) out << ": body of volume " << Figure(object->Seam().Volume());
+      if (!object->Seam().IsEmpty() && !object->SeamDrawn()) out << " (taken into a seam solid)";
       out << "\n";
       for (const vtapi::ModelVariable& variable : object->GetVariables())
         out << "    " << ToUtf8(variable.note) << " = " << Figure(variable.value) << "\n";
     }
+  for (ModelUserObject* object : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserObjectOperation)) {
+    size_t bodies = 0;
+    for (ModelBody* body : object->Part()->Bodies())
+      if (body->GetOwner() && body->GetOwner()->GetId() == object->GetId()) ++bodies;
+    out << "  operation \"" << ToUtf8(object->GetName()) << "\" (command " << object->GetCommandNumber() << ", icon "
+        << ToUtf8(object->GetIcon()) << (object->IsPropertyEditable() ? ", editable" : "") << "): " << bodies
+        << (bodies == 1 ? " body" : " bodies") << "\n";
+  }
 }
 
 // A relative model file is looked for beside the scenario, then in the work folder, then below
