@@ -11,7 +11,9 @@
 
 #include "CSeamline.h"
 #include "ParamMacroObozn.h"
+#include "LibraryAttributes.h"
 #include "SLResources.h"
+#include "vtapi/VtUserAttributes.h"
 
 vtapi::IApplication* g_VeltraApp = nullptr;
 CSeamline* g_CSeamline = nullptr;
@@ -194,7 +196,12 @@ size_t GetIndexEndSlashOrBackSlash(const std::wstring& wsStr) {
   return std::max(slash, backSlash);
 }
 
-bool IsLibSeamline(const std::wstring& wsLibFile) { return wsLibFile == L"Seamline.vlb" || wsLibFile == L"libSeamline.vlb"; }
+// The file names this library is loaded by.
+constexpr std::wstring_view kSeamlineLibraryFiles[] = {L"Seamline.vlb", L"libSeamline.vlb"};
+
+bool IsLibSeamline(const std::wstring& wsLibFile) {
+  return std::ranges::find(kSeamlineLibraryFiles, wsLibFile) != std::end(kSeamlineLibraryFiles);
+}
 
 bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document) {
   if (!document) return false;
@@ -227,4 +234,13 @@ vtapi::IViewPtr GetActiveViewDoc(vtapi::IVeltraDocumentPtr doc) {
 
 void InitParamTipVariable(ParamTipVariable* pstPTV) {
   if (pstPTV) std::memset(static_cast<void*>(pstPTV), 0, sizeof(ParamTipVariable));
+}
+
+bool IsMadeBySeamline(const vtapi::IUserParametersPtr& attributes) {
+  if (!attributes) return false;
+  const vtapi::IUserAttributesComparePtr compare = attributes;
+  if (!compare) return IsLibSeamline(attributes->GetLibraryFileName()) && attributes->GetServiceName() == kServiceName;
+  return std::ranges::any_of(kSeamlineLibraryFiles,
+                             [&](std::wstring_view file) { return compare->IsLibraryFileName(file); }) &&
+         compare->IsServiceName(kServiceName);
 }

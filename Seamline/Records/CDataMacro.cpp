@@ -7,6 +7,7 @@
 #include "CSeamNumberIndex.h"
 #include "CSeamline.h"
 #include "CTextOtherConnect.h"
+#include "LibraryAttributes.h"
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
 #include "TransformDataVer.h"
@@ -48,7 +49,14 @@ int SeamNumber(const ParamMacroObozn& record) {
 
 // The library and service of this library's designations.
 bool IsAttributesSeamline(vtapi::IUserParametersPtr& attributes) {
-  return attributes && IsLibSeamline(attributes->GetLibraryFileName()) && attributes->GetServiceName() == kServiceName;
+  return attributes && IsMadeBySeamline(attributes);
+}
+
+// A macro object holding a leader: counted only, since the check needs no leader object.
+bool CDataMacroHasLeader(vtapi::IMacroObjectPtr& macro) {
+  vtapi::ISymbols2DContainerPtr container = macro;
+  vtapi::ILeadersPtr leaders = container ? container->GetLeaders() : nullptr;
+  return leaders && leaders->GetCount() > 0;
 }
 
 }  // namespace
@@ -116,7 +124,7 @@ bool IsCurrentLayoutRecord(vtapi::IUserParametersPtr& attributes) {
 }
 
 bool IsDesignationMacro2D(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersPtr& attributes) {
-  return macro && CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrLeader) && IsAttributesSeamline(attributes);
+  return macro && IsAttributesSeamline(attributes) && CDataMacroHasLeader(macro);
 }
 
 }  // namespace
@@ -165,22 +173,31 @@ bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
   if (version > kParamMacroOboznVersion || version < 0) return RefuseLoad(slRecordRefusal::newerVersion);
   const bool oldLayout = version <= kParamMacroOboznOldVersion;
   if (size != (oldLayout ? kParamMacroOboznOldSize : sizePar_)) return RefuseLoad(slRecordRefusal::unreadable);
+  const auto loaded = [this](int error) {
+    iDataVerError_ = error;
+    refusal_ = slRecordRefusal::none;
+    if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;
+    return true;
+  };
+  int error = 0;
+  ParamMacroOboznOld_0_4 old;
+  if (version == kParamMacroOboznVersion) {
+    // The current layout has nothing to convert, so nothing can fail: read straight into the held record.
+    std::memcpy(&stParMacro_, vectorData.data(), size);
+    TransformDataVerToVer(version, stParMacro_, size, old, error);
+    return loaded(error);
+  }
   // Each layout's bytes fill their record whole; an old record is converted over the one held.
   ParamMacroObozn record;
-  ParamMacroOboznOld_0_4 old;
   if (oldLayout) {
     record = stParMacro_;
     std::memcpy(&old, vectorData.data(), size);
   } else {
     std::memcpy(&record, vectorData.data(), size);
   }
-  int error = 0;
   if (!TransformDataVerToVer(version, record, size, old, error)) return RefuseLoad(slRecordRefusal::unreadable);
   std::memcpy(&stParMacro_, &record, sizeof record);
-  iDataVerError_ = error;
-  refusal_ = slRecordRefusal::none;
-  if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;
-  return true;
+  return loaded(error);
 }
 
 int32_t CDataMacro::GetIndexShelfDirection(vtapi::IMacroObjectPtr& macro) {

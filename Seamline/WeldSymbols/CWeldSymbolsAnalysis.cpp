@@ -91,10 +91,16 @@ class AnalysisRun {
  public:
   AnalysisRun(CWeldSymbols& command, const std::vector<ANALYS_OBOZNSVHOV>& records, const DATA_ANALIZ_OBOZN& data)
       : command_(command), records_(records), data_(data), settings_(g_CSeamline->GetParLib()) {
+    std::unordered_map<std::wstring_view, std::vector<size_t>> byText;
     for (size_t i = 0; i < records_.size(); ++i) {
-      byText_[TextKey(records_[i])].push_back(i);
+      byText[TextKey(records_[i])].push_back(i);
       (IsWeld(records_[i].iTypeObozn) ? weldsByNumber_ : othersByNumber_)[records_[i].iNum].push_back(i);
     }
+    // Each record's list of equal texts, found once here rather than hashed again by every check.
+    for (auto& entry : byText) sameTextLists_.push_back(std::move(entry.second));
+    sameText_.assign(records_.size(), nullptr);
+    for (const auto& list : sameTextLists_)
+      for (const size_t i : list) sameText_[i] = &list;
   }
 
   ArrayErrorObjObozn Run(vtapi::ICancelableProgressBarPtr& bar) {
@@ -252,7 +258,7 @@ class AnalysisRun {
     } else {
       // The numbers of the records before the first one of equal comparison text count.
       size_t textTwin = records_.size();
-      for (const size_t j : byText_.at(TextKey(record)))
+      for (const size_t j : *sameText_[i])
         if (j != i) {
           textTwin = j;
           break;
@@ -390,7 +396,9 @@ class AnalysisRun {
   static std::wstring_view TextKey(const ANALYS_OBOZNSVHOV& record) {
     return {record.wsObObjCount, wcsnlen(record.wsObObjCount, std::size(record.wsObObjCount))};
   }
-  std::unordered_map<std::wstring_view, std::vector<size_t>> byText_;
+  // The records of equal comparison text, and each record's list of them.
+  std::vector<std::vector<size_t>> sameTextLists_;
+  std::vector<const std::vector<size_t>*> sameText_;
   // Standard and non-standard designations, and the others, by number, in list order.
   std::unordered_map<int32_t, std::vector<size_t>> weldsByNumber_;
   std::unordered_map<int32_t, std::vector<size_t>> othersByNumber_;

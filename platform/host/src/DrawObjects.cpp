@@ -1,24 +1,48 @@
 // The host objects of the 2D model: each node of a drawing is one of these, offering the
 // interfaces of its kind.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 #include <functional>
 #include <set>
+#include <span>
+#include <typeinfo>
 
 #include "Application.h"
 #include "Drawing.h"
 #include "ReportTables.h"
 #include "Parametric.h"
 #include "vtapi/VtTechnicalDemand.h"
+#include "vtapi/VtUserAttributes.h"
 
 namespace veltra {
 
 namespace {
 
 using vtapi::SmartPtr;
-using NodeMaker = std::function<NodeRef(Node& owner, int32_t kind)>;
+// Makes a new child for a collection's Add: the owner, the kind asked for and the collection's
+// own kind of new objects. A plain function, so that making a collection allocates nothing more.
+using NodeMaker = NodeRef (*)(Node& owner, int32_t kind, std::string_view made);
+
+// The kinds of children a collection holds (one or two), kept in place.
+class CollectionKinds {
+ public:
+  CollectionKinds(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names)
+      if (count_ < names_.size()) names_[count_++] = name;
+  }
+  bool Holds(std::string_view name) const {
+    for (size_t i = 0; i < count_; ++i)
+      if (names_[i] == name) return true;
+    return false;
+  }
+
+ private:
+  std::array<std::string_view, 2> names_{};
+  size_t count_ = 0;
+};
 
 template <class... I>
 class NodeObject : public HostObject<vtapi::IVeltraAPIObject, I...>, public Node {
@@ -36,54 +60,66 @@ class NodeObject : public HostObject<vtapi::IVeltraAPIObject, I...>, public Node
 template <class Item, vtapi::IAPIObjectIID Id>
 class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
  public:
-  NodeCollection(Node& owner, std::vector<std::string_view> kinds, NodeMaker make)
-      : owner_(owner), hold_(owner.Identity()), kinds_(std::move(kinds)), make_(std::move(make)) {}
+  NodeCollection(Node& owner, CollectionKinds kinds, NodeMaker make, std::string_view made = {})
+      : owner_(owner), hold_(owner.Identity()), kinds_(kinds), make_(make), made_(made) {}
   int32_t GetCount() override { return static_cast<int32_t>(Items().size()); }
   SmartPtr<Item> GetItem(int32_t index) override {
-    const auto& items = Items();
+    const std::span<Node* const> items = Items();
     if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
     return As<Item>(items[static_cast<size_t>(index)]);
   }
   SmartPtr<Item> Add(int32_t kind) override {
-    NodeRef made = make_(owner_, kind);
+    NodeRef made = make_(owner_, kind, made_);
     if (!made.node) return nullptr;
     owner_.Append(made);
     return As<Item>(made.node);
   }
 
  private:
-  // The owner's children of the collection's kinds, gathered again only after they changed.
-  const std::vector<Node*>& Items() const {
-    if (cached_ && revision_ == owner_.ChildrenRevision()) return items_;
-    items_.clear();
-    for (const auto& child : owner_.Children())
-      if (std::find(kinds_.begin(), kinds_.end(), child.node->Kind().name) != kinds_.end())
-        items_.push_back(child.node);
-    revision_ = owner_.ChildrenRevision();
-    cached_ = true;
+  // The owner's children of the collection's kinds, gathered again only after they changed; a
+  // few are kept in place (a macro object's leader), more in a vector.
+  std::span<Node* const> Items() const {
+    if (!cached_ || revision_ != owner_.ChildrenRevision()) Gather();
+    if (count_ <= few_.size()) return {few_.data(), count_};
     return items_;
   }
+  void Gather() const {
+    items_.clear();
+    count_ = 0;
+    for (const auto& child : owner_.Children()) {
+      if (!kinds_.Holds(child.node->Kind().name)) continue;
+      if (count_ < few_.size()) {
+        few_[count_] = child.node;
+      } else {
+        if (count_ == few_.size()) items_.assign(few_.begin(), few_.end());
+        items_.push_back(child.node);
+      }
+      ++count_;
+    }
+    revision_ = owner_.ChildrenRevision();
+    cached_ = true;
+  }
   Node& owner_;
+  mutable std::array<Node*, 4> few_{};
   mutable std::vector<Node*> items_;
+  mutable size_t count_ = 0;
   mutable uint64_t revision_ = 0;
   mutable bool cached_ = false;
   vtapi::IAPIObjectPtr hold_;
-  std::vector<std::string_view> kinds_;
+  CollectionKinds kinds_;
   NodeMaker make_;
+  std::string_view made_;
 };
 
-NodeMaker NewObjectOf(std::string_view kind) {
-  return [kind](Node& owner, int32_t) {
-    Drawing* drawing = owner.Owner();
-    return drawing && !kind.empty() ? drawing->NewObject(kind) : NodeRef{};
-  };
+NodeRef NewObjectOf(Node& owner, int32_t, std::string_view kind) {
+  Drawing* drawing = owner.Owner();
+  return drawing && !kind.empty() ? drawing->NewObject(kind) : NodeRef{};
 }
 
 template <class Item, vtapi::IAPIObjectIID Id>
-SmartPtr<vtapi::ICollectionOf<Item, Id>> CollectionOf(Node& owner, std::vector<std::string_view> kinds,
-                                                      std::string_view made) {
+SmartPtr<vtapi::ICollectionOf<Item, Id>> CollectionOf(Node& owner, CollectionKinds kinds, std::string_view made) {
   using C = NodeCollection<Item, Id>;
-  return MakeHostObject<vtapi::ICollectionOf<Item, Id>, C>(owner, std::move(kinds), NewObjectOf(made));
+  return MakeHostObject<vtapi::ICollectionOf<Item, Id>, C>(owner, kinds, &NewObjectOf, made);
 }
 
 // -- the text content shared by drawing texts and leader texts
@@ -117,7 +153,7 @@ struct Containers {
   }
   static vtapi::ILeadersPtr Leaders(Node& n) {
     using C = NodeCollection<vtapi::IBaseLeader, 426>;
-    return MakeHostObject<vtapi::ILeaders, C>(n, std::vector<std::string_view>{"leader"}, [](Node& owner, int32_t kind) {
+    return MakeHostObject<vtapi::ILeaders, C>(n, CollectionKinds{"leader"}, [](Node& owner, int32_t kind, std::string_view) {
       Drawing* drawing = owner.Owner();
       if (!drawing || kind != vtapi::vtDrLeader) return NodeRef{};
       return drawing->NewObject("leader");
@@ -333,7 +369,8 @@ class WithContainers : public Base {
 
 class MacroNode final
     : public WithContainers<DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
-                                        vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer>> {
+                                        vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer,
+                                        vtapi::IUserAttributesCompare>> {
  public:
   using WithContainers::WithContainers;
   // IMacroObject
@@ -370,10 +407,13 @@ class MacroNode final
     SetText("service", serviceName);
     SetInt("command", commandNumber);
   }
-  std::vector<uint8_t> GetUserData() override { return Hex("data"); }
-  size_t GetUserDataSize() override { return Hex("data").size(); }
+  // IUserAttributesCompare
+  bool IsLibraryFileName(std::wstring_view name) override { return Field<std::wstring>(LibraryField()) == name; }
+  bool IsServiceName(std::wstring_view name) override { return Field<std::wstring>(ServiceField()) == name; }
+  std::vector<uint8_t> GetUserData() override { return Field<std::vector<uint8_t>>(DataField()); }
+  size_t GetUserDataSize() override { return Field<std::vector<uint8_t>>(DataField()).size(); }
   bool ReadUserData(size_t offset, void* buffer, size_t count) override {
-    return ReadBytes(Hex("data"), offset, buffer, count);
+    return ReadBytes(Field<std::vector<uint8_t>>(DataField()), offset, buffer, count);
   }
   // The host keeps user data up to its limit; a larger block is refused and the old one stays.
   bool SetUserData(const std::vector<uint8_t>& data) override {
@@ -384,6 +424,26 @@ class MacroNode final
   }
 
  private:
+  // The attribute fields by their place, looked up once: a walk reads them for every object.
+  template <class T>
+  const T& Field(size_t index) const {
+    return std::get<T>(Values()[index]);
+  }
+  static size_t FieldOfMacro(std::string_view key) {
+    return static_cast<size_t>(veltra::Kind("macro").FieldIndex(key));
+  }
+  static size_t LibraryField() {
+    static const size_t index = FieldOfMacro("library");
+    return index;
+  }
+  static size_t ServiceField() {
+    static const size_t index = FieldOfMacro("service");
+    return index;
+  }
+  static size_t DataField() {
+    static const size_t index = FieldOfMacro("data");
+    return index;
+  }
   static std::string_view SettingKey(int32_t number) {
     static const std::string_view keys[] = {"", "s1", "s2", "s3", "s4"};
     return number >= 1 && number <= 4 ? keys[number] : "";
@@ -419,7 +479,7 @@ class ViewNode final
   bool Update() override { return Owner() != nullptr; }
   vtapi::ILayersPtr GetLayers() override {
     using C = NodeCollection<vtapi::ILayer, 434>;
-    return MakeHostObject<vtapi::ILayers, C>(*this, std::vector<std::string_view>{"layer"}, [](Node& owner, int32_t) {
+    return MakeHostObject<vtapi::ILayers, C>(*this, CollectionKinds{"layer"}, [](Node& owner, int32_t, std::string_view) {
       NodeRef layer = MakeNode("layer");
       int64_t last = -1;
       for (Node* existing : owner.ChildrenOf("layer")) last = std::max(last, existing->Int("number"));
@@ -972,7 +1032,24 @@ NodeRef MakeNode(const KindSpec& kind) {
   return Make<PlainNode>(kind);
 }
 
-Node* NodeOf(vtapi::IAPIObject* object) { return dynamic_cast<Node*>(object); }
+// A walk asks for the nodes of many objects of one type. The node lies at the same place in every
+// object of a type, so the full cast is made once per type and the place taken from it after.
+Node* NodeOf(vtapi::IAPIObject* object) {
+  if (!object) return nullptr;
+  struct Place {
+    const std::type_info* type = nullptr;
+    std::ptrdiff_t offset = 0;
+    bool node = false;
+  };
+  thread_local Place last;
+  const std::type_info& type = typeid(*object);
+  char* whole = static_cast<char*>(dynamic_cast<void*>(object));
+  if (last.type != &type) {
+    Node* node = dynamic_cast<Node*>(object);
+    last = {&type, node ? reinterpret_cast<char*>(node) - whole : 0, node != nullptr};
+  }
+  return last.node ? reinterpret_cast<Node*>(whole + last.offset) : nullptr;
+}
 
 vtapi::IAPIObject* QueryRequirements(Node& root) {
   const auto held = root.ChildrenOf("techdemand");

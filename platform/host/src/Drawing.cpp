@@ -679,7 +679,9 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::TakeOutOfMacro(const std::vector<
 bool Drawing::GetBoundingRect(const std::vector<vtapi::IDrawingObjectPtr>& objects, double& x1, double& y1,
                               double& x2, double& y2) {
   Rect box;
-  for (Node* node : Nodes(objects)) box.Add(ExtentOf(*node));
+  // Asked for every designation of a walk: the objects are taken as they come, without a list.
+  for (const auto& object : objects)
+    if (Node* node = NodeOf(object); node && node->Owner()) box.Add(ExtentOf(*node));
   if (!box.valid) return false;
   x1 = box.x1;
   y1 = box.y1;

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Application.h"
+#include "vtapi/VtUserAttributes.h"
 
 namespace veltra {
 
 template <class... Extra>
-class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserParameters, Extra...> {
+class LibraryObject
+    : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserParameters, vtapi::IUserAttributesCompare, Extra...> {
  public:
   explicit LibraryObject(vtapi::VeltraAPIObjectTypeEnum type) : type_(type) {}
 
@@ -24,6 +26,8 @@ class LibraryObject : public HostObject<vtapi::IVeltraAPIObject, vtapi::IUserPar
     serviceName_ = serviceName;
     commandNumber_ = commandNumber;
   }
+  bool IsLibraryFileName(std::wstring_view name) override { return libraryFileName_ == name; }
+  bool IsServiceName(std::wstring_view name) override { return serviceName_ == name; }
   std::vector<uint8_t> GetUserData() override { return userData_; }
   size_t GetUserDataSize() override { return userData_.size(); }
   bool ReadUserData(size_t offset, void* buffer, size_t count) override {
