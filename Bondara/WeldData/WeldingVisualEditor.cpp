@@ -1,10 +1,13 @@
 #include "WeldData/WeldingVisualEditor.h"
 
+#include "molvane/GluingRebuilder.h"
+
 #include <cmath>
 
 #include "Frame/LibraryHelpers.h"
 #include "WeldedJoints/WeldingParamsType.h"
 #include "hlp22/VeltraApplModel.h"
+#include "molvane/GluingRebuilder.h"
 #include "molvane/ModelStorage.h"
 #include "molvane/Module2DParamsXmlEditor.h"
 #include "res/ResourceIds.h"
@@ -362,7 +365,14 @@ bool getEditor(vtapi::IModelObjectPtr obj, IRebuilderResult& editor) {
     welding->setPrimaryModel(model);
     return read;
   }
-  // The glued-joint and spot-weld editors are recognised here once they are built.
+  if (auto* gluing = dynamic_cast<BaseGluingEditor*>(&editor)) {
+    auto model = std::make_shared<GluingModel>();
+    const bool read = readModel(wrapper, *model);
+    gluing->setPrimaryModel(model);
+    gluing->initEditor();
+    return read;
+  }
+  // The spot-weld editors are recognised here once they are built.
   return false;
 }
 
