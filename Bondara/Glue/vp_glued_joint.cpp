@@ -92,9 +92,9 @@ bool GluedJointVisualProcess::runProcess() {
   if (!ok || !getAPIProcess()) return false;
   createControls();
   initSelection();
-  hlp22::ProcessBase::runProcess();
+  const bool started = hlp22::ProcessBase::runProcess();
   if (vtapi::IRunningProcess3DPtr running = getAPIProcess()) running->SetSelectionMode(vtapi::vtSelectionWhenNoNearestObject);
-  return false;
+  return started;
 }
 
 void GluedJointVisualProcess::Run() {

@@ -207,19 +207,21 @@ void GluedJointVisualProcess::updateHighlighting() {
   hlp22::Highlighter& highlighter = getHighlighter();
   highlighter.UnHighlightAll();
   if (!m_maker) return;
+  // The selection of the model is one for both sides: a side selecting nothing keeps the other's.
+  std::vector<vtapi::IModelObjectPtr> selected;
   const auto side = [&](size_t index, int32_t listId, vtapi::vtChooseManagerTypeEnum color) {
     const vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(listId));
     if (!list) return;
-    std::vector<vtapi::IModelObjectPtr> objects, chosen, selected;
+    std::vector<vtapi::IModelObjectPtr> objects, chosen;
     m_maker->getGluObjs(index, objects);
     const size_t entries = std::min(objects.size(), static_cast<size_t>(std::max(list->GetItemCount(), 0)));
     for (size_t entry = 0; entry < entries; ++entry)
       (list->IsItemSelected(static_cast<int32_t>(entry)) ? selected : chosen).push_back(objects[entry]);
     highlighter.ChooseObjects(chosen, color);
-    highlighter.SelectObjects(selected);
   };
   side(0, IDC_WELD_SET_1_LIST, vtapi::vtChMLevel1ColorBase);
   side(1, IDC_WELD_SET_2_LIST, vtapi::vtChMLevel1Color1);
+  highlighter.SelectObjects(selected);
   if (m_processState != gps_GluedParts) return;
   const vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(IDC_WELDED_PARTS_LIST));
   if (!list) return;

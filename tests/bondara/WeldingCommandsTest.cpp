@@ -71,6 +71,8 @@ class WeldingCommandsTest : public WeldingCodeTest {
   static bool IsJoint(const TableEntry& entry) { return entry.process == &typeid(WeldedJointVisualProcess); }
   // A spot-weld joint is confirmed only once its contact plane is given (on the spot-weld panel).
   static bool IsSpotJoint(const TableEntry& entry) { return entry.process == &typeid(ResistanceJointVisualProcess); }
+  // A glued joint is confirmed only once both its sides hold objects.
+  static bool IsGluedJoint(const TableEntry& entry) { return entry.process == &typeid(GluedJointVisualProcess); }
   // The edge along which the rib stands on the base, picked in the running process.
   bool PickRibFoot() { return host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)); }
   // The welded joints and seams of the model.
@@ -118,7 +120,7 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     if (IsJoint(entry)) {
       ASSERT_TRUE(PickRibFoot());
     }
-    if (IsSpotJoint(entry)) {
+    if (IsSpotJoint(entry) || IsGluedJoint(entry)) {
       EXPECT_FALSE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
       host().Process3DPanelStep(Button(hlp22::pbEsc));
       EXPECT_FALSE(host().IsProcess3DRunning());
