@@ -1,7 +1,8 @@
 // A glued joint by bodies of a sheet and 100 strips lying on it (100 contact areas) in the
 // running glued-joint process: the panel refreshed with updateControls, which must not search
 // the contacts again, against reading the names of the contacts' 200 faces in a bare loop.
-// The first search of the contacts is timed once and reported as a counter.
+// The first search of the contacts is timed once and reported as a counter; the search of a
+// lap joint's one contact (a strip on a sheet, by the sheet's top face) is timed on its own.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -30,13 +31,13 @@ class GluedJointBench {
     const vtapi::IModelObjectPtr sheet = host_->AddPlate(document_, L"Лист", MbPlacement3D(), 20.0 * kStrips, 60, 2);
     std::vector<vtapi::IModelObjectPtr> strips;
     for (size_t i = 0; i < kStrips; ++i)
-      strips.push_back(host_->AddPlate(document_, L"Накладка " + std::to_wstring(i + 1),
-                                       MbPlacement3D({20.0 * i + 5, 15, 2}, {0, 0, 1}, {1, 0, 0}), 10, 30, 2));
+      strips.push_back(VeltraAppl::GetBodyObj(host_->AddPlate(document_, L"Накладка " + std::to_wstring(i + 1),
+                                       MbPlacement3D({20.0 * i + 5, 15, 2}, {0, 0, 1}, {1, 0, 0}), 10, 30, 2)));
     process_ = std::make_shared<GluedJointVisualProcess>(std::make_shared<GluingMng>(document_));
     if (!process_->init() || !process_->runProcess()) return;
     GluingVisualEditor& editor = *process_->getEditor();
     editor.setGluedMode(gbt_ByBodies);
-    editor.setGluObjs(0, {sheet});
+    editor.setGluObjs(0, {VeltraAppl::GetBodyObj(sheet)});
     editor.setGluObjs(1, strips);
     process_->syncGluedObjs();
     const auto start = std::chrono::steady_clock::now();
@@ -89,6 +90,35 @@ void BM_GlueContactNamesBare_100(benchmark::State& state) {
   bench.report(state);
 }
 BENCHMARK(BM_GlueContactNamesBare_100)->Unit(benchmark::kMillisecond);
+
+// A strip 200 x 30 x 2 on a sheet 200 x 60 x 2, the joint by the sheet's top face.
+void BM_GlueContactSearch_Lap(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "glue-search-bench";
+  std::filesystem::create_directories(folder);
+  {
+    veltra::Host host(veltra::HostPaths::FromStage(folder));
+    VeltraAppl::SetVeltra(&host.Api());
+    const vtapi::IVeltraDocumentPtr document = host.CreateDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
+    const vtapi::IModelObjectPtr sheet = host.AddPlate(document, L"Лист", MbPlacement3D(), 200, 60, 2);
+    host.AddPlate(document, L"Накладка", MbPlacement3D({0, 30, 2}, {0, 0, 1}, {1, 0, 0}), 200, 30, 2);
+    vtapi::IModelObjectPtr top;
+    for (const auto& face : VeltraAppl::GetEntityCollection(VeltraAppl::GetBodyObj(sheet), vtapi::vt3d_face, false)) {
+      MbCartPoint3D min, max;
+      vtapi::IModelGeometryPtr(face)->GetFace()->GetBox(min, max);
+      if (min.z > 1.9 && max.z < 2.1) top = face;
+    }
+    size_t contacts = 0;
+    for (auto _ : state) {
+      GluingVisualEditor editor(std::make_shared<GluingModel>());
+      editor.addRemoveObj(top, 0);
+      contacts = editor.getContacts().size();
+    }
+    state.counters["contacts"] = static_cast<double>(contacts);
+    VeltraAppl::SetVeltra(nullptr);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_GlueContactSearch_Lap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

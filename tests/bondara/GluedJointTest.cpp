@@ -514,6 +514,29 @@ TEST_F(GluedJointTest, TheNumberEditStoresTheNumberText) {
   EXPECT_EQ(Editor().getNumLeaderStr(), L"№ 7");
 }
 
+TEST_F(GluedJointTest, TheContactsAreSearchedAgainOnlyWhenTheSidesOrTheModeChange) {
+  ASSERT_TRUE(Start());
+  Run(kPickSheetTop);
+  ASSERT_EQ(Editor().getContacts().size(), 1u);
+  const size_t searches = Editor().getSearchCount();
+  for (int i = 0; i < 3; ++i) process_->updateControls();
+  EXPECT_NEAR(Editor().calcArea(), 6000, 1e-6);
+  EXPECT_EQ(Editor().getSearchCount(), searches);
+  // The same objects set again are the same sides.
+  Editor().setGluObjs(0, Side(0));
+  EXPECT_EQ(Editor().getContacts().size(), 1u);
+  EXPECT_EQ(Editor().getSearchCount(), searches);
+  // Another mode reads the sides otherwise: a face by bodies stands for its body.
+  Editor().setGluedMode(gbt_ByBodies);
+  Editor().getContacts();
+  EXPECT_EQ(Editor().getSearchCount(), searches + 1);
+  // Changes in between are searched for once, when the contacts are next asked for.
+  Editor().setGluedMode(gbt_ByFaces);
+  Editor().setGluObjs(0, {});
+  EXPECT_TRUE(Editor().getContacts().empty());
+  EXPECT_EQ(Editor().getSearchCount(), searches + 2);
+}
+
 TEST_F(GluedJointTest, TwoEntriesDeletedFromASideRecomputeThePartsOnce) {
   ASSERT_TRUE(Start());
   Run(kPickSheetTop + "pick 100 45 4 0 0 -1\n");

@@ -1,6 +1,7 @@
 #include "molvane/GluingModel.h"
 
 #include <algorithm>
+#include <atomic>
 #include <pugixml.hpp>
 
 #include "molvane/WeldingTypes.h"
@@ -15,7 +16,15 @@ const CompTrObjects& GluingModel::getObjs(size_t side) const {
 }
 
 void GluingModel::setObjs(size_t side, CompTrObjects objects) {
-  if (side < kSides) m_objs[side] = std::move(objects);
+  if (side >= kSides) return;
+  m_objs[side] = std::move(objects);
+  touchSides();
+}
+
+void GluingModel::touchSides() {
+  // One counter for every model: a model assigned from another never takes a stamp it had.
+  static std::atomic<uint64_t> stamps{0};
+  m_sidesStamp.value = ++stamps;
 }
 
 void GluingModel::addRemovePart(const CompTrObject& part) {

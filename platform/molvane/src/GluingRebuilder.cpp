@@ -184,6 +184,8 @@ void GluingRebuilderBase::ensureContacts() const {
     m_contacts.clear();
     return;
   }
+  if (m_searched && m_model->getSidesStamp() == m_checkedStamp) return;
+  m_checkedStamp = m_model->getSidesStamp();
   std::vector<uint64_t> key = searchKey();
   if (m_searched && key == m_searchedKey) return;
   // Other sides make other contacts: the areas left out of the old ones no longer apply.

@@ -856,6 +856,7 @@ class GluingModelStream {
     GluingModel m;
     m.m_buildType = in.Enumerated<GluingBuildType>(gbt_Unknown, gbt_ByContours);
     for (CompTrObjects& side : m.m_objs) side = Refs(in);
+    m.touchSides();
     m.m_gluedParts = Refs(in);
     m.m_plane = in.Ref();
     m.m_planeSpecified = in.Bool();

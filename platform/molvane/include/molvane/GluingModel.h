@@ -22,7 +22,12 @@ class GluingModel {
   static const std::wstring fillPropertyName;
 
   GluingBuildType getBuildType() const { return m_buildType; }
-  void setBuildType(GluingBuildType type) { m_buildType = type; }
+  void setBuildType(GluingBuildType type) {
+    m_buildType = type;
+    touchSides();
+  }
+  // Changes whenever the build type or a side is set; a copy carries its original's stamp.
+  uint64_t getSidesStamp() const { return m_sidesStamp.value; }
 
   // Side 0 or 1; any other side has no objects.
   const CompTrObjects& getObjs(size_t side) const;
@@ -78,6 +83,7 @@ class GluingModel {
 
  private:
   friend class GluingModelStream;
+  void touchSides();
   static bool read(const std::optional<double>& value, double& out) {
     if (!value) return false;
     out = *value;
@@ -85,6 +91,11 @@ class GluingModel {
   }
 
   GluingBuildType m_buildType = gbt_ByFaces;
+  // Not part of the model's value: equal models may carry different stamps.
+  struct SidesStamp {
+    uint64_t value = 0;
+    bool operator==(const SidesStamp&) const { return true; }
+  } m_sidesStamp;
   std::array<CompTrObjects, kSides> m_objs;
   CompTrObjects m_gluedParts;
   CompTrObject m_plane;

@@ -57,6 +57,8 @@ class GluingRebuilderBase : public IRebuilderResult {
   GluingModelPtr m_model;
   mutable std::vector<GluingContact> m_contacts;
   mutable std::vector<uint64_t> m_searchedKey;
+  // The model's sides stamp the key was last checked at: unchanged sides need no key.
+  mutable uint64_t m_checkedStamp = 0;
   mutable bool m_searched = false;
   mutable size_t m_searchCount = 0;
   std::vector<MbFloatGrid> m_grids;
