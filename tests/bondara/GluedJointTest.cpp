@@ -682,6 +682,40 @@ TEST_F(GluedJointTest, ACompositeWithoutItsSingleObjectIsShownReadOnlyAndNotWrit
   EXPECT_EQ(vtapi::IUserParametersPtr(composite)->GetUserData(), data);
 }
 
+TEST_F(GluedJointTest, AContourBuiltFromPointsBoundsTheGluedAreaAndTheCommittedJoint) {
+  ASSERT_TRUE(Start());
+  // A rectangle 100 x 20 on the sheet's top face under the strip.
+  Run(kContoursMode + "control 10413 10271\ntake-contour 50 35 2 150 35 2 150 55 2 50 55 2\ncontrol 10431 2\n");
+  const auto contours = TopObjects(vtapi::vt3d_Contour3D);
+  ASSERT_EQ(contours.size(), 1u);
+  ASSERT_EQ(Side(0).size(), 1u);
+  EXPECT_TRUE(Same(Side(0)[0], contours[0]));
+  // The strip's bottom face and the sheet's top face both lie under it: one contact, not two.
+  ASSERT_EQ(Editor().getContacts().size(), 1u);
+  EXPECT_NEAR(Editor().calcArea(), 2000, 1e-6);
+  EXPECT_EQ(GridValue(2), L"2000.00");
+  EXPECT_EQ(GridValue(6), L"0.000300");
+  Run("enter\n");
+  host().EndProcess3D();
+  process_.reset();
+  const vtapi::IModelObjectPtr single = SinglesOf(Composite()).front();
+  auto model = std::make_shared<GluingModel>();
+  CompTrObject wrapper;
+  VeltraAppl::GetWrapperByAPIUserObj(vtapi::IAPIObjectPtr(single), wrapper);
+  ASSERT_TRUE(readModel(wrapper, *model));
+  EXPECT_EQ(model->getBuildType(), gbt_ByContours);
+  ASSERT_EQ(model->getObjs(0).size(), 1u);
+  EXPECT_NEAR(GluingRebuilderBase(model).calcArea(), 2000, 1e-6);
+  EXPECT_TRUE(Has(Lines(Page(single))[3024], "value 3e-04")) << Lines(Page(single))[3024];
+  // A contour of two points, or one given while no contour is asked for, is not built.
+  ASSERT_TRUE(Start());
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_FALSE(scenario.RunText("take-contour 0 0 2 10 0 2 10 10 2\n"));
+  EXPECT_FALSE(scenario.RunText(kContoursMode + "control 10413 10271\ntake-contour 0 0 2 10 0 2\n"));
+  EXPECT_EQ(TopObjects(vtapi::vt3d_Contour3D).size(), 1u);
+}
+
 // ---------------------------------------------------------------- host
 
 TEST_F(GluedJointTest, TheGlueLayerIsWrittenToStepBetweenTheStripAndTheSheet) {

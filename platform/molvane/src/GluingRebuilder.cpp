@@ -99,11 +99,19 @@ void GlueSearchUnderContour(std::vector<GluingContact>& contacts, const vtapi::I
                             const std::vector<GlueFace>& all) {
   const std::vector<MbCartPoint3D> polygon = GlueContourPolygon(contour);
   if (polygon.empty()) return;
+  // Both faces of a contact lie under the contour: the pair is taken once, from its first face.
+  const auto taken = [&contacts](const GlueFace& face1, const GlueFace& face2) {
+    for (const GluingContact& contact : contacts)
+      if (vtapi::IsSameObject(contact.face1.object(), vtapi::IVeltraAPIObjectPtr(face2.object)) &&
+          vtapi::IsSameObject(contact.face2.object(), vtapi::IVeltraAPIObjectPtr(face1.object)))
+        return true;
+    return false;
+  };
   for (const GlueFace& face : all) {
     const MbSolid inside = FaceAreaInsidePolygon(*face.face, polygon, kGlueTouchEps);
     if (inside.IsEmpty()) continue;
     for (const GlueFace& other : all) {
-      if (vtapi::IsSameObject(face.body, other.body)) continue;
+      if (vtapi::IsSameObject(face.body, other.body) || taken(face, other)) continue;
       std::vector<MbSolid> pieces;
       for (size_t i = 0; i < inside.FacesCount(); ++i)
         pieces.push_back(FacesContactArea(*inside.GetFace(i), *other.face, kGlueTouchEps));
