@@ -24,8 +24,20 @@ STANDARDS = {
         "С25": ({"e1": 14, "g1": 2}, ()), "Н1": ({}, ("B",)), "Н2": ({}, ("B",)),
     },
 }
-LAYERS = [(0, "Детали"), (3, "Размеры кромок"), (7, "Шов"), (11, "Размеры шва"), (13, "Осевые линии"),
-          (15, "Рабочий")]
+# The layer roles a construction element and the table pictures keep or drop by their options:
+# each part's prepared edge, hatch, own dimensions and the rest of its outline; the joint's and
+# the seam's dimensions; the bead. Layer 0 stays empty; 15 is the working layer.
+LAYERS = [(0, "Системный"), (1, "Кромка детали 1"), (2, "Штриховка детали 1"), (3, "Размеры детали 1"),
+          (4, "Контур детали 1"), (5, "Кромка детали 2"), (6, "Штриховка детали 2"), (7, "Размеры детали 2"),
+          (8, "Контур детали 2"), (9, "Кромка детали 3"), (10, "Штриховка детали 3"), (11, "Размеры детали 3"),
+          (12, "Контур детали 3"), (13, "Размеры соединения и шва"), (14, "Шов"), (15, "Рабочий")]
+EDGE, HATCH, PART_DIMENSIONS, OUTLINE = 1, 2, 3, 4  # offsets of a part's layers from (part - 1) * 4
+JOINT_DIMENSIONS, BEAD = 13, 14
+
+
+def part_layer(part, role):
+    """The layer of a role of part 1, 2 or 3."""
+    return (part - 1) * 4 + role
 NOTES = {
     "s": "Толщина детали", "s1": "Толщина второй детали", "b": "Зазор между кромками",
     "c": "Притупление кромки", "beta": "Угол скоса кромки, градусы", "e": "Ширина шва",
@@ -231,19 +243,21 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
     corner = "corner" in extras
     bevelled = right if right != "square" else left
     for side, kind, length in ((-1, left, "vL1"), (1, right, "vL2")):
+        part = 1 if side < 0 else 2
         edge = edge_points(side, kind, values)
         if corner and side > 0:
             corner_plate(fragment, edge)
             continue
         far = signed(side, f"vb/2 + {length}")
-        fragment.polyline(0, 1, [(far, "vs"), edge[-1]])
-        fragment.polyline(0, 1, [(far, 0), edge[0]])
-        fragment.polyline(0, 1, edge, "Контур кромок")
-        fragment.line(0, 5, (far, 0), (far, "vs"))
+        fragment.polyline(part_layer(part, OUTLINE), 1, [(far, "vs"), edge[-1]])
+        fragment.polyline(part_layer(part, OUTLINE), 1, [(far, 0), edge[0]])
+        fragment.polyline(part_layer(part, EDGE), 1, edge, "Контур кромок")
+        fragment.line(part_layer(part, OUTLINE), 5, (far, 0), (far, "vs"))
     if "backing" in extras:  # a strip under the gap that stays, or the lock of the first plate
-        fragment.polyline(0, 1, [("-(vb/2 + 8)", 0), ("-(vb/2 + 8)", -3), ("vb/2 + 8", -3), ("vb/2 + 8", 0)])
+        fragment.polyline(part_layer(1, OUTLINE), 1,
+                          [("-(vb/2 + 8)", 0), ("-(vb/2 + 8)", -3), ("vb/2 + 8", -3), ("vb/2 + 8", 0)])
     if "gouge" in extras:  # the groove gouged out at the root before the back seam
-        fragment.polyline(0, 1, [("-vf/2", 0), (0, "vh"), ("vf/2", 0)], "Контур кромок")
+        fragment.polyline(part_layer(1, EDGE), 1, [("-vf/2", 0), (0, "vh"), ("vf/2", 0)], "Контур кромок")
     top = [edge_points(s, k, values)[-1][0] for s, k in ((-1, left), (1, right))]
     bottom = [edge_points(s, k, values)[0][0] for s, k in ((-1, left), (1, right))]
     xm = f"(({top[0]}) + ({top[1]}))/2"
@@ -252,65 +266,65 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
     back_width = "ve1" if "e1" in values else "ve"
     back_height = "vg1" if "g1" in values else "vg"
     if seam:
-        fragment.bead(7, xm, "vs", width, "vg", True, "Контур шва")
-        fragment.line(7, 2, (f"{xm} - ve/2", "vs"), (top[0], "vs"), "Контур шва")
-        fragment.line(7, 2, (top[1], "vs"), (f"{xm} + ve/2", "vs"), "Контур шва")
+        fragment.bead(BEAD, xm, "vs", width, "vg", True, "Контур шва")
+        fragment.line(BEAD, 2, (f"{xm} - ve/2", "vs"), (top[0], "vs"), "Контур шва")
+        fragment.line(BEAD, 2, (top[1], "vs"), (f"{xm} + ve/2", "vs"), "Контур шва")
         if back and corner:
             fillet(fragment, ("vb/2", 0), -1, -1, "vs/2")
         elif back:
-            fragment.bead(7, xb, 0, back_width, back_height, False, "Контур шва")
-            fragment.line(7, 2, (f"{xb} - {back_width}/2", 0), (bottom[0], 0), "Контур шва")
-            fragment.line(7, 2, (bottom[1], 0), (f"{xb} + {back_width}/2", 0), "Контур шва")
+            fragment.bead(BEAD, xb, 0, back_width, back_height, False, "Контур шва")
+            fragment.line(BEAD, 2, (f"{xb} - {back_width}/2", 0), (bottom[0], 0), "Контур шва")
+            fragment.line(BEAD, 2, (bottom[1], 0), (f"{xb} + {back_width}/2", 0), "Контур шва")
         else:
-            fragment.line(7, 1, (bottom[0], 0), (bottom[1], 0), "Контур шва")
+            fragment.line(BEAD, 1, (bottom[0], 0), (bottom[1], 0), "Контур шва")
     below = f"-({back_height} + 10)" if seam and back else "-7"
     above = "vs + vg + 7" if seam else "vs + 7"
     if "s" in dims_edge:
-        fragment.lindim(3, "s", 1, ("-(vb/2 + vL1)", 0), ("-(vb/2 + vL1)", "vs"), ("-(vb/2 + vL1 + 6)", "vs/2"))
+        fragment.lindim(part_layer(1, PART_DIMENSIONS), "s", 1, ("-(vb/2 + vL1)", 0), ("-(vb/2 + vL1)", "vs"), ("-(vb/2 + vL1 + 6)", "vs/2"))
     if "b" in dims_edge:
-        fragment.lindim(3, "b", 0, ("-vb/2", 0), ("vb/2", 0), (0, below), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "b", 0, ("-vb/2", 0), ("vb/2", 0), (0, below), 1)
     if "c" in dims_edge:
         x = "vb/2 + vL2"
         y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
-        fragment.lindim(3, "c", 1, (x, y0), (x, y1), (f"{x} + 6", f"({y0} + {y1})/2"), 1)
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "c", 1, (x, y0), (x, y1), (f"{x} + 6", f"({y0} + {y1})/2"), 1)
     if "beta" in dims_edge:
         vertex, top_x = upper_bevel(bevelled, values)
-        fragment.angdim(3, "beta", vertex, (vertex[0], "vs"), (top_x, "vs"), f"max(3, (vs - {vertex[1]})*0.6)")
+        fragment.angdim(part_layer(2 if right != "square" else 1, PART_DIMENSIONS), "beta", vertex, (vertex[0], "vs"), (top_x, "vs"), f"max(3, (vs - {vertex[1]})*0.6)")
     flange = lift(values)[1:]
     if flange in dims_edge and "flange" in (left, right):
         x = "-(vb/2 + vs)" if left == "flange" else "vb/2 + vs"
-        fragment.lindim(3, flange, 1, (x, "vs"), (x, f"vs + v{flange}"), (f"{x} - 6", f"vs + v{flange}/2"), 1)
+        fragment.lindim(part_layer(1 if left == "flange" else 2, PART_DIMENSIONS), flange, 1, (x, "vs"), (x, f"vs + v{flange}"), (f"{x} - 6", f"vs + v{flange}/2"), 1)
     if "h" in dims_edge and "gouge" in extras:
-        fragment.lindim(3, "h", 1, ("vf/2", 0), (0, "vh"), ("vf/2 + 6", "vh/2"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "h", 1, ("vf/2", 0), (0, "vh"), ("vf/2 + 6", "vh/2"), 1)
     elif "h" in dims_edge and "broken" in (left, right):
         x = "vb/2 + vL2"
-        fragment.lindim(3, "h", 1, (x, "vs - vh"), (x, "vs"), (f"{x} + 12", "vs - vh/2"), 1)
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "h", 1, (x, "vs - vh"), (x, "vs"), (f"{x} + 12", "vs - vh/2"), 1)
     if "f" in dims_edge:
-        fragment.lindim(3, "f", 0, ("-vf/2", 0), ("vf/2", 0), (0, f"{below} - 6"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "f", 0, ("-vf/2", 0), ("vf/2", 0), (0, f"{below} - 6"), 1)
     if "n" in dims_edge:
-        fragment.lindim(3, "n", 1, ("vb/2 + vs", "vs"), ("vb/2 + vs", "vs + vn"), ("vb/2 + vs + 6", "vs + vn/2"), 1)
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "n", 1, ("vb/2 + vs", "vs"), ("vb/2 + vs", "vs + vn"), ("vb/2 + vs + 6", "vs + vn/2"), 1)
     if "e" in dims_seam:
-        fragment.lindim(11, "e", 0, (f"{xm} - ve/2", "vs"), (f"{xm} + ve/2", "vs"), (xm, above), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "e", 0, (f"{xm} - ve/2", "vs"), (f"{xm} + ve/2", "vs"), (xm, above), 1)
     if "g" in dims_seam:
         x = f"{xm} + ve/2 + 7"
-        fragment.lindim(11, "g", 1, (f"{xm} + ve/2", "vs"), (xm, "vs + vg"), (x, "vs + vg/2"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "g", 1, (f"{xm} + ve/2", "vs"), (xm, "vs + vg"), (x, "vs + vg/2"), 1)
     if "e1" in dims_seam:
-        fragment.lindim(11, "e1", 0, (f"{xb} - ve1/2", 0), (f"{xb} + ve1/2", 0), (xb, f"-({back_height} + 4)"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "e1", 0, (f"{xb} - ve1/2", 0), (f"{xb} + ve1/2", 0), (xb, f"-({back_height} + 4)"), 1)
     if "g1" in dims_seam:
         x = f"{xb} + {back_width}/2 + 7"
-        fragment.lindim(11, "g1", 1, (f"{xb} + {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "g1", 1, (f"{xb} + {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
     return fragment
 
 
 def corner_plate(fragment, edge):
     """The second plate of a corner joint stands upright, its end the edge, its top raised by n."""
     outer = "vb/2 + vs"
-    fragment.polyline(0, 1, edge, "Контур кромок")
+    fragment.polyline(part_layer(2, EDGE), 1, edge, "Контур кромок")
     top = "vs + vn" if "n" in fragment.values else "vs"
     rim = [edge[-1], (edge[-1][0], top)] if "n" in fragment.values else [edge[-1]]
-    fragment.polyline(0, 1, rim + [(outer, top), (outer, "-vL2")])
-    fragment.line(0, 5, (outer, "-vL2"), ("vb/2", "-vL2"))
-    fragment.line(0, 1, ("vb/2", "-vL2"), edge[0])
+    fragment.polyline(part_layer(2, OUTLINE), 1, rim + [(outer, top), (outer, "-vL2")])
+    fragment.line(part_layer(2, OUTLINE), 5, (outer, "-vL2"), ("vb/2", "-vL2"))
+    fragment.line(part_layer(2, OUTLINE), 1, ("vb/2", "-vL2"), edge[0])
 
 
 BUTT = {
@@ -328,6 +342,8 @@ BUTT = {
 
 EDGE_DIMENSIONS = {"s", "b", "c", "beta", "R", "i", "h", "f", "n"}
 SEAM_DIMENSIONS = {"e", "g", "e1", "g1"}
+# The joint's own dimensions: the seam's cross-section shows them beside the seam's.
+JOINT_EDGE_DIMENSIONS = {"b"}
 
 
 # ---------------------------------------------------------------- tee and lap joints
@@ -336,7 +352,7 @@ def fillet(fragment, corner, dx, dy, leg):
     """A fillet weld in the corner: legs along x (direction dx) and y (direction dy)."""
     x, y = corner
     points = [(x, y), (f"{x} + {dx}*{leg}", y), (x, f"{y} + {dy}*{leg}"), (x, y)]
-    fragment.polyline(7, 1, points, "Контур шва")
+    fragment.polyline(BEAD, 1, points, "Контур шва")
 
 
 # the bottom of the web from its left face to its right face, by the web's edge preparation
@@ -352,19 +368,20 @@ def groove_fill(fragment, root, side, bevel_top):
     """The seam filling a bevelled web's groove: from the root over the width e on the flange."""
     x, y = root
     end = f"{x} + ve" if side > 0 else f"{x} - ve"
-    fragment.polyline(7, 1, [(x, 0), (end, 0), bevel_top, (x, y), (x, 0)], "Контур шва")
+    fragment.polyline(BEAD, 1, [(x, 0), (end, 0), bevel_top, (x, y), (x, 0)], "Контур шва")
 
 
 def tee(values, two_sided, seam, dimensions, web="square"):
     fragment = Fragment(values)
     # the flange: y = -s .. 0, x = -L1/2 .. L1/2; the web: x = -s1/2 .. s1/2 from the gap up by L2
-    fragment.polyline(0, 1, [("-vL1/2", 0), ("vL1/2", 0)], "Контур кромок")
-    fragment.polyline(0, 1, [("-vL1/2", "-vs"), ("vL1/2", "-vs")])
-    fragment.line(0, 5, ("-vL1/2", "-vs"), ("-vL1/2", 0))
-    fragment.line(0, 5, ("vL1/2", "-vs"), ("vL1/2", 0))
+    fragment.polyline(part_layer(1, EDGE), 1, [("-vL1/2", 0), ("vL1/2", 0)], "Контур кромок")
+    fragment.polyline(part_layer(1, OUTLINE), 1, [("-vL1/2", "-vs"), ("vL1/2", "-vs")])
+    fragment.line(part_layer(1, OUTLINE), 5, ("-vL1/2", "-vs"), ("-vL1/2", 0))
+    fragment.line(part_layer(1, OUTLINE), 5, ("vL1/2", "-vs"), ("vL1/2", 0))
     bottom = WEB_BOTTOM[web]
-    fragment.polyline(0, 1, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")], "Контур кромок")
-    fragment.line(0, 5, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
+    fragment.polyline(part_layer(2, EDGE), 1, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")],
+                      "Контур кромок")
+    fragment.line(part_layer(2, OUTLINE), 5, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
     if seam and web == "square":
         fillet(fragment, ("vs1/2", 0), 1, 1, "vk")
         if two_sided:
@@ -376,24 +393,24 @@ def tee(values, two_sided, seam, dimensions, web="square"):
         elif two_sided:
             fillet(fragment, ("-vs1/2", 0), -1, 1, "vk1" if "k1" in values else "vk")
     if "s" in dimensions:
-        fragment.lindim(3, "s", 1, ("-vL1/2", "-vs"), ("-vL1/2", 0), ("-vL1/2 - 6", "-vs/2"))
+        fragment.lindim(part_layer(1, PART_DIMENSIONS), "s", 1, ("-vL1/2", "-vs"), ("-vL1/2", 0), ("-vL1/2 - 6", "-vs/2"))
     if "s1" in dimensions:
-        fragment.lindim(3, "s1", 0, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"), (0, "vb + vL2 + 6"))
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "s1", 0, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"), (0, "vb + vL2 + 6"))
     if "b" in dimensions:
-        fragment.lindim(3, "b", 1, ("-vs1/2", 0), ("-vs1/2", "vb"), ("-vs1/2 - 8", "vb/2"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "b", 1, ("-vs1/2", 0), ("-vs1/2", "vb"), ("-vs1/2 - 8", "vb/2"), 1)
     if "c" in dimensions:
         left, right = (bottom[0], bottom[1]) if web == "bevel" else (bottom[1], bottom[2])
-        fragment.lindim(3, "c", 0, left, right, ("0", "vb + vL2/2"), 1)
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "c", 0, left, right, ("0", "vb + vL2/2"), 1)
     if "beta" in dimensions:
         vertex, top = bottom[-2], bottom[-1]
-        fragment.angdim(3, "beta", vertex, (top[0], vertex[1]), top, "max(3, vs1*0.4)")
+        fragment.angdim(part_layer(2, PART_DIMENSIONS), "beta", vertex, (top[0], vertex[1]), top, "max(3, vs1*0.4)")
     if "e" in dimensions:
         x = bottom[-2][0]
-        fragment.lindim(11, "e", 0, (x, 0), (f"{x} + ve", 0), (f"{x} + ve/2", "-vs - 12"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "e", 0, (x, 0), (f"{x} + ve", 0), (f"{x} + ve/2", "-vs - 12"), 1)
     if "k" in dimensions:
-        fragment.lindim(11, "k", 0, ("vs1/2", 0), ("vs1/2 + vk", 0), ("vs1/2 + vk/2", "-vs - 6"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "k", 0, ("vs1/2", 0), ("vs1/2 + vk", 0), ("vs1/2 + vk/2", "-vs - 6"), 1)
     if "k1" in dimensions:
-        fragment.lindim(11, "k1", 0, ("-vs1/2 - vk1", 0), ("-vs1/2", 0), ("-vs1/2 - vk1/2", "-vs - 6"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "k1", 0, ("-vs1/2 - vk1", 0), ("-vs1/2", 0), ("-vs1/2 - vk1/2", "-vs - 6"), 1)
     return fragment
 
 
@@ -402,28 +419,29 @@ def lap(values, two_sided, seam, dimensions):
     overlap = "vB" if "B" in values else "(2*(vs + vs1))"  # a joint without B is drawn with this overlap
     # the lower plate: y = 0 .. s, x = -L1 .. B/2; the upper: y = s + b .. s + b + s1, x = -B/2 .. L2
     upper = "vs + vb"
-    fragment.polyline(0, 1, [("-vL1", "vs"), (overlap + "/2", "vs"), (overlap + "/2", 0), ("-vL1", 0)], "Контур кромок")
-    fragment.line(0, 5, ("-vL1", 0), ("-vL1", "vs"))
-    fragment.polyline(0, 1, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"), ("vL2", f"{upper} + vs1")],
+    fragment.polyline(part_layer(1, EDGE), 1, [("-vL1", "vs"), (overlap + "/2", "vs"), (overlap + "/2", 0), ("-vL1", 0)],
                       "Контур кромок")
-    fragment.line(0, 5, ("vL2", upper), ("vL2", f"{upper} + vs1"))
+    fragment.line(part_layer(1, OUTLINE), 5, ("-vL1", 0), ("-vL1", "vs"))
+    fragment.polyline(part_layer(2, EDGE), 1, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"), ("vL2", f"{upper} + vs1")],
+                      "Контур кромок")
+    fragment.line(part_layer(2, OUTLINE), 5, ("vL2", upper), ("vL2", f"{upper} + vs1"))
     if seam:
         fillet(fragment, ("-" + overlap + "/2", "vs"), -1, 1, "vk")
         if two_sided:
             fillet(fragment, (overlap + "/2", upper), 1, -1, "vk1" if "k1" in values else "vk")
     top = f"{upper} + vs1"
     if "s" in dimensions:
-        fragment.lindim(3, "s", 1, ("-vL1", 0), ("-vL1", "vs"), ("-vL1 - 6", "vs/2"))
+        fragment.lindim(part_layer(1, PART_DIMENSIONS), "s", 1, ("-vL1", 0), ("-vL1", "vs"), ("-vL1 - 6", "vs/2"))
     if "s1" in dimensions:
-        fragment.lindim(3, "s1", 1, ("vL2", upper), ("vL2", top), ("vL2 + 6", f"{upper} + vs1/2"))
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "s1", 1, ("vL2", upper), ("vL2", top), ("vL2 + 6", f"{upper} + vs1/2"))
     if "b" in dimensions:
-        fragment.lindim(3, "b", 1, ("vL2 - 4", "vs"), ("vL2 - 4", upper), ("vL2 + 14", f"vs + vb/2"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "b", 1, ("vL2 - 4", "vs"), ("vL2 - 4", upper), ("vL2 + 14", f"vs + vb/2"), 1)
     if "B" in dimensions:
-        fragment.lindim(3, "B", 0, ("-" + overlap + "/2", top), (overlap + "/2", "vs"), (0, f"{top} + 6"))
+        fragment.lindim(JOINT_DIMENSIONS, "B", 0, ("-" + overlap + "/2", top), (overlap + "/2", "vs"), (0, f"{top} + 6"))
     if "k" in dimensions:
-        fragment.lindim(11, "k", 0, ("-" + overlap + "/2 - vk", "vs"), ("-" + overlap + "/2", "vs"), ("-" + overlap + "/2 - vk/2", "-6"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "k", 0, ("-" + overlap + "/2 - vk", "vs"), ("-" + overlap + "/2", "vs"), ("-" + overlap + "/2 - vk/2", "-6"), 1)
     if "k1" in dimensions:
-        fragment.lindim(11, "k1", 0, (overlap + "/2", upper), (overlap + "/2 + vk1", upper), (overlap + "/2 + vk1/2", f"{top} + 12"), 1)
+        fragment.lindim(JOINT_DIMENSIONS, "k1", 0, (overlap + "/2", upper), (overlap + "/2 + vk1", upper), (overlap + "/2 + vk1/2", f"{top} + 12"), 1)
     return fragment
 
 
@@ -506,7 +524,7 @@ def more_fragments(joint, shape, values):
     _, left, right, back, extras = shape
     return {
         f"{name}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set(), extras),
-        f"{name}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS, extras),
+        f"{name}__шов.vfg": butt(values, left, right, True, back, dims & JOINT_EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS, extras),
         f"{name}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS, extras),
     }
 
@@ -538,7 +556,7 @@ def main():
             name = fragment_name(joint)
             kinds = {
                 f"{name}__кромка.vfg": butt(values, left, right, False, back, dims & EDGE_DIMENSIONS, set()),
-                f"{name}__шов.vfg": butt(values, left, right, True, back, set(), dims & SEAM_DIMENSIONS),
+                f"{name}__шов.vfg": butt(values, left, right, True, back, dims & JOINT_EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS),
                 f"{name}.vfg": butt(values, left, right, True, back, dims & EDGE_DIMENSIONS, dims & SEAM_DIMENSIONS),
             }
             written += write(root, kinds)

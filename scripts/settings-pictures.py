@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the pictures of the settings pages of weld designations and writes them into
 Seamline/Settings/res/: the seven designation kinds as 16 x 16 icons, enabled (bitmap8-14) and
-greyed (bitmap1-7), and the two ISO layout pictures with their sizes numbered (icon64.png,
-icon65.png)."""
+greyed (bitmap1-7), the two ISO layout pictures with their sizes numbered (icon64.png,
+icon65.png) and the three seam-image symbols, 110 x 110 in black on a transparent ground
+(icon70-72.ico: contact, electric rivet, spot)."""
+import math
 import os
 import struct
 import sys
@@ -250,6 +252,56 @@ def sizes_picture():
     return c.png()
 
 
+# ------------------------------------------------------------------ the seam-image symbols
+
+SYMBOL = 110
+
+
+def thick_line(c, x0, y0, x1, y1, width=3):
+    for d in range(-(width // 2), width // 2 + 1):
+        if abs(x1 - x0) >= abs(y1 - y0):
+            c.line(x0, y0 + d, x1, y1 + d, INK)
+        else:
+            c.line(x0 + d, y0, x1 + d, y1, INK)
+
+
+def circle(c, cx, cy, r, width=3):
+    for k in range(720):
+        a = math.radians(k / 2)
+        for d in range(width):
+            c.dot(round(cx + (r - d) * math.cos(a)), round(cy + (r - d) * math.sin(a)), INK)
+
+
+def contact_symbol():
+    """A circle D between two chevrons; the chevrons' overall height is H."""
+    c = Canvas(SYMBOL, SYMBOL, CLEAR)
+    mid = SYMBOL // 2
+    for tip, back in ((28, 8), (82, 102)):  # the chevrons point at the circle
+        thick_line(c, back, mid - 36, tip, mid)
+        thick_line(c, tip, mid, back, mid + 36)
+    circle(c, mid, mid, 16)
+    return c.ico()
+
+
+def rivet_symbol():
+    """A circle D on a Z-shaped sign of height H."""
+    c = Canvas(SYMBOL, SYMBOL, CLEAR)
+    top, bottom = 14, 96
+    thick_line(c, 18, top, 92, top)
+    thick_line(c, 92, top, 18, bottom)
+    thick_line(c, 18, bottom, 92, bottom)
+    circle(c, SYMBOL // 2, SYMBOL // 2, 15)
+    return c.ico()
+
+
+def spot_symbol():
+    """A cross H wide and H high."""
+    c = Canvas(SYMBOL, SYMBOL, CLEAR)
+    thick_line(c, 15, 15, 95, 95, 5)
+    thick_line(c, 95, 15, 15, 95, 5)
+    return c.ico()
+
+
 def main():
     # What is written is never writable by others, whatever the caller's umask (0644, folders 0755).
     os.umask(os.umask(0o022) | 0o022)
@@ -262,6 +314,9 @@ def main():
         files[f"bitmap{8 + i}.ico"] = kind_icon(draw, True)
     files["icon64.png"] = offsets_picture()
     files["icon65.png"] = sizes_picture()
+    files["icon70.ico"] = contact_symbol()
+    files["icon71.ico"] = rivet_symbol()
+    files["icon72.ico"] = spot_symbol()
     for name, data in sorted(files.items()):
         with open(os.path.join(folder, name), "wb") as out:
             out.write(data)

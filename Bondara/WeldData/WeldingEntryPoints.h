@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "vtapi/VtAPI.h"
 #include "vtapi/VtModel3D.h"
 
 // The body of the exported CheckWelds (see WeldingModule3DApi.h): the host identifiers of the

@@ -131,9 +131,13 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   bool initObj();
   void calcProcessResult();
 
-  // The panel (the controls the commands address, on one tab, until the full panel is built).
+  // The panel: the seam-type buttons and six tabs; filled from the joint, with the rules that
+  // show and hide its controls.
   void createControls();
   bool updateControls();
+  void setVisibleControls(bool visible) override;
+  // The additional tab alone (after a hot point's value changed).
+  void updateAdditionalTab();
 
  private:
   // -- life cycle helpers
@@ -190,10 +194,28 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   bool chooseActiveSeam(int32_t position);
   // The section's mirror, rotation and offsets, for the active seam or all.
   bool changeSectionPlacement(const vtapi::IPropertyControlPtr& control);
+  // A value typed into the section variables grid goes into the fragment, which is rebuilt.
+  void changeSectionVariable(const vtapi::IPropertyGridPtr& grid);
   void selectionChanged();
 
   // -- panel helpers
-  void fillObjectList(int32_t controlId, const std::vector<vtapi::IModelObjectPtr>& objects);
+  void createSpecToolbarButtons();
+  vtapi::IPropertyEditListPtr createObjectList(int32_t id, bool pathTools);
+  void createComponentsTab();
+  void createTrajectoriesTab();
+  void createSectionTab();
+  void createAdditionalTab();
+  void createPropertyTab();
+  void updateSpecToolbarButtons();
+  void updateComponentsTab();
+  void updateTrajectoriesTab();
+  void updateSeamsList();
+  void updateSectionTab();
+  void updateLeaderLineTab();
+  void updatePropertyTab();
+  // The list's lines are the objects; the line at selected (and lines selected before) selected.
+  void fillObjectList(int32_t controlId, const std::vector<vtapi::IModelObjectPtr>& objects, bool picking,
+                      uint64_t selected);
   bool activeSeamOnly();
 
   WeldingProcessState m_processState = wps_Unknown;

@@ -1,187 +1,273 @@
-// The welded-joint process's panel: the seam-type buttons of the special toolbar, one tab with
-// the controls its commands address, the leader-line tab; and how the controls show the data.
+// The welded-joint process's panel: the seam-type buttons of the special toolbar and the six
+// tabs (welded parts, trajectories, section, additional, leader line, properties) with their
+// controls in panel order.
+#include <limits>
+
 #include "Frame/LibraryHelpers.h"
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
-#include "hlp22/VeltraApplModel.h"
 #include "kernel/MathConstants.h"
 #include "res/ResourceIds.h"
 
 namespace {
 
-struct Glyph {
+struct WeldedJointGlyph {
   int32_t id;
   int32_t glyph;
+  int32_t tips = 0;  // the tips string of a button inside a control (0: the id's own text)
 };
 
-constexpr Glyph kSeamTypeGlyphs[] = {{IDB_CREATE_TEE_WELD, 57370},
-                                     {IDB_CREATE_ANGLE_WELD, 57371},
-                                     {IDB_CREATE_BUTT_WELD, 57372},
-                                     {IDB_CREATE_OVERLAPPING_WELD, 57373}};
-constexpr Glyph kPathModeGlyphs[] = {{IDS_WELDING_METHOD_1_BTN, 57380},
-                                     {IDS_WELDING_METHOD_2_BTN, 57381},
-                                     {IDS_WELDING_METHOD_3_BTN, 57382},
-                                     {IDS_WELDING_METHOD_4_BTN, 57383}};
-constexpr Glyph kSectionWayGlyphs[] = {{IDB_CONVENTIONAL_SECTION_BTN, 57365}, {IDB_REALISTIC_SECTION_BTN, 57366}};
-constexpr Glyph kObjectListTools[] = {{IDB_CREATE_CONTOUR, 57778},
-                                      {IDB_CREATE_EQUIDISTANT, 57777},
-                                      {IDB_EXTENSION_CHECK_BTN, 57838}};
-
-// The kind of an object without a name of its own.
-int LabelOf(const vtapi::IModelObjectPtr& object) {
-  const vtapi::IVeltraAPIObjectPtr typed(object);
-  const vtapi::VeltraAPIObjectTypeEnum type = typed ? typed->GetObjectType() : vtapi::vtObjectUnknown;
-  if (type == vtapi::vt3d_face) return IDS_FACE_LABEL;
-  if (type == vtapi::vt3d_vertex) return IDS_VERTEX_LABEL;
-  return IDS_CURVE_LABEL;
-}
-
-// The object's name with the components it lies in; an unnamed one is called by its kind.
-std::wstring NameOf(const vtapi::IModelObjectPtr& object) {
-  std::wstring name;
-  if (!object) return name;
-  VeltraAppl::GetObjectName(object, true, name);
-  if (object->GetName().empty()) name += (name.empty() ? L"" : L" ") + LoadString(LabelOf(object));
-  return name;
-}
+constexpr WeldedJointGlyph kWeldedJointSeamTypeGlyphs[] = {{IDB_CREATE_TEE_WELD, 57370},
+                                                           {IDB_CREATE_ANGLE_WELD, 57371},
+                                                           {IDB_CREATE_BUTT_WELD, 57372},
+                                                           {IDB_CREATE_OVERLAPPING_WELD, 57373}};
+constexpr WeldedJointGlyph kWeldedJointPathModeGlyphs[] = {{IDS_WELDING_METHOD_1_BTN, 57380},
+                                                           {IDS_WELDING_METHOD_2_BTN, 57381},
+                                                           {IDS_WELDING_METHOD_3_BTN, 57382},
+                                                           {IDS_WELDING_METHOD_4_BTN, 57383}};
+constexpr WeldedJointGlyph kWeldedJointSectionWayGlyphs[] = {
+    {IDB_CONVENTIONAL_SECTION_BTN, 57365, IDB_CONVENTIONAL_SECTION_BTN_TIPS},
+    {IDB_REALISTIC_SECTION_BTN, 57366, IDB_REALISTIC_SECTION_BTN_TIPS}};
+constexpr double kWeldedJointLargest = std::numeric_limits<double>::max();
 
 }  // namespace
 
 void WeldedJointVisualProcess::createControls() {
-  hlp22::ProcessTool& tool = getProcessTool();
-  const std::wstring font = GetLibraryIconFont();
-  if (!m_edit)
-    if (vtapi::IProcessParamPtr panel = getAPIProcessParam())
-      for (const Glyph& button : kSeamTypeGlyphs)
-        panel->AddSpecToolBarButton(button.id, button.glyph, tool.text(button.id), font);
-
-  tool.initPropertyControl(tool.createTab(IDT_TRAJECTORIES_TAB_NAME, true, true), IDT_TRAJECTORIES_TAB_NAME, false);
-  vtapi::IPropertyMultiButtonPtr modes = tool.createMultiButton(vtapi::vtRadioButton, true);
-  tool.initPropertyControl(modes, IDS_WELDING_METHOD_BTNS, true);
-  for (const Glyph& button : kPathModeGlyphs) tool.addButton(modes, button.id, button.glyph, font, false, true);
-
-  const auto objectList = [&](int32_t id, bool tools) {
-    vtapi::IPropertyEditListPtr list = tool.createEditList();
-    tool.initPropertyControl(list, id, true);
-    if (!list) return;
-    list->SetMultiSelection(true);
-    // Line i is the i-th object: the host keeps the order.
-    list->SetSorted(false);
-    list->SetItemDeletion(true);
-    const vtapi::IPropertyControlPtr bar(list->GetToolBar());
-    if (tools)
-      for (const Glyph& button : kObjectListTools) tool.addButton(bar, button.id, button.glyph, font, false, true);
-    if (tools) {
-      tool.addButton(bar, welded_joint::kMoveUpButton, 0, L"", false, false);
-      tool.addButton(bar, welded_joint::kMoveDownButton, 0, L"", false, false);
-    }
-    tool.addButton(bar, welded_joint::kDeleteButton, 0, L"", false, true);
-  };
-  objectList(IDC_WELD_OBJS_1_LIST, true);
-  objectList(IDC_WELD_SET_1_LIST, true);
-  objectList(IDC_WELD_SET_2_LIST, true);
-  vtapi::IPropertyEditPtr edge = tool.createEdit(vtapi::vtControlEditCheckBox, true, 0);
-  tool.initPropertyControl(edge, IDC_ACTIVE_SURFACE_EDGE_EDIT, true);
-  objectList(IDC_WELDED_PARTS_LIST, false);
-
-  vtapi::IPropertyMultiButtonPtr sectionWay = tool.createMultiButton(vtapi::vtRadioButton, true);
-  tool.initPropertyControl(sectionWay, IDC_SECTION_WAY, true);
-  for (const Glyph& button : kSectionWayGlyphs) tool.addButton(sectionWay, button.id, button.glyph, font, false, true);
-  vtapi::IPropertyEditPtr radius = tool.createEditReal(Math::minRadius, Math::maxRadius);
-  tool.initPropertyControl(radius, IDC_WELD_RADIUS_EDIT, true);
-  vtapi::IPropertyListPtr sections = tool.createStringList();
-  tool.initPropertyControl(sections, IDC_REALISTIC_SECTION_TYPES_LIST, true);
-  if (vtapi::IPropertyControlPtr control = sections)
-    control->AddAdditionButton(IDB_CHOICE_REALISTIC_SECTION_BTN, 59145, tool.text(IDS_CHOICE_REALISTIC_SECTION_BTN_TIPS), font);
-
-  vtapi::IPropertyCheckBoxPtr activeOnly = tool.createCheckBox(false, true);
-  tool.initPropertyControl(activeOnly, IDC_SHOW_SEAMS_CHECK, true);
-  vtapi::IPropertyMultiButtonPtr swap = tool.createMultiButton(vtapi::vtPushButton, true);
-  if (tool.addButton(swap, IDB_SWITCH_VALUES_BTN, 63010, font, false, true))
-    if (vtapi::IPropertyButtons* buttons = swap.get()) buttons->SetButtonTooltip(IDB_SWITCH_VALUES_BTN, tool.text(IDS_SWITCH_VALUES_TIPS));
-  vtapi::IPropertyListPtr intermittent = tool.createStringList();
-  tool.initPropertyControl(intermittent, IDC_INTERMITTENT_TYPE_LIST, true);
-  if (vtapi::IPropertyControlPtr control = intermittent)
-    control->AddAdditionCheckButton(IDB_CHANGE_DIRECTION_BTN, 63245, 63245, tool.text(IDS_CHANGE_DIRECTION_BTN_TIPS), font);
-
-  vtapi::IPropertyEditPtr material = tool.createEdit(vtapi::vtControlEditCheckBox, true, 0);
-  tool.initPropertyControl(material, IDC_MATERIAL_EDIT, true);
-  if (vtapi::IPropertyControlPtr control = material)
-    control->AddAdditionButton(IDB_MATERIAL_BTN, 60202, tool.text(IDS_MATERIAL_BTNS_TIPS), font);
-  vtapi::IPropertyEditPtr density = tool.createEditReal(0, 25);
-  tool.initPropertyControl(density, IDC_DENSITY_EDIT, true);
-  if (vtapi::IPropertyControlPtr control = density)
-    control->AddAdditionCheckButton(IDB_DENSITY_BTN, 60341, 60341, tool.text(IDS_DENSITY_BTNS_TIPS), font);
-  vtapi::IPropertyEditPtr area = tool.createEditReal(0, 1.7976931348623157e308);
-  tool.initPropertyControl(area, IDC_CROSS_SECTIONAL_AREA_EDIT, true);
-  if (vtapi::IPropertyControlPtr control = area)
-    control->AddAdditionButton(IDB_CROSS_SECTIONAL_AREA_BTN, 63177, tool.text(IDS_CROSS_SECTIONAL_AREA_BTNS_TIPS), font);
-
+  // A work process builds its own panel.
+  if (const ProcessBasePtr work = getWorkProcess()) {
+    if (auto* controls = dynamic_cast<hlp22::IControlsManager*>(work.get())) controls->createControls();
+    return;
+  }
+  createSpecToolbarButtons();
+  createComponentsTab();
+  createTrajectoriesTab();
+  createSectionTab();
+  createAdditionalTab();
   if (m_leaderLine) m_leaderLine->createLeaderLineControlsTab(pt_Welding, false);
+  createPropertyTab();
   updateControls();
 }
 
-void WeldedJointVisualProcess::fillObjectList(int32_t controlId, const std::vector<vtapi::IModelObjectPtr>& objects) {
-  const vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(controlId));
-  if (!list) return;
-  // The selection of lines that stay is kept: the commands act on it.
-  std::vector<bool> selected;
-  for (int32_t line = 0; line < list->GetItemCount(); ++line) selected.push_back(list->IsItemSelected(line));
-  list->ClearItems();
-  for (size_t index = 0; index < objects.size(); ++index) {
-    const int32_t line = list->AddItem(NameOf(objects[index]));
-    list->SetItemMissing(line, !objects[index]);
-    if (index < selected.size() && selected[index]) list->SetItemSelected(line, true);
+void WeldedJointVisualProcess::createSpecToolbarButtons() {
+  if (m_edit) return;
+  const vtapi::IProcessParamPtr panel = getAPIProcessParam();
+  if (!panel) return;
+  const std::wstring font = GetLibraryIconFont();
+  for (const WeldedJointGlyph& button : kWeldedJointSeamTypeGlyphs)
+    panel->AddSpecToolBarButton(button.id, button.glyph, getProcessTool().text(button.id), font);
+}
+
+vtapi::IPropertyEditListPtr WeldedJointVisualProcess::createObjectList(int32_t id, bool pathTools) {
+  hlp22::ProcessTool& tool = getProcessTool();
+  vtapi::IPropertyEditListPtr list = tool.createEditList();
+  tool.initPropertyControl(list, id, true);
+  if (!list) return list;
+  list->SetMultiSelection(true);
+  list->SetSorted(false);  // line i is the i-th object
+  list->SetItemDeletion(true);
+  const vtapi::IPropertyToolBarPtr bar = list->GetToolBar();
+  const vtapi::IPropertyControlPtr buttons(bar);
+  if (!bar) return list;
+  const std::wstring font = GetLibraryIconFont();
+  const auto addButton = [&](int32_t button, int32_t glyph, const std::wstring& buttonFont, bool enabled, int32_t tips) {
+    tool.addButton(buttons, button, glyph, buttonFont, false, enabled);
+    bar->SetButtonTooltip(button, tool.text(tips));
+  };
+  if (pathTools) {
+    addButton(IDB_CREATE_CONTOUR, 57778, font, true, IDS_CREATE_CONTOUR_TIPS);
+    addButton(IDB_CREATE_EQUIDISTANT, 57777, font, true, IDS_CREATE_EQUIDISTANT_TIPS);
+    addButton(IDB_EXTENSION_CHECK_BTN, 57838, font, true, IDS_EXTENSION_CHECK_TIPS);
+    bar->SetButtonCheckable(IDB_EXTENSION_CHECK_BTN, true);
+    addButton(welded_joint::kMoveUpButton, 0, L"", false, IDS_CURVE_MOVE_UP_TIPS);
+    addButton(welded_joint::kMoveDownButton, 0, L"", false, IDS_CURVE_MOVE_DOWN_TIPS);
   }
-  // Lines move only where there is another line to pass.
-  if (vtapi::IPropertyToolBarPtr bar = list->GetToolBar()) {
-    bar->SetButtonEnabled(welded_joint::kMoveUpButton, objects.size() > 1);
-    bar->SetButtonEnabled(welded_joint::kMoveDownButton, objects.size() > 1);
+  addButton(welded_joint::kDeleteButton, 0, L"", true, IDS_DELETE_FROM_LIST);
+  return list;
+}
+
+void WeldedJointVisualProcess::createComponentsTab() {
+  hlp22::ProcessTool& tool = getProcessTool();
+  tool.createTab(IDS_WELDING_TAB_NAME, true, false);
+  createObjectList(IDC_WELDED_PARTS_LIST, false);
+}
+
+void WeldedJointVisualProcess::createTrajectoriesTab() {
+  hlp22::ProcessTool& tool = getProcessTool();
+  const std::wstring font = GetLibraryIconFont();
+  tool.createTab(IDT_TRAJECTORIES_TAB_NAME, true, true);
+  vtapi::IPropertyMultiButtonPtr modes = tool.createMultiButton(vtapi::vtRadioButton, true);
+  tool.initPropertyControl(modes, IDS_WELDING_METHOD_BTNS, true);
+  for (const WeldedJointGlyph& button : kWeldedJointPathModeGlyphs)
+    tool.addButton(modes, button.id, button.glyph, font, false, true);
+  for (int32_t id : {IDC_WELD_OBJS_1_LIST, IDC_WELD_SET_1_LIST, IDC_WELD_SET_2_LIST}) createObjectList(id, true);
+
+  vtapi::IPropertyEditCheckBoxPtr edge(tool.createEdit(vtapi::vtControlEditCheckBox, true, 0));
+  tool.initPropertyControl(edge, IDC_ACTIVE_SURFACE_EDGE_EDIT, true);
+  if (edge) edge->SetCheckBoxCaption(tool.text(IDS_EXTENSION_ALL_EDGES));
+  vtapi::IPropertyEditPtr extension = tool.createEdit(vtapi::vtControlEditLength, false, 0);
+  tool.initPropertyControl(extension, IDC_SURFACE_EXTENSION, true);
+  if (extension) extension->SetMinMaxValue(0, Math::maxLength);
+  tool.setPredefineNumber(extension);
+  vtapi::IPropertyCheckBoxPtr similar = tool.createCheckBox(m_isSimilarObjects, false);
+  tool.initPropertyControl(similar, IDC_SIMILAR_CHECK, true);
+
+  tool.beginPropertyGroup(ID_RESULTS_GROUP, false);
+  vtapi::IPropertyEditListPtr results = tool.createEditList(false);
+  tool.initPropertyControl(results, IDC_PATHS_RESULT_LIST, true);
+  if (results) results->SetShowCheckMarks(true);
+  tool.endPropertyGroup();
+
+  tool.beginPropertyGroup(ID_BYPASSING_CORNERS_GROUP, false);
+  const bool bypassing = m_dataMng.getActiveCompObjParam().getBypassingCorners() > Math::accuracy;
+  vtapi::IPropertyCheckBoxPtr bypass = tool.createCheckBox(bypassing, true);
+  tool.initPropertyControl(bypass, IDC_BYPASSING_CORNERS_CHECK, true);
+  vtapi::IPropertyEditPtr radius = tool.createEdit(vtapi::vtControlEditLength, false, 0);
+  tool.initPropertyControl(radius, IDC_BYPASSING_CORNERS_EDIT, true);
+  if (radius) radius->SetMinMaxValue(Math::minRadius, Math::maxRadius);
+  tool.setPredefineNumber(radius);
+  tool.endPropertyGroup();
+}
+
+void WeldedJointVisualProcess::createSectionTab() {
+  hlp22::ProcessTool& tool = getProcessTool();
+  const std::wstring font = GetLibraryIconFont();
+  tool.createTab(IDT_SECTION_TAB_NAME, true, true);
+  vtapi::IPropertyMultiButtonPtr way = tool.createMultiButton(vtapi::vtRadioButton, true);
+  tool.initPropertyControl(way, IDC_SECTION_WAY, true);
+  for (const WeldedJointGlyph& button : kWeldedJointSectionWayGlyphs) {
+    tool.addButton(way, button.id, button.glyph, font, false, true);
+    if (way) way->SetButtonTooltip(button.id, tool.text(button.tips));
+  }
+  vtapi::IPropertyEditPtr radius = tool.createEdit(vtapi::vtControlEditReal, false, 0);
+  tool.initPropertyControl(radius, IDC_WELD_RADIUS_EDIT, true);
+  if (radius) radius->SetMinMaxValue(Math::minRadius, Math::maxRadius);
+  tool.setPredefineNumber(radius);
+  vtapi::IPropertyListPtr sections = tool.createStringList();
+  tool.initPropertyControl(sections, IDC_REALISTIC_SECTION_TYPES_LIST, true);
+  if (sections) {
+    sections->SetReadOnly(true);
+    sections->AddAdditionButton(IDB_CHOICE_REALISTIC_SECTION_BTN, 59145, tool.text(IDS_CHOICE_REALISTIC_SECTION_BTN_TIPS),
+                                font);
+  }
+  vtapi::IPropertyGridPtr variables = tool.createPropertyGrid();
+  tool.initPropertyControl(variables, IDC_SECTION_VARIABLES_GRID, true);
+  if (variables) {
+    variables->SetColumnCount(3);
+    int32_t column = 0;
+    for (const auto& [width, header] : {std::pair{50, IDS_SECTION_VARIABLES_COLUMN1_NAME},
+                                        std::pair{50, IDS_SECTION_VARIABLES_COLUMN2_NAME},
+                                        std::pair{300, IDS_SECTION_VARIABLES_COLUMN3_NAME}}) {
+      variables->SetColumnWidth(column, width);
+      variables->SetRowCount(1);
+      variables->SetCellText(0, column++, tool.text(header));
+    }
   }
 }
 
-bool WeldedJointVisualProcess::updateControls() {
+void WeldedJointVisualProcess::createAdditionalTab() {
   hlp22::ProcessTool& tool = getProcessTool();
-  const CompObjParam& param = m_dataMng.getActiveCompObjParam();
-  if (vtapi::IPropertyMultiButtonPtr modes = tool.getPropertyControl(IDS_WELDING_METHOD_BTNS))
-    for (const Glyph& button : kPathModeGlyphs)
-      modes->SetButtonChecked(button.id, static_cast<int32_t>(param.getPathMode()) == button.id - IDS_WELDING_METHOD_1_BTN + 1);
-  if (vtapi::IPropertyMultiButtonPtr way = tool.getPropertyControl(IDC_SECTION_WAY)) {
-    way->SetButtonChecked(IDB_CONVENTIONAL_SECTION_BTN, param.getSectionWay() == SectionWay::conventionally);
-    way->SetButtonChecked(IDB_REALISTIC_SECTION_BTN, param.getSectionWay() == SectionWay::realistic);
+  const std::wstring font = GetLibraryIconFont();
+  tool.createTab(IDT_ADDITIONAL_TAB_NAME, true, false);
+  vtapi::IPropertyListPtr intermittent = tool.createStringList();
+  tool.initPropertyControl(intermittent, IDC_INTERMITTENT_TYPE_LIST, true);
+  if (intermittent) {
+    intermittent->SetReadOnly(true);
+    intermittent->AddAdditionCheckButton(IDB_CHANGE_DIRECTION_BTN, 63245, 63245, tool.text(IDS_CHANGE_DIRECTION_BTN_TIPS),
+                                         font);
   }
-  WeldingPathsMaker::Objects objects;
-  if (m_pathsMaker.getPathMode() == WeldingModeType::surfaces) {
-    WeldingPathsMaker::Inputs inputs;
-    m_pathsMaker.getSurfaces(0, inputs);
-    for (const auto& input : inputs) objects.push_back(input.m_surfaceObj);
-  } else {
-    m_pathsMaker.getObjs(objects);
+  const auto realEdit = [&](int32_t id, double minValue, double maxValue) {
+    vtapi::IPropertyEditPtr edit = tool.createEdit(vtapi::vtControlEditReal, false, 0);
+    tool.initPropertyControl(edit, id, true);
+    if (edit) edit->SetMinMaxValue(minValue, maxValue);
+    tool.setPredefineNumber(edit);
+    return edit;
+  };
+  realEdit(IDC_INTERMITTENT_LENGTH_EDIT, 0, Math::maxLength);
+  realEdit(IDC_INTERMITTENT_STEP_EDIT, 0, Math::maxLength);
+  tool.initPropertyControl(tool.createCheckBox(false, false), IDC_INTERMITTENT_EVENLY_CHECK, true);
+  if (vtapi::IPropertyEditPtr step = realEdit(IDC_CALCULATED_STEP_EDIT, 0, Math::maxLength)) step->SetReadOnly(true);
+  tool.initPropertyControl(tool.createCheckBox(false, true), IDC_SHOW_SEAMS_CHECK, true);
+  tool.initPropertyControl(tool.createStringList(), IDC_SEAMS_LIST, true);
+
+  tool.beginPropertyGroup(ID_INDENTS_GROUP, false);
+  const auto depthEdit = [&](int32_t id) {
+    vtapi::IPropertyEditPtr edit = tool.createEdit(vtapi::vtControlEditLength, false, 0);
+    tool.initPropertyControl(edit, id, true);
+    if (edit) edit->SetMinMaxValue(-kWeldedJointLargest, kWeldedJointLargest);
+    tool.setPredefineNumber(edit);
+    return edit;
+  };
+  const vtapi::IPropertyControlPtr begin(depthEdit(IDC_EDIT_BEGIN_DEPTH));
+  const vtapi::IPropertyControlPtr end(depthEdit(IDC_EDIT_END_DEPTH));
+  vtapi::IPropertyMultiButtonPtr swap = tool.createMultiButton(vtapi::vtPushButton, true);
+  if (swap) swap->SetId(IDB_SWITCH_VALUES_BTN);
+  if (tool.addButton(swap, IDB_SWITCH_VALUES_BTN, 63010, font, false, true))
+    swap->SetButtonTooltip(IDB_SWITCH_VALUES_BTN, tool.text(IDS_SWITCH_VALUES_TIPS));
+  if (vtapi::IPropertyAggregateTriplePtr row = tool.createControl(vtapi::vtControlAggregateTriple))
+    row->SetControls(begin, vtapi::IPropertyControlPtr(swap), end);
+  tool.endPropertyGroup();
+  m_disposer.createControls();
+}
+
+void WeldedJointVisualProcess::createPropertyTab() {
+  hlp22::ProcessTool& tool = getProcessTool();
+  const std::wstring font = GetLibraryIconFont();
+  tool.createTab(IDT_PROPERTY_TAB, true, false);
+  tool.initPropertyControl(tool.createEdit(vtapi::vtControlEditStr, false, 0), IDS_WELDING_NAME_EDIT, true);
+
+  tool.beginPropertyGroup(ID_MATERIAL_GROUP, true);
+  vtapi::IPropertyEditCheckBoxPtr material(tool.createEdit(vtapi::vtControlEditCheckBox, true, 0));
+  tool.initPropertyControl(material, IDC_MATERIAL_EDIT, true);
+  if (material) {
+    material->SetCheckBoxCaption(tool.text(IDS_UNDEFINED_MATERIAL));
+    material->AddAdditionButton(IDB_MATERIAL_BTN, 60202, tool.text(IDS_MATERIAL_BTNS_TIPS), font);
   }
-  fillObjectList(IDC_WELD_OBJS_1_LIST, objects);
-  for (uint64_t set : {0u, 1u}) {
-    m_pathsMaker.getObjs(set, objects);
-    fillObjectList(set == 0 ? IDC_WELD_SET_1_LIST : IDC_WELD_SET_2_LIST, objects);
+  tool.endPropertyGroup();
+
+  tool.beginPropertyGroup(ID_APPERANCE_GROUP, true);
+  tool.initPropertyControl(tool.createColor(), IDP_OPTION_COLOR, true);
+  vtapi::IPropertyLineStyleListPtr styles = tool.createStyleList(vtapi::vtControlLineStyle);
+  tool.initPropertyControl(styles, IDC_SEAM_CURVE_STYLE_LIST, true);
+  if (vtapi::IPropertyLineStyleListPtr choice = styles; choice && !m_dataMng.getCurveStyles().empty()) {
+    std::vector<int32_t> offered;
+    for (const auto& [number, style] : m_dataMng.getCurveStyles()) offered.push_back(static_cast<int32_t>(number));
+    choice->SetOfferedStyles(offered);
   }
-  std::vector<vtapi::IModelObjectPtr> parts;
-  m_dataMng.getActiveEditor().getWeldedParts(parts);
-  fillObjectList(IDC_WELDED_PARTS_LIST, parts);
-  if (vtapi::IPropertyListPtr sections = tool.getPropertyControl(IDC_REALISTIC_SECTION_TYPES_LIST)) {
-    sections->ClearItems();
-    for (const SectionFragment& fragment : m_sectionsFragments) sections->AddStrItem(fragment.first);
-    if (m_currentSectionFragmentIndex < static_cast<int32_t>(m_sectionsFragments.size()))
-      sections->SetCurrentIndex(m_currentSectionFragmentIndex);
+  tool.endPropertyGroup();
+
+  tool.beginPropertyGroup(ID_MCH_GROUP, true);
+  vtapi::IPropertyListPtr method = tool.createStringList();
+  tool.initPropertyControl(method, IDB_MASS_METHOD_SWITCHER, true);
+  if (method) {
+    method->SetReadOnly(true);
+    method->AddStrItem(tool.text(IDB_MASS_METHOD_SWITCHER_STATE1));
+    method->AddStrItem(tool.text(IDB_MASS_METHOD_SWITCHER_STATE2));
+    method->AddAdditionButton(IDB_CALC_MASS_BTN, 58731, tool.text(IDS_CALC_MASS_TIPS), font);
   }
-  if (vtapi::IPropertyEditPtr radius = tool.getPropertyControl(IDC_WELD_RADIUS_EDIT))
-    radius->SetValue(m_dataMng.getWeldRadius());
-  if (vtapi::IPropertyEditPtr material = tool.getPropertyControl(IDC_MATERIAL_EDIT))
-    material->SetStrValue(param.getMaterialName());
-  if (vtapi::IPropertyEditPtr density = tool.getPropertyControl(IDC_DENSITY_EDIT))
-    density->SetValue(param.getDensityValue());
-  if (vtapi::IPropertyEditPtr plane = tool.getPropertyControl(IDS_PLANE_OBJECT_EDIT)) {
-    bool specified = false;
-    plane->SetStrValue(NameOf(m_dataMng.getActiveEditor().getPlane(specified)));
+  const auto realEdit = [&](int32_t id, double maxValue) {
+    vtapi::IPropertyEditPtr edit = tool.createEdit(vtapi::vtControlEditReal, false, 0);
+    tool.initPropertyControl(edit, id, true);
+    if (edit) edit->SetMinMaxValue(0, maxValue);
+    return edit;
+  };
+  if (vtapi::IPropertyEditPtr density = realEdit(IDC_DENSITY_EDIT, 25))
+    density->AddAdditionCheckButton(IDB_DENSITY_BTN, 60341, 60341, tool.text(IDS_DENSITY_BTNS_TIPS), font);
+  if (vtapi::IPropertyEditPtr area = realEdit(IDC_CROSS_SECTIONAL_AREA_EDIT, kWeldedJointLargest))
+    area->AddAdditionButton(IDB_CROSS_SECTIONAL_AREA_BTN, 63177, tool.text(IDS_CROSS_SECTIONAL_AREA_BTNS_TIPS), font);
+  realEdit(IDC_MASS_PER_METER_OF_SEAM_EDIT, 100);
+  realEdit(IDC_MASS_RATE_EDIT, 1);
+  tool.endPropertyGroup();
+
+  tool.beginPropertyGroup(ID_PROPERTIES_GROUP, true);
+  vtapi::IPropertyGridPtr properties = tool.createPropertyGrid();
+  tool.initPropertyControl(properties, IDC_PROPERTIES_GRID, true);
+  if (properties) {
+    properties->SetColumnCount(2);
+    properties->SetRowCount(1);
+    properties->SetColumnWidth(0, 150);
+    properties->SetColumnWidth(1, 150);
+    properties->SetCellText(0, 0, tool.text(IDS_PROPERTIES_COLUMN1_NAME));
+    properties->SetCellText(0, 1, tool.text(IDS_PROPERTIES_COLUMN2_NAME));
   }
-  SetProcessHint();
-  return true;
+  tool.endPropertyGroup();
 }

@@ -4,7 +4,27 @@
 
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
+#include "hlp22/VeltraApplLibrary.h"
+#include "molvane/WeldingUtils.h"
 #include "res/ResourceIds.h"
+
+void WeldedJointVisualProcess::changeSectionVariable(const vtapi::IPropertyGridPtr& grid) {
+  if (!grid) return;
+  const int32_t row = grid->GetCurrentRow();
+  std::wstring name, path;
+  if (m_currentSectionFragmentIndex >= 0 &&
+      static_cast<size_t>(m_currentSectionFragmentIndex) < m_sectionsFragments.size())
+    std::tie(name, path) = m_sectionsFragments[static_cast<size_t>(m_currentSectionFragmentIndex)];
+  const vtapi::IInsertionFragmentPtr fragment = VeltraAppl::getOrAddInsertionFragment(m_sectionFragment, name, path);
+  if (!fragment || row <= 0) return;
+  const std::vector<vtapi::IVariablePtr> variables = fragment->GetVariables();
+  if (static_cast<size_t>(row - 1) >= variables.size() || !variables[static_cast<size_t>(row - 1)]) return;
+  const vtapi::IVariablePtr& variable = variables[static_cast<size_t>(row - 1)];
+  // A text that is no number keeps the value.
+  variable->SetValue(stringToDouble(grid->GetCellText(row, grid->GetCurrentColumn()), variable->GetValue()));
+  fragment->RebuildFragment();
+  setSectionFragmentParams(false);
+}
 
 bool WeldedJointVisualProcess::OnChangeControlValue(const vtapi::IPropertyControlPtr& control) {
   if (!control) return false;
@@ -56,6 +76,20 @@ bool WeldedJointVisualProcess::OnChangeControlValue(const vtapi::IPropertyContro
         correctHPValueToDoubleEdit(hotPoint, value);
         applyValueFromHotPoint(hotPoint, value);
       });
+    case IDC_SECTION_VARIABLES_GRID:
+      changeSectionVariable(vtapi::IPropertyGridPtr(control));
+      refreshAll();
+      return true;
+    case IDC_SEAM_CURVE_STYLE_LIST: {
+      // A style of the table gives its style number of the library's styles; then the section
+      // placement as for any other control.
+      if (const vtapi::IPropertyLineStyleListPtr styles(control); styles) {
+        const auto& table = m_dataMng.getCurveStyles();
+        if (const auto entry = table.find(static_cast<uint32_t>(styles->GetCurveStyle())); entry != table.end())
+          m_dataMng.setSeamCurveStyleData(entry->second.m_styleNumber, L"Bondara.vls");
+      }
+      return changeSectionPlacement(control);
+    }
     case IDC_REALISTIC_SECTION_TYPES_LIST:
       if (!list) return changeSectionPlacement(control);
       m_currentSectionFragmentIndex = list->GetCurrentIndex();

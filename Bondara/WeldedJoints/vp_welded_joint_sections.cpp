@@ -1,71 +1,135 @@
 // The realistic sections of the welded-joint process: the fragments of the archive that fits
-// the seam type, in the host's natural order.
+// the seam type, in the host's natural order; the chosen one inserted into the hidden section
+// document and read back as the composite's realistic section.
 #include <algorithm>
-#include <filesystem>
 
 #include "Frame/LibraryHelpers.h"
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
+#include "hlp22/VeltraAppl.h"
+#include "hlp22/VeltraApplLibrary.h"
 #include "hlp22/VeltraApplProcess.h"
+#include "molvane/FragmentReaders.h"
 #include "zip/ZipArchiveEditor.h"
 
 namespace {
 
-// The archive beside the library's own module; empty when there is none.
-std::wstring ArchiveBesideLibrary(const std::wstring& fileName) {
-  if (fileName.empty()) return {};
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::path(getLibrayPath()).parent_path() / fileName;
-  if (!std::filesystem::is_regular_file(path, error)) return {};
-  return path.wstring();
-}
-
-bool IsFragmentEntry(const std::wstring& entry) {
-  const std::wstring extension = std::filesystem::path(entry).extension().wstring();
-  return VeltraAppl::CompareNoCase(extension, L".vfg");
-}
+// The layers of a section fragment.
+const std::vector<int> kWeldedJointSectionLayers = {0, 2};
+const std::vector<int> kWeldedJointCutLayers = {1, 3};
+const std::vector<int> kWeldedJointPlacementLayers = {6, 7};
+// The library dialog's filter of fragments.
+constexpr int32_t kWeldedJointFragmentFilter = 2;
 
 // The entry name without its extension (the whole name without a ".").
-std::wstring DisplayName(const std::wstring& entry) {
+std::wstring WeldedJointDisplayName(const std::wstring& entry) {
   const size_t dot = entry.rfind(L'.');
   return dot == std::wstring::npos ? entry : entry.substr(0, dot);
 }
 
-std::wstring UpToNull(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
+std::wstring WeldedJointUpToNull(const std::wstring& text) { return text.substr(0, text.find(L'\0')); }
+
+bool WeldedJointIsFragmentEntry(const std::wstring& entry) {
+  const size_t dot = entry.rfind(L'.');
+  return dot != std::wstring::npos && VeltraAppl::GetDocumentTypeByExt(entry.substr(dot)) == vtapi::vtDocumentFragment;
+}
+
+// The library manager confirms that the archive holds the entry as a library document.
+bool WeldedJointIsLibraryDocument(const std::wstring& archive, const std::wstring& entry) {
+  vtapi::IApplication* application = VeltraAppl::GetVeltra();
+  const vtapi::ILibraryDocumentsPtr manager(application ? application->GetLibraryManager() : nullptr);
+  return manager && manager->IsLibraryDocument(archive, entry);
+}
+
+std::wstring WeldedJointDocumentFile(const vtapi::IVeltraDocument2DPtr& document2D) {
+  const vtapi::IVeltraDocumentPtr document(document2D);
+  return document ? document->GetPathName() + L"/" + document->GetFileName() : std::wstring();
+}
 
 }  // namespace
 
 void WeldedJointVisualProcess::initRealisticVLE() {
-  const std::wstring fullPath = ArchiveBesideLibrary(welded_joint::ArchiveOf(getSeamType()));
-  if (fullPath.empty() || fullPath == m_sectionsLibName) return;
+  std::wstring fullPath;
+  if (!VeltraAppl::GetFullName(welded_joint::ArchiveOf(getSeamType()), fullPath, getLibrayPath())) return;
+  if (fullPath == m_sectionsLibName) return;
   m_sectionsLibName = fullPath;
   m_sectionsFragments.clear();
-  ZipArchiveEditor archive;
-  if (!archive.Open(fullPath, IfArchiveEditor::omOpenAsReadOnly)) return;
-  for (const auto& [entry, index] : archive.GetEntryNames()) {
-    if (!IsFragmentEntry(entry)) continue;
-    m_sectionsFragments.emplace_back(DisplayName(entry), fullPath + L"|" + entry);
+  const auto archive = std::make_unique<ZipArchiveEditor>();
+  if (!archive->Open(fullPath, IfArchiveEditor::omOpenAsReadOnly)) return;
+  for (const auto& [entry, index] : archive->GetEntryNames()) {
+    if (!WeldedJointIsFragmentEntry(entry)) continue;
+    const std::wstring entryPath = fullPath + vtapi::kLibraryEntrySeparator + entry;
+    if (!WeldedJointIsLibraryDocument(fullPath, entry)) continue;
+    m_sectionsFragments.emplace_back(WeldedJointDisplayName(entry), entryPath);
   }
   std::sort(m_sectionsFragments.begin(), m_sectionsFragments.end(), [](const SectionFragment& a, const SectionFragment& b) {
-    return VeltraAppl::StrCmpNatural(UpToNull(a.second), UpToNull(b.second)) < 0;
+    return VeltraAppl::StrCmpNatural(WeldedJointUpToNull(a.second), WeldedJointUpToNull(b.second)) == -1;
   });
 }
 
-// The host inserts no library fragment into a document yet: there is no fragment to read, and
-// the realistic-section parameters stay as they are.
-void WeldedJointVisualProcess::setSectionFragmentParams(bool) {}
+void WeldedJointVisualProcess::setSectionFragmentParams(bool initOnly) {
+  std::wstring name, path;
+  if (m_currentSectionFragmentIndex >= 0 &&
+      static_cast<size_t>(m_currentSectionFragmentIndex) < m_sectionsFragments.size()) {
+    std::tie(name, path) = m_sectionsFragments[static_cast<size_t>(m_currentSectionFragmentIndex)];
+  }
+  if (!m_sectionFragment) return;
+  const vtapi::IInsertionFragmentPtr fragment = VeltraAppl::getOrAddInsertionFragment(m_sectionFragment, name, path);
+  if (!fragment) return;
+  const vtapi::IInsertionFragmentsPtr document(m_sectionFragment);
+  if (document) document->PrepareDocument();
+  if (initOnly) return;
+  RealisticSectionParam param;
+  for (const vtapi::IVariablePtr& variable : fragment->GetVariables())
+    if (variable) param.m_params.push_back({variable->GetName(), variable->GetValue(), variable->GetNote()});
+  param.m_fragmentFileName = path;
+  const std::wstring file = WeldedJointDocumentFile(m_sectionFragment);
+  if (VeltraAppl::existFile(file)) {
+    std::vector<PlaneContour> contours;
+    std::vector<PlanePlacement> placements;
+    getContoursFromFragment(file, name, kWeldedJointSectionLayers, contours);
+    getContoursFromFragment(file, name, kWeldedJointCutLayers, param.m_cutContours);
+    getPlacementsFromFragment(file, name, kWeldedJointPlacementLayers, placements);
+    for (size_t i = 0; i < contours.size(); ++i)
+      param.m_sectionContours.push_back({std::move(contours[i]), i < placements.size() ? placements[i] : PlanePlacement{}});
+  }
+  m_dataMng.setRealisticSectionParam(param);
+  m_pathsMaker.setWeldDiameter(m_dataMng.getActiveCompObjParam().getSectionSize());
+}
 
 void WeldedJointVisualProcess::chooseStoredSectionFragment() {
   const std::wstring stored = m_dataMng.getActiveCompObjParam().realisticSectionParam().m_fragmentFileName;
   m_currentSectionFragmentIndex = 0;
   if (!stored.empty()) {
-    const std::wstring storedName = VeltraAppl::GetShortFileName(stored, true, L'|');
+    const std::wstring storedName = VeltraAppl::GetShortFileName(stored, true, vtapi::kLibraryEntrySeparator);
     const auto found = std::find_if(m_sectionsFragments.begin(), m_sectionsFragments.end(), [&](const auto& fragment) {
-      return VeltraAppl::CompareNoCase(VeltraAppl::GetShortFileName(fragment.second, true, L'|'), storedName);
+      return VeltraAppl::CompareNoCase(VeltraAppl::GetShortFileName(fragment.second, true, vtapi::kLibraryEntrySeparator),
+                                       storedName);
     });
     m_currentSectionFragmentIndex = static_cast<int32_t>(found - m_sectionsFragments.begin());
   }
   setSectionFragmentParams(true);
 }
 
-bool WeldedJointVisualProcess::commandSectionChoice(int32_t) { return false; }
+bool WeldedJointVisualProcess::commandSectionChoice(int32_t buttonID) {
+  if (buttonID != IDB_CHOICE_REALISTIC_SECTION_BTN) return false;
+  vtapi::IApplication* application = VeltraAppl::GetVeltra();
+  const auto dialog = vtapi::IChoiceFromLibraryDialogPtr::Query(application);
+  if (!dialog) return false;
+  const size_t separator = m_sectionsLibName.find(vtapi::kLibraryEntrySeparator);
+  const std::wstring libraryPath = m_sectionsLibName.substr(0, separator);
+  const std::wstring initialName =
+      separator == std::wstring::npos ? m_sectionsLibName : m_sectionsLibName.substr(separator + 1);
+  std::wstring chosen;
+  const vtapi::vtChoiceFromLibraryResultEnum result =
+      dialog->Choose(L"", libraryPath, initialName, kWeldedJointFragmentFilter, chosen);
+  if (chosen.empty() || result != vtapi::vtChoiceFromLibraryDocument) return false;
+  const vtapi::IPropertyListPtr list(getProcessTool().getPropertyControl(IDC_REALISTIC_SECTION_TYPES_LIST));
+  if (!list) return false;
+  const int32_t item = list->FindStrItem(VeltraAppl::GetShortFileName(chosen, false, vtapi::kLibraryEntrySeparator));
+  if (item < 0) return false;
+  m_currentSectionFragmentIndex = item;
+  setSectionFragmentParams(false);
+  refreshAll();
+  return false;
+}

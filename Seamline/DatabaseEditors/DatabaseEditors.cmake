@@ -13,6 +13,8 @@ set(SEAMLINE_DATABASE_EDITOR_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParamPer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParamPerSave.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogMassMaterial.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogMassMetr.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogAddMassMetr.cpp
 )
 # The pictures of the editors (drawn by scripts/bevel-picture.py) in the resources ":/images/res/".
 file(GLOB SEAMLINE_DATABASE_EDITOR_IMAGES RELATIVE ${CMAKE_CURRENT_LIST_DIR} CONFIGURE_DEPENDS

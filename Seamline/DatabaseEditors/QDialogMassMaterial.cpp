@@ -10,6 +10,7 @@
 #include "ODBC/DataBaseFiles.h"
 #include "ODBC/DataBaseLoaders.h"
 #include "ODBC/LoadDataBase.h"
+#include "QDialogMassMetr.h"
 #include "QDialogQuestion.h"
 #include "SLConfigFiles.h"
 #include "SLEntry.h"
@@ -305,7 +306,8 @@ void QDialogMassMaterial::accept() {
 }
 
 // Editing mode: the folder must be writable, the type (and the method where one is needed)
-// chosen; a missing database is made on request, a missing table at once.
+// chosen; a missing database is made on request, a missing table at once; then the table's
+// editor, after which the rows are read again.
 void QDialogMassMaterial::PrepareTable() {
   const std::wstring folder = GetSysPathSeamline(nullptr, true) + L"MassMaterial/";
   if (!g_CSeamline || !g_CSeamline->IsWriteToDir(folder.c_str(), false)) {
@@ -343,5 +345,9 @@ void QDialogMassMaterial::PrepareTable() {
     Warn(kNotCreated);
     return;
   }
+  std::wstring gost = standard.toStdWString();
+  std::wstring tableName = table.toStdWString();
+  QDialogMassMetr editor(this, gost, tableName);
+  editor.exec();
   OnLoadMassa();
 }

@@ -127,7 +127,7 @@ void QDialogParamPer::PlaceUnderCell() {
 }
 
 void QDialogParamPer::InitDialog() {
-  for (int i = 0; i < 4; ++i) GetArrDataParam(i)->setStyleSheet(kComboFocusStyle);
+  AddFocusStyle(kComboFocusStyle);
   ui->radioButtonTo->setChecked(true);
   InitDialodParamPer();
 }
@@ -216,9 +216,12 @@ void QDialogParamPer::LoadParamCB(std::vector<stDataColumn>& arrData, int nColum
   for (int k = 0; k < count; ++k) {
     QComboBox* field = GetArrDataParam(k);
     const QSignalBlocker blocker(field);
-    QSet<QString> offered;
+    // A stored text is converted once; two stored texts may still show alike ("1.5", "1,5").
+    QSet<QString> read, offered;
     QStringList entries;
     for (const stDataColumn& row : arrData) {
+      if (read.contains(row.qData[k])) continue;
+      read.insert(row.qData[k]);
       QString text = row.qData[k];
       pDialog_->GetStrCommaOrPoint(text, type, k, true);
       if (offered.contains(text)) continue;

@@ -50,10 +50,10 @@ void CSeamline::SetTextToolTips(QWidget* widget, const QString& text, const QStr
 }
 
 // The text is a pattern from the host's resources; only its number conversions (%g, %f,
-// %.2f, %e, with %lf alike) are filled, in order, so a pattern can never read past the two
+// %.2f, %e, with %lf alike, and "{}" as %g) are filled, in order, so a pattern can never read past the two
 // numbers. Numbers are shown with a decimal comma.
 QString CSeamline::GetQStrZn(int iIdStr, double a, double b) {
-  static const QRegularExpression conversion(QStringLiteral("%(\\.(\\d+))?l?([fge])"));
+  static const QRegularExpression conversion(QStringLiteral("%(\\.(\\d+))?l?([fge])|\\{\\}"));
   const QString pattern = QLoadStr(iIdStr);
   const double values[] = {a, b};
   QString result;
@@ -62,7 +62,7 @@ QString CSeamline::GetQStrZn(int iIdStr, double a, double b) {
   for (auto it = conversion.globalMatch(pattern); it.hasNext() && used < 2;) {
     const QRegularExpressionMatch match = it.next();
     result += pattern.mid(last, match.capturedStart() - last);
-    const char format = match.captured(3).at(0).toLatin1();
+    const char format = match.captured(3).isEmpty() ? 'g' : match.captured(3).at(0).toLatin1();
     const int precision = match.captured(2).isEmpty() ? 6 : match.captured(2).toInt();
     result += QString::number(values[used++], format, precision).replace(QLatin1Char('.'), QLatin1Char(','));
     last = match.capturedEnd();

@@ -29,6 +29,8 @@ struct DialogGeometryRecord {
 };
 static_assert(sizeof(DialogGeometryRecord) == 16);
 
+const QString kFocusedButtonStyle = QStringLiteral("QPushButton:focus{border: 2px solid #00FFFF;}");
+
 std::wstring GeometryFileName(int id) { return L"DialogWH" + std::to_wstring(id) + L".cfg"; }
 
 QPoint CentredOn(const QRect& screen, const QSize& frame) {
@@ -37,13 +39,31 @@ QPoint CentredOn(const QRect& screen, const QSize& frame) {
 
 }  // namespace
 
-QDialogBase::QDialogBase(QWidget* parent, int id) : QDialog(parent), slHelpID_(id) {}
+// A tool window from the start: changing the flags once the children exist makes the window again
+// with all of them. A dialog that sets its own flags becomes a tool window when it is set up.
+QDialogBase::QDialogBase(QWidget* parent, int id) : QDialog(parent), slHelpID_(id) { setWindowFlag(Qt::Tool); }
+
+// The focus style is set as the dialog is polished, before its children are: each widget is
+// styled once, when it is first shown, instead of again for every widget made after it.
+bool QDialogBase::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) ApplyFocusStyle();
+  return QDialog::event(event);
+}
+
+void QDialogBase::AddFocusStyle(const QString& rules) {
+  focusRules_ += rules;
+  if (!styleSheet().isEmpty()) setStyleSheet(kFocusedButtonStyle + focusRules_);
+}
+
+void QDialogBase::ApplyFocusStyle() {
+  if (focusStyleWanted_ && styleSheet().isEmpty()) setStyleSheet(kFocusedButtonStyle + focusRules_);
+}
 
 QDialogBase::~QDialogBase() = default;
 
 void QDialogBase::SetupDialog(bool bSetCursor, bool bSetPos, QPoint posNew, QSize sizeNew) {
   bSetPos_ = bSetPos;
-  setWindowFlag(Qt::Tool);
+  if (windowType() != Qt::Tool) setWindowFlag(Qt::Tool);
   for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
   const QRect screen = CSeamline::GetRectScreen();
   const QPoint centred = CentredOn(screen, frameGeometry().size());
@@ -65,7 +85,8 @@ void QDialogBase::SetupDialog(bool bSetCursor, bool bSetPos, QPoint posNew, QSiz
   move(position);
   if (bSetCursor && g_CSeamline && g_CSeamline->IsParCom2(kCursorIntoDialogs)) SetCursorToDialog(position);
   setWindowState(Qt::WindowActive);
-  setStyleSheet(QStringLiteral("QPushButton:focus{border: 2px solid #00FFFF;}"));
+  focusStyleWanted_ = true;
+  if (testAttribute(Qt::WA_WState_Polished)) ApplyFocusStyle();
 }
 
 void QDialogBase::SaveReadWidthHeightDialog(QRect& rect, bool bSave) {

@@ -149,6 +149,9 @@ class QDialogBase : public QDialog {
   int GetIDD() const { return slHelpID_; }
   void SetHelpID(int id) { slHelpID_ = id; }
   void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+  // Focus rules for widgets of one class, kept in the dialog's style sheet with the buttons' rule.
+  void AddFocusStyle(const QString& rules);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   void SaveSizeDialog(std::wstring fileName);
@@ -184,4 +187,9 @@ class QDialogBase : public QDialog {
   void ClearPendingFields();
 
   Qt::KeyboardModifiers lastInputModifiers_ = Qt::NoModifier;
+  // The dialog's style sheet: the buttons' focus rule and those added, set once the dialog is
+  // set up and polished.
+  void ApplyFocusStyle();
+  bool focusStyleWanted_ = false;
+  QString focusRules_;
 };

@@ -143,7 +143,7 @@ int CSeamline::LibMessageBox(QString qTitle, QString qStr, QMessageBox::Standard
 void CSeamline::ClearListWidget(QListWidget* listWidget) {
   if (!listWidget) return;
   listWidget->setCurrentRow(-1);
-  for (int row = listWidget->count() - 1; row >= 0; --row) delete listWidget->takeItem(row);
+  listWidget->clear();  // every item deleted in one step, not row by row
 }
 
 bool CSeamline::GetStrStandart(std::wstring& wsStrStandart) {

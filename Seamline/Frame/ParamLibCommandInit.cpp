@@ -118,7 +118,10 @@ void BlockWeldSymbols(ParamLibCommand& p) {
 }
 
 void BlockTechRequirements(ParamLibCommand& p) {
-  ApplyWordChanges(p, {{&ParamLibCommand::lParCom1, Bits({6}), Bits({5, 7, 15, 17})}});
+  ApplyWordChanges(p, {
+      {&ParamLibCommand::lParCom1, Bits({6}), Bits({5, 7, 15})},
+      {&ParamLibCommand::lParCom2, 0, Bits({17})},  // the reference dialog of a non-standard designation
+  });
 }
 
 void BlockTableWeldSeam(ParamLibCommand& p) {

@@ -28,7 +28,8 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
     // Placing (202) and size editing (221, 614) run once they are built.
     case slCommandObject::ConstrWeldSeam:
-      return g_CSeamline && g_CSeamline->GetCommandId() == 220 ? new CConstrWeldSeam : nullptr;
+      return g_CSeamline && (g_CSeamline->GetCommandId() == 202 || g_CSeamline->GetCommandId() == 220) ? new CConstrWeldSeam
+                                                                                                    : nullptr;
     case slCommandObject::WeldSeam: return new CWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }

@@ -25,7 +25,9 @@ void QDialogSetAllHov::InitDialogSetAllHov() {
   ui->buttonGroup->setId(ui->radioButton_3, 2);
   const bool numbered = stParam_.iNum != 0;
   const QString number = numbered ? QStringLiteral("№%1").arg(stParam_.iNum) : QLoadStr(31202);
-  ui->radioButton_3->setText(ui->radioButton_3->text() + (numbered ? QLoadStr(31203) + number : QLoadStr(31202)));
+  // The number or "без номера" on a line of its own, so that the whole choice stays readable.
+  const QString whose = numbered ? QLoadStr(31203) + number : QLoadStr(31202);
+  ui->radioButton_3->setText(ui->radioButton_3->text().trimmed() + QLatin1Char('\n') + whose.trimmed());
   ui->radioButton_1->setChecked(true);
   OnClickedRadio();
   const int carried = stParam_.iCountDoc - stParam_.iCountNewOb;

@@ -17,6 +17,7 @@ set(SEAMLINE_JOINT_SELECTION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParTypeSvHovRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogEditLsM.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogEditLsMValues.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QDialogEditLsMMenus.cpp
 )
 # The pictures of the length and mass dialog (drawn by scripts/length-mass-pictures.py) in the
 # resources ":/images/res/".

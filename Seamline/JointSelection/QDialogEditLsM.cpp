@@ -9,11 +9,14 @@
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
+#include "QDialogMassMaterial.h"
 #include "SLHelpers.h"
+#include "TextSizeDelegate.h"
 #include "Tables/CCalculeWeldLenMass.h"
 #include "ui_QDialogEditLsM.h"
 
@@ -70,13 +73,49 @@ const wchar_t* MethodText(int method, bool manualSums) {
 
 bool IsWeldKind(int32_t kind) { return kind == 0 || kind == 1; }
 
+// The hidden sort column: the seam number in four digits, then the designation of a weld
+// designation, or a text after every designation for identical seams and simplified ones.
+QString SortKey(const ParamObozLsM& row, const QString& text) {
+  if (row.iNum < 0) return {};
+  return QString::fromStdWString(fmt::format(L"{:04}", row.iNum)) +
+         (IsWeldKind(row.iTypeOboz) ? text : QStringLiteral("яяяяяя"));
+}
+
 }  // namespace editlsm
 
 using namespace editlsm;
 
+bool DlgMassPerMeterOfSeamColumn(QWidget* parent, const ParamObozLsM& definingRow, double& dZn) {
+  try {
+    QDialogMassMaterial dialog(parent, nullptr, dZn, false);
+    dialog.InitStandartTipSposob(definingRow.wsStandart, definingRow.wsTip, definingRow.wsSposob, nullptr);
+    return dialog.exec() == QDialog::Accepted;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 MassPerMetreReference& LengthMassMassPerMetre() {
-  static MassPerMetreReference reference;
+  static MassPerMetreReference reference = DlgMassPerMeterOfSeamColumn;
   return reference;
+}
+
+LengthMassBulkUpdate::LengthMassBulkUpdate(QTableWidget* table)
+    : table_(table), updates_(table->updatesEnabled()), signals_(table->model()->signalsBlocked()) {
+  table_->setUpdatesEnabled(false);
+  for (int column = slNumColumn; column <= slCommentColumn; ++column)
+    table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Interactive);
+  table_->model()->blockSignals(true);
+}
+
+LengthMassBulkUpdate::~LengthMassBulkUpdate() {
+  QAbstractItemModel* model = table_->model();
+  model->blockSignals(signals_);
+  if (!signals_ && model->rowCount() > 0 && model->columnCount() > 0)
+    emit model->dataChanged(model->index(0, 0), model->index(model->rowCount() - 1, model->columnCount() - 1));
+  for (int column = slNumColumn; column <= slCommentColumn; ++column)
+    table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  table_->setUpdatesEnabled(updates_);
 }
 
 void RunLengthMassTable(CCalculeWeldLenMass& command, uint32_t* next) {
@@ -108,9 +147,7 @@ QDialogEditLsM::~QDialogEditLsM() {
     g_CSeamline->ClearSelectOboznAndShowOldWindow(objLight_, scaleOld_, xOld_, yOld_, wsNamePject_, &arrMatrix_);
   objLight_ = nullptr;
   SaveSizeDialog(kSizeFile);
-  delete menuSet_;
-  delete menuApply_;
-  delete menuRemove_;
+  delete ctxMenu_;  // holds the scale, set, remove, apply, method and value-list menus
   delete ui;
 }
 
@@ -131,6 +168,8 @@ void QDialogEditLsM::InitDialog() {
   }
   for (int column = slNumColumn; column <= slCommentColumn; ++column)
     header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  // Columns size to their contents: each distinct text of a column is measured once.
+  table->setItemDelegate(new TextSizeDelegate(table));
   connect(header, &QHeaderView::sectionClicked, this, &QDialogEditLsM::OnSelectColumnTW);
   for (QToolButton* button : {ui->tbRemove, ui->tbApply, ui->tbSet, ui->tbCalcMethod})
     button->setStyleSheet(QStringLiteral(
@@ -156,30 +195,6 @@ void QDialogEditLsM::InitDialog() {
   connect(table, &QTableWidget::cellDoubleClicked, this, &QDialogEditLsM::OnEditItemTW);
 }
 
-void QDialogEditLsM::BuildMenus() {
-  const QString style = QStringLiteral("QMenu:item{padding: 2px 10px 2px 32px;}");
-  auto make = [&](int titleId, std::initializer_list<std::pair<int, int>> entries, bool separatorBeforeAll) {
-    auto* menu = new QMenu(QLoadStr(titleId));
-    menu->setStyleSheet(style);
-    for (const auto& [textId, extent] : entries) {
-      if (separatorBeforeAll && extent == slTypeParamAllParamObozAll) menu->addSeparator();
-      menu->addAction(QLoadStr(textId))->setData(extent);
-    }
-    return menu;
-  };
-  menuSet_ = make(32012, {{32009, 1}, {32010, 2}}, false);
-  menuRemove_ = make(32013, {{32008, 0}, {32009, 1}, {32010, 2}, {32011, 3}}, true);
-  menuApply_ = make(32014, {{32008, 0}, {32009, 1}, {32010, 2}, {32011, 3}}, true);
-  ui->tbSet->setMenu(menuSet_);
-  ui->tbRemove->setMenu(menuRemove_);
-  ui->tbApply->setMenu(menuApply_);
-  connect(menuSet_, &QMenu::triggered, this, [this](QAction* action) { SetNewParamObozLsM(action->data().toInt()); });
-  connect(menuRemove_, &QMenu::triggered, this,
-          [this](QAction* action) { DeleteNewParamObozLsM(action->data().toInt()); });
-  connect(menuApply_, &QMenu::triggered, this,
-          [this](QAction* action) { ApplyNewParamObozLsM(action->data().toInt()); });
-}
-
 // ---------------------------------------------------------------- filling
 
 void QDialogEditLsM::InitValues() {
@@ -188,14 +203,23 @@ void QDialogEditLsM::InitValues() {
   table->setSortingEnabled(false);
   const int variant = std::clamp(ui->cbHovViewMode->currentIndex(), 0, 3);
   arrParamLsM& rows = pCalcule_->GetArrParamLsM();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    const ParamObozLsM& row = rows[i];
-    if (row.dLwSeamSummNew <= -1 || row.dMassSummNew <= -1) continue;
-    const int tableRow = table->rowCount();
-    table->insertRow(tableRow);
-    LoadStrListData(row, QString::fromWCharArray(row.wsControl[variant]), tableRow, static_cast<int>(i));
+  if (auto* sizes = dynamic_cast<TextSizeDelegate*>(table->itemDelegate())) sizes->Forget();
+  // The rows are put in their sorted order at once: the table keeps finding its cells directly,
+  // which it no longer does once it has moved them by sorting.
+  std::vector<std::pair<QString, size_t>> shown;
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].dLwSeamSummNew > -1 && rows[i].dMassSummNew > -1)
+      shown.emplace_back(SortKey(rows[i], QString::fromWCharArray(rows[i].wsControl[variant])), i);
+  std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  table->setRowCount(static_cast<int>(shown.size()));
+  {
+    const LengthMassBulkUpdate bulk(table);
+    for (size_t tableRow = 0; tableRow < shown.size(); ++tableRow) {
+      const ParamObozLsM& row = rows[shown[tableRow].second];
+      LoadStrListData(row, QString::fromWCharArray(row.wsControl[variant]), static_cast<int>(tableRow),
+                      static_cast<int>(shown[tableRow].second));
+    }
   }
-  table->sortItems(slSortingColumn, Qt::AscendingOrder);
   tableRowOfRecord_.assign(rows.size(), -1);
   for (int tableRow = 0; tableRow < table->rowCount(); ++tableRow) {
     const int index = GetIndexArrStr(tableRow);
@@ -239,11 +263,7 @@ void QDialogEditLsM::LoadStrListData(const ParamObozLsM& row, const QString& tex
   readOnly(slCountAllColumn,
            IsWeldKind(row.iTypeOboz) ? QString::number(row.iCountAll > 0 ? row.iCountAll : row.iCount) : kDash, true);
   for (int column = slSectionColumn; column <= slCommentColumn; ++column) SetEditItemText(column, tableRow, false, true);
-  QString key;
-  if (row.iNum >= 0)
-    key = QString::fromStdWString(fmt::format(L"{:04}", row.iNum)) +
-          (IsWeldKind(row.iTypeOboz) ? text : QStringLiteral("яяяяяя"));
-  table->setItem(tableRow, slSortingColumn, new QTableWidgetItem(key));
+  table->setItem(tableRow, slSortingColumn, new QTableWidgetItem(SortKey(row, text)));
 }
 
 void QDialogEditLsM::SetEditItemText(int column, int tableRow, bool bSetNew, bool bCreate) {

@@ -14,6 +14,7 @@
 #include "vtapi/VtAPI.h"
 
 class CCalculeWeldLenMass;
+class QTableWidget;
 class QMenu;
 class QAction;
 class QTableWidgetItem;
@@ -34,6 +35,25 @@ enum slTypeParamLsM : int32_t {
 // The mass-per-metre reference of a row: true with the chosen value in dZn. Empty: no reference.
 using MassPerMetreReference = std::function<bool(QWidget* parent, const ParamObozLsM& definingRow, double& dZn)>;
 MassPerMetreReference& LengthMassMassPerMetre();
+// What the reference gives by default: the mass-per-metre choice preset with the defining
+// designation's standard, joint type and welding method.
+bool DlgMassPerMeterOfSeamColumn(QWidget* parent, const ParamObozLsM& definingRow, double& dZn);
+
+// While many cells of the table change, its columns are not measured, nothing is drawn and the
+// view hears of no single cell; at the end it hears of all of them at once and measures the
+// columns once, as their contents ask. Rows are added and sorted outside.
+class LengthMassBulkUpdate {
+ public:
+  explicit LengthMassBulkUpdate(QTableWidget* table);
+  ~LengthMassBulkUpdate();
+  LengthMassBulkUpdate(const LengthMassBulkUpdate&) = delete;
+  LengthMassBulkUpdate& operator=(const LengthMassBulkUpdate&) = delete;
+
+ private:
+  QTableWidget* table_;
+  bool updates_;
+  bool signals_;
+};
 
 // Opens the table over the command's rows (what the command's table button runs).
 void RunLengthMassTable(CCalculeWeldLenMass& command, uint32_t* next);
@@ -66,13 +86,32 @@ class QDialogEditLsM : public QDialogBase, public ReferenceBookOpener {
   void OnSet();
   void OnRemove();
   void OnApply();
+  void OnMassMetod();
+  void OnShow();
+  void OnMenuScaleAct(QAction* action);
+  void OnMenuCalcMethodAct(QAction* action);
+  void OnMenuEditAct(QAction* action);
+  void OnMenuMatSpravAct();
+  void OnMenuDensSpravAct();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   void InitDialog();
   void BuildMenus();
+  void BuildContextMenu();
+  // The remove (bDelete) or apply menu's entries follow the pending values of the cell's column.
+  void EnableMenuItem(int row, int column, bool bDelete);
+  void FormatStrItemMassMetodMenu();
+  void CheckedMenuCalcMethod();
+  void SetMassMethod();
+  bool NavigateByKey(int key);
+  void ListNewMaterial(ParamObozLsM& row, int iStr);
+  bool IsNewAllParamColumn(int column) const;
   // The same-number entry names the current row's seam number.
   void FormatStrItemMenu(QMenu* menu);
   void LoadStrListData(const ParamObozLsM& row, const QString& text, int tableRow, int index);
@@ -110,6 +149,14 @@ class QDialogEditLsM : public QDialogBase, public ReferenceBookOpener {
   QMenu* menuSet_ = nullptr;
   QMenu* menuApply_ = nullptr;
   QMenu* menuRemove_ = nullptr;
+  QMenu* scaleMenu_ = nullptr;
+  QMenu* methodMenu_ = nullptr;
+  QMenu* menuEditList_ = nullptr;
+  QMenu* ctxMenu_ = nullptr;
+  QAction* densityAction_ = nullptr;
+  double scale_ = -1;
+  int iSelectScaleItemMenu_ = 0;
+  int iSelectMethodItemMenu_ = 0;
   QBrush brush_;
   Qt::ItemFlags flags_;
   bool bDensityListBook_ = false;

@@ -19,6 +19,7 @@
 #include "QDialogInputMass.h"
 #include "SLCommandObjects.h"
 #include "SLConfigFiles.h"
+#include "SLEntry.h"
 #include "SLHelpers.h"
 #include "Tables/CCalculeWeldLenMass.h"
 #include "UnitConversion.h"
@@ -147,7 +148,11 @@ void QDialogEditLsM::SetParamItem(const QPoint& pos, int iStr, int iColumn) {
     LibMessage(kNotMadeIn2D, vtapi::vtMessageWarning, true);
     return;
   }
-  if (iColumn >= slMaterialColumn) return;  // the material list is not offered here yet
+  if (iColumn == slMaterialColumn) {
+    ListNewMaterial(row, iStr);
+    return;
+  }
+  if (iColumn > slMaterialColumn) return;
   if (iColumn == slSectionColumn && row.bSetSvz) return;
   const bool manualSums = row.iMassMethod == 3 && IsManualSums();
   double* pending = PendingOf(row, iColumn, manualSums);
@@ -191,7 +196,7 @@ void QDialogEditLsM::ReferenceOfColumn(ParamObozLsM& row, int iStr, int iColumn)
     const arrParamLsM& rows = pCalcule_->GetArrParamLsM();
     const ParamObozLsM& defining =
         row.iIndexStNoSt >= 0 && static_cast<size_t>(row.iIndexStNoSt) < rows.size() ? rows[row.iIndexStNoSt] : row;
-    double value = 0;
+    double value = row.dMassPerMeterOfSeamNew > 0 ? row.dMassPerMeterOfSeamNew : row.dMassPerMeterOfSeam;
     if (!reference || !reference(this, defining, value)) return;
     row.dMassPerMeterOfSeamNew = value;
     AfterValueEntered(iStr, iColumn);
@@ -237,9 +242,8 @@ bool QDialogEditLsM::IsFolderBookMassMeter(const ParamObozLsM& row) const {
     standard = rows[row.iIndexStNoSt].wsStandart;
   }
   if (!IsStandardFileName(standard)) return false;
-  std::error_code error;
-  const std::wstring path = GetSysPathSeamline(L"MassMaterial/", true) + standard + L".db";
-  return std::filesystem::exists(std::filesystem::path(path), error);
+  // By the library's own file test: a wide path converts without the process's locale.
+  return IsFileExists(GetSysPathSeamline(L"MassMaterial/", true) + standard + L".db");
 }
 
 // ---------------------------------------------------------------- set, remove, apply
@@ -259,6 +263,7 @@ void QDialogEditLsM::ForExtent(int typeParam, int column, Action action) {
 }
 
 void QDialogEditLsM::SetNewParamObozLsM(int typeParam) {
+  const LengthMassBulkUpdate bulk(ui->tableWidget);
   QTableWidget* table = ui->tableWidget;
   const int row = table->currentRow();
   const int column = table->currentColumn();
@@ -308,6 +313,7 @@ void QDialogEditLsM::SetNewParamRow(ParamObozLsM& row, int iStr, int iColumn, co
 }
 
 void QDialogEditLsM::DeleteNewParamObozLsM(int typeParam) {
+  const LengthMassBulkUpdate bulk(ui->tableWidget);
   QTableWidget* table = ui->tableWidget;
   const int row = table->currentRow();
   if (!RecordOf(row)) return;
@@ -346,6 +352,7 @@ void QDialogEditLsM::DeleteNewParamRow(ParamObozLsM& row, int iStr, int iColumn)
 }
 
 void QDialogEditLsM::ApplyNewParamObozLsM(int typeParam) {
+  const LengthMassBulkUpdate bulk(ui->tableWidget);
   QTableWidget* table = ui->tableWidget;
   const int row = table->currentRow();
   if (!RecordOf(row)) return;
@@ -385,19 +392,6 @@ void QDialogEditLsM::FormatStrItemMenu(QMenu* menu) {
   for (QAction* action : menu->actions())
     if (action->data().toInt() == slTypeParamCurrentNum && !action->isSeparator())
       action->setText(number->text().isEmpty() ? QLoadStr(32131) : QLoadStr(32009) + number->text());
-}
-
-void QDialogEditLsM::OnSet() {
-  FormatStrItemMenu(menuSet_);
-  ui->tbSet->showMenu();
-}
-void QDialogEditLsM::OnRemove() {
-  FormatStrItemMenu(menuRemove_);
-  ui->tbRemove->showMenu();
-}
-void QDialogEditLsM::OnApply() {
-  FormatStrItemMenu(menuApply_);
-  ui->tbApply->showMenu();
 }
 
 // ---------------------------------------------------------------- recalculation

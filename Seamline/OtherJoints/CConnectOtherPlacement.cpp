@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double kMinArrow = 6, kMaxArrow = 500, kDefaultArrow = 30;
-constexpr int32_t kCursorInfoBit = 0x10000;  // interface word 4, bit 16
+constexpr int32_t kCursorInfoBit = 0x10;  // interface word 4, bit 4
 constexpr int32_t kDirectionControl = 30187;
 
 // A cursor move that arrives while the previous one is handled is dropped.
@@ -294,6 +294,7 @@ void CConnectOther::ResetPointOtherObozn(slEditStep kind) {
 void CConnectOther::SetInfoCursorOther() {
   if (!m_process || !g_CSeamline || !g_CSeamline->IsParInterfase(kCursorInfoBit, 4)) return;
   m_process->SetCursorText(textOther_.GetStrInfoCursor());
+  m_process->RefreshCursorText();
 }
 
 // ---------------------------------------------------------------- drawing the leader

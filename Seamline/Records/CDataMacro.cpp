@@ -105,16 +105,42 @@ int32_t CDataMacro::LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro) {
   return stParMacro_.lTypeObozn;
 }
 
-int32_t CDataMacro::GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov) {
-  vtapi::IUserParametersPtr attributes = macro;
-  if (!macro || !CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrLeader) || !IsAttributesSeamline(attributes))
-    return kTypeOboznNone;
-  // A record of the current layout is taken as it is stored: its fields are read in place.
+namespace {
+
+// A record of the current layout is taken as it is stored: its fields are read in place.
+bool IsCurrentLayoutRecord(vtapi::IUserParametersPtr& attributes) {
   constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
   uint32_t word = 0;
+  return attributes->GetUserDataSize() == kParamMacroOboznSize &&
+         attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) && word == kCurrentWord;
+}
+
+bool IsDesignationMacro2D(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersPtr& attributes) {
+  return macro && CSeamline::GetFirstObjFromMacro(macro, vtapi::vtDrLeader) && IsAttributesSeamline(attributes);
+}
+
+}  // namespace
+
+int32_t CDataMacro::GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& macro, int32_t& composition) {
+  composition = 0;
+  vtapi::IUserParametersPtr attributes = macro;
+  if (!IsDesignationMacro2D(macro, attributes)) return kTypeOboznNone;
   int32_t kind = kTypeOboznNone;
-  if (attributes->GetUserDataSize() != kParamMacroOboznSize ||
-      !attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) || word != kCurrentWord ||
+  if (IsCurrentLayoutRecord(attributes) &&
+      attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind) &&
+      attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition))
+    return kind;
+  CDataMacro data;
+  kind = data.LoadMacroObozn2D(macro);
+  composition = data.GetParData()->lSostavTextTabl;
+  return kind;
+}
+
+int32_t CDataMacro::GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov) {
+  vtapi::IUserParametersPtr attributes = macro;
+  if (!IsDesignationMacro2D(macro, attributes)) return kTypeOboznNone;
+  int32_t kind = kTypeOboznNone;
+  if (!IsCurrentLayoutRecord(attributes) ||
       !attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind)) {
     CDataMacro data;
     kind = data.LoadMacroObozn2D(macro);

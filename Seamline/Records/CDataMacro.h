@@ -45,6 +45,8 @@ class CDataMacro {
   // number; a record stored in the current layout gives them from its fields in place (the rest
   // is not read), another layout is loaded.
   static int32_t GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov = nullptr);
+  // The kind and the seam-table composition of a designation macro in one look at its record.
+  static int32_t GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& macro, int32_t& composition);
   bool LoadParamByVector(const vectorBufData& vectorData);
   bool GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData);
   bool SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn, double dDlina,

@@ -115,22 +115,6 @@ class ScanProgress {
   bool running_ = false;
 };
 
-// The seam-table composition of a designation macro: read in place from a record of the current
-// layout, taken from the loaded record of another.
-int32_t TableComposition(vtapi::IMacroObjectPtr& macro) {
-  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
-  vtapi::IUserParametersPtr attributes = macro;
-  uint32_t word = 0;
-  int32_t composition = 0;
-  if (attributes && attributes->GetUserDataSize() == kParamMacroOboznSize &&
-      attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) && word == kCurrentWord &&
-      attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition))
-    return composition;
-  CDataMacro record;
-  record.LoadMacroObozn2D(macro);
-  return record.GetParData()->lSostavTextTabl;
-}
-
 }  // namespace
 
 QDialogParam7::QDialogParam7(QWidget* parent)
@@ -288,8 +272,9 @@ bool QDialogParam7::ScanDocument(FoundCompositions& found) {
       progress.Start(count);
       for (int32_t i = 0; i < count && found.agree; ++i) {
         vtapi::IMacroObjectPtr macro = macros->GetItem(i);
-        const int32_t kind = macro ? CDataMacro::GetKindMacroObozn2D(macro) : -1;
-        if (CompositionKindOf(kind) >= 0) CompareComposition(kind, TableComposition(macro), found);
+        int32_t composition = 0;
+        const int32_t kind = CDataMacro::GetKindAndCompositionMacroObozn2D(macro, composition);
+        CompareComposition(kind, composition, found);
         progress.Advance(i + 1);
       }
       progress.Stop();

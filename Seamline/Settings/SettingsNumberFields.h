@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "CSeamline.h"
@@ -30,10 +31,16 @@ inline constexpr NumberRun kFromTwoTo5{2, 5, 0.5};
 inline constexpr NumberRun kUnitsTo10{6, 10, 1};
 inline constexpr NumberRun kUnitsTo15{6, 15, 1};
 
-template <class Form>
+// A value of the record: a member of its own or one inside a member (given by its accessor).
+using NumberMember = double ParamLibCommand::*;
+using NumberAccessor = double& (*)(ParamLibCommand&);
+inline double& ValueOf(ParamLibCommand& record, NumberMember member) { return record.*member; }
+inline double& ValueOf(ParamLibCommand& record, NumberAccessor member) { return member(record); }
+
+template <class Form, class Member = NumberMember>
 struct NumberField {
   QComboBoxSL* Form::*box;
-  double ParamLibCommand::*member;
+  Member member;
   NumberRun first;
   NumberRun second;
   double min;
@@ -53,8 +60,8 @@ inline void ConnectNumberField(QDialogBaseParam* page, QComboBoxSL* box) {
 }
 
 // Fills the field's list and sets its tooltip and range; what it showed before is dropped.
-template <class Form>
-void PrepareNumberField(QDialogBaseParam* page, Form* form, const NumberField<Form>& field) {
+template <class Form, class Member>
+void PrepareNumberField(QDialogBaseParam* page, Form* form, const NumberField<Form, Member>& field) {
   QComboBoxSL* box = form->*field.box;
   box->clear();
   for (const NumberRun& run : {field.first, field.second})
@@ -64,26 +71,26 @@ void PrepareNumberField(QDialogBaseParam* page, Form* form, const NumberField<Fo
   box->SetRangeDouble(field.min, field.max, false, field.maxLength, 2);
 }
 
-template <class Form>
-void ShowNumberField(Form* form, const NumberField<Form>& field) {
-  (form->*field.box)->SetCurrentDouble(Record().*field.member * field.shownScale, 2);
+template <class Form, class Member>
+void ShowNumberField(Form* form, const NumberField<Form, Member>& field) {
+  (form->*field.box)->SetCurrentDouble(ValueOf(Record(), field.member) * field.shownScale, 2);
 }
 
 // Checks the fields in the given order; at the first value outside its range the field's message
 // is shown, the stored value put back and nothing written. Otherwise every value is written.
-template <class Form>
-bool StoreNumberFields(Form* form, std::span<const NumberField<Form>* const> fields) {
+template <class Form, class Member = NumberMember>
+bool StoreNumberFields(Form* form, std::type_identity_t<std::span<const NumberField<Form, Member>* const>> fields) {
   std::vector<double> values;
-  for (const NumberField<Form>* field : fields) {
+  for (const NumberField<Form, Member>* field : fields) {
     QComboBoxSL* box = form->*field->box;
-    double shown = Record().*field->member * field->shownScale;
+    double shown = ValueOf(Record(), field->member) * field->shownScale;
     if (box->IsErrorDouble(shown, field->textId, field->min, field->max)) {
       box->setFocus();
       return false;
     }
     values.push_back(shown / field->shownScale);
   }
-  for (size_t i = 0; i < values.size(); ++i) Record().*fields[i]->member = values[i];
+  for (size_t i = 0; i < values.size(); ++i) ValueOf(Record(), fields[i]->member) = values[i];
   return true;
 }
 

@@ -10,6 +10,15 @@
 
 #include "CBaseProcess.h"
 #include "CTextOboznSvHov.h"
+#include "SLPropCtrlAdditionConstrSeam.h"
+#include "SLPropCtrlEditConstrSeam.h"
+#include "SLPropCtrlOformlConstrSeam.h"
+#include "SLPropCtrlOrientConstrSeam.h"
+#include "SLPropCtrlParConstrSeam.h"
+#include "SLPropCtrlPointConstrSeam.h"
+#include "SLPropCtrlSlideBox.h"
+#include "SLPropCtrlTextConstrSeam.h"
+#include "SLPropCtrlTypeConstrSeam.h"
 #include "Tables/TabParamConstr.h"
 
 class CBufData;
@@ -33,6 +42,16 @@ class CConstrWeldSeam : public CBaseProcess {
   bool InitProcessDopParamCreateTab() override;
   bool IsStandartConstrWeldSeam();
   bool ExecuteCommand() override;
+  void DeleteParamCommand() override;
+  using CBaseProcess::OnPlacementChangedHandler;
+  bool OnPlacementChangedHandler(double x, double y, double angle, bool dynamic) override;
+  bool OnCallBeckDynamic(double x, double y);
+  bool OnCallBeckStatic(double x, double y);
+  // Places the element at the fixed point (a re-placed one is stored before the old one goes).
+  void CreateConstrWeldSeam();
+  // The fragment's name in edit 30495 and its file; with bInit the element is placed at once
+  // unless the library asks for a click first.
+  void SetTextImeFrw(bool bInit);
   ParamView* GetParamView() override { return &stParamView_; }
   TabParamConstr& GetTabParamConstr() { return stParConstr_; }
   // Renames the drawing-options control after the size-difference variables the fragment has
@@ -63,7 +82,41 @@ class CConstrWeldSeam : public CBaseProcess {
   bool UpdatePropertyConstr(std::vector<vtapi::IMacroObjectPtr>& macros);
   void SavePropertyNameAndNote();
 
+  // -- the panel (CConstrWeldSeamPanel.cpp)
+  bool CreateTabParam();
+  bool CreateTabEdit();
+  bool CreateTabChoiceObozn();
+  void UpdateContrlConstrWeldSeam();
+  void InitSpecToolBarType() override;
+  bool CreateEventsProcess() override;
+  bool OnButtonClick(int32_t buttonID) override;
+  bool OnButtonUpdate(int32_t buttonID, bool& enable, int& check) override;
+  void OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t buttonID) override;
+  void OnChangeControlValue(const vtapi::IPropertyControlPtr& control) override;
+  bool OnChangeTabExpanded(int32_t tab) override;
+  void OnUserMenuCommand(const vtapi::IPropertyControlPtr& control, int32_t menuID) override;
+  vtapi::vtProcessContextMenuType OnGetContextMenuType(int32_t x, int32_t y) override;
+  void OnFillContextPanel(const vtapi::IProcessContextPanelPtr& panel) override;
+
+  // -- the joint (CConstrWeldSeamChoice.cpp)
+  void DialogEditParam();
+  void ChoiceObozn();
+  bool OnCallBeckStaticChoice(double x, double y);
+  bool OnCallBeckDynamicChoice(double x, double y);
+  bool GetInfoStandartObozn(CDataMacro& record);
+
   // -- the drawing (CConstrWeldSeamDrawing.cpp)
+  void UpdateFantomSvHov();
+  void CreateFantomSvHov(vtapi::ICancelableProgressBarPtr& barInd, std::wstring& wsFileTmp);
+  void ResetFantomConstr();
+  bool ReadFragmentToGroup(const std::wstring& wsFileTmp);
+  void ShowPhantomPreview(const std::wstring& wsFileTmp);
+  void AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw,
+                                        std::vector<vtapi::IDrawingObjectPtr>& arrLine, vtapi::IDrawingGroupPtr& grClear);
+  void SymmetryConstrWeldSeam(vtapi::IVeltraDocument2DPtr& docFrw);
+  bool SetNewBasePoint(vtapi::IVeltraDocument2DPtr& docFrw, const std::wstring& wsFileTmp);
+  // Size editing's placing step: the point edit's point taken and the element placed there.
+  void SetPointDrawConstr();
   // Whether an object on the layer is dropped from the fragment by the drawing options.
   bool IsDeleteObjLayer(int32_t layer) const;
   // The joint's template fragment of the construction kind: the standard's data folder and the
@@ -84,6 +137,9 @@ class CConstrWeldSeam : public CBaseProcess {
   double PointY() const { return Y_; }
   int32_t LockS1() const { return iS1_S_; }
   int32_t LockL2() const { return iL2_L1_; }
+  int32_t RunMode() const { return iNewBasePointOrEditSizes_; }
+  vtapi::IDrawingGroupPtr& PhantomGroup() { return phantomGroup_; }
+  const std::wstring& FragmentFile() const { return wsImeFile_; }
 
   TabParamConstr stParConstr_{};
 
@@ -93,6 +149,25 @@ class CConstrWeldSeam : public CBaseProcess {
                       double macroAngle, ArrVariable& arrVar);
   void RestoreSketchOverrides();
 
+  void SetRunMode(int32_t mode);
+  // The run of the placing loop ends with mode 0: the command ends.
+  bool RunPlacingPass();
+  void AfterPass();
+  void DoneAfterPlacing();
+  void ApplyPhantom(double x, double y);
+  bool PlaceLoose(vtapi::IDrawingGroupPtr& group);
+  bool PlaceMacro(vtapi::IDrawingGroupPtr& group);
+  bool MakeElementView();
+  double AskViewScale(bool& cancelled);
+  std::vector<vtapi::IDrawingObjectPtr> GroupItems(vtapi::IDrawingGroupPtr& group);
+  vtapi::IDrawingGroupPtr CopyPhantomToDocument();
+  bool IsPointFixed();
+  void SetDetailFlag(int32_t buttonID);
+  void RedrawIfPhantom();
+  void TurnPhantom(double angle);
+
+  vtapi::IPhantom2DPtr phantom2D_;
+  vtapi::IDrawingGroupPtr phantomGroup_;
   ParamView stParamView_{};
   CTextOboznSvHov textOboznStd_;
   int32_t iS1_S_ = 1;
@@ -106,13 +181,28 @@ class CConstrWeldSeam : public CBaseProcess {
   std::wstring wsImeFile_;
   double X_ = 0, Y_ = 0;
   double Xbt_ = 0, Ybt_ = 0;
+  double Xit_ = 0, Yit_ = 0;
   double dAngleDraw_ = 0;
+  int32_t xm_ = 0, ym_ = 0;
   int32_t iNewBasePointOrEditSizes_ = 0;
   bool bSetSizeConstrWeldSeam_ = false;
+  bool bCreate_ = false;
   int32_t iEditTypeObj_ = -1;
   int32_t iEditTypeObjOld_ = -1;
+  bool bEditSizes_ = false;
+  vtapi::IDrawingObjectPtr objEditSizes_;
+  std::vector<vtapi::IDrawingObjectPtr> arrObjClearArea_;
   double dSs_ = 0;
   vtapi::IDocumentFramePtr docFrame_;
+  SLPropCtrlTextConstrSeam ctrlTextConstr_;
+  SLPropCtrlTypeConstrSeam ctrlTypeConstr_;
+  SLPropCtrlParConstrSeam ctrlParConstr_;
+  SLPropCtrlOformlConstrSeam ctrlOformlConstr_;
+  SLPropCtrlAdditionConstrSeam ctrlAdditionConstr_;
+  SLPropCtrlOrientConstrSeam ctrlOrientConstr_;
+  SLPropCtrlPointConstrSeam ctrlPointConstr_;
+  SLPropCtrlSlideBox ctrlSlideBox_;
+  SLPropCtrlEditConstrSeam ctrlEditConstr_;
   // While every element's properties are rewritten: the property library, opened once.
   struct RewriteScope {
     explicit RewriteScope(CConstrWeldSeam& command);

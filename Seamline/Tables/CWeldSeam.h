@@ -5,7 +5,13 @@
 
 #include "CBaseProcess.h"
 #include "SLPropCtrlImageSeam.h"
+#include "SLPropCtrlListObjSeam.h"
+#include "SLPropCtrlMassivSeam.h"
+#include "SLPropCtrlParamDopSeam.h"
 #include "SLPropCtrlParamSeam.h"
+#include "SLPropCtrlPointAngleSeam.h"
+#include "SLPropCtrlTextSeam.h"
+#include "SLPropCtrlWayCreateSeam.h"
 #include "Tables/TabParamWeldSeam.h"
 
 class CWeldSeam : public CBaseProcess {
@@ -39,6 +45,17 @@ class CWeldSeam : public CBaseProcess {
   int CursorState() const { return idCursor_; }
   vtapi::IDrawingGroupPtr& PhantomGroup() { return phantomGroup_; }
 
+  // The wrappers the command holds but whose controls it never creates.
+  struct UnboundControls {
+    SLPropCtrlListObjSeam listObj;
+    SLPropCtrlMassivSeam massiv;
+    SLPropCtrlParamDopSeam paramDop;
+    SLPropCtrlPointAngleSeam pointAngle;
+    SLPropCtrlTextSeam text;
+    SLPropCtrlWayCreateSeam wayCreate;
+  };
+  UnboundControls& Unbound() { return unbound_; }
+
  private:
   void InitParamDefault();
   // The settings page of an image kind (0 for a kind outside 0 to 5).
@@ -50,5 +67,6 @@ class CWeldSeam : public CBaseProcess {
   TabParamWeldSeam stParamUOSeam_{};
   SLPropCtrlImageSeam ctrlImageSeam_;
   SLPropCtrlParamSeam ctrlParamSeam_;
+  UnboundControls unbound_;
   int idCursor_ = -1;
 };

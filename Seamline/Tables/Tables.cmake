@@ -8,7 +8,17 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CTableWeldSeamTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamRecord.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamPanel.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CWeldSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlTextConstrSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlTypeConstrSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParConstrSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlOformlConstrSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlAdditionConstrSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlOrientConstrSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlPointConstrSeam.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlEditConstrSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlImageSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlParamSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlStyleTableSeam.cpp

@@ -1,10 +1,12 @@
-// The mass-per-metre choice dialog on a fixture table of 2,000 rows in a copy of the shipped
-// ГОСТ 5264-80 mass database: loading the rows into the dialog against reading them through the
-// database layer and adding their thicknesses to a bare list, in one run.
+// The mass-per-metre dialogs on a fixture table of 2,000 rows in a copy of the shipped ГОСТ
+// 5264-80 mass database, in one run: loading the rows into the choice dialog against reading them
+// through the database layer and adding their thicknesses to a bare list; saving them from the
+// table editor against writing the same pairs through the database layer.
 #include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QTableWidget>
 
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "BenchHost.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogMassMaterial.h"
+#include "QDialogMassMetr.h"
 #include "QtBenchmarkMain.h"
 #include "SLConfigFiles.h"
 
@@ -40,17 +43,23 @@ class Bench {
     sqlite3_close(handle);
     dialog_ = std::make_unique<QDialogMassMaterial>(nullptr, nullptr, mass_, false);
     dialog_->InitStandartTipSposob(kStandard.c_str(), L"С2", nullptr, nullptr);
+    std::wstring standard = kStandard, table = L"С2";
+    editor_ = std::make_unique<QDialogMassMetr>(nullptr, standard, table);
   }
-  // Destroyed after the application: the dialog's widgets are left to the process's end.
+  // Destroyed after the application: the dialogs' widgets are left to the process's end.
   ~Bench() {
-    if (!QCoreApplication::instance()) static_cast<void>(dialog_.release());
+    if (QCoreApplication::instance()) return;
+    static_cast<void>(dialog_.release());
+    static_cast<void>(editor_.release());
   }
   QDialogMassMaterial& Dialog() { return *dialog_; }
+  QDialogMassMetr& Editor() { return *editor_; }
 
  private:
   BenchHost host_;
   double mass_ = 0;
   std::unique_ptr<QDialogMassMaterial> dialog_;
+  std::unique_ptr<QDialogMassMetr> editor_;
 };
 
 Bench& Data() {
@@ -75,8 +84,29 @@ void BM_MassPerMetreBareLoad_2000(benchmark::State& state) {
   }
 }
 
+void BM_MassTableSave_2000(benchmark::State& state) {
+  QDialogMassMetr& editor = Data().Editor();
+  if (editor.GetTable()->rowCount() != kRows) state.SkipWithError("rows not shown");
+  for (auto _ : state)
+    if (!editor.SaveData()) state.SkipWithError("not saved");
+}
+
+void BM_MassTablePlainSave_2000(benchmark::State& state) {
+  Data();
+  std::vector<stBDMassPM> rows;
+  LoadDataBase(slBDMassMaterialPM, &rows, ToUtf8(kStandard), "С2", true, {});
+  for (stBDMassPM& row : rows) {
+    row.thickness.replace(QLatin1Char(','), QLatin1Char('.'));
+    row.mass.replace(QLatin1Char(','), QLatin1Char('.'));
+  }
+  for (auto _ : state)
+    if (!SaveDataBase(slBDMassMaterialPM, &rows, ToUtf8(kStandard), "С2", true)) state.SkipWithError("not saved");
+}
+
 BENCHMARK(BM_MassPerMetreLoad_2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MassPerMetreBareLoad_2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassTableSave_2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MassTablePlainSave_2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -121,6 +121,17 @@ void BM_VariableColumnDialog_C8(benchmark::State& state) {
   }
 }
 
+// The same dialog shown, as the user opens it: its widgets polished with the dialog's styles.
+void BM_VariableColumnDialogShown_C8(benchmark::State& state) {
+  QDialogParTypeSvHov& editor = Data().Editor();
+  editor.OnLoadOpisPer(QStringLiteral("С8"));
+  for (auto _ : state) {
+    QDialogParamPer dialog(&editor, 0, 3);
+    dialog.show();
+    benchmark::DoNotOptimize(&dialog);
+  }
+}
+
 void BM_VariableColumnBareItems_2000(benchmark::State& state) {
   QDialogParTypeSvHov& editor = Data().Editor();
   editor.OnLoadOpisPer(QStringLiteral("С2"));
@@ -185,6 +196,7 @@ void BM_VariableWizardOpen_C8(benchmark::State& state) {
 
 BENCHMARK(BM_VariableColumnFill_2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariableColumnDialog_C8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VariableColumnDialogShown_C8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariableColumnBareItems_2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariableTableEditorLoad_1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VariableTableRead_1000)->Unit(benchmark::kMillisecond);

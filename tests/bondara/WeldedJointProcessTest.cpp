@@ -479,6 +479,10 @@ TEST_F(WeldedJointProcessTest, WhileAHotPointIsActiveNoObjectIsOffered) {
 TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheState) {
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
   Run(kPickFront + kPickBack);
+  // The density and the area show with the mass by density and area; a density typed in is
+  // no longer the material's.
+  Run("value 10066 По плотности и площади сечения\n");
+  Command(IDC_DENSITY_EDIT, IDB_DENSITY_BTN);
   Run("value 10348 4\nvalue 10076 7.85\nvalue 10083 12.5\n");
   const CompObjParam& param = process_->dataMng().getActiveCompObjParam();
   EXPECT_DOUBLE_EQ(process_->dataMng().getWeldRadius(), 4);
@@ -561,11 +565,16 @@ TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain
   EXPECT_NE(text.find(Running(IDS_TEE_PROCESS_CAPTION), enter), std::string::npos) << text;
   EXPECT_NE(text.find("  welded joint \"" + vtapi::WideToUtf8(BondaraText(IDS_TEE_PROCESS_CAPTION)) + ":1\""),
             std::string::npos);
-  size_t seams = 0;
+  // The first joint has its two seams; the fillet joint on the second tee its one.
+  const size_t second = text.find("> document assembly");
+  const size_t secondTee = text.find("> document assembly", second + 1);
+  ASSERT_NE(secondTee, std::string::npos) << text;
+  size_t seams = 0, filletSeams = 0;
   for (size_t at = text.find("    Длина шва = 200\n"); at != std::string::npos; at = text.find("    Длина шва = 200\n", at + 1))
-    ++seams;
+    ++(at < secondTee ? seams : filletSeams);
   EXPECT_EQ(seams, 2u);
-  for (const char* file : {"welded-joint.png", "welded-joint.step"})
+  EXPECT_EQ(filletSeams, 1u);
+  for (const char* file : {"welded-joint.png", "welded-joint.step", "fillet-weld.png", "fillet-weld.step"})
     EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
 }
 
@@ -589,7 +598,8 @@ TEST_F(LoadedWeldedJointTest, AnEditedJointIsNotStartedAgainNorIsABrushedOne) {
 
   host().SetEditObject(document, vtapi::IVeltraAPIObjectPtr(joints[0]));
   ASSERT_TRUE(host().RunCommand(L"Bondara", 998));
-  EXPECT_NE(host().Process3DText().find(Running(IDS_WELDING_PROCESS_CAPTION)), std::string::npos);
+  // The panel is captioned by the edited joint's seam type.
+  EXPECT_NE(host().Process3DText().find(Running(IDS_TEE_PROCESS_CAPTION)), std::string::npos);
   host().Process3DPanelStep(Button(hlp22::pbEnter));
   EXPECT_FALSE(host().IsProcess3DRunning());
   EXPECT_EQ(host().LibraryCommandsRun().size(), commandsBefore);

@@ -71,8 +71,15 @@ class WeldingCommandsTest : public WeldingCodeTest {
   static bool IsJoint(const TableEntry& entry) { return entry.process == &typeid(WeldedJointVisualProcess); }
   // A spot-weld joint is confirmed only once its contact plane is given (on the spot-weld panel).
   static bool IsSpotJoint(const TableEntry& entry) { return entry.process == &typeid(ResistanceJointVisualProcess); }
-  // A glued joint is confirmed only once both its sides hold objects.
+  // A glued joint is confirmed only once its sides hold objects that touch.
   static bool IsGluedJoint(const TableEntry& entry) { return entry.process == &typeid(GluedJointVisualProcess); }
+  // On the plain tee there is nothing these confirm: a spot-weld joint lacks its contact plane,
+  // a glued joint its glued objects, seams to solids have no seam to mark, the seam report has
+  // nothing to commit.
+  static bool ConfirmsNothingOnThePlainTee(const TableEntry& entry) {
+    return IsSpotJoint(entry) || IsGluedJoint(entry) || entry.process == &typeid(SeamToSolidProcess) ||
+           entry.process == &typeid(SeamsInfoProcess);
+  }
   // The edge along which the rib stands on the base, picked in the running process.
   bool PickRibFoot() { return host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)); }
   // The welded joints and seams of the model.
@@ -120,8 +127,12 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     if (IsJoint(entry)) {
       ASSERT_TRUE(PickRibFoot());
     }
-    if (IsSpotJoint(entry) || IsGluedJoint(entry)) {
-      EXPECT_FALSE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+    if (ConfirmsNothingOnThePlainTee(entry)) {
+      const bool taken = host().Process3DPanelStep(Button(hlp22::pbEnter));
+      if (IsSpotJoint(entry) || IsGluedJoint(entry)) {
+        EXPECT_FALSE(taken);
+      }
+      EXPECT_TRUE(host().IsProcess3DRunning());
       host().Process3DPanelStep(Button(hlp22::pbEsc));
       EXPECT_FALSE(host().IsProcess3DRunning());
       EXPECT_EQ(WeldingObjectsIn(confirmed), 0);

@@ -314,7 +314,8 @@ TEST_F(FragmentTemplateTest, ShippedSeamTemplateTakesTheJointValues) {
   std::vector<std::wstring> texts;
   for (int32_t i = 0; i < dimensions->GetCount(); ++i)
     texts.push_back(vtapi::IDimension2DPtr(dimensions->GetItem(i))->GetDimensionText()->GetStr());
-  EXPECT_EQ(texts, (std::vector<std::wstring>{L"22 +2 -2", L"1,5 +1,5 -0,5"}));
+  // The seam's cross-section shows the joint's gap beside the seam's own sizes.
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"3 +1 -1", L"22 +2 -2", L"1,5 +1,5 -0,5"}));
   EXPECT_TRUE(host().Messages().empty());
 }
 

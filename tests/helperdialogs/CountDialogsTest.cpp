@@ -55,7 +55,7 @@ TEST_F(SetAllHovTest, TheTextsShowTheCountsOfTheNumber) {
   EXPECT_EQ(second, Formatted(31205, 2));
   EXPECT_EQ(third, Formatted(31204, 5, 4, 1));
   EXPECT_EQ(label, Formatted(31195, L"№12", L"ГОСТ 5264-80-С2", 2, 4, 1));
-  EXPECT_TRUE(radio.endsWith(Q(31203) + QStringLiteral("№12"))) << radio.toStdString();
+  EXPECT_TRUE(radio.endsWith(QLatin1Char('\n') + Q(31203).trimmed() + QStringLiteral(" №12"))) << radio.toStdString();
   EXPECT_EQ(note, Q(31206));
   EXPECT_EQ(question.iSetCountAll, 2);
   EXPECT_EQ(question.iIDSetCountAll, 0);
@@ -74,7 +74,7 @@ TEST_F(SetAllHovTest, WithoutANumberItSaysSoTwice) {
   QDialogSetAllHov dialog(nullptr, question);
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_TRUE(label.startsWith(Formatted(31195, Text(31202), L"ГОСТ 5264-80-С2", 2, 4, 1)));
-  EXPECT_TRUE(radio.endsWith(Q(31202)));
+  EXPECT_TRUE(radio.endsWith(QLatin1Char('\n') + Q(31202)));
   EXPECT_EQ(question.iSetCountAll, 1);
   EXPECT_EQ(question.iIDSetCountAll, 1);
 }

@@ -309,6 +309,39 @@ TEST_F(OtherObjectTest, RewriteTakesEveryDesignationUnderTheProgressIndicator) {
   EXPECT_EQ(host().HostCommandsRun().size(), commandsNow);
 }
 
+// "Номер шва" ticked for soldered joints on the property page of the other joints reaches the
+// properties that 226 writes: the joint's number instead of a cleared value.
+TEST_F(OtherObjectTest, TheNumberTickedOnThePropertyPageIsWrittenByTheRewrite) {
+  Settings([](ParamLibCommand& s) {
+    std::fill(std::begin(s.uIdSvSoldering), std::end(s.uIdSvSoldering), 0);
+    s.uIdSvSoldering[0] = kStandard;
+    s.iSs = 0;
+  });
+  PlaceSoldering(7);
+  const vtapi::IMacroObjectPtr macro = OnlyMacro();
+  ASSERT_TRUE(macro);
+  RunSeamlineCommand(226);
+  // Not listed for its kind but for weld designations: kept, its value cleared.
+  ASSERT_EQ(Values(macro).count(kNumber), 1u);
+  EXPECT_EQ(Values(macro).at(kNumber), "0");
+
+  LoadParamCommLibFileConfig(&g_CSeamline->GetParLib());
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Click("radioButton_1");
+  host().Dialogs().Tick("listWidget", -1, L"Номер шва", true);
+  host().Dialogs().Click("okButton");
+  g_CSeamline->ExecuteCommandSettings(1743);
+  ParamLibCommand stored{};
+  LoadParamCommLibFileConfig(&stored);
+  EXPECT_NE(std::find(std::begin(stored.uIdSvSoldering), std::end(stored.uIdSvSoldering), kNumber),
+            std::end(stored.uIdSvSoldering));
+  host().ClearMessages();
+  RunSeamlineCommand(226);
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32111)});
+  ASSERT_EQ(Values(macro).count(kNumber), 1u);
+  EXPECT_EQ(Values(macro).at(kNumber), "7");
+}
+
 TEST_F(OtherObjectTest, RewriteReportsADamagedRecord) {
   PlaceSoldering(2);
   vtapi::IUserParametersPtr(OnlyMacro())->SetLibraryAttributes(L"libSeamline.vlb", L"ReraviVarovAdud", 205);

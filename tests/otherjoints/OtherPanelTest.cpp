@@ -12,6 +12,7 @@
 #include "CTextOtherConnect.h"
 #include "ParamMacroObozn.h"
 #include "OtherCommandFixture.h"
+#include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
 #include "vtapi/VtTechnicalDemand.h"
@@ -79,6 +80,33 @@ TEST_F(OtherPanelTest, InterfaceBitsHidePanelParts) {
   const std::string known = RunAndPrint(206);
   EXPECT_EQ(LineOf(known, 32108), "");
   EXPECT_EQ(LineOf(known, 32062), "");
+}
+
+// The common page of the other joints in the settings: the soldered "Материал" row hides the
+// material field, and the cursor information follows the cursor while the leader's start is sought.
+TEST_F(OtherPanelTest, TheCommonSettingsPageHidesTheMaterialAndShowsTheCursorInformation) {
+  Settings([](ParamLibCommand& s) {
+    s.iTypeOther = 0;
+    s.lInterfaseParCom[4] = 0;
+    s.lInterfaseParCom[5] = 0;
+  });
+  Value(32108, L"ГОСТ 21931-76");
+  Move(10, 10);
+  const std::string before = RunAndPrint(206);
+  EXPECT_NE(LineOf(before, 30559), "") << before;
+  EXPECT_EQ(before.find("cursor \""), std::string::npos) << before;
+
+  LoadParamCommLibFileConfig(&g_CSeamline->GetParLib());
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Tick("listWidget", -1, Text(30559), true);
+  host().Dialogs().Check("checkBox_1", true);
+  host().Dialogs().Click("okButton");
+  g_CSeamline->ExecuteCommandSettings(1737);
+  Value(32108, L"ГОСТ 21931-76");
+  Move(10, 10);
+  const std::string panel = RunAndPrint(206);
+  EXPECT_EQ(LineOf(panel, 30559), "") << panel;
+  EXPECT_NE(panel.find("cursor \""), std::string::npos) << panel;
 }
 
 TEST_F(OtherPanelTest, OutsideADrawingNoRequirementList) {

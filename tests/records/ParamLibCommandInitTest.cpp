@@ -152,7 +152,7 @@ TEST_P(ParamLibCommandBlockTest, TouchesOnlyItsFields) {
 INSTANTIATE_TEST_SUITE_P(
     Commands, ParamLibCommandBlockTest,
     ::testing::Values(BlockCase{200, 0xFE315D2F, 0x7F99CBFE, 0xC0020295, 0xFFFFFFF7, 0xFFFFFFDF},
-                      BlockCase{201, 0xFFFFFFFF, 0xFFFD7F5F, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
+                      BlockCase{201, 0xFFFFFFFF, 0xFFFF7F5F, 0xFFFDFFFF, 0xFFFFFFFF, 0xFFFFFFFF},
                       BlockCase{228, 0x07FFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFF9, 0xFFFFFFFF},
                       BlockCase{204, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFF60FFF, 0xFFFFFFFF},
                       BlockCase{202, 0xFFFFA3FF, 0xFFFFBEFF, 0x7FFFFFFF, 0xFFFFFFFE, 0xFFFFFFFF},

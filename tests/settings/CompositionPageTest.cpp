@@ -1,5 +1,6 @@
 // The technical-requirements and seam-table composition page, opened by the settings dialog and
 // read back from "Seamline.cfg"; its scan reads the designations of the active drawing.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,10 +9,12 @@
 #include <QRadioButton>
 
 #include <cstring>
+#include <filesystem>
 
 #include "ParamMacroObozn.h"
 #include "SLHelpers.h"
 #include "SettingsFixture.h"
+#include "SqlScript.h"
 
 namespace seamline::test {
 namespace {
@@ -234,6 +237,117 @@ TEST_F(CompositionPageTest, TheScanTellsWhyItProposesNothing) {
     drawing_ = nullptr;
     g_CSeamline->InitParamSeamline();
   }
+}
+
+// ---------------------------------------------------------------- the scan of a model
+
+// A model of the host with 3D designations (user objects carrying a designation record) of the
+// given kinds and compositions, active for the library.
+void AddModelDesignations(veltra::Host& host, const std::vector<std::pair<int32_t, int32_t>>& designations) {
+  vtapi::IModel3DPtr model = host.CreateDocument(vtapi::vtDocumentPart);
+  g_CSeamline->InitParamSeamline();
+  for (auto [kind, composition] : designations) {
+    ParamMacroObozn record{};
+    record.lTypeObozn = kind;
+    record.ulVersionAndSizeDate = 0x06001B80u;
+    record.lSostavTextTabl = composition;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
+    auto object = model->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
+    vtapi::IWeldingParamPtr(vtapi::IUserObject3DPtr(object)->GetParameters())
+        ->SetParamData(std::vector<uint8_t>(bytes, bytes + sizeof record));
+  }
+}
+
+// In a model the scan reads the designation objects: different standard compositions give
+// 31640; equal ones are proposed and taken with OK.
+TEST_F(CompositionPageTest, TheScanOfAModelReadsItsDesignationObjects) {
+  AddModelDesignations(host(), {{0, 0x13}, {0, 0x3}});
+  dialogs().Expect("QDialogSetting");
+  dialogs().Click("pushButton");
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(kCompositionPage), QDialog::Accepted);
+  EXPECT_TRUE(Warned(31640));
+  EXPECT_EQ(ReadSettingsFile().lSostavTabGost, start_.lSostavTabGost);
+
+  host().ClearMessages();
+  AddModelDesignations(host(), {{0, 0x13}, {5, 0x5}, {0, 0x13}});
+  const ParamLibCommand written = Scan("ok");
+  EXPECT_EQ(written.lSostavTabGost, 0x13);
+  EXPECT_EQ(written.lSostavTabISO, 0x5);
+  EXPECT_TRUE(Warned(31659));
+}
+
+// ---------------------------------------------------------------- the template list
+
+std::filesystem::path TemplateValuesDatabase() { return std::filesystem::path(ToUtf8(GetSysPathSeamline(nullptr, true))) / "ParamValue.db"; }
+
+QStringList TemplateEntries(QComboBox* list) {
+  QStringList entries;
+  for (int i = 0; i < list->count(); ++i) entries << list->itemText(i);
+  return entries;
+}
+
+// The list holds the rows of the template table in table order and opens on the stored entry.
+TEST_F(CompositionPageTest, TheTemplateListHoldsTheRowsOfItsTable) {
+  ExecuteSql(TemplateValuesDatabase(), "DELETE FROM TemplateTT; INSERT INTO TemplateTT VALUES ('Сварка по #.'), "
+                               "('Контроль швов по #.'), ('Швы зачистить.');");
+  ParamLibCommand record = start_;
+  record.iSelTmplateTT = 2;
+  Use(record);
+  QStringList entries;
+  int shown = -1;
+  dialogs().Expect("QDialogSetting");
+  dialogs().Call([&](QWidget& window) {
+    entries = TemplateEntries(Find<QComboBox>(window, "comboBox"));
+    shown = Find<QComboBox>(window, "comboBox")->currentIndex();
+  });
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(kCompositionPage), QDialog::Accepted);
+  EXPECT_EQ(entries, (QStringList{"Сварка по #.", "Контроль швов по #.", "Швы зачистить."}));
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(ReadSettingsFile().iSelTmplateTT, 2);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(CompositionPageTest, WithoutTheValuesDatabaseTheListIsEmptyAndZeroIsStored) {
+  std::filesystem::remove(TemplateValuesDatabase());
+  ParamLibCommand record = start_;
+  record.iSelTmplateTT = 2;
+  Use(record);
+  int entries = -1;
+  dialogs().Expect("QDialogSetting");
+  dialogs().Call([&](QWidget& window) { entries = Find<QComboBox>(window, "comboBox")->count(); });
+  dialogs().Click("okButton");
+  ASSERT_EQ(RunDialog(kCompositionPage), QDialog::Accepted);
+  EXPECT_EQ(entries, 0);
+  EXPECT_FALSE(MessageTexts().empty()) << "the database layer says why";
+  EXPECT_EQ(ReadSettingsFile().iSelTmplateTT, 0);
+}
+
+// The list's menu: its first entry edits the template table in the value-list editor, which
+// saves it; the list keeps its entries until the second entry reloads them.
+TEST_F(CompositionPageTest, TheListsMenuEditsTheTemplatesAndReloadsThem) {
+  ExecuteSql(TemplateValuesDatabase(), "DELETE FROM TemplateTT; INSERT INTO TemplateTT VALUES ('Сварка по #.');");
+  QStringList afterEditing, afterReloading;
+  QString editorTitle;
+  dialogs().Expect("QDialogSetting");
+  dialogs().Menu(Text(32179));
+  dialogs().RightClick("comboBox");
+  dialogs().Call([&](QWidget& window) { afterEditing = TemplateEntries(Find<QComboBox>(window, "comboBox")); });
+  dialogs().Menu(Text(32180));
+  dialogs().RightClick("comboBox");
+  dialogs().Call([&](QWidget& window) { afterReloading = TemplateEntries(Find<QComboBox>(window, "comboBox")); });
+  dialogs().Reject();
+  dialogs().Expect("QDialogEditListValue");
+  dialogs().Call([&](QWidget& window) { editorTitle = window.windowTitle(); });
+  dialogs().EditCell("tableWidget", 0, 0, L"Контроль по #.");
+  dialogs().Click("okButton");
+  dialogs().Expect("QDialogQuestion");
+  dialogs().Click("linkButton_Ok");
+  RunDialog(kCompositionPage);
+  EXPECT_TRUE(editorTitle.endsWith(QStringLiteral("TemplateTT"))) << editorTitle.toStdString();
+  EXPECT_EQ(afterEditing, QStringList{"Сварка по #."});
+  EXPECT_EQ(afterReloading, QStringList{"Контроль по #."});
 }
 
 }  // namespace

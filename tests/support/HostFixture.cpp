@@ -76,7 +76,12 @@ void HostTest::Install(BondaraKind bondara) {
     case BondaraKind::Missing: break;
     case BondaraKind::Stub: Link(SEAMLINE_TEST_STUB_LIBRARY, BondaraPath()); break;
     case BondaraKind::Refusing: Link(SEAMLINE_TEST_REFUSING_LIBRARY, BondaraPath()); break;
-    case BondaraKind::Real: Link(BuildStage() / "Libs" / "Bondara" / "libBondara.vlb", BondaraPath()); break;
+    case BondaraKind::Real:
+      Link(BuildStage() / "Libs" / "Bondara" / "libBondara.vlb", BondaraPath());
+      // the realistic sections shipped beside the library
+      for (const char* archive : {"C_welds.vle", "Y_welds.vle", "T_welds.vle", "H_welds.vle"})
+        Link(BuildStage() / "Libs" / "Bondara" / archive, BondaraPath().parent_path() / archive);
+      break;
   }
 }
 

@@ -2,6 +2,9 @@
 // the property lists, the totals per number and what Enter writes into records and properties.
 #include <filesystem>
 
+#include "QDialogBaseParam.h"
+#include "Settings/QDialogSetting.h"
+
 #include "LengthMassFixture.h"
 
 namespace seamline::test {
@@ -248,6 +251,22 @@ TEST_F(LengthMassCommandTest, ServiceButtonsRunTheirCommandAndThenTheCommandAgai
   ASSERT_EQ(host().ProcessesRun().size(), 3u);
   EXPECT_EQ(host().ProcessesRun()[2], Text(31076));
   EXPECT_EQ(boxes_.size(), 2u);
+}
+
+// The settings button opens the settings dialog on the property composition of the designations.
+TEST_F(LengthMassCommandTest, TheSettingsButtonOpensThePropertyCompositionPage) {
+  PlaceExample();
+  GoOn();
+  QString shown;
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Call([&shown](QWidget& window) {
+    if (QDialogBaseParam* page = static_cast<QDialogSetting&>(window).GetPage()) shown = page->objectName();
+  });
+  host().Dialogs().Reject();
+  Command(30818, 31971);
+  Button(kEscape);
+  Run(204);
+  EXPECT_EQ(shown, QStringLiteral("QDialogParam8"));
 }
 
 }  // namespace

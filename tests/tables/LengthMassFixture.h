@@ -28,7 +28,7 @@ class LengthMassTest : public WeldInfoTest {
   }
   void TearDown() override {
     LengthMassTable() = RunLengthMassTable;
-    LengthMassMassPerMetre() = nullptr;
+    LengthMassMassPerMetre() = DlgMassPerMeterOfSeamColumn;
     WeldInfoTest::TearDown();
   }
 

@@ -123,5 +123,28 @@ TEST_F(LengthMassTableTest, ClosingDiscardsWhatWasNotAppliedAndTheHandOverButton
   EXPECT_DOUBLE_EQ(Stored(e.one).dSection, 20);
 }
 
+TEST_F(LengthMassTableTest, ManualSumsTypedForAManualRowAreKeptWhenTheCommandWritesBack) {
+  Settings([](ParamLibCommand& p) { p.lParCom3 |= 0x80000; });  // the manual-sums option
+  PlaceExample();
+  const vtapi::IMacroObjectPtr nine = Place(Seam(0, 9, 3, 300, 0.5), 40, 0);  // typed lengths and mass
+  constexpr int kRowNine = 8;  // after No. 7
+  std::wstring number, typed, applied;
+  Open();
+  At([&](QWidget& dialog) { number = Cell(dialog, kRowNine, 1); });
+  host().Dialogs().DoubleClickCell("tableWidget", kRowNine, 12);
+  At([&](QWidget& dialog) { typed = Cell(dialog, kRowNine, 12); });
+  host().Dialogs().Menu(Text(32011));
+  host().Dialogs().Click("tbApply");
+  At([&](QWidget& dialog) { applied = Cell(dialog, kRowNine, 12) + L"|" + Cell(dialog, kRowNine, 15); });
+  host().Dialogs().Click("cancelButton");
+  EditorAnswers(777);
+  Button(kEnter);
+  Run(204);
+  EXPECT_EQ(number, L"9");
+  EXPECT_EQ(typed, L"0.00 (777.00)");  // the stored sum, the typed one pending
+  EXPECT_EQ(applied, L"777.00|2D;   " + Text(32007));
+  EXPECT_DOUBLE_EQ(Stored(nine).unOb.stParGost.dLwSeamSumm, 777);
+}
+
 }  // namespace
 }  // namespace seamline::test

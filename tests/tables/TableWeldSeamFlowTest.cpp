@@ -3,6 +3,9 @@
 // on a column no designation fills.
 #include <QLabel>
 
+#include "QDialogBaseParam.h"
+#include "Settings/QDialogSetting.h"
+#include "Settings/SettingsPageRegistry.h"
 #include "TableWeldSeamFixture.h"
 
 namespace seamline::test {
@@ -44,6 +47,33 @@ TEST_F(TableWeldSeamTest, EscapeWhilePlacingReturnsToThePanel) {
   // Neither the table nor its phantom stays.
   EXPECT_EQ(Count(Tables(), "table type="), 0u) << Tables();
   EXPECT_TRUE(host().TemporaryFilesHeld().empty());
+}
+
+// With a seam-picture column in the style, the settings button beside the picture sizes opens
+// the settings on the page of the construction-element parameters, then the panel comes back.
+TEST_F(TableWeldSeamTest, TheSettingsButtonOpensTheConstructionElementPage) {
+  OpenDesignations();
+  PassAnalysis();
+  Event(Kind::ControlValue, 30769, 0, L"Таблица сварных швов с чертежами");
+  Event(Kind::ControlValue, 32136, 0, L"1");
+  Event(Kind::ControlCommand, 30515, 31716);
+  int requested = 0;
+  QString shown;
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Call([&](QWidget& window) {
+    auto& dialog = static_cast<QDialogSetting&>(window);
+    requested = 1;
+    if (dialog.GetPage()) shown = dialog.GetPage()->objectName();
+  });
+  host().Dialogs().Reject();
+  PassAnalysis();
+  Special(kEscape);
+  Run(228);
+  EXPECT_EQ(requested, 1) << "the settings dialog was opened";
+  if (SettingsPageRegistry::Instance().Has(1712)) {
+    EXPECT_EQ(shown, QStringLiteral("QDialogParam13"));
+  }
+  EXPECT_EQ(PanelRuns(host(), kPanel), 2u);
 }
 
 TEST_F(TableWeldSeamTest, AnalysisButtonRunsTheAnalysisThenTheTableAgain) {

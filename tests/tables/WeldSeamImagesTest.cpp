@@ -4,7 +4,11 @@
 #include <cstring>
 #include <fstream>
 
+#include <QComboBox>
+
 #include "SLConfigFiles.h"
+#include "QDialogBaseParam.h"
+#include "Settings/QDialogSetting.h"
 #include "Tables/CWeldSeam.h"
 #include "WeldSymbolsFixture.h"
 
@@ -189,6 +193,39 @@ TEST_F(WeldSeamImagesTest, TheOptionsFileIsKeptOnlyWithItsBit) {
   EXPECT_EQ(record.lIndexArrow, 3);
 }
 
+TEST_F(WeldSeamImagesTest, ExactlyOneSideButtonIsCheckedAtCreation) {
+  SetBits(&ParamLibCommand::lParCom, 0x100000, true);
+  Button(31798);
+  RunImages();  // writes the options file
+  std::string bytes = seamline::test::FileBytes(OptionsFile());
+  ASSERT_EQ(bytes.size(), 120u);
+  for (bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right" : "left");
+    TabParamWeldSeam record{};
+    std::memcpy(&record, bytes.data(), sizeof record);
+    record.iTypeSeam = 1;  // the kind that shows the side buttons
+    record.bRightLeft = right;
+    {
+      std::ofstream out(OptionsFile(), std::ios::binary | std::ios::trunc);
+      out.write(reinterpret_cast<const char*>(&record), sizeof record);
+    }
+    panels_.clear();
+    Print();
+    RunImages();
+    ASSERT_EQ(panels_.size(), 1u);
+    const std::string& panel = panels_[0];
+    auto checked = [&](int id) {
+      const size_t at = panel.find("button " + std::to_string(id) + "(");
+      EXPECT_NE(at, std::string::npos) << id << "\n" << panel;
+      if (at == std::string::npos) return false;
+      const std::string entry = panel.substr(at, panel.find(')', at) - at);
+      return entry.find(" checked") != std::string::npos;
+    };
+    EXPECT_EQ(checked(31811), !right);
+    EXPECT_EQ(checked(31812), right);
+  }
+}
+
 TEST_F(WeldSeamImagesTest, TheSettingsButtonOpensThePageOfTheKindAndTheNewSizeShowsAtOnce) {
   std::vector<int> pages;
   CommandObjects().settingsDialog = [&](int page) {
@@ -214,6 +251,84 @@ TEST_F(WeldSeamImagesTest, TheSettingsButtonOpensThePageOfTheKindAndTheNewSizeSh
       << panels_[0];
   // The phantom leaves the drawing with the command.
   EXPECT_EQ(Count(Document(), "macro "), 0u);
+}
+
+// The settings dialog itself: the contact kind's button opens page 31, whose height reaches the
+// settings file and the command's record.
+TEST_F(WeldSeamImagesTest, TheSettingsButtonOpensTheSymbolPageAndItsHeightIsStored) {
+  QString shown;
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Call([&shown](QWidget& window) {
+    QDialogBaseParam* page = static_cast<QDialogSetting&>(window).GetPage();
+    if (!page) return;
+    shown = page->objectName();
+    page->findChild<QComboBox*>("comboBox_H")->setEditText(QStringLiteral("9"));
+  });
+  host().Dialogs().Click("okButton");
+  Button(31803);
+  RunImages();
+  EXPECT_EQ(shown, QStringLiteral("QDialogParam31"));
+  ParamLibCommand stored{};
+  ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&stored, sizeof stored, false, 2, L"Seamline.cfg"));
+  EXPECT_DOUBLE_EQ(stored.stKontHov.dH, 9);
+  EXPECT_DOUBLE_EQ(g_CSeamline->GetParLib().stKontHov.dH, 9);
+}
+
+TEST_F(WeldSeamImagesTest, TheWrappersNeverCreatedChangeNothingInTheRunningCommand) {
+  CWeldSeam* command = nullptr;
+  auto make = CommandObjects().create;
+  CommandObjects().create = [&](slCommandObject kind) {
+    CBaseProcess* made = make(kind);
+    if (auto* images = dynamic_cast<CWeldSeam*>(made)) command = images;
+    return made;
+  };
+  std::string before, after;
+  TabParamWeldSeam kept{}, record{};
+  double steps[2] = {-7.5, -7.5};
+  int32_t counts[2] = {-3, -3};
+  int indexes[3] = {};
+  Print();
+  host().QueueProcessCall([&] {
+    before = host().PanelText();
+    TabParamWeldSeam& options = command->Options();
+    options.bUkazPoint = true;  // a mix the panel's placing buttons would never leave
+    options.bUkazObj = true;
+    std::memcpy(&kept, &options, sizeof kept);  // padding too, for the byte comparison
+    CWeldSeam::UnboundControls& u = command->Unbound();
+    u.listObj.ResetSaveList();
+    u.massiv.VisibleMultiButtonMassivSeam(options);
+    u.massiv.GetStepX(steps[0]);
+    u.massiv.GetStepY(steps[1]);
+    u.massiv.GetCountX(counts[0]);
+    u.massiv.GetCountY(counts[1]);
+    u.massiv.SetFixStepX(true);
+    u.massiv.SetFixStepY(true);
+    u.massiv.SetFixCountX(true);
+    u.massiv.SetFixCountY(true);
+    u.paramDop.VisibleMultiButtonParamDopSeam(options.iTypeSeam);
+    u.pointAngle.VisiblePointAngleSeam(true);
+    u.text.VisiblePropCtrlTextSeam(true);
+    int at = 0;
+    for (int index : {-1, 0, 4}) indexes[at++] = u.text.GetTypeCurrentIndex(index);
+    u.wayCreate.VisibleMultiButtonWayCreateSeam(options.iTypeSeam);
+    u.wayCreate.SetCreatePointObj(options);
+    u.wayCreate.SteNapravlToObj(true);
+    std::memcpy(&record, &options, sizeof record);
+    after = host().PanelText();
+  });
+  RunImages();
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(before, after);
+  EXPECT_EQ(std::memcmp(&kept, &record, sizeof kept), 0);
+  EXPECT_EQ(steps[0], -7.5);
+  EXPECT_EQ(steps[1], -7.5);
+  EXPECT_EQ(counts[0], -3);
+  EXPECT_EQ(counts[1], -3);
+  EXPECT_EQ(indexes[0], -1);
+  EXPECT_EQ(indexes[1], 0);
+  EXPECT_EQ(indexes[2], 4);
+  for (int id : {31833, 31835, 30168, 31840, 31819, 31843, 31823})
+    EXPECT_EQ(before.find(std::to_string(id)), std::string::npos) << id;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <chrono>
+#include <ctime>
+
 #include "StandInsHandlers.h"
 #include "WeldSymbolsFixture.h"
 
@@ -213,8 +216,16 @@ TEST_F(WeldSymbolsHandlersTest, MassPerMetreComesFromTheStandardsTableOfTheDesig
   Press(30816, 30992);
   Enter(30813, L"2");
   std::vector<std::string> shown;
+  // Opening the choice takes the thread's own processor time: a loaded machine does not count.
+  const auto threadTime = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
+  std::chrono::nanoseconds clicked{}, opening{};
   host().Dialogs().Expect("QDialogMassMaterial");
   host().Dialogs().Call([&](QWidget& dialog) {
+    opening = threadTime() - clicked;
     const auto* types = dialog.findChild<QListWidget*>("lw_type");
     shown.push_back(types->currentItem() ? types->currentItem()->text().toStdString() : "");
     shown.push_back(types->isEnabled() ? "types open" : "types locked");
@@ -223,10 +234,14 @@ TEST_F(WeldSymbolsHandlersTest, MassPerMetreComesFromTheStandardsTableOfTheDesig
   });
   host().Dialogs().Choose("lw_thickness", L"3,0");
   host().Dialogs().Click("pb_edit");
+  At([&](CWeldSymbols&) { clicked = threadTime(); });
   Press(30823, 30888);
   double mass = 0;
   At([&](CWeldSymbols& w) { mass = w.GetDataPhysical().dMassPerMeterOfSeam; });
   RunToEnd();
+#ifndef SEAMLINE_SANITIZED
+  EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(opening).count(), 100);
+#endif
   EXPECT_EQ(shown, (std::vector<std::string>{"С2", "types locked", "standards locked", "no ok"}));
   EXPECT_DOUBLE_EQ(mass, 0.0837);
   EXPECT_NE(host().ControlText(30823).find("value=0.0837"), std::string::npos) << host().ControlText(30823);

@@ -1,6 +1,8 @@
 // Placing a weld designation end to end: command 200 in a drawing with a seam line, the
 // user's clicks (arrow tip, base point, shelf), the dialog that opens by itself, the wheel, and
 // the designation macro the drawing keeps afterwards with its record and properties.
+#include <QListWidget>
+
 #include <numbers>
 
 #include "WeldSymbolsFixture.h"
@@ -130,6 +132,51 @@ TEST_F(WeldSymbolsPlacingTest, ClicksOnASeamLineAndTheDialogsOkStoreTheDesignati
   EXPECT_EQ(updates.back(), (std::pair{false, true}));
   EXPECT_FALSE(host().ObjectProperties(drawing_, made.front()).empty());
   EXPECT_TRUE(Messages().empty());
+}
+
+// The seam-table composition chosen on its settings page: a designation placed afterwards carries
+// it in its record and its table text; a composition chosen later is what 218 rewrites it with.
+TEST_F(WeldSymbolsPlacingTest, TheTableCompositionOfTheSettingsReachesThePlacedDesignation) {
+  constexpr vtapi::NumericId kSeamTableTextProperty = 300469453720ull;
+  const auto compose = [this](std::vector<int> ticked) {
+    LoadParamCommLibFileConfig(&g_CSeamline->GetParLib());
+    host().Dialogs().Expect("QDialogSetting");
+    host().Dialogs().Click("radioButton_1");
+    host().Dialogs().Call([ticked](QWidget& window) {
+      auto* list = window.findChild<QListWidget*>("listWidget");
+      for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setCheckState(std::ranges::count(ticked, row) ? Qt::Checked : Qt::Unchecked);
+    });
+    host().Dialogs().Click("okButton");
+    g_CSeamline->ExecuteCommandSettings(1706);
+  };
+  const auto tableText = [this](const vtapi::IMacroObjectPtr& macro) {
+    for (const auto& [id, text] : host().ObjectProperties(drawing_, macro))
+      if (id == kSeamTableTextProperty) return text;
+    return std::string();
+  };
+  compose({0, 1, 4});  // the standard, the joint type, the sizes
+  host().Dialogs().Expect("QDialogStdHov");
+  host().Dialogs().Choose("standartCBox", L"ГОСТ 14771-76   Дуговая сварка в защитном газе");
+  host().Dialogs().Click("tipRButton");
+  host().Dialogs().Choose("tipCBox", L"Т1");
+  host().Dialogs().Click("okButton");
+  Click(100, 0);
+  Click(100, 30);
+  Run(200);
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(Record(made.front()).lSostavTextTabl, 0x13);
+  const std::string placed = tableText(made.front());
+  EXPECT_NE(placed.find("ГОСТ 14771-76"), std::string::npos) << placed;
+  EXPECT_NE(placed.find("Т1"), std::string::npos) << placed;
+
+  compose({1});  // the joint type alone
+  Run(218);
+  EXPECT_EQ(Record(made.front()).lSostavTextTabl, 0x2);
+  const std::string rewritten = tableText(made.front());
+  EXPECT_NE(rewritten.find("Т1"), std::string::npos) << rewritten;
+  EXPECT_EQ(rewritten.find("ГОСТ 14771-76"), std::string::npos) << rewritten;
 }
 
 TEST_F(WeldSymbolsPlacingTest, WithCtrlHeldTheDialogsOkGoesOnPlacingAndTheShelfClickCreates) {

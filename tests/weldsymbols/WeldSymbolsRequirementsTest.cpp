@@ -116,6 +116,24 @@ TEST_F(WeldSymbolsRequirementsTest, ATemplateLineWithTheMarkGetsTheDesignationOf
   EXPECT_EQ(Requirements(), std::vector<std::wstring>{L"Сварные швы по " + Command().GetOboznText(0) + L"."});
 }
 
+// The template list switched off on the requirements page of the settings: the command goes
+// straight to the designation dialog and writes its designation.
+TEST_F(WeldSymbolsRequirementsTest, TheSettingsPageSwitchesTheTemplateListOff) {
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Check("checkBox_1", false);
+  host().Dialogs().Click("okButton");
+  g_CSeamline->ExecuteCommandSettings(1713);
+  ParamLibCommand stored{};
+  ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&stored, sizeof stored, false, 2, L"Seamline.cfg"));
+  EXPECT_EQ(stored.lParCom1 & kTemplateLines, 0);
+  AcceptStandardSeamDialog();
+  Run(201);
+  EXPECT_EQ(Shown("QDialogListBox"), 0u);
+  EXPECT_EQ(Shown("QDialogStdHov"), 1u);
+  ASSERT_EQ(Requirements().size(), 1u);
+  EXPECT_EQ(Requirements()[0].rfind(L"ГОСТ 5264-80-", 0), 0u) << ToUtf8(Requirements()[0]);
+}
+
 // Lines without the mark are written as they are, without the designation dialog; two lines skip
 // the text-editing dialog. The 3D library's call-in data change nothing of this.
 TEST_F(WeldSymbolsRequirementsTest, TwoTemplateLinesAreWrittenWithoutAnyDialog) {

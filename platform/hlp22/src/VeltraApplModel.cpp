@@ -133,7 +133,13 @@ std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjec
                                                         vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible) {
   std::vector<vtapi::IModelObjectPtr> found;
   const auto kind = TypeOf(object);
-  if (kind == vtapi::vt3d_part) {
+  const bool topology = type == vtapi::vt3d_face || type == vtapi::vt3d_edge || type == vtapi::vt3d_vertex;
+  if (kind == vtapi::vt3d_part && !topology) {
+    // Objects of other kinds (user objects, operations, bodies) of the part and its components.
+    found = AllObjectsOfPart(object, type);
+    for (auto& component : AllObjectsOfPart(object, vtapi::vt3d_part))
+      for (auto& below : GetEntityCollection(component, type, false)) found.push_back(below);
+  } else if (kind == vtapi::vt3d_part) {
     found = Items(vtapi::IPart3DPtr(object)->GetEntityCollection(type));
   } else if (kind == vtapi::vt3d_feature || kind == vtapi::vt3d_body) {
     // A feature's elements are those of the bodies it made.
@@ -165,7 +171,7 @@ void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IM
   const auto kind = TypeOf(object);
   if (kind == vtapi::vt3d_body) bodies.push_back(object);
   if (kind == vtapi::vt3d_part) bodies = AllObjectsOfPart(object, vtapi::vt3d_body);
-  if (kind == vtapi::vt3d_feature)
+  if (kind == vtapi::vt3d_feature || kind == vtapi::vt3d_UserObjectOperation)
     for (auto& body : AllObjectsOfPart(object->GetPart(), vtapi::vt3d_body))
       if (vtapi::IsSameObject(body->GetOwner(), object)) bodies.push_back(body);
   std::erase_if(bodies, [](const auto& body) { return body->IsExcluded(); });
@@ -228,18 +234,28 @@ bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object) {
 
 std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
                                                                   const std::wstring& note, bool ignoreCase) {
-  std::vector<vtapi::ModelVariable> variables;
-  if (vtapi::IModelUserObjectPtr user = feature) variables = user->GetVariables();
-  else if (vtapi::IPart3DPtr part = feature) variables = part->GetVariables();
+  const std::vector<vtapi::ModelVariable> variables = FeatureVariables(feature);
+  if (const vtapi::ModelVariable* variable = FindVarByParameterNote(variables, note, ignoreCase)) return *variable;
+  return std::nullopt;
+}
+
+std::vector<vtapi::ModelVariable> FeatureVariables(const vtapi::IModelObjectPtr& feature) {
+  if (vtapi::IModelUserObjectPtr user = feature) return user->GetVariables();
+  if (vtapi::IPart3DPtr part = feature) return part->GetVariables();
+  return {};
+}
+
+const vtapi::ModelVariable* FindVarByParameterNote(const std::vector<vtapi::ModelVariable>& variables,
+                                                   const std::wstring& note, bool ignoreCase) {
   auto same = [&](const std::wstring& a) {
     if (!ignoreCase) return a == note;
     return a.size() == note.size() && std::equal(a.begin(), a.end(), note.begin(), [](wchar_t x, wchar_t y) {
-             return std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y));
+             return x == y || std::towlower(static_cast<wint_t>(x)) == std::towlower(static_cast<wint_t>(y));
            });
   };
   for (const auto& variable : variables)
-    if (same(variable.note)) return variable;
-  return std::nullopt;
+    if (same(variable.note)) return &variable;
+  return nullptr;
 }
 
 void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::VeltraAPIObjectTypeEnum type,

@@ -195,6 +195,10 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   vtapi::IAPIObjectPtr NewTemporaryFiles();
   vtapi::IAPIObjectPtr NewTextEditDialog();
   vtapi::IAPIObjectPtr NewFileOpenDialog();
+  // The library manager's check of archive entries and the choice of a document from a library
+  // (LibraryDocuments.cpp).
+  vtapi::IAPIObjectPtr NewLibraryDocuments();
+  vtapi::IAPIObjectPtr NewChoiceFromLibraryDialog();
   // The report-style libraries of the host settings (ReportObjects.cpp).
   std::shared_ptr<ReportRegistry> reportRegistry;
   std::vector<std::filesystem::path> temporaryFilesGiven;

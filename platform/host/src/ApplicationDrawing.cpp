@@ -90,6 +90,8 @@ vtapi::IAPIObject* Application::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::ILibArraySettings::IID || id == vtapi::ILibItemSettings::IID) return QueryReportLibraries(*this, id);
   if (id == vtapi::ITextEditDialog::IID) return NewTextEditDialog()->QueryInterface(id);
   if (id == vtapi::IFileOpenDialog::IID) return NewFileOpenDialog()->QueryInterface(id);
+  if (id == vtapi::ILibraryDocuments::IID) return NewLibraryDocuments()->QueryInterface(id);
+  if (id == vtapi::IChoiceFromLibraryDialog::IID) return NewChoiceFromLibraryDialog()->QueryInterface(id);
   return HostObject::QueryInterface(id);
 }
 

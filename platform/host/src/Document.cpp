@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "DocumentArrangement.h"
 #include "DocumentEditEvents.h"
+#include "DocumentInsertionFragments.h"
 #include "DocumentServices.h"
 #include "ModelPart.h"
 #include "ModelUserObject.h"
@@ -76,6 +78,8 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IViewProjectionManager::IID && projections_) return projections_->QueryInterface(id);
   if (id == vtapi::IDocumentSheetsAndLinks::IID && drawing_) return NewSheetsAndLinks(*this)->QueryInterface(id);
   if (IsDocumentTablesInterface(id)) return QueryDocumentTables(*this, id);
+  if (id == vtapi::IInsertionFragments::IID) return QueryInsertionFragments(*this, id);
+  if (vtapi::IAPIObject* arrangement = QueryDocumentArrangement(*this, id)) return arrangement;
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
   if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())

@@ -144,7 +144,16 @@ std::vector<KindSpec> MakeKinds() {
                                                : std::vector<std::string_view>{};
     kind.children.insert(kind.children.end(), more.begin(), more.end());
   }
+  // A macro object holds the dimensions of the drawing it was made from too.
+  for (auto& kind : kinds)
+    if (kind.name == "macro")
+      for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) kind.children.push_back(dimension);
   for (KindSpec& kind : TableKinds()) kinds.push_back(std::move(kind));
+  // A fragment held by definition: its name, its source and a copy of its document
+  // (DocumentInsertionFragments.cpp).
+  for (auto& kind : kinds)
+    if (kind.name == "document") kind.children.push_back("insertion");
+  kinds.push_back({"insertion", {{"name", FieldType::Text}, {"file", FieldType::Text}}, {"document"}});
   // A fragment inserted into a table cell: its copied objects.
   KindSpec cellPicture{"cellpic", {{"file", FieldType::Text}, {"kind", FieldType::Int}, {"scale", FieldType::Real}}, kDrawingObjects};
   for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) cellPicture.children.push_back(dimension);
@@ -405,6 +414,45 @@ void Node::Remove(Node* child) {
   ++childrenRevision_;
   TouchGeometry();
   child->parent_ = nullptr;
+}
+
+void Node::RemoveMany(const std::unordered_set<const Node*>& children) {
+  if (children.empty()) return;
+  Drawing* indexing = IndexingOwner();
+  bool removed = false;
+  std::erase_if(children_, [&](const NodeRef& item) {
+    if (!children.contains(item.node)) return false;
+    if (indexing) indexing->UnindexTree(*item.node);
+    item.node->parent_ = nullptr;
+    removed = true;
+    return true;
+  });
+  if (!removed) return;
+  ++childrenRevision_;
+  TouchGeometry();
+}
+
+void Node::InsertAfterMany(const std::unordered_map<const Node*, std::vector<NodeRef>>& after) {
+  if (after.empty()) return;
+  std::vector<NodeRef> merged;
+  merged.reserve(children_.size());
+  std::vector<Node*> added;
+  for (const NodeRef& child : children_) {
+    merged.push_back(child);
+    const auto followers = after.find(child.node);
+    if (followers == after.end()) continue;
+    for (const NodeRef& follower : followers->second) {
+      if (follower.node->parent_) follower.node->parent_->Remove(follower.node);
+      follower.node->parent_ = this;
+      merged.push_back(follower);
+      added.push_back(follower.node);
+    }
+  }
+  children_ = std::move(merged);
+  ++childrenRevision_;
+  TouchGeometry();
+  if (Drawing* indexing = IndexingOwner())
+    for (Node* node : added) indexing->IndexTree(*node);
 }
 
 void Node::RemoveChildren(std::string_view kind) {

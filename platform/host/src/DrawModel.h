@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -111,6 +113,10 @@ class Node {
   void Append(const NodeRef& child);
   void Insert(size_t index, const NodeRef& child);
   void Remove(Node* child);
+  // Removes every child of the set in one pass over the children.
+  void RemoveMany(const std::unordered_set<const Node*>& children);
+  // Inserts each list of new children right after the child it is keyed by, in one pass.
+  void InsertAfterMany(const std::unordered_map<const Node*, std::vector<NodeRef>>& after);
   void RemoveChildren(std::string_view kind);
   // The drawing the node belongs to (through its parents), or null once it was removed.
   Drawing* Owner() const;

@@ -759,9 +759,11 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
     return ObjectOf(members[static_cast<size_t>(index)]);
   }
   bool AddObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) override {
+    std::unordered_set<int64_t> held;
+    for (Node* member : ChildrenOf("member")) held.insert(member->Int("ref"));
     for (const auto& object : objects) {
       Node* node = NodeOf(object);
-      if (!node || !node->Has("ref") || Contains(node->Int("ref"))) continue;
+      if (!node || !node->Has("ref") || !held.insert(node->Int("ref")).second) continue;
       NodeRef member = MakeNode("member");
       member.node->SetInt("ref", node->Int("ref"));
       Append(member);
@@ -770,9 +772,12 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
   }
   bool Clear(bool deleteObjects) override {
     Drawing* drawing = Owner();
-    if (deleteObjects && drawing)
+    if (deleteObjects && drawing) {
+      std::vector<Node*> doomed;
       for (Node* node : Members())
-        if (!kept_.contains(node->Int("ref"))) drawing->DeleteNode(*node);
+        if (!kept_.contains(node->Int("ref"))) doomed.push_back(node);
+      drawing->DeleteNodes(doomed);
+    }
     RemoveChildren("member");
     kept_.clear();
     return true;
@@ -801,11 +806,6 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
   }
 
  private:
-  bool Contains(int64_t reference) const {
-    for (Node* member : ChildrenOf("member"))
-      if (member->Int("ref") == reference) return true;
-    return false;
-  }
   std::set<int64_t> kept_;  // members of a stored phantom (by reference)
   std::vector<Node*> Members() const {
     std::vector<Node*> members;

@@ -266,31 +266,40 @@ void Drawing::Updated(Node& node) {
   app_.ProcessHeldInput();
 }
 
-void Drawing::DeleteNode(Node& node) {
-  if (!node.Parent()) return;
-  std::vector<int64_t> references;
-  CollectReferences(node, references);
-  for (Node* group : root_.node->ChildrenOf("group"))
-    for (Node* member : group->ChildrenOf("member"))
-      if (std::find(references.begin(), references.end(), member->Int("ref")) != references.end())
-        group->Remove(member);
+void Drawing::DeleteNode(Node& node) { DeleteNodes({&node}); }
+
+void Drawing::DeleteNodes(const std::vector<Node*>& nodes) {
+  std::unordered_set<const Node*> doomed;
+  std::vector<int64_t> collected;
+  for (Node* node : nodes)
+    if (node && node->Parent() && doomed.insert(node).second) CollectReferences(*node, collected);
+  if (doomed.empty()) return;
+  const std::unordered_set<int64_t> references(collected.begin(), collected.end());
+  const auto referenced = [&](Node* holder, std::string_view kind, std::string_view key) {
+    std::unordered_set<const Node*> gone;
+    for (Node* item : holder->ChildrenOf(kind))
+      if (references.contains(item->Int(key))) gone.insert(item);
+    holder->RemoveMany(gone);
+  };
+  for (Node* group : root_.node->ChildrenOf("group")) referenced(group, "member", "ref");
   // An attribute goes with the last of the objects it is attached to.
+  std::unordered_set<const Node*> attributes;
   for (Node* attribute : root_.node->ChildrenOf("attribute")) {
-    const auto owners = attribute->ChildrenOf("attrowner");
-    if (owners.empty()) continue;
-    for (Node* owner : owners)
-      if (std::find(references.begin(), references.end(), owner->Int("object")) != references.end())
-        attribute->Remove(owner);
-    if (attribute->ChildrenOf("attrowner").empty()) root_.node->Remove(attribute);
+    if (attribute->ChildrenOf("attrowner").empty()) continue;
+    referenced(attribute, "attrowner", "object");
+    if (attribute->ChildrenOf("attrowner").empty()) attributes.insert(attribute);
   }
+  root_.node->RemoveMany(attributes);
   CloseChosenHoles();
   for (auto& item : chosen_)
-    if (NodeOf(item) == &node) {
+    if (item && doomed.contains(NodeOf(item))) {
       chosenIndex_.erase(item.get());
       item = nullptr;
       ++chosenHoles_;
     }
-  node.Parent()->Remove(&node);
+  std::unordered_map<Node*, std::unordered_set<const Node*>> byParent;
+  for (const Node* node : doomed) byParent[node->Parent()].insert(node);
+  for (auto& [parent, children] : byParent) parent->RemoveMany(children);
 }
 
 void Drawing::Choose(const vtapi::IAPIObjectPtr& object) {
@@ -609,7 +618,7 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::FindObjectsInRegion(double x1, do
 }
 
 bool Drawing::DeleteObjects(const std::vector<vtapi::IDrawingObjectPtr>& objects) {
-  for (Node* node : Nodes(objects)) DeleteNode(*node);
+  DeleteNodes(Nodes(objects));
   return true;
 }
 

@@ -99,6 +99,9 @@ class Drawing final : public vtapi::IDocument2DOperations {
   // Applies an object's pending local system (its first update).
   void Updated(Node& node);
   void DeleteNode(Node& node);
+  // Deletes the nodes at once: group memberships, attribute owners and highlights of all of
+  // them go in one pass each, and each parent loses its deleted children in one pass.
+  void DeleteNodes(const std::vector<Node*>& nodes);
   // The drawing object of a reference (objects inside groups stand for members and are not
   // found); the first in tree order when several share it.
   Node* FindByReference(int64_t reference);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <unordered_map>
 
 #include "Drawing.h"
 
@@ -118,7 +119,7 @@ class Trimmer {
     if (node.Is("nurbs")) return TrimCurve(node);
     const Rect box = BoundsOf(node);
     if (box.valid && Removed(SideOf(loops_, {(box.x1 + box.x2) / 2, (box.y1 + box.y2) / 2}), mode_))
-      drawing_.DeleteNode(node);
+      removed_.push_back(&node);
   }
 
  private:
@@ -185,7 +186,7 @@ class Trimmer {
       arc.node->SetInt("ccw", 1);
       Place(node, arc);
     }
-    drawing_.DeleteNode(node);
+    removed_.push_back(&node);
   }
 
   // A curve by points: its polyline of points cut, each piece a curve of its own.
@@ -228,7 +229,10 @@ class Trimmer {
   template <class Shape>
   void Replace(Node& node, size_t pieces, Shape shape, bool unchanged) {
     if (unchanged) return;
-    if (pieces == 0) return drawing_.DeleteNode(node);
+    if (pieces == 0) {
+      removed_.push_back(&node);
+      return;
+    }
     for (size_t i = 1; i < pieces; ++i) {
       NodeRef copy = CopyNode(node, &drawing_);
       shape(*copy.node, i);
@@ -237,16 +241,30 @@ class Trimmer {
     shape(node, 0);
   }
 
+  // The pieces stand right after the object they came from and join the group, once the whole
+  // group was trimmed.
   void Place(Node& beside, const NodeRef& piece) {
-    Node* parent = beside.Parent();
-    const auto& siblings = parent->Children();
-    size_t index = 0;
-    while (index < siblings.size() && siblings[index].node != &beside) ++index;
-    parent->Insert(index + 1, piece);
+    pieces_[beside.Parent()][&beside].push_back(piece);
     NodeRef member = MakeNode("member");
     member.node->SetInt("ref", piece.node->Int("ref"));
-    group_.Append(member);
+    members_.push_back(member);
   }
+
+ public:
+  // What the trim decided: the removed objects go, the pieces are placed.
+  void Apply() {
+    for (auto& [parent, after] : pieces_) parent->InsertAfterMany(after);
+    for (const NodeRef& member : members_) group_.Append(member);
+    drawing_.DeleteNodes(removed_);
+    pieces_.clear();
+    members_.clear();
+    removed_.clear();
+  }
+
+ private:
+  std::unordered_map<Node*, std::unordered_map<const Node*, std::vector<NodeRef>>> pieces_;
+  std::vector<NodeRef> members_;
+  std::vector<Node*> removed_;
 
   Drawing& drawing_;
   Node& group_;
@@ -286,6 +304,7 @@ bool Drawing::ClearArea(const vtapi::IDrawingGroupPtr& objects, const vtapi::IDr
   clear_area::Trimmer trimmer(*this, *group, std::move(loops), mode);
   for (int64_t reference : members)
     if (Node* node = FindByReference(reference)) trimmer.Trim(*node);
+  trimmer.Apply();
   return true;
 }
 

@@ -39,9 +39,10 @@ MbStepAssembly AssemblyOf(Model3D& model) {
       assembly.components.push_back({own ? part->GetName() : body->GetName(), body->Solid(), part->GetInplaceMatrix()});
     }
   }
-  // The seams of welding objects, built in the top part's coordinates.
+  // The seams of welding objects, built in the top part's coordinates (a seam a seam solid
+  // took is that operation's body).
   for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
-    if (!seam->Seam().IsEmpty()) assembly.components.push_back({seam->GetName(), seam->Seam(), MbMatrix3D()});
+    if (seam->SeamDrawn()) assembly.components.push_back({seam->GetName(), seam->Seam(), MbMatrix3D()});
   return assembly;
 }
 

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
@@ -110,6 +111,22 @@ QString TableRowsOf(const QTableWidget* table) {
   return rows.join(QLatin1Char('\n'));
 }
 
+// A tree's items indented by depth, each with the number it carries under the user role
+// ("page 1711"); items carrying none (0) are shown by their text alone.
+void TreeItemLines(const QTreeWidgetItem* item, int depth, QStringList& lines) {
+  QString line = QString(depth * 2, QLatin1Char(' ')) + item->text(0);
+  const int carried = item->data(0, Qt::UserRole).toInt();
+  if (carried != 0) line += QStringLiteral(" — page %1").arg(carried);
+  lines << line;
+  for (int i = 0; i < item->childCount(); ++i) TreeItemLines(item->child(i), depth + 1, lines);
+}
+
+QString TreeItemsOf(const QTreeWidget* tree) {
+  QStringList lines;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) TreeItemLines(tree->topLevelItem(i), 0, lines);
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString ItemsOf(QWidget* widget) {
   QStringList lines;
   if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -129,6 +146,7 @@ QString ItemsOf(QWidget* widget) {
 
 QString TextOf(QWidget* widget) {
   if (auto* table = qobject_cast<QTableWidget*>(widget)) return TableRowsOf(table);
+  if (auto* tree = qobject_cast<QTreeWidget*>(widget)) return TreeItemsOf(tree);
   if (auto* list = qobject_cast<QListWidget*>(widget); list && HasTicks(list)) return ItemsOf(list);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text();
@@ -169,6 +187,7 @@ class HostDialogs::Player final : public QObject {
   std::deque<std::pair<bool, uint32_t>> colorChoices;
   std::deque<std::pair<bool, std::wstring>> textEdits;
   std::deque<MaterialChoice> materialChoices;
+  std::deque<LibraryChoice> libraryChoices;
   std::vector<UtilityCall> utilityCalls;
   std::deque<FileDialogAnswer> fileAnswers;
   std::vector<FileDialogCall> fileDialogs;
@@ -444,6 +463,7 @@ class HostDialogs::Player final : public QObject {
         Report("[print] " + action.object + ":\n" + Utf8(ItemsOf(target)));
         break;
       case DialogAction::Kind::ClickCell: ClickCell(target, action); break;
+      case DialogAction::Kind::MenuButton: OpenButtonMenu(target, action); break;
       case DialogAction::Kind::EditCell: EditCell(target, action); break;
       case DialogAction::Kind::DoubleClickCell: DoubleClickCell(target, action); break;
       case DialogAction::Kind::AnswerBox: AnswerBox(window, action.key); break;
@@ -599,7 +619,14 @@ class HostDialogs::Player final : public QObject {
     QTableWidget* table = item->tableWidget();
     table->doItemsLayout();
     table->scrollToItem(item);
-    ClickOn(table->viewport(), false, QRectF(table->visualItemRect(item)).center());
+    ClickOn(table->viewport(), action.ctrl, QRectF(table->visualItemRect(item)).center());
+  }
+
+  void OpenButtonMenu(QWidget* target, const DialogAction& action) {
+    auto* button = qobject_cast<QToolButton*>(target);
+    if (!button || !button->menu()) return Report("[window] " + action.object + " is no tool button with a menu");
+    if (!button->isEnabled()) return Report("[window] " + action.object + " is disabled");
+    button->showMenu();
   }
 
   void DoubleClickCell(QWidget* target, const DialogAction& action) {
@@ -809,12 +836,14 @@ void HostDialogs::QueueMenuChoice(const std::wstring& text) {
 void HostDialogs::Print(const std::string& object) { Add(Make(DialogAction::Kind::Print, object)); }
 void HostDialogs::PrintList(const std::string& object) { Add(Make(DialogAction::Kind::PrintList, object)); }
 void HostDialogs::Link(const std::string& label) { Add(Make(DialogAction::Kind::Link, label)); }
-void HostDialogs::ClickCell(const std::string& table, int row, int column) {
+void HostDialogs::ClickCell(const std::string& table, int row, int column, bool ctrl) {
   DialogAction action = Make(DialogAction::Kind::ClickCell, table);
   action.row = row;
   action.column = column;
+  action.ctrl = ctrl;
   Add(std::move(action));
 }
+void HostDialogs::MenuButton(const std::string& object) { Add(Make(DialogAction::Kind::MenuButton, object)); }
 void HostDialogs::DoubleClickCell(const std::string& table, int row, int column) {
   DialogAction action = Make(DialogAction::Kind::DoubleClickCell, table);
   action.row = row;
@@ -1016,6 +1045,21 @@ MaterialChoice HostDialogs::NextMaterialChoice(uintptr_t parent) {
   MaterialChoice choice;
   PopFront(player_->materialChoices, choice);
   player_->utilityCalls.push_back({"material", choice.name, parent != 0 && parent == MainWindowHandle(), choice.confirmed});
+  return choice;
+}
+
+void HostDialogs::QueueLibraryChoice(LibraryChoice choice) { player_->libraryChoices.push_back(std::move(choice)); }
+
+LibraryChoice HostDialogs::NextLibraryChoice(const std::wstring& caption, const std::wstring& libraryPath,
+                                             const std::wstring& initialName, int32_t filter) {
+  LibraryChoice choice;
+  PopFront(player_->libraryChoices, choice);
+  const bool chosen = choice.kind != LibraryChoice::Kind::Cancel;
+  player_->utilityCalls.push_back({"library-choice", libraryPath + L" | " + initialName, false, chosen});
+  const std::string library = std::filesystem::path(Utf8(Q(libraryPath))).filename().string();
+  player_->Report("[library-choice] \"" + Utf8(Q(caption)) + "\" " + library + " from \"" + Utf8(Q(initialName)) +
+                  "\" filter " + std::to_string(filter) + ": " +
+                  (chosen ? Utf8(Q(choice.entry)) : std::string("cancelled")));
   return choice;
 }
 

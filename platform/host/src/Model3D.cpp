@@ -167,10 +167,12 @@ void Model3D::Remove(vtapi::ObjectId id) {
     const bool childPart = otherPart && otherPart->Parent() && otherPart->Parent()->GetId() == id;
     if (ownedHere || inPart || childPart) dependants.push_back(otherId);
   }
-  // A body goes with the feature that made it.
+  // A body goes with the feature that made it (a library's operation stays: it makes its
+  // bodies again when it is rebuilt).
   if (auto* body = ModelImpl<ModelBody>(object)) {
     const vtapi::IModelObjectPtr feature = body->GetOwner();
-    if (feature) dependants.push_back(feature->GetId());
+    if (feature && vtapi::IVeltraAPIObjectPtr(feature)->GetObjectType() == vtapi::vt3d_feature)
+      dependants.push_back(feature->GetId());
   }
   Unindex(id);
   objects_.erase(id);
@@ -261,7 +263,7 @@ vtapi::IModelObjectCollectionPtr Model3D::FindObjectsAtPoint(const MbCartPoint3D
   for (vtapi::ObjectId bodyId : bodiesHit) hits.push_back({3, 0, objects_.at(bodyId)});
   // The seams of welding objects are picked as the objects themselves.
   for (ModelUserObject* seam : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D)) {
-    if (seam->Seam().IsEmpty() || IsOutOfSight(*seam)) continue;
+    if (!seam->SeamDrawn() || IsOutOfSight(*seam)) continue;
     const double away = SeamDistance(seam->Seam(), point, distance);
     if (away <= distance) hits.push_back({3, away, vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(seam))});
   }
@@ -310,6 +312,9 @@ bool Model3D::Rebuild() {
 void Model3D::RebuildUserObjects() {
   pickIndexValid_ = false;
   for (ModelUserObject* object : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
+    RebuildUserObject(*object);
+  // Operations stand on the objects rebuilt before them.
+  for (ModelUserObject* object : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserObjectOperation))
     RebuildUserObject(*object);
 }
 

@@ -10,6 +10,16 @@ namespace veltra {
 ModelBody::ModelBody(Model3D& model, vtapi::ObjectId id, ModelPart* part, MbSolid solid)
     : ModelObjectImpl(model, id, part, vtapi::vt3d_body), solid_(std::move(solid)) {}
 
+bool ModelBody::SetMaterial(double density, const std::wstring& name, const std::wstring& location,
+                            const std::wstring& library) {
+  if (!(density > 0)) return false;
+  density_ = density;
+  materialName_ = name;
+  materialLocation_ = location;
+  materialLibrary_ = library;
+  return true;
+}
+
 const MbSolid& ModelBody::PlacedSolid() {
   const MbMatrix3D matrix = Part()->GetInplaceMatrix();
   if (!placedValid_ || !(matrix == placedBy_)) {

@@ -5,14 +5,23 @@
 
 #include "Model3D.h"
 #include "kernel/MbSolid.h"
+#include "vtapi/VtBodyMaterial.h"
 
 namespace veltra {
 
 class ModelTopology;
 
-class ModelBody final : public PlainModelObject<> {
+class ModelBody final : public PlainModelObject<vtapi::IBodyMaterial> {
  public:
   ModelBody(Model3D& model, vtapi::ObjectId id, ModelPart* part, MbSolid solid);
+
+  // IBodyMaterial
+  double GetDensity() override { return density_; }
+  std::wstring GetMaterialName() override { return materialName_; }
+  std::wstring GetMaterialLocation() override { return materialLocation_; }
+  std::wstring GetMaterialLibrary() override { return materialLibrary_; }
+  bool SetMaterial(double density, const std::wstring& name, const std::wstring& location,
+                   const std::wstring& library) override;
 
   const MbSolid& Solid() const { return solid_; }
   // The solid in the top part's coordinates.
@@ -26,6 +35,8 @@ class ModelBody final : public PlainModelObject<> {
 
  private:
   MbSolid solid_;
+  double density_ = 0;
+  std::wstring materialName_, materialLocation_, materialLibrary_;
   MbSolid placed_;
   MbMatrix3D placedBy_;
   bool placedValid_ = false;

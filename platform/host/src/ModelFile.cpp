@@ -102,6 +102,8 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
     WriteVariables(out, part->GetId(), part->GetVariables());
   } else if (auto* body = ModelImpl<ModelBody>(object)) {
     const vtapi::IModelObjectPtr feature = body->GetOwner();
+    // A library operation's bodies are made again from its model when the file is opened.
+    if (vtapi::IVeltraAPIObjectPtr(feature)->GetObjectType() != vtapi::vt3d_feature) return;
     out << "body" << Common(*body) << " feature=" << feature->GetId() << " feature-name=" << Quoted(feature->GetName())
         << " topology=" << body->FirstTopologyId();
     const std::vector<uint8_t> shape = body->Solid().ToBytes();

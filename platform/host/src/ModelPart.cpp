@@ -83,7 +83,7 @@ vtapi::MassProperties ModelPart::GetMassProperties() {
       const MbCartPoint3D centre = solid.CentreOfMass();
       properties.volume += volume;
       properties.area += solid.Area();
-      properties.mass += volume * part->Density();
+      properties.mass += volume * (body->GetDensity() > 0 ? body->GetDensity() : part->Density());
       momentX += centre.x * volume;
       momentY += centre.y * volume;
       momentZ += centre.z * volume;

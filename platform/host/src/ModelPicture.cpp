@@ -219,7 +219,7 @@ Scene SceneOf(Document& document, bool wireframe) {
   for (ModelBody* body : model.ObjectsOf<ModelBody>(vtapi::vt3d_body))
     if (!IsOutOfSight(*body)) AddBody(document, *body, wireframe, scene);
   for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
-    if (!seam->Seam().IsEmpty() && !IsOutOfSight(*seam)) AddSeam(document, *seam, wireframe, scene);
+    if (seam->SeamDrawn() && !IsOutOfSight(*seam)) AddSeam(document, *seam, wireframe, scene);
   for (const auto& phantom : model.Phantoms()) AddPhantom(*static_cast<ModelPhantom*>(phantom.get()), scene);
   return scene;
 }

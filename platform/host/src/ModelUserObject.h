@@ -67,6 +67,10 @@ class ModelUserObject final
   // The body the welding-object library built for the object (empty for none).
   const MbSolid& Seam() const { return seam_; }
   void SetSeam(MbSolid seam) { seam_ = std::move(seam); }
+  // Whether the body is drawn, written and picked as the seam's (not while a seam solid takes
+  // the seam into a body of its own).
+  bool SeamDrawn() const { return !seam_.IsEmpty() && seamDrawn_; }
+  void SetSeamDrawn(bool drawn) { seamDrawn_ = drawn; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
 
@@ -85,6 +89,7 @@ class ModelUserObject final
   std::wstring productDataKey_;
   DesignationParamData paramData_;
   MbSolid seam_;
+  bool seamDrawn_ = true;
 
   bool Offers(vtapi::IAPIObjectIID id) const override;
 };

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ModelPart.h"
+#include "ModelSeamSolids.h"
 #include "ModelUserObject.h"
 #include "ResourceModule.h"
 #include "molvane/ModelStorage.h"
@@ -59,6 +60,7 @@ void RebuildGluingObject(ModelUserObject& object, const CompTrObject& wrapper) {
 }  // namespace
 
 void RebuildWeldingObject(ModelUserObject& object, const SeamVariableNotes& notes) {
+  if (object.GetObjectType() == vtapi::vt3d_UserObjectOperation) RebuildSeamSolidObject(object);
   if (object.GetObjectType() != vtapi::vt3d_UserDesignationObject3D) return;
   const CompTrObject wrapper{vtapi::IVeltraAPIObjectPtr(static_cast<vtapi::IVeltraAPIObject*>(&object))};
   const double sag = object.Part() ? object.Part()->GetSag() : 0.1;
@@ -78,6 +80,7 @@ void RebuildWeldingObject(ModelUserObject& object, const SeamVariableNotes& note
     return;
   }
   object.SetSeam(model.getSolid());
+  object.SetSeamDrawn(model.getDesignationFlag());
   object.SetVariables({{notes.mass, model.getSeamMass(), notes.mass},
                        {notes.curveLength, model.getCurveLength(), notes.curveLength},
                        {notes.seamLength, model.getSeamLength(), notes.seamLength}});

@@ -48,6 +48,9 @@ bool PanelControl::SetCurveStyleFromUser(const std::wstring& value) {
   if (value.empty() || value.size() > 6 || !std::all_of(value.begin(), value.end(), isDigit)) return false;
   const int32_t style = std::stoi(value);
   if (style < 1) return false;
+  // A list that offers some styles takes only those.
+  if (!offeredStyles_.empty() && std::find(offeredStyles_.begin(), offeredStyles_.end(), style) == offeredStyles_.end())
+    return false;
   curveStyle_ = style;
   return true;
 }

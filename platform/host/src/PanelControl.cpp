@@ -121,6 +121,7 @@ std::string DescribeButton(const PanelButton& button) {
   if (button.glyphUnchecked >= 0) text += "/" + std::to_string(button.glyphUnchecked);
   if (!button.font.empty()) text += " font " + InQuotes(button.font);
   text += " tip " + InQuotes(button.tooltip);
+  if (button.checkable) text += " check-button";
   if (button.checked) text += " checked";
   if (!button.enabled) text += " disabled";
   return text + ")";
@@ -499,6 +500,10 @@ std::string PanelControl::Describe() {
   if (kind_ == vtControlLinkButton) text += DescribeLinks();
   if (kind_ == vtControlColor) text += DescribeColor();
   if (kind_ == vtControlLineStyle) text += " curve-style=" + std::to_string(curveStyle_);
+  if (kind_ == vtControlLineStyle && !offeredStyles_.empty()) {
+    text += " offers=";
+    for (size_t i = 0; i < offeredStyles_.size(); ++i) text += (i ? "," : "") + std::to_string(offeredStyles_[i]);
+  }
   text += DescribeButtons("button ", buttons_) + DescribeButtons("side ", additionButtons_);
   return text + DescribeMenu();
 }

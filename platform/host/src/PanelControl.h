@@ -26,6 +26,7 @@ struct PanelButton {
   bool visible = true;
   bool enabled = true;
   bool checked = false;
+  bool checkable = false;  // a tool-bar button made a check button
 };
 
 struct PanelItem {
@@ -107,6 +108,9 @@ class PanelControl final
   void SetButtonEnabled(int32_t buttonId, bool enabled) override;
   void SetButtonChecked(int32_t buttonId, bool checked) override;
   bool IsButtonChecked(int32_t buttonId) override;
+  void SetButtonCheckable(int32_t buttonId, bool checkable) override {
+    if (PanelButton* button = Button(buttonId)) button->checkable = checkable;
+  }
   void SetButtonsType(vtapi::ButtonTypeEnum type) override { buttonsType_ = type; }
 
   // IPropertyEdit, IPropertySpinEdit, IPropertyEditCheckBox
@@ -224,6 +228,8 @@ class PanelControl final
   // IPropertyLineStyleList
   int32_t GetCurveStyle() override { return curveStyle_; }
   void SetCurveStyle(int32_t style) override;
+  void SetOfferedStyles(const std::vector<int32_t>& styles) override { offeredStyles_ = styles; }
+  std::vector<int32_t> GetOfferedStyles() override { return offeredStyles_; }
 
   // IPropertyAggregateTriple (PanelAggregate.cpp)
   bool SetControls(const vtapi::IPropertyControlPtr& first, const vtapi::IPropertyControlPtr& second,
@@ -347,6 +353,7 @@ class PanelControl final
   std::wstring tips_;
   uint32_t color_ = 0;
   int32_t curveStyle_ = 1;
+  std::vector<int32_t> offeredStyles_;  // empty: every style
 };
 
 // Writes a number as the host shows it: shortest form, "." as decimal point, whatever the locale.

@@ -89,7 +89,9 @@ std::string ProcessInfoWindow::Describe(const std::string& indent) const {
   while (start < body.size()) {
     const size_t end = body.find('\n', start);
     const size_t stop = end == std::string::npos ? body.size() : end;
-    text += indent + "  | " + body.substr(start, stop - start) + "\n";
+    // A line ended by a carriage return and a line feed is shown as the window shows it.
+    const size_t shown = stop > start && body[stop - 1] == '\r' ? stop - 1 : stop;
+    text += indent + "  | " + body.substr(start, shown - start) + "\n";
     start = stop + 1;
   }
   return text;
@@ -452,6 +454,8 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::Placement:
     case Kind::MoveWhileHandled:
       PlayPlacement(event);
+      // The host asks for the buttons' states again once a click was handled.
+      if (event.kind == Kind::Placement && !event.dynamic && !stopped_) panel.QueryButtonStates();
       break;
     case Kind::Wheel:
       if (auto* document = static_cast<Document*>(app_.activeDocument.get()); document && document->EditEvents())

@@ -414,6 +414,11 @@ std::string RunningProcess3D::Describe() {
             Figures(hotPoint.point) + " along " + Figures(hotPoint.direction);
   for (const auto& manipulator : manipulators_) text += "\n  " + manipulator->Describe();
   for (const auto& edit : edits_) text += "\n  " + edit->Describe();
+  // The information window the process shows beside the model.
+  if (const vtapi::IProcessParamPtr parameters = panel_) {
+    const std::string window = static_cast<ProcessInfoWindow*>(parameters->GetInfoWindow().get())->Describe("  ");
+    if (!window.empty()) text += "\n" + window.substr(0, window.size() - 1);
+  }
   return text;
 }
 

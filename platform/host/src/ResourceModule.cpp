@@ -38,12 +38,34 @@ std::map<int32_t, std::wstring> ReadStrings(const std::filesystem::path& file) {
   return texts;
 }
 
+// The lines "menu<TAB>item<TAB>caption" of a menus file.
+std::map<int32_t, std::vector<std::pair<int32_t, std::wstring>>> ReadListedMenus(const std::filesystem::path& file) {
+  std::map<int32_t, std::vector<std::pair<int32_t, std::wstring>>> menus;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    const size_t first = line.find('\t');
+    const size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
+    if (second == std::string::npos) continue;
+    int32_t menu = 0, item = 0;
+    const auto menuRead = std::from_chars(line.data(), line.data() + first, menu);
+    const auto itemRead = std::from_chars(line.data() + first + 1, line.data() + second, item);
+    if (menuRead.ec != std::errc() || menuRead.ptr != line.data() + first || itemRead.ec != std::errc() ||
+        itemRead.ptr != line.data() + second)
+      continue;
+    menus[menu].emplace_back(item, Unescape(FromUtf8(line.substr(second + 1))));
+  }
+  return menus;
+}
+
 }  // namespace
 
 ResourceModule::ResourceModule(std::wstring name, const std::filesystem::path& stringsFile)
     : name_(std::move(name)),
       texts_(ReadStrings(stringsFile)),
-      menuCaptions_(ReadStrings(std::filesystem::path(stringsFile).replace_extension(".menus"))) {}
+      menuCaptions_(ReadStrings(std::filesystem::path(stringsFile).replace_extension(".menus"))),
+      listedMenus_(ReadListedMenus(std::filesystem::path(stringsFile).replace_extension(".menus"))) {}
 
 void ResourceModule::RegisterCursor(const std::wstring& name, int32_t id) {
   registrations.push_back({ResourceRegistration::Kind::Cursor, name, id});
@@ -68,6 +90,10 @@ bool ResourceModule::HasMenu(int32_t id) const { return menus_.count(id) != 0; }
 std::vector<int32_t> ResourceModule::MenuItems(int32_t idMenu) const {
   constexpr int32_t kItemsPerMenu = 50;
   std::vector<int32_t> items;
+  if (const auto listed = listedMenus_.find(idMenu); listed != listedMenus_.end()) {
+    for (const auto& [item, caption] : listed->second) items.push_back(item);
+    return items;
+  }
   auto registration = std::find_if(registrations.begin(), registrations.end(), [&](const auto& item) {
     return item.kind == ResourceRegistration::Kind::MenuOrCommand && item.id == idMenu;
   });
@@ -84,6 +110,13 @@ std::vector<int32_t> ResourceModule::MenuItems(int32_t idMenu) const {
 std::wstring ResourceModule::MenuCaption(int32_t id) const {
   const auto caption = menuCaptions_.find(id);
   return caption == menuCaptions_.end() ? std::wstring() : caption->second;
+}
+
+std::wstring ResourceModule::MenuItemCaption(int32_t idMenu, int32_t id) const {
+  if (const auto listed = listedMenus_.find(idMenu); listed != listedMenus_.end())
+    for (const auto& [item, caption] : listed->second)
+      if (item == id) return caption;
+  return MenuCaption(id);
 }
 
 void ResourceModule::RegisterTable(const std::vector<ResourceLoader::Entry>& table) {
@@ -119,7 +152,7 @@ class Menu final : public HostObject<vtapi::IMenu> {
     ResourceModule* module = app_.FindModule(resourceModule);
     if (!module || !module->HasMenu(idMenu)) return false;
     items_.clear();
-    for (int32_t id : module->MenuItems(idMenu)) items_.push_back({id, module->MenuCaption(id), true, false});
+    for (int32_t id : module->MenuItems(idMenu)) items_.push_back({id, module->MenuItemCaption(idMenu, id), true, false});
     return true;
   }
   int32_t GetItemCount() override { return static_cast<int32_t>(items_.size()); }

@@ -25,8 +25,11 @@ class ResourceModule final : public HostObject<vtapi::IResourcesModule> {
   bool HasMenu(int32_t id) const;
   // The items of a menu: the menu and command registrations that follow the menu's own, with
   // ids above the menu's, in registration order.
+  // A menu listed in the menus file ("menu<TAB>item<TAB>caption" lines) has the items listed.
   std::vector<int32_t> MenuItems(int32_t idMenu) const;
   std::wstring MenuCaption(int32_t id) const;
+  // The caption of an item of that menu: the one listed with the menu, else the item's own.
+  std::wstring MenuItemCaption(int32_t idMenu, int32_t id) const;
   // Replaces every registration by the entries of a table the library gave the resource loader.
   void RegisterTable(const std::vector<ResourceLoader::Entry>& table);
 
@@ -38,6 +41,7 @@ class ResourceModule final : public HostObject<vtapi::IResourcesModule> {
   std::map<int32_t, std::wstring> texts_;
   std::map<int32_t, std::wstring> menus_;
   std::map<int32_t, std::wstring> menuCaptions_;
+  std::map<int32_t, std::vector<std::pair<int32_t, std::wstring>>> listedMenus_;
 };
 
 }  // namespace veltra

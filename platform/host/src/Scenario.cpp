@@ -359,7 +359,7 @@ bool Scenario::RunStep(const std::string& line) {
     host_.QueueProcessEvent(ProcessEvent{});
     return true;
   }
-  if (verb == "open" || verb == "picture" || verb == "select" || verb == "activate")
+  if (verb == "open" || verb == "picture" || verb == "select" || verb == "activate" || verb == "library-edit")
     return RunDocumentStep(verb, Rest(in));
   if (verb == "variable" || verb == "rebuild" || verb == "variables") return RunParametricStep(verb, in);
   if (verb == "properties") {
@@ -368,6 +368,10 @@ bool Scenario::RunStep(const std::string& line) {
   }
   if (verb == "document-properties") {
     ReportDocumentProperties();
+    return true;
+  }
+  if (verb == "part-properties") {
+    ReportPartProperties(in);
     return true;
   }
   if (verb == "requirements") {

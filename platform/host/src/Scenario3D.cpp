@@ -76,6 +76,17 @@ std::string Figure(double value) {
   return out.str();
 }
 
+// A body of a library's operation names it; a body of its own material gives its density
+// (kg/m³), material and mass (kg).
+void PrintBodyMaterial(ModelBody& body, std::ostream& out) {
+  const vtapi::IModelObjectPtr owner = body.GetOwner();
+  if (owner && vtapi::IVeltraAPIObjectPtr(owner)->GetObjectType() == vtapi::vt3d_UserObjectOperation)
+    out << ", of \"" << ToUtf8(owner->GetName()) << "\"";
+  if (body.GetDensity() <= 0) return;
+  out << ", density " << Figure(body.GetDensity() * 1e9) << " of \"" << ToUtf8(body.GetMaterialName())
+      << "\", mass " << Figure(body.GetDensity() * body.Solid().Volume());
+}
+
 void PrintSummary(Model3D& model, std::ostream& out) {
   for (ModelPart* part : model.Top().PartsBelow()) {
     out << "  part \"" << ToUtf8(part->GetName()) << "\"";
@@ -87,7 +98,9 @@ void PrintSummary(Model3D& model, std::ostream& out) {
     for (ModelBody* body : part->Bodies()) {
       const MbSolid& solid = body->Solid();
       out << "    body \"" << ToUtf8(body->GetName()) << "\": " << solid.FacesCount() << " faces, " << solid.EdgesCount()
-          << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume()) << "\n";
+          << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume());
+      PrintBodyMaterial(*body, out);
+      out << "\n";
     }
   }
   // The welding objects: each composite with its folder, each seam with its body and variables.
@@ -97,10 +110,19 @@ void PrintSummary(Model3D& model, std::ostream& out) {
           << ToUtf8(object->GetName()) << "\"";
       if (const vtapi::IModelObjectPtr folder = object->GetFolder()) out << " in \"" << ToUtf8(folder->GetName()) << "\"";
       if (!object->Seam().IsEmpty()) out << ": body of volume " << Figure(object->Seam().Volume());
+      if (!object->Seam().IsEmpty() && !object->SeamDrawn()) out << " (taken into a seam solid)";
       out << "\n";
       for (const vtapi::ModelVariable& variable : object->GetVariables())
         out << "    " << ToUtf8(variable.note) << " = " << Figure(variable.value) << "\n";
     }
+  for (ModelUserObject* object : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserObjectOperation)) {
+    size_t bodies = 0;
+    for (ModelBody* body : object->Part()->Bodies())
+      if (body->GetOwner() && body->GetOwner()->GetId() == object->GetId()) ++bodies;
+    out << "  operation \"" << ToUtf8(object->GetName()) << "\" (command " << object->GetCommandNumber() << ", icon "
+        << ToUtf8(object->GetIcon()) << (object->IsPropertyEditable() ? ", editable" : "") << "): " << bodies
+        << (bodies == 1 ? " body" : " bodies") << "\n";
+  }
 }
 
 // A relative model file is looked for beside the scenario, then in the work folder, then below

@@ -73,13 +73,14 @@ bool TickStep(HostDialogs& dialogs, std::istringstream& in) {
   return true;
 }
 
-// click-cell | double-click-cell <table> <row> <column> | edit-cell <table> <row> <column> <text>
+// click-cell <table> <row> <column> [ctrl] | double-click-cell <table> <row> <column>
+// | edit-cell <table> <row> <column> <text>
 bool CellStep(HostDialogs& dialogs, const std::string& verb, std::istringstream& in) {
   std::string table;
   int row = 0, column = 0;
   if (!(in >> table >> row >> column)) return false;
   if (verb == "click-cell") {
-    dialogs.ClickCell(table, row, column);
+    dialogs.ClickCell(table, row, column, Rest(in) == "ctrl");
   } else if (verb == "double-click-cell") {
     dialogs.DoubleClickCell(table, row, column);
   } else {
@@ -147,6 +148,11 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     dialogs.Print(object);
     return true;
   }
+  if (verb == "menu-button") {  // "menu-button addButton": the tool button's menu, answered by "menu"
+    if (!(in >> object)) return false;
+    dialogs.MenuButton(object);
+    return true;
+  }
   if (verb == "print-list") {
     if (!(in >> object)) return false;
     dialogs.PrintList(object);
@@ -206,6 +212,15 @@ bool Scenario::RunDialogStep(const std::string& verb, std::istringstream& in) {
     if (!(in >> choice.density)) return false;
     choice.name = FromUtf8(Rest(in));
     dialogs.QueueMaterialChoice(choice);
+    return true;
+  }
+  if (verb == "library-choice" || verb == "library-choice-cancel") {
+    LibraryChoice choice;
+    choice.entry = FromUtf8(Rest(in));
+    if (verb == "library-choice-cancel") choice.kind = LibraryChoice::Kind::Cancel;
+    else if (choice.entry.empty()) return false;
+    else choice.kind = choice.entry.back() == L'/' ? LibraryChoice::Kind::Folder : LibraryChoice::Kind::Document;
+    dialogs.QueueLibraryChoice(choice);
     return true;
   }
   if (verb == "text-answer") {

@@ -11,6 +11,7 @@
 namespace veltra {
 
 bool Scenario::RunDocumentStep(const std::string& verb, const std::string& argument) {
+  if (verb == "library-edit") return EditMacroByLibrary(argument);
   if (argument.empty()) return false;
   std::string error;
   if (verb == "open") {
@@ -69,6 +70,23 @@ bool Scenario::SelectMacro(const std::string& name) {
   }
   out_ << "  no macro " << name << "\n";
   return false;
+}
+
+bool Scenario::EditMacroByLibrary(const std::string& name) {
+  vtapi::IVeltraDocumentPtr active = host_.Api().GetActiveDocument();
+  if (name.empty()) {
+    host_.SetEditObject(active, nullptr);
+    out_ << "  editing ended\n";
+    return true;
+  }
+  if (!SelectMacro(name)) return false;
+  vtapi::IVeltraDocument2DPtr document = active;
+  vtapi::ISelectionManagerPtr selection = document ? document->GetSelectionManager() : nullptr;
+  vtapi::IVeltraAPIObjectPtr macro = selection && selection->GetCount() > 0 ? selection->GetItem(0) : nullptr;
+  selection->Clear();
+  host_.SetEditObject(active, macro);
+  out_ << "  editing " << name << "\n";
+  return static_cast<bool>(macro);
 }
 
 // The lines of the active drawing's technical requirements, numbered items marked.

@@ -87,6 +87,22 @@ bool Scenario::RunEditingStep(const std::string& verb, std::istringstream& in, b
     if (editing) ReportHandles();
     return editing;
   }
+  if (verb == "edit-command") {  // "edit-command <library> <id>": the command edits the first selected object
+    std::string library;
+    uint32_t id = 0;
+    if (!(in >> library >> id)) return false;
+    vtapi::IVeltraDocument2DPtr document = host_.ActiveDocument();
+    vtapi::ISelectionManagerPtr selection = document ? document->GetSelectionManager() : nullptr;
+    if (!selection || selection->GetCount() == 0) {
+      out_ << "  nothing selected\n";
+      return false;
+    }
+    host_.SetEditObject(document, selection->GetItem(0));
+    const bool ran = host_.RunCommand(FromUtf8(library), id);
+    host_.SetEditObject(document, nullptr);
+    ReportHostCommands();
+    return ran;
+  }
   if (verb == "drag") {
     int32_t index = 0;
     if (!(in >> index)) return false;

@@ -1,8 +1,11 @@
 // The scenario steps "properties": the values of the selected objects (of a drawing, or the
 // product data of 3D designation objects), one line a property with the description's name;
-// and "document-properties": the values the active document keeps for itself.
+// "document-properties": the values the active document keeps for itself; "part-properties": the
+// values the top part of a 3D document keeps.
 #include <ostream>
 
+#include "Document.h"
+#include "ModelPart.h"
 #include "veltra/Scenario.h"
 #include "vtapi/VtText.h"
 
@@ -45,6 +48,21 @@ void Scenario::ReportDocumentProperties() {
   const auto values = host_.ObjectProperties(document, document);
   out_ << "  document properties" << (values.empty() ? ": none" : "") << "\n";
   WriteValues(out_, values, services->GetPropertyMng());
+}
+
+void Scenario::ReportPartProperties(std::istringstream& in) {
+  vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
+  Model3D* model = document ? static_cast<Document*>(document.get())->Model() : nullptr;
+  if (!model) {
+    out_ << "  no part\n";
+    return;
+  }
+  long long only = 0;
+  const bool one = static_cast<bool>(in >> only);
+  auto values = host_.ObjectProperties(document, vtapi::IAPIObjectPtr(static_cast<vtapi::IModelObject*>(&model->Top())));
+  if (one) std::erase_if(values, [&](const auto& value) { return static_cast<long long>(value.first) != only; });
+  out_ << "  part properties" << (values.empty() ? ": none" : "") << "\n";
+  WriteValues(out_, values, vtapi::IDocumentServicesPtr(document)->GetPropertyMng());
 }
 
 }  // namespace veltra

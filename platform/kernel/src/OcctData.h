@@ -10,6 +10,8 @@
 #include <gp_Pnt.hxx>
 #include <gp_Trsf.hxx>
 
+#include <mutex>
+
 #include "kernel/MbSolid.h"
 
 struct MbSurface::Data {
@@ -27,6 +29,10 @@ struct MbSolid::Data {
   TopTools_IndexedMapOfShape faceMap, edgeMap, vertexMap;
   std::vector<std::shared_ptr<const MbFace>> faces;
   std::vector<std::shared_ptr<const MbCurveEdge>> edges;
+  // The integrals of the shape, computed on first use (the shape never changes).
+  mutable std::once_flag volumeOnce, areaOnce;
+  mutable double volume = 0, area = 0;
+  mutable gp_Pnt centre;
 };
 
 namespace kernel {

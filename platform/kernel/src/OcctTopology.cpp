@@ -465,25 +465,37 @@ std::vector<size_t> MbSolid::EdgeVertices(size_t edge) const {
   return vertices;
 }
 
+namespace {
+void OcctSolidVolumeProperties(const MbSolid::Data& data) {
+  std::call_once(data.volumeOnce, [&data] {
+    GProp_GProps properties;
+    BRepGProp::VolumeProperties(data.shape, properties);
+    data.volume = properties.Mass();
+    data.centre = properties.CentreOfMass();
+  });
+}
+}  // namespace
+
 double MbSolid::Volume() const {
   if (IsEmpty()) return 0;
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(data_->shape, properties);
-  return properties.Mass();
+  OcctSolidVolumeProperties(*data_);
+  return data_->volume;
 }
 
 double MbSolid::Area() const {
   if (IsEmpty()) return 0;
-  GProp_GProps properties;
-  BRepGProp::SurfaceProperties(data_->shape, properties);
-  return properties.Mass();
+  std::call_once(data_->areaOnce, [data = data_.get()] {
+    GProp_GProps properties;
+    BRepGProp::SurfaceProperties(data->shape, properties);
+    data->area = properties.Mass();
+  });
+  return data_->area;
 }
 
 MbCartPoint3D MbSolid::CentreOfMass() const {
   if (IsEmpty()) return {};
-  GProp_GProps properties;
-  BRepGProp::VolumeProperties(data_->shape, properties);
-  return FromGp(properties.CentreOfMass());
+  OcctSolidVolumeProperties(*data_);
+  return FromGp(data_->centre);
 }
 
 void MbSolid::GetBox(MbCartPoint3D& min, MbCartPoint3D& max) const {

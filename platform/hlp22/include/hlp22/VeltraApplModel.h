@@ -20,7 +20,7 @@ vtapi::IModelObjectPtr GetBodyObj(const vtapi::IModelObjectPtr& object);
 vtapi::IModelObjectPtr GetComponentByObj(const vtapi::IModelObjectPtr& object);
 vtapi::IModelObjectPtr getOwnInstanceByBody(const vtapi::IModelObjectPtr& body);
 // The faces, edges or vertices of a part, body, feature or element; only the shown ones with
-// onlyVisible.
+// onlyVisible. For a part and another kind, the part's objects of that kind and its components'.
 std::vector<vtapi::IModelObjectPtr> GetEntityCollection(const vtapi::IModelObjectPtr& object,
                                                         vtapi::VeltraAPIObjectTypeEnum type, bool onlyVisible);
 // The edges of a face, in the face's order when ordered is set, otherwise by their ids.
@@ -30,7 +30,7 @@ bool GetEdges(const vtapi::IModelObjectPtr& face, std::vector<vtapi::IModelObjec
 // equal parts placed apart. The object itself when its component is among them.
 void getSimilarObjects(const vtapi::IModelObjectPtr& object, const std::vector<vtapi::IModelObjectPtr>& components,
                        std::vector<vtapi::IModelObjectPtr>& similar);
-// The bodies a part or feature gives (not excluded).
+// The bodies a part, feature or user operation gives (not excluded).
 void GetResultBodies(const vtapi::IModelObjectPtr& object, std::vector<vtapi::IModelObjectPtr>& bodies);
 // The components directly in a part.
 std::vector<vtapi::IModelObjectPtr> GetPartCollection(const vtapi::IPartPtr& part);
@@ -49,6 +49,12 @@ bool SetPropertyObjectEditable(const vtapi::IAPIObjectPtr& object, bool editable
 // The variable of a part or user object whose parameter note is the text.
 std::optional<vtapi::ModelVariable> FindFeatureVarByParameterNote(const vtapi::IModelObjectPtr& feature,
                                                                   const std::wstring& note, bool ignoreCase);
+// The variables of a part or user object (none for other objects), read once for several
+// FindVarByParameterNote look-ups.
+std::vector<vtapi::ModelVariable> FeatureVariables(const vtapi::IModelObjectPtr& feature);
+// The variable among these whose parameter note is the text.
+const vtapi::ModelVariable* FindVarByParameterNote(const std::vector<vtapi::ModelVariable>& variables,
+                                                   const std::wstring& note, bool ignoreCase);
 // The user objects of that type in the feature tree below a part, a user folder or a
 // composite object (the objects whose seam list or folder names it), up to the depth.
 void FillOperationsByFeatureTree(const vtapi::IModelObjectPtr& feature, vtapi::VeltraAPIObjectTypeEnum type,

@@ -27,6 +27,7 @@ struct DialogAction {
     Link,        // a click on the first link of a label: its linkActivated with the link's target
     DoubleClickCell,  // a double click on the cell row, column of a table (no typing)
     AnswerBox,        // a click on a message box's standard button named by key: yes, no, ok, cancel
+    MenuButton,       // opens the menu of a tool button (its arrow), answered by a queued menu choice
   };
   Kind kind = Kind::Accept;
   // Object name of the widget acted on (empty: the window itself); a click, double click or right
@@ -111,6 +112,14 @@ struct MaterialChoice {
   double density = 0;
 };
 
+// An answer of the host's choice of a document from a library: an entry of the library (a
+// document, or a folder), or cancel.
+struct LibraryChoice {
+  enum class Kind { Cancel, Document, Folder };
+  Kind kind = Kind::Cancel;
+  std::wstring entry;
+};
+
 class HostDialogs {
  public:
   HostDialogs();
@@ -140,7 +149,10 @@ class HostDialogs {
   void QueueMenuChoice(const std::wstring& text);
   void Resize(int width, int height);
   void Print(const std::string& object);
-  void ClickCell(const std::string& table, int row, int column);
+  // A click on the cell; with Ctrl held it adds the row to the selection of a table that allows several.
+  void ClickCell(const std::string& table, int row, int column, bool ctrl = false);
+  // Opens the menu of a tool button, as a click on its arrow does; queue the choice first (Menu).
+  void MenuButton(const std::string& object);
   // A double click on the cell, then the text typed key by key into the editor it opens, then Return.
   void EditCell(const std::string& table, int row, int column, const std::wstring& text);
   void DoubleClickCell(const std::string& table, int row, int column);
@@ -192,6 +204,9 @@ class HostDialogs {
   // its caption the text the dialog opened on).
   void QueueTextEdit(bool accepted, const std::wstring& text);
   void QueueMaterialChoice(MaterialChoice choice);
+  // The choice of a document from a library (call "library-choice", its caption the library
+  // path and the initial name).
+  void QueueLibraryChoice(LibraryChoice choice);
   const std::vector<UtilityCall>& UtilityCalls() const;
   // File and folder dialogs: answered in order; without an answer a dialog is cancelled.
   void QueueFileDialog(FileDialogAnswer answer);
@@ -206,6 +221,8 @@ class HostDialogs {
   bool NextColorChoice(const std::wstring& caption, uint32_t& color, uintptr_t parent);
   bool NextTextEdit(std::wstring& text, uintptr_t parent);
   MaterialChoice NextMaterialChoice(uintptr_t parent);
+  LibraryChoice NextLibraryChoice(const std::wstring& caption, const std::wstring& libraryPath,
+                                  const std::wstring& initialName, int32_t filter);
   // The host's own file choice, answered by the next queued file dialog answer (recorded as a
   // file dialog); empty when there is none or it cancels.
   std::filesystem::path NextFileChoice(const std::wstring& title, const std::wstring& filter);

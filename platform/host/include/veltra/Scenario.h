@@ -48,6 +48,8 @@
 //   stop
 //   properties                print the property values of the selected objects
 //   document-properties       print the property values of the active document itself
+//   part-properties [ID]      print the property values the top part of the active 3D document
+//                             keeps (only that property's with an id)
 //   requirements              print the technical requirements of the active drawing
 //   tables                    print the tables of the active drawing with their cells, and its
 //                             attribute types and attributes with their values
@@ -128,6 +130,9 @@
 //   sign 176 | symbol 65 Font  answer of the next sign or symbol choice of the host
 //   text-choice Текст         answer of the next text choice of the host
 //   material 7.85 Сталь 20    answer of the next material choice of the host (density g/cm3)
+//   library-choice С8.vfg     the next choice of a document from a library takes that entry (a
+//                             name ending in "/" is a folder of the library)
+//   library-choice-cancel     the next choice of a document from a library is cancelled
 //   text-answer Текст         answer of the next one-line text question of the host
 //   text-edit Текст           the next text-editing dialog of the host is accepted with the text
 //   text-edit-cancel          the next text-editing dialog of the host is cancelled
@@ -187,6 +192,9 @@ class Scenario {
   // variable, rebuild and variables (ScenarioParametric.cpp).
   bool RunParametricStep(const std::string& verb, std::istringstream& in);
   bool SelectMacro(const std::string& name);
+  // The first macro object of that name becomes the one the host edits by its library (as a
+  // double click on it does); without a name the editing ends.
+  bool EditMacroByLibrary(const std::string& name);
   bool ActivateOpened(const std::string& fileName);
   // The steps of editing (ScenarioEditing.cpp); handled false for other verbs.
   bool RunEditingStep(const std::string& verb, std::istringstream& in, bool& handled);
@@ -198,6 +206,7 @@ class Scenario {
   void ReportHostOutput();
   void ReportProperties();  // ScenarioProperties.cpp
   void ReportDocumentProperties();
+  void ReportPartProperties(std::istringstream& in);
   void ReportRequirements();  // ScenarioDocuments.cpp
 
   Host& host_;

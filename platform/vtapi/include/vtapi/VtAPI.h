@@ -560,3 +560,4 @@ class IApplication : public IAPIObject {
 #include "vtapi/VtProcess3D.h"
 #include "vtapi/VtPropertyPage.h"
 #include "vtapi/VtResourceLoader.h"
+#include "vtapi/VtLibraryDocuments.h"

@@ -157,6 +157,8 @@ class IPropertyButtons : public IPropertyControl {
   virtual void SetButtonEnabled(int32_t buttonId, bool enabled) = 0;
   virtual void SetButtonChecked(int32_t buttonId, bool checked) = 0;
   virtual bool IsButtonChecked(int32_t buttonId) = 0;
+  // A button of a tool bar made a check button: it shows a pressed state.
+  virtual void SetButtonCheckable(int32_t buttonId, bool checkable) = 0;
 };
 
 class IPropertyMultiButton : public IPropertyButtons {
@@ -271,6 +273,9 @@ class IPropertyLineStyleList : public IPropertyControl {
   VTAPI_INTERFACE_ID(750);
   virtual int32_t GetCurveStyle() = 0;
   virtual void SetCurveStyle(int32_t style) = 0;
+  // The styles the list offers, in order; empty: every style of the host.
+  virtual void SetOfferedStyles(const std::vector<int32_t>& styles) = 0;
+  virtual std::vector<int32_t> GetOfferedStyles() = 0;
 };
 VTAPI_SMART_PTR(IPropertyLineStyleList);
 

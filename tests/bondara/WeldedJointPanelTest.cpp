@@ -1,0 +1,367 @@
+// The welded-joint panel on the tee of two plates as the host shows it: the six tabs with every
+// control by id (kind, range, glyphs, initial settings), what the updates write into them, the
+// rules that show and hide them, and the context menu.
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "WeldedJoints/vp_welded_joint.h"
+#include "WeldingFixture.h"
+#include "kernel/MathConstants.h"
+#include "res/ResourceIds.h"
+#include "veltra/Scenario.h"
+#include "vtapi/VtText.h"
+
+namespace bondara::test {
+namespace {
+
+class WeldedJointPanelTest : public WeldingCodeTest {
+ protected:
+  void SetUp() override {
+    WeldingCodeTest::SetUp();
+    document_ = MakeTee();
+    // The shipped section archives in the host's library folder, for the realistic sections.
+    const std::filesystem::path libraries = stage_ / "Libs" / "Bondara";
+    std::filesystem::create_directories(libraries);
+    for (const char* archive : {"C_welds.vle", "Y_welds.vle", "T_welds.vle", "H_welds.vle"})
+      std::filesystem::copy_file(seamline::test::BuildStage() / "Libs" / "Bondara" / archive, libraries / archive,
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+  void TearDown() override {
+    host().EndProcess3D();
+    process_.reset();
+    WeldingCodeTest::TearDown();
+  }
+  bool Start(int32_t seamTypeButton) {
+    manager_ = std::make_shared<WeldingMng>(document_);
+    process_ = std::make_shared<WeldedJointVisualProcess>(manager_);
+    if (seamTypeButton) process_->OnButtonClick(seamTypeButton);
+    return process_->init() && process_->runProcess();
+  }
+  std::string Run(const std::string& steps) {
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
+    return out.str();
+  }
+  void Command(int32_t control, int32_t sub) {
+    veltra::ProcessEvent event;
+    event.kind = veltra::ProcessEvent::Kind::ControlCommand;
+    event.id = control;
+    event.buttonId = sub;
+    host().Process3DPanelStep(event);
+  }
+  vtapi::IPropertyControlPtr Control(int32_t id) { return process_->getProcessTool().getPropertyControl(id); }
+  bool Visible(int32_t id) {
+    const vtapi::IPropertyControlPtr control = Control(id);
+    return control && control->IsVisible();
+  }
+  std::string Text(int32_t id) { return host().ControlText(id); }
+  CompObjParam& Param() { return const_cast<CompObjParam&>(process_->dataMng().getActiveCompObjParam()); }
+
+  vtapi::IVeltraDocumentPtr document_;
+  WeldingMngPtr manager_;
+  std::shared_ptr<WeldedJointVisualProcess> process_;
+};
+
+TEST_F(WeldedJointPanelTest, TheSixTabsHoldEveryControlInOrderWithItsKindRangeAndGlyphs) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const std::string panel = host().PanelText();
+  // The tabs in order.
+  std::vector<std::string> tabs;
+  const std::regex tab(R"(\n *tab "([^"]*)\")");
+  for (auto it = std::sregex_iterator(panel.begin(), panel.end(), tab); it != std::sregex_iterator(); ++it)
+    tabs.push_back((*it)[1]);
+  const std::vector<std::string> expectedTabs = {vtapi::WideToUtf8(LoadString(IDS_WELDING_TAB_NAME)),
+                                                 vtapi::WideToUtf8(LoadString(IDT_TRAJECTORIES_TAB_NAME)),
+                                                 vtapi::WideToUtf8(LoadString(IDT_SECTION_TAB_NAME)),
+                                                 vtapi::WideToUtf8(LoadString(IDT_ADDITIONAL_TAB_NAME)),
+                                                 vtapi::WideToUtf8(LoadString(IDT_LEADER_LINE_TAB_NAME)),
+                                                 vtapi::WideToUtf8(LoadString(IDT_PROPERTY_TAB))};
+  ASSERT_GE(tabs.size(), expectedTabs.size()) << panel.substr(0, 3000);
+  EXPECT_EQ(std::vector<std::string>(tabs.end() - static_cast<std::ptrdiff_t>(expectedTabs.size()), tabs.end()), expectedTabs);
+
+  struct Expected {
+    int32_t id;
+    vtapi::ControlTypeEnum kind;
+    std::vector<std::string> shown;  // parts of the control's text as the host shows it
+  };
+  const std::string largest = "-1.7976931348623157e+308..1.7976931348623157e+308";
+  const Expected controls[] = {
+      {IDC_WELDED_PARTS_LIST, vtapi::vtControlEditList, {"tool-bar: 2("}},
+      {IDS_WELDING_METHOD_BTNS, vtapi::vtControlMultiButton,
+       {"type=2", "10267(glyph 57380", "10268(glyph 57381", "10269(glyph 57382", "10270(glyph 57383"}},
+      {IDC_WELD_OBJS_1_LIST, vtapi::vtControlEditList,
+       {"10271(glyph 57778", "10274(glyph 57777", "tip \"" + vtapi::WideToUtf8(LoadString(IDS_DELETE_FROM_LIST)) + "\""}},
+      {IDC_WELD_SET_1_LIST, vtapi::vtControlEditList, {}},
+      {IDC_WELD_SET_2_LIST, vtapi::vtControlEditList, {}},
+      {IDC_ACTIVE_SURFACE_EDGE_EDIT, vtapi::vtControlEditCheckBox,
+       {"check-part=\"" + vtapi::WideToUtf8(LoadString(IDS_EXTENSION_ALL_EDGES)) + "\""}},
+      {IDC_SURFACE_EXTENSION, vtapi::vtControlEditLength, {"range=0..2e+100"}},
+      {IDC_SIMILAR_CHECK, vtapi::vtControlCheckBox, {" checked"}},
+      {IDC_PATHS_RESULT_LIST, vtapi::vtControlEditList, {}},
+      {IDC_BYPASSING_CORNERS_CHECK, vtapi::vtControlCheckBox, {" unchecked"}},
+      {IDC_BYPASSING_CORNERS_EDIT, vtapi::vtControlEditLength, {"range=1e-07..2e+100"}},
+      {IDC_SECTION_WAY, vtapi::vtControlMultiButton,
+       {"10233(glyph 57365", "10236(glyph 57366",
+        "tip \"" + vtapi::WideToUtf8(LoadString(IDB_REALISTIC_SECTION_BTN_TIPS)) + "\""}},
+      {IDC_WELD_RADIUS_EDIT, vtapi::vtControlEditReal, {"range=1e-07..2e+100", "predefined="}},
+      {IDC_REALISTIC_SECTION_TYPES_LIST, vtapi::vtControlListStr, {"read-only", "side 10253(glyph 59145"}},
+      {IDC_SECTION_VARIABLES_GRID, vtapi::vtControlGrid, {"widths=[50, 50, 300]"}},
+      {IDC_INTERMITTENT_TYPE_LIST, vtapi::vtControlListStr, {"read-only"}},
+      {IDC_INTERMITTENT_LENGTH_EDIT, vtapi::vtControlEditReal, {}},
+      {IDC_INTERMITTENT_STEP_EDIT, vtapi::vtControlEditReal, {}},
+      {IDC_INTERMITTENT_EVENLY_CHECK, vtapi::vtControlCheckBox, {}},
+      {IDC_CALCULATED_STEP_EDIT, vtapi::vtControlEditReal, {}},
+      {IDC_SHOW_SEAMS_CHECK, vtapi::vtControlCheckBox, {" unchecked"}},
+      {IDC_SEAMS_LIST, vtapi::vtControlListStr, {}},
+      {IDC_EDIT_BEGIN_DEPTH, vtapi::vtControlEditLength, {"range=" + largest}},
+      {IDC_EDIT_END_DEPTH, vtapi::vtControlEditLength, {"range=" + largest}},
+      {IDB_SWITCH_VALUES_BTN, vtapi::vtControlMultiButton, {"10246(glyph 63010"}},
+      {IDC_ROTATE_ANGLE, vtapi::vtControlEditAngle, {"range=-360..360"}},
+      {IDS_WELDING_NAME_EDIT, vtapi::vtControlEditStr, {"value=\"" + vtapi::WideToUtf8(LoadString(IDS_TEE_PROCESS_CAPTION)) + ":1\""}},
+      {IDC_MATERIAL_EDIT, vtapi::vtControlEditCheckBox,
+       {"check-part=\"" + vtapi::WideToUtf8(LoadString(IDS_UNDEFINED_MATERIAL)) + "\"", "side 10434(glyph 60202"}},
+      {IDP_OPTION_COLOR, vtapi::vtControlColor, {}},
+      {IDC_SEAM_CURVE_STYLE_LIST, vtapi::vtControlLineStyle, {"offers="}},
+      {IDB_MASS_METHOD_SWITCHER, vtapi::vtControlListStr, {"read-only", "side 10539(glyph 58731"}},
+      {IDC_DENSITY_EDIT, vtapi::vtControlEditReal, {"range=0..25", "side 10071(glyph 60341/60341"}},
+      {IDC_CROSS_SECTIONAL_AREA_EDIT, vtapi::vtControlEditReal, {"range=0..1.7976931348623157e+308", "side 10082(glyph 63177"}},
+      {IDC_MASS_PER_METER_OF_SEAM_EDIT, vtapi::vtControlEditReal, {"range=0..100"}},
+      {IDC_MASS_RATE_EDIT, vtapi::vtControlEditReal, {"range=0..1"}},
+      {IDC_PROPERTIES_GRID, vtapi::vtControlGrid, {"widths=[150, 150]"}},
+  };
+  for (const Expected& expected : controls) {
+    const vtapi::IPropertyControlPtr control = Control(expected.id);
+    ASSERT_TRUE(control) << expected.id;
+    EXPECT_EQ(control->GetControlType(), expected.kind) << expected.id;
+    const std::string text = Text(expected.id);
+    for (const std::string& part : expected.shown) EXPECT_NE(text.find(part), std::string::npos) << expected.id << ": " << part << "\n" << text;
+  }
+  // The set lists' tool bars with sets of curves: the path tools and the move buttons, these
+  // disabled until a line is chosen.
+  Command(IDS_WELDING_METHOD_BTNS, IDS_WELDING_METHOD_3_BTN);
+  const std::string objects = Text(IDC_WELD_SET_1_LIST);
+  EXPECT_NE(objects.find("10271(glyph 57778"), std::string::npos) << objects;
+  EXPECT_NE(objects.find("3(glyph 0 tip \"" + vtapi::WideToUtf8(LoadString(IDS_CURVE_MOVE_UP_TIPS)) + "\" disabled)"),
+            std::string::npos) << objects;
+  EXPECT_NE(objects.find("4(glyph 0 tip \"" + vtapi::WideToUtf8(LoadString(IDS_CURVE_MOVE_DOWN_TIPS)) + "\" disabled)"),
+            std::string::npos) << objects;
+  // Four seam-type buttons when creating.
+  for (int32_t button : {IDB_CREATE_TEE_WELD, IDB_CREATE_ANGLE_WELD, IDB_CREATE_BUTT_WELD, IDB_CREATE_OVERLAPPING_WELD})
+    EXPECT_NE(panel.find("special " + std::to_string(button) + " glyph"), std::string::npos) << button;
+}
+
+TEST_F(WeldedJointPanelTest, TheVisibilityRulesFollowTheJoint) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  struct Case {
+    const char* what;
+    std::function<void(CompObjParam&)> change;
+    std::vector<int32_t> shown, hidden;
+  };
+  const Case cases[] = {
+      {"trajectories", [](CompObjParam& p) { p.setPathMode(WeldingModeType::trajectories); },
+       {IDC_WELD_OBJS_1_LIST}, {IDC_WELD_SET_1_LIST, IDC_WELD_SET_2_LIST, IDC_PATHS_RESULT_LIST, IDC_ACTIVE_SURFACE_EDGE_EDIT}},
+      {"sets of curves", [](CompObjParam& p) { p.setPathMode(WeldingModeType::sets_of_curves); },
+       {IDC_WELD_SET_1_LIST, IDC_WELD_SET_2_LIST}, {IDC_WELD_OBJS_1_LIST, IDC_PATHS_RESULT_LIST}},
+      {"surfaces", [](CompObjParam& p) { p.setPathMode(WeldingModeType::surfaces); },
+       {IDC_WELD_OBJS_1_LIST, IDC_PATHS_RESULT_LIST}, {IDC_WELD_SET_1_LIST, IDC_SURFACE_EXTENSION}},
+      {"sets of surfaces", [](CompObjParam& p) { p.setPathMode(WeldingModeType::sets_of_surfaces); },
+       {IDC_WELD_SET_2_LIST, IDC_PATHS_RESULT_LIST}, {IDC_WELD_OBJS_1_LIST}},
+      {"conventional", [](CompObjParam& p) { p.setSectionWay(SectionWay::conventionally); },
+       {IDC_WELD_RADIUS_EDIT}, {IDC_REALISTIC_SECTION_TYPES_LIST, IDC_SECTION_VARIABLES_GRID}},
+      {"realistic", [](CompObjParam& p) { p.setSectionWay(SectionWay::realistic); },
+       {IDC_REALISTIC_SECTION_TYPES_LIST, IDC_SECTION_VARIABLES_GRID}, {IDC_WELD_RADIUS_EDIT}},
+      {"continuous", [](CompObjParam& p) { p.m_intermittentType = IntermittentType::continuous; }, {},
+       {IDC_INTERMITTENT_LENGTH_EDIT, IDC_INTERMITTENT_STEP_EDIT, IDC_INTERMITTENT_EVENLY_CHECK, IDC_CALCULATED_STEP_EDIT}},
+      {"intermittent", [](CompObjParam& p) { p.m_intermittentType = IntermittentType::intermittent; },
+       {IDC_INTERMITTENT_LENGTH_EDIT, IDC_INTERMITTENT_STEP_EDIT, IDC_INTERMITTENT_EVENLY_CHECK}, {IDC_CALCULATED_STEP_EDIT}},
+      {"intermittent evenly", [](CompObjParam& p) { p.m_intermittentEvenly = true; }, {IDC_CALCULATED_STEP_EDIT}, {}},
+      {"mass by density", [](CompObjParam& p) { p.massParam().m_calcMethod = mcm_ByDensityAndCrossSectionalArea; },
+       {IDC_DENSITY_EDIT, IDC_CROSS_SECTIONAL_AREA_EDIT, IDC_MASS_RATE_EDIT}, {IDC_MASS_PER_METER_OF_SEAM_EDIT}},
+      {"mass per metre", [](CompObjParam& p) { p.massParam().m_calcMethod = mcm_ByWeightPerMeterOfSeam; },
+       {IDC_MASS_PER_METER_OF_SEAM_EDIT}, {IDC_DENSITY_EDIT, IDC_CROSS_SECTIONAL_AREA_EDIT, IDC_MASS_RATE_EDIT}},
+  };
+  for (const Case& c : cases) {
+    c.change(Param());
+    process_->updateControls();
+    for (int32_t id : c.shown) EXPECT_TRUE(Visible(id)) << c.what << ": " << id;
+    for (int32_t id : c.hidden) EXPECT_FALSE(Visible(id)) << c.what << ": " << id;
+  }
+  // The show-seams box shows the seam list; create-2D the plane, designation type and preview;
+  // the bypassing box the radius; the curve style follows the argument alone.
+  struct Switch {
+    int32_t box;
+    std::vector<int32_t> follows;
+  };
+  const Switch switches[] = {{IDC_SHOW_SEAMS_CHECK, {IDC_SEAMS_LIST}},
+                             {IDC_CREATE_OBJ2D_CHECK_BOX, {IDS_PLANE_OBJECT_EDIT, IDC_DESIGNATION_TYPE, IDC_WELD_SYMBOL_EDIT}},
+                             {IDC_BYPASSING_CORNERS_CHECK, {IDC_BYPASSING_CORNERS_EDIT}}};
+  for (const Switch& s : switches)
+    for (const int on : {1, 0}) {
+      Run("value " + std::to_string(s.box) + " " + std::to_string(on) + "\n");
+      process_->setVisibleControls(true);
+      for (int32_t id : s.follows) EXPECT_EQ(Visible(id), on == 1) << s.box << " " << on << ": " << id;
+    }
+  process_->setVisibleControls(false);
+  EXPECT_FALSE(Visible(IDC_SEAM_CURVE_STYLE_LIST));
+  process_->setVisibleControls(true);
+  EXPECT_TRUE(Visible(IDC_SEAM_CURVE_STYLE_LIST));
+}
+
+TEST_F(WeldedJointPanelTest, TheUpdatesShowTheSectionTheIntermittentTypesAndTheProperties) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const vtapi::IPropertyListPtr types(Control(IDC_INTERMITTENT_TYPE_LIST));
+  ASSERT_TRUE(types);
+  // A stored staggered seam shows as intermittent while the section is conventional.
+  Param().m_intermittentType = IntermittentType::chessIntermittent;
+  process_->updateControls();
+  EXPECT_EQ(types->GetItemCount(), 2);
+  EXPECT_EQ(types->GetCurrentIndex(), 1);
+  EXPECT_EQ(Param().m_intermittentType, IntermittentType::chessIntermittent);
+  // A realistic section of one contour offers two types, of two contours three.
+  Command(IDC_SECTION_WAY, IDB_REALISTIC_SECTION_BTN);
+  Run("value 10250 Т1\n");
+  EXPECT_EQ(types->GetItemCount(), 2);
+  Run("value 10250 Т3\n");
+  EXPECT_EQ(types->GetItemCount(), 3);
+  EXPECT_EQ(types->GetCurrentIndex(), 2);
+  // The variables grid: one row a variable, six significant digits, only the values editable.
+  const vtapi::IPropertyGridPtr grid(Control(IDC_SECTION_VARIABLES_GRID));
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->GetRowCount(), 6);  // s, s1, b, k, k1 under the header
+  EXPECT_EQ(grid->GetCellText(4, 0), L"k");
+  EXPECT_TRUE(grid->IsCellReadOnly(4, 0));
+  EXPECT_FALSE(grid->IsCellReadOnly(4, 1));
+  Run("value 10255 4 1 2.123456789\n");
+  EXPECT_EQ(grid->GetCellText(4, 1), L"2.12346");
+  // A text that is no number keeps the value.
+  Run("value 10255 4 1 пять\n");
+  EXPECT_EQ(grid->GetCellText(4, 1), L"2.12346");
+
+  // The step bounds the weld length.
+  const vtapi::IPropertyEditPtr length(Control(IDC_INTERMITTENT_LENGTH_EDIT));
+  ASSERT_TRUE(length);
+  Param().m_intermittentStep = 0;
+  process_->updateControls();
+  EXPECT_NE(Text(IDC_INTERMITTENT_LENGTH_EDIT).find("range=0..2e+100"), std::string::npos) << Text(IDC_INTERMITTENT_LENGTH_EDIT);
+  Param().m_intermittentStep = 5;
+  process_->updateControls();
+  EXPECT_NE(Text(IDC_INTERMITTENT_LENGTH_EDIT).find("range=0..5"), std::string::npos) << Text(IDC_INTERMITTENT_LENGTH_EDIT);
+
+  // No seam: an empty seam list at line 0; the properties grid keeps its four rows.
+  const vtapi::IPropertyListPtr seams(Control(IDC_SEAMS_LIST));
+  ASSERT_TRUE(seams);
+  EXPECT_EQ(seams->GetItemCount(), 0);
+  const vtapi::IPropertyGridPtr properties(Control(IDC_PROPERTIES_GRID));
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(properties->GetRowCount(), 5);
+  EXPECT_EQ(properties->GetCellText(3, 1), L"0");
+  Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
+  EXPECT_EQ(seams->GetItemCount(), 2);
+  EXPECT_EQ(seams->GetItemText(1), LoadString(IDS_SEAM_NAME) + L" 2");
+  EXPECT_EQ(properties->GetCellText(3, 1), L"400");
+}
+
+TEST_F(WeldedJointPanelTest, TheHandlersStoreWhatTheUserChangesAndKeepWhatTheyMust) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  // Without a seam the section's placement is not changed and the handler says so.
+  const vtapi::IPropertyEditPtr angle(Control(IDC_ROTATE_ANGLE));
+  ASSERT_TRUE(angle);
+  angle->SetValue(30);
+  EXPECT_FALSE(process_->OnChangeControlValue(angle));
+  EXPECT_DOUBLE_EQ(process_->dataMng().getRotateAngle(), 0);
+
+  Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
+  ASSERT_EQ(process_->dataMng().getActiveObjs().size(), 2u);
+  const std::string firstItem = vtapi::WideToUtf8(LoadString(IDB_MASS_METHOD_SWITCHER_STATE1));
+  const std::string secondItem = vtapi::WideToUtf8(LoadString(IDB_MASS_METHOD_SWITCHER_STATE2));
+  const vtapi::IPropertyListPtr types(Control(IDC_INTERMITTENT_TYPE_LIST));
+  ASSERT_TRUE(types && types->GetItemCount() == 2);
+  const std::string intermittent = vtapi::WideToUtf8(types->GetItemText(1));
+  struct Case {
+    std::string steps;
+    std::function<bool()> holds;
+  };
+  const Case cases[] = {
+      {"value 10047 Шов ребра\n", [&] { return Param().getName() == L"Шов ребра"; }},
+      // An empty name keeps the old one, and the edit shows it again.
+      {"value 10047 \n", [&] { return Param().getName() == L"Шов ребра" && Text(IDS_WELDING_NAME_EDIT).find("Шов ребра") != std::string::npos; }},
+      {"value 10050 #00FF80\n",
+       [&] {
+         bool seams = true;
+         for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) seams = seams && seam.m_objParam.m_color == 0x00FF80;
+         return Param().getObjectColor() == 0x00FF80 && seams;
+       }},
+      {"value 10066 " + secondItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByWeightPerMeterOfSeam; }},
+      {"value 10066 " + firstItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByDensityAndCrossSectionalArea; }},
+      // Checking the bypassing box keeps the radius, unchecking stores 0.
+      {"value 10296 1\nvalue 10299 3\n", [&] { return Param().getBypassingCorners() == 3; }},
+      {"value 10296 1\n", [&] { return Param().getBypassingCorners() == 3; }},
+      {"value 10296 0\n", [&] { return Param().getBypassingCorners() == 0; }},
+      {"value 10362 " + intermittent + "\nvalue 10368 1\n",
+       [&] { return Param().m_intermittentType == IntermittentType::intermittent && Param().m_intermittentEvenly; }},
+      {"value 10216 45\n", [&] { return process_->dataMng().getRotateAngle() == 45; }},
+  };
+  for (const Case& c : cases) {
+    Run(c.steps);
+    EXPECT_TRUE(c.holds()) << c.steps;
+  }
+
+  // A curve style of the table gives its style number; one outside the table changes nothing.
+  const vtapi::IPropertyLineStyleListPtr styles(Control(IDC_SEAM_CURVE_STYLE_LIST));
+  ASSERT_TRUE(styles);
+  const auto table = const_cast<WeldingVisualProcessDataManager&>(process_->dataMng()).getCurveStyles();
+  ASSERT_FALSE(table.empty());
+  const auto& [key, style] = *table.rbegin();
+  Run("value 10170 " + std::to_string(key) + "\n");
+  int number = 0;
+  std::wstring library;
+  process_->dataMng().getSeamCurveStyleData(number, library);
+  EXPECT_EQ(number, style.m_styleNumber);
+  EXPECT_EQ(library, L"Bondara.vls");
+  styles->SetCurveStyle(static_cast<int32_t>(key + 1000));
+  process_->OnChangeControlValue(styles);
+  int after = 0;
+  process_->dataMng().getSeamCurveStyleData(after, library);
+  EXPECT_EQ(after, number);
+
+  // The second set's list in the trajectories mode: the state only.
+  const uint64_t active0 = process_->pathsMaker().getActiveObj(0), active1 = process_->pathsMaker().getActiveObj(1);
+  EXPECT_TRUE(process_->OnSelectItem(Control(IDC_WELD_SET_2_LIST), 0, true));
+  EXPECT_EQ(process_->getProcessState(), wps_RefObjs2);
+  EXPECT_EQ(process_->pathsMaker().getActiveObj(0), active0);
+  EXPECT_EQ(process_->pathsMaker().getActiveObj(1), active1);
+}
+
+TEST_F(WeldedJointPanelTest, TheContextMenuFollowsTheSeamTypeAndThePathMode) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const std::string menu = host().ContextMenuText();
+  for (const char* line : {"\n  5 \"Тавровое соединение\" checked", "\n  6 \"Угловое соединение\"\n", "\n  103 ", "\n  105 ",
+                           "\n  106 ", "\n  107 \"Одинаковые грани\" disabled", "\n  108 ", "\n  109 "})
+    EXPECT_NE(menu.find(line), std::string::npos) << line << "\n" << menu;
+  Command(IDS_WELDING_METHOD_BTNS, IDS_WELDING_METHOD_2_BTN);
+  const std::string surfaces = host().ContextMenuText();
+  EXPECT_NE(surfaces.find("\n  103 \"Гладко сопряжённые рёбра\" disabled"), std::string::npos) << surfaces;
+  EXPECT_NE(surfaces.find("\n  106 \"Одинаковые рёбра\" disabled"), std::string::npos) << surfaces;
+  EXPECT_EQ(surfaces.find("\n  107 \"Одинаковые грани\" disabled"), std::string::npos) << surfaces;
+}
+
+TEST_F(WeldedJointPanelTest, EditingShowsNoSeamTypeButtons) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run("pick 100 45 10 0 0 -1\n");
+  ASSERT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+  host().EndProcess3D();
+  process_.reset();
+  std::vector<vtapi::IModelObjectPtr> joints;
+  const vtapi::IPart3DPtr top(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart());
+  const vtapi::IModelObjectCollectionPtr all = top->GetObjects(vtapi::vt3d_UserDesignationCompObj);
+  ASSERT_TRUE(all && all->GetCount() == 1);
+  host().SetEditObject(document_, vtapi::IVeltraAPIObjectPtr(all->GetItem(0)));
+  ASSERT_TRUE(Start(0));
+  EXPECT_TRUE(process_->isEdit());
+  EXPECT_EQ(host().Process3DText().find("special 10261"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace bondara::test

@@ -1,0 +1,263 @@
+// The realistic sections of the welded-joint process on the tee of two plates: the shipped
+// archives listed by seam type, a fragment inserted into the hidden section document and read
+// back as the joint's section (variables, contours, cut contours, placements), the library
+// dialog's choice, and a seam swept along the realistic fillet.
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "WeldedJoints/vp_welded_joint.h"
+#include "WeldingFixture.h"
+#include "kernel/MbStepExchange.h"
+#include "res/ResourceIds.h"
+#include "veltra/Scenario.h"
+#include "vtapi/VtText.h"
+
+namespace bondara::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::wstring> DisplayNames(const std::vector<WeldedJointVisualProcess::SectionFragment>& fragments) {
+  std::vector<std::wstring> names;
+  for (const auto& fragment : fragments) names.push_back(fragment.first);
+  return names;
+}
+
+// Zips the files (entry name, text) into an archive.
+void WriteArchive(const fs::path& archivePath, const std::vector<std::pair<std::string, std::string>>& files) {
+  int error = 0;
+  zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_TRUE(archive);
+  for (const auto& [name, text] : files) {
+    char* copy = static_cast<char*>(malloc(text.size()));
+    memcpy(copy, text.data(), text.size());
+    zip_source_t* source = zip_source_buffer(archive, copy, text.size(), 1);
+    ASSERT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+  }
+  ASSERT_EQ(zip_close(archive), 0);
+}
+
+// A fragment of three closed contours on layers 0 and 2 (one a square, one a triangle of
+// reversed pieces, one a circle), one placement on layer 6 and five variables.
+const char* const kThreeContours = R"(veltra-document 1
+document kind="fragment" name="Три.vfg"
+  variable name="a" value=1 note="первая" expr=""
+  variable name="b" value=2 note="вторая" expr=""
+  variable name="c" value=3 note="" expr=""
+  variable name="d" value=4.5 note="четвёртая" expr=""
+  variable name="e" value=5 note="пятая" expr=""
+  view number=0 name="Системный вид" type=0 scale=1 angle=0 x=0 y=0 current=1
+    layer number=0 name="" visible=1
+    line ref=1 layer=0 style=1 x1=0 y1=0 x2=2 y2=0
+    line ref=2 layer=0 style=1 x1=2 y1=0 x2=2 y2=2
+    line ref=3 layer=0 style=1 x1=2 y1=2 x2=0 y2=2
+    line ref=4 layer=0 style=1 x1=0 y1=2 x2=0 y2=0
+    line ref=5 layer=2 style=1 x1=10 y1=0 x2=14 y2=0
+    line ref=6 layer=2 style=1 x1=10 y1=3 x2=14 y2=0
+    line ref=7 layer=2 style=1 x1=10 y1=0 x2=10 y2=3
+    circle ref=8 layer=2 style=1 xc=20 yc=0 r=1
+    line ref=9 layer=2 style=1 x1=30 y1=0 x2=31 y2=0
+    line ref=10 layer=6 style=1 x1=5 y1=5 x2=5 y2=9
+  end
+end
+)";
+
+class WeldedJointSectionsTest : public WeldingCodeTest {
+ protected:
+  void SetUp() override {
+    WeldingCodeTest::SetUp();
+    document_ = MakeTee();
+    // The archives as the library finds them in the host's library folders.
+    libraries_ = stage_ / "Libs" / "Bondara";
+    fs::create_directories(libraries_);
+    for (const char* archive : {"C_welds.vle", "Y_welds.vle", "T_welds.vle", "H_welds.vle"})
+      fs::copy_file(seamline::test::BuildStage() / "Libs" / "Bondara" / archive, libraries_ / archive,
+                    fs::copy_options::overwrite_existing);
+  }
+  void TearDown() override {
+    host().EndProcess3D();
+    process_.reset();
+    WeldingCodeTest::TearDown();
+  }
+  bool Start(int32_t seamTypeButton) {
+    manager_ = std::make_shared<WeldingMng>(document_);
+    process_ = std::make_shared<WeldedJointVisualProcess>(manager_);
+    if (seamTypeButton) process_->OnButtonClick(seamTypeButton);
+    return process_->init() && process_->runProcess();
+  }
+  std::string Run(const std::string& steps) {
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
+    return out.str();
+  }
+  void Command(int32_t control, int32_t sub) {
+    veltra::ProcessEvent event;
+    event.kind = veltra::ProcessEvent::Kind::ControlCommand;
+    event.id = control;
+    event.buttonId = sub;
+    host().Process3DPanelStep(event);
+  }
+  // Chooses the listed section as the section list does.
+  void ChooseSection(const std::wstring& name) {
+    const auto names = DisplayNames(process_->sectionsFragments());
+    const auto found = std::find(names.begin(), names.end(), name);
+    ASSERT_NE(found, names.end()) << vtapi::WideToUtf8(name);
+    process_->setCurrentSectionIndex(static_cast<int32_t>(found - names.begin()));
+    process_->setSectionFragmentParams(false);
+  }
+  const RealisticSectionParam& Section() const {
+    return process_->dataMng().getActiveCompObjParam().realisticSectionParam();
+  }
+
+  vtapi::IVeltraDocumentPtr document_;
+  fs::path libraries_;
+  WeldingMngPtr manager_;
+  std::shared_ptr<WeldedJointVisualProcess> process_;
+};
+
+TEST_F(WeldedJointSectionsTest, TheListFollowsTheSeamTypesArchiveInNaturalOrderWithoutOtherEntries) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(fs::path(vtapi::WideToUtf8(process_->sectionsLibName())).filename(), "T_welds.vle");
+  EXPECT_EQ(DisplayNames(process_->sectionsFragments()), (std::vector<std::wstring>{L"Т1", L"Т3", L"Т6"}));
+  for (const auto& [name, path] : process_->sectionsFragments())
+    EXPECT_EQ(path, process_->sectionsLibName() + L"|" + name + L".vfg");
+
+  // Butt, then corner, then back: each archive is read when it is another one.
+  struct Step {
+    int32_t button;
+    const char* archive;
+    std::vector<std::wstring> names;
+  };
+  const Step steps[] = {
+      {IDB_CREATE_BUTT_WELD, "C_welds.vle", {L"С2", L"С8", L"С17"}},
+      {IDB_CREATE_ANGLE_WELD, "Y_welds.vle", {L"У4", L"У6"}},
+      {IDB_CREATE_BUTT_WELD, "C_welds.vle", {L"С2", L"С8", L"С17"}},
+      {IDB_CREATE_OVERLAPPING_WELD, "H_welds.vle", {L"Н1"}},
+  };
+  for (const Step& step : steps) {
+    host().Process3DPanelStep(Button(step.button));
+    EXPECT_EQ(fs::path(vtapi::WideToUtf8(process_->sectionsLibName())).filename(), step.archive);
+    EXPECT_EQ(DisplayNames(process_->sectionsFragments()), step.names) << step.archive;
+  }
+
+  // The same archive again is not read again: a changed file on disk does not show.
+  WriteArchive(libraries_ / "H_welds.vle", {{"Н9.vfg", kThreeContours}});
+  host().Process3DPanelStep(Button(IDB_CREATE_OVERLAPPING_WELD));
+  EXPECT_EQ(DisplayNames(process_->sectionsFragments()), (std::vector<std::wstring>{L"Н1"}));
+
+  // A seam type whose archive cannot be found keeps the list.
+  fs::remove(libraries_ / "T_welds.vle");
+  host().Process3DPanelStep(Button(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(fs::path(vtapi::WideToUtf8(process_->sectionsLibName())).filename(), "H_welds.vle");
+  EXPECT_EQ(DisplayNames(process_->sectionsFragments()), (std::vector<std::wstring>{L"Н1"}));
+}
+
+TEST_F(WeldedJointSectionsTest, DamagedAndForeignEntriesAreLeftOutAndNaturalOrderHolds) {
+  WriteArchive(libraries_ / "T_welds.vle", {{"Т10.vfg", kThreeContours},
+                                            {"Т2.vfg", kThreeContours},
+                                            {"Т9.vfg", "veltra-document 1\ndocument kind=\"fragment\" name=\"\n"},
+                                            {"Т1.VFG", kThreeContours},
+                                            {"Описание.xml", "<sections/>"}});
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(DisplayNames(process_->sectionsFragments()), (std::vector<std::wstring>{L"Т1", L"Т2", L"Т10"}));
+}
+
+TEST_F(WeldedJointSectionsTest, AFragmentGivesTheVariablesContoursAndPlacementsOfTheSection) {
+  WriteArchive(libraries_ / "T_welds.vle", {{"Три.vfg", kThreeContours}});
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const RealisticSectionParam& section = Section();
+  const std::vector<SectionParameter> expected = {
+      {L"a", 1, L"первая"}, {L"b", 2, L"вторая"}, {L"c", 3, L""}, {L"d", 4.5, L"четвёртая"}, {L"e", 5, L"пятая"}};
+  EXPECT_EQ(section.m_params, expected);
+  EXPECT_EQ(section.m_fragmentFileName, process_->sectionsLibName() + L"|Три.vfg");
+  // The square of layer 0, then the triangle and the circle of layer 2; the open piece is no contour.
+  ASSERT_EQ(section.m_sectionContours.size(), 3u);
+  EXPECT_NEAR(section.m_sectionContours[0].contour.area(), 4, 1e-9);
+  EXPECT_NEAR(section.m_sectionContours[1].contour.area(), 6, 1e-9);
+  EXPECT_NEAR(section.m_sectionContours[2].contour.area(), Math::PI, 0.02);
+  // One placement: the first contour's; the others stand where they are drawn.
+  EXPECT_EQ(section.m_sectionContours[0].placement, (PlanePlacement{{5, 5}, {0, 1}}));
+  EXPECT_EQ(section.m_sectionContours[1].placement, PlanePlacement{});
+  EXPECT_EQ(section.m_sectionContours[2].placement, PlanePlacement{});
+  EXPECT_TRUE(section.m_cutContours.empty());
+}
+
+TEST_F(WeldedJointSectionsTest, TheShippedButtAndFilletSectionsHaveTheirGrooveCutsAndLegs) {
+  ASSERT_TRUE(Start(IDB_CREATE_BUTT_WELD));
+  ChooseSection(L"С8");
+  const RealisticSectionParam& butt = Section();
+  std::vector<std::wstring> names;
+  for (const auto& parameter : butt.m_params) names.push_back(parameter.m_name);
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"s", L"b", L"c", L"beta", L"e", L"g"}));
+  EXPECT_EQ(butt.m_params[0].m_note, L"Толщина детали");
+  // s 10, b 2, c 1, bevel 45°: the gap 2 × 10, the bevel's triangle 9 × 9 / 2 and its root face
+  // 1 high, under a bead 16 wide and 1.5 high.
+  ASSERT_EQ(butt.m_sectionContours.size(), 1u);
+  const double groove = 2 * 10 + 81.0 / 2;
+  EXPECT_GT(butt.m_sectionContours[0].contour.area(), groove + 16 * 1.5 * 0.6);
+  EXPECT_LT(butt.m_sectionContours[0].contour.area(), groove + 16 * 1.5 * 0.7);
+  // What the preparation takes: half the gap from the first part, the rest of the groove from
+  // the second.
+  ASSERT_EQ(butt.m_cutContours.size(), 2u);
+  EXPECT_NEAR(butt.m_cutContours[0].area(), 10, 1e-9);
+  EXPECT_NEAR(butt.m_cutContours[1].area(), groove - 10, 1e-9);
+
+  host().Process3DPanelStep(Button(IDB_CREATE_TEE_WELD));
+  ChooseSection(L"Т3");
+  EXPECT_EQ(Section().m_sectionContours.size(), 2u);
+  ChooseSection(L"Т1");
+  ASSERT_EQ(Section().m_sectionContours.size(), 1u);
+  EXPECT_NEAR(Section().getArea(), 12.5, 1e-9);  // the fillet of leg 5
+  EXPECT_TRUE(Section().m_cutContours.empty());
+}
+
+TEST_F(WeldedJointSectionsTest, TheLibraryDialogsChoiceSelectsItsEntryAndCancelOrAFolderChangeNothing) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Command(IDC_SECTION_WAY, IDB_REALISTIC_SECTION_BTN);  // the section list is shown
+  ASSERT_EQ(process_->currentSectionFragmentIndex(), 0);
+  using Kind = veltra::LibraryChoice::Kind;
+  const veltra::LibraryChoice choices[] = {{Kind::Document, L"Т6.vfg"}, {Kind::Cancel, L""}, {Kind::Folder, L"Сварка/"},
+                                           {Kind::Document, L"Т3.vfg"}, {Kind::Document, L"Н1.vfg"}};
+  const int32_t indexes[] = {2, 2, 2, 1, 1};
+  for (size_t i = 0; i < std::size(choices); ++i) {
+    host().Dialogs().QueueLibraryChoice(choices[i]);
+    Command(IDC_REALISTIC_SECTION_TYPES_LIST, IDB_CHOICE_REALISTIC_SECTION_BTN);
+    EXPECT_EQ(process_->currentSectionFragmentIndex(), indexes[i]) << vtapi::WideToUtf8(choices[i].entry);
+  }
+  EXPECT_EQ(Section().m_fragmentFileName, process_->sectionsLibName() + L"|Т3.vfg");
+  // The dialog opened on the library with its own name as the initial one.
+  const auto& calls = host().Dialogs().UtilityCalls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls.back().kind, "library-choice");
+  EXPECT_EQ(calls.back().caption, process_->sectionsLibName() + L" | " + process_->sectionsLibName());
+}
+
+TEST_F(WeldedJointSectionsTest, ARealisticFilletSweepsItsSectionAlongTheJoint) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  ChooseSection(L"Т1");
+  Command(IDC_SECTION_WAY, IDB_REALISTIC_SECTION_BTN);
+  Run("pick 100 45 10 0 0 -1\n");
+  ASSERT_EQ(process_->dataMng().getActiveObjs().size(), 1u);
+  ASSERT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+  host().EndProcess3D();
+
+  const auto file = root_ / "fillet.step";
+  std::wstring error;
+  ASSERT_TRUE(host().ExportStep(document_, file, error)) << vtapi::WideToUtf8(error);
+  MbStepAssembly assembly;
+  ASSERT_TRUE(ReadStepFile(file, assembly, error)) << vtapi::WideToUtf8(error);
+  int seams = 0;
+  for (const MbStepComponent& component : assembly.components) {
+    if (component.name == L"Основание" || component.name == L"Ребро") continue;
+    ++seams;
+    EXPECT_NEAR(component.solid.Volume(), 12.5 * 200, 1e-3) << vtapi::WideToUtf8(component.name);
+  }
+  EXPECT_EQ(seams, 1);
+}
+
+}  // namespace
+}  // namespace bondara::test

@@ -1,0 +1,300 @@
+// The construction-element command (202) through the host: the joint from the joint dialog or
+// from a designation, the element placed as a macro of the template's kept layers (or loose),
+// the parts that are always drawn, the mirrors, a view of its own, the re-placement of an edited
+// element and the designations that give no joint.
+#include <map>
+#include <set>
+
+#include "Tables/CConstrWeldSeam.h"
+#include "WeldSymbolsFixture.h"
+#include "vtapi/VtReports.h"
+
+namespace seamline::test {
+namespace {
+
+using Kind = veltra::ProcessEvent::Kind;
+
+constexpr int32_t kOpenJointAtStart = 0x10;  // lParCom2
+constexpr int32_t kKeepOptions = 0x100;      // lParCom
+constexpr int32_t kNewView = 0x100;          // lParCom1
+
+class ConstrElementCommandTest : public WeldSymbolsTest {
+ protected:
+  void SetUp() override {
+    WeldSymbolsTest::SetUp();
+    SetBits(&ParamLibCommand::lParCom2, kOpenJointAtStart, false);
+    SetBits(&ParamLibCommand::lParCom, kKeepOptions, true);
+    SetBits(&ParamLibCommand::lParCom1, kNewView, false);
+    std::filesystem::remove(GetPathLibConfigFile(L"ConstrWeldSeam.cfg"));
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+  }
+  void Event(Kind kind, int32_t id = 0, int32_t button = 0) {
+    veltra::ProcessEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.buttonId = button;
+    host().QueueProcessEvent(event);
+  }
+  void Click(double x, double y) {
+    veltra::ProcessEvent event;
+    event.kind = Kind::Placement;
+    event.x = x;
+    event.y = y;
+    host().QueueProcessEvent(event);
+  }
+  void Control(int32_t control, int32_t button) { Event(Kind::ControlCommand, control, button); }
+  // The joint dialog opened by button 504 and accepted on С2 of the standard, sizes of its last row.
+  void ChooseJoint() {
+    Event(Kind::ButtonClick, 504);
+    host().Dialogs().Expect("QDialogPodbor");
+    host().Dialogs().Choose("tipList", L"С2");
+    host().Dialogs().ClickCell("tableWidget", 2, 1);
+    host().Dialogs().Click("okButton");
+  }
+  void RunCommand() {
+    Event(Kind::ButtonClick, kEscape);
+    Run(202);
+  }
+  // The construction macros of the drawing's views.
+  std::vector<vtapi::IMacroObjectPtr> Elements() {
+    std::vector<vtapi::IMacroObjectPtr> found;
+    vtapi::IVeltraDocument2DPtr document = drawing_;
+    vtapi::IViewsPtr views = document->GetViewsAndLayersManager()->GetViews();
+    for (int32_t v = 0; v < views->GetCount(); ++v) {
+      vtapi::IDrawingContainerPtr view = views->GetItem(v);
+      vtapi::IMacroObjectsPtr macros = view->GetMacroObjects();
+      for (int32_t m = 0; m < macros->GetCount(); ++m)
+        if (vtapi::IUserParametersPtr(macros->GetItem(m))->GetCommandNumber() == 202) found.push_back(macros->GetItem(m));
+    }
+    return found;
+  }
+  // The layers of the objects of a document text.
+  static std::set<int> Layers(const std::string& text) {
+    std::set<int> layers;
+    for (size_t at = text.find(" layer="); at != std::string::npos; at = text.find(" layer=", at + 1))
+      layers.insert(std::stoi(text.substr(at + 7)));
+    return layers;
+  }
+  // The text of the first construction macro with what it holds.
+  std::string ElementText() {
+    const std::string text = host().DocumentText(drawing_);
+    const size_t begin = text.find("command=202");
+    if (begin == std::string::npos) return {};
+    const size_t line = text.find('\n', begin);
+    const size_t end = text.find("\n    end", line);
+    return text.substr(line, end - line);
+  }
+
+  vtapi::IVeltraDocumentPtr drawing_;
+};
+
+TEST_F(ConstrElementCommandTest, AClickPlacesTheSeamSectionAsOneMacroOfTheLibrary) {
+  ChooseJoint();
+  Click(50, 40);
+  RunCommand();
+  const auto elements = Elements();
+  ASSERT_EQ(elements.size(), 1u) << host().DocumentText(drawing_);
+  vtapi::IMacroObjectPtr macro = elements[0];
+  EXPECT_EQ(macro->GetName(), Text(30889));
+  vtapi::IUserParametersPtr parameters = macro;
+  EXPECT_EQ(parameters->GetLibraryFileName(), L"libSeamline.vlb");
+  EXPECT_EQ(parameters->GetServiceName(), L"ReraviVarovAdud");
+  double x = 0, y = 0;
+  macro->GetPlacement(x, y);
+  EXPECT_DOUBLE_EQ(x, 50);
+  EXPECT_DOUBLE_EQ(y, 40);
+  // The plates' edges and outlines, the bead and the joint's dimensions; nothing of layer 0 or 15.
+  const std::string inside = ElementText();
+  EXPECT_EQ(Layers(inside), (std::set<int>{1, 4, 5, 8, 13, 14})) << inside;
+  EXPECT_NE(inside.find("arc "), std::string::npos);
+  EXPECT_NE(inside.find("variable=\"ve\""), std::string::npos);
+  // The record reads back as the joint that was chosen.
+  CConstrWeldSeam reader;
+  CTextOboznSvHov joint;
+  ASSERT_TRUE(reader.LoadParamMacroConstr(macro, joint, nullptr));
+  EXPECT_EQ(joint.m_sTip, L"С2");
+  EXPECT_EQ(reader.GetTabParamConstr().bTypeConstr, 1);
+}
+
+// Edge preparation of part 2 alone: its edge and outline stay, part 1 and the joint's dimension
+// go; the last part unchecked brings the other one back.
+TEST_F(ConstrElementCommandTest, TheEdgePreparationKeepsThePartsItDraws) {
+  struct Case {
+    const char* what;
+    std::vector<int32_t> unchecked;
+    std::set<int> layers;
+  };
+  const Case cases[] = {
+      {"part 2 alone", {30499}, {5, 8}},
+      {"part 1 unchecked last brings part 2 back", {30501, 30499}, {5, 8}},
+      {"part 2 unchecked last brings part 1 back", {30499, 30501}, {1, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    std::filesystem::remove(GetPathLibConfigFile(L"ConstrWeldSeam.cfg"));
+    ChooseJoint();
+    Control(30490, 30493);
+    for (int32_t button : c.unchecked) Control(30498, button);
+    Click(0, 0);
+    RunCommand();
+    EXPECT_EQ(Layers(ElementText()), c.layers) << c.what << ElementText();
+  }
+}
+
+TEST_F(ConstrElementCommandTest, LooseObjectsOrAPlainMacro) {
+  ChooseJoint();
+  Control(30513, 30516);
+  Click(10, 10);
+  RunCommand();
+  EXPECT_TRUE(Elements().empty());
+  const std::string loose = host().DocumentText(drawing_);
+  EXPECT_NE(loose.find("arc ref="), std::string::npos) << loose;
+  EXPECT_EQ(loose.find("macro "), std::string::npos);
+
+  drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+  ChooseJoint();
+  Control(30513, 30514);
+  Click(10, 10);
+  RunCommand();
+  const std::string plain = host().DocumentText(drawing_);
+  EXPECT_NE(plain.find("macro "), std::string::npos);
+  EXPECT_TRUE(Elements().empty()) << "a plain macro carries no record of the library";
+}
+
+// Both mirrors turn the edge preparation half round its base point: the thickness dimension at
+// the left plate's far end comes to the right.
+TEST_F(ConstrElementCommandTest, BothMirrorsGiveAHalfTurn) {
+  ChooseJoint();
+  Control(30490, 30493);
+  Click(0, 0);
+  Control(30518, 30519);
+  Control(30518, 30521);
+  Click(100, 0);
+  RunCommand();
+  const std::string text = host().DocumentText(drawing_);
+  // b 2 and L1 30: the far end of part 1 at -31, mirrored at 100 + 31.
+  EXPECT_NE(text.find("variable=\"vs\" orient=1 x1=-31 y1=0 x2=-31 y2=4"), std::string::npos) << text;
+  EXPECT_NE(text.find("variable=\"vs\" orient=1 x1=131 y1=0 x2=131 y2=-4"), std::string::npos) << text;
+}
+
+TEST_F(ConstrElementCommandTest, ASeamSectionOfADrawingGetsAViewOfItsOwn) {
+  SetBits(&ParamLibCommand::lParCom1, kNewView, true);
+  ChooseJoint();
+  Click(60, 70);
+  Control(30490, 30493);
+  Click(120, 70);
+  RunCommand();
+  vtapi::IVeltraDocument2DPtr document = drawing_;
+  vtapi::IViewsPtr views = document->GetViewsAndLayersManager()->GetViews();
+  ASSERT_EQ(views->GetCount(), 2) << "the edge preparation gets no view";
+  vtapi::IViewPtr view = views->GetItem(1);
+  EXPECT_EQ(view->GetName(), Text(30889) + L" ГОСТ 5264-80-С2");
+  EXPECT_DOUBLE_EQ(view->GetX(), 60);
+  EXPECT_DOUBLE_EQ(view->GetY(), 70);
+  EXPECT_DOUBLE_EQ(view->GetScale(), 1);
+  const auto elements = Elements();
+  ASSERT_EQ(elements.size(), 2u);
+  double x = -1, y = -1;
+  elements[0]->GetPlacement(x, y);
+  EXPECT_DOUBLE_EQ(x, 0);
+  EXPECT_DOUBLE_EQ(y, 0);
+}
+
+// With the scale asked for, the list's answer gives the new view's scale; a cancelled list places
+// the element in the current view.
+TEST_F(ConstrElementCommandTest, TheScaleListGivesTheNewViewsScale) {
+  SetBits(&ParamLibCommand::lParCom1, kNewView | 0x4000, true);
+  struct Case {
+    const char* what;
+    int row;  // -1: the list is cancelled
+    int views;
+    double scale;
+  };
+  const Case cases[] = {{"2,5 : 1", 3, 2, 2.5}, {"1 : 2", 0, 2, 0.5}, {"cancelled", -1, 1, 1}};
+  for (const Case& c : cases) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    ChooseJoint();
+    host().Dialogs().Expect("QDialogListBox");
+    if (c.row >= 0) {
+      host().Dialogs().ChooseRow("listWidget", c.row);
+      host().Dialogs().Key("listWidget", "enter");
+    } else {
+      host().Dialogs().Key("", "esc");
+    }
+    Click(10, 10);
+    RunCommand();
+    vtapi::IViewsPtr views = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews();
+    ASSERT_EQ(views->GetCount(), c.views) << c.what;
+    EXPECT_DOUBLE_EQ(views->GetItem(c.views - 1)->GetScale(), c.scale) << c.what;
+    EXPECT_EQ(Elements().size(), 1u) << c.what;
+  }
+}
+
+// An edited element is placed again by button 1: stored first, the old one deleted after, its
+// place, name and note kept.
+TEST_F(ConstrElementCommandTest, AnEditedElementIsPlacedAgainWhereItStood) {
+  ChooseJoint();
+  Click(30, 20);
+  RunCommand();
+  ASSERT_EQ(Elements().size(), 1u);
+  vtapi::IMacroObjectPtr old = Elements()[0];
+  vtapi::IPropertyKeeperPtr keeper = vtapi::IAPIObjectPtr(old);
+  host().SetEditObject(drawing_, vtapi::IVeltraAPIObjectPtr(old));
+  Event(Kind::ButtonClick, kEnter);
+  Run(202);
+  host().SetEditObject(drawing_, nullptr);
+  const auto elements = Elements();
+  ASSERT_EQ(elements.size(), 1u);
+  EXPECT_FALSE(vtapi::IsSameObject(elements[0], old));
+  double x = 0, y = 0;
+  elements[0]->GetPlacement(x, y);
+  EXPECT_DOUBLE_EQ(x, 30);
+  EXPECT_DOUBLE_EQ(y, 20);
+  EXPECT_EQ(Layers(ElementText()), (std::set<int>{1, 4, 5, 8, 13, 14}));
+}
+
+// The drawing options by kind: an edge preparation of the edge alone has no sizes or hatching
+// to offer; with the size differences offered and none in the fragment the caption says so
+// and both difference buttons go.
+TEST_F(ConstrElementCommandTest, TheDrawingOptionsFollowTheKindAndTheFragment) {
+  std::vector<std::string> panels;
+  const auto print = [&] { host().QueueProcessCall([&] { panels.push_back(host().PanelText()); }); };
+  SetBits(&ParamLibCommand::lParCom2, static_cast<int32_t>(0x80000000u), true);
+  ChooseJoint();
+  print();
+  Control(30490, 30493);
+  Control(30498, 30505);
+  print();
+  RunCommand();
+  ASSERT_EQ(panels.size(), 2u);
+  const auto shown = [](const std::string& panel, int button) {
+    return panel.find("button " + std::to_string(button) + "(") != std::string::npos;
+  };
+  EXPECT_NE(panels[0].find(vtapi::WideToUtf8(Text(30515) + Text(31718))), std::string::npos) << panels[0];
+  for (int hidden : {31712, 31713, 30507}) EXPECT_FALSE(shown(panels[0], hidden)) << hidden;
+  EXPECT_TRUE(shown(panels[0], 30509));
+  for (int hidden : {30509, 31742, 30511, 30507}) EXPECT_FALSE(shown(panels[1], hidden)) << hidden << panels[1];
+}
+
+// A designation without a joint of construction data gives its warning and the choice goes on.
+TEST_F(ConstrElementCommandTest, DesignationsWithoutAJointAreRefusedWithTheirWarning) {
+  const std::pair<int32_t, int> cases[] = {{1, 30255}, {4, 30247}};
+  for (const auto& [kind, warning] : cases) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    vtapi::IMacroObjectPtr designation = AddDesignation(drawing_, DesignationRecord(kind));
+    designation->SetPlacement(40, 40);
+    AddLine(designation, 40, 40, 60, 40, 2);  // its shelf, where the click finds it
+    vtapi::IDrawingObjectPtr(designation)->Update();
+    host().ClearMessages();
+    Control(30487, 30160);
+    Click(40, 40);
+    Event(Kind::ButtonClick, kEscape);  // ends the choice
+    RunCommand();
+    bool warned = false;
+    for (const auto& message : host().Messages()) warned = warned || message.text == Text(warning);
+    EXPECT_TRUE(warned) << kind;
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
