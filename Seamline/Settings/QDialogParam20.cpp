@@ -20,7 +20,7 @@ constexpr int kWidthEntries = 4;
 QCheckBox* InterfaceForm::*const kHiddenParts[] = {&InterfaceForm::checkBox_1, &InterfaceForm::checkBox_2,
                                                     &InterfaceForm::checkBox_3, &InterfaceForm::checkBox_4};
 
-int32_t& InterfaceWord() { return settings_pages::Record().lInterfaseParCom[kInterfaceWord]; }
+int32_t& ConstrInterfaceWord() { return settings_pages::Record().lInterfaseParCom[kInterfaceWord]; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void QDialogParam20::InitParamDialog() {
 }
 
 void QDialogParam20::SetParamDialog() {
-  const int32_t word = InterfaceWord();
+  const int32_t word = ConstrInterfaceWord();
   for (size_t i = 0; i < std::size(kHiddenParts); ++i) (ui->*kHiddenParts[i])->setChecked((word & (1 << i)) != 0);
   ui->checkBox_5->setChecked((word & kKeepFilledName) != 0);
   int entry = kWidthEntries - 1;
@@ -69,7 +69,7 @@ bool QDialogParam20::GetParamDialog() {
   if (name == 1) word |= kNamedByVariant;
   if (name == 2) word |= kNamedByDesignation;
   if (ui->checkBox_5->isChecked()) word |= kKeepFilledName;
-  InterfaceWord() = word;
+  ConstrInterfaceWord() = word;
   return true;
 }
 
