@@ -16,8 +16,6 @@ constexpr int ID_GLUE_DENSITY_PROPERTY = 3023;
 constexpr int ID_GLUE_MASS_PROPERTY = 3024;
 constexpr int IDS_PROP_GROUP_GLUING = 10534;
 // The panel's tabs.
-constexpr int IDS_WELDING_TAB_NAME = 10002;
-constexpr int IDT_PROPERTY_TAB = 10009;
 constexpr int IDS_GLUED_AREA_TAB_NAME = 10485;
 constexpr int IDS_GLUED_PARAMS_TAB_NAME = 10511;
 // The joint area tab.
@@ -28,14 +26,7 @@ constexpr int IDS_GLUED_METHOD_1_BTN = 10496;
 constexpr int IDS_GLUED_METHOD_2_BTN = 10497;
 constexpr int IDS_GLUED_METHOD_3_BTN = 10498;
 constexpr int IDC_GLUED_CONTOUR_LIST = 10512;
-constexpr int IDS_CREATE_CONTOUR_TIPS = 10273;
-constexpr int IDS_DELETE_FROM_LIST = 10279;
 // The glue tab.
-constexpr int ID_PROPERTIES_GROUP = 10438;
-constexpr int IDS_UNDEFINED_MATERIAL = 10439;
-constexpr int IDC_PROPERTIES_GRID = 10440;
-constexpr int IDS_PROPERTIES_COLUMN1_NAME = 10443;
-constexpr int IDS_PROPERTIES_COLUMN2_NAME = 10444;
 constexpr int IDC_NAME_PROP_GRID = 10519;
 constexpr int IDC_DENSITY_PROP_GRID = 10520;
 constexpr int IDC_THICKNESS_PROP_GRID = 10521;
