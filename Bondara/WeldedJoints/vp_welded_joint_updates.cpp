@@ -1,5 +1,6 @@
 // The welded-joint panel shows the joint: each tab filled from the composite parameters, the
 // paths maker and the seams, and the rules that show or hide controls and tool-bar buttons.
+#include <map>
 #include <sstream>
 
 #include "Frame/LibraryHelpers.h"
@@ -26,12 +27,46 @@ int WeldedJointLabelOf(const vtapi::IModelObjectPtr& object) {
 }
 
 // The object's name (with the components it lies in when full); an unnamed one is called by its kind.
-std::wstring WeldedJointNameOf(const vtapi::IModelObjectPtr& object, bool full = true) {
+// A list of many objects passes the kinds' texts, loaded once.
+std::wstring WeldedJointNameOf(const vtapi::IModelObjectPtr& object, bool full = true,
+                               std::map<int, std::wstring>* labels = nullptr) {
   std::wstring name;
   if (!object) return name;
   VeltraAppl::GetObjectName(object, full, name);
-  if (object->GetName().empty()) name += (name.empty() ? L"" : L" ") + LoadString(WeldedJointLabelOf(object));
+  if (object->GetName().empty()) {
+    const int label = WeldedJointLabelOf(object);
+    auto known = labels ? labels->find(label) : std::map<int, std::wstring>::iterator();
+    if (labels && known == labels->end()) known = labels->emplace(label, LoadString(label)).first;
+    name += (name.empty() ? L"" : L" ") + (labels ? known->second : LoadString(label));
+  }
   return name;
+}
+
+// What the panel shows of a designation: its type, its text and whether the sizes can come from
+// it (the type as the joint's parameters give it: standard unless the designation says).
+// The panel refreshes often with the same designation, so the last one read is kept.
+struct WeldedJointDesignationShown {
+  bool read = false;
+  DesignationType type = dt_Standart;
+  std::wstring text;
+  bool sizes = false;
+};
+const WeldedJointDesignationShown& WeldedJointDesignationOf(const std::wstring& params) {
+  static std::wstring lastParams;
+  static WeldedJointDesignationShown last;
+  static bool filled = false;
+  if (filled && params == lastParams) return last;
+  Module2DParamsXmlEditor xml;
+  last = {};
+  last.read = xml.read(params);
+  if (last.read) {
+    if (!xml.getSubDesignationType(last.type)) last.type = dt_Standart;
+    xml.getTextWithoutSpecSimbols(last.text);
+    last.sizes = xml.canSetSizesFromModule2D();
+  }
+  lastParams = params;
+  filled = true;
+  return last;
 }
 
 // A variable's value as a wide stream writes it by default: six significant digits.
@@ -79,8 +114,9 @@ void WeldedJointVisualProcess::fillObjectList(int32_t controlId, const std::vect
   for (int32_t line = 0; line < list->GetItemCount(); ++line) wasSelected.push_back(list->IsItemSelected(line));
   list->ClearItems();
   list->SetPickingLook(picking);
+  std::map<int, std::wstring> labels;
   for (size_t index = 0; index < objects.size(); ++index) {
-    const int32_t line = list->AddItem(WeldedJointNameOf(objects[index]));
+    const int32_t line = list->AddItem(WeldedJointNameOf(objects[index], true, &labels));
     list->SetItemMissing(line, !objects[index]);
     if (index == selected || (index < wasSelected.size() && wasSelected[index])) list->SetItemSelected(line, true);
   }
@@ -197,13 +233,14 @@ void WeldedJointVisualProcess::updateSeamsList() {
     exists.assign(results.size(), true);
   }
   list->ClearItems();
+  const std::wstring seamName = tool.text(IDS_SEAM_NAME);
   int32_t current = 0;
   const auto& seams = m_dataMng.getActiveObjs();
   auto seam = seams.begin();
   int32_t position = 0;
   for (size_t i = 0; i < exists.size(); ++i) {
     if (!exists[i]) continue;
-    list->AddStrItem(VeltraAppl::indexName(tool.text(IDS_SEAM_NAME), static_cast<int>(i + 1), true));
+    list->AddStrItem(VeltraAppl::indexName(seamName, static_cast<int>(i + 1), true));
     if (seam == seams.end()) continue;
     if (seam->first == m_dataMng.getActiveWeld()) {
       current = position;
@@ -265,17 +302,15 @@ void WeldedJointVisualProcess::updateLeaderLineTab() {
     plane->SetPickingLook(checkProcessState(wps_Plane));
   }
   if (vtapi::IPropertyMultiButtonPtr types = tool.getPropertyControl(IDC_DESIGNATION_TYPE)) {
-    const DesignationType type = param.getDesignationType();
+    const DesignationType type = WeldedJointDesignationOf(param.params2D().Get3DParams()).type;
     types->SetButtonChecked(IDB_STANDARD_TYPE_BTN, type == dt_Standart);
     types->SetButtonChecked(IDB_NOT_STANDARD_TYPE_BTN, type == dt_No_Standart);
     types->SetButtonChecked(IDB_SAME_TYPE_BTN, type == dt_Same_Seams);
     types->SetButtonChecked(IDB_SIMPLIFIED_TYPE_BTN, type == dt_Simplified);
   }
   if (vtapi::IPropertyPreviewTextPtr preview = tool.getPropertyControl(IDC_WELD_SYMBOL_EDIT)) {
-    Module2DParamsXmlEditor xml;
-    std::wstring text;
-    if (xml.read(param.params2D().Get3DParams())) xml.getTextWithoutSpecSimbols(text);
-    if (vtapi::ITextPtr shown = preview->GetText()) shown->SetStr(text);
+    const WeldedJointDesignationShown& designation = WeldedJointDesignationOf(param.params2D().Get3DParams());
+    if (vtapi::ITextPtr shown = preview->GetText()) shown->SetStr(designation.read ? designation.text : std::wstring());
     preview->Refresh();
   }
 }
@@ -304,13 +339,12 @@ void WeldedJointVisualProcess::updatePropertyTab() {
     density->SetAdditionButtonChecked(IDB_DENSITY_BTN, fromMaterial);
     density->SetAdditionButtonEnabled(IDB_DENSITY_BTN, !param.getMaterialName().empty());
   }
-  Module2DParamsXmlEditor xml;
-  const bool designation = xml.read(param.params2D().Get3DParams());
+  const WeldedJointDesignationShown& shownDesignation = WeldedJointDesignationOf(param.params2D().Get3DParams());
   if (vtapi::IPropertyEditPtr area = tool.getPropertyControl(IDC_CROSS_SECTIONAL_AREA_EDIT)) {
     double value = 0;
     mass.getCrossSectionalArea(value);
     area->SetValue(value);
-    area->SetAdditionButtonEnabled(IDB_CROSS_SECTIONAL_AREA_BTN, designation && xml.canSetSizesFromModule2D());
+    area->SetAdditionButtonEnabled(IDB_CROSS_SECTIONAL_AREA_BTN, shownDesignation.read && shownDesignation.sizes);
   }
   const auto perMetre = mass.m_massCalcParams.find(mcm_ByWeightPerMeterOfSeam);
   const double perMetreValue = perMetre != mass.m_massCalcParams.end() && perMetre->second ? perMetre->second->m_value : 0;

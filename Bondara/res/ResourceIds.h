@@ -169,6 +169,18 @@ constexpr int IDC_INTERMITTENT_LENGTH_EDIT = 10356;
 constexpr int IDC_INTERMITTENT_STEP_EDIT = 10359;
 constexpr int IDC_INTERMITTENT_EVENLY_CHECK = 10368;
 constexpr int IDC_SIMILAR_CHECK = 10419;
+
+// The cut-seams process and its cut operation.
+constexpr int IDS_CUT_SEAMS_TAB_NAME = 10423;
+constexpr int IDC_CUT_SEAM_LIST = 10424;
+constexpr int IDS_WELDING_CUT_NAME = 10427;
+constexpr int IDS_WELDING_CUT_ERROR = 10428;
+constexpr int IDS_WELDING_CUT_VARIABLE_NAME = 10429;
+constexpr int IDC_CUT_TYPE = 10525;
+constexpr int IDB_CUT_TYPE_EDGE_BTN = 10528;
+constexpr int IDB_CUT_TYPE_SUBTR_BTN = 10531;
+constexpr int IDS_CUT_SEAMS_WARNING_1 = 10589;
+constexpr int IDS_CUT_SEAMS_WARNING_2 = 10590;
 // The seams-to-solids process: its panel, the seam-solid operation's name and its united body.
 constexpr int IDT_PROPERTY_TAB = 10009;
 constexpr int IDS_SEAM_TO_SOLID_TAB_NAME = 10303;

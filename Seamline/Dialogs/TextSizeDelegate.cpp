@@ -7,11 +7,11 @@ QSize TextSizeDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     sizes_.clear();
     font_ = option.font;
   }
-  auto key = std::make_tuple(index.column(), index.data(Qt::TextAlignmentRole).toInt(),
-                             index.data(Qt::DisplayRole).toString());
-  const auto known = sizes_.find(key);
-  if (known != sizes_.end()) return known->second;
+  QHash<QString, QSize>& sizes = sizes_[{index.column(), index.data(Qt::TextAlignmentRole).toInt()}];
+  QString text = index.data(Qt::DisplayRole).toString();
+  const auto known = sizes.constFind(text);
+  if (known != sizes.constEnd()) return *known;
   const QSize size = QStyledItemDelegate::sizeHint(option, index);
-  sizes_.emplace(std::move(key), size);
+  sizes.insert(std::move(text), size);
   return size;
 }

@@ -4,11 +4,12 @@
 // thousands of rows that repeat a few texts lays each text out only once. Forget drops what
 // was measured (a new fill); a change of font drops it as well.
 #include <QFont>
+#include <QHash>
 #include <QSize>
 #include <QString>
 #include <QStyledItemDelegate>
 #include <map>
-#include <tuple>
+#include <utility>
 
 class TextSizeDelegate : public QStyledItemDelegate {
  public:
@@ -17,6 +18,7 @@ class TextSizeDelegate : public QStyledItemDelegate {
   void Forget() { sizes_.clear(); }
 
  private:
-  mutable std::map<std::tuple<int, int, QString>, QSize> sizes_;
+  // By column and alignment, then by text.
+  mutable std::map<std::pair<int, int>, QHash<QString, QSize>> sizes_;
   mutable QFont font_;
 };

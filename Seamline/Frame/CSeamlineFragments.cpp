@@ -1,6 +1,7 @@
 // Seam-section fragments from templates: the working copy of a template, its layers, its
 // variables (the joint's values and the size-difference variables), the rebuild, the
 // deviations written into its dimensions, and the text form of a variable list.
+#include <charconv>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
@@ -263,8 +264,13 @@ void CSeamline::SetTextDopRazmer(vtapi::IDimensionTextPtr& dimText, const std::w
 std::wstring CSeamline::GetStrZnParam(ArrVariable& arrVarTmp) {
   std::wstring text;
   for (const VariableParam& variable : arrVarTmp) {
-    // fmt formats independently of the locale: the decimal separator is always '.'.
-    text += fmt::format(L"{}={:4f}", NameOf(variable.name), variable.value);
+    text += NameOf(variable.name);
+    text += L'=';
+    // Six decimals, independently of the locale: the decimal separator is always '.'.
+    char digits[400];
+    const std::to_chars_result written =
+        std::to_chars(std::begin(digits), std::end(digits), variable.value, std::chars_format::fixed, 6);
+    text.append(digits, written.ec == std::errc() ? written.ptr : digits);
     TrimRight(text, L'0');
     TrimRight(text, L'.');
     text += L';';

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -194,15 +195,17 @@ void QDialogNumSvHov::OnUpdate() {
   sizes_->Forget();
   if (pCWeld_) pCWeld_->LightObj(nullptr, false);
   arrObj_.clear();
+  listRows_.clear();
+  sheets_ = pCWeld_ ? pCWeld_->GetSheetSpans() : std::vector<CWeldSymbols::SheetSpan>{};
   counts_ = pCWeld_ ? std::make_unique<CWeldSymbols::SeamCountsIndex>(*pCWeld_) : nullptr;
   pendingCounts_.clear();
   int variant = ui->oboznHovCB->currentIndex();
   if (pCWeld_) pCWeld_->LoadParamAllObozn(slLoadAddListStrParam, &variant, nullptr, this);
   WriteCountWarnings();
+  FillTable();
   activateWindow();
   table->setFocus();
   if (!arrObj_.empty()) {
-    table->sortItems(slSortingColumnNum, Qt::AscendingOrder);
     table->horizontalHeader()->setSortIndicator(slNumColumnNum, Qt::AscendingOrder);
     table->setCurrentCell(0, slNumColumnNewNum);
     Highlight(0);
@@ -237,7 +240,7 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   if (!pCWeld_ || !g_CSeamline) return;
   CDataMacro holder;
   const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, holder);
-  if (counts_ && kind >= 0 && kind <= 3) counts_->Add(kind, holder);
+  CDataMacro* counted = counts_ && kind >= 0 && kind <= 3 ? counts_->Add(kind, holder) : nullptr;
   const ParamMacroObozn& stored = *holder.GetParData();
   int number = 0;
   std::wstring text, kindText;
@@ -287,66 +290,92 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   const bool madeIn3D = (static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) != 0;
   std::wstring warning = GetTextMessage(bEditObj, 0);
   if (madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
-  const int row = iStrList >= 0 ? iStrList : ui->tableWidget->rowCount();
-  FillRow(row, kind, number, text, kindText, warning, viewObj, objectPtr);
-  if (kind <= 1) pendingCounts_.push_back({row, holder, number, bEditObj, madeIn3D});
+  (void)iStrList;  // rows are always appended; the table is sorted as a whole
+  AddListRow(kind, number, text, kindText, warning, viewObj, objectPtr);
+  if (counted) pendingCounts_.push_back({listRows_.size() - 1, counted, number, bEditObj, madeIn3D});
 }
 
 // The count check of each standard and non-standard row over the designations read once.
 void QDialogNumSvHov::WriteCountWarnings() {
   for (PendingCount& pending : pendingCounts_) {
     int code = 0;
-    if (counts_) counts_->Count(pending.record, pending.number, &code);
+    if (counts_) counts_->Count(*pending.record, pending.number, &code);
     std::wstring warning = GetTextMessage(pending.bEditObj, code);
     if (pending.madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
-    if (QTableWidgetItem* item = ui->tableWidget->item(pending.row, slCommentColumnNum))
-      item->setText(QString::fromStdWString(warning));
+    listRows_[pending.row].cells[slCommentColumnNum] = QString::fromStdWString(warning);
   }
   pendingCounts_.clear();
   counts_.reset();
 }
 
-// Each cell is made whole before it enters the table, so filling signals no change of it.
-QTableWidgetItem* QDialogNumSvHov::SetCell(int row, int column, const QString& text, Qt::GlobalColor background,
-                                           Qt::Alignment alignment) {
-  auto* item = new QTableWidgetItem(text);
-  item->setFlags(column == slNumColumnNewNum ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                                             : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-  if (background != Qt::transparent) item->setBackground(QBrush(background));
-  if (alignment != Qt::Alignment()) item->setTextAlignment(alignment);
-  if (column == slSysColumnNum) item->setData(Qt::UserRole, static_cast<int>(arrObj_.size()) - 1);
-  ui->tableWidget->setItem(row, column, item);
-  return item;
-}
-
-void QDialogNumSvHov::FillRow(int row, int kind, int number, const std::wstring& text, const std::wstring& kindText,
-                              const std::wstring& warning, const vtapi::IViewPtr& view,
-                              const vtapi::IVeltraAPIObjectPtr& object) {
-  constexpr Qt::GlobalColor kNone = Qt::transparent, kGrey = Qt::lightGray;
-  QTableWidget* table = ui->tableWidget;
-  table->insertRow(row);
+void QDialogNumSvHov::AddListRow(int kind, int number, const std::wstring& text, const std::wstring& kindText,
+                                 const std::wstring& warning, const vtapi::IViewPtr& view,
+                                 const vtapi::IVeltraAPIObjectPtr& object) {
+  ListRow& row = listRows_.emplace_back();
+  row.object = static_cast<int>(arrObj_.size());
   arrObj_.push_back(object);
-  SetCell(row, slSysColumnNum, QString::number(kind), kNone);
-  SetCell(row, slNumColumnNum, number > 0 ? QString::number(number) : QString(), kGrey, Qt::AlignCenter);
-  SetCell(row, slNumColumnNewNum, QString(), kNone, Qt::AlignCenter);
-  SetCell(row, slOboznColumnNum, QString::fromStdWString(text), kGrey);
+  row.cells[slSysColumnNum] = QString::number(kind);
+  if (number > 0) row.cells[slNumColumnNum] = QString::number(number);
+  row.cells[slOboznColumnNum] = QString::fromStdWString(text);
   int viewNumber = 0;
   if (view) viewNumber = view->GetNumber();
-  SetCell(row, slViewColumnNum, QString::number(viewNumber), kGrey, Qt::AlignCenter);
+  row.cells[slViewColumnNum] = QString::number(viewNumber);
   int sheetView = 0, sheetObject = 0;
   vtapi::IMacroObjectPtr macro = object;
-  if (pCWeld_) pCWeld_->GetNumSheet(view, macro, &sheetView, &sheetObject);
+  if (pCWeld_) pCWeld_->GetNumSheet(sheets_, view, macro, &sheetView, &sheetObject);
   const auto sheetText = [](int sheet) { return sheet > 0 ? QString::number(sheet) : QString(QChar(0x2014)); };
   QString sheets = sheetText(sheetView);
   if (sheetObject != sheetView) sheets += QLatin1Char('/') + sheetText(sheetObject);
-  SetCell(row, slListColumnNum, sheets, kGrey, Qt::AlignCenter);
-  SetCell(row, slTextTSSColumnNum, QString::fromStdWString(kindText), kGrey, Qt::AlignCenter);
-  SetCell(row, slCommentColumnNum, QString::fromStdWString(warning), Qt::yellow);
-  QString key;
+  row.cells[slListColumnNum] = sheets;
+  row.cells[slTextTSSColumnNum] = QString::fromStdWString(kindText);
+  row.cells[slCommentColumnNum] = QString::fromStdWString(warning);
   if (number >= 0)
-    key = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) +
-          (kind <= 1 ? QString::fromStdWString(text) : QStringLiteral("яяяяяя"));
-  SetCell(row, slSortingColumnNum, key, kNone);
+    row.cells[slSortingColumnNum] = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) +
+                                    (kind <= 1 ? QString::fromStdWString(text) : QStringLiteral("яяяяяя"));
+}
+
+// The rows in key order (stable, as a sort by the key column keeps equal keys in walk order),
+// the rows counted in once, each cell a copy of its column's pattern with the row's text. The
+// cells come in without a signal each; the views hear of all of them at once.
+void QDialogNumSvHov::FillTable() {
+  constexpr Qt::GlobalColor kNone = Qt::transparent, kGrey = Qt::lightGray;
+  static const std::pair<Qt::GlobalColor, Qt::Alignment> kLooks[slSortingColumnNum + 1] = {
+      {kNone, {}}, {kGrey, Qt::AlignCenter}, {kNone, Qt::AlignCenter}, {kGrey, {}},      {kGrey, Qt::AlignCenter},
+      {kGrey, Qt::AlignCenter}, {kGrey, Qt::AlignCenter}, {Qt::yellow, {}}, {kNone, {}}};
+  std::unique_ptr<QTableWidgetItem> patterns[slSortingColumnNum + 1];
+  for (int column = 0; column <= slSortingColumnNum; ++column) {
+    const auto& [background, alignment] = kLooks[column];
+    auto& pattern = patterns[column] = std::make_unique<QTableWidgetItem>(QString());
+    pattern->setFlags(column == slNumColumnNewNum ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
+                                                  : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    if (background != kNone) pattern->setBackground(QBrush(background));
+    if (alignment != Qt::Alignment()) pattern->setTextAlignment(alignment);
+    if (column == slSysColumnNum) pattern->setData(Qt::UserRole, 0);
+  }
+  std::vector<const ListRow*> order;
+  order.reserve(listRows_.size());
+  for (const ListRow& row : listRows_) order.push_back(&row);
+  std::stable_sort(order.begin(), order.end(), [](const ListRow* a, const ListRow* b) {
+    return a->cells[slSortingColumnNum] < b->cells[slSortingColumnNum];
+  });
+  QTableWidget* table = ui->tableWidget;
+  const int rows = static_cast<int>(order.size());
+  table->setRowCount(rows);
+  QAbstractItemModel* model = table->model();
+  {
+    const QSignalBlocker quiet(model);
+    for (int r = 0; r < rows; ++r) {
+      const ListRow& row = *order[static_cast<size_t>(r)];
+      for (int column = 0; column <= slSortingColumnNum; ++column) {
+        QTableWidgetItem* item = patterns[column]->clone();
+        item->setText(row.cells[column]);
+        if (column == slSysColumnNum) item->setData(Qt::UserRole, row.object);
+        table->setItem(r, column, item);
+      }
+    }
+  }
+  listRows_.clear();
+  if (rows > 0) emit model->dataChanged(model->index(0, 0), model->index(rows - 1, slSortingColumnNum));
 }
 
 std::wstring QDialogNumSvHov::GetTextMessage(bool bEditObj, int iIdError) const {

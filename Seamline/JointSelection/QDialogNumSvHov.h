@@ -4,6 +4,7 @@
 // numbering checked against the standard, the seam-table texts brought into line with the
 // settings; in pick mode the seam number of a chosen row handed back to the command.
 #include <QRect>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,10 +103,9 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   void AddContextItem(int textId, int item, void (QDialogNumSvHov::*slot)());
   void InitDATA_ANALIZ_OBOZN();
   void AddSide(int32_t& flags, const ParamMacroObozn& stored) const;
-  void FillRow(int row, int kind, int number, const std::wstring& text, const std::wstring& kindText,
-               const std::wstring& warning, const vtapi::IViewPtr& view, const vtapi::IVeltraAPIObjectPtr& object);
-  QTableWidgetItem* SetCell(int row, int column, const QString& text, Qt::GlobalColor background,
-                            Qt::Alignment alignment = Qt::Alignment());
+  void AddListRow(int kind, int number, const std::wstring& text, const std::wstring& kindText,
+                  const std::wstring& warning, const vtapi::IViewPtr& view, const vtapi::IVeltraAPIObjectPtr& object);
+  void FillTable();
   std::wstring GetTextMessage(bool bEditObj, int iIdError) const;
   std::wstring KindText(int kind, const ParamMacroObozn& stored);
   std::wstring IdenticalKindText(int number) const;
@@ -162,12 +162,19 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   // The designations the list walk read, for the count check of every listed number at once.
   std::unique_ptr<CWeldSymbols::SeamCountsIndex> counts_;
   struct PendingCount {
-    int row;
-    CDataMacro record;
+    size_t row;
+    CDataMacro* record;  // the index's own copy
     int number;
     bool bEditObj;
     bool madeIn3D;
   };
   std::vector<PendingCount> pendingCounts_;
+  // The rows the walk read, by column, sorted and put into the table at once.
+  struct ListRow {
+    QString cells[slSortingColumnNum + 1];
+    int object = 0;  // index into arrObj_
+  };
+  std::vector<ListRow> listRows_;
+  std::vector<CWeldSymbols::SheetSpan> sheets_;  // read once per list
   Ui::QDialogNumSvHov* ui;
 };

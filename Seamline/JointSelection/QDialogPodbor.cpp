@@ -15,6 +15,7 @@
 #include "ParamView.h"
 #include "QWndProsmotr.h"
 #include "SLHelpers.h"
+#include "TextSizeDelegate.h"
 #include "ui_QDialogPodbor.h"
 #include "DialogStyles.h"
 
@@ -71,6 +72,8 @@ QDialogPodbor::QDialogPodbor(QWidget* pParent, CBaseProcess* pProcess, CTextOboz
 
   fontZag_ = ui->tableWidget->font();
   fontZag_.setWeight(QFont::Bold);
+  sizes_ = new TextSizeDelegate(ui->tableWidget);
+  ui->tableWidget->setItemDelegate(sizes_);
   QHeaderView* header = ui->tableWidget->horizontalHeader();
   const int headerHeight = 2 * header->height();
   header->setMinimumHeight(headerHeight);

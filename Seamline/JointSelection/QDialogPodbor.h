@@ -21,6 +21,7 @@ class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class TextSizeDelegate;
 
 namespace Ui {
 class QDialogPodbor;
@@ -202,6 +203,8 @@ class QDialogPodbor : public QDialogBaseWeld {
   std::vector<std::wstring> arrStrDouble_;
   std::vector<ParamColumnData> arrColumn_;
   QFont fontZag_;
+  // Sizes the cells of the table once per distinct text of a column.
+  TextSizeDelegate* sizes_ = nullptr;
   int* piS1_S_ = nullptr;
   int* piL2_L1_ = nullptr;
   int widthMinDialog_ = 0;

@@ -15,6 +15,7 @@
 #include "QDialogPodbor.h"
 #include "QDialogPodborTexts.h"
 #include "SLHelpers.h"
+#include "TextSizeDelegate.h"
 #include "ui_QDialogPodbor.h"
 
 namespace {
@@ -97,6 +98,7 @@ void QDialogPodbor::UpdateParamData() {
     table->setColumnHidden(j, arrColumn_[static_cast<size_t>(j)].iCeck == 0);
     SetStateDopStaticEdit(static_cast<unsigned long>(j));
   }
+  table->setRowCount(RowCount());
   for (int row = 0; row < RowCount(); ++row) AddRowTable(row);
   ApplyHeaderResizeMode();
   const int row = m_bInitDialog ? m_textTemp.m_iSelectStr : FirstRowOfMethod();
@@ -132,6 +134,7 @@ void QDialogPodbor::ApplyHeaderResizeMode() {
 bool QDialogPodbor::UpdateParamZagolovok() {
   ClearParamColumn();
   ClearTableWidget(ui->tableWidget, true);
+  if (sizes_) sizes_->Forget();
   ClearDopStaticEdit();
   const bool typeChosen = !m_textTemp.m_sTip.empty();
   const bool methodChosen = !m_textTemp.m_sSposob.empty();
@@ -169,7 +172,6 @@ QString QDialogPodbor::GetStrColumn(int column) {
 
 void QDialogPodbor::AddRowTable(int row) {
   QTableWidget* table = ui->tableWidget;
-  table->insertRow(row);
   for (int column = 0; column < static_cast<int>(arrColumn_.size()); ++column) {
     const ParamColumnData& record = arrColumn_[static_cast<size_t>(column)];
     if (!record.pArrItem || record.pArrItem->empty()) continue;

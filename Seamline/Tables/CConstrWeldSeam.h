@@ -217,5 +217,7 @@ class CConstrWeldSeam : public CBaseProcess {
   };
   vtapi::IPropertyMngPtr rewriteLibrary_;
   std::map<std::wstring, std::wstring> oneLineTexts_;
+  // Of each optional property, during a rewrite: deleted, and else cleared (the settings hold).
+  std::map<vtapi::NumericId, std::pair<bool, bool>> propertyDecisions_;
   std::wstring OneLineDesignation(CTextOboznSvHov& text);
 };

@@ -1,4 +1,5 @@
 // The record a construction element keeps in its macro object, and its object properties.
+#include <tuple>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
@@ -330,6 +331,7 @@ CConstrWeldSeam::RewriteScope::~RewriteScope() {
   if (status == 0) keepers_->UpdateDocument(false, true);
   command_.rewriteLibrary_ = nullptr;
   command_.oneLineTexts_.clear();
+  command_.propertyDecisions_.clear();
 }
 
 // The one-line text depends on the standard, the type and the method only; a rewrite of many
@@ -384,8 +386,18 @@ int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConst
   const bool drop = !bTypeConstr && !g_CSeamline->IsParCom(kConstrKeepEdgeProperties);
   ParamLibCommand& settings = g_CSeamline->GetParLib();
   auto optional = [&](vtapi::NumericId id, const vtapi::PropertyValue& value, int progress) {
-    bool clear = false;
-    if (drop || IsDelValueProperty(id, kCommandNumber, &settings, &clear, false)) {
+    bool clear = false, del = false;
+    if (!drop) {
+      // A rewrite of many elements decides each property once.
+      auto cached = rewriteLibrary_ ? propertyDecisions_.find(id) : propertyDecisions_.end();
+      if (cached != propertyDecisions_.end()) {
+        std::tie(del, clear) = cached->second;
+      } else {
+        del = IsDelValueProperty(id, kCommandNumber, &settings, &clear, false);
+        if (rewriteLibrary_) propertyDecisions_[id] = {del, clear};
+      }
+    }
+    if (drop || del) {
       DeleteProperty(doc, id);
     } else {
       SetValueProperty(lib, doc, keeper, id, clear ? ClearedValue(value) : value, status, true);

@@ -4,6 +4,7 @@
 // The dispatcher makes one object per host command and deletes it when the command ends;
 // while it lives the application object points to it.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -440,7 +441,9 @@ class CWeldSymbols : public CBaseProcess {
   class SeamCountsIndex {
    public:
     explicit SeamCountsIndex(CWeldSymbols& command) : command_(command) {}
-    void Add(int32_t kind, const CDataMacro& record);
+    // The index's own copy of a standard or non-standard designation, which Count may take as
+    // its reference; null for other kinds.
+    CDataMacro* Add(int32_t kind, const CDataMacro& record);
     int Count(CDataMacro& reference, int iNumI, int* piIdError);
 
    private:
@@ -460,7 +463,7 @@ class CWeldSymbols : public CBaseProcess {
     size_t order_ = 0;
     int standardOrNot_ = 0, identical_ = 0, identicalUnnumbered_ = 0, unnumberedSeams_ = 0, simplifiedSeams_ = 0;
     bool simplified_ = false;
-    std::vector<CDataMacro> designations_[2];
+    std::deque<CDataMacro> designations_[2];  // stable addresses, no copies on growth
     std::vector<Entry> entries_[2];
     std::map<int, std::vector<Entry>> identicalByNumber_;
     std::map<std::pair<int32_t, int>, Buckets> buckets_;

@@ -340,15 +340,17 @@ int CWeldSymbols::FinishCount(bool bDialogEdit, DATA_COUNT_MASS_OBOZN& d, int* p
 // its identity key are looked at; the unnumbered identical seams and the simplified designations
 // count for number 0 whatever their order; an identical seam of the number counts while fewer
 // than two counting designations precede it in the walk.
-void CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& record) {
+CDataMacro* CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& record) {
   const ParamMacroObozn& stored = *const_cast<CDataMacro&>(record).GetParData();
   const size_t order = order_++;
   if (kind == 0 || kind == 1) {
     ++standardOrNot_;
-    designations_[kind].push_back(record);
+    CDataMacro& copy = designations_[kind].emplace_back(record);
     entries_[kind].push_back({order, NumberOf(stored), stored.iCountHov});
     buckets_.clear();
-  } else if (kind == 2) {
+    return &copy;
+  }
+  if (kind == 2) {
     ++identical_;
     const int number = NumberOf(stored);
     if (number == 0) {
@@ -361,6 +363,7 @@ void CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& record) 
     simplified_ = true;
     simplifiedSeams_ += stored.iCountHov;
   }
+  return nullptr;
 }
 
 CWeldSymbols::SeamCountsIndex::Buckets& CWeldSymbols::SeamCountsIndex::BucketsOf(int32_t kind, int shape,

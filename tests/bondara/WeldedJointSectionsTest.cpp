@@ -4,10 +4,12 @@
 // dialog's choice, and a seam swept along the realistic fillet.
 #include <zip.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
 #include "WeldingFixture.h"
 #include "kernel/MbStepExchange.h"
@@ -184,6 +186,47 @@ TEST_F(WeldedJointSectionsTest, AFragmentGivesTheVariablesContoursAndPlacementsO
   EXPECT_EQ(section.m_sectionContours[1].placement, PlanePlacement{});
   EXPECT_EQ(section.m_sectionContours[2].placement, PlanePlacement{});
   EXPECT_TRUE(section.m_cutContours.empty());
+}
+
+TEST_F(WeldedJointSectionsTest, TheHiddenDocumentIsWrittenWhenItDiffersFromItsFile) {
+  const fs::path archive = libraries_ / "T_welds.vle";
+  WriteArchive(archive, {{"Три.vfg", kThreeContours}});
+  const vtapi::IVeltraDocument2DPtr hidden = welded_joint::CreateHiddenFragment();
+  const vtapi::IInsertionFragmentsPtr fragments(hidden);
+  ASSERT_TRUE(fragments);
+  const vtapi::IVeltraDocumentPtr document(hidden);
+  const fs::path file(vtapi::WideToUtf8(document->GetPathName() + L"/" + document->GetFileName()));
+  const auto read = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  ASSERT_TRUE(fragments->PrepareDocument());
+  const std::string empty = read();
+  ASSERT_FALSE(empty.empty());
+  // The file as the document is: left alone.
+  const fs::file_time_type old = fs::last_write_time(file) - std::chrono::hours(1);
+  fs::last_write_time(file, old);
+  EXPECT_TRUE(fragments->PrepareDocument());
+  EXPECT_EQ(fs::last_write_time(file), old);
+  // The document changed: written again, with the variable's new value.
+  const vtapi::IInsertionFragmentPtr fragment = fragments->Add(L"Три", vtapi::Utf8ToWide(archive.string()) + L"|Три.vfg");
+  ASSERT_TRUE(fragment);
+  ASSERT_FALSE(fragment->GetVariables().empty());
+  fragment->GetVariables()[0]->SetValue(7);
+  EXPECT_TRUE(fragments->PrepareDocument());
+  const std::string changed = read();
+  EXPECT_NE(changed, empty);
+  EXPECT_NE(changed.find("value=7"), std::string::npos) << changed;
+  // A file of the same size but other bytes, or none at all: written again.
+  for (const bool remove : {false, true}) {
+    if (remove)
+      fs::remove(file);
+    else
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(changed.size(), 'x');
+    EXPECT_TRUE(fragments->PrepareDocument());
+    EXPECT_EQ(read(), changed) << remove;
+  }
+  welded_joint::CloseAndRemove(hidden);
 }
 
 TEST_F(WeldedJointSectionsTest, TheShippedButtAndFilletSectionsHaveTheirGrooveCutsAndLegs) {

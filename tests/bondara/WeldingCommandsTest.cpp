@@ -75,10 +75,10 @@ class WeldingCommandsTest : public WeldingCodeTest {
   static bool IsGluedJoint(const TableEntry& entry) { return entry.process == &typeid(GluedJointVisualProcess); }
   // On the plain tee there is nothing these confirm: a spot-weld joint lacks its contact plane,
   // a glued joint its glued objects, seams to solids have no seam to mark, the seam report has
-  // nothing to commit.
+  // nothing to commit, the cut-seams tool nothing to cut.
   static bool ConfirmsNothingOnThePlainTee(const TableEntry& entry) {
     return IsSpotJoint(entry) || IsGluedJoint(entry) || entry.process == &typeid(SeamToSolidProcess) ||
-           entry.process == &typeid(SeamsInfoProcess);
+           entry.process == &typeid(SeamsInfoProcess) || entry.process == &typeid(CutSeamsProcess);
   }
   // The edge along which the rib stands on the base, picked in the running process.
   bool PickRibFoot() { return host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)); }
@@ -129,7 +129,7 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     }
     if (ConfirmsNothingOnThePlainTee(entry)) {
       const bool taken = host().Process3DPanelStep(Button(hlp22::pbEnter));
-      if (IsSpotJoint(entry) || IsGluedJoint(entry)) {
+      if (IsSpotJoint(entry) || IsGluedJoint(entry) || entry.process == &typeid(CutSeamsProcess)) {
         EXPECT_FALSE(taken);
       }
       EXPECT_TRUE(host().IsProcess3DRunning());

@@ -25,6 +25,8 @@ TEST(FragmentVariables, ListTextJoinsNamesAndShortestValues) {
       {{Variable(L"b", 2), Variable(L"e", 12.5)}, L"b=2;e=12.5"},
       {{Variable(L"b", 2.5), Variable(L"c", 0)}, L"b=2.5;c=0"},
       {{Variable(L"s", 10), Variable(L"g", 0.125), Variable(L"alfa", -45)}, L"s=10;g=0.125;alfa=-45"},
+      // Six decimals kept at most; what rounds to nothing reads 0.
+      {{Variable(L"r", 1e-7), Variable(L"h", 1234.567890123), Variable(L"k", -0.0000004)}, L"r=0;h=1234.56789;k=-0"},
       {{}, L""},
   };
   for (Case c : cases) EXPECT_EQ(CSeamline::GetStrZnParam(c.variables), c.text);

@@ -1,5 +1,7 @@
 // Library objects the library is done with, a composite's seams, indexed names, and the
 // material the user chooses in the host's reference.
+#include <limits>
+
 #include "TestProcess.h"
 #include "hlp22/TessaraIntegrator.h"
 #include "hlp22/VeltraAppl.h"
@@ -50,6 +52,9 @@ TEST_F(ModelObjectsUseTest, ACompositesSeamsComeInTheOrderOfItsList) {
 TEST_F(ModelObjectsUseTest, AnIndexedNameIsTheTextAndTheNumber) {
   EXPECT_EQ(VeltraAppl::indexName(L"Шов", 3, true), L"Шов 3");
   EXPECT_EQ(VeltraAppl::indexName(L"Шов", 12, false), L"Шов12");
+  EXPECT_EQ(VeltraAppl::indexName(L"Шов", 0, true), L"Шов 0");
+  EXPECT_EQ(VeltraAppl::indexName(L"", -7, false), L"-7");
+  EXPECT_EQ(VeltraAppl::indexName(L"Шов", std::numeric_limits<int>::min(), true), L"Шов -2147483648");
 }
 
 TEST_F(ModelObjectsUseTest, TheChosenMaterialIsDescribedAtTheAskedLocation) {

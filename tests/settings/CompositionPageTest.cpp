@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "ParamMacroObozn.h"
+#include "SLConfigFiles.h"
 #include "SLHelpers.h"
 #include "SettingsFixture.h"
 #include "SqlScript.h"

@@ -1,6 +1,11 @@
 // The mass-per-metre choice dialog on the test's copy of the data root: the presets of the
 // length-and-mass table, the shipped ГОСТ 5264-80 tables, the kind filter, what OK gives back,
 // and the editing mode making a missing database or table.
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <fstream>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -28,6 +33,23 @@ class MassPerMetreChoiceTest : public TemplateWizardTest {
   template <typename T>
   static T* Child(QDialog& dialog, const char* name) {
     return dialog.findChild<T*>(name);
+  }
+  // The standard's mass database with these tables of thicknesses (the mass is a tenth of each).
+  void MakeDatabase(const std::wstring& standard, const std::vector<std::pair<std::string, std::vector<double>>>& tables) {
+    std::string sql;
+    for (const auto& [table, thicknesses] : tables) {
+      sql += fmt::format("CREATE TABLE \"{}\" ( sPart REAL, mPmPart REAL );", table);
+      for (double thickness : thicknesses)
+        sql += fmt::format("INSERT INTO \"{}\" VALUES ({}, {});", table, thickness, thickness / 10);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(MassDb(standard).c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  size_t Count(int id) {
+    const std::vector<std::wstring> texts = MessageTexts();
+    return static_cast<size_t>(std::count(texts.begin(), texts.end(), T(id)));
   }
   void Answer(bool yes) {
     dialogs().Expect("QDialogQuestion");
@@ -91,6 +113,25 @@ TEST_F(MassPerMetreChoiceTest, AnUnlistedTypeTakesTheFirstRowAndATypeWithoutTabl
   EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{T(30913) + kGost5264 + L"::С1"}));
 }
 
+// The type list drops a type equal to the one before it, not one met again further down.
+TEST_F(MassPerMetreChoiceTest, EqualTypesInARowGiveOneEntryAndSeparatedOnesTwo) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open((DataRoot() / "SysWeld" / "Standart.db").c_str(), &db), SQLITE_OK);
+  const std::string sql = fmt::format(
+      "INSERT INTO TipSposob VALUES ('{0}', 'С90', 'С', '', '', '', '', '', '', '', ''),"
+      " ('{0}', 'С90', 'С', '', '', '', '', '', '', '', ''), ('{0}', 'С2', 'С', '', '', '', '', '', '', '', '');",
+      ToUtf8(kGost5264));
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost5264.c_str(), nullptr, nullptr, nullptr);
+  const QStringList types = Items(Child<QListWidget>(dialog, "lw_type"));
+  EXPECT_EQ(types.count("С90"), 1);
+  EXPECT_EQ(types.count("С2"), 2);
+  EXPECT_EQ(types.back(), "С2");
+}
+
 TEST_F(MassPerMetreChoiceTest, TheKindFilterRebuildsTheTypesAndAnotherStandardResetsIt) {
   double mass = 0;
   QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
@@ -104,6 +145,62 @@ TEST_F(MassPerMetreChoiceTest, TheKindFilterRebuildsTheTypesAndAnotherStandardRe
   dialog.OnUpdateParamStandart(Child<QComboBox>(dialog, "cb_gost")->currentText());
   EXPECT_TRUE(Child<QPushButton>(dialog, "rb_all")->isChecked());
   EXPECT_EQ(types->count(), all);
+}
+
+// A standard with methods: the table is the type and method joined by "_", or the type alone
+// while "Все способы сварки" is ticked (as it opens).
+TEST_F(MassPerMetreChoiceTest, WithMethodsTheTableIsTheTypeAndMethodOrTheTypeAloneForAllMethods) {
+  MakeDatabase(kGost14771, {{"Т1_УП", {4, 5, 6}}, {"Т1", {2, 3}}});
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost14771.c_str(), L"Т1", L"УП", nullptr);
+  auto* all = Child<QCheckBox>(dialog, "cb_all");
+  auto* methods = Child<QListWidget>(dialog, "lw_sposob");
+  auto* thicknesses = Child<QListWidget>(dialog, "lw_thickness");
+  EXPECT_TRUE(all->isEnabled());
+  EXPECT_TRUE(all->isChecked());
+  EXPECT_FALSE(methods->isEnabled());
+  EXPECT_EQ(Items(thicknesses), QStringList({"2,0", "3,0"}));
+  all->click();
+  EXPECT_EQ(Items(methods), QStringList({"ИП", "УП"}));
+  ASSERT_NE(methods->currentItem(), nullptr);
+  EXPECT_EQ(methods->currentItem()->text(), "УП");
+  EXPECT_FALSE(methods->isEnabled());  // the preset method is locked
+  EXPECT_EQ(Items(thicknesses), QStringList({"4,0", "5,0", "6,0"}));
+  thicknesses->setCurrentRow(1);
+  dialog.accept();
+  EXPECT_DOUBLE_EQ(mass, 0.5);
+  all->click();
+  EXPECT_EQ(Items(thicknesses), QStringList({"2,0", "3,0"}));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(MassPerMetreChoiceTest, WithMethodsAMissingTableIsNamedWithItsMethodAndTheListStaysEmpty) {
+  MakeDatabase(kGost14771, {{"Т1_УП", {4}}});
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost14771.c_str(), L"Т1", L"ИП", nullptr);
+  host().ClearMessages();
+  Child<QCheckBox>(dialog, "cb_all")->click();
+  EXPECT_EQ(Child<QListWidget>(dialog, "lw_thickness")->count(), 0);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{T(30913) + kGost14771 + L"::Т1_ИП"}));
+}
+
+TEST_F(MassPerMetreChoiceTest, AStandardWithoutDatabaseIsReportedOnceHoweverTheListsChange) {
+  ASSERT_FALSE(std::filesystem::exists(MassDb(kGost14771)));
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost14771.c_str(), nullptr, nullptr, nullptr);
+  EXPECT_EQ(Count(32253), 1u);
+  auto* types = Child<QListWidget>(dialog, "lw_type");
+  ASSERT_GT(types->count(), 1);
+  Child<QCheckBox>(dialog, "cb_all")->click();
+  types->setCurrentRow(1);
+  dialog.OnLoadSposob(types->currentItem());
+  Child<QPushButton>(dialog, "rb_c")->click();
+  EXPECT_EQ(Count(32253), 1u);
+  EXPECT_EQ(Child<QListWidget>(dialog, "lw_thickness")->count(), 0);
+  EXPECT_FALSE(std::filesystem::exists(MassDb(kGost14771)));  // the choice makes nothing
 }
 
 TEST_F(MassPerMetreChoiceTest, EditingModeMakesAMissingTableAtOnce) {
@@ -126,6 +223,43 @@ TEST_F(MassPerMetreChoiceTest, EditingModeMakesAMissingTableAtOnce) {
   EXPECT_EQ(Query(MassDb(kGost5264), "SELECT name FROM pragma_table_info('С4')"),
             (std::vector<std::string>{"sPart", "mPmPart"}));
   EXPECT_TRUE(MessageTexts().empty());
+}
+
+// Editing mode on a standard with methods: unticking "Все способы сварки" makes the method part
+// of the table; no current method refuses; a database that cannot take the table is reported.
+TEST_F(MassPerMetreChoiceTest, EditingModeWithMethodsMakesTheTypeAndMethodTableOrRefuses) {
+  MakeDatabase(kGost14771, {{"Т1", {2}}});
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(nullptr, nullptr, nullptr, nullptr);
+  auto* standards = Child<QComboBox>(dialog, "cb_gost");
+  standards->setCurrentIndex(standards->findText(QString::fromStdWString(kGost14771), Qt::MatchStartsWith));
+  dialog.OnUpdateParamStandart(standards->currentText());
+  auto* types = Child<QListWidget>(dialog, "lw_type");
+  types->setCurrentItem(types->findItems("Т1", Qt::MatchExactly).front());
+  Child<QCheckBox>(dialog, "cb_all")->click();
+  auto* methods = Child<QListWidget>(dialog, "lw_sposob");
+  methods->setCurrentItem(methods->findItems("УП", Qt::MatchExactly).front());
+  host().ClearMessages();
+  dialogs().Expect("QDialogMassMetr");
+  dialogs().Reject();
+  dialog.accept();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_EQ(Query(MassDb(kGost14771), "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
+            (std::vector<std::string>{"Т1", "Т1_УП"}));
+  EXPECT_TRUE(MessageTexts().empty());
+
+  methods->setCurrentItem(nullptr);
+  dialog.accept();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{T(32247)}));
+
+  host().ClearMessages();
+  std::filesystem::remove(MassDb(kGost14771));
+  { std::ofstream(MassDb(kGost14771)) << "not a database"; }
+  methods->setCurrentItem(methods->findItems("ИП", Qt::MatchExactly).front());
+  dialog.accept();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_EQ(MessageTexts().back(), T(32260));
 }
 
 TEST_F(MassPerMetreChoiceTest, EditingModeAsksBeforeItMakesAMissingDatabase) {

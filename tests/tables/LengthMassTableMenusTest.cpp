@@ -2,6 +2,8 @@
 // command on the example drawing: the labels and enabling of the set, remove and apply menus,
 // the context menu without a current row, the method menu, the table's keys, the mass-per-metre
 // choice and the material list of a row, and showing a designation in the document.
+#include <array>
+
 #include <QListWidget>
 #include <QMenu>
 #include <QTableWidget>
@@ -216,6 +218,8 @@ TEST_F(LengthMassTableMenusTest, AMaterialFromTheListSetsThePendingMaterialAndDe
 
 TEST_F(LengthMassTableMenusTest, ShowingADesignationMinimisesTheTableUntilTheNextPressOrEscape) {
   bool minimised = false, restored = false;
+  std::array<double, 3> before{};
+  At([&](QWidget&) { g_CSeamline->GetDocFrame()->GetZoom(before[0], before[1], before[2]); });
   host().Dialogs().ClickCell("tableWidget", kMenusRowOne, 6);
   host().Dialogs().Menu(L" 1 : 5");
   host().Dialogs().Click("tbScale");
@@ -225,10 +229,26 @@ TEST_F(LengthMassTableMenusTest, ShowingADesignationMinimisesTheTableUntilTheNex
     static_cast<QDialog&>(dialog).reject();  // Esc while minimised only restores
     restored = !dialog.isMinimized() && dialog.isVisible();
   });
+  // The same row at 1 : 1: the window centres on the same designation at another zoom.
+  std::array<double, 3> atFive{}, atOne{};
+  At([&](QWidget&) { g_CSeamline->GetDocFrame()->GetZoom(atFive[0], atFive[1], atFive[2]); });
+  host().Dialogs().Menu(L" 1 : 1");
+  host().Dialogs().Click("tbScale");
+  host().Dialogs().Click("pbShow");
+  At([&](QWidget& dialog) {
+    g_CSeamline->GetDocFrame()->GetZoom(atOne[0], atOne[1], atOne[2]);
+    static_cast<QDialog&>(dialog).reject();
+  });
   Close();
   Run(204);
   EXPECT_TRUE(minimised);
   EXPECT_TRUE(restored);
+  EXPECT_NEAR(atOne[0], atFive[0], 1e-6);
+  EXPECT_NEAR(atOne[1], atFive[1], 1e-6);
+  EXPECT_FALSE(before[0] == atFive[0] && before[1] == atFive[1]);
+  // The shown rectangle is the designation's with its size times the scale added on every side:
+  // 11 sizes across at 1 : 5, 3 at 1 : 1.
+  EXPECT_NEAR(atOne[2] / atFive[2], 11.0 / 3.0, 1e-6);
 }
 
 }  // namespace

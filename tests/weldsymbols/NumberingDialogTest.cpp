@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include "CDataMacro.h"
 #include "QDialogNumSvHov.h"
+#include "SLConfigFiles.h"
 #include "WeldSymbolsFixture.h"
 
 namespace seamline::test {
@@ -287,6 +290,55 @@ TEST_F(NumberingDialogTest, TheCheckAsksAboutUnwrittenNumbersThenOpensTheReport)
   size_t reports = 0;
   for (const veltra::ShownWindow& window : host().Dialogs().Windows()) reports += window.className == "QDialogInfo";
   EXPECT_EQ(reports, 1u) << "declined once, then the report";
+}
+
+// The properties menu: its text update is offered only while a row's seam-table text differs from
+// the settings' composition and brings every row into line; its settings item opens the
+// numbering page and the list follows the settings file that page saved.
+TEST_F(NumberingDialogTest, ThePropertiesMenuUpdatesTableTextsAndFollowsTheSettingsPage) {
+  Add(0, 1);
+  vtapi::IMacroObjectPtr nonStandard = Add(1, 2, L"Т");  // its composition differs from the settings'
+  const int32_t composition = g_CSeamline->GetParLib().lSostavTabNoGost;
+  std::vector<int> pages;
+  CommandObjects().settingsDialog = [&](int page) {
+    pages.push_back(page);
+    ParamLibCommand changed = g_CSeamline->GetParLib();
+    changed.lSostavTabNoGost = composition + 7;
+    SaveLoadParamCommLibFileConfig(&changed, sizeof changed, true, 2, L"Seamline.cfg");
+    return SLSettingsChoice{};
+  };
+  const auto textUpdateEnabled = [](QWidget& dialog) {
+    const QMenu* menu = dialog.findChild<QToolButton*>("propButton")->menu();
+    return menu && !menu->actions().isEmpty() && menu->actions().front()->isEnabled();
+  };
+  bool offeredBefore = false, offeredAfter = true;
+  NumberingRows before, updated, resettled;
+  Open();
+  ReadCells(before, {1, 6});
+  host().Dialogs().Click("propButton");  // shown and closed: only enabling
+  Read([&](QWidget& dialog) { offeredBefore = textUpdateEnabled(dialog); });
+  host().Dialogs().Menu(LoadStr(32284));
+  host().Dialogs().Click("propButton");
+  ReadCells(updated, {1, 6});
+  host().Dialogs().Click("propButton");
+  Read([&](QWidget& dialog) { offeredAfter = textUpdateEnabled(dialog); });
+  host().Dialogs().Menu(LoadStr(32471));
+  host().Dialogs().Click("propButton");
+  ReadCells(resettled, {1, 6});
+  RunNumbering();
+  const std::wstring standard = NumberingKind(30448, L"+)"), matching = NumberingKind(30449, L"+)");
+  EXPECT_EQ(before, (NumberingRows{{L"1", standard}, {L"2", NumberingKind(30449, L"-)")}}));
+  EXPECT_TRUE(offeredBefore) << "a row shows \"-)\"";
+  EXPECT_EQ(updated, (NumberingRows{{L"1", standard}, {L"2", matching}}));
+  EXPECT_FALSE(offeredAfter) << "every row shows \"+)\"";
+  CDataMacro holder;
+  vtapi::IMacroObjectPtr held = nonStandard;
+  ASSERT_EQ(holder.LoadMacroObozn2D(held), 1);
+  EXPECT_EQ(holder.GetParData()->lSostavTextTabl, composition) << "the record takes the settings' composition";
+  EXPECT_EQ(pages, std::vector<int>{1706});
+  EXPECT_EQ(g_CSeamline->GetParLib().lSostavTabNoGost, composition + 7) << "the settings file read again";
+  EXPECT_EQ(resettled, (NumberingRows{{L"1", standard}, {L"2", NumberingKind(30449, L"-)")}}))
+      << "the list follows the new composition";
 }
 
 TEST_F(NumberingDialogTest, PickModeHandsBackTheChosenRowsNumberAndKeepsTheDisplayOptions) {

@@ -247,6 +247,36 @@ TEST_F(WeldSymbolsHandlersTest, MassPerMetreComesFromTheStandardsTableOfTheDesig
   EXPECT_NE(host().ControlText(30823).find("value=0.0837"), std::string::npos) << host().ControlText(30823);
 }
 
+// A designation type the standard does not list: the type list stays open on its first row
+// (which ships no table), the standard stays locked, and Cancel keeps the mass as it was.
+TEST_F(WeldSymbolsHandlersTest, MassPerMetreOfAnUnlistedTypeOpensTheTypesOnTheFirstRow) {
+  At([](CWeldSymbols& w) {
+    w.GetTabPar()->lIndexTypeObozn = 0;
+    w.GetTextSt().m_sStandart = L"ГОСТ 5264-80";
+    w.GetTextSt().m_sTip = L"С99";
+    w.GetDataPhysical().dMassPerMeterOfSeam = 0.5;
+  });
+  Press(30688, 30788);
+  Press(30816, 30992);
+  Enter(30813, L"2");
+  std::vector<std::string> shown;
+  host().Dialogs().Expect("QDialogMassMaterial");
+  host().Dialogs().Call([&](QWidget& dialog) {
+    const auto* types = dialog.findChild<QListWidget*>("lw_type");
+    shown.push_back(types->currentItem() ? types->currentItem()->text().toStdString() : "");
+    shown.push_back(types->isEnabled() ? "types open" : "types locked");
+    shown.push_back(dialog.findChild<QComboBox*>("cb_gost")->isEnabled() ? "standards open" : "standards locked");
+  });
+  host().Dialogs().Reject();
+  Press(30823, 30888);
+  double mass = 0;
+  At([&](CWeldSymbols& w) { mass = w.GetDataPhysical().dMassPerMeterOfSeam; });
+  RunToEnd();
+  EXPECT_EQ(shown, (std::vector<std::string>{"С1", "types open", "standards locked"}));
+  EXPECT_DOUBLE_EQ(mass, 0.5);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30913) + L"ГОСТ 5264-80::С1"}));
+}
+
 TEST_F(WeldSymbolsHandlersTest, TheSizeGridAndTheLastDesignationsListReachTheirControls) {
   // A part thickness typed into the 3D size grid of a part goes into the seam's physical data.
   host().CreateDocument(vtapi::vtDocumentPart);

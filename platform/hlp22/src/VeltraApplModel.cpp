@@ -1,9 +1,11 @@
 #include "hlp22/VeltraApplModel.h"
 
 #include "hlp22/VeltraAppl.h"
+#include "vtapi/VtPartOperations.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <array>
 #include <cwctype>
 
@@ -211,6 +213,13 @@ vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIOb
   return nullptr;
 }
 
+bool SetNeedRebuild(const vtapi::IPartPtr& part, bool need) {
+  const vtapi::IPartModelPtr partModel(part);
+  if (!partModel) return false;
+  partModel->SetNeedRebuild(need);
+  return true;
+}
+
 bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font) {
   vtapi::IModelUserObjectPtr user = object;
   if (!user) return false;
@@ -295,7 +304,22 @@ std::vector<vtapi::IModelObjectPtr> SubFeatureCollection(const vtapi::IModelObje
 }
 
 std::wstring indexName(const std::wstring& text, int index, bool withSpace) {
-  return text + (withSpace ? L" " : L"") + std::to_wstring(index);
+  // The digits written by hand: lists name hundreds of lines this way on every refresh.
+  wchar_t digits[16];
+  wchar_t* end = digits + std::size(digits);
+  wchar_t* at = end;
+  unsigned long long value = index < 0 ? 0ULL - static_cast<unsigned long long>(index) : static_cast<unsigned long long>(index);
+  do {
+    *--at = static_cast<wchar_t>(L'0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  if (index < 0) *--at = L'-';
+  std::wstring name;
+  name.reserve(text.size() + 1 + static_cast<size_t>(end - at));
+  name += text;
+  if (withSpace) name += L' ';
+  name.append(at, end);
+  return name;
 }
 
 bool IsPlane(const vtapi::IModelObjectPtr& object) {

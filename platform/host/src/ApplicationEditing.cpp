@@ -10,7 +10,7 @@ constexpr int32_t kSnappingCommand = 35748;
 
 class ProgressBar final : public HostObject<vtapi::ICancelableProgressBar> {
  public:
-  explicit ProgressBar(std::vector<std::string>& calls) : calls_(calls) {}
+  explicit ProgressBar(std::deque<std::string>& calls) : calls_(calls) {}
   bool SetProgress(int32_t position, const std::wstring& text) override {
     calls_.push_back("set " + std::to_string(position) + Suffix(text));
     return true;
@@ -23,7 +23,7 @@ class ProgressBar final : public HostObject<vtapi::ICancelableProgressBar> {
 
  private:
   static std::string Suffix(const std::wstring& text) { return text.empty() ? "" : " " + ToUtf8(text); }
-  std::vector<std::string>& calls_;
+  std::deque<std::string>& calls_;
 };
 
 class SaveToPreviousParam final : public HostObject<vtapi::ISaveToPreviousParam> {

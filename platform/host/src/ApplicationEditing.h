@@ -2,6 +2,7 @@
 // The application's editing services: the host's commands by number (their availability and
 // state), progress bars (every call recorded), key events and saving for an
 // older version.
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -54,7 +55,8 @@ class ApplicationEditing final
 
   std::set<int32_t> unavailable;
   std::set<int32_t> checked;
-  std::vector<std::string> progressCalls;  // "create <caption>|<text>", "start 0 5 <text>", "set 1", "stop"
+  // A deque: long runs add many calls, and earlier ones are never moved.
+  std::deque<std::string> progressCalls;  // "create <caption>|<text>", "start 0 5 <text>", "set 1", "stop"
   OwnedHandlers<vtapi::KeyEventHandler> keyDown;
   OwnedHandlers<vtapi::KeyEventHandler> keyUp;
   OwnedHandlers<vtapi::NeedConvertHandler> needConvert;

@@ -14,9 +14,13 @@
 //     end
 //   end
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "Document.h"
 #include "DocumentInsertionFragments.h"
+#include "DocumentPropertyFile.h"
+#include "HostFiles.h"
 #include "LibraryDocuments.h"
 #include "Parametric.h"
 
@@ -102,7 +106,18 @@ class InsertionFragments final : public HostObject<vtapi::IInsertionFragments> {
   bool PrepareDocument() override {
     const std::wstring folder = document_.GetPathName(), name = document_.GetFileName();
     if (folder.empty() || name.empty()) return false;
-    return document_.HostApp().WriteDocument(document_, std::filesystem::path(ToUtf8(folder + L"/" + name)));
+    // A file that already holds the document as it is now is not written again: the panel
+    // prepares its hidden document on every refresh.
+    const std::filesystem::path file(ToUtf8(folder + L"/" + name));
+    const std::string text = DrawingFileText(document_);
+    std::error_code error;
+    if (std::filesystem::file_size(file, error) == text.size() && !error) {
+      std::ifstream in(file, std::ios::binary);
+      const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      if (in.good() || in.eof())
+        if (stored == text) return true;
+    }
+    return WriteHostFile(file, text);
   }
 
  private:

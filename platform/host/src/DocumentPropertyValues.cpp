@@ -38,9 +38,11 @@ class ObjectPropertyKeeper final : public HostObject<vtapi::IPropertyKeeper> {
       : owner_(static_cast<vtapi::IPropertyMng*>(&manager)), manager_(manager), values_(values) {}
 
   bool SetPropertyValue(const vtapi::IPropertyPtr& property, const vtapi::PropertyValue& value) override {
-    if (!property || !manager_.GetProperty(property->GetId())) return false;
-    if (!AcceptsValue(TypeOf(manager_.GetProperty(property->GetId())), value)) return false;
-    values_[property->GetId()] = value;
+    if (!property) return false;
+    const vtapi::NumericId id = property->GetId();
+    const vtapi::IPropertyPtr described = manager_.GetProperty(id);
+    if (!described || !AcceptsValue(TypeOf(described), value)) return false;
+    values_[id] = value;
     return true;
   }
   bool GetPropertyValue(vtapi::NumericId id, vtapi::PropertyValue& value) override {

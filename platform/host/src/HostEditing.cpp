@@ -145,7 +145,10 @@ void Host::SetHostCommandAvailable(int32_t command, bool available) {
 
 bool Host::IsHostCommandChecked(int32_t command) { return EditingOf(*app_).IsCommandChecked(command); }
 
-std::vector<std::string> Host::ProgressBarCalls() const { return EditingOf(*app_).progressCalls; }
+std::vector<std::string> Host::ProgressBarCalls() const {
+  const auto& calls = EditingOf(*app_).progressCalls;
+  return {calls.begin(), calls.end()};
+}
 
 std::vector<bool> Host::InterfaceSwitchCalls() const { return app_->interfaceSwitches; }
 

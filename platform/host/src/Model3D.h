@@ -84,6 +84,16 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   }
   // Every library object rebuilt, as after opening the model.
   void RebuildUserObjects();
+  // The document that holds the model (it outlives the model's use by libraries).
+  void SetDocument(vtapi::IVeltraDocument* document) { document_ = document; }
+  vtapi::IVeltraDocument* Document() const { return document_; }
+  // What a variable of a part or operation has beyond its name, value and note.
+  struct VariableTraits {
+    std::wstring expression;
+    bool boolean = false;
+  };
+  using VariableKey = std::pair<vtapi::ObjectId, std::wstring>;
+  std::map<VariableKey, VariableTraits>& VariableTraitsMap() { return variableTraits_; }
 
   // The box of each face, edge and vertex in the top part's coordinates, in id order; made
   // again after a change (ModelPickIndex.cpp).
@@ -136,6 +146,8 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   bool pickIndexValid_ = false;
   int32_t rebuildCount_ = 0;
   std::function<void(ModelUserObject&)> userObjectRebuilder_;
+  vtapi::IVeltraDocument* document_ = nullptr;
+  std::map<VariableKey, VariableTraits> variableTraits_;
 };
 
 // The implementation behind a model object reference of this model, or null.

@@ -11,6 +11,7 @@
 #include "Model3D.h"
 #include "kernel/MbSolid.h"
 #include "vtapi/VtFeature.h"
+#include "vtapi/VtPartOperations.h"
 
 namespace veltra {
 
@@ -20,7 +21,7 @@ class ModelUserObject final
     : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
                                            vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
                                            vtapi::IUserDesignationCompObj, vtapi::IFeature, vtapi::IColorParam,
-                                           vtapi::IPropertyEditable>> {
+                                           vtapi::IPropertyEditable, vtapi::IHasVariables>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
@@ -42,6 +43,8 @@ class ModelUserObject final
   void SetPropertyEditable(bool editable) override { propertyEditable_ = editable; }
   vtapi::IModelObjectPtr GetFolder() override;
   void SetFolder(const vtapi::IModelObjectPtr& folder) override;
+  // IHasVariables (ModelPartOperations.cpp)
+  vtapi::IVariableOwnerPtr GetVariableOwner() override;
 
   // IUserObject3D and IWeldingParam, of designations only; the model keeps no view orientation.
   vtapi::IAPIObjectPtr GetParameters() override;
