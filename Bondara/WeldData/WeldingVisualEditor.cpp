@@ -1,12 +1,11 @@
 #include "WeldData/WeldingVisualEditor.h"
 
-#include "molvane/ResistanceRebuilder.h"
-
 #include <cmath>
 
 #include "Frame/LibraryHelpers.h"
 #include "WeldedJoints/WeldingParamsType.h"
 #include "hlp22/VeltraApplModel.h"
+#include "molvane/GluingRebuilder.h"
 #include "molvane/ModelStorage.h"
 #include "molvane/Module2DParamsXmlEditor.h"
 #include "molvane/ResistanceRebuilder.h"
@@ -371,7 +370,13 @@ bool getEditor(vtapi::IModelObjectPtr obj, IRebuilderResult& editor) {
     spots->setPrimaryModel(model);
     return read;
   }
-  // The glued-joint editor is recognised here once it is built.
+  if (auto* gluing = dynamic_cast<BaseGluingEditor*>(&editor)) {
+    auto model = std::make_shared<GluingModel>();
+    const bool read = readModel(wrapper, *model);
+    gluing->setPrimaryModel(model);
+    gluing->initEditor();
+    return read;
+  }
   return false;
 }
 

@@ -88,7 +88,7 @@ constexpr int ID_MASS_PROPERTY = 3012;
 constexpr int ID_REORDER_SEAM = 3014;
 constexpr int IDB_MASS_METHOD_SWITCHER = 10066;
 constexpr int IDB_MASS_METHOD_SWITCHER_STATE2 = 10067;
-constexpr int IDS_WELDING_DATA_UNREADABLE = 10575;  // a welding object's stored data cannot be read
+constexpr int IDS_WELDING_DATA_UNREADABLE = 10518;  // a welding object's stored data cannot be read
 // The panel of the check of welded structures.
 constexpr int IDC_WELDED_PARTS_LIST = 10184;
 constexpr int IDS_CHECK_SEAMS_TAB_NAME = 10188;

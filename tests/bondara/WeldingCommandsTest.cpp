@@ -71,11 +71,13 @@ class WeldingCommandsTest : public WeldingCodeTest {
   static bool IsJoint(const TableEntry& entry) { return entry.process == &typeid(WeldedJointVisualProcess); }
   // A spot-weld joint is confirmed only once its contact plane is given (on the spot-weld panel).
   static bool IsSpotJoint(const TableEntry& entry) { return entry.process == &typeid(ResistanceJointVisualProcess); }
+  // A glued joint is confirmed only once its sides hold objects that touch.
+  static bool IsGluedJoint(const TableEntry& entry) { return entry.process == &typeid(GluedJointVisualProcess); }
   // On the plain tee there is nothing these confirm: a spot-weld joint lacks its contact plane,
-  // seams to solids have no seam to mark, the seam report has nothing to commit, the cut-seams
-  // tool nothing to cut.
+  // a glued joint its glued objects, seams to solids have no seam to mark, the seam report has
+  // nothing to commit, the cut-seams tool nothing to cut.
   static bool ConfirmsNothingOnThePlainTee(const TableEntry& entry) {
-    return IsSpotJoint(entry) || entry.process == &typeid(SeamToSolidProcess) ||
+    return IsSpotJoint(entry) || IsGluedJoint(entry) || entry.process == &typeid(SeamToSolidProcess) ||
            entry.process == &typeid(SeamsInfoProcess) || entry.process == &typeid(CutSeamsProcess);
   }
   // The edge along which the rib stands on the base, picked in the running process.
@@ -127,7 +129,7 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     }
     if (ConfirmsNothingOnThePlainTee(entry)) {
       const bool taken = host().Process3DPanelStep(Button(hlp22::pbEnter));
-      if (IsSpotJoint(entry) || entry.process == &typeid(CutSeamsProcess)) {
+      if (IsSpotJoint(entry) || IsGluedJoint(entry) || entry.process == &typeid(CutSeamsProcess)) {
         EXPECT_FALSE(taken);
       }
       EXPECT_TRUE(host().IsProcess3DRunning());

@@ -17,6 +17,7 @@ const char* KindName(vtapi::VeltraAPIObjectTypeEnum type) {
     case vtapi::vt3d_body: return "body";
     case vtapi::vt3d_part: return "part";
     case vtapi::vt3d_curve3D: return "curve";
+    case vtapi::vt3d_Contour3D: return "contour";
     default: return "object";
   }
 }
@@ -158,6 +159,10 @@ bool Host::BuildTakePlane(const std::wstring& basePlane, double offset) {
 
 bool Host::BuildTakeCurve(const MbCartPoint3D& from, const MbCartPoint3D& to) {
   return OnRunning(*app_, [&](RunningProcess3D& process) { return process.BuildTakeCurve(from, to); });
+}
+
+bool Host::BuildTakeContour(const std::vector<MbCartPoint3D>& points) {
+  return OnRunning(*app_, [&](RunningProcess3D& process) { return process.BuildTakeContour(points); });
 }
 
 std::string Host::ContextMenuText() {

@@ -74,6 +74,14 @@ vtapi::IModelObject* Model3D::AddCurve(ModelPart* part, const std::wstring& name
   return curve;
 }
 
+vtapi::IModelObject* Model3D::AddContour(ModelPart* part, const std::wstring& name,
+                                         const std::vector<MbCartPoint3D>& points, vtapi::ObjectId id) {
+  auto* contour = Make<ModelConstruction>(id, part, vtapi::vt3d_Contour3D);
+  contour->SetName(name);
+  contour->points = points;
+  return contour;
+}
+
 ModelBody* Model3D::AddBody(ModelPart* part, const std::wstring& name, const MbSolid& solid,
                             const std::wstring& feature, vtapi::ObjectId featureId, vtapi::ObjectId bodyId,
                             vtapi::ObjectId firstTopologyId) {

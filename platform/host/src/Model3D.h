@@ -68,6 +68,9 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
                                 const MbPlacement3D& placement, vtapi::ObjectId id = 0);
   vtapi::IModelObject* AddCurve(ModelPart* part, const std::wstring& name, const MbCartPoint3D& from,
                                 const MbCartPoint3D& to, vtapi::ObjectId id = 0);
+  // A 3D contour closed through the points in order.
+  vtapi::IModelObject* AddContour(ModelPart* part, const std::wstring& name, const std::vector<MbCartPoint3D>& points,
+                                  vtapi::ObjectId id = 0);
   ModelUserObject* AddUserObject(ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type, vtapi::ObjectId id = 0);
   vtapi::IModelObject* AddFolder(ModelPart* part, const std::wstring& name, vtapi::ObjectId id = 0);
   ModelLeader3D* AddLeader3D(ModelPart* part);

@@ -122,9 +122,50 @@ bool ModelTopology::GetPoint(MbCartPoint3D& point) {
   return true;
 }
 
+namespace {
+
+// A closed polyline: parameter i at the i-th point, the last segment back to the first.
+class ClosedPolyline final : public MbCurve3D {
+ public:
+  explicit ClosedPolyline(std::vector<MbCartPoint3D> points) : points_(std::move(points)) {}
+  double GetTMin() const override { return 0; }
+  double GetTMax() const override { return static_cast<double>(points_.size()); }
+  void PointOn(double& t, MbCartPoint3D& point) const override {
+    size_t segment = 0;
+    const double local = Local(t, segment);
+    const MbCartPoint3D& a = points_[segment];
+    const MbCartPoint3D& b = points_[(segment + 1) % points_.size()];
+    point = MbCartPoint3D(a.x + (b.x - a.x) * local, a.y + (b.y - a.y) * local, a.z + (b.z - a.z) * local);
+  }
+  void FirstDer(double& t, MbVector3D& derivative) const override {
+    size_t segment = 0;
+    Local(t, segment);
+    const MbCartPoint3D& a = points_[segment];
+    const MbCartPoint3D& b = points_[(segment + 1) % points_.size()];
+    derivative = MbVector3D(b.x - a.x, b.y - a.y, b.z - a.z);
+  }
+  std::unique_ptr<MbCurve3D> Duplicate() const override { return std::make_unique<ClosedPolyline>(points_); }
+
+ private:
+  // t brought into the range; the segment it falls on and the share of that segment.
+  double Local(double& t, size_t& segment) const {
+    t = std::clamp(t, GetTMin(), GetTMax());
+    segment = std::min(static_cast<size_t>(t), points_.size() - 1);
+    return t - static_cast<double>(segment);
+  }
+  std::vector<MbCartPoint3D> points_;
+};
+
+}  // namespace
+
 std::shared_ptr<const MbCurve3D> ModelConstruction::GetCurve() {
-  if (GetObjectType() != vtapi::vt3d_curve3D) return nullptr;
   const MbMatrix3D matrix = Part()->GetInplaceMatrix();
+  if (GetObjectType() == vtapi::vt3d_Contour3D && points.size() >= 3) {
+    std::vector<MbCartPoint3D> placed = points;
+    for (MbCartPoint3D& point : placed) point.Transform(matrix);
+    return std::make_shared<ClosedPolyline>(std::move(placed));
+  }
+  if (GetObjectType() != vtapi::vt3d_curve3D) return nullptr;
   MbCartPoint3D start = from, end = to;
   start.Transform(matrix);
   end.Transform(matrix);
@@ -132,7 +173,7 @@ std::shared_ptr<const MbCurve3D> ModelConstruction::GetCurve() {
 }
 
 bool ModelConstruction::GetPlacement(MbPlacement3D& result) {
-  if (GetObjectType() == vtapi::vt3d_curve3D) return false;
+  if (GetObjectType() == vtapi::vt3d_curve3D || GetObjectType() == vtapi::vt3d_Contour3D) return false;
   result = placement;
   result.Transform(Part()->GetInplaceMatrix());
   return true;

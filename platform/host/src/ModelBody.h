@@ -84,6 +84,7 @@ class ModelConstruction final : public PlainModelObject<vtapi::IModelGeometry> {
 
   MbPlacement3D placement;     // planes
   MbCartPoint3D from, to;      // curves
+  std::vector<MbCartPoint3D> points;  // contours: closed through the points in order
 };
 
 }  // namespace veltra

@@ -131,10 +131,15 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
     out << "\n";
     WriteVariables(out, user->Model(), user->GetId(), user->GetVariables());
   } else if (auto* construction = ModelImpl<ModelConstruction>(object)) {
-    if (type == vtapi::vt3d_curve3D)
+    if (type == vtapi::vt3d_curve3D) {
       out << "curve" << Common(*construction) << " from=" << Point(construction->from)
           << " to=" << Point(construction->to) << "\n";
-    else
+    } else if (type == vtapi::vt3d_Contour3D) {
+      out << "contour" << Common(*construction) << " points=" << construction->points.size();
+      for (size_t i = 0; i < construction->points.size(); ++i)
+        out << " p" << i << "=" << Point(construction->points[i]);
+      out << "\n";
+    } else
       out << "plane" << Common(*construction) << " kind=" << type << " place=" << Placement(construction->placement)
           << "\n";
   } else if (type == vtapi::vt3d_UserFolder) {
@@ -411,6 +416,7 @@ bool ModelReader::Record(const Fields& f, size_t line, std::string& problem) {
       {"part", &ModelReader::ReadPart},         {"body", &ModelReader::ReadBody},
       {"element", &ModelReader::ReadElement},   {"user", &ModelReader::ReadUser},
       {"plane", &ModelReader::ReadPlaneOrCurve}, {"curve", &ModelReader::ReadPlaneOrCurve},
+      {"contour", &ModelReader::ReadPlaneOrCurve},
       {"folder", &ModelReader::ReadFolder},     {"variable", &ModelReader::ReadVariable},
       {"storage", &ModelReader::ReadStorage},   {"property", &ModelReader::ReadProperty},
   };
@@ -590,6 +596,21 @@ bool ModelReader::ReadPlaneOrCurve(const Fields& f, std::string& problem) {
     const auto to = from ? ReadPoint(f, "to", problem) : std::nullopt;
     if (!to || !NewId(id, problem)) return false;
     object = model_.AddCurve(part, name, *from, *to, id);
+  } else if (f.Kind() == "contour") {
+    int32_t count = 0;
+    if (!f.Whole("points", count, problem)) return false;
+    if (count < 3) {
+      problem = "a contour of " + std::to_string(count) + " points";
+      return false;
+    }
+    std::vector<MbCartPoint3D> points;
+    for (int32_t i = 0; i < count; ++i) {
+      const auto point = ReadPoint(f, "p" + std::to_string(i), problem);
+      if (!point) return false;
+      points.push_back(*point);
+    }
+    if (!NewId(id, problem)) return false;
+    object = model_.AddContour(part, name, points, id);
   } else {
     int32_t kind = 0;
     const auto place = f.Whole("kind", kind, problem) ? ReadPlacement(f, problem) : std::nullopt;

@@ -6,6 +6,7 @@
 #include "ModelUserObject.h"
 #include "ResourceModule.h"
 #include "molvane/ModelStorage.h"
+#include "molvane/GluingRebuilder.h"
 #include "molvane/ResistanceRebuilder.h"
 
 namespace veltra {
@@ -14,6 +15,8 @@ namespace {
 
 // The plug-in identifier the 3D library stamps on its single welding objects.
 const std::wstring kWeldingSinglePluginId = L"{B79062AB-18CA-4C2C-A874-8D817D118EDE}";
+// The plug-in identifier of its single gluing objects.
+const std::wstring kGluingPluginId = L"{1C350261-3B66-4CA7-BDC5-3ABC15DB67C1}";
 // The plug-in identifier of its single spot-weld objects.
 const std::wstring kSpotWeldPluginId = L"{00C35F04-F563-4608-9D29-C99FBE0332CD}";
 // The 3D library's resource module and the string ids of the variables' notes.
@@ -39,6 +42,21 @@ void RebuildSpotWeldObject(ModelUserObject& object, const CompTrObject& wrapper,
   object.SetVariables({});
 }
 
+// A gluing object's body is its glue layer, drawn while the model asks for it; its variables
+// are the glued area and the glue's mass under the notes the model names.
+void RebuildGluingObject(ModelUserObject& object, const CompTrObject& wrapper) {
+  auto model = std::make_shared<GluingModel>();
+  if (!readModel(wrapper, *model)) {
+    object.SetSeam(MbSolid());
+    object.SetVariables({});
+    return;
+  }
+  const GluingRebuilderBase rebuilder(model);
+  object.SetSeam(model->getDrawGlue() ? rebuilder.getGlueSolid() : MbSolid());
+  object.SetVariables({{model->getGlueAreaVarName(), rebuilder.calcArea(), model->getGlueAreaVarName()},
+                       {model->getGlueMassVarName(), rebuilder.calcMass(), model->getGlueMassVarName()}});
+}
+
 }  // namespace
 
 void RebuildWeldingObject(ModelUserObject& object, const SeamVariableNotes& notes) {
@@ -48,6 +66,10 @@ void RebuildWeldingObject(ModelUserObject& object, const SeamVariableNotes& note
   const double sag = object.Part() ? object.Part()->GetSag() : 0.1;
   if (object.GetClassId() == kSpotWeldPluginId) {
     RebuildSpotWeldObject(object, wrapper, sag);
+    return;
+  }
+  if (object.GetClassId() == kGluingPluginId) {
+    RebuildGluingObject(object, wrapper);
     return;
   }
   if (object.GetClassId() != kWeldingSinglePluginId) return;

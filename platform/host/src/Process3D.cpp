@@ -329,6 +329,21 @@ bool RunningProcess3D::BuildTakeCurve(const MbCartPoint3D& from, const MbCartPoi
   return Step([&](vtapi::IProcess3DHandler& handler) { return handler.CreateTakeObject(curve); });
 }
 
+bool RunningProcess3D::BuildTakeContour(const std::vector<MbCartPoint3D>& points) {
+  Model3D* model = ModelOf(document_);
+  bool distinct = points.size() >= 3;
+  for (size_t i = 0; distinct && i < points.size(); ++i)
+    distinct = !(points[i] == points[(i + 1) % points.size()]);
+  if (!handler_ || !model || takeObject_ != vtapi::prContour3D || !distinct) {
+    app_.transcript.push_back("  [model] no contour is being built");
+    return false;
+  }
+  takeObject_.reset();
+  vtapi::IModelObjectPtr contour(model->AddContour(&model->Top(), L"Контур:" + std::to_wstring(model->NextId()), points));
+  model->Changed();
+  return Step([&](vtapi::IProcess3DHandler& handler) { return handler.CreateTakeObject(contour); });
+}
+
 // ---------------------------------------------------------------- context menu and panel
 
 std::vector<std::pair<int32_t, bool>> RunningProcess3D::MenuStates() {

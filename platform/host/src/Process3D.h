@@ -114,6 +114,7 @@ class RunningProcess3D final
   // The user builds the object of the pending take-object sub-process.
   bool BuildTakeObject(const std::wstring& basePlane, double offset);
   bool BuildTakeCurve(const MbCartPoint3D& from, const MbCartPoint3D& to);
+  bool BuildTakeContour(const std::vector<MbCartPoint3D>& points);
   // The context menu as the library fills it; a click on one of its items.
   std::string ContextMenuText();
   bool ContextMenuClick(int32_t command);

@@ -95,6 +95,10 @@ bool Scenario::RunProcess3DStep(const std::string& verb, std::istringstream& in,
     std::vector<MbCartPoint3D> points;
     return Points(Numbers(in), points) && points.size() == 2 && host_.BuildTakeCurve(points[0], points[1]);
   }
+  if (verb == "take-contour") {
+    std::vector<MbCartPoint3D> points;
+    return Points(Numbers(in), points) && host_.BuildTakeContour(points);
+  }
   if (verb == "menu-click") {
     int32_t command = 0;
     return (in >> command) && host_.ContextMenuClick(command);

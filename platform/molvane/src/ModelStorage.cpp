@@ -45,6 +45,7 @@ class ObjectIndex {
                                                                 vtapi::vt3d_planeYOZ,
                                                                 vtapi::vt3d_planeOffset,
                                                                 vtapi::vt3d_curve3D,
+                                                                vtapi::vt3d_Contour3D,
                                                                 vtapi::vt3d_UserFolder,
                                                                 vtapi::vt3d_UserObjectOperation,
                                                                 vtapi::vt3d_UserDesignationObject3D,
@@ -812,4 +813,91 @@ bool CommonCompObjModel::writeModels() const {
   bool written = true;
   for (const auto& [id, entry] : m_models) written = ::writeModel(entry.wrapper, *entry.model) && written;
   return written;
+}
+
+// ---------------------------------------------------------------- glued joints
+
+namespace {
+constexpr uint32_t kGluingModelTag = 0x4C474D4D;  // "MMGL"
+}  // namespace
+
+class GluingModelStream {
+ public:
+  static std::vector<uint8_t> Write(const GluingModel& m) {
+    Writer out;
+    out.U32(kGluingModelTag);
+    out.U32(kFormatVersion);
+    out.I32(m.m_buildType);
+    for (const CompTrObjects& side : m.m_objs) Refs(out, side);
+    Refs(out, m.m_gluedParts);
+    out.Ref(m.m_plane);
+    out.Bool(m.m_planeSpecified);
+    out.Ref(m.m_refLeader);
+    for (const auto& text : m.m_leaderTexts) out.Text(text);
+    out.Text(m.m_materialXml);
+    out.Text(m.m_materialName);
+    out.Text(m.m_materialLocation);
+    for (const auto* value : {&m.m_density, &m.m_thickness, &m.m_kFilling}) {
+      out.Bool(value->has_value());
+      out.F64(value->value_or(0));
+    }
+    out.Bool(m.m_arround);
+    out.Bool(m.m_drawGlue);
+    out.Bool(m.m_createObj2D);
+    out.U32(static_cast<uint32_t>(m.m_excludedAreas.size()));
+    for (const uint32_t area : m.m_excludedAreas) out.U32(area);
+    out.Text(m.m_areaVarName);
+    out.Text(m.m_massVarName);
+    return out.Data();
+  }
+
+  static std::optional<GluingModel> Read(const std::vector<uint8_t>& data, ObjectIndex& index) {
+    Reader in(data, index);
+    if (in.U32() != kGluingModelTag || in.U32() != kFormatVersion || !in.Ok()) return std::nullopt;
+    GluingModel m;
+    m.m_buildType = in.Enumerated<GluingBuildType>(gbt_Unknown, gbt_ByContours);
+    for (CompTrObjects& side : m.m_objs) side = Refs(in);
+    m.touchSides();
+    m.m_gluedParts = Refs(in);
+    m.m_plane = in.Ref();
+    m.m_planeSpecified = in.Bool();
+    m.m_refLeader = in.Ref();
+    for (auto& text : m.m_leaderTexts) text = in.Text();
+    m.m_materialXml = in.Text();
+    m.m_materialName = in.Text();
+    m.m_materialLocation = in.Text();
+    for (auto* value : {&m.m_density, &m.m_thickness, &m.m_kFilling}) {
+      const bool present = in.Bool();
+      const double number = in.F64();
+      *value = present ? std::optional<double>(number) : std::nullopt;
+    }
+    m.m_arround = in.Bool();
+    m.m_drawGlue = in.Bool();
+    m.m_createObj2D = in.Bool();
+    for (uint32_t i = 0, count = in.Count(4); i < count && in.Ok(); ++i) m.m_excludedAreas.insert(in.U32());
+    m.m_areaVarName = in.Text();
+    m.m_massVarName = in.Text();
+    if (!in.Ok() || !in.AtEnd()) return std::nullopt;
+    return m;
+  }
+
+ private:
+  static void Refs(Writer& out, const CompTrObjects& list) {
+    out.U32(static_cast<uint32_t>(list.size()));
+    for (const CompTrObject& object : list) out.Ref(object);
+  }
+  static CompTrObjects Refs(Reader& in) {
+    CompTrObjects list;
+    for (uint32_t i = 0, count = in.Count(8); i < count && in.Ok(); ++i) list.push_back(in.Ref());
+    return list;
+  }
+};
+
+bool writeModel(const CompTrObject& wrapper, const GluingModel& model) {
+  const vtapi::IUserParametersPtr parameters = UserParameters(wrapper);
+  return parameters && parameters->SetUserData(GluingModelStream::Write(model));
+}
+
+bool readModel(const CompTrObject& wrapper, GluingModel& model) {
+  return ReadRecord(wrapper, model, GluingModelStream::Read);
 }

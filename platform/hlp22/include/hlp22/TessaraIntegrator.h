@@ -9,7 +9,8 @@ class TessaraIntegrator {
  public:
   // The chosen materials' descriptions (a list of property lists: "Name", "Location" the asked
   // location, and each asked property; the density as 1000 times the host's g/cm3); an empty
-  // list when the user cancels.
+  // list when the user cancels. A glue of the catalogue's gluing group chosen by its name
+  // answers its own density (kg/m3), layer thickness (m) and fill coefficient.
   std::vector<std::wstring> SelectMaterial(const std::wstring& location, const std::vector<std::wstring>& properties);
 };
 

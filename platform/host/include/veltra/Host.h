@@ -430,9 +430,11 @@ class Host {
   bool DragManipulator(vtapi::vtManipulatorPrimitiveEnum primitive, const std::vector<double>& totals);
   bool TypeManipulatorValue(vtapi::vtManipulatorPrimitiveEnum primitive, double value);
   // The user builds the object of the take-object sub-process: a plane offset from a plane of
-  // the top part (by name), or a curve from point to point.
+  // the top part (by name), a curve from point to point, or a 3D contour closed through three
+  // or more points.
   bool BuildTakePlane(const std::wstring& basePlane, double offset);
   bool BuildTakeCurve(const MbCartPoint3D& from, const MbCartPoint3D& to);
+  bool BuildTakeContour(const std::vector<MbCartPoint3D>& points);
   std::string ContextMenuText();
   bool ContextMenuClick(int32_t command);
   // A panel step of the running process: a special or panel button (refused while the

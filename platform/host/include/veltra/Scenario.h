@@ -90,6 +90,8 @@
 //   manipulator-value move-x 5   type a value into the manipulator
 //   take-plane 20 Плоскость XY   build the plane of the take-object sub-process: offset, base
 //   take-curve 0 0 0 0 0 30   build the curve of the take-object sub-process
+//   take-contour 0 0 0 10 0 0 10 10 0   build the 3D contour of the take-object sub-process,
+//                             closed through three or more points
 //   context-menu              print the running process's context menu; menu-click 105 clicks
 //   process                   print the running 3D process, its hot points and manipulator
 //   highlights                print the highlighted objects of the active 3D document

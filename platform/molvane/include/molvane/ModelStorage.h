@@ -8,6 +8,7 @@
 
 #include "molvane/CompObjParam.h"
 #include "molvane/CompTrObject.h"
+#include "molvane/GluingModel.h"
 #include "molvane/ResistanceModel.h"
 #include "molvane/WeldingModel.h"
 
@@ -19,6 +20,8 @@ bool writeModel(const CompTrObject& wrapper, const ResistanceSingleObjModel& mod
 bool readModel(const CompTrObject& wrapper, ResistanceSingleObjModel& model);
 bool writeModel(const CompTrObject& wrapper, const ResistanceCompObjModelParam& param);
 bool readModel(const CompTrObject& wrapper, ResistanceCompObjModelParam& param);
+bool writeModel(const CompTrObject& wrapper, const GluingModel& model);
+bool readModel(const CompTrObject& wrapper, GluingModel& model);
 // The colour stored in a welding object (a seam's or a composite object's); 0 without one.
 COLORREF getObjectColor(const CompTrObject& wrapper);
 

@@ -14,8 +14,10 @@ namespace vtapi {
 enum vtObjectPropertyControlTypeEnum : int32_t {
   vtOPControlGroup = 0,
   vtOPControlEditDouble = 7,
+  vtOPControlEditInt = 10,
   vtOPControlListCheck = 15,
   vtOPControlListString = 17,
+  vtOPControlEdit = 31,
   vtOPControlExternalStringEdit = 35,
   vtOPControlFontImageList = 38,
   vtOPControlExternalText = 44,
