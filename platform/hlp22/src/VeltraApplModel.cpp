@@ -348,12 +348,6 @@ std::shared_ptr<const MbFace> getFaceFromPlane(const vtapi::IModelObjectPtr& obj
   return geometry ? geometry->GetFace() : nullptr;
 }
 
-vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object) {
-  const vtapi::IVeltraAPIObjectPtr typed = object;
-  if (!typed) return nullptr;
-  return typed->GetObjectType() == vtapi::vt3d_body || vtapi::IPartPtr(object) ? object : nullptr;
-}
-
 MbMatrix3D GetInplaceMatrix(const vtapi::IVeltraDocument3DPtr& document) {
   vtapi::IPart3DPtr part = GetWorkPart(document);
   return part ? part->GetInplaceMatrix() : MbMatrix3D();

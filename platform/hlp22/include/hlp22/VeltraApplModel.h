@@ -79,8 +79,6 @@ vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& p
 vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object);
 std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object);
 std::shared_ptr<const MbFace> getFaceFromPlane(const vtapi::IModelObjectPtr& object);
-// The object itself when it is a body or a part; none for anything else.
-vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object);
 
 // -- placements and tessellation lists for phantoms
 // The matrix from the edited part into the document (the identity while the top part is edited).
