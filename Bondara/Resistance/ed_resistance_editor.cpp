@@ -262,6 +262,9 @@ void ResistanceCompObjVisualEditor::writeModels(vtapi::IModelObjectPtr compObj) 
 
 void ResistanceCompObjVisualEditor::createOrEdit(vtapi::IUserFolderPtr folder) {
   if (!m_compObj) return;
+  // Every spot object takes the joint's designation: one never given it would draw its 2D
+  // designation without texts.
+  fillDesignationBySeamlineParams();
   for (const auto& [key, data] : m_singleObjsData)
     setPropertyParams(data.m_obj, data.m_objParam.m_name, data.m_objParam.m_color);
   writeModels(m_compObj);
@@ -417,6 +420,33 @@ void ResistanceCompObjVisualEditor::setCreateObj2DToFirstObj() {
   if (!first || !first->m_maker || !first->m_maker->getPrimaryModel()) return;
   first->m_maker->getPrimaryModel()->m_createObj2D = m_compObjModelParam.m_createObj2D;
   redraw(*first);
+}
+
+void ResistanceCompObjVisualEditor::setDesignationType(DesignationType type) {
+  m_compObjModelParam.m_designationType = type;
+  ResistanceVisualObjData* full = entryAt(m_compObjModelParam.m_fullDesignationIndex);
+  if (full && full->m_maker && full->m_maker->getPrimaryModel()) full->m_maker->setDesignationType(type);
+}
+
+void ResistanceCompObjVisualEditor::fillDesignationOf(ResistanceSingleObjVisualEditor& editor,
+                                                      WeldingModuleTransParam& own,
+                                                      const WeldingModuleTransParam& common, bool full) {
+  WeldingRebuilderBase::copyDescriptionParams(common, own);
+  own.SetParams2D(common.GetParams2D());
+  if (full) editor.fillDesignationBySeamlineParams(common);
+  Singleton<SeamlineModule>::Instance().UpdateTexts(&own);
+  editor.fillMacroObjBySeamlineParam(own);
+  editor.fillTexts(own);
+}
+
+void ResistanceCompObjVisualEditor::fillDesignationBySeamlineParams() {
+  int32_t position = 0;
+  for (auto& [key, data] : m_singleObjsData) {
+    const bool full = position++ == m_compObjModelParam.m_fullDesignationIndex;
+    if (!data.m_maker || !data.m_visualData) continue;
+    fillDesignationOf(*data.m_maker, data.m_designationParam, m_compObjModelParam.m_commonDesignation, full);
+    redraw(data);
+  }
 }
 
 // ---------------------------------------------------------------- getters

@@ -65,6 +65,8 @@ class ResistanceCompObjVisualEditor {
   void getWeldedParts(std::vector<vtapi::IModelObjectPtr>& parts) const;
   void setWeldedParts(const std::vector<vtapi::IModelObjectPtr>& objects);
   bool addRemoveWeldedPartByObj(vtapi::IModelObjectPtr obj);
+  // Removes the welded part at the index of the common list; nothing past the end.
+  void removeObj(size_t index) { m_compObjModelParam.removePartByIndex(index); }
   void getWeldedObjs(std::vector<vtapi::IModelObjectPtr>& objects) const;
   void setContactPlane(vtapi::IModelObjectPtr obj);
   void setPlane(vtapi::IModelObjectPtr obj);
@@ -90,9 +92,21 @@ class ResistanceCompObjVisualEditor {
   void setCreateObj2D(bool create);
   void setCreateObj2DToFirstObj();
   void setObjectColor(COLORREF color) { m_compObjModelParam.m_color = color; }
+  // Only the object with the full designation, on its model, without a redraw.
+  void setDesignationType(DesignationType type);
+  // Spreads the common designation block over the single objects.
+  void fillDesignationBySeamlineParams();
+  // One object's share of a common block: its own block takes the description and the record,
+  // the full designation only at the full-designation index, its texts from the drawing library.
+  static void fillDesignationOf(ResistanceSingleObjVisualEditor& editor, WeldingModuleTransParam& own,
+                                const WeldingModuleTransParam& common, bool full);
 
   ResistanceMethodType getMethodType() const { return m_compObjModelParam.m_methodType; }
   uint32_t getSpotDiameter() const { return m_compObjModelParam.m_sectionParameters.m_spotDiameter; }
+  bool isInvertNormal() const { return m_compObjModelParam.m_sectionParameters.m_invertedNorm; }
+  bool isTransferToSurface() const { return m_compObjModelParam.m_transferToSurface; }
+  ResistanceSectionWay getSectionWay() const { return m_compObjModelParam.m_sectionWay; }
+  DesignationType getDesignationType() const { return m_compObjModelParam.m_designationType; }
   double getDepth(WeldingParamsType kind) const;
   uint32_t getPointCount() const;
   double getStepLength() const;

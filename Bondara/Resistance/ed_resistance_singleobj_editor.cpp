@@ -2,8 +2,10 @@
 
 #include "Frame/LibraryHelpers.h"
 #include "hlp22/VeltraAppl.h"
+#include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraApplWrappers.h"
 #include "molvane/ModelStorage.h"
+#include "molvane/Module2DParamsXmlEditor.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -81,6 +83,33 @@ void ResistanceSingleObjVisualEditor::setRefLeader(const vtapi::IModelObjectPtr&
   model().m_refLeader = wrapModelObject(leader);
 }
 
+void ResistanceSingleObjVisualEditor::setDesignationType(DesignationType type) { model().m_designationType = type; }
+
+void ResistanceSingleObjVisualEditor::fillDesignationBySeamlineParams(const WeldingModuleTransParam& block) {
+  fillMacroObjBySeamlineParam(block);
+  fillTexts(block);
+}
+
+void ResistanceSingleObjVisualEditor::fillMacroObjBySeamlineParam(const WeldingModuleTransParam& block) {
+  Module2DParamsXmlEditor xml;
+  xml.read(block.Get3DParams());
+  std::wstring libFileName, libName;
+  uint32_t editCommand = 0;
+  xml.getModuleParam(libFileName, libName, editCommand);
+  model().fillMacroObjBySeamlineParam(libFileName, libName, editCommand, block.GetParams2D());
+}
+
+void ResistanceSingleObjVisualEditor::fillTexts(const WeldingModuleTransParam& block) {
+  if (!m_model) return;
+  Module2DParamsXmlEditor xml;
+  xml.read(block.Get3DParams());
+  for (int type = ltt_TextOnShelf; type <= ltt_TextAfterShelf; ++type) {
+    std::wstring text;
+    xml.getText(static_cast<LeaderTextType>(type), text);
+    m_model->setLeaderText(static_cast<LeaderTextType>(type), text);
+  }
+}
+
 void ResistanceSingleObjVisualEditor::setWeldObj(const std::vector<vtapi::IModelObjectPtr>& objects) {
   CompTrObjects wrappers;
   for (const auto& object : objects) wrappers.push_back(wrapModelObject(object));
@@ -88,9 +117,18 @@ void ResistanceSingleObjVisualEditor::setWeldObj(const std::vector<vtapi::IModel
 }
 
 void ResistanceSingleObjVisualEditor::getWeldObjs(std::vector<vtapi::IModelObjectPtr>& objects) const {
-  if (!m_model) return;
-  for (const CompTrObject& wrapper : m_model->m_weldObjs)
-    objects.push_back(vtapi::IModelObjectPtr(VeltraAppl::GetAPIObjectByWrap(wrapper)));
+  if (!m_model || m_model->m_methodType == rmt_Unknown) return;
+  for (const CompTrObject& wrapper : m_model->m_weldObjs) {
+    const vtapi::IModelObjectPtr object(VeltraAppl::GetAPIObjectByWrap(wrapper));
+    objects.push_back(m_model->m_methodType == rmt_BySurfaces ? surfaceReference(object) : object);
+  }
+}
+
+// A face as the face; a part or body as its body; a plane as the plane; anything else as itself.
+vtapi::IModelObjectPtr ResistanceSingleObjVisualEditor::surfaceReference(const vtapi::IModelObjectPtr& object) {
+  if (!object || VeltraAppl::getFaceFromPlane(object)) return object;
+  if (const vtapi::IModelObjectPtr body = VeltraAppl::filterPartBody(object)) return body;
+  return object;
 }
 
 bool ResistanceSingleObjVisualEditor::writeModel(const vtapi::IModelObjectPtr& singleObj) const {

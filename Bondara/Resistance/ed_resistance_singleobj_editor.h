@@ -5,6 +5,7 @@
 
 #include "WeldedJoints/WeldingParamsType.h"
 #include "molvane/ResistanceRebuilder.h"
+#include "molvane/WeldingModuleTransParam.h"
 #include "vtapi/VtAPI.h"
 
 class ResistanceSingleObjVisualEditor : public ResistanceEditor {
@@ -31,13 +32,23 @@ class ResistanceSingleObjVisualEditor : public ResistanceEditor {
   void setContactPlane(const vtapi::IModelObjectPtr& plane);
   void setPlane(const vtapi::IModelObjectPtr& plane);
   void setRefLeader(const vtapi::IModelObjectPtr& leader);
+  void setDesignationType(DesignationType type);
+
+  // The designation of a block: the macro object that draws it and the five leader texts.
+  void fillDesignationBySeamlineParams(const WeldingModuleTransParam& block);
+  void fillMacroObjBySeamlineParam(const WeldingModuleTransParam& block);
+  // Every leader text becomes the block's, empty ones too; nothing without a model.
+  void fillTexts(const WeldingModuleTransParam& block);
 
   // The objects become the only welded objects.
   void setWeldObj(const std::vector<vtapi::IModelObjectPtr>& objects);
+  // The welded objects as the method takes them (none for an unknown method): edges, curves,
+  // vertices and faces as they are, a part or body as its body.
   void getWeldObjs(std::vector<vtapi::IModelObjectPtr>& objects) const;
   bool writeModel(const vtapi::IModelObjectPtr& singleObj) const;
   bool readModel(const vtapi::IModelObjectPtr& singleObj);
 
  private:
+  static vtapi::IModelObjectPtr surfaceReference(const vtapi::IModelObjectPtr& object);
   ResistanceSingleObjModel& model();
 };

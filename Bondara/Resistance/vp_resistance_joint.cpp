@@ -10,14 +10,6 @@
 #include "res/ResourceIds.h"
 #include "vtapi/VtFeature.h"
 
-namespace {
-
-// The reference-object list and the welded-parts list of the panel.
-constexpr int32_t kWeldObjsList = 10030;
-constexpr int32_t kWeldedPartsList = 10184;
-
-}  // namespace
-
 ResistanceJointVisualProcess::ResistanceJointVisualProcess(WeldingMngPtr appMng) : WeldingProcessBase(std::move(appMng)) {}
 
 ResistanceJointVisualProcess::~ResistanceJointVisualProcess() = default;
@@ -78,9 +70,8 @@ bool ResistanceJointVisualProcess::runProcess() {
   }
   m_leaderLine = std::make_unique<LeaderLineControlsHelper>(getProcessTool());
   if (!ok || !getAPIProcess()) return false;
-  createControls();
-  m_leaderLine->createLeaderLineControlsTab(pt_Welding, true);
   resetState();
+  createControls();
   initSelection();
   const bool result = hlp22::ProcessBase::runProcess();
   if (vtapi::IRunningProcess3DPtr running = getAPIProcess()) running->SetSelectionMode(vtapi::vtSelectionWhenNoNearestObject);
@@ -221,6 +212,10 @@ bool ResistanceJointVisualProcess::receiveMouseDown(const vtapi::IModelObjectPtr
   }
 }
 
+bool ResistanceJointVisualProcess::CreateTakeObject(const vtapi::IModelObjectPtr& object) {
+  return PlacementChange(object);
+}
+
 bool ResistanceJointVisualProcess::PlacementChange(const vtapi::IModelObjectPtr& object) {
   if (!receiveMouseDown(object)) return false;
   redrawPhantom();
@@ -291,7 +286,7 @@ void ResistanceJointVisualProcess::syncResistanceObjs() {
 void ResistanceJointVisualProcess::updateHighlighting() {
   hlp22::Highlighter& highlighter = getHighlighter();
   getHighlighter().UnHighlightAll();
-  if (const vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(kWeldObjsList)); list) {
+  if (const vtapi::IPropertyEditListPtr list(getProcessTool().getPropertyControl(IDC_WELD_OBJS_1_LIST)); list) {
     std::vector<vtapi::IModelObjectPtr> references, selected, others;
     m_compObjEditor.getWeldedObjs(references);
     const int32_t entries = list->GetItemCount();
@@ -306,7 +301,7 @@ void ResistanceJointVisualProcess::updateHighlighting() {
   if (const vtapi::IModelObjectPtr contact = m_compObjEditor.getContactPlane(contactSpecified); contactSpecified && contact)
     highlighter.ChooseObject(contact, vtapi::vtChMLevel1Color1);
   if (m_processState != rps_WeldedParts) return;
-  const vtapi::IPropertyEditListPtr partsList(getProcessTool().getPropertyControl(kWeldedPartsList));
+  const vtapi::IPropertyEditListPtr partsList(getProcessTool().getPropertyControl(IDC_WELDED_PARTS_LIST));
   if (!partsList) return;
   std::vector<vtapi::IModelObjectPtr> parts, chosen;
   m_compObjEditor.getWeldedParts(parts);

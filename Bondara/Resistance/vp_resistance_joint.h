@@ -1,6 +1,7 @@
 #pragma once
-// The resistance (spot) welding process: the designer picks faces of sheets, each picked face
-// gets a single spot object with its spots drawn at once, the welded parts follow the picks,
+// The resistance (spot) welding process: the designer picks faces, curves or points of sheets,
+// each picked object gets a single spot object with its spots drawn at once, the welded parts
+// follow the picks, the panel sets the method, contact plane, spots or seam and designation,
 // and a confirmed joint is written into the model as one composite with its spot objects.
 #include <memory>
 
@@ -32,6 +33,11 @@ class ResistanceJointVisualProcess : public WeldingProcessBase {
 
   bool OnButtonClick(int32_t buttonId) override;
   bool OnButtonUpdate(int32_t buttonId, bool& enable, int& check) override;
+  bool OnChangeControlValue(const vtapi::IPropertyControlPtr& control) override;
+  bool OnControlCommand(const vtapi::IPropertyControlPtr& control, int32_t command) override;
+  bool OnSelectItem(const vtapi::IPropertyControlPtr& control, int32_t index, bool selected) override;
+  // The plane the offset-plane construction built arrives as a pick.
+  bool CreateTakeObject(const vtapi::IModelObjectPtr& object) override;
   int contextMenuState(int32_t comm, bool& enable, int32_t& checked, std::wstring& reason) override;
   bool runProcess() override;
   hlp22::CommandResult endExecute() override;
@@ -49,9 +55,10 @@ class ResistanceJointVisualProcess : public WeldingProcessBase {
   void OnCommandHelp(int topic) override;
   int getHintId() override;
   void setVisiblePhantom(bool visible) override;
-  // The spot-weld panel is built by its own files; without it the steps that need a control skip.
-  void createControls() {}
-  bool updateControls() { return false; }
+  // The panel: six tabs built once per run, refreshed from the editor after every change.
+  void createControls();
+  bool updateControls();
+  void setVisibleControls(bool flag) override;
   bool filterEntity(const vtapi::IModelObjectPtr& object) override;
   hlp22::FilterResult filterProcessObjs(const vtapi::IModelObjectPtr& object) override;
 
@@ -70,9 +77,38 @@ class ResistanceJointVisualProcess : public WeldingProcessBase {
   void setEdit(bool edit) { m_edit = edit; }
   bool isEdit() const { return m_edit; }
   bool isEnterEnable() const { return m_enterEnable && m_contactPlane; }
+  bool isContactPlane() const { return m_contactPlane; }
+  int32_t getSelectedWeldObj() const { return m_selectedWeldObj; }
+  void setSelectedWeldObj(int32_t index) { m_selectedWeldObj = index; }
   ResistanceCompObjVisualEditor& getCompObjEditor() { return m_compObjEditor; }
 
  private:
+  void createComponentsTab();
+  void createTrajectoriesTab();
+  void createSectionTab();
+  void createAdditionalTab();
+  void createPropertyTab();
+  void updateComponentsTab();
+  void updateTrajectoriesTab();
+  void updateSectionTab();
+  void updateAdditionalTab();
+  void updateLeaderLineTab();
+  void updatePropertyTab();
+  // A plane field shows the plane's name; its check box tells a plane given but no longer found.
+  // True when the plane is given and found.
+  bool showPlaneField(int32_t id, const vtapi::IModelObjectPtr& plane, bool specified, bool picking);
+
+  // Highlighting, phantoms, manipulator and panel after a change.
+  void fullRefresh();
+  bool commandWeldObjs(int32_t command);
+  bool commandContactPlane(int32_t command);
+  bool commandDesignationPlane(int32_t command);
+  bool commandWeldedParts(int32_t command);
+  void editDesignation();
+  void switchSingleSeamEditing(bool on);
+  // Positions of the selected entries of an edit list, last first.
+  std::vector<int32_t> selectedEntries(int32_t listId) const;
+
   bool acceptsFace(const vtapi::IModelObjectPtr& object) const;
   void refreshAfterPick();
   void commit();
@@ -86,4 +122,6 @@ class ResistanceJointVisualProcess : public WeldingProcessBase {
   LeaderLinePtr m_leaderLine;
   int32_t m_selectedWeldObj = -1;
   bool m_edit = false;
+  // Hidden while spots stand at points.
+  vtapi::IPropertyTabPtr m_additionalTab;
 };

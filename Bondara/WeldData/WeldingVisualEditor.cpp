@@ -1,5 +1,7 @@
 #include "WeldData/WeldingVisualEditor.h"
 
+#include "molvane/ResistanceRebuilder.h"
+
 #include <cmath>
 
 #include "Frame/LibraryHelpers.h"
@@ -7,6 +9,7 @@
 #include "hlp22/VeltraApplModel.h"
 #include "molvane/ModelStorage.h"
 #include "molvane/Module2DParamsXmlEditor.h"
+#include "molvane/ResistanceRebuilder.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -362,7 +365,13 @@ bool getEditor(vtapi::IModelObjectPtr obj, IRebuilderResult& editor) {
     welding->setPrimaryModel(model);
     return read;
   }
-  // The glued-joint and spot-weld editors are recognised here once they are built.
+  if (auto* spots = dynamic_cast<ResistanceEditor*>(&editor)) {
+    auto model = std::make_shared<ResistanceSingleObjModel>();
+    const bool read = readModel(wrapper, *model);
+    spots->setPrimaryModel(model);
+    return read;
+  }
+  // The glued-joint editor is recognised here once it is built.
   return false;
 }
 

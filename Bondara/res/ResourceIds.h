@@ -169,6 +169,18 @@ constexpr int IDC_INTERMITTENT_LENGTH_EDIT = 10356;
 constexpr int IDC_INTERMITTENT_STEP_EDIT = 10359;
 constexpr int IDC_INTERMITTENT_EVENLY_CHECK = 10368;
 constexpr int IDC_SIMILAR_CHECK = 10419;
+
+// The cut-seams process and its cut operation.
+constexpr int IDS_CUT_SEAMS_TAB_NAME = 10423;
+constexpr int IDC_CUT_SEAM_LIST = 10424;
+constexpr int IDS_WELDING_CUT_NAME = 10427;
+constexpr int IDS_WELDING_CUT_ERROR = 10428;
+constexpr int IDS_WELDING_CUT_VARIABLE_NAME = 10429;
+constexpr int IDC_CUT_TYPE = 10525;
+constexpr int IDB_CUT_TYPE_EDGE_BTN = 10528;
+constexpr int IDB_CUT_TYPE_SUBTR_BTN = 10531;
+constexpr int IDS_CUT_SEAMS_WARNING_1 = 10589;
+constexpr int IDS_CUT_SEAMS_WARNING_2 = 10590;
 // The seams-to-solids process: its panel, the seam-solid operation's name and its united body.
 constexpr int IDT_PROPERTY_TAB = 10009;
 constexpr int IDS_SEAM_TO_SOLID_TAB_NAME = 10303;
@@ -250,3 +262,30 @@ constexpr int IDS_PROPERTIES_COLUMN2_NAME = 10444;
 constexpr int IDB_MASS_METHOD_SWITCHER_STATE1 = 10536;
 constexpr int IDS_CALC_MASS_TIPS = 10540;
 constexpr int IDC_SEAM_CURVE_STYLE_LIST = 10170;
+
+// The resistance-welding panel and the spot-weld property page.
+constexpr int IDS_RESISTANCE_TRAJECTORY_METHOD_1_BTN = 10543;
+constexpr int IDS_RESISTANCE_TRAJECTORY_METHOD_2_BTN = 10544;
+constexpr int IDS_RESISTANCE_TRAJECTORY_METHOD_3_BTN = 10545;
+constexpr int IDB_SECTION_SPOT_BTN = 10546;
+constexpr int IDB_SECTION_SPOT_BTN_TIPS = 10548;
+constexpr int IDB_SECTION_SEAM_BTN = 10549;
+constexpr int IDB_SECTION_SEAM_BTN_TIPS = 10551;
+constexpr int IDS_RESISTANCE_SPOT_DIAMETER_EDIT = 10552;
+constexpr int IDS_RESISTANCE_CONTACT_PLANE = 10553;
+constexpr int IDC_RESISTANCE_TRANSFER_TO_CONTACT_SURFACE = 10554;
+constexpr int IDB_ARRANGE_METHOD_SWITCHER = 10555;
+constexpr int IDB_ARRANGE_METHOD_SWITCHER_STATE1 = 10556;
+constexpr int IDS_RESISTANCE_POINT_COUNT_EDIT = 10559;
+constexpr int IDS_RESISTANCE_STEP_LENGTH_EDIT = 10560;
+constexpr int IDS_RESISTANCE_PLACEMENT_BTNS = 10561;
+constexpr int IDS_RESISTANCE_PLACEMENT_TYPE_1_BTN = 10562;
+constexpr int IDS_RESISTANCE_PLACEMENT_TYPE_2_BTN = 10563;
+constexpr int IDC_RESISTANCE_AUTO_DEPTH_CHECK_BOX = 10564;
+constexpr int IDS_PROP_GROUP_RESISTANCE = 10568;
+constexpr int IDB_RESISTANCE_CHANGE_DIR_BTN = 10569;  // reverses the contact plane's normal
+constexpr int IDS_RESISTANCE_CHANGE_DIR_TIPS = 10572;
+constexpr int IDB_RESISTANCE_U_BTN = 10581;
+constexpr int IDB_RESISTANCE_V_BTN = 10582;
+constexpr int IDS_RESISTANCE_U_TIPS = 10583;
+constexpr int IDS_RESISTANCE_V_TIPS = 10584;

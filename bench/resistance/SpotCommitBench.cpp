@@ -1,7 +1,7 @@
 // A spot-weld joint of 200 spot objects, each of two spots on the strip of a lap joint,
 // committed with createOrEdit (the models written, the objects handed to the composite and
-// their spots rebuilt by the host), against writing the same 200 models into their objects in
-// a bare loop.
+// marked for the host to rebuild), against writing the same 200 models into their objects in a
+// bare loop; and the joint's property page switching the 2D designation of all 200.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +9,7 @@
 
 #include "QtBenchmarkMain.h"
 
+#include "Frame/LibraryFrame.h"
 #include "Frame/WeldingMng.h"
 #include "Resistance/ed_resistance_editor.h"
 #include "hlp22/VeltraAppl.h"
@@ -65,6 +66,7 @@ class SpotJointBench {
   }
   ResistanceCompObjVisualEditor& editor() { return *editor_; }
   const vtapi::IUserFolderPtr& folder() const { return folderObject_; }
+  veltra::Host& host() { return *host_; }
 
  private:
   std::filesystem::path folder_;
@@ -99,6 +101,23 @@ void BM_SpotModelsWriteBare_200(benchmark::State& state) {
   state.counters["objects"] = benchmark::Counter(kSpotObjects, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_SpotModelsWriteBare_200)->Unit(benchmark::kMillisecond);
+
+// The property page of the committed joint switching the 2D designation of its 200 spot objects.
+void BM_SpotPageApply3004_200(benchmark::State& state) {
+  SpotJointBench bench;
+  bench.Prepare();
+  bench.editor().createOrEdit(bench.folder());
+  const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject> page = vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>::Attach(
+      bondara::GetLibraryPropertiesObject(vtapi::IVeltraAPIObjectPtr(bench.editor().getCompObj())));
+  bool on = false;
+  for (auto _ : state) {
+    vtapi::PropertyValue value;
+    value.SetBool(on = !on);
+    benchmark::DoNotOptimize(bench.host().ChangeProperty(page, 3004, value));
+  }
+  state.counters["objects"] = benchmark::Counter(kSpotObjects, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_SpotPageApply3004_200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

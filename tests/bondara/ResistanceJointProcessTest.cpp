@@ -1,6 +1,7 @@
 // The spot-weld process on a lap joint (a strip lying along a sheet), run as command 19 runs
 // it: faces picked, the spot objects with their phantoms, Enter kept back without a contact
 // plane, the ends of the process and the committed joint with its spot bodies read back.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -268,6 +269,98 @@ TEST_F(ResistanceJointProcessTest, TheSingleEditorAnswersWithoutAModelAndWarnsOf
   std::vector<vtapi::IModelObjectPtr> welded;
   editor.getWeldObjs(welded);
   EXPECT_EQ(welded.size(), 2u);
+}
+
+}  // namespace
+}  // namespace bondara::test
+
+namespace bondara::test {
+namespace {
+
+// The joint as the spot-weld scenario makes it, read back from its STEP file: both sheets and
+// four spots of diameter 5 standing through the contact plane, equally spaced along the strip.
+TEST_F(ResistanceJointProcessTest, FourSpotsThroughTheContactPlaneReadBackFromStep) {
+  ASSERT_TRUE(Start());
+  Run(kPickStrip + "control 10553 0\npick 100 15 2 0 0 -1\nvalue 10552 5\nvalue 10559 4\n");
+  ASSERT_TRUE(process_->isEnterEnable());
+  ASSERT_TRUE(Enter());
+  host().EndProcess3D();  // the command started again for the next joint
+  const auto file = root_ / "spot-welds.step";
+  std::wstring error;
+  ASSERT_TRUE(host().ExportStep(document_, file, error)) << vtapi::WideToUtf8(error);
+  MbStepAssembly assembly;
+  ASSERT_TRUE(ReadStepFile(file, assembly, error)) << vtapi::WideToUtf8(error);
+  std::vector<std::wstring> names;
+  const MbSolid* spots = nullptr;
+  for (const MbStepComponent& component : assembly.components) {
+    names.push_back(component.name);
+    if (component.name != L"Лист" && component.name != L"Накладка") spots = &component.solid;
+  }
+  EXPECT_EQ(names.size(), 3u);
+  ASSERT_TRUE(spots);
+  // Each spot: its caps on the sheet's bottom and the strip's top, the contact plane z = 2 between.
+  std::vector<double> centres;
+  for (size_t index = 0; index < spots->FacesCount(); ++index) {
+    MbCartPoint3D min, max;
+    spots->GetFace(index)->GetBox(min, max);
+    if (max.z - min.z > 1e-6 || std::fabs(min.z - 4) > 1e-6) continue;
+    EXPECT_NEAR(max.x - min.x, 5, 1e-3);
+    EXPECT_NEAR(max.y - min.y, 5, 1e-3);
+    EXPECT_NEAR((min.y + max.y) / 2, 45, 1e-3);
+    centres.push_back((min.x + max.x) / 2);
+  }
+  ASSERT_EQ(centres.size(), 4u);
+  std::sort(centres.begin(), centres.end());
+  for (size_t index = 1; index < centres.size(); ++index)
+    EXPECT_NEAR(centres[index] - centres[index - 1], centres[1] - centres[0], 1e-3);
+  MbCartPoint3D min, max;
+  spots->GetBox(min, max);
+  EXPECT_NEAR(min.z, 0, 1e-6);
+  EXPECT_NEAR(max.z, 4, 1e-6);
+  EXPECT_NEAR(spots->Volume(), 4 * std::numbers::pi * 2.5 * 2.5 * 4, 1e-2);
+}
+
+}  // namespace
+}  // namespace bondara::test
+
+namespace bondara::test {
+namespace {
+
+// Spots along an edge, one spot at a vertex and a resistance seam on a face, each with the
+// sheet's top face as the contact plane.
+TEST_F(ResistanceJointProcessTest, SpotsAlongAnEdgeAtAVertexAndAResistanceSeam) {
+  struct Case {
+    const char* name;
+    std::string steps;
+    size_t spots;
+    double lineLength, volume;
+  };
+  const double spot = std::numbers::pi * 2.5 * 2.5 * 4;
+  const Case cases[] = {
+      {"ten spots along the strip's top edge", "control 10041 10544\npick 100 30 4 0 0 -1\n", 10, 200, 10 * spot},
+      {"one spot at the strip's corner", "control 10041 10545\npick 0 30 4 0 0 -1\n", 1, 0, spot},
+      {"a seam of the spot diameter's width along the strip", "control 10230 10549\n" + kPickStrip, 1, 200, 200 * 5 * 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Start());
+    Run("control 10553 0\n" + kPickSheet + c.steps);
+    ASSERT_EQ(Singles(), 1u);
+    const ResistanceVisualObjData& single = Editor().getActiveObjs().begin()->second;
+    EXPECT_TRUE(single.m_visualData->isSuccessUpdate());
+    EXPECT_EQ(single.m_maker->getSpotCount(), c.spots);
+    EXPECT_NEAR(single.m_maker->getSpotCurveLength(), c.lineLength, 1e-6);
+    EXPECT_NEAR(single.m_maker->getSolid().Volume(), c.volume, 1e-2);
+    MbCartPoint3D min, max;
+    single.m_maker->getSolid().GetBox(min, max);
+    EXPECT_NEAR(min.z, 0, 1e-6);
+    EXPECT_NEAR(max.z, 4, 1e-6);
+    // The strip is the welded part, also of the vertex.
+    ASSERT_EQ(WeldedParts().size(), 1u);
+    EXPECT_EQ(WeldedParts()[0]->GetName(), L"Накладка");
+    EXPECT_TRUE(process_->isEnterEnable());
+    Escape();
+  }
 }
 
 }  // namespace

@@ -72,10 +72,11 @@ class WeldingCommandsTest : public WeldingCodeTest {
   // A spot-weld joint is confirmed only once its contact plane is given (on the spot-weld panel).
   static bool IsSpotJoint(const TableEntry& entry) { return entry.process == &typeid(ResistanceJointVisualProcess); }
   // On the plain tee there is nothing these confirm: a spot-weld joint lacks its contact plane,
-  // seams to solids have no seam to mark, the seam report has nothing to commit.
+  // seams to solids have no seam to mark, the seam report has nothing to commit, the cut-seams
+  // tool nothing to cut.
   static bool ConfirmsNothingOnThePlainTee(const TableEntry& entry) {
     return IsSpotJoint(entry) || entry.process == &typeid(SeamToSolidProcess) ||
-           entry.process == &typeid(SeamsInfoProcess);
+           entry.process == &typeid(SeamsInfoProcess) || entry.process == &typeid(CutSeamsProcess);
   }
   // The edge along which the rib stands on the base, picked in the running process.
   bool PickRibFoot() { return host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)); }
@@ -126,7 +127,7 @@ TEST_F(WeldingCommandsTest, EveryProcessEndsOnEnterWithOkAndOnEscWithCancel) {
     }
     if (ConfirmsNothingOnThePlainTee(entry)) {
       const bool taken = host().Process3DPanelStep(Button(hlp22::pbEnter));
-      if (IsSpotJoint(entry)) {
+      if (IsSpotJoint(entry) || entry.process == &typeid(CutSeamsProcess)) {
         EXPECT_FALSE(taken);
       }
       EXPECT_TRUE(host().IsProcess3DRunning());

@@ -3,6 +3,7 @@
 
 #include "kernel/MbLineSegment3D.h"
 #include "kernel/MbSolid.h"
+#include "kernel/MbSweep.h"
 
 TEST(KernelCurve, PointOnSegmentByLength) {
   const MbLineSegment3D segment({0, 0, 0}, {200, 0, 0});
@@ -49,4 +50,23 @@ TEST(KernelCurve, EdgeOfABodyMeasuresAndMoves) {
   EXPECT_LE(longest->DistanceToPoint(away), 7 + 1e-9);
   auto copy = longest->Duplicate();
   EXPECT_NEAR(copy->GetLength(), 200, 1e-9);
+}
+
+// A seam's path runs the way its curve's parameter does, whatever the orientation of the body's
+// edge behind it: the same as a copy of the curve that is no edge, so the library and the host
+// build a seam the same way round.
+TEST(KernelCurve, APathRunsAsItsCurveWhateverTheEdgeOrientation) {
+  const MbSolid box = MbSolid::MakeBox(MbPlacement3D(), 10, 20, 30);
+  ASSERT_EQ(box.EdgesCount(), 12u);
+  for (size_t i = 0; i < box.EdgesCount(); ++i) {
+    const auto edge = box.GetEdge(i);
+    const MbSweepPath path({edge->GetCurvePtr()});
+    const MbSweepPath copy({std::make_shared<MbLineSegment3D>(edge->GetBegVertex(), edge->GetEndVertex())});
+    MbCartPoint3D start, copyStart;
+    MbVector3D tangent, copyTangent;
+    path.PointAt(0, start, tangent);
+    copy.PointAt(0, copyStart, copyTangent);
+    EXPECT_TRUE(start.IsSame(edge->GetBegVertex(), 1e-9)) << i;
+    EXPECT_TRUE(start.IsSame(copyStart, 1e-9)) << i;
+  }
 }

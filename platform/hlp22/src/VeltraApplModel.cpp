@@ -1,6 +1,7 @@
 #include "hlp22/VeltraApplModel.h"
 
 #include "hlp22/VeltraAppl.h"
+#include "vtapi/VtPartOperations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,6 +213,13 @@ vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIOb
   return nullptr;
 }
 
+bool SetNeedRebuild(const vtapi::IPartPtr& part, bool need) {
+  const vtapi::IPartModelPtr partModel(part);
+  if (!partModel) return false;
+  partModel->SetNeedRebuild(need);
+  return true;
+}
+
 bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font) {
   vtapi::IModelUserObjectPtr user = object;
   if (!user) return false;
@@ -323,6 +331,11 @@ bool IsPoint(const vtapi::IModelObjectPtr& object) { return TypeOf(object) == vt
 
 vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& point) {
   return IsPoint(point) ? GetBodyObj(point) : nullptr;
+}
+
+vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object) {
+  const auto kind = TypeOf(object);
+  return kind == vtapi::vt3d_body || kind == vtapi::vt3d_part ? GetBodyObj(object) : nullptr;
 }
 
 std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object) {

@@ -9,6 +9,7 @@
 #include "DocumentServices.h"
 #include "ModelPart.h"
 #include "ModelUserObject.h"
+#include "ModelPartOperations.h"
 #include "ModelWeldingObjects.h"
 #include "Process.h"
 #include "Process3D.h"
@@ -52,8 +53,11 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
     model_ = new Model3D(assembly, name_.empty() ? (assembly ? L"Сборка" : L"Деталь") : name_);
     modelHolder_ = vtapi::IModel3DPtr(static_cast<vtapi::IModel3D*>(model_));
     model_->AddStandardPlanes(&model_->Top());
-    model_->SetUserObjectRebuilder(
-        [&app](ModelUserObject& object) { RebuildWeldingObject(object, SeamVariableNotesOf(app)); });
+    model_->SetUserObjectRebuilder([&app](ModelUserObject& object) {
+      RebuildWeldingObject(object, SeamVariableNotesOf(app));
+      RebuildPartOperation(object);
+    });
+    model_->SetDocument(static_cast<vtapi::IVeltraDocument*>(this));
     topPart_ = vtapi::IPartPtr(static_cast<vtapi::IPart*>(&model_->Top()));
     projections_ = NewViewProjectionManager();
   }

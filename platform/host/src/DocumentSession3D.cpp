@@ -64,6 +64,9 @@ bool Document::Undo() {
   std::swap(modelHolder_, other.modelHolder_);
   std::swap(model_, other.model_);
   std::swap(topPart_, other.topPart_);
+  // The earlier model is this document's now, its library objects rebuilt as after opening.
+  model_->SetDocument(static_cast<vtapi::IVeltraDocument*>(this));
+  model_->RebuildUserObjects();
   highlights_.clear();
   editFeature_ = nullptr;
   return true;

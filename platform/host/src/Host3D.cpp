@@ -36,7 +36,7 @@ MbStepAssembly AssemblyOf(Model3D& model) {
     const auto bodies = part->Bodies();
     for (ModelBody* body : bodies) {
       const bool own = part != &model.Top() && bodies.size() == 1;
-      assembly.components.push_back({own ? part->GetName() : body->GetName(), body->Solid(), part->GetInplaceMatrix()});
+      assembly.components.push_back({own ? part->GetName() : body->GetName(), body->ShownSolid(), part->GetInplaceMatrix()});
     }
   }
   // The seams of welding objects, built in the top part's coordinates (a seam a seam solid

@@ -274,8 +274,24 @@ vtapi::IModelObjectPtr Model3D::NewUserObject(vtapi::VeltraAPIObjectTypeEnum typ
   ModelPart* home = part ? ModelImpl<ModelPart>(part) : top_;
   if (!home) return nullptr;
   auto* object = AddUserObject(home, type);
+  // A new designation object takes the host's next free name of its kind; its library may
+  // rename it.
+  if (type == vtapi::vt3d_UserDesignationObject3D) object->SetName(NextUserObjectName(type));
   Changed();
   return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(object));
+}
+
+std::wstring Model3D::NextUserObjectName(vtapi::VeltraAPIObjectTypeEnum type) {
+  static const std::wstring kBase = L"Объект:";
+  unsigned highest = 0;
+  for (const auto& object : ObjectsOfKind(type)) {
+    const std::wstring name = object->GetName();
+    if (name.rfind(kBase, 0) != 0 || name.size() == kBase.size() || name.size() > kBase.size() + 9) continue;
+    const std::wstring number = name.substr(kBase.size());
+    if (std::all_of(number.begin(), number.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+      highest = std::max(highest, static_cast<unsigned>(std::stoul(number)));
+  }
+  return kBase + std::to_wstring(highest + 1);
 }
 
 vtapi::IModelObjectPtr Model3D::NewUserFolder(const std::wstring& name, const vtapi::IModelObjectPtr& part) {
@@ -304,8 +320,9 @@ bool Model3D::Rebuild() {
 void Model3D::RebuildUserObjects() {
   pickIndexValid_ = false;
   for (ModelUserObject* object : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
-    RebuildUserObject(*object);
-  // Operations stand on the objects rebuilt before them.
+    object->MarkForRebuild();
+  // Operations make bodies of the model: they are rebuilt now, on the objects they take (built
+  // as they are asked for).
   for (ModelUserObject* object : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserObjectOperation))
     RebuildUserObject(*object);
 }

@@ -72,6 +72,8 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   vtapi::IModelObject* AddFolder(ModelPart* part, const std::wstring& name, vtapi::ObjectId id = 0);
   ModelLeader3D* AddLeader3D(ModelPart* part);
   void Remove(vtapi::ObjectId id);
+  // "Объект:N", N one past the highest number the objects of the kind carry.
+  std::wstring NextUserObjectName(vtapi::VeltraAPIObjectTypeEnum type);
   // Marks a change: in batch mode the model is rebuilt when the batch ends.
   void Changed();
   // What the host does to a library's object when it is updated or the model rebuilt.
@@ -79,8 +81,19 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   void RebuildUserObject(ModelUserObject& object) {
     if (userObjectRebuilder_) userObjectRebuilder_(object);
   }
-  // Every library object rebuilt, as after opening the model.
+  // Every library object to be rebuilt, as after opening the model; each is built when its body
+  // or variables are next asked for.
   void RebuildUserObjects();
+  // The document that holds the model (it outlives the model's use by libraries).
+  void SetDocument(vtapi::IVeltraDocument* document) { document_ = document; }
+  vtapi::IVeltraDocument* Document() const { return document_; }
+  // What a variable of a part or operation has beyond its name, value and note.
+  struct VariableTraits {
+    std::wstring expression;
+    bool boolean = false;
+  };
+  using VariableKey = std::pair<vtapi::ObjectId, std::wstring>;
+  std::map<VariableKey, VariableTraits>& VariableTraitsMap() { return variableTraits_; }
 
   // The box of each face, edge and vertex in the top part's coordinates, in id order; made
   // again after a change (ModelPickIndex.cpp).
@@ -133,6 +146,8 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   bool pickIndexValid_ = false;
   int32_t rebuildCount_ = 0;
   std::function<void(ModelUserObject&)> userObjectRebuilder_;
+  vtapi::IVeltraDocument* document_ = nullptr;
+  std::map<VariableKey, VariableTraits> variableTraits_;
 };
 
 // The implementation behind a model object reference of this model, or null.

@@ -10,6 +10,11 @@ namespace veltra {
 ModelBody::ModelBody(Model3D& model, vtapi::ObjectId id, ModelPart* part, MbSolid solid)
     : ModelObjectImpl(model, id, part, vtapi::vt3d_body), solid_(std::move(solid)) {}
 
+MbSolid ModelBody::PlacedShownSolid() {
+  if (cut_.IsEmpty()) return PlacedSolid();
+  return cut_.Transformed(Part()->GetInplaceMatrix());
+}
+
 bool ModelBody::SetMaterial(double density, const std::wstring& name, const std::wstring& location,
                             const std::wstring& library) {
   if (!(density > 0)) return false;

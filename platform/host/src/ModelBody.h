@@ -26,6 +26,12 @@ class ModelBody final : public PlainModelObject<vtapi::IBodyMaterial> {
   const MbSolid& Solid() const { return solid_; }
   // The solid in the top part's coordinates.
   const MbSolid& PlacedSolid();
+  // The solid after the part's operations cut it (the built one when none does), in the
+  // part's own coordinates and in the top part's. Faces, edges and vertices stay the built
+  // solid's.
+  const MbSolid& ShownSolid() const { return cut_.IsEmpty() ? solid_ : cut_; }
+  MbSolid PlacedShownSolid();
+  void SetCutSolid(MbSolid cut) { cut_ = std::move(cut); }
   const std::vector<vtapi::IModelObjectPtr>& Topology() const { return topology_; }
   void AddTopology(vtapi::IModelObjectPtr object) { topology_.push_back(std::move(object)); }
   vtapi::ObjectId FirstTopologyId() const;
@@ -35,6 +41,7 @@ class ModelBody final : public PlainModelObject<vtapi::IBodyMaterial> {
 
  private:
   MbSolid solid_;
+  MbSolid cut_;
   double density_ = 0;
   std::wstring materialName_, materialLocation_, materialLibrary_;
   MbSolid placed_;

@@ -86,10 +86,17 @@ std::string Common(vtapi::IModelObject& object) {
          " excluded=" + std::to_string(object.IsExcluded());
 }
 
-void WriteVariables(std::ostream& out, vtapi::ObjectId owner, const std::vector<vtapi::ModelVariable>& variables) {
-  for (const auto& variable : variables)
+// A variable's expression and boolean property, when it has them, follow its value.
+void WriteVariables(std::ostream& out, Model3D& model, vtapi::ObjectId owner,
+                    const std::vector<vtapi::ModelVariable>& variables) {
+  for (const auto& variable : variables) {
     out << "variable owner=" << owner << " name=" << Quoted(variable.name) << " value=" << Number(variable.value)
-        << " note=" << Quoted(variable.note) << "\n";
+        << " note=" << Quoted(variable.note);
+    const auto traits = model.VariableTraitsMap().find({owner, variable.name});
+    if (traits != model.VariableTraitsMap().end())
+      out << " expression=" << Quoted(traits->second.expression) << " boolean=" << traits->second.boolean;
+    out << "\n";
+  }
 }
 
 void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
@@ -99,7 +106,7 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
         << " assembly=" << part->IsAssembly() << " name=" << Quoted(part->GetName()) << " hidden=" << part->IsHidden()
         << " excluded=" << part->IsExcluded() << " sag=" << Number(part->GetSag())
         << " density=" << Number(part->Density()) << " place=" << Placement(part->GetPlacement()) << "\n";
-    WriteVariables(out, part->GetId(), part->GetVariables());
+    WriteVariables(out, part->Model(), part->GetId(), part->GetVariables());
   } else if (auto* body = ModelImpl<ModelBody>(object)) {
     const vtapi::IModelObjectPtr feature = body->GetOwner();
     // A library operation's bodies are made again from its model when the file is opened.
@@ -122,7 +129,7 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
     std::vector<uint8_t> parameters;  // a designation's stored record, when it has one
     if (user->GetParamData(parameters)) out << " param=" << Hex(parameters);
     out << "\n";
-    WriteVariables(out, user->GetId(), user->GetVariables());
+    WriteVariables(out, user->Model(), user->GetId(), user->GetVariables());
   } else if (auto* construction = ModelImpl<ModelConstruction>(object)) {
     if (type == vtapi::vt3d_curve3D)
       out << "curve" << Common(*construction) << " from=" << Point(construction->from)
@@ -614,6 +621,11 @@ bool ModelReader::ReadVariable(const Fields& f, std::string& problem) {
   if (!f.Whole("owner", owner, problem) || !f.Text("name", variable.name, problem) ||
       !f.Real("value", variable.value, problem) || !f.Text("note", variable.note, problem))
     return false;
+  if (f.Has("expression")) {
+    Model3D::VariableTraits traits;
+    if (!f.Text("expression", traits.expression, problem) || !f.Whole("boolean", traits.boolean, problem)) return false;
+    model_.VariableTraitsMap()[{owner, variable.name}] = traits;
+  }
   const auto object = model_.FindObjectById(owner);
   if (auto* part = ModelImpl<ModelPart>(object)) {
     part->SetVariable(variable);

@@ -78,7 +78,7 @@ vtapi::MassProperties ModelPart::GetMassProperties() {
     if (part->IsExcluded()) continue;
     for (ModelBody* body : part->Bodies()) {
       if (body->IsExcluded()) continue;
-      const MbSolid& solid = body->PlacedSolid();
+      const MbSolid solid = body->PlacedShownSolid();
       const double volume = solid.Volume();
       const MbCartPoint3D centre = solid.CentreOfMass();
       properties.volume += volume;

@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "Model3D.h"
+#include "vtapi/VtPartOperations.h"
 
 namespace veltra {
 
-class ModelPart final : public PlainModelObject<vtapi::IPart, vtapi::IPart3D, vtapi::ISymbols3DContainer> {
+class ModelPart final : public PlainModelObject<vtapi::IPart, vtapi::IPart3D, vtapi::ISymbols3DContainer,
+                                                vtapi::IPartModel, vtapi::IModelContainer, vtapi::IHasVariables> {
  public:
   ModelPart(Model3D& model, vtapi::ObjectId id, ModelPart* parent, bool assembly, const MbPlacement3D& placement);
 
@@ -28,6 +30,20 @@ class ModelPart final : public PlainModelObject<vtapi::IPart, vtapi::IPart3D, vt
   // ISymbols3DContainer: the part's 3D leaders
   vtapi::ILeaders3DPtr GetLeaders3D() override;
 
+  // IPartModel, IModelContainer, IHasVariables (ModelPartOperations.cpp)
+  vtapi::IVeltraDocumentPtr GetPartDocument() override;
+  vtapi::IModelContainerPtr GetModelContainer() override;
+  bool RebuildModel(bool full) override;
+  bool Update(bool redraw) override;
+  void SetNeedRebuild(bool need) override;
+  std::wstring GetLabelText() override { return GetName(); }
+  std::vector<MbSolid> GetBodySolids() override;
+  vtapi::IModelObjectCollectionPtr GetUserObjectOperations() override;
+  vtapi::IVariableOwnerPtr GetVariableOwner() override;
+  // Takes the part's operations into its bodies again (the rebuild waits while it is held).
+  void RebuildOperations();
+  int32_t UpdateCount() const { return updateCount_; }
+
   ModelPart* Parent() const { return parent_; }
   double Density() const { return density_; }
   // This part and every part below it, depth first.
@@ -41,6 +57,9 @@ class ModelPart final : public PlainModelObject<vtapi::IPart, vtapi::IPart3D, vt
   double sag_ = 0.1;
   double density_ = 7.85e-6;  // steel, kg/mm³
   std::vector<vtapi::ModelVariable> variables_;
+  bool rebuildHeld_ = false;
+  bool rebuildPending_ = false;
+  int32_t updateCount_ = 0;
 };
 
 template <class Base>

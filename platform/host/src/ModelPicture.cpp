@@ -114,13 +114,16 @@ QColor PartColor(Model3D& model, ModelPart* part) {
 void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) {
   Model3D& model = body.Model();
   const double sag = std::max(body.Part()->GetSag(), 0.001);
-  const MbSolid& solid = body.PlacedSolid();
+  // A body its part's operations cut is drawn as cut; its elements are the built solid's, so
+  // only the whole body is marked then.
+  const MbSolid solid = body.PlacedShownSolid();
+  const bool asBuilt = &body.ShownSolid() == &body.Solid();
   const vtapi::IModelObjectPtr bodyPtr(static_cast<vtapi::IModelObject*>(&body));
   const vtapi::IModelObjectPtr partPtr(static_cast<vtapi::IModelObject*>(body.Part()));
   std::optional<QColor> whole = MarkColor(document, bodyPtr);
   if (!whole && body.Part()->Parent()) whole = MarkColor(document, partPtr);
   const QColor base = whole.value_or(PartColor(model, body.Part()));
-  const auto faces = body.TopologyOf(vtapi::vt3d_face);
+  const auto faces = asBuilt ? body.TopologyOf(vtapi::vt3d_face) : std::vector<vtapi::IModelObjectPtr>();
   std::vector<MbFloatGrid> grids;
   if (!wireframe) solid.CalculateGrids(sag, grids);
   for (size_t i = 0; i < grids.size(); ++i) {
@@ -128,7 +131,7 @@ void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) 
     if (i < faces.size() && IsOutOfSight(*faces[i])) continue;
     AddGrid(grids[i], faceMark.value_or(base), true, scene);
   }
-  const auto edges = body.TopologyOf(vtapi::vt3d_edge);
+  const auto edges = asBuilt ? body.TopologyOf(vtapi::vt3d_edge) : std::vector<vtapi::IModelObjectPtr>();
   for (size_t i = 0; i < solid.EdgesCount(); ++i) {
     const std::optional<QColor> edgeMark = i < edges.size() ? MarkColor(document, edges[i]) : std::nullopt;
     const bool selectedEdge = edgeMark.has_value();

@@ -46,8 +46,19 @@ vtapi::IAPIObjectPtr ModelUserObject::GetParameters() {
 
 void ModelUserObject::SetModified() {
   ++modifiedCount_;
-  Model().RebuildUserObject(*this);
+  // An operation makes bodies of the model: it is rebuilt at once.
+  if (GetObjectType() == vtapi::vt3d_UserObjectOperation)
+    Model().RebuildUserObject(*this);
+  else
+    rebuildPending_ = true;
   Model().Changed();
+}
+
+void ModelUserObject::EnsureBuilt() const {
+  if (!rebuildPending_) return;
+  rebuildPending_ = false;
+  auto& self = const_cast<ModelUserObject&>(*this);
+  Model().RebuildUserObject(self);
 }
 
 // Still new: never updated itself, nor listed by a composite that was.

@@ -11,6 +11,7 @@
 #include "Model3D.h"
 #include "kernel/MbSolid.h"
 #include "vtapi/VtFeature.h"
+#include "vtapi/VtPartOperations.h"
 
 namespace veltra {
 
@@ -20,7 +21,7 @@ class ModelUserObject final
     : public ModelObjectImpl<LibraryObject<vtapi::IModelObject, vtapi::IModelUserObject, vtapi::IObject3DName,
                                            vtapi::IUserObject3D, vtapi::IWeldingParam, vtapi::IMacroObject3D,
                                            vtapi::IUserDesignationCompObj, vtapi::IFeature, vtapi::IColorParam,
-                                           vtapi::IPropertyEditable>> {
+                                           vtapi::IPropertyEditable, vtapi::IHasVariables>> {
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
@@ -35,13 +36,18 @@ class ModelUserObject final
   int32_t GetModifiedCount() override { return modifiedCount_; }
   void SetModified() override;
   void EndUse() override;
-  std::vector<vtapi::ModelVariable> GetVariables() override { return variables_; }
+  std::vector<vtapi::ModelVariable> GetVariables() override {
+    EnsureBuilt();
+    return variables_;
+  }
   void SetVariables(const std::vector<vtapi::ModelVariable>& variables) override { variables_ = variables; }
   // IPropertyEditable
   bool IsPropertyEditable() override { return propertyEditable_; }
   void SetPropertyEditable(bool editable) override { propertyEditable_ = editable; }
   vtapi::IModelObjectPtr GetFolder() override;
   void SetFolder(const vtapi::IModelObjectPtr& folder) override;
+  // IHasVariables (ModelPartOperations.cpp)
+  vtapi::IVariableOwnerPtr GetVariableOwner() override;
 
   // IUserObject3D and IWeldingParam, of designations only; the model keeps no view orientation.
   vtapi::IAPIObjectPtr GetParameters() override;
@@ -64,12 +70,20 @@ class ModelUserObject final
   static bool IsDesignation(vtapi::VeltraAPIObjectTypeEnum type);
   void SetProductDataKey(const std::wstring& key) { productDataKey_ = key; }
   vtapi::ObjectId FolderId() const { return folderId_; }
-  // The body the welding-object library built for the object (empty for none).
-  const MbSolid& Seam() const { return seam_; }
+  // The body the welding-object library built for the object (empty for none). A changed
+  // object is built again when its body or variables are asked for, not at each change.
+  const MbSolid& Seam() const {
+    EnsureBuilt();
+    return seam_;
+  }
   void SetSeam(MbSolid seam) { seam_ = std::move(seam); }
+  void MarkForRebuild() { rebuildPending_ = true; }
   // Whether the body is drawn, written and picked as the seam's (not while a seam solid takes
   // the seam into a body of its own).
-  bool SeamDrawn() const { return !seam_.IsEmpty() && seamDrawn_; }
+  bool SeamDrawn() const {
+    EnsureBuilt();
+    return !seam_.IsEmpty() && seamDrawn_;
+  }
   void SetSeamDrawn(bool drawn) { seamDrawn_ = drawn; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
@@ -89,8 +103,10 @@ class ModelUserObject final
   std::wstring productDataKey_;
   DesignationParamData paramData_;
   MbSolid seam_;
+  mutable bool rebuildPending_ = false;
   bool seamDrawn_ = true;
 
+  void EnsureBuilt() const;
   bool Offers(vtapi::IAPIObjectIID id) const override;
 };
 

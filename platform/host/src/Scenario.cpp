@@ -112,6 +112,13 @@ bool Scenario::RunText(const std::string& text) {
 }
 
 void Scenario::ReportMessages() {
+  const auto& balloons = host_.Balloons();
+  for (; balloonsReported_ < balloons.size(); ++balloonsReported_) {
+    const ShownMessage& balloon = balloons[balloonsReported_];
+    std::string text = ToUtf8(balloon.text);
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5)) text.replace(at, 1, "\n    ");
+    out_ << "  [balloon " << MessageTypeName(balloon.type) << "] " << text << "\n";
+  }
   const auto& messages = host_.Messages();
   for (; messagesReported_ < messages.size(); ++messagesReported_) {
     const ShownMessage& message = messages[messagesReported_];

@@ -76,6 +76,36 @@ std::string Figure(double value) {
   return out.str();
 }
 
+void PrintVariables(Model3D& model, vtapi::ObjectId owner, const std::vector<vtapi::ModelVariable>& variables,
+                    std::ostream& out) {
+  for (const vtapi::ModelVariable& variable : variables) {
+    out << "      variable \"" << ToUtf8(variable.name) << "\" = " << Figure(variable.value) << " (\""
+        << ToUtf8(variable.note) << "\")";
+    const auto traits = model.VariableTraitsMap().find({owner, variable.name});
+    if (traits != model.VariableTraitsMap().end()) {
+      if (traits->second.boolean) out << " boolean";
+      if (!traits->second.expression.empty()) out << " = \"" << ToUtf8(traits->second.expression) << "\"";
+    }
+    out << "\n";
+  }
+}
+
+// A part's variables and its operations' classes and variables (the operations themselves
+// are listed after the welding objects).
+void PrintPartOperations(Model3D& model, ModelPart& part, std::ostream& out) {
+  if (!part.GetVariables().empty()) {
+    out << "    variables:\n";
+    PrintVariables(model, part.GetId(), part.GetVariables(), out);
+  }
+  for (const auto& object : model.ObjectsInPart(&part, vtapi::vt3d_UserObjectOperation)) {
+    auto* operation = ModelImpl<ModelUserObject>(object);
+    if (!operation) continue;
+    out << "    operation \"" << ToUtf8(operation->GetName()) << "\" class " << ToUtf8(operation->GetClassId())
+        << ", " << operation->GetUserDataSize() << " bytes\n";
+    PrintVariables(model, operation->GetId(), operation->GetVariables(), out);
+  }
+}
+
 // A body of a library's operation names it; a body of its own material gives its density
 // (kg/m³), material and mass (kg).
 void PrintBodyMaterial(ModelBody& body, std::ostream& out) {
@@ -96,12 +126,13 @@ void PrintSummary(Model3D& model, std::ostream& out) {
     }
     out << "\n";
     for (ModelBody* body : part->Bodies()) {
-      const MbSolid& solid = body->Solid();
+      const MbSolid& solid = body->ShownSolid();
       out << "    body \"" << ToUtf8(body->GetName()) << "\": " << solid.FacesCount() << " faces, " << solid.EdgesCount()
           << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume());
       PrintBodyMaterial(*body, out);
       out << "\n";
     }
+    PrintPartOperations(model, *part, out);
   }
   // The welding objects: each composite with its folder, each seam with its body and variables.
   for (auto type : {vtapi::vt3d_UserDesignationCompObj, vtapi::vt3d_UserDesignationObject3D})

@@ -62,7 +62,8 @@ PathPiece PieceOf(const MbCurve3D& curve, bool reversed) {
   if (edge.IsNull()) return {};
   Handle(Geom_Curve) geometry = BRep_Tool::Curve(edge, first, last);
   if (geometry.IsNull()) return {};
-  if (edge.Orientation() == TopAbs_REVERSED) reversed = !reversed;
+  // The curve runs as its parameter grows, whatever the orientation of the edge behind it, as
+  // every curve that is not an edge does.
   const PathPiece piece = MakePiece(geometry, first, last);
   return reversed ? Reversed(piece) : piece;
 }

@@ -5,7 +5,10 @@
 #include <limits>
 
 #include "kernel/MathConstants.h"
+#include "kernel/MbLineSegment3D.h"
+#include "kernel/MbSweep.h"
 #include "molvane/WeldingUtils.h"
+#include "vtapi/VtModel3D.h"
 
 namespace {
 
@@ -48,8 +51,24 @@ ResistanceEditor::~ResistanceEditor() = default;
 
 bool ResistanceRebuilderBase::getCreateObj2D() const { return m_model && m_model->m_createObj2D; }
 
+void ResistanceRebuilderBase::setCreateObj2D(bool create) {
+  if (m_model) m_model->m_createObj2D = create;
+}
+
+bool ResistanceRebuilderBase::getDrawSeam() const { return m_model && m_model->m_drawSeam; }
+
+void ResistanceRebuilderBase::setDrawSeam(bool draw) {
+  if (m_model) m_model->m_drawSeam = draw;
+}
+
 bool ResistanceRebuilderBase::makeSpotLine(SpotLine& line) const {
-  if (!m_model || m_model->m_weldObjs.empty() || m_model->m_methodType != rmt_BySurfaces) return false;
+  if (!m_model || m_model->m_weldObjs.empty()) return false;
+  if (m_model->m_methodType == rmt_BySurfaces) return makeFaceLine(line);
+  if (m_model->m_methodType == rmt_ByCurves) return makeCurveLine(line);
+  return false;
+}
+
+bool ResistanceRebuilderBase::makeFaceLine(SpotLine& line) const {
   const MathObject math = GetMathObjWithTransform(m_model->m_weldObjs.front(), tt_Face);
   if (!math.face) return false;
   const MbSurface& surface = math.face->GetSurface();
@@ -58,19 +77,64 @@ bool ResistanceRebuilderBase::makeSpotLine(SpotLine& line) const {
   const double to = byU ? surface.GetUMax() : surface.GetVMax();
   const double across = byU ? (surface.GetVMin() + surface.GetVMax()) / 2 : (surface.GetUMin() + surface.GetUMax()) / 2;
   if (!(to > from)) return false;
-  double length = 0;
   for (size_t sample = 0; sample <= kLineSamples; ++sample) {
     const double t = from + (to - from) * static_cast<double>(sample) / kLineSamples;
     MbCartPoint3D point;
     MbVector3D normal;
     math.face->PointOn(byU ? t : across, byU ? across : t, point);
     math.face->Normal(byU ? t : across, byU ? across : t, normal);
-    if (!line.points.empty()) length += (point - line.points.back()).Length();
-    line.points.push_back(point);
-    line.normals.push_back(normal);
-    line.lengths.push_back(length);
+    line.add(point, normal);
   }
-  return length > Math::LengthEps;
+  return line.lengths.back() > Math::LengthEps;
+}
+
+// Along an edge or a curve: the spots stand along the sheet's face at the edge, or along the
+// contact plane's normal.
+bool ResistanceRebuilderBase::makeCurveLine(SpotLine& line) const {
+  const MathObject math = GetMathObjWithTransform(m_model->m_weldObjs.front(), st_Curve3D);
+  MbVector3D normal;
+  if (!math.curve || !(referenceNormal(normal) || contactNormal(normal))) return false;
+  const double from = math.curve->GetTMin(), to = math.curve->GetTMax();
+  for (size_t sample = 0; sample <= kLineSamples; ++sample) {
+    double t = from + (to - from) * static_cast<double>(sample) / kLineSamples;
+    MbCartPoint3D point;
+    math.curve->PointOn(t, point);
+    line.add(point, normal);
+  }
+  return line.lengths.back() > Math::LengthEps;
+}
+
+void ResistanceRebuilderBase::SpotLine::add(const MbCartPoint3D& point, const MbVector3D& normal) {
+  lengths.push_back(points.empty() ? 0 : lengths.back() + (point - points.back()).Length());
+  points.push_back(point);
+  normals.push_back(normal);
+}
+
+// The outer normal of the reference's face (for an edge or vertex: of the face it touches that
+// faces the contact plane most, or the first one without a contact plane).
+bool ResistanceRebuilderBase::referenceNormal(MbVector3D& normal) const {
+  vtapi::IModelGeometryPtr geometry = m_model->m_weldObjs.front().object();
+  if (!geometry) return false;
+  std::vector<std::shared_ptr<const MbFace>> faces;
+  if (auto face = geometry->GetFace()) faces.push_back(std::move(face));
+  if (faces.empty())
+    if (const vtapi::IModelObjectCollectionPtr touching = geometry->GetConnected(vtapi::vt3d_face))
+      for (int32_t index = 0; index < touching->GetCount(); ++index)
+        if (const vtapi::IModelGeometryPtr face = touching->GetItem(index); face && face->GetFace())
+          faces.push_back(face->GetFace());
+  MbVector3D contact;
+  const bool byContact = contactNormal(contact);
+  double best = -1;
+  for (const auto& face : faces) {
+    const MbSurface& surface = face->GetSurface();
+    MbVector3D candidate;
+    face->Normal((surface.GetUMin() + surface.GetUMax()) / 2, (surface.GetVMin() + surface.GetVMax()) / 2, candidate);
+    const double facing = byContact ? std::fabs(candidate | contact) : 0;
+    if (facing <= best) continue;
+    best = facing;
+    normal = candidate;
+  }
+  return best >= 0;
 }
 
 double ResistanceRebuilderBase::getSpotCurveLength() const {
@@ -130,32 +194,92 @@ bool ResistanceRebuilderBase::updateModel(double sag) {
   m_sag = sag;
   m_spots.clear();
   m_solid = MbSolid();
-  SpotLine line;
-  if (!makeSpotLine(line)) return false;
-  const std::vector<double> positions = spotPositions(line.lengths.back());
-  if (positions.empty()) return false;
+  if (!m_model || m_model->m_weldObjs.empty()) return false;
   MbVector3D contact;
   const bool byContact = contactNormal(contact);
+  if (m_model->m_methodType == rmt_ByPointes) {
+    MbCartPoint3D point;
+    MbVector3D normal;
+    const vtapi::IModelGeometryPtr geometry = m_model->m_weldObjs.front().object();
+    if (!geometry || !geometry->GetPoint(point)) return false;
+    if (!referenceNormal(normal)) {
+      if (!byContact) return false;
+      normal = contact;
+    }
+    std::vector<MbSolid> bodies;
+    if (!addSpot(point, normal, byContact, contact, bodies)) return false;
+    m_solid = MbSolid::MakeCompound(bodies);
+    return !m_solid.IsEmpty();
+  }
+  SpotLine line;
+  if (!makeSpotLine(line)) return false;
+  if (m_model->m_sectionWay == rsw_Seam) return sweepSeam(line, byContact, contact);
+  const std::vector<double> positions = spotPositions(line.lengths.back());
+  if (positions.empty()) return false;
   std::vector<MbSolid> bodies;
   for (double position : positions) {
-    Spot spot;
+    MbCartPoint3D centre;
     MbVector3D normal;
-    pointAtLength(line.points, line.normals, line.lengths, position, spot.centre, normal);
-    spot.axis = byContact ? contact : normal;
-    // The spot runs from the reference into the sheets.
-    if ((spot.axis | normal) > 0) spot.axis.Invert();
-    if (m_model->m_sectionParameters.m_invertedNorm) spot.axis.Invert();
-    spot.axis.Normalize();
-    const double height = spotHeight(spot.axis);
-    if (height <= Math::LengthEps) return false;
-    MbVector3D x = std::fabs(spot.axis.z) < 0.9 ? MbVector3D(0, 0, 1) & spot.axis : MbVector3D(1, 0, 0) & spot.axis;
-    x.Normalize();
-    bodies.push_back(MbSolid::MakeCylinder(MbPlacement3D(spot.centre, spot.axis, x),
-                                           m_model->m_sectionParameters.m_spotDiameter / 2.0, height));
-    m_spots.push_back(spot);
+    pointAtLength(line.points, line.normals, line.lengths, position, centre, normal);
+    if (!addSpot(centre, normal, byContact, contact, bodies)) return false;
   }
   m_solid = MbSolid::MakeCompound(bodies);
   return !m_solid.IsEmpty();
+}
+
+MbVector3D ResistanceRebuilderBase::spotAxis(const MbVector3D& normal, bool byContact, const MbVector3D& contact) const {
+  MbVector3D axis = byContact ? contact : normal;
+  // The spot runs from the reference into the sheets.
+  if ((axis | normal) > 0) axis.Invert();
+  if (m_model->m_sectionParameters.m_invertedNorm) axis.Invert();
+  axis.Normalize();
+  return axis;
+}
+
+bool ResistanceRebuilderBase::addSpot(const MbCartPoint3D& centre, const MbVector3D& normal, bool byContact,
+                                      const MbVector3D& contact, std::vector<MbSolid>& bodies) {
+  Spot spot{centre, spotAxis(normal, byContact, contact)};
+  const double height = spotHeight(spot.axis);
+  if (height <= Math::LengthEps) return false;
+  MbVector3D x = std::fabs(spot.axis.z) < 0.9 ? MbVector3D(0, 0, 1) & spot.axis : MbVector3D(1, 0, 0) & spot.axis;
+  x.Normalize();
+  bodies.push_back(MbSolid::MakeCylinder(MbPlacement3D(spot.centre, spot.axis, x),
+                                         m_model->m_sectionParameters.m_spotDiameter / 2.0, height));
+  m_spots.push_back(spot);
+  return true;
+}
+
+// One body of the spot diameter's width through the sheets, along the line between the depths.
+bool ResistanceRebuilderBase::sweepSeam(const SpotLine& line, bool byContact, const MbVector3D& contact) {
+  const ResistanceSectionParameters& section = m_model->m_sectionParameters;
+  const double length = line.lengths.back();
+  const double begin = section.m_beginDepth, end = length - section.m_endDepth;
+  const double width = section.m_spotDiameter;
+  if (width <= 0 || !(end - begin > Math::LengthEps)) return false;
+  std::vector<std::shared_ptr<const MbCurve3D>> pieces;
+  for (size_t index = 1; index < line.points.size(); ++index)
+    if ((line.points[index] - line.points[index - 1]).Length() > Math::LengthEps)
+      pieces.push_back(std::make_shared<MbLineSegment3D>(line.points[index - 1], line.points[index]));
+  const MbSweepPath path(pieces);
+  if (path.IsEmpty()) return false;
+  const MbVector3D axis = spotAxis(line.normals.front(), byContact, contact);
+  const double height = spotHeight(axis);
+  if (height <= Math::LengthEps) return false;
+  // The section in the placement's plane: from the line into the sheets, the width across.
+  const MbPlacement3D start = path.PlacementAt(begin);
+  MbVector3D across = start.GetAxisZ() & axis;
+  across.Normalize();
+  const auto local = [&](const MbVector3D& v) { return std::array<double, 2>{v | start.GetAxisX(), v | start.GetAxisY()}; };
+  const std::array<double, 2> down = local(axis * height), side = local(across * (width / 2));
+  MbSweepSection rectangle;
+  rectangle.contours.push_back({{side[0], side[1]},
+                                {side[0] + down[0], side[1] + down[1]},
+                                {-side[0] + down[0], -side[1] + down[1]},
+                                {-side[0], -side[1]}});
+  m_solid = SweepSection(path, rectangle, {{begin, end}});
+  if (m_solid.IsEmpty()) return false;
+  m_spots.push_back({start.GetOrigin(), axis});
+  return true;
 }
 
 void ResistanceRebuilderBase::getGrids(std::vector<MbFloatGrid>& grids) const {

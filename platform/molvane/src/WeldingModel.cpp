@@ -120,6 +120,16 @@ std::vector<std::vector<std::array<double, 2>>> WeldingModel::getSectionContours
   return contours;
 }
 
+std::vector<std::vector<std::array<double, 2>>> WeldingModel::getCutContours() const {
+  std::vector<std::vector<std::array<double, 2>>> contours;
+  if (m_sectionWay != SectionWay::realistic) return contours;
+  for (const PlaneContour& cut : m_realisticSection.m_cutContours) {
+    std::vector<std::array<double, 2>>& contour = contours.emplace_back();
+    for (const PlanePoint& point : cut.points) contour.push_back(Place(point, PlanePlacement{}, m_orientation));
+  }
+  return contours;
+}
+
 double WeldingModel::getDefaultSectionArea() const {
   if (m_sectionWay == SectionWay::realistic) return m_realisticSection.getArea();
   return Math::PI * m_weldDiameter * m_weldDiameter / 4;

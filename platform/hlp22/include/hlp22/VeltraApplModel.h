@@ -43,6 +43,8 @@ bool GetObjectName(const vtapi::IModelObjectPtr& object, bool full, std::wstring
 vtapi::IModelObjectPtr NewEntity(const vtapi::IPartPtr& part, vtapi::VeltraAPIObjectTypeEnum type);
 bool SetUserFeatureIcon(const vtapi::IModelObjectPtr& object, uint32_t icon, const std::wstring& font);
 bool SetUDOParamsModified(const vtapi::IModelObjectPtr& object);
+// Whether the part rebuilds at once (true) or waits until it is marked true again (false).
+bool SetNeedRebuild(const vtapi::IPartPtr& part, bool need);
 // Whether the host's property panel lets the user change the object; false for an object the
 // panel cannot edit.
 bool SetPropertyObjectEditable(const vtapi::IAPIObjectPtr& object, bool editable);
@@ -73,6 +75,8 @@ bool IsPlane(const vtapi::IModelObjectPtr& object);
 bool IsPoint(const vtapi::IModelObjectPtr& object);
 // The object a point is built on: the body of a body's vertex; none for a free point.
 vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& point);
+// The body a body or a part stands for (a part: its first body); nothing for other objects.
+vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object);
 std::shared_ptr<const MbCurve3D> GetCurve3DFromObj(const vtapi::IModelObjectPtr& object);
 std::shared_ptr<const MbFace> getFaceFromPlane(const vtapi::IModelObjectPtr& object);
 

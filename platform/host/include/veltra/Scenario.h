@@ -210,6 +210,7 @@ class Scenario {
   Host& host_;
   std::ostream& out_;
   size_t messagesReported_ = 0;
+  size_t balloonsReported_ = 0;
   std::filesystem::path folder_;  // the folder of the scenario file
   std::filesystem::path privateInstallation_;  // data-copy: removed with the scenario
   size_t transcriptReported_ = 0;

@@ -1,8 +1,9 @@
 #pragma once
-// The rebuilder of a single spot object: the spots of the spot diameter along its reference
-// (a face along U or V) between the begin and end depths, each a cylinder normal to the
-// contact plane (to the face while none is given) through the sheet and the one under it, and
-// what the phantom draws of them.
+// The rebuilder of a single spot object: the spots of the spot diameter along its reference (a
+// face along U or V, an edge or curve along it) between the begin and end depths, or one spot
+// at a point, each a cylinder normal to the contact plane (to the reference's face while none
+// is given) through the sheet and the one under it; for a resistance seam one body swept along
+// the reference; and what the phantom draws of them.
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,10 @@ class ResistanceRebuilderBase : public IRebuilderResult {
   void setPrimaryModel(ResistanceSingleObjModelPtr model) { m_model = std::move(model); }
 
   bool getCreateObj2D() const override;
+  // The 2D designation and the drawn seam of the object; nothing without a model.
+  void setCreateObj2D(bool create);
+  bool getDrawSeam() const;
+  void setDrawSeam(bool draw);
   // Places the spots anew; false (no spots) when the reference gives no place for them or they
   // would stand closer than the spot diameter.
   bool updateModel(double sag) override;
@@ -51,8 +56,16 @@ class ResistanceRebuilderBase : public IRebuilderResult {
     std::vector<MbCartPoint3D> points;
     std::vector<MbVector3D> normals;
     std::vector<double> lengths;  // from the start, per point
+    void add(const MbCartPoint3D& point, const MbVector3D& normal);
   };
   bool makeSpotLine(SpotLine& line) const;
+  bool makeFaceLine(SpotLine& line) const;
+  bool makeCurveLine(SpotLine& line) const;
+  bool referenceNormal(MbVector3D& normal) const;
+  MbVector3D spotAxis(const MbVector3D& normal, bool byContact, const MbVector3D& contact) const;
+  bool addSpot(const MbCartPoint3D& centre, const MbVector3D& normal, bool byContact, const MbVector3D& contact,
+               std::vector<MbSolid>& bodies);
+  bool sweepSeam(const SpotLine& line, bool byContact, const MbVector3D& contact);
   // Arc lengths along the line where spots stand; empty when they do not fit.
   std::vector<double> spotPositions(double lineLength) const;
   double spotHeight(const MbVector3D& axis) const;

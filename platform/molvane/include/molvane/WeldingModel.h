@@ -92,6 +92,9 @@ class WeldingModel {
   // The section's contours in the section plane, placed by the orientation: the realistic
   // contours, or none for the conventional round section.
   std::vector<std::vector<std::array<double, 2>>> getSectionContours() const;
+  // The realistic section's cut contours in the section plane, placed by the orientation; none
+  // for the conventional round section.
+  std::vector<std::vector<std::array<double, 2>>> getCutContours() const;
   // The area of the section as built: the realistic contours', or the round section's.
   double getDefaultSectionArea() const;
 

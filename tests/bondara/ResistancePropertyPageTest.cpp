@@ -1,0 +1,156 @@
+// The spot-weld property page in the host's property panel, opened as the host opens it for a
+// selected object: a committed lap joint of two spot objects, its composite and one of them.
+#include <sstream>
+
+#include "Frame/LibraryFrame.h"
+#include "Frame/SeamlineModule.h"
+#include "Resistance/ResistanceLibProperties.h"
+#include "Resistance/vp_resistance_joint.h"
+#include "WeldingFixture.h"
+#include "hlp22/VeltraApplModel.h"
+#include "hlp22/VeltraApplWrappers.h"
+#include "molvane/ModelStorage.h"
+#include "res/ResourceIds.h"
+#include "veltra/Scenario.h"
+
+namespace bondara::test {
+namespace {
+
+using PagePtr = vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>;
+
+class ResistancePropertyPageTest : public WeldingCodeTest {
+ protected:
+  void SetUp() override {
+    WeldingCodeTest::SetUp();
+    document_ = host().CreateDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
+    host().AddPlate(document_, L"Лист", MbPlacement3D(), 200, 60, 2);
+    host().AddPlate(document_, L"Накладка", MbPlacement3D({0, 30, 2}, {0, 0, 1}, {1, 0, 0}), 200, 30, 2);
+    auto process = std::make_shared<ResistanceJointVisualProcess>(std::make_shared<WeldingMng>(document_));
+    ASSERT_TRUE(process->init() && process->runProcess());
+    Run("pick 100 45 4 0 0 -1\npick 100 10 2 0 0 -1\nvalue 10053 1\ncontrol 10553 0\npick 100 10 2 0 0 -1\nenter\n");
+    host().EndProcess3D();
+    const auto top = vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart());
+    const auto joints = seamline::test::ModelItems(top->GetObjects(vtapi::vt3d_UserDesignationCompObj));
+    ASSERT_EQ(joints.size(), 1u);
+    joint_ = joints[0];
+    VeltraAppl::FillOperationsByFeatureTree(joint_, vtapi::vt3d_UserDesignationObject3D, spots_, false, 0xFFFFFFFF,
+                                            false, false);
+    ASSERT_EQ(spots_.size(), 2u);
+  }
+  std::string Run(const std::string& steps) {
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
+    return out.str();
+  }
+  // The page the library's callback makes for the selected object.
+  PagePtr Open(const vtapi::IModelObjectPtr& object) {
+    return PagePtr::Attach(GetLibraryPropertiesObject(vtapi::IVeltraAPIObjectPtr(object)));
+  }
+  static ResistanceLibProperties& Page(const PagePtr& page) {
+    return *dynamic_cast<ResistanceLibProperties*>(vtapi::ILibraryPropertyPagePtr(page).get());
+  }
+  ResistanceSingleObjModel Stored(const vtapi::IModelObjectPtr& spot) {
+    ResistanceSingleObjModel model;
+    CompTrObject wrapper;
+    VeltraAppl::GetWrapperByAPIUserObj(vtapi::IAPIObjectPtr(spot), wrapper);
+    EXPECT_TRUE(readModel(wrapper, model));
+    return model;
+  }
+  void Store(const vtapi::IModelObjectPtr& spot, const ResistanceSingleObjModel& model) {
+    CompTrObject wrapper;
+    VeltraAppl::GetWrapperByAPIUserObj(vtapi::IAPIObjectPtr(spot), wrapper);
+    ASSERT_TRUE(writeModel(wrapper, model));
+  }
+  // The printed line of the property.
+  std::string Line(const PagePtr& page, int32_t id) {
+    std::istringstream lines(host().PropertyPanelText(page));
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(std::to_string(id)) != std::string::npos) return line;
+    return {};
+  }
+  int32_t Modified(const vtapi::IModelObjectPtr& spot) { return vtapi::IModelUserObjectPtr(spot)->GetModifiedCount(); }
+
+  vtapi::IVeltraDocumentPtr document_;
+  vtapi::IModelObjectPtr joint_;
+  std::vector<vtapi::IModelObjectPtr> spots_;
+};
+
+TEST_F(ResistancePropertyPageTest, FourPropertiesByIndexAndNoneOutside) {
+  for (const vtapi::IModelObjectPtr& object : {joint_, spots_[1]}) {
+    const PagePtr page = Open(object);
+    ASSERT_TRUE(page);
+    ResistanceLibProperties& spotPage = Page(page);
+    EXPECT_EQ(spotPage.GetGroupName(), LoadString(IDS_PROP_GROUP_RESISTANCE));
+    struct Case {
+      int index;
+      int32_t id;
+    };
+    const Case cases[] = {{-1, 0}, {0, 3001}, {1, 3003}, {2, 3004}, {3, 3005}, {4, 0}, {5, 0}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.index);
+      EXPECT_EQ(spotPage.GetPropertyID(c.index), c.id);
+    }
+    const std::string text = host().PropertyPanelText(page);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
+  }
+  // Without an edited object the page has nothing to show.
+  ResistanceLibProperties empty(vtapi::IVeltraDocument3DPtr(document_), false);
+  empty.init();
+  EXPECT_EQ(empty.GetPropertyID(0), 0);
+}
+
+TEST_F(ResistancePropertyPageTest, OnACompositeTheSwitchesAreTheSpotObjectsAndTheTextIsTheFirstOnes) {
+  ResistanceSingleObjModel first = Stored(spots_[0]), second = Stored(spots_[1]);
+  ASSERT_TRUE(first.m_createObj2D);
+  ASSERT_FALSE(second.m_createObj2D);
+  first.setLeaderText(ltt_TextOnShelf, L"К5");
+  second.setLeaderText(ltt_TextOnShelf, L"К9");
+  Store(spots_[0], first);
+  Store(spots_[1], second);
+
+  const PagePtr page = Open(joint_);
+  EXPECT_TRUE(Page(page).isCompObj());
+  EXPECT_EQ(Page(page).singleObjs().size(), 2u);
+  EXPECT_NE(Line(page, 3004).find("true"), std::string::npos) << Line(page, 3004);
+  EXPECT_NE(Line(page, 3003).find("К5"), std::string::npos) << Line(page, 3003);
+  const int32_t before[] = {Modified(spots_[0]), Modified(spots_[1])};
+  vtapi::PropertyValue off;
+  off.SetBool(false);
+  ASSERT_TRUE(host().ChangeProperty(page, 3004, off));
+  EXPECT_FALSE(Stored(spots_[0]).m_createObj2D);
+  EXPECT_FALSE(Stored(spots_[1]).m_createObj2D);
+  EXPECT_EQ(Modified(spots_[0]), before[0] + 1);
+  EXPECT_EQ(Modified(spots_[1]), before[1] + 1);
+  EXPECT_NE(Line(page, 3004).find("false"), std::string::npos);
+  // The designation texts stay.
+  EXPECT_EQ(Stored(spots_[1]).getLeaderText(ltt_TextOnShelf), L"К9");
+}
+
+TEST_F(ResistancePropertyPageTest, OnASpotObjectTheSwitchIsItsOwn) {
+  const PagePtr page = Open(spots_[1]);
+  EXPECT_FALSE(Page(page).isCompObj());
+  EXPECT_NE(Line(page, 3005).find("true"), std::string::npos) << Line(page, 3005);
+  vtapi::PropertyValue off;
+  off.SetBool(false);
+  ASSERT_TRUE(host().ChangeProperty(page, 3005, off));
+  EXPECT_FALSE(Stored(spots_[1]).m_drawSeam);
+  EXPECT_TRUE(Stored(spots_[0]).m_drawSeam);
+}
+
+TEST_F(ResistancePropertyPageTest, ACancelledDesignationDialogKeepsTheValuesAndAnswersFalse) {
+  // The stand-in drawing library answers its designation command as cancelled.
+  InstallAsSeamline(BONDARA_TEST_FULL_EXPORTS);
+  connectSeamlineModule();
+  for (const vtapi::IModelObjectPtr& object : {joint_, spots_[0]}) {
+    const PagePtr page = Open(object);
+    const std::string shown = host().PropertyPanelText(page);
+    const ResistanceSingleObjModel stored = Stored(spots_[0]);
+    EXPECT_FALSE(host().ChooseProperty(page, 3003));
+    EXPECT_EQ(host().PropertyPanelText(page), shown);
+    EXPECT_EQ(Stored(spots_[0]), stored);
+  }
+}
+
+}  // namespace
+}  // namespace bondara::test
