@@ -191,8 +191,6 @@ void QDialogNumSvHov::OnUpdate() {
   bUprHov_ = bEdit_ && !ui->noUprOboznHovChB->isChecked();
   CloseEditParam();
   QTableWidget* table = ui->tableWidget;
-  ClearTableWidget(table, false);
-  sizes_->Forget();
   if (pCWeld_) pCWeld_->LightObj(nullptr, false);
   arrObj_.clear();
   listRows_.clear();
@@ -336,7 +334,9 @@ void QDialogNumSvHov::AddListRow(int kind, int number, const std::wstring& text,
 
 // The rows in key order (stable, as a sort by the key column keeps equal keys in walk order),
 // the rows counted in once, each cell a copy of its column's pattern with the row's text. The
-// cells come in without a signal each; the views hear of all of them at once.
+// cells of the previous list stay and take the new texts (every cell of a column looks alike);
+// only missing cells are made. The cells come in without a signal each; the views hear of all
+// of them at once.
 void QDialogNumSvHov::FillTable() {
   constexpr Qt::GlobalColor kNone = Qt::transparent, kGrey = Qt::lightGray;
   static const std::pair<Qt::GlobalColor, Qt::Alignment> kLooks[slSortingColumnNum + 1] = {
@@ -367,10 +367,13 @@ void QDialogNumSvHov::FillTable() {
     for (int r = 0; r < rows; ++r) {
       const ListRow& row = *order[static_cast<size_t>(r)];
       for (int column = 0; column <= slSortingColumnNum; ++column) {
-        QTableWidgetItem* item = patterns[column]->clone();
-        item->setText(row.cells[column]);
+        QTableWidgetItem* item = table->item(r, column);
+        if (!item) {
+          item = patterns[column]->clone();
+          table->setItem(r, column, item);
+        }
+        item->setText(row.cells[column]);  // an unchanged text is left as it is
         if (column == slSysColumnNum) item->setData(Qt::UserRole, row.object);
-        table->setItem(r, column, item);
       }
     }
   }

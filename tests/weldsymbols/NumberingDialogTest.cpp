@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
+#include <set>
 
 #include "CDataMacro.h"
 #include "QDialogNumSvHov.h"
@@ -133,6 +134,41 @@ TEST_F(NumberingDialogTest, TheListShowsEveryKindByNumberWithItsKindTextAndWarni
   EXPECT_TRUE(columnsShown);
   EXPECT_EQ(hidden, (NumberingRows{{L"0", L"1"}, {L"0", L"1"}, {L"1", L"2"}, {L"0", L"3"}}))
       << "identical and simplified rows hidden";
+}
+
+// Hiding identical seams and showing them again refills the list in place: the rows that come
+// back look like the rest and each row still leads to its own designation.
+TEST_F(NumberingDialogTest, AListRefilledShorterAndLongerKeepsEveryRowLookingAlike) {
+  Add(0, 1);
+  Add(2, 1);
+  Add(2, 2);
+  Add(0, 2, L"6");
+  NumberingRows shorter, longer;
+  std::set<int> objects;
+  bool alike = true;
+  Open();
+  host().Dialogs().Click("noOboznOdinHovChB");
+  ReadCells(shorter, {0, 1, 3});
+  host().Dialogs().Click("noOboznOdinHovChB");
+  ReadCells(longer, {0, 1, 3});
+  Read([&](QWidget& dialog) {
+    QTableWidget* table = Table(dialog);
+    for (int r = 0; r < table->rowCount(); ++r) {
+      objects.insert(table->item(r, 0)->data(Qt::UserRole).toInt());
+      alike = alike && table->item(r, 1)->background().color() == QColor(Qt::lightGray) &&
+              table->item(r, 7)->background().color() == QColor(Qt::yellow) &&
+              (table->item(r, 2)->flags() & Qt::ItemIsEditable) && !(table->item(r, 1)->flags() & Qt::ItemIsEditable);
+    }
+  });
+  RunNumbering();
+  EXPECT_EQ(shorter, (NumberingRows{{L"0", L"1", L"ГОСТ 5264-80-С2-5"}, {L"0", L"2", L"ГОСТ 5264-80-С2-6"}}));
+  ASSERT_EQ(longer.size(), 4u);
+  EXPECT_EQ(longer[0], (std::vector<std::wstring>{L"0", L"1", L"ГОСТ 5264-80-С2-5"}));
+  EXPECT_EQ(longer[1][0], L"2");
+  EXPECT_EQ(longer[2], (std::vector<std::wstring>{L"0", L"2", L"ГОСТ 5264-80-С2-6"}));
+  EXPECT_EQ(longer[3][0], L"2");
+  EXPECT_EQ(objects, (std::set<int>{0, 1, 2, 3})) << "each row its own designation";
+  EXPECT_TRUE(alike) << "the same backgrounds and the editable new-number cell on every row";
 }
 
 TEST_F(NumberingDialogTest, AnEmptyDocumentLeavesEveryActionDisabled) {
