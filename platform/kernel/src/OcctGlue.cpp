@@ -46,6 +46,15 @@ MbSolid GlueSheetOf(const TopoDS_Shape& shape, double eps) {
   return any ? kernel::SolidFromShape(sheet) : MbSolid();
 }
 
+// The common part of two faces within eps, as a sheet.
+MbSolid GlueCommonSheet(const TopoDS_Face& first, const TopoDS_Face& second, double eps) {
+  BRepAlgoAPI_Common common(first, second);
+  common.SetFuzzyValue(eps);
+  common.Build();
+  if (!common.IsDone()) return MbSolid();
+  return GlueSheetOf(common.Shape(), eps);
+}
+
 }  // namespace
 
 MbSolid FacesContactArea(const MbFace& face1, const MbFace& face2, double eps) {
@@ -64,11 +73,7 @@ MbSolid FacesContactArea(const MbFace& face1, const MbFace& face2, double eps) {
       min1.z > max2.z + eps || min2.z > max1.z + eps)
     return MbSolid();
   try {
-    BRepAlgoAPI_Common common(first, second);
-    common.SetFuzzyValue(eps);
-    common.Build();
-    if (!common.IsDone()) return MbSolid();
-    return GlueSheetOf(common.Shape(), eps);
+    return GlueCommonSheet(first, second, eps);
   } catch (const Standard_Failure&) {
     return MbSolid();
   }
@@ -90,11 +95,7 @@ MbSolid FaceAreaInsidePolygon(const MbFace& face, const std::vector<MbCartPoint3
       return MbSolid();
     if (std::abs(faceOuter.Dot(regionOuter)) < 1 - 1e-9 || facePlane.Distance(regionPlane.Location()) > eps)
       return MbSolid();
-    BRepAlgoAPI_Common common(face.GetData().face, region.Face());
-    common.SetFuzzyValue(eps);
-    common.Build();
-    if (!common.IsDone()) return MbSolid();
-    return GlueSheetOf(common.Shape(), eps);
+    return GlueCommonSheet(face.GetData().face, region.Face(), eps);
   } catch (const Standard_Failure&) {
     return MbSolid();
   }
