@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "QDialogBaseParam.h"
+#include "Settings/QDialogSetting.h"
 #include "Tables/CConstrWeldSeam.h"
 #include "WeldSymbolsFixture.h"
 #include "vtapi/VtReports.h"
@@ -294,6 +296,23 @@ TEST_F(ConstrElementCommandTest, DesignationsWithoutAJointAreRefusedWithTheirWar
     for (const auto& message : host().Messages()) warned = warned || message.text == Text(warning);
     EXPECT_TRUE(warned) << kind;
   }
+}
+
+// The settings button of the drawing options opens the construction-element parameters, and the
+// command goes on with its panel.
+TEST_F(ConstrElementCommandTest, TheSettingsButtonOpensTheConstructionElementParameters) {
+  ChooseJoint();
+  Control(30515, 31716);
+  QString shown;
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Call([&shown](QWidget& window) {
+    if (QDialogBaseParam* page = static_cast<QDialogSetting&>(window).GetPage()) shown = page->objectName();
+  });
+  host().Dialogs().Reject();
+  Click(50, 40);
+  RunCommand();
+  EXPECT_EQ(shown, QStringLiteral("QDialogParam13"));
+  EXPECT_EQ(Elements().size(), 1u) << "the element is still placed after the settings";
 }
 
 }  // namespace
