@@ -5,8 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "WeldedJoints/vp_welded_joint.h"
-#include "WeldingFixture.h"
+#include "WeldedJointProcessFixture.h"
 #include "kernel/MathConstants.h"
 #include "res/ResourceIds.h"
 #include "veltra/Scenario.h"
@@ -15,41 +14,11 @@
 namespace bondara::test {
 namespace {
 
-class WeldedJointPanelTest : public WeldingCodeTest {
+class WeldedJointPanelTest : public WeldedJointProcessFixture {
  protected:
   void SetUp() override {
-    WeldingCodeTest::SetUp();
-    document_ = MakeTee();
-    // The shipped section archives in the host's library folder, for the realistic sections.
-    const std::filesystem::path libraries = stage_ / "Libs" / "Bondara";
-    std::filesystem::create_directories(libraries);
-    for (const char* archive : {"C_welds.vle", "Y_welds.vle", "T_welds.vle", "H_welds.vle"})
-      std::filesystem::copy_file(seamline::test::BuildStage() / "Libs" / "Bondara" / archive, libraries / archive,
-                                 std::filesystem::copy_options::overwrite_existing);
-  }
-  void TearDown() override {
-    host().EndProcess3D();
-    process_.reset();
-    WeldingCodeTest::TearDown();
-  }
-  bool Start(int32_t seamTypeButton) {
-    manager_ = std::make_shared<WeldingMng>(document_);
-    process_ = std::make_shared<WeldedJointVisualProcess>(manager_);
-    if (seamTypeButton) process_->OnButtonClick(seamTypeButton);
-    return process_->init() && process_->runProcess();
-  }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
-  void Command(int32_t control, int32_t sub) {
-    veltra::ProcessEvent event;
-    event.kind = veltra::ProcessEvent::Kind::ControlCommand;
-    event.id = control;
-    event.buttonId = sub;
-    host().Process3DPanelStep(event);
+    WeldedJointProcessFixture::SetUp();
+    CopySectionArchives();
   }
   vtapi::IPropertyControlPtr Control(int32_t id) { return process_->getProcessTool().getPropertyControl(id); }
   bool Visible(int32_t id) {
@@ -58,10 +27,6 @@ class WeldedJointPanelTest : public WeldingCodeTest {
   }
   std::string Text(int32_t id) { return host().ControlText(id); }
   CompObjParam& Param() { return const_cast<CompObjParam&>(process_->dataMng().getActiveCompObjParam()); }
-
-  vtapi::IVeltraDocumentPtr document_;
-  WeldingMngPtr manager_;
-  std::shared_ptr<WeldedJointVisualProcess> process_;
 };
 
 TEST_F(WeldedJointPanelTest, TheSixTabsHoldEveryControlInOrderWithItsKindRangeAndGlyphs) {

@@ -7,8 +7,7 @@
 
 #include "Frame/LibraryHelpers.h"
 #include "ModelLookup.h"
-#include "WeldedJoints/vp_welded_joint.h"
-#include "WeldingFixture.h"
+#include "WeldedJointProcessFixture.h"
 #include "hlp22/VeltraApplModel.h"
 #include "kernel/MbStepExchange.h"
 #include "molvane/WeldingTypes.h"
@@ -29,40 +28,10 @@ std::vector<std::filesystem::path> TemporaryFragments() {
   return files;
 }
 
-class WeldedJointProcessTest : public WeldingCodeTest {
+class WeldedJointProcessTest : public WeldedJointProcessFixture {
  protected:
-  void SetUp() override {
-    WeldingCodeTest::SetUp();
-    document_ = MakeTee();
-  }
-  void TearDown() override {
-    host().EndProcess3D();
-    process_.reset();
-    WeldingCodeTest::TearDown();
-  }
-
-  // Starts the process as the command of the seam-type button does; false when it does not run.
-  bool Start(int32_t seamTypeButton) {
-    manager_ = std::make_shared<WeldingMng>(document_);
-    process_ = std::make_shared<WeldedJointVisualProcess>(manager_);
-    if (seamTypeButton) process_->OnButtonClick(seamTypeButton);
-    return process_->init() && process_->runProcess();
-  }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   bool Enter() { return host().Process3DPanelStep(Button(hlp22::pbEnter)); }
   void Escape() { host().Process3DPanelStep(Button(hlp22::pbEsc)); }
-  void Command(int32_t control, int32_t sub) {
-    veltra::ProcessEvent event;
-    event.kind = veltra::ProcessEvent::Kind::ControlCommand;
-    event.id = control;
-    event.buttonId = sub;
-    host().Process3DPanelStep(event);
-  }
   void SelectLine(int32_t control, int32_t line) {
     vtapi::IPropertyEditListPtr list(process_->getProcessTool().getPropertyControl(control));
     ASSERT_TRUE(list);
@@ -100,10 +69,7 @@ class WeldedJointProcessTest : public WeldingCodeTest {
 
   const std::string kPickFront = "pick 100 45 10 0 0 -1\n";
   const std::string kPickBack = "pick 100 55 10 0 0 -1\n";
-  vtapi::IVeltraDocumentPtr document_;
   size_t mark_ = 0;
-  WeldingMngPtr manager_;
-  std::shared_ptr<WeldedJointVisualProcess> process_;
 };
 
 TEST_F(WeldedJointProcessTest, TwoPickedFeetMakeTwoSeamsThatEnterCommitsAsOneStep) {

@@ -10,8 +10,7 @@
 #include <sstream>
 
 #include "WeldedJoints/WeldedJointHelpers.h"
-#include "WeldedJoints/vp_welded_joint.h"
-#include "WeldingFixture.h"
+#include "WeldedJointProcessFixture.h"
 #include "kernel/MbStepExchange.h"
 #include "res/ResourceIds.h"
 #include "veltra/Scenario.h"
@@ -67,41 +66,12 @@ document kind="fragment" name="Три.vfg"
 end
 )";
 
-class WeldedJointSectionsTest : public WeldingCodeTest {
+class WeldedJointSectionsTest : public WeldedJointProcessFixture {
  protected:
+  // The archives as the library finds them in the host's library folders.
   void SetUp() override {
-    WeldingCodeTest::SetUp();
-    document_ = MakeTee();
-    // The archives as the library finds them in the host's library folders.
-    libraries_ = stage_ / "Libs" / "Bondara";
-    fs::create_directories(libraries_);
-    for (const char* archive : {"C_welds.vle", "Y_welds.vle", "T_welds.vle", "H_welds.vle"})
-      fs::copy_file(seamline::test::BuildStage() / "Libs" / "Bondara" / archive, libraries_ / archive,
-                    fs::copy_options::overwrite_existing);
-  }
-  void TearDown() override {
-    host().EndProcess3D();
-    process_.reset();
-    WeldingCodeTest::TearDown();
-  }
-  bool Start(int32_t seamTypeButton) {
-    manager_ = std::make_shared<WeldingMng>(document_);
-    process_ = std::make_shared<WeldedJointVisualProcess>(manager_);
-    if (seamTypeButton) process_->OnButtonClick(seamTypeButton);
-    return process_->init() && process_->runProcess();
-  }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
-  void Command(int32_t control, int32_t sub) {
-    veltra::ProcessEvent event;
-    event.kind = veltra::ProcessEvent::Kind::ControlCommand;
-    event.id = control;
-    event.buttonId = sub;
-    host().Process3DPanelStep(event);
+    WeldedJointProcessFixture::SetUp();
+    libraries_ = CopySectionArchives();
   }
   // Chooses the listed section as the section list does.
   void ChooseSection(const std::wstring& name) {
@@ -115,10 +85,7 @@ class WeldedJointSectionsTest : public WeldingCodeTest {
     return process_->dataMng().getActiveCompObjParam().realisticSectionParam();
   }
 
-  vtapi::IVeltraDocumentPtr document_;
   fs::path libraries_;
-  WeldingMngPtr manager_;
-  std::shared_ptr<WeldedJointVisualProcess> process_;
 };
 
 TEST_F(WeldedJointSectionsTest, TheListFollowsTheSeamTypesArchiveInNaturalOrderWithoutOtherEntries) {
