@@ -269,6 +269,7 @@ void CConstrWeldSeam::DeleteParamCommand() {
     phantom2D_->SetGroup(nullptr);
     phantom2D_->Apply();
   }
+  EndEditingClearArea();
 }
 
 // ---------------------------------------------------------------- the cursor
