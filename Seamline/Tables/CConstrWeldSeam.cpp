@@ -269,7 +269,6 @@ void CConstrWeldSeam::DeleteParamCommand() {
     phantom2D_->SetGroup(nullptr);
     phantom2D_->Apply();
   }
-  EndEditingClearArea();
 }
 
 // ---------------------------------------------------------------- the cursor

@@ -153,15 +153,13 @@ class CConstrWeldSeam : public CBaseProcess {
   // on one (Ctrl adds or removes it, a plain click ends the run to clear); the clear after the
   // run (warning 31297 when it fails, the list emptied either way).
   vtapi::IDrawingObjectPtr FindContourClearArea(double x, double y);
-  bool IsContourClearArea(const vtapi::IDrawingObjectPtr& object);
+  bool IsClearAreaContour(const vtapi::IDrawingObjectPtr& object);
   void OnClickClearArea(const vtapi::IDrawingObjectPtr& object);
   void RunClearArea();
   void AddOrDeleteObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, bool bCtrl);
   void LightObjClearAreaArray(bool bLight, bool bClearArr);
   bool IsObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, int& index) const;
   bool IsViewObjClearAreaArray(const vtapi::IDrawingObjectPtr& object) const;
-  // At the command's end: the contours let go, and the host command the editing ended for.
-  void EndEditingClearArea();
   const std::vector<vtapi::IDrawingObjectPtr>& ClearAreaContours() const { return arrObjClearArea_; }
   int32_t EditTypeObj() const { return iEditTypeObj_; }
   void SetEditTypeObjClearArea() { iEditTypeObj_ = -2; }

@@ -21,10 +21,10 @@ vtapi::IDrawingObjectPtr CConstrWeldSeam::FindContourClearArea(double x, double 
     param->SetOption(0);
   }
   vtapi::IDrawingObjectPtr object = operations->FindNearestObject(x, y, 1.0, param);
-  return IsContourClearArea(object) ? object : nullptr;
+  return IsClearAreaContour(object) ? object : nullptr;
 }
 
-bool CConstrWeldSeam::IsContourClearArea(const vtapi::IDrawingObjectPtr& object) {
+bool CConstrWeldSeam::IsClearAreaContour(const vtapi::IDrawingObjectPtr& object) {
   vtapi::ICurveTestPtr curves = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
   return object && curves && curves->IsCurve(object) && object->GetStyle() == vtapi::vtCSNormal &&
          curves->IsClosedCurve(object);
@@ -94,11 +94,4 @@ bool CConstrWeldSeam::IsViewObjClearAreaArray(const vtapi::IDrawingObjectPtr& ob
   vtapi::IViewPtr first = arrObjClearArea_.front() ? arrObjClearArea_.front()->GetView() : nullptr;
   vtapi::IViewPtr view = object ? object->GetView() : nullptr;
   return first && view && vtapi::IsSameObject(first, view);
-}
-
-void CConstrWeldSeam::EndEditingClearArea() {
-  LightObjClearAreaArray(false, true);
-  if (!g_VeltraApp) return;
-  if (iEditTypeObj_ == -3) g_VeltraApp->RunHostCommand(10086, true);
-  if (iEditTypeObj_ == -4) g_VeltraApp->RunHostCommand(10141, true);
 }

@@ -261,23 +261,16 @@ TEST_F(ConstrClearAreaTest, AClearWithNoMainLineBesideTheContourFailsWithItsWarn
   EXPECT_EQ(host().HighlightedCount(drawing_), 0);
 }
 
-TEST_F(ConstrClearAreaTest, InARemoteElementViewTheOptionEndsTheEditingAndRunsTheHostCommand) {
+TEST_F(ConstrClearAreaTest, InARemoteElementViewTheOptionEndsTheEditing) {
   for (bool option : {true, false}) {
     SCOPED_TRACE(option);
-    host().ClearMessages();
     Open(ClearAreaDrawing(vtapi::vt_Remote, kLayer0));
     clear_->stParConstr_.bRunClerArea = option;
     Pick(9);
     clear_->RunClearArea();
+    EXPECT_EQ(Lines(1), kClearedOnCopy);
     EXPECT_EQ(clear_->EditTypeObj(), option ? -4 : -2);
     EXPECT_EQ(clear_->IsEditSizesRequested(), !option);
-    const size_t before = host().HostCommandsRun().size();
-    clear_->EndEditingClearArea();
-    const auto& run = host().HostCommandsRun();
-    EXPECT_EQ(run.size(), before + (option ? 1 : 0));
-    if (option) {
-      EXPECT_EQ(run.back(), std::make_pair(10141, true));
-    }
   }
 }
 
