@@ -147,17 +147,8 @@ class CConstrWeldSeam : public CBaseProcess {
   // The kind of size a button of the edit tab chooses (kNoSizesKind for any other button).
   static int32_t SizesKindOfButton(int32_t buttonID);
   void OnSizesButton(int32_t buttonID);
-  int32_t EditTypeObj() const { return iEditTypeObj_; }
   int32_t EditTypeObjOld() const { return iEditTypeObjOld_; }
   const vtapi::IDrawingObjectPtr& EditSizesObject() const { return objEditSizes_; }
-  // ---- the clear area's contours (CConstrWeldSeamClearArea.cpp)
-  void AddOrDeleteObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, bool bCtrl);
-  void LightObjClearAreaArray(bool bLight, bool bClearArr);
-  bool IsObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, int& index);
-  bool IsViewObjClearAreaArray(const vtapi::IDrawingObjectPtr& object);
-  bool IsClearAreaContour(const vtapi::IDrawingObjectPtr& object);
-  bool ClearConturSvHov();
-  const std::vector<vtapi::IDrawingObjectPtr>& ClearAreaContours() const { return arrObjClearArea_; }
   // ---- end of size editing
 
   // What tests read.
@@ -173,6 +164,31 @@ class CConstrWeldSeam : public CBaseProcess {
   int32_t RunMode() const { return iNewBasePointOrEditSizes_; }
   vtapi::IDrawingGroupPtr& PhantomGroup() { return phantomGroup_; }
   const std::wstring& FragmentFile() const { return wsImeFile_; }
+
+  // -- the clear area under seam contours (CConstrWeldSeamClearArea*.cpp)
+  // The picked contours' area cleared on a working layer of their view; false when it could
+  // not be done (the caller warns), true when done, cancelled, restored or nothing to do.
+  bool ClearConturSvHov();
+  bool CopyObjLayerToNewLayer(vtapi::ILayerPtr& layerSource, int32_t iNumLayer);
+  vtapi::IDrawingGroupPtr SelectObjToGroupClearIntra(vtapi::IViewPtr& view, int32_t iNumLayer);
+  vtapi::IDrawingGroupPtr SelectObjToGroupClearExtra(vtapi::IDrawingGroupPtr& grIntra,
+                                                     vtapi::IVeltraDocument2DPtr& doc2D);
+  // Picking contours (size kind -2): a closed main-line curve at the point, or empty; a click
+  // on one (Ctrl adds or removes it, a plain click ends the run to clear); the clear after the
+  // run (warning 31297 when it fails, the list emptied either way).
+  vtapi::IDrawingObjectPtr FindContourClearArea(double x, double y);
+  bool IsClearAreaContour(const vtapi::IDrawingObjectPtr& object);
+  void OnClickClearArea(const vtapi::IDrawingObjectPtr& object);
+  void RunClearArea();
+  void AddOrDeleteObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, bool bCtrl);
+  void LightObjClearAreaArray(bool bLight, bool bClearArr);
+  bool IsObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, int& index) const;
+  bool IsViewObjClearAreaArray(const vtapi::IDrawingObjectPtr& object) const;
+  const std::vector<vtapi::IDrawingObjectPtr>& ClearAreaContours() const { return arrObjClearArea_; }
+  int32_t EditTypeObj() const { return iEditTypeObj_; }
+  void SetEditTypeObjClearArea() { iEditTypeObj_ = -2; }
+  bool IsEditSizesRequested() const { return bEditSizes_; }
+  // -- end of the clear area
 
   TabParamConstr stParConstr_{};
 
@@ -217,6 +233,13 @@ class CConstrWeldSeam : public CBaseProcess {
   // The placed element's placement: its point, the angle and the mirrors the drawing was made with.
   void SetElementPlacement(vtapi::IMacroObjectPtr& macro);
   // ---- end of size editing
+
+  // -- the clear area's steps (CConstrWeldSeamClearArea.cpp)
+  bool AskClearArea(bool associated, bool restore);
+  vtapi::ILayerPtr MakeClearAreaLayer(vtapi::IViewPtr& view, vtapi::ILayerPtr& layer0);
+  void DeleteClearAreaLayers(vtapi::IViewPtr& view);
+  bool ClearAreaOnLayer(vtapi::IViewPtr& view, int32_t iNumLayer, vtapi::IVeltraDocument2DPtr& doc2D);
+  // -- end of the clear area's steps
 
   vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IDrawingGroupPtr phantomGroup_;

@@ -177,17 +177,7 @@ bool CConstrWeldSeam::OnCallBeckStaticEdit(double x, double y) {
   vtapi::IDrawingObjectPtr object = FindSizesWeldSeam(x, y, false);
   if (!object) return true;
   if (iEditTypeObj_ == -2) {
-    if (g_CSeamline->IsDownKey(slPressCtrl)) {
-      AddOrDeleteObjClearAreaArray(object, true);
-      LightObjClearAreaArray(true, false);
-      return true;
-    }
-    AddOrDeleteObjClearAreaArray(object, false);
-    LightObjClearAreaArray(false, false);
-    if (!arrObjClearArea_.empty()) {
-      bEditSizes_ = true;
-      ExitCommandLib();
-    }
+    OnClickClearArea(object);
     return true;
   }
   SelectSizesWeldSeam(object);
@@ -260,16 +250,12 @@ void CConstrWeldSeam::EditSizesConstrWeldSeam() {
 void CConstrWeldSeam::DoSizesEdit() {
   vtapi::IInteractiveObjectsPtr interactive = vtapi::IAPIObjectPtr(g_CSeamline->Get2Doc());
   if (iEditTypeObj_ == kSizeKindCurveByPoints) {
-    if (interactive) interactive->CreateObjectInteractive(static_cast<vtapi::DrawingObjectTypeEnum>(kSizeKindCurveByPoints));
+    if (interactive) interactive->CreateObjectInteractive(vtapi::vtDrNurbsByPoints);
     iEditTypeObj_ = iEditTypeObjOld_;
     UpdateSizesKindButton();
     return;
   }
-  if (iEditTypeObj_ == -2 && !arrObjClearArea_.empty()) {
-    if (!ClearConturSvHov()) LibMessage(31297, vtapi::vtMessageWarning, true);
-    LightObjClearAreaArray(false, true);
-    return;
-  }
+  if (iEditTypeObj_ == -2 && !arrObjClearArea_.empty()) return RunClearArea();
   if (!objEditSizes_) {
     if (iEditTypeObj_ > 0) {
       if (m_process) m_process->SetOption(1, true);

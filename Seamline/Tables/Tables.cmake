@@ -12,6 +12,7 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamChoice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamSizes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamClearArea.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamClearAreaPick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CWeldSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlTextConstrSeam.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../PanelControls/SLPropCtrlTypeConstrSeam.cpp

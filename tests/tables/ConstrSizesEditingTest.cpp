@@ -8,6 +8,7 @@
 
 #include "Tables/CConstrWeldSeam.h"
 #include "WeldSymbolsFixture.h"
+#include "vtapi/VtCurves.h"
 #include "vtapi/VtInteractive.h"
 
 namespace seamline::test {
@@ -294,17 +295,23 @@ TEST_F(ConstrSizesEditingTest, HoveringASizeHighlightsIt) {
   EXPECT_EQ(lit, (std::vector<bool>{true, false}));
 }
 
-// The curve by points returns to the kind chosen before, in both modes.
+// The curve by points is made at once from the user's points and the kind chosen before comes
+// back (the service buttons are offered in free mode only).
 TEST_F(ConstrSizesEditingTest, TheCurveByPointsBringsTheKindBack) {
-  for (const bool free : {true, false}) {
+  int32_t made = 0;
+  for (const auto& [before, prompt] : {std::pair{30677, 31315}, std::pair{30675, 31314}}) {
     std::vector<std::wstring> prompts;
-    FreeMode(free);
-    Kind(30677);
+    FreeMode();
+    Kind(before);
+    Draw({{10, 10}, {20, 30}, {40, 20}});
     Event(Kind::ControlCommand, 30818, 31312);
     Prompt(prompts);
     RunSizes(221);
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], Text(free ? 31315 : 30698));
+    EXPECT_EQ(prompts[0], Text(prompt));
+    vtapi::INurbsCurvesPtr curves = vtapi::INurbsContainerPtr(View())->GetNurbsCurves();
+    ASSERT_EQ(curves->GetCount(), ++made);
+    EXPECT_EQ(curves->GetItem(made - 1)->GetPointCount(), 3);
   }
 }
 
