@@ -481,3 +481,32 @@ TEST_F(ConstrSizesEditingTest, TheTwoEndsOfTheEditingHandOverToTheHost) {
 
 }  // namespace
 }  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Whether the kind checked on the edit tab must give way to 30675: a row is the button checked,
+// free mode and the answer.
+TEST_F(ConstrSizesEditingTest, TheKindThatGivesWayTo30675) {
+  g_CSeamline->SetCommandId(221);
+  g_CSeamline->InitParamSeamline();
+  auto command = std::make_unique<CConstrWeldSeam>();
+  ASSERT_TRUE(command->CreateParamCommand());
+  ASSERT_TRUE(command->CreateTab(30673, true));
+  SLPropCtrlEditConstrSeam tools;
+  ASSERT_TRUE(tools.CreatePropCtrlEditConstrSeam(command.get(), true, false, false));
+  EXPECT_FALSE(tools.CreatePropCtrlEditConstrSeam(command.get(), true, false, false)) << "bound once";
+  struct Row {
+    int32_t button;
+    bool free, answer;
+  };
+  const Row rows[] = {{31293, false, true}, {31293, true, false}, {30681, true, true},  {30693, true, true},
+                      {30681, false, false}, {30677, true, false}, {30675, true, false}, {30675, false, false}};
+  for (const Row& row : rows) {
+    tools.MultiButtonChecked(30674, row.button, true);
+    EXPECT_EQ(tools.IsClearConturNoStandatWeldSefm(row.free), row.answer) << row.button << " " << row.free;
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
