@@ -62,6 +62,8 @@ std::vector<KindSpec> MakeKinds() {
         {"current", FT::Int}},
        {}},
       {"layer", {{"number", FT::Int}, {"name", FT::Text}, {"visible", FT::Int}}, {}},
+      // The library that made a layer of the view (DocumentLayers.cpp).
+      {"layerowner", {{"number", FT::Int}, {"library", FT::Text}}, {}},
       {"line", Fields({kObject, kSegment}), {}, vtapi::vtDrLineSeg},
       {"annline", Fields({kObject, kAnnotative, kSegment}), {}, vtapi::vtDrAnnLineSeg},
       {"circle", Fields({kObject, {{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}}}), {}, vtapi::vtDrCircle},
@@ -132,7 +134,7 @@ std::vector<KindSpec> MakeKinds() {
     if (kind.name != "view") continue;
     kind.children = kDrawingObjects;
     kind.children.insert(kind.children.begin(), "layer");
-    kind.children.insert(kind.children.end(), {"cutline", "remote"});
+    kind.children.insert(kind.children.end(), {"cutline", "remote", "layerowner"});
   }
   // Variables, dimensions and bindings of parametric documents (Parametric.cpp).
   for (auto& kind : kinds) {
