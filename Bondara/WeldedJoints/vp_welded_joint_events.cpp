@@ -213,7 +213,7 @@ void WeldedJointVisualProcess::correctHPValueToDoubleEdit(int32_t, double& value
 bool WeldedJointVisualProcess::OnEndEdit() {
   const bool taken = hlp22::HotPointProcess::OnEndEdit();
   if (taken) {
-    updateControls();
+    updateAdditionalTab();
     redrawPhantom();
     updateManipulator();
     UpdateDoubleEdit();
@@ -262,7 +262,7 @@ bool WeldedJointVisualProcess::receiveMouseDrag(const hlp22::ProcPickData& pickD
   resetCurrentSubActiveHotPoint();
   active->setChanged(true);
   redrawPhantom();
-  updateControls();
+  updateAdditionalTab();
   UpdateDoubleEdit();
   return true;
 }
@@ -275,7 +275,7 @@ bool WeldedJointVisualProcess::receiveMouseUp(const MbCartPoint3D&, const MbVect
   }
   if (isDragging()) {
     finishDragActiveHotPoint();
-    updateControls();
+    updateAdditionalTab();
     redrawPhantom();
     updateManipulator();
   }

@@ -221,11 +221,11 @@ TEST_F(WeldedJointPanelTest, TheUpdatesShowTheSectionTheIntermittentTypesAndTheP
   const vtapi::IPropertyGridPtr properties(Control(IDC_PROPERTIES_GRID));
   ASSERT_TRUE(properties);
   EXPECT_EQ(properties->GetRowCount(), 5);
-  EXPECT_EQ(properties->GetCellText(3, 1), L"0");
+  EXPECT_EQ(properties->GetCellText(3, 1), L"0.00");
   Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
   EXPECT_EQ(seams->GetItemCount(), 2);
   EXPECT_EQ(seams->GetItemText(1), LoadString(IDS_SEAM_NAME) + L" 2");
-  EXPECT_EQ(properties->GetCellText(3, 1), L"400");
+  EXPECT_EQ(properties->GetCellText(3, 1), L"400.00");
 }
 
 TEST_F(WeldedJointPanelTest, TheHandlersStoreWhatTheUserChangesAndKeepWhatTheyMust) {
