@@ -122,6 +122,8 @@ void WeldedJointVisualProcess::createHotPoints() {
   if (!hotPoints().empty()) return;
   for (int32_t id : {welded_joint::kBeginDepthPoint, welded_joint::kEndDepthPoint})
     hotPoints().push_back(std::make_shared<hlp22::HotPoint>(getDocument(), id, false, false, true));
+  // Shown only once there is an active seam to place them on.
+  updateHotPoints();
 }
 
 bool WeldedJointVisualProcess::isVisibleHotPoints(int32_t) {

@@ -41,7 +41,8 @@ std::wstring WeldedJointNameOf(const vtapi::IModelObjectPtr& object, bool full =
     const int label = WeldedJointLabelOf(object);
     auto known = labels ? labels->find(label) : std::map<int, std::wstring>::iterator();
     if (labels && known == labels->end()) known = labels->emplace(label, LoadString(label)).first;
-    name += (name.empty() ? L"" : L" ") + (labels ? known->second : LoadString(label));
+    if (!name.empty()) name += L' ';
+    name += labels ? known->second : LoadString(label);
   }
   return name;
 }
