@@ -282,17 +282,24 @@ TEST_F(ConstrSizesEditingTest, ALooseSizeIsEditedOrDeletedThroughTheHost) {
   }
 }
 
-// Hovering a size highlights it; empty space takes the highlight off.
+// Hovering a size highlights it; empty space takes the highlight off. The window's mouse-move
+// handler is the library's while it edits, and gone after.
 TEST_F(ConstrSizesEditingTest, HoveringASizeHighlightsIt) {
   vtapi::IDrawingObjectPtr size = LooseDimension();
   std::vector<bool> lit;
+  std::vector<std::wstring> owners;
   FreeMode();
   host().QueueHover(OnLine(size).x, OnLine(size).y);
-  Expect([&] { lit.push_back(host().IsHighlighted(drawing_, size)); });
+  Expect([&] {
+    lit.push_back(host().IsHighlighted(drawing_, size));
+    owners = host().FrameEventOwners(drawing_);
+  });
   host().QueueHover(50, 90);
   Expect([&] { lit.push_back(host().IsHighlighted(drawing_, size)); });
   RunSizes(221);
   EXPECT_EQ(lit, (std::vector<bool>{true, false}));
+  EXPECT_EQ(owners, std::vector<std::wstring>{L"Сварника"});
+  EXPECT_TRUE(host().FrameEventOwners(drawing_).empty());
 }
 
 // The curve by points is made at once from the user's points and the kind chosen before comes
@@ -365,14 +372,18 @@ TEST_F(ConstrSizesEditingTest, ASizeInsideAnElementIsEditedInPlace) {
   }
 }
 
-// 30677 deletes the size inside; a new kind makes its size and moves it into the element under
-// the cursor, where it was drawn.
+// 30677 deletes the size inside the element under the window's mouse (none there: the pick is
+// dropped); a new kind makes its size and moves it into the element, where it was drawn.
 TEST_F(ConstrSizesEditingTest, ASizeInsideIsDeletedOrANewOneAdded) {
   vtapi::IMacroObjectPtr macro = PlaceElement();
   ASSERT_TRUE(macro);
   const InnerSize inner = FirstLinear(macro);
   ASSERT_TRUE(inner.object);
   const size_t count = SizesIn(macro).size();
+  Kind(30677);
+  Click(OnLine(inner.object));  // the window's mouse never came over the element: dropped
+  RunSizes(614);
+  EXPECT_TRUE(inner.object->IsValid());
   Kind(30677);
   Pick(OnLine(inner.object));
   RunSizes(614);
