@@ -387,6 +387,10 @@ TEST_F(WeldedJointProcessTest, TheContextMenuSwitchesFollowThePathMode) {
   EXPECT_TRUE(state(108).checked);
   EXPECT_TRUE(process_->ContextMenuClick(108));
   EXPECT_FALSE(state(108).checked);
+  // The auto-extension switch flips and redraws at once.
+  const int32_t autoExtend = state(109).checked;
+  EXPECT_TRUE(process_->ContextMenuClick(109));
+  EXPECT_NE(state(109).checked, autoExtend);
 
   Command(IDS_WELDING_METHOD_BTNS, IDS_WELDING_METHOD_2_BTN);
   EXPECT_FALSE(state(103).enable);
