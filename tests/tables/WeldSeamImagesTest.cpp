@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <regex>
 
 #include <QComboBox>
 
@@ -54,9 +55,63 @@ class WeldSeamImagesTest : public WeldSymbolsTest {
     return count;
   }
   std::filesystem::path OptionsFile() const { return GetPathLibConfigFile(L"WeldSeam.cfg"); }
+  // The options the command starts with when no file is read.
+  static TabParamWeldSeam DefaultOptions() {
+    TabParamWeldSeam record;
+    std::memset(&record, 0, sizeof record);
+    record.iTypeSeam = 2;
+    record.bUkazPoint = true;
+    record.dHx = record.dHy = 10;
+    record.bFixHx = record.bFixHy = true;
+    record.iNx = 2;
+    record.iNy = 1;
+    return record;
+  }
+  // Writes the options file (its first bytes, or padded with zeros to the size) and lets the
+  // library keep it.
+  void WriteOptions(const TabParamWeldSeam& record, size_t size = sizeof(TabParamWeldSeam)) {
+    SetBits(&ParamLibCommand::lParCom, 0x100000, true);
+    std::string bytes(size, '\0');
+    std::memcpy(bytes.data(), &record, std::min(size, sizeof record));
+    std::filesystem::create_directories(OptionsFile().parent_path());
+    std::ofstream(OptionsFile(), std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(size));
+  }
+  TabParamWeldSeam SavedOptions() {
+    TabParamWeldSeam record;
+    std::memset(&record, 0, sizeof record);
+    const std::string bytes = seamline::test::FileBytes(OptionsFile());
+    EXPECT_EQ(bytes.size(), sizeof record);
+    std::memcpy(&record, bytes.data(), std::min(bytes.size(), sizeof record));
+    return record;
+  }
+  // The buttons of a multi-button of a printed panel, in their order (only the checked ones
+  // when asked).
+  static std::vector<int> Buttons(const std::string& panel, int multiButton, bool checkedOnly = false) {
+    const size_t at = panel.find("multi-button " + std::to_string(multiButton) + " ");
+    if (at == std::string::npos) return {};
+    const std::string line = panel.substr(at, panel.find('\n', at) - at);
+    static const std::regex button(R"(button (\d+)\(([^)]*)\))");
+    std::vector<int> ids;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), button); it != std::sregex_iterator(); ++it) {
+      const std::string state = (*it)[2];
+      if (!checkedOnly || state.ends_with(" checked")) ids.push_back(std::stoi((*it)[1]));
+    }
+    return ids;
+  }
+  // The running seam-image command, once the host makes it.
+  void Watch() {
+    auto make = CommandObjects().create;
+    CommandObjects().create = [this, make](slCommandObject kind) {
+      CBaseProcess* made = make(kind);
+      if (auto* images = dynamic_cast<CWeldSeam*>(made)) watched_ = images;
+      return made;
+    };
+  }
+  static bool HasPhantom(const std::string& panel) { return panel.find("phantom type=7 group=1") != std::string::npos; }
 
   vtapi::IVeltraDocumentPtr drawing_;
   std::vector<std::string> panels_;
+  CWeldSeam* watched_ = nullptr;
 };
 
 TEST_F(WeldSeamImagesTest, WithoutAFileTheContactWeldIsPreviewedAtOnce) {
@@ -329,6 +384,291 @@ TEST_F(WeldSeamImagesTest, TheWrappersNeverCreatedChangeNothingInTheRunningComma
   EXPECT_EQ(indexes[2], 4);
   for (int id : {31833, 31835, 30168, 31840, 31819, 31843, 31823})
     EXPECT_EQ(before.find(std::to_string(id)), std::string::npos) << id;
+}
+
+// Every kind a settings file may hold: the option buttons it shows, the kind button checked,
+// the settings page of 31803, and whether a click places an image; choosing a kind with an
+// image then always places one.
+TEST_F(WeldSeamImagesTest, EachKindShowsItsButtonsOpensItsPageAndPlacesOnlyWithAnImage) {
+  struct Case {
+    int32_t kind;
+    std::vector<int> checkedKind, shown;
+    int page;
+    bool image;
+  };
+  const Case cases[] = {
+      {0, {}, {31814, 31815, 31816, 31817, 31803}, 1727, false},
+      {1, {}, {31811, 31812, 31814, 31815, 31816, 31817, 31803}, 1728, false},
+      {2, {31796}, {31804, 31802, 31803}, 1730, true},
+      {3, {31797}, {31805, 31801, 31802, 31803}, 1731, true},
+      {4, {31798}, {31803}, 1732, true},
+      {5, {}, {31806, 31807, 31808, 31809, 31810, 31803}, 1733, false},
+      {6, {}, {31803}, 0, false},
+      {-1, {}, {31803}, 0, false},
+  };
+  std::vector<int> pages;
+  CommandObjects().settingsDialog = [&](int page) {
+    pages.push_back(page);
+    return SLSettingsChoice{};
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    TabParamWeldSeam record = DefaultOptions();
+    record.iTypeSeam = c.kind;
+    WriteOptions(record);
+    pages.clear();
+    panels_.clear();
+    Print();
+    Place(10, 10);
+    Button(31803);
+    Print();
+    Button(c.kind == 3 ? 31798 : 31797);
+    Place(30, 10);
+    RunImages();
+    ASSERT_EQ(panels_.size(), 2u);
+    EXPECT_EQ(Buttons(panels_[0], 31800), c.shown) << panels_[0];
+    EXPECT_EQ(Buttons(panels_[0], 31793, true), c.checkedKind);
+    EXPECT_EQ(HasPhantom(panels_[0]), c.image);
+    EXPECT_EQ(pages, std::vector<int>{c.page});
+    const std::vector<int> checked = Buttons(panels_[1], 31800, true);
+    EXPECT_EQ(std::count(checked.begin(), checked.end(), 31803), 0) << "31803 is never left checked";
+    EXPECT_EQ(Count(Document(), "macro "), c.image ? 2u : 1u) << Document();
+  }
+}
+
+// The file is read only with its bit and only whole: otherwise the defaults hold (the contact
+// weld), and without the bit the file is neither read nor written.
+TEST_F(WeldSeamImagesTest, TheOptionsFileIsReadOnlyWithItsBitAndAtItsSize) {
+  struct Case {
+    bool keep;
+    size_t size;
+  };
+  for (const Case& c : {Case{false, 120}, Case{true, 119}, Case{true, 121}, Case{true, 0}}) {
+    SCOPED_TRACE(std::to_string(c.keep) + " " + std::to_string(c.size));
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    TabParamWeldSeam point = DefaultOptions();
+    point.iTypeSeam = 4;
+    point.bOsKontHov = true;
+    WriteOptions(point, c.size);
+    SetBits(&ParamLibCommand::lParCom, 0x100000, c.keep);
+    const std::string before = seamline::test::FileBytes(OptionsFile());
+    Place(0, 0);
+    RunImages();
+    const std::string text = Document();
+    EXPECT_NE(text.find("name=\"" + vtapi::WideToUtf8(Text(31796)) + "\""), std::string::npos) << text;
+    EXPECT_EQ(text.find("style=3"), std::string::npos) << "no axes: the file's options were not taken";
+    if (!c.keep) {
+      EXPECT_EQ(seamline::test::FileBytes(OptionsFile()), before);
+    } else {
+      EXPECT_EQ(SavedOptions().iTypeSeam, 2);
+    }
+  }
+}
+
+// A file that placed along picked objects: the first start picks (no phantom, no prompt, a click
+// places nothing, 507 off), the restart by 508 places by point; the file is written back with
+// placement by point and the list not kept, every other field as it was read.
+TEST_F(WeldSeamImagesTest, AFileThatPlacedAlongObjectsWaitsForARestartAndKeepsItsOtherFields) {
+  TabParamWeldSeam record = DefaultOptions();
+  record.lIndexArrow = 4;
+  record.iTypeSeam = 3;
+  record.bAutoCreate = true;
+  record.bRazrMacro = record.bMacroVeltra = record.bTextLeader = true;
+  record.bSaveList = true;
+  record.bRightLeft = record.bMontag = record.bNoVidim = record.bPreriv = record.bNoLineHov = true;
+  record.iTypeKatet = 2;
+  record.bNoRavnost = record.bNoLineKatet = true;
+  record.bUkazPoint = false;
+  record.bUkazObj = true;
+  record.bNapravl = record.bMassiv = record.bMassivOs = record.bMassivRass = true;
+  record.dHx = 2.5;
+  record.bFixHx = false;
+  record.iNx = 7;
+  record.bFixNx = true;
+  record.dHy = 3.25;
+  record.bFixHy = false;
+  record.iNy = 9;
+  record.bFixNy = true;
+  record.dAngle = 30;
+  record.bFixA = true;
+  record.dLen = 44.5;
+  record.bFixLen = record.bFixXY = true;
+  WriteOptions(record);
+  Watch();
+  bool enabled[2][2] = {};
+  std::wstring prompts[2];
+  // The host's tool bar of a 2D process has no buttons 507 and 508: the command is asked.
+  auto look = [&](int at) {
+    host().QueueProcessCall([&, at] {
+      int check = 0;
+      watched_->OnButtonUpdate(507, enabled[at][0], check);
+      watched_->OnButtonUpdate(508, enabled[at][1], check);
+      prompts[at] = host().Process2D().prompt;
+    });
+  };
+  Print();
+  Place(10, 10);
+  look(0);
+  Event(Kind::ButtonClick, 508);
+  Print();
+  Place(30, 10);
+  look(1);
+  RunImages();
+  ASSERT_EQ(panels_.size(), 2u);
+  EXPECT_FALSE(HasPhantom(panels_[0])) << panels_[0];
+  EXPECT_TRUE(HasPhantom(panels_[1])) << panels_[1];
+  EXPECT_EQ(Count(Document(), "macro "), 1u);
+  EXPECT_FALSE(enabled[0][0]);
+  EXPECT_TRUE(enabled[0][1]);
+  EXPECT_TRUE(enabled[1][0]);
+  EXPECT_TRUE(enabled[1][1]);
+  EXPECT_EQ(prompts[0], L"");
+  EXPECT_EQ(prompts[1], Text(31015));
+  const TabParamWeldSeam saved = SavedOptions();
+  record.bSaveList = false;
+  record.bUkazPoint = true;
+  record.bUkazObj = false;
+  // Field by field: the padding carries no data.
+  const std::pair<size_t, size_t> fields[] = {{0, 22}, {24, 12}, {40, 9}, {52, 5}, {64, 9}, {76, 5}, {88, 9}, {104, 10}};
+  for (auto [offset, width] : fields)
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&saved) + offset, reinterpret_cast<const char*>(&record) + offset,
+                          width),
+              0)
+        << "bytes " << offset << "+" << width;
+}
+
+// The line type of the settings gives the images' style (axes stay axial) and the contact
+// weld's fill takes the colour of its settings.
+TEST_F(WeldSeamImagesTest, TheImagesTakeTheLineTypeAndColourOfTheSettings) {
+  SetBits(&ParamLibCommand::lParCom, 0x100000, false);  // each case starts from the defaults
+  ParamLibCommand& settings = g_CSeamline->GetParLib();
+  settings.stKontHov.iTypeLine = 1;
+  settings.stKontHov.color = 255;
+  settings.stElzaklHov.iTypeLine = 3;
+  settings.stPointHov.iTypeLine = 6;
+  SaveLoadParamCommLibFileConfig(&settings, sizeof settings, true, 2, L"Seamline.cfg");
+  struct Case {
+    std::vector<int> buttons;
+    std::string style;
+    size_t lines, axes;
+  };
+  const Case cases[] = {{{31802, 31804}, "style=2", 4, 2}, {{31797, 31802}, "style=4", 4, 2}, {{31798}, "style=7", 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style);
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    for (int button : c.buttons) Button(button);
+    Place(0, 0);
+    RunImages();
+    const std::string text = Document();
+    EXPECT_EQ(Count(text, "line ref=") - Count(text, "line ref=0"), c.lines + c.axes) << text;
+    EXPECT_EQ(Count(text, " style=3 x1="), c.axes + (c.style == "style=3" ? c.lines : 0));
+    EXPECT_EQ(Count(text, " " + c.style + " x1="), c.lines);
+    if (c.buttons[0] == 31802) {
+      EXPECT_NE(text.find("colouring ref=21 layer=0 style=1 fill=0 color=255"), std::string::npos);
+    }
+  }
+}
+
+// Both hole options set in a file: both buttons checked, no hole; turning the diagonal off
+// keeps the hole off, turning it on again brings the hole back crossed.
+TEST_F(WeldSeamImagesTest, BothHoleOptionsFromAFileDrawNoHoleUntilTheDiagonalIsChosen) {
+  TabParamWeldSeam record = DefaultOptions();
+  record.iTypeSeam = 3;
+  record.bPrOtv = record.bNoOtv = true;
+  WriteOptions(record);
+  Print();
+  Place(0, 0);
+  Button(31805);
+  Print();
+  Place(20, 0);
+  Button(31805);
+  Print();
+  Place(40, 0);
+  RunImages();
+  ASSERT_EQ(panels_.size(), 3u);
+  EXPECT_EQ(Buttons(panels_[0], 31800, true), (std::vector<int>{31805, 31801}));
+  EXPECT_EQ(Buttons(panels_[1], 31800, true), (std::vector<int>{31801}));
+  EXPECT_EQ(Buttons(panels_[2], 31800, true), (std::vector<int>{31805}));
+  const std::string text = Document();
+  EXPECT_EQ(Count(text, "circle ref="), 1u) << text;
+  EXPECT_NE(text.find("circle ref=") , std::string::npos);
+  EXPECT_NE(text.find("xc=40 yc=0 r=2"), std::string::npos) << text;
+  const TabParamWeldSeam saved = SavedOptions();
+  EXPECT_TRUE(saved.bPrOtv);
+  EXPECT_FALSE(saved.bNoOtv);
+}
+
+// The buttons of the kinds without an image: the side and leg kinds stay single and a press on
+// the checked one keeps it; the line options toggle. Exactly one leg kind is checked at creation
+// for 0 to 2, none for another value.
+TEST_F(WeldSeamImagesTest, SideAndLegButtonsStaySingleAndTheLineOptionsToggle) {
+  for (int32_t leg : {0, 1, 2, 3}) {
+    SCOPED_TRACE(leg);
+    TabParamWeldSeam record = DefaultOptions();
+    record.iTypeSeam = 5;
+    record.iTypeKatet = leg;
+    WriteOptions(record);
+    panels_.clear();
+    Print();
+    RunImages();
+    ASSERT_EQ(panels_.size(), 1u);
+    const std::vector<int> checked = Buttons(panels_[0], 31800, true);
+    EXPECT_EQ(checked, leg <= 2 ? std::vector<int>{31806 + leg} : std::vector<int>{}) << panels_[0];
+  }
+  TabParamWeldSeam record = DefaultOptions();
+  record.iTypeSeam = 1;
+  WriteOptions(record);
+  panels_.clear();
+  for (int button : {31811, 31812, 31812, 31814, 31815, 31816, 31817, 31816}) Button(button);
+  Print();
+  RunImages();
+  ASSERT_EQ(panels_.size(), 1u);
+  EXPECT_EQ(Buttons(panels_[0], 31800, true), (std::vector<int>{31812, 31814, 31815, 31817}));
+  TabParamWeldSeam saved = SavedOptions();
+  EXPECT_TRUE(saved.bRightLeft);
+  EXPECT_TRUE(saved.bMontag && saved.bNoVidim && saved.bNoLineHov);
+  EXPECT_FALSE(saved.bPreriv);
+  record.iTypeSeam = 5;
+  WriteOptions(record);
+  panels_.clear();
+  for (int button : {31807, 31807, 31808, 31809, 31810, 31810}) Button(button);
+  Print();
+  RunImages();
+  ASSERT_EQ(panels_.size(), 1u);
+  EXPECT_EQ(Buttons(panels_[0], 31800, true), (std::vector<int>{31808, 31809}));
+  saved = SavedOptions();
+  EXPECT_EQ(saved.iTypeKatet, 2);
+  EXPECT_TRUE(saved.bNoRavnost);
+  EXPECT_FALSE(saved.bNoLineKatet);
+}
+
+// Tool buttons: 3 switches the automatic creation and shows it checked, 8 opens the command's
+// help, 1 stays disabled.
+TEST_F(WeldSeamImagesTest, TheToolButtonsOfTheProcess) {
+  SetBits(&ParamLibCommand::lParCom, 0x100000, true);
+  const size_t help = host().HelpShown().size();
+  Watch();
+  bool disabled = false;
+  int checks[2] = {-1, -1};
+  auto look = [&](int at) {
+    host().QueueProcessCall([&, at] {
+      bool enable = false;
+      watched_->OnButtonUpdate(3, enable, checks[at]);
+    });
+  };
+  look(0);
+  Event(Kind::ButtonClick, 3);
+  look(1);
+  Event(Kind::ButtonClick, 8);
+  host().QueueProcessCall([&] { disabled = !host().IsSpecialButtonEnabled(1); });
+  RunImages();
+  EXPECT_TRUE(disabled);
+  EXPECT_EQ(checks[0], 0);
+  EXPECT_EQ(checks[1], 1);
+  ASSERT_EQ(host().HelpShown().size(), help + 1);
+  EXPECT_EQ(host().HelpShown().back().second, 203);
+  EXPECT_TRUE(SavedOptions().bAutoCreate);
 }
 
 }  // namespace
