@@ -52,10 +52,11 @@ bool CWeldSeam::InitParamCommand(bool bLoad) {
   TabParamWeldSeam read{};
   if (keep && SaveLoadParamCommLibFileConfig(&read, sizeof read, false, 2, kSeamImageFile)) {
     stParamUOSeam_ = read;
-    // Flags read from a file are 0 or 1.
-    for (bool* flag : {&stParamUOSeam_.bAutoCreate, &stParamUOSeam_.bOsKontHov, &stParamUOSeam_.bSaveList,
-                       &stParamUOSeam_.bRightLeft, &stParamUOSeam_.bZalitPoint, &stParamUOSeam_.bPrOtv,
-                       &stParamUOSeam_.bNoOtv, &stParamUOSeam_.bUkazPoint, &stParamUOSeam_.bUkazObj}) {
+    // The flags the command reads or toggles become 0 or 1; the kept ones stay as they were read.
+    TabParamWeldSeam& p = stParamUOSeam_;
+    for (bool* flag : {&p.bAutoCreate, &p.bOsKontHov, &p.bSaveList, &p.bRightLeft, &p.bMontag, &p.bNoVidim,
+                       &p.bPreriv, &p.bNoLineHov, &p.bZalitPoint, &p.bPrOtv, &p.bNoOtv, &p.bNoRavnost,
+                       &p.bNoLineKatet, &p.bUkazPoint, &p.bUkazObj}) {
       uint8_t byte = 0;
       std::memcpy(&byte, flag, 1);
       *flag = byte != 0;

@@ -671,5 +671,33 @@ TEST_F(WeldSeamImagesTest, TheToolButtonsOfTheProcess) {
   EXPECT_TRUE(SavedOptions().bAutoCreate);
 }
 
+// A flag stored as a byte other than 0 and 1 counts as set, and its button turns it off.
+TEST_F(WeldSeamImagesTest, AFlagStoredAsAnyNonZeroByteIsSetAndItsButtonClearsIt) {
+  struct Flag {
+    size_t offset;
+    int32_t kind;
+    int button;
+  };
+  const Flag flags[] = {{15, 1, 31814}, {16, 1, 31815}, {17, 1, 31816}, {18, 1, 31817}, {9, 2, 31802},
+                        {19, 2, 31804}, {20, 3, 31805}, {21, 3, 31801}, {28, 5, 31809}, {29, 5, 31810}};
+  for (const Flag& flag : flags) {
+    SCOPED_TRACE(flag.button);
+    TabParamWeldSeam record = DefaultOptions();
+    record.iTypeSeam = flag.kind;
+    WriteOptions(record);
+    std::string bytes = seamline::test::FileBytes(OptionsFile());
+    bytes[flag.offset] = 2;
+    std::ofstream(OptionsFile(), std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+    panels_.clear();
+    Print();
+    Button(flag.button);
+    RunImages();
+    ASSERT_EQ(panels_.size(), 1u);
+    const std::vector<int> checked = Buttons(panels_[0], 31800, true);
+    EXPECT_EQ(std::count(checked.begin(), checked.end(), flag.button), 1) << panels_[0];
+    EXPECT_EQ(seamline::test::FileBytes(OptionsFile())[flag.offset], 0);
+  }
+}
+
 }  // namespace
 }  // namespace seamline::test
