@@ -699,5 +699,44 @@ TEST_F(WeldSeamImagesTest, AFlagStoredAsAnyNonZeroByteIsSetAndItsButtonClearsIt)
   }
 }
 
+// The two live wrappers: unbound, their operations leave the panel as it is; they are made
+// only with a process and only once.
+TEST_F(WeldSeamImagesTest, TheLiveWrappersAreMadeOnceAndDoNothingUnbound) {
+  Watch();
+  std::string before, unbound, after;
+  bool made[6] = {};
+  host().QueueProcessCall([&] {
+    TabParamWeldSeam both = DefaultOptions();
+    both.iTypeSeam = 3;
+    both.bPrOtv = both.bNoOtv = true;
+    before = host().PanelText();
+    SLPropCtrlParamSeam params;
+    params.VisibleMultiButtonParamSeam(3);
+    params.InterLocks(both);
+    params.SetTypeKatet(1);
+    params.SetRightLeftSeam(true);
+    unbound = host().PanelText();
+    SLPropCtrlImageSeam kinds;
+    made[0] = kinds.CreatePropCtrlImageSeam(nullptr, 2);
+    made[1] = params.CreatePropCtrlParamSeam(nullptr, both);
+    made[2] = kinds.CreatePropCtrlImageSeam(watched_, 3);
+    made[3] = kinds.CreatePropCtrlImageSeam(watched_, 3);
+    made[4] = params.CreatePropCtrlParamSeam(watched_, both);
+    made[5] = params.CreatePropCtrlParamSeam(watched_, both);
+    after = host().PanelText();
+  });
+  RunImages();
+  EXPECT_EQ(unbound, before);
+  EXPECT_FALSE(made[0]);
+  EXPECT_FALSE(made[1]);
+  EXPECT_TRUE(made[2]);
+  EXPECT_FALSE(made[3]);
+  EXPECT_TRUE(made[4]);
+  EXPECT_FALSE(made[5]);
+  // One more of each control, not two.
+  EXPECT_EQ(Count(after, "multi-button 31793 "), 2u) << after;
+  EXPECT_EQ(Count(after, "multi-button 31800 "), 2u);
+}
+
 }  // namespace
 }  // namespace seamline::test
