@@ -13,6 +13,7 @@ namespace {
 constexpr wchar_t kSeamImageFile[] = L"WeldSeam.cfg";
 constexpr int32_t kKeepSeamImageOptions = 0x100000;  // lParCom: the options kept in their file
 constexpr int kSeamImagePrompt = 31015;
+constexpr int32_t kPickAnyObject = 0xFFFE;
 constexpr int kParamSeamButtons = 31800;
 constexpr int kImageSettingsButton = 31803;
 constexpr double kRivetDiagonal = 0.35355339059;  // the 45-degree point of the hole, as the image has it
@@ -116,6 +117,8 @@ void CWeldSeam::InitCreateUOSeam(bool bUpdate) {
 }
 
 void CWeldSeam::UpdateMessageUOSeam(bool) {
+  // Picking objects takes objects of any type.
+  if (m_procParam) m_procParam->SetIntProperty(idCursor_ == 0 ? kPickAnyObject : 0);
   if (!m_process) return;
   m_process->SetPrompt(idCursor_ == 4 ? LoadStr(kSeamImagePrompt) : std::wstring());
 }

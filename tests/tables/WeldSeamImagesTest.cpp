@@ -466,9 +466,9 @@ TEST_F(WeldSeamImagesTest, TheOptionsFileIsReadOnlyWithItsBitAndAtItsSize) {
   }
 }
 
-// A file that placed along picked objects: the first start picks (no phantom, no prompt, a click
-// places nothing, 507 off), the restart by 508 places by point; the file is written back with
-// placement by point and the list not kept, every other field as it was read.
+// A file that placed along picked objects: the first start picks (objects of any type, no
+// phantom, no prompt, a click places nothing, 507 off), the restart by 508 places by point; the
+// file is written back with placement by point and the list not kept, every other field as read.
 TEST_F(WeldSeamImagesTest, AFileThatPlacedAlongObjectsWaitsForARestartAndKeepsItsOtherFields) {
   TabParamWeldSeam record = DefaultOptions();
   record.lIndexArrow = 4;
@@ -498,6 +498,7 @@ TEST_F(WeldSeamImagesTest, AFileThatPlacedAlongObjectsWaitsForARestartAndKeepsIt
   Watch();
   bool enabled[2][2] = {};
   std::wstring prompts[2];
+  int32_t picking[2] = {-1, -1};
   // The host's tool bar of a 2D process has no buttons 507 and 508: the command is asked.
   auto look = [&](int at) {
     host().QueueProcessCall([&, at] {
@@ -505,6 +506,7 @@ TEST_F(WeldSeamImagesTest, AFileThatPlacedAlongObjectsWaitsForARestartAndKeepsIt
       watched_->OnButtonUpdate(507, enabled[at][0], check);
       watched_->OnButtonUpdate(508, enabled[at][1], check);
       prompts[at] = host().Process2D().prompt;
+      picking[at] = host().PanelIntProperty();
     });
   };
   Print();
@@ -525,6 +527,8 @@ TEST_F(WeldSeamImagesTest, AFileThatPlacedAlongObjectsWaitsForARestartAndKeepsIt
   EXPECT_TRUE(enabled[1][1]);
   EXPECT_EQ(prompts[0], L"");
   EXPECT_EQ(prompts[1], Text(31015));
+  EXPECT_EQ(picking[0], 0xFFFE);
+  EXPECT_EQ(picking[1], 0);
   const TabParamWeldSeam saved = SavedOptions();
   record.bSaveList = false;
   record.bUkazPoint = true;
