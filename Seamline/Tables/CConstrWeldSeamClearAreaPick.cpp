@@ -3,7 +3,6 @@
 #include "CSeamline.h"
 #include "SLHelpers.h"
 #include "Tables/CConstrWeldSeam.h"
-#include "vtapi/VtLayers.h"
 #include "vtapi/VtReports.h"
 
 namespace {
@@ -25,9 +24,8 @@ vtapi::IDrawingObjectPtr CConstrWeldSeam::FindContourClearArea(double x, double 
 }
 
 bool CConstrWeldSeam::IsClearAreaContour(const vtapi::IDrawingObjectPtr& object) {
-  vtapi::ICurveTestPtr curves = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
-  return object && curves && curves->IsCurve(object) && object->GetStyle() == vtapi::vtCSNormal &&
-         curves->IsClosedCurve(object);
+  vtapi::ICurve2DPtr curve = object;
+  return curve && object->GetStyle() == vtapi::vtCSNormal && curve->IsClosed();
 }
 
 void CConstrWeldSeam::OnClickClearArea(const vtapi::IDrawingObjectPtr& object) {

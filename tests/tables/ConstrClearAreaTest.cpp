@@ -47,6 +47,14 @@ std::string ClearAreaDrawing(int viewType, const std::string& layers, const std:
          "  end\n"
          "end\n";
 }
+// A NURBS curve over the square of side 8 at (x, 26); a closed one crosses y = 30 at x + 0.33
+// and x + 7.67, an open one starts at (x, 26).
+std::string Nurbs(int reference, bool closed, int x) {
+  std::string text = "    nurbs ref=" + std::to_string(reference) + " layer=0 style=1 closed=" + (closed ? "1" : "0") + "\n";
+  for (const auto& [px, py] : {std::pair{x, 26}, {x + 8, 26}, {x + 8, 34}, {x, 34}})
+    text += "      point x=" + std::to_string(px) + " y=" + std::to_string(py) + "\n";
+  return text + "    end\n";
+}
 const std::string kLayer0 = "    layer number=0 name=\"\" visible=1\n";
 const std::string kUserLayer = "    layer number=5 name=\"Оси\" visible=1\n";
 
@@ -158,7 +166,7 @@ TEST_F(ConstrClearAreaTest, ASingleLayerAssociatedViewIsClearedOnANewCopyLayerWi
   EXPECT_EQ(Lines(1), kClearedOnCopy);
   // The contour now is its copy on the copy layer.
   EXPECT_EQ(LayerOf(clear_->ClearAreaContours().front()), 1);
-  EXPECT_TRUE(vtapi::ICurveTestPtr(drawing_)->IsClosedCurve(clear_->ClearAreaContours().front()));
+  EXPECT_TRUE(vtapi::ICurve2DPtr(clear_->ClearAreaContours().front())->IsClosed());
 }
 
 TEST_F(ConstrClearAreaTest, ASingleLayerPlainViewIsClearedOnLayerZero) {
@@ -278,11 +286,13 @@ TEST_F(ConstrClearAreaTest, InARemoteElementViewTheOptionEndsTheEditing) {
 TEST_F(ConstrClearAreaTest, OnlyAClosedMainLineCurveIsPickedAsAContour) {
   Open(ClearAreaDrawing(vtapi::vt_Normal, kLayer0,
                         "    circle ref=12 layer=0 style=2 xc=80 yc=30 r=4\n"
-                        "    arc ref=13 layer=0 style=1 xc=20 yc=30 r=4 x1=24 y1=30 x2=16 y2=30 ccw=1\n"));
+                        "    arc ref=13 layer=0 style=1 xc=20 yc=30 r=4 x1=24 y1=30 x2=16 y2=30 ccw=1\n" +
+                            Nurbs(14, true, 120) + Nurbs(15, false, 140)));
   const struct {
     double x, y;
     bool contour;
-  } cases[] = {{54, 3.07, true}, {84, 30, false}, {20, 34, false}, {100, 5, false}, {50, 44, false}, {70, 70, false}};
+  } cases[] = {{54, 3.07, true}, {84, 30, false}, {20, 34, false}, {100, 5, false}, {50, 44, false},
+               {70, 70, false}, {120.33, 30, true}, {140, 26, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     EXPECT_EQ(static_cast<bool>(clear_->FindContourClearArea(c.x, c.y)), c.contour);
