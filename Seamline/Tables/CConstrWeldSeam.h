@@ -20,6 +20,7 @@
 #include "SLPropCtrlTextConstrSeam.h"
 #include "SLPropCtrlTypeConstrSeam.h"
 #include "Tables/TabParamConstr.h"
+#include "vtapi/VtInteractive.h"
 
 class CBufData;
 
@@ -127,6 +128,30 @@ class CConstrWeldSeam : public CBaseProcess {
   // in front, but only when its own template is missing and the repaired one exists.
   static std::wstring RepairFragmentName(const CTextOboznSvHov& text, bool bTypeConstr);
 
+  // ---- size editing (CConstrWeldSeamSizes.cpp)
+  static constexpr int32_t kNoSizesKind = -100;
+  // The editing loop: nested runs of the host process, each pick followed by its edit.
+  void EditSizesConstrWeldSeam();
+  bool OnCallBeckDynamicEdit(double x, double y);
+  bool OnCallBeckStaticEdit(double x, double y);
+  // The size (or, with bReturnMacro or a kind that makes a size, the element) at the point.
+  vtapi::IDrawingObjectPtr FindSizesWeldSeam(double x, double y, bool bReturnMacro);
+  void SelectSizesWeldSeam(const vtapi::IDrawingObjectPtr& object);
+  static bool CheckSizesWeldSeam(const vtapi::IDrawingObjectPtr& object);
+  void SetTypeEditSezes(int kind);
+  void UpdateButtomEditConstr(bool bOnlyChecked);
+  // Sizes inside construction elements (true) or loose sizes of the drawing (free mode).
+  bool IsEditConstrWeldSeam() const;
+  // The prompt's string id for the kind and mode.
+  int SetTextEditStrSoob() const;
+  // The kind of size a button of the edit tab chooses (kNoSizesKind for any other button).
+  static int32_t SizesKindOfButton(int32_t buttonID);
+  void OnSizesButton(int32_t buttonID);
+  int32_t EditTypeObj() const { return iEditTypeObj_; }
+  int32_t EditTypeObjOld() const { return iEditTypeObjOld_; }
+  const vtapi::IDrawingObjectPtr& EditSizesObject() const { return objEditSizes_; }
+  // ---- end of size editing
+
   // What tests read.
   CTextOboznSvHov& TextObozn() { return textOboznStd_; }
   double BaseX() const { return Xbt_; }
@@ -149,10 +174,9 @@ class CConstrWeldSeam : public CBaseProcess {
   vtapi::IDrawingGroupPtr SelectObjToGroupClearIntra(vtapi::IViewPtr& view, int32_t iNumLayer);
   vtapi::IDrawingGroupPtr SelectObjToGroupClearExtra(vtapi::IDrawingGroupPtr& grIntra,
                                                      vtapi::IVeltraDocument2DPtr& doc2D);
-  // Picking contours (size kind -2): a closed main-line curve at the point, or empty; a click
-  // on one (Ctrl adds or removes it, a plain click ends the run to clear); the clear after the
-  // run (warning 31297 when it fails, the list emptied either way).
-  vtapi::IDrawingObjectPtr FindContourClearArea(double x, double y);
+  // Picking contours (size kind -2): a closed main-line curve; a click on one (Ctrl adds or
+  // removes it, a plain click ends the run to clear); the clear after the run (warning 31297
+  // when it fails, the list emptied either way).
   bool IsClearAreaContour(const vtapi::IDrawingObjectPtr& object);
   void OnClickClearArea(const vtapi::IDrawingObjectPtr& object);
   void RunClearArea();
@@ -161,7 +185,6 @@ class CConstrWeldSeam : public CBaseProcess {
   bool IsObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, int& index) const;
   bool IsViewObjClearAreaArray(const vtapi::IDrawingObjectPtr& object) const;
   const std::vector<vtapi::IDrawingObjectPtr>& ClearAreaContours() const { return arrObjClearArea_; }
-  int32_t EditTypeObj() const { return iEditTypeObj_; }
   void SetEditTypeObjClearArea() { iEditTypeObj_ = -2; }
   bool IsEditSizesRequested() const { return bEditSizes_; }
   // -- end of the clear area
@@ -199,6 +222,25 @@ class CConstrWeldSeam : public CBaseProcess {
   // The last intra group gathered and the objects it was given.
   std::pair<vtapi::IDrawingGroupPtr, std::vector<vtapi::IDrawingObjectPtr>> intraObjects_;
   // -- end of the clear area's steps
+
+  // ---- size editing (CConstrWeldSeamSizes.cpp)
+  struct SizesPlacement {
+    double x = 0, y = 0, angle = 0;
+    bool mirrored = false;
+  };
+  void RefreshSizesPrompt();
+  void ForgetSizeObject();
+  void ShowSizesTab(bool editing);
+  bool RunSizesPass(bool twoTabs);
+  void DoSizesEdit();
+  void UpdateSizesKindButton();
+  void EditSizeInElement(const vtapi::IInteractiveObjectsPtr& interactive);
+  bool SizesMousePoint(double& x, double& y);
+  static SizesPlacement SizesPlacementOf(const vtapi::IMacroFramePtr& frame);
+  void PlaceSizesObject(const vtapi::IDrawingObjectPtr& object, const SizesPlacement& placement, bool intoView);
+  // The placed element's placement: its point, the angle and the mirrors the drawing was made with.
+  void SetElementPlacement(vtapi::IMacroObjectPtr& macro);
+  // ---- end of size editing
 
   vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IDrawingGroupPtr phantomGroup_;

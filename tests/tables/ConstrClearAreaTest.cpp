@@ -208,7 +208,7 @@ TEST_F(ConstrClearAreaTest, AContourOnTheCopyLayerRestoresTheView) {
   Pick(9);
   clear_->RunClearArea();
   // The copy of the contour on the copy layer, picked where it lies.
-  vtapi::IDrawingObjectPtr copy = clear_->FindContourClearArea(54, 3.07);
+  vtapi::IDrawingObjectPtr copy = clear_->FindSizesWeldSeam(54, 3.07, false);
   ASSERT_TRUE(copy);
   ASSERT_EQ(LayerOf(copy), 1);
   AnswerQuestion(true);
@@ -260,7 +260,7 @@ TEST_F(ConstrClearAreaTest, AClearWithNoMainLineBesideTheContourFailsWithItsWarn
   Open(lone);
   g_CSeamline->SetDownKey(slPressNo);
   vtapi::IVeltraDocument2DPtr document = drawing_;
-  clear_->OnClickClearArea(clear_->FindContourClearArea(54, 3.07));
+  clear_->OnClickClearArea(clear_->FindSizesWeldSeam(54, 3.07, false));
   ASSERT_EQ(clear_->ClearAreaContours().size(), 1u);
   EXPECT_FALSE(clear_->ClearConturSvHov());
   clear_->RunClearArea();
@@ -295,7 +295,7 @@ TEST_F(ConstrClearAreaTest, OnlyAClosedMainLineCurveIsPickedAsAContour) {
                {70, 70, false}, {120.33, 30, true}, {140, 26, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-    EXPECT_EQ(static_cast<bool>(clear_->FindContourClearArea(c.x, c.y)), c.contour);
+    EXPECT_EQ(static_cast<bool>(clear_->FindSizesWeldSeam(c.x, c.y, false)), c.contour);
   }
 }
 
@@ -323,7 +323,7 @@ TEST_F(ConstrClearAreaTest, CtrlClicksAddAndRemoveContoursOfOneViewAndAPlainClic
   // A plain click on anything but a contour is no click.
   std::unique_ptr<CConstrWeldSeam> other = std::make_unique<CConstrWeldSeam>();
   other->SetEditTypeObjClearArea();
-  other->OnClickClearArea(other->FindContourClearArea(100, 5));
+  other->OnClickClearArea(other->FindSizesWeldSeam(100, 5, false));
   EXPECT_FALSE(other->IsEditSizesRequested());
   EXPECT_TRUE(other->ClearAreaContours().empty());
 }
