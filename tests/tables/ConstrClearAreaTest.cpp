@@ -328,5 +328,100 @@ TEST_F(ConstrClearAreaTest, CtrlClicksAddAndRemoveContoursOfOneViewAndAPlainClic
   EXPECT_TRUE(other->ClearAreaContours().empty());
 }
 
+// The same through command 221 on loose sizes: kind 31293, clicks on contours (Ctrl held, then
+// a plain one), the clear after the run and, in a remote-element view with 31670, the end of the
+// command and host command 10141.
+class ConstrClearAreaCommandTest : public ConstrClearAreaTest {
+ protected:
+  using Kind = veltra::ProcessEvent::Kind;
+  // The keys reach the test's copy of the library.
+  void SetUp() override {
+    ConstrClearAreaTest::SetUp();
+    CreateSeamlineEvents();
+  }
+  void TearDown() override {
+    RemoveSeamlineEvents();
+    ConstrClearAreaTest::TearDown();
+  }
+  void Event(Kind kind, int32_t id = 0, int32_t button = 0, const std::wstring& value = L"") {
+    veltra::ProcessEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.buttonId = button;
+    event.value = value;
+    host().QueueProcessEvent(event);
+  }
+  void Click(double x, double y, bool ctrl = false) {
+    if (ctrl) host().QueueProcessCall([this] { host().KeyDown(17, false, true); });
+    veltra::ProcessEvent event;
+    event.kind = Kind::Placement;
+    event.x = x;
+    event.y = y;
+    host().QueueProcessEvent(event);
+    if (ctrl) host().QueueProcessCall([this] { host().KeyUp(17); });
+  }
+  void ContourKind() {
+    Event(Kind::ControlValue, 31313, 0, L"0");
+    Event(Kind::ControlCommand, 30674, 31293);
+  }
+  void RunCommand() {
+    Event(Kind::ButtonClick, kEscape);
+    Run(221);
+  }
+  size_t Runs(int32_t command) {
+    const auto& run = host().HostCommandsRun();
+    return static_cast<size_t>(std::count_if(run.begin(), run.end(), [&](const auto& c) { return c.first == command; }));
+  }
+};
+
+TEST_F(ConstrClearAreaCommandTest, CtrlClicksGatherContoursAndAPlainClickClearsUnderAll) {
+  Open(ClearAreaDrawing(vtapi::vt_Normal, kLayer0,
+                        "    line ref=10 layer=0 style=1 x1=70 y1=30 x2=90 y2=30\n"
+                        "    circle ref=12 layer=0 style=1 xc=80 yc=30 r=4\n"));
+  ContourKind();
+  int highlighted = -1;
+  Click(54, 3.07, true);
+  Click(100, 5);  // not a contour: nothing happens
+  // A Ctrl-click keeps the run going with the contour highlighted.
+  host().QueueProcessCall([&] { highlighted = host().HighlightedCount(drawing_); });
+  Click(80, 34);
+  RunCommand();
+  EXPECT_EQ(highlighted, 1);
+  EXPECT_EQ(Lines(0), ([] {
+              std::vector<Line> lines = kClearedOnCopy;
+              lines.insert(lines.end(), {{70, 30, 76, 30, 1}, {76, 30, 84, 30, 2}, {84, 30, 90, 30, 1}});
+              std::sort(lines.begin(), lines.end());
+              return lines;
+            }()));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(host().HighlightedCount(drawing_), 0);
+  EXPECT_EQ(Runs(10141), 0u);
+}
+
+TEST_F(ConstrClearAreaCommandTest, InARemoteElementViewTheOptionEndsTheCommandWithHostCommand10141) {
+  for (bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    Open(ClearAreaDrawing(vtapi::vt_Remote, kLayer0));
+    const size_t before = Runs(10141);
+    ContourKind();
+    Event(Kind::ControlValue, 31670, 0, option ? L"1" : L"0");
+    Click(54, 3.07);
+    // Without the option the editing goes on: a second pick on the copy restores the view.
+    if (!option) {
+      host().Dialogs().Expect("QDialogQuestion");
+      host().Dialogs().Click("linkButton_Ok");
+      Click(54, 3.07);
+    }
+    // With it the clear ends the command: no escape is needed.
+    if (option) {
+      Run(221);
+    } else {
+      RunCommand();
+    }
+    EXPECT_EQ(Runs(10141), before + (option ? 1 : 0));
+    EXPECT_EQ(Layers().size(), option ? 2u : 1u);
+  }
+}
+
 }  // namespace
 }  // namespace seamline::test
