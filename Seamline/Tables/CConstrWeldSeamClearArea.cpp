@@ -217,11 +217,14 @@ bool CConstrWeldSeam::CopyObjLayerToNewLayer(vtapi::ILayerPtr& layerSource, int3
   vtapi::ICopyObjectParamPtr param = ClearAreaCopyInPlace(doc2D);
   if (!param) return false;
   std::vector<vtapi::IDrawingObjectPtr> copies = ClearAreaCopies(doc2D, objects, param);
-  // The contours follow their objects onto the copy layer.
+  // The contours follow their objects onto the copy layer; the hidden originals lose their highlight.
   const auto contours = ClearAreaContourPlaces(arrObjClearArea_);
   for (size_t i = 0; i < objects.size(); ++i)
-    if (auto place = contours.find(vtapi::IdentityOf(objects[i]).get()); copies[i] && place != contours.end())
+    if (auto place = contours.find(vtapi::IdentityOf(objects[i]).get()); copies[i] && place != contours.end()) {
+      LightObj(objects[i], false);
       arrObjClearArea_[place->second] = copies[i];
+      LightObj(copies[i], true);
+    }
   std::erase_if(copies, [](const vtapi::IDrawingObjectPtr& copy) { return !copy; });
   layerTools->SetObjectsLayer(copies, iNumLayer);
   return true;

@@ -167,6 +167,11 @@ TEST_F(ConstrClearAreaTest, ASingleLayerAssociatedViewIsClearedOnANewCopyLayerWi
   // The contour now is its copy on the copy layer.
   EXPECT_EQ(LayerOf(clear_->ClearAreaContours().front()), 1);
   EXPECT_TRUE(vtapi::ICurve2DPtr(clear_->ClearAreaContours().front())->IsClosed());
+  // The highlight went with the contour onto its copy, and goes with the list.
+  EXPECT_TRUE(host().IsHighlighted(drawing_, clear_->ClearAreaContours().front()));
+  EXPECT_EQ(host().HighlightedCount(drawing_), 1);
+  clear_->LightObjClearAreaArray(false, true);
+  EXPECT_EQ(host().HighlightedCount(drawing_), 0);
 }
 
 TEST_F(ConstrClearAreaTest, ASingleLayerPlainViewIsClearedOnLayerZero) {
