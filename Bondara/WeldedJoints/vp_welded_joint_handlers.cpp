@@ -62,7 +62,7 @@ bool WeldedJointVisualProcess::OnChangeControlValue(const vtapi::IPropertyContro
       refreshAll();
       return true;
     case IDC_DENSITY_EDIT:
-      return withEdit([&](double value) { m_dataMng.setDensityValue(value); });
+      return withEdit([&](double value) { m_dataMng.setDensityValue(value * welded_joint::kDensityOfShownUnit); });
     case IDC_CROSS_SECTIONAL_AREA_EDIT:
       return withEdit([&](double value) { m_dataMng.setAreaValue(value, csa_ManualInput); });
     case IDC_MASS_PER_METER_OF_SEAM_EDIT:

@@ -147,7 +147,6 @@ class CConstrWeldSeam : public CBaseProcess {
   // The kind of size a button of the edit tab chooses (kNoSizesKind for any other button).
   static int32_t SizesKindOfButton(int32_t buttonID);
   void OnSizesButton(int32_t buttonID);
-  int32_t EditTypeObj() const { return iEditTypeObj_; }
   int32_t EditTypeObjOld() const { return iEditTypeObjOld_; }
   const vtapi::IDrawingObjectPtr& EditSizesObject() const { return objEditSizes_; }
   // ---- end of size editing
@@ -214,15 +213,6 @@ class CConstrWeldSeam : public CBaseProcess {
   void RedrawIfPhantom();
   void TurnPhantom(double angle);
 
-  // -- the clear area's steps (CConstrWeldSeamClearArea.cpp)
-  bool AskClearArea(bool associated, bool restore);
-  vtapi::ILayerPtr MakeClearAreaLayer(vtapi::IViewPtr& view, vtapi::ILayerPtr& layer0);
-  void DeleteClearAreaLayers(vtapi::IViewPtr& view);
-  bool ClearAreaOnLayer(vtapi::IViewPtr& view, int32_t iNumLayer, vtapi::IVeltraDocument2DPtr& doc2D);
-  // The last intra group gathered and the objects it was given.
-  std::pair<vtapi::IDrawingGroupPtr, std::vector<vtapi::IDrawingObjectPtr>> intraObjects_;
-  // -- end of the clear area's steps
-
   // ---- size editing (CConstrWeldSeamSizes.cpp)
   struct SizesPlacement {
     double x = 0, y = 0, angle = 0;
@@ -241,6 +231,15 @@ class CConstrWeldSeam : public CBaseProcess {
   // The placed element's placement: its point, the angle and the mirrors the drawing was made with.
   void SetElementPlacement(vtapi::IMacroObjectPtr& macro);
   // ---- end of size editing
+
+  // -- the clear area's steps (CConstrWeldSeamClearArea.cpp)
+  bool AskClearArea(bool associated, bool restore);
+  vtapi::ILayerPtr MakeClearAreaLayer(vtapi::IViewPtr& view, vtapi::ILayerPtr& layer0);
+  void DeleteClearAreaLayers(vtapi::IViewPtr& view);
+  bool ClearAreaOnLayer(vtapi::IViewPtr& view, int32_t iNumLayer, vtapi::IVeltraDocument2DPtr& doc2D);
+  // The last intra group gathered and the objects it was given.
+  std::pair<vtapi::IDrawingGroupPtr, std::vector<vtapi::IDrawingObjectPtr>> intraObjects_;
+  // -- end of the clear area's steps
 
   vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IDrawingGroupPtr phantomGroup_;

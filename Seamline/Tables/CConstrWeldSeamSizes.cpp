@@ -250,15 +250,12 @@ void CConstrWeldSeam::EditSizesConstrWeldSeam() {
 void CConstrWeldSeam::DoSizesEdit() {
   vtapi::IInteractiveObjectsPtr interactive = vtapi::IAPIObjectPtr(g_CSeamline->Get2Doc());
   if (iEditTypeObj_ == kSizeKindCurveByPoints) {
-    if (interactive) interactive->CreateObjectInteractive(static_cast<vtapi::DrawingObjectTypeEnum>(kSizeKindCurveByPoints));
+    if (interactive) interactive->CreateObjectInteractive(vtapi::vtDrNurbsByPoints);
     iEditTypeObj_ = iEditTypeObjOld_;
     UpdateSizesKindButton();
     return;
   }
-  if (iEditTypeObj_ == -2 && !arrObjClearArea_.empty()) {
-    RunClearArea();
-    return;
-  }
+  if (iEditTypeObj_ == -2 && !arrObjClearArea_.empty()) return RunClearArea();
   if (!objEditSizes_) {
     if (iEditTypeObj_ > 0) {
       if (m_process) m_process->SetOption(1, true);

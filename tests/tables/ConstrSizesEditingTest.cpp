@@ -8,6 +8,7 @@
 
 #include "Tables/CConstrWeldSeam.h"
 #include "WeldSymbolsFixture.h"
+#include "vtapi/VtCurves.h"
 #include "vtapi/VtInteractive.h"
 
 namespace seamline::test {
@@ -281,30 +282,43 @@ TEST_F(ConstrSizesEditingTest, ALooseSizeIsEditedOrDeletedThroughTheHost) {
   }
 }
 
-// Hovering a size highlights it; empty space takes the highlight off.
+// Hovering a size highlights it; empty space takes the highlight off. The window's mouse-move
+// handler is the library's while it edits, and gone after.
 TEST_F(ConstrSizesEditingTest, HoveringASizeHighlightsIt) {
   vtapi::IDrawingObjectPtr size = LooseDimension();
   std::vector<bool> lit;
+  std::vector<std::wstring> owners;
   FreeMode();
   host().QueueHover(OnLine(size).x, OnLine(size).y);
-  Expect([&] { lit.push_back(host().IsHighlighted(drawing_, size)); });
+  Expect([&] {
+    lit.push_back(host().IsHighlighted(drawing_, size));
+    owners = host().FrameEventOwners(drawing_);
+  });
   host().QueueHover(50, 90);
   Expect([&] { lit.push_back(host().IsHighlighted(drawing_, size)); });
   RunSizes(221);
   EXPECT_EQ(lit, (std::vector<bool>{true, false}));
+  EXPECT_EQ(owners, std::vector<std::wstring>{L"Сварника"});
+  EXPECT_TRUE(host().FrameEventOwners(drawing_).empty());
 }
 
-// The curve by points returns to the kind chosen before, in both modes.
+// The curve by points is made at once from the user's points and the kind chosen before comes
+// back (the service buttons are offered in free mode only).
 TEST_F(ConstrSizesEditingTest, TheCurveByPointsBringsTheKindBack) {
-  for (const bool free : {true, false}) {
+  int32_t made = 0;
+  for (const auto& [before, prompt] : {std::pair{30677, 31315}, std::pair{30675, 31314}}) {
     std::vector<std::wstring> prompts;
-    FreeMode(free);
-    Kind(30677);
+    FreeMode();
+    Kind(before);
+    Draw({{10, 10}, {20, 30}, {40, 20}});
     Event(Kind::ControlCommand, 30818, 31312);
     Prompt(prompts);
     RunSizes(221);
     ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0], Text(free ? 31315 : 30698));
+    EXPECT_EQ(prompts[0], Text(prompt));
+    vtapi::INurbsCurvesPtr curves = vtapi::INurbsContainerPtr(View())->GetNurbsCurves();
+    ASSERT_EQ(curves->GetCount(), ++made);
+    EXPECT_EQ(curves->GetItem(made - 1)->GetPointCount(), 3);
   }
 }
 
@@ -358,14 +372,18 @@ TEST_F(ConstrSizesEditingTest, ASizeInsideAnElementIsEditedInPlace) {
   }
 }
 
-// 30677 deletes the size inside; a new kind makes its size and moves it into the element under
-// the cursor, where it was drawn.
+// 30677 deletes the size inside the element under the window's mouse (none there: the pick is
+// dropped); a new kind makes its size and moves it into the element, where it was drawn.
 TEST_F(ConstrSizesEditingTest, ASizeInsideIsDeletedOrANewOneAdded) {
   vtapi::IMacroObjectPtr macro = PlaceElement();
   ASSERT_TRUE(macro);
   const InnerSize inner = FirstLinear(macro);
   ASSERT_TRUE(inner.object);
   const size_t count = SizesIn(macro).size();
+  Kind(30677);
+  Click(OnLine(inner.object));  // the window's mouse never came over the element: dropped
+  RunSizes(614);
+  EXPECT_TRUE(inner.object->IsValid());
   Kind(30677);
   Pick(OnLine(inner.object));
   RunSizes(614);
@@ -469,6 +487,35 @@ TEST_F(ConstrSizesEditingTest, TheTwoEndsOfTheEditingHandOverToTheHost) {
     const auto& commands = host().HostCommandsRun();
     ASSERT_EQ(commands.size(), ran + 1) << row.button;
     EXPECT_EQ(commands.back(), std::make_pair(row.hostCommand, true));
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// Whether the kind checked on the edit tab must give way to 30675: a row is the button checked,
+// free mode and the answer.
+TEST_F(ConstrSizesEditingTest, TheKindThatGivesWayTo30675) {
+  g_CSeamline->SetCommandId(221);
+  g_CSeamline->InitParamSeamline();
+  auto command = std::make_unique<CConstrWeldSeam>();
+  ASSERT_TRUE(command->CreateParamCommand());
+  ASSERT_TRUE(command->CreateTab(30673, true));
+  SLPropCtrlEditConstrSeam tools;
+  ASSERT_TRUE(tools.CreatePropCtrlEditConstrSeam(command.get(), true, false, false));
+  EXPECT_FALSE(tools.CreatePropCtrlEditConstrSeam(command.get(), true, false, false)) << "bound once";
+  struct Row {
+    int32_t button;
+    bool free, answer;
+  };
+  const Row rows[] = {{31293, false, true}, {31293, true, false}, {30681, true, true},  {30693, true, true},
+                      {30681, false, false}, {30677, true, false}, {30675, true, false}, {30675, false, false}};
+  for (const Row& row : rows) {
+    tools.MultiButtonChecked(30674, row.button, true);
+    EXPECT_EQ(tools.IsClearConturNoStandatWeldSefm(row.free), row.answer) << row.button << " " << row.free;
   }
 }
 

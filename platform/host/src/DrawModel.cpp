@@ -581,6 +581,7 @@ double DistanceTo(Node& node, double x, double y) {
     const LeaderShape shape = ShapeOfLeader(node);
     return std::min(best, SegmentDistance(x, y, x0, y0, shape.endX, shape.endY));
   }
+  if (IsDimension(node)) return DimensionDistance(node, x, y);
   if (node.Is("nurbs")) {
     const Polyline points = CurvePoints(node);
     double best = kFar;
@@ -589,7 +590,6 @@ double DistanceTo(Node& node, double x, double y) {
                                             points[i + 1].second));
     return best;
   }
-  if (IsDimension(node)) return DimensionDistance(node, x, y);
   if (node.Is("colouring") || node.Is("macro")) {
     double best = kFar;
     for (const auto& child : node.Children()) best = std::min(best, DistanceTo(*child.node, x, y));

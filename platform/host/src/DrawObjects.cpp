@@ -414,7 +414,7 @@ class WithContainers : public Base {
 class MacroNode final
     : public WithContainers<DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer,
-                                        vtapi::IUserAttributesCompare, vtapi::INurbsContainer, vtapi::IMacroFrame>> {
+                                        vtapi::IUserAttributesCompare, vtapi::IMacroFrame, vtapi::INurbsContainer>> {
  public:
   using WithContainers::WithContainers;
   // IMacroFrame

@@ -8,6 +8,7 @@
 #include "DocumentEditEvents.h"
 #include "Drawing.h"
 #include "Parametric.h"
+#include "vtapi/VtCurves.h"
 
 namespace veltra {
 namespace {
@@ -119,6 +120,7 @@ class InteractiveObjects final : public HostObject<vtapi::IInteractiveObjects> {
       : document_(document), hold_(static_cast<vtapi::IVeltraDocument*>(&document)) {}
 
   vtapi::IDrawingObjectPtr CreateObjectInteractive(vtapi::DrawingObjectTypeEnum type) override {
+    if (type == vtapi::vtDrNurbsByPoints) return CreateCurveByPoints();
     Application& app = document_.HostApp();
     Drawing* drawing = document_.GetDrawing();
     const SizeCommand* command = CommandFor(type);
@@ -169,6 +171,30 @@ class InteractiveObjects final : public HostObject<vtapi::IInteractiveObjects> {
   }
 
  private:
+  // The curve by points: two points or more; "closed" as its text closes it.
+  vtapi::IDrawingObjectPtr CreateCurveByPoints() {
+    Application& app = document_.HostApp();
+    Drawing* drawing = document_.GetDrawing();
+    Node* view = drawing ? drawing->CurrentView() : nullptr;
+    if (!view || app.interactiveInputs.empty() || app.interactiveInputs.front().points.size() < 2) {
+      if (!app.interactiveInputs.empty()) app.interactiveInputs.pop_front();
+      app.transcript.push_back("  [host] the curve by points is given up");
+      return nullptr;
+    }
+    const InteractiveInput input = app.interactiveInputs.front();
+    app.interactiveInputs.pop_front();
+    NodeRef made = drawing->NewObject("nurbs");
+    made.node->SetInt("layer", CurrentLayerOf(*view));
+    view->Append(made);
+    vtapi::INurbsPtr curve = As<vtapi::INurbs>(made.node);
+    if (!curve) return nullptr;
+    for (const auto& [x, y] : input.points) curve->AddPoint(x, y, 1);
+    curve->SetClosed(input.text == L"closed");
+    app.transcript.push_back("  [host] curve by points " + Reference(*made.node) + " made of " +
+                             std::to_string(input.points.size()) + " points");
+    return ObjectOf(made.node);
+  }
+
   Document& document_;
   vtapi::IAPIObjectPtr hold_;
 };

@@ -53,13 +53,16 @@ class DimensionPainter {
   }
 
   void Paint() {
-    if (d_.Is("lindim")) return PaintLinear();
+    if (d_.Is("lindim")) {
+      PaintLinear();
+      return;
+    }
     if (d_.Is("diamdim")) return PaintCircle(true);
     if (d_.Is("raddim")) return PaintCircle(false);
     if (d_.Is("angdim")) return PaintAngle();
     if (d_.Is("lbreakdim")) {
-      PaintLinear();
-      return BreakMark(At("x1", "y1"), At("x2", "y2"));
+      const auto [a, b] = PaintLinear();
+      return BreakMark(a, b);
     }
     if (d_.Is("rbreakdim")) {
       PaintCircle(false);
@@ -164,7 +167,8 @@ class DimensionPainter {
     return L"+" + upper;
   }
 
-  void PaintLinear() {
+  // The ends of the dimension line it drew.
+  std::pair<Point, Point> PaintLinear() {
     const Point p1 = At("x1", "y1"), p2 = At("x2", "y2"), p3 = At("x3", "y3");
     Point u{1, 0};
     if (d_.Int("orient") == vtapi::vtDimVertical) u = {0, 1};
@@ -188,13 +192,17 @@ class DimensionPainter {
     const bool above = side * (n.x * textNormal.x + n.y * textNormal.y) <= 0;
     const double offset = above ? kTextGap : -kTextGap - kDefaultTextHeight;
     const double width = WholeTextWidth();
-    if (width + 2 * kTextGap <= Length(b - a)) return Text((a + b) * 0.5, readable, offset);
+    if (width + 2 * kTextGap <= Length(b - a)) {
+      Text((a + b) * 0.5, readable, offset);
+      return {a, b};
+    }
     // Too narrow for its text: the text stands on the dimension line drawn on past the end
     // that comes later in reading, clear of the extension lines.
     const Point end = (b - a).x * readable.x + (b - a).y * readable.y >= 0 ? b : a;
     const double reach = 2 * kArrowLength + kTextGap;
     Line(end, end + readable * (reach + width + kTextGap));
     Text(end + readable * (reach + width / 2), readable, offset);
+    return {a, b};
   }
 
   static Point Direction(double degrees) {
