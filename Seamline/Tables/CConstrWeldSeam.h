@@ -184,6 +184,7 @@ class CConstrWeldSeam : public CBaseProcess {
   bool IsObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, int& index) const;
   bool IsViewObjClearAreaArray(const vtapi::IDrawingObjectPtr& object) const;
   const std::vector<vtapi::IDrawingObjectPtr>& ClearAreaContours() const { return arrObjClearArea_; }
+  int32_t EditTypeObj() const { return iEditTypeObj_; }
   void SetEditTypeObjClearArea() { iEditTypeObj_ = -2; }
   bool IsEditSizesRequested() const { return bEditSizes_; }
   // -- end of the clear area
