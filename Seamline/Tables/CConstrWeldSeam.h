@@ -173,10 +173,9 @@ class CConstrWeldSeam : public CBaseProcess {
   vtapi::IDrawingGroupPtr SelectObjToGroupClearIntra(vtapi::IViewPtr& view, int32_t iNumLayer);
   vtapi::IDrawingGroupPtr SelectObjToGroupClearExtra(vtapi::IDrawingGroupPtr& grIntra,
                                                      vtapi::IVeltraDocument2DPtr& doc2D);
-  // Picking contours (size kind -2): a closed main-line curve at the point, or empty; a click
-  // on one (Ctrl adds or removes it, a plain click ends the run to clear); the clear after the
-  // run (warning 31297 when it fails, the list emptied either way).
-  vtapi::IDrawingObjectPtr FindContourClearArea(double x, double y);
+  // Picking contours (size kind -2): a closed main-line curve; a click on one (Ctrl adds or
+  // removes it, a plain click ends the run to clear); the clear after the run (warning 31297
+  // when it fails, the list emptied either way).
   bool IsClearAreaContour(const vtapi::IDrawingObjectPtr& object);
   void OnClickClearArea(const vtapi::IDrawingObjectPtr& object);
   void RunClearArea();

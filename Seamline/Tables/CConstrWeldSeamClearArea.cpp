@@ -204,8 +204,7 @@ bool CConstrWeldSeam::ClearAreaOnLayer(vtapi::IViewPtr& view, int32_t iNumLayer,
 bool CConstrWeldSeam::CopyObjLayerToNewLayer(vtapi::ILayerPtr& layerSource, int32_t iNumLayer) {
   vtapi::IVeltraDocument2DPtr doc2D = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
   vtapi::IDrawingLayersPtr layerTools = doc2D;
-  vtapi::ICurveTestPtr curves = doc2D;
-  if (!layerSource || !layerTools || !curves) return false;
+  if (!layerSource || !layerTools) return false;
   if (vtapi::ILayerStatePtr state = layerSource) {
     state->SetCurrent();
     state->Update();
@@ -213,16 +212,19 @@ bool CConstrWeldSeam::CopyObjLayerToNewLayer(vtapi::ILayerPtr& layerSource, int3
   std::vector<vtapi::IDrawingObjectPtr> objects = layerTools->GetLayerObjects(layerSource);
   // Invisible and hidden curves are not copied.
   std::erase_if(objects, [&](const vtapi::IDrawingObjectPtr& object) {
-    return curves->IsCurve(object) && object->GetStyle() <= 0;
+    return vtapi::ICurve2DPtr(object) && object->GetStyle() <= 0;
   });
   vtapi::ICopyObjectParamPtr param = ClearAreaCopyInPlace(doc2D);
   if (!param) return false;
   std::vector<vtapi::IDrawingObjectPtr> copies = ClearAreaCopies(doc2D, objects, param);
-  // The contours follow their objects onto the copy layer.
+  // The contours follow their objects onto the copy layer; the hidden originals lose their highlight.
   const auto contours = ClearAreaContourPlaces(arrObjClearArea_);
   for (size_t i = 0; i < objects.size(); ++i)
-    if (auto place = contours.find(vtapi::IdentityOf(objects[i]).get()); copies[i] && place != contours.end())
+    if (auto place = contours.find(vtapi::IdentityOf(objects[i]).get()); copies[i] && place != contours.end()) {
+      LightObj(objects[i], false);
       arrObjClearArea_[place->second] = copies[i];
+      LightObj(copies[i], true);
+    }
   std::erase_if(copies, [](const vtapi::IDrawingObjectPtr& copy) { return !copy; });
   layerTools->SetObjectsLayer(copies, iNumLayer);
   return true;
@@ -249,15 +251,14 @@ vtapi::IDrawingGroupPtr CConstrWeldSeam::SelectObjToGroupClearIntra(vtapi::IView
 vtapi::IDrawingGroupPtr CConstrWeldSeam::SelectObjToGroupClearExtra(vtapi::IDrawingGroupPtr& grIntra,
                                                                    vtapi::IVeltraDocument2DPtr& doc2D) {
   vtapi::IDrawingGroupPtr group = CreateDrawingGroupOrPhantom(false, doc2D);
-  vtapi::ICurveTestPtr curves = doc2D;
-  if (!group || !curves) return nullptr;
+  if (!group) return nullptr;
   // The group just gathered is not read back item by item.
   std::vector<vtapi::IDrawingObjectPtr> lines = vtapi::IsSameObject(intraObjects_.first, grIntra)
                                                     ? intraObjects_.second
                                                     : ClearAreaGroupItems(grIntra);
   const auto contours = ClearAreaContourPlaces(arrObjClearArea_);
   std::erase_if(lines, [&](const vtapi::IDrawingObjectPtr& object) {
-    return contours.contains(vtapi::IdentityOf(object).get()) || !curves->IsCurve(object) ||
+    return contours.contains(vtapi::IdentityOf(object).get()) || !vtapi::ICurve2DPtr(object) ||
            object->GetStyle() != vtapi::vtCSNormal;
   });
   vtapi::ICopyObjectParamPtr param = ClearAreaCopyInPlace(doc2D);

@@ -3,7 +3,6 @@
 #include "CSeamline.h"
 #include "SLHelpers.h"
 #include "Tables/CConstrWeldSeam.h"
-#include "vtapi/VtLayers.h"
 #include "vtapi/VtReports.h"
 
 namespace {
@@ -12,22 +11,9 @@ constexpr int kClearAreaFailed = 31297;
 
 }  // namespace
 
-vtapi::IDrawingObjectPtr CConstrWeldSeam::FindContourClearArea(double x, double y) {
-  vtapi::IDocument2DOperationsPtr operations = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
-  if (!operations) return nullptr;
-  vtapi::IFindObjectParamPtr param = operations->CreateObject(vtapi::vtKindFindObjectParam);
-  if (param) {
-    param->SetObjectType(vtapi::vtDrUnknown);
-    param->SetOption(0);
-  }
-  vtapi::IDrawingObjectPtr object = operations->FindNearestObject(x, y, 1.0, param);
-  return IsClearAreaContour(object) ? object : nullptr;
-}
-
 bool CConstrWeldSeam::IsClearAreaContour(const vtapi::IDrawingObjectPtr& object) {
-  vtapi::ICurveTestPtr curves = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
-  return object && curves && curves->IsCurve(object) && object->GetStyle() == vtapi::vtCSNormal &&
-         curves->IsClosedCurve(object);
+  vtapi::ICurve2DPtr curve = object;
+  return curve && object->GetStyle() == vtapi::vtCSNormal && curve->IsClosed();
 }
 
 void CConstrWeldSeam::OnClickClearArea(const vtapi::IDrawingObjectPtr& object) {
@@ -52,10 +38,7 @@ void CConstrWeldSeam::RunClearArea() {
 
 void CConstrWeldSeam::AddOrDeleteObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, bool bCtrl) {
   if (!object) return;
-  if (objEditSizes_) {
-    LightObj(objEditSizes_, false);
-    objEditSizes_ = nullptr;
-  }
+  ForgetSizeObject();
   int index = -1;
   if (IsObjClearAreaArray(object, index)) {
     if (!bCtrl) return;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "HostFixture.h"
+#include "vtapi/VtCurves.h"
 
 namespace seamline::test {
 namespace {
@@ -120,6 +121,31 @@ TEST_F(ClearAreaTest, CirclesBecomeArcsAndTextsGoWhole) {
   vtapi::IDrawingTextsPtr texts = view_->GetDrawingTexts();
   ASSERT_EQ(texts->GetCount(), 1);
   EXPECT_GT(texts->GetItem(0)->GetX(), 10);
+}
+
+// A NURBS contour cuts where its curve is drawn: a closed curve over the square (0, 0) to
+// (10, 10) crosses y = 5 at x 0.417 and 9.583, inside its control points.
+TEST_F(ClearAreaTest, ANurbsContourCutsOnItsDrawnCurve) {
+  vtapi::INurbsPtr curve = vtapi::INurbsContainerPtr(view_)->GetNurbsCurves()->Add(0);
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) curve->AddPoint(x, y, 1);
+  curve->SetClosed(true);
+  vtapi::IDrawingObjectPtr(curve)->Update();
+  vtapi::IDrawingGroupPtr contour = NewGroup();
+  contour->AddObjects({vtapi::IDrawingObjectPtr(curve)});
+  objects_->AddObjects({Line(-5, 5, 15, 5)});
+  ASSERT_TRUE(operations_->ClearArea(objects_, contour, 1));
+  vtapi::ILineSegmentsPtr segments = view_->GetLineSegments();
+  ASSERT_EQ(segments->GetCount(), 6);
+  std::vector<double> ends;
+  for (int32_t i = 4; i < segments->GetCount(); ++i) {
+    vtapi::ILineSegmentPtr piece = segments->GetItem(i);
+    // Each piece keeps one end of the line; its other end is the cut.
+    const double x1 = piece->GetX1(), x2 = piece->GetX2();
+    ends.push_back(std::abs(x1 + 5) < kClearEps || std::abs(x1 - 15) < kClearEps ? x2 : x1);
+  }
+  std::sort(ends.begin(), ends.end());
+  EXPECT_NEAR(ends[0], 0.417, 0.01);
+  EXPECT_NEAR(ends[1], 9.583, 0.01);
 }
 
 TEST_F(ClearAreaTest, OpenContoursAndUnknownModesAreRefused) {

@@ -1,6 +1,6 @@
 // Layers of a drawing's views beyond their collection: found by number, named and marked by the
 // library that made them (kept in the file), deleted with what lies on them; objects moved onto
-// a layer; objects of hidden layers not found; which objects are curves and closed.
+// a layer; objects of hidden layers not found.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -113,22 +113,6 @@ TEST_F(DrawingLayersTest, ObjectsOfAHiddenLayerAreNotFound) {
   layers_->FindLayer(view_, 4)->SetVisible(true);
   layers_->FindLayer(view_, 0)->SetVisible(false);
   EXPECT_EQ(operations->FindNearestObject(5, 0, 0.5, nullptr)->GetReference(), 2);
-}
-
-TEST_F(DrawingLayersTest, SegmentsArcsAndCirclesAreCurvesAndOnlyCirclesClose) {
-  vtapi::ICurveTestPtr curves = document_;
-  ASSERT_TRUE(curves);
-  vtapi::IDrawingTextPtr text = vtapi::IDrawingContainerPtr(view_)->GetDrawingTexts()->Add(0);
-  const struct {
-    vtapi::IDrawingObjectPtr object;
-    bool curve, closed;
-  } cases[] = {{Object(1), true, false}, {Object(4), true, false}, {Object(5), true, true},
-               {vtapi::IDrawingObjectPtr(text), false, false}, {nullptr, false, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.object ? c.object->GetReference() : 0);
-    EXPECT_EQ(curves->IsCurve(c.object), c.curve);
-    EXPECT_EQ(curves->IsClosedCurve(c.object), c.closed);
-  }
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ std::string ClearAreaDrawing(int viewType, const std::string& layers, const std:
          "  end\n"
          "end\n";
 }
+// A NURBS curve over the square of side 8 at (x, 26); a closed one crosses y = 30 at x + 0.33
+// and x + 7.67, an open one starts at (x, 26).
+std::string Nurbs(int reference, bool closed, int x) {
+  std::string text = "    nurbs ref=" + std::to_string(reference) + " layer=0 style=1 closed=" + (closed ? "1" : "0") + "\n";
+  for (const auto& [px, py] : {std::pair{x, 26}, {x + 8, 26}, {x + 8, 34}, {x, 34}})
+    text += "      point x=" + std::to_string(px) + " y=" + std::to_string(py) + "\n";
+  return text + "    end\n";
+}
 const std::string kLayer0 = "    layer number=0 name=\"\" visible=1\n";
 const std::string kUserLayer = "    layer number=5 name=\"Оси\" visible=1\n";
 
@@ -158,7 +166,12 @@ TEST_F(ConstrClearAreaTest, ASingleLayerAssociatedViewIsClearedOnANewCopyLayerWi
   EXPECT_EQ(Lines(1), kClearedOnCopy);
   // The contour now is its copy on the copy layer.
   EXPECT_EQ(LayerOf(clear_->ClearAreaContours().front()), 1);
-  EXPECT_TRUE(vtapi::ICurveTestPtr(drawing_)->IsClosedCurve(clear_->ClearAreaContours().front()));
+  EXPECT_TRUE(vtapi::ICurve2DPtr(clear_->ClearAreaContours().front())->IsClosed());
+  // The highlight went with the contour onto its copy, and goes with the list.
+  EXPECT_TRUE(host().IsHighlighted(drawing_, clear_->ClearAreaContours().front()));
+  EXPECT_EQ(host().HighlightedCount(drawing_), 1);
+  clear_->LightObjClearAreaArray(false, true);
+  EXPECT_EQ(host().HighlightedCount(drawing_), 0);
 }
 
 TEST_F(ConstrClearAreaTest, ASingleLayerPlainViewIsClearedOnLayerZero) {
@@ -200,7 +213,7 @@ TEST_F(ConstrClearAreaTest, AContourOnTheCopyLayerRestoresTheView) {
   Pick(9);
   clear_->RunClearArea();
   // The copy of the contour on the copy layer, picked where it lies.
-  vtapi::IDrawingObjectPtr copy = clear_->FindContourClearArea(54, 3.07);
+  vtapi::IDrawingObjectPtr copy = clear_->FindSizesWeldSeam(54, 3.07, false);
   ASSERT_TRUE(copy);
   ASSERT_EQ(LayerOf(copy), 1);
   AnswerQuestion(true);
@@ -252,7 +265,7 @@ TEST_F(ConstrClearAreaTest, AClearWithNoMainLineBesideTheContourFailsWithItsWarn
   Open(lone);
   g_CSeamline->SetDownKey(slPressNo);
   vtapi::IVeltraDocument2DPtr document = drawing_;
-  clear_->OnClickClearArea(clear_->FindContourClearArea(54, 3.07));
+  clear_->OnClickClearArea(clear_->FindSizesWeldSeam(54, 3.07, false));
   ASSERT_EQ(clear_->ClearAreaContours().size(), 1u);
   EXPECT_FALSE(clear_->ClearConturSvHov());
   clear_->RunClearArea();
@@ -278,14 +291,16 @@ TEST_F(ConstrClearAreaTest, InARemoteElementViewTheOptionEndsTheEditing) {
 TEST_F(ConstrClearAreaTest, OnlyAClosedMainLineCurveIsPickedAsAContour) {
   Open(ClearAreaDrawing(vtapi::vt_Normal, kLayer0,
                         "    circle ref=12 layer=0 style=2 xc=80 yc=30 r=4\n"
-                        "    arc ref=13 layer=0 style=1 xc=20 yc=30 r=4 x1=24 y1=30 x2=16 y2=30 ccw=1\n"));
+                        "    arc ref=13 layer=0 style=1 xc=20 yc=30 r=4 x1=24 y1=30 x2=16 y2=30 ccw=1\n" +
+                            Nurbs(14, true, 120) + Nurbs(15, false, 140)));
   const struct {
     double x, y;
     bool contour;
-  } cases[] = {{54, 3.07, true}, {84, 30, false}, {20, 34, false}, {100, 5, false}, {50, 44, false}, {70, 70, false}};
+  } cases[] = {{54, 3.07, true}, {84, 30, false}, {20, 34, false}, {100, 5, false}, {50, 44, false},
+               {70, 70, false}, {120.33, 30, true}, {140, 26, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
-    EXPECT_EQ(static_cast<bool>(clear_->FindContourClearArea(c.x, c.y)), c.contour);
+    EXPECT_EQ(static_cast<bool>(clear_->FindSizesWeldSeam(c.x, c.y, false)), c.contour);
   }
 }
 
@@ -313,9 +328,104 @@ TEST_F(ConstrClearAreaTest, CtrlClicksAddAndRemoveContoursOfOneViewAndAPlainClic
   // A plain click on anything but a contour is no click.
   std::unique_ptr<CConstrWeldSeam> other = std::make_unique<CConstrWeldSeam>();
   other->SetEditTypeObjClearArea();
-  other->OnClickClearArea(other->FindContourClearArea(100, 5));
+  other->OnClickClearArea(other->FindSizesWeldSeam(100, 5, false));
   EXPECT_FALSE(other->IsEditSizesRequested());
   EXPECT_TRUE(other->ClearAreaContours().empty());
+}
+
+// The same through command 221 on loose sizes: kind 31293, clicks on contours (Ctrl held, then
+// a plain one), the clear after the run and, in a remote-element view with 31670, the end of the
+// command and host command 10141.
+class ConstrClearAreaCommandTest : public ConstrClearAreaTest {
+ protected:
+  using Kind = veltra::ProcessEvent::Kind;
+  // The keys reach the test's copy of the library.
+  void SetUp() override {
+    ConstrClearAreaTest::SetUp();
+    CreateSeamlineEvents();
+  }
+  void TearDown() override {
+    RemoveSeamlineEvents();
+    ConstrClearAreaTest::TearDown();
+  }
+  void Event(Kind kind, int32_t id = 0, int32_t button = 0, const std::wstring& value = L"") {
+    veltra::ProcessEvent event;
+    event.kind = kind;
+    event.id = id;
+    event.buttonId = button;
+    event.value = value;
+    host().QueueProcessEvent(event);
+  }
+  void Click(double x, double y, bool ctrl = false) {
+    if (ctrl) host().QueueProcessCall([this] { host().KeyDown(17, false, true); });
+    veltra::ProcessEvent event;
+    event.kind = Kind::Placement;
+    event.x = x;
+    event.y = y;
+    host().QueueProcessEvent(event);
+    if (ctrl) host().QueueProcessCall([this] { host().KeyUp(17); });
+  }
+  void ContourKind() {
+    Event(Kind::ControlValue, 31313, 0, L"0");
+    Event(Kind::ControlCommand, 30674, 31293);
+  }
+  void RunCommand() {
+    Event(Kind::ButtonClick, kEscape);
+    Run(221);
+  }
+  size_t Runs(int32_t command) {
+    const auto& run = host().HostCommandsRun();
+    return static_cast<size_t>(std::count_if(run.begin(), run.end(), [&](const auto& c) { return c.first == command; }));
+  }
+};
+
+TEST_F(ConstrClearAreaCommandTest, CtrlClicksGatherContoursAndAPlainClickClearsUnderAll) {
+  Open(ClearAreaDrawing(vtapi::vt_Normal, kLayer0,
+                        "    line ref=10 layer=0 style=1 x1=70 y1=30 x2=90 y2=30\n"
+                        "    circle ref=12 layer=0 style=1 xc=80 yc=30 r=4\n"));
+  ContourKind();
+  int highlighted = -1;
+  Click(54, 3.07, true);
+  Click(100, 5);  // not a contour: nothing happens
+  // A Ctrl-click keeps the run going with the contour highlighted.
+  host().QueueProcessCall([&] { highlighted = host().HighlightedCount(drawing_); });
+  Click(80, 34);
+  RunCommand();
+  EXPECT_EQ(highlighted, 1);
+  EXPECT_EQ(Lines(0), ([] {
+              std::vector<Line> lines = kClearedOnCopy;
+              lines.insert(lines.end(), {{70, 30, 76, 30, 1}, {76, 30, 84, 30, 2}, {84, 30, 90, 30, 1}});
+              std::sort(lines.begin(), lines.end());
+              return lines;
+            }()));
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(host().HighlightedCount(drawing_), 0);
+  EXPECT_EQ(Runs(10141), 0u);
+}
+
+TEST_F(ConstrClearAreaCommandTest, InARemoteElementViewTheOptionEndsTheCommandWithHostCommand10141) {
+  for (bool option : {false, true}) {
+    SCOPED_TRACE(option);
+    Open(ClearAreaDrawing(vtapi::vt_Remote, kLayer0));
+    const size_t before = Runs(10141);
+    ContourKind();
+    Event(Kind::ControlValue, 31670, 0, option ? L"1" : L"0");
+    Click(54, 3.07);
+    // Without the option the editing goes on: a second pick on the copy restores the view.
+    if (!option) {
+      host().Dialogs().Expect("QDialogQuestion");
+      host().Dialogs().Click("linkButton_Ok");
+      Click(54, 3.07);
+    }
+    // With it the clear ends the command: no escape is needed.
+    if (option) {
+      Run(221);
+    } else {
+      RunCommand();
+    }
+    EXPECT_EQ(Runs(10141), before + (option ? 1 : 0));
+    EXPECT_EQ(Layers().size(), option ? 2u : 1u);
+  }
 }
 
 }  // namespace

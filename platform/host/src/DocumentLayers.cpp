@@ -1,6 +1,5 @@
 // Layers of the views of a drawing: found by number, named, marked with the library that made
-// them, their objects, deleted with what lies on them; an object moved onto another layer; and
-// which objects are curves.
+// them, their objects, deleted with what lies on them; objects moved onto another layer.
 #include "DocumentLayers.h"
 
 #include <unordered_map>
@@ -27,13 +26,7 @@ Node* LayerOwnerRecord(Node& view, int64_t number) {
   return nullptr;
 }
 
-bool IsLayerCurveKind(const Node& node) {
-  for (std::string_view kind : {"line", "annline", "arc", "annarc", "circle", "nurbs"})
-    if (node.Is(kind)) return true;
-  return false;
-}
-
-class DocumentLayers final : public HostObject<vtapi::IDrawingLayers, vtapi::ICurveTest> {
+class DocumentLayers final : public HostObject<vtapi::IDrawingLayers> {
  public:
   explicit DocumentLayers(Document& document)
       : document_(document), hold_(static_cast<vtapi::IVeltraDocument*>(&document)) {}
@@ -103,17 +96,6 @@ class DocumentLayers final : public HostObject<vtapi::IDrawingLayers, vtapi::ICu
     return all;
   }
 
-  // ICurveTest
-  bool IsCurve(const vtapi::IDrawingObjectPtr& object) override {
-    Node* node = Own(NodeOf(object));
-    return node && IsLayerCurveKind(*node);
-  }
-  bool IsClosedCurve(const vtapi::IDrawingObjectPtr& object) override {
-    Node* node = Own(NodeOf(object));
-    if (!node || !IsLayerCurveKind(*node)) return false;
-    return node->Is("circle") || (node->Has("closed") && node->Int("closed") != 0);
-  }
-
  private:
   // The node when it belongs to this document.
   Node* Own(Node* node) const {
@@ -138,7 +120,7 @@ class DocumentLayers final : public HostObject<vtapi::IDrawingLayers, vtapi::ICu
 }  // namespace
 
 vtapi::IAPIObject* QueryDocumentLayers(Document& document, vtapi::IAPIObjectIID id) {
-  if ((id != vtapi::IDrawingLayers::IID && id != vtapi::ICurveTest::IID) || !document.GetDrawing()) return nullptr;
+  if (id != vtapi::IDrawingLayers::IID || !document.GetDrawing()) return nullptr;
   return MakeHostObject<vtapi::IDrawingLayers, DocumentLayers>(document)->QueryInterface(id);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
-// The layers of a 2D document's views and the curve test (vtapi::IDrawingLayers,
-// vtapi::ICurveTest).
+// The layers of a 2D document's views (vtapi::IDrawingLayers).
 #include "vtapi/VtAPI.h"
 
 namespace veltra {
 
 class Document;
-// The document's layer or curve-test interface for that id, or null for any other id.
+// The document's layer interface for that id, or null for any other id.
 vtapi::IAPIObject* QueryDocumentLayers(Document& document, vtapi::IAPIObjectIID id);
 
 }  // namespace veltra

@@ -288,10 +288,8 @@ bool Drawing::ClearArea(const vtapi::IDrawingGroupPtr& objects, const vtapi::IDr
     if (clear_area::IsSegment(*node) || clear_area::IsArc(*node) || node->Is("circle")) {
       pieces.push_back(CurvePoints(*node));
     } else if (node->Is("nurbs")) {
-      Polyline line;
-      for (Node* point : node->ChildrenOf("point")) line.emplace_back(point->Real("x"), point->Real("y"));
-      if (node->Int("closed") != 0 && !line.empty()) line.push_back(line.front());
-      if (line.size() > 1) pieces.push_back(line);
+      // The curve as it is drawn, not its control polygon.
+      if (Polyline line = CurvePoints(*node); line.size() > 1) pieces.push_back(std::move(line));
     }
   }
   std::vector<Polyline> loops;

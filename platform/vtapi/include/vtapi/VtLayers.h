@@ -1,7 +1,7 @@
 #pragma once
 // The layers of a 2D document's views beyond their collection: a layer by its number, its name,
-// the library that made it, its objects and its deletion; the layer of a drawing object; and
-// which drawing objects are curves (offered by drawings and fragments).
+// the library that made it, its objects and its deletion; the layer of drawing objects (offered
+// by drawings and fragments).
 #include <string>
 #include <vector>
 
@@ -29,15 +29,5 @@ class IDrawingLayers : public IAPIObject {
   virtual bool SetObjectsLayer(const std::vector<IDrawingObjectPtr>& objects, int32_t number) = 0;
 };
 VTAPI_SMART_PTR(IDrawingLayers);
-
-class ICurveTest : public IAPIObject {
- public:
-  VTAPI_INTERFACE_ID(6256);
-  // Segments, arcs and circles (of drawings and annotations) and curves by points.
-  virtual bool IsCurve(const IDrawingObjectPtr& object) = 0;
-  // A curve that closes on itself: a circle or a closed curve by points.
-  virtual bool IsClosedCurve(const IDrawingObjectPtr& object) = 0;
-};
-VTAPI_SMART_PTR(ICurveTest);
 
 }  // namespace vtapi
