@@ -197,6 +197,8 @@ class CConstrWeldSeam : public CBaseProcess {
   vtapi::ILayerPtr MakeClearAreaLayer(vtapi::IViewPtr& view, vtapi::ILayerPtr& layer0);
   void DeleteClearAreaLayers(vtapi::IViewPtr& view);
   bool ClearAreaOnLayer(vtapi::IViewPtr& view, int32_t iNumLayer, vtapi::IVeltraDocument2DPtr& doc2D);
+  // The last intra group gathered and the objects it was given.
+  std::pair<vtapi::IDrawingGroupPtr, std::vector<vtapi::IDrawingObjectPtr>> intraObjects_;
   // -- end of the clear area's steps
 
   vtapi::IPhantom2DPtr phantom2D_;

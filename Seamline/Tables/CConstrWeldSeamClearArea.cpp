@@ -2,6 +2,8 @@
 // of the working layer remain. In an associated view the view's own layer 0 is first copied onto
 // a new layer the library marks as its own and layer 0 is hidden, so the clearing can be undone.
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "CSeamline.h"
 #include "DialogHostScope.h"
@@ -24,11 +26,23 @@ vtapi::ICopyObjectParamPtr ClearAreaCopyInPlace(vtapi::IVeltraDocument2DPtr& doc
   return param;
 }
 
-std::vector<vtapi::IDrawingObjectPtr> ClearAreaCopy(vtapi::IVeltraDocument2DPtr& doc2D,
-                                                    const vtapi::IDrawingObjectPtr& object,
-                                                    const vtapi::ICopyObjectParamPtr& param) {
+// The copy of each object, null where an object gave not exactly one. All are copied in one call;
+// only when that does not give one copy each, object by object.
+std::vector<vtapi::IDrawingObjectPtr> ClearAreaCopies(vtapi::IVeltraDocument2DPtr& doc2D,
+                                                      const std::vector<vtapi::IDrawingObjectPtr>& objects,
+                                                      const vtapi::ICopyObjectParamPtr& param) {
   vtapi::IDocument2DOperationsPtr operations = doc2D;
-  return operations ? operations->CopyObjects({object}, param) : std::vector<vtapi::IDrawingObjectPtr>{};
+  if (!operations) return std::vector<vtapi::IDrawingObjectPtr>(objects.size());
+  std::vector<vtapi::IDrawingObjectPtr> copies = operations->CopyObjects(objects, param);
+  if (copies.size() == objects.size()) return copies;
+  operations->DeleteObjects(copies);
+  copies.assign(objects.size(), nullptr);
+  for (size_t i = 0; i < objects.size(); ++i) {
+    std::vector<vtapi::IDrawingObjectPtr> one = operations->CopyObjects({objects[i]}, param);
+    if (one.size() == 1) copies[i] = one.front();
+    else operations->DeleteObjects(one);
+  }
+  return copies;
 }
 
 void ClearAreaShowLayer(vtapi::ILayerPtr& layer, bool visible, bool current) {
@@ -48,6 +62,26 @@ std::vector<vtapi::IDrawingObjectPtr> ClearAreaGroupItems(vtapi::IDrawingGroupPt
 }
 
 bool ClearAreaHolds(vtapi::IDrawingGroupPtr& group) { return group && group->GetCount() > 0; }
+
+// The listed contours by their host identity, with their places in the list.
+std::unordered_map<vtapi::IAPIObject*, size_t> ClearAreaContourPlaces(const std::vector<vtapi::IDrawingObjectPtr>& contours) {
+  std::unordered_map<vtapi::IAPIObject*, size_t> places;
+  for (size_t i = 0; i < contours.size(); ++i) places.try_emplace(vtapi::IdentityOf(contours[i]).get(), i);
+  return places;
+}
+
+// The objects of the current view wholly outside the rectangle round the contours: the clear
+// leaves them as they are, inside the contours as outside.
+std::unordered_set<vtapi::IAPIObject*> ClearAreaOutOfReach(vtapi::IVeltraDocument2DPtr& doc2D,
+                                                           const std::vector<vtapi::IDrawingObjectPtr>& contours) {
+  std::unordered_set<vtapi::IAPIObject*> outside;
+  vtapi::IDocument2DOperationsPtr operations = doc2D;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!operations || contours.empty() || !operations->GetBoundingRect(contours, x1, y1, x2, y2)) return outside;
+  for (const auto& object : operations->FindObjectsInRegion(x1, y1, x2, y2, vtapi::vtRTOutside))
+    outside.insert(vtapi::IdentityOf(object).get());
+  return outside;
+}
 
 }  // namespace
 
@@ -163,6 +197,7 @@ bool CConstrWeldSeam::ClearAreaOnLayer(vtapi::IViewPtr& view, int32_t iNumLayer,
   }
   for (vtapi::IDrawingGroupPtr* group : {&intra, &extra, &contours})
     if (*group) (*group)->Clear(false);
+  intraObjects_ = {};
   return cleared;
 }
 
@@ -182,29 +217,32 @@ bool CConstrWeldSeam::CopyObjLayerToNewLayer(vtapi::ILayerPtr& layerSource, int3
   });
   vtapi::ICopyObjectParamPtr param = ClearAreaCopyInPlace(doc2D);
   if (!param) return false;
-  for (const vtapi::IDrawingObjectPtr& object : objects) {
-    std::vector<vtapi::IDrawingObjectPtr> copies = ClearAreaCopy(doc2D, object, param);
-    if (copies.size() != 1) continue;
-    layerTools->SetObjectLayer(copies.front(), iNumLayer);
-    // The contours follow their objects onto the copy layer.
-    int index = -1;
-    if (IsObjClearAreaArray(object, index)) arrObjClearArea_[static_cast<size_t>(index)] = copies.front();
-  }
+  std::vector<vtapi::IDrawingObjectPtr> copies = ClearAreaCopies(doc2D, objects, param);
+  // The contours follow their objects onto the copy layer.
+  const auto contours = ClearAreaContourPlaces(arrObjClearArea_);
+  for (size_t i = 0; i < objects.size(); ++i)
+    if (auto place = contours.find(vtapi::IdentityOf(objects[i]).get()); copies[i] && place != contours.end())
+      arrObjClearArea_[place->second] = copies[i];
+  std::erase_if(copies, [](const vtapi::IDrawingObjectPtr& copy) { return !copy; });
+  layerTools->SetObjectsLayer(copies, iNumLayer);
   return true;
 }
 
 vtapi::IDrawingGroupPtr CConstrWeldSeam::SelectObjToGroupClearIntra(vtapi::IViewPtr& view, int32_t iNumLayer) {
-  vtapi::IDrawingContainerPtr container = view;
   vtapi::IVeltraDocument2DPtr doc2D = g_CSeamline ? g_CSeamline->Get2Doc() : nullptr;
-  vtapi::IObjectLayersPtr objectLayers = doc2D;
-  if (!container || !objectLayers) return nullptr;
+  vtapi::IDrawingLayersPtr layerTools = doc2D;
+  vtapi::ILayerPtr layer = view && layerTools ? layerTools->FindLayer(view, iNumLayer) : nullptr;
+  if (!layer) return nullptr;
   vtapi::IDrawingGroupPtr group = CreateDrawingGroupOrPhantom(false, doc2D);
   if (!group) return nullptr;
-  std::vector<vtapi::IDrawingObjectPtr> objects = container->GetObjects();
+  std::vector<vtapi::IDrawingObjectPtr> objects = layerTools->GetLayerObjects(layer);
+  // What the contours cannot reach is not gathered: the clear would leave it as it is.
+  const std::unordered_set<vtapi::IAPIObject*> outside = ClearAreaOutOfReach(doc2D, arrObjClearArea_);
   std::erase_if(objects, [&](const vtapi::IDrawingObjectPtr& object) {
-    return objectLayers->GetObjectLayer(object) != iNumLayer;
+    return outside.contains(vtapi::IdentityOf(object).get());
   });
   group->AddObjects(objects);
+  intraObjects_ = {group, std::move(objects)};
   return group;
 }
 
@@ -213,18 +251,20 @@ vtapi::IDrawingGroupPtr CConstrWeldSeam::SelectObjToGroupClearExtra(vtapi::IDraw
   vtapi::IDrawingGroupPtr group = CreateDrawingGroupOrPhantom(false, doc2D);
   vtapi::ICurveTestPtr curves = doc2D;
   if (!group || !curves) return nullptr;
-  std::vector<vtapi::IDrawingObjectPtr> lines = ClearAreaGroupItems(grIntra);
+  // The group just gathered is not read back item by item.
+  std::vector<vtapi::IDrawingObjectPtr> lines = vtapi::IsSameObject(intraObjects_.first, grIntra)
+                                                    ? intraObjects_.second
+                                                    : ClearAreaGroupItems(grIntra);
+  const auto contours = ClearAreaContourPlaces(arrObjClearArea_);
   std::erase_if(lines, [&](const vtapi::IDrawingObjectPtr& object) {
-    int index = -1;
-    return IsObjClearAreaArray(object, index) || !curves->IsCurve(object) || object->GetStyle() != vtapi::vtCSNormal;
+    return contours.contains(vtapi::IdentityOf(object).get()) || !curves->IsCurve(object) ||
+           object->GetStyle() != vtapi::vtCSNormal;
   });
   vtapi::ICopyObjectParamPtr param = ClearAreaCopyInPlace(doc2D);
   if (!param) return nullptr;
   std::vector<vtapi::IDrawingObjectPtr> thin;
-  for (const vtapi::IDrawingObjectPtr& line : lines) {
-    std::vector<vtapi::IDrawingObjectPtr> copies = ClearAreaCopy(doc2D, line, param);
-    if (copies.size() != 1) continue;
-    vtapi::IDrawingObjectPtr copy = copies.front();
+  for (const vtapi::IDrawingObjectPtr& copy : ClearAreaCopies(doc2D, lines, param)) {
+    if (!copy) continue;
     copy->SetStyle(vtapi::vtCSThin);
     copy->Update();
     if (copy->GetStyle() == vtapi::vtCSThin) {

@@ -96,9 +96,10 @@ TEST_F(DrawingLayersTest, ADeletedLayerTakesItsObjectsAndLayerZeroStays) {
 
 TEST_F(DrawingLayersTest, AnObjectMovesOnlyOntoALayerOfItsView) {
   vtapi::IObjectLayersPtr objectLayers = document_;
-  EXPECT_TRUE(layers_->SetObjectLayer(Object(1), 4));
+  EXPECT_TRUE(layers_->SetObjectsLayer({Object(1), Object(4)}, 4));
   EXPECT_EQ(objectLayers->GetObjectLayer(Object(1)), 4);
-  EXPECT_FALSE(layers_->SetObjectLayer(Object(1), 9));
+  EXPECT_EQ(objectLayers->GetObjectLayer(Object(4)), 4);
+  EXPECT_FALSE(layers_->SetObjectsLayer({Object(1)}, 9));
   EXPECT_EQ(objectLayers->GetObjectLayer(Object(1)), 4);
 }
 

@@ -3,6 +3,8 @@
 // which objects are curves.
 #include "DocumentLayers.h"
 
+#include <unordered_map>
+
 #include "Document.h"
 #include "Drawing.h"
 #include "Parametric.h"
@@ -83,12 +85,22 @@ class DocumentLayers final : public HostObject<vtapi::IDrawingLayers, vtapi::ICu
     view.Remove(node);
     return true;
   }
-  bool SetObjectLayer(const vtapi::IDrawingObjectPtr& object, int32_t number) override {
-    Node* node = Own(NodeOf(object));
-    Node* view = node ? node->ViewOf() : nullptr;
-    if (!view || !node->Has("layer") || !LayerOfNumber(*view, number)) return false;
-    node->SetInt("layer", number);
-    return true;
+  bool SetObjectsLayer(const std::vector<vtapi::IDrawingObjectPtr>& objects, int32_t number) override {
+    bool all = true;
+    std::unordered_map<Node*, bool> viewHasLayer;
+    for (const auto& object : objects) {
+      Node* node = Own(NodeOf(object));
+      Node* view = node ? node->ViewOf() : nullptr;
+      if (!view || !node->Has("layer")) {
+        all = false;
+        continue;
+      }
+      auto [known, made] = viewHasLayer.try_emplace(view, false);
+      if (made) known->second = LayerOfNumber(*view, number) != nullptr;
+      if (known->second) node->SetInt("layer", number);
+      all = all && known->second;
+    }
+    return all;
   }
 
   // ICurveTest

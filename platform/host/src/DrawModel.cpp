@@ -466,8 +466,10 @@ void Node::InsertAfterMany(const std::unordered_map<const Node*, std::vector<Nod
     for (Node* node : added) indexing->IndexTree(*node);
 }
 
+// In one pass: a group of thousands of members is emptied at once.
 void Node::RemoveChildren(std::string_view kind) {
-  for (Node* child : ChildrenOf(kind)) Remove(child);
+  const std::vector<Node*> doomed = ChildrenOf(kind);
+  RemoveMany({doomed.begin(), doomed.end()});
 }
 
 Drawing* Node::Owner() const {

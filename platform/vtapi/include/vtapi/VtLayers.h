@@ -24,9 +24,9 @@ class IDrawingLayers : public IAPIObject {
   // The layer leaves its view with every object on it; a current layer gives way to layer 0.
   // Layer 0 is never deleted (false).
   virtual bool DeleteLayer(const ILayerPtr& layer) = 0;
-  // The object moves onto the layer of that number of its own view; false when the view has
-  // no such layer.
-  virtual bool SetObjectLayer(const IDrawingObjectPtr& object, int32_t number) = 0;
+  // The objects move onto the layer of that number of their own views; false when a view has
+  // no such layer (its objects stay where they are).
+  virtual bool SetObjectsLayer(const std::vector<IDrawingObjectPtr>& objects, int32_t number) = 0;
 };
 VTAPI_SMART_PTR(IDrawingLayers);
 
