@@ -267,7 +267,7 @@ void CConstrWeldSeam::TransformLineBreakToContur(vtapi::IVeltraDocument2DPtr& do
     vtapi::ILineSegmentPtr line = LineSegment(lines->Add(0), x1, y1, x2, y2, vtapi::vtCSNormal);
     if (!line) continue;
     const int32_t layer = layers ? layers->GetObjectLayer(object) : -1;
-    if (ConstrIsHatchLayer(layer) && layerSetter) layerSetter->SetObjectLayer(line, layer + 2);
+    if (ConstrIsHatchLayer(layer) && layerSetter) layerSetter->SetObjectsLayer({line}, layer + 2);
     vtapi::IDrawingObjectPtr(line)->Update();
   }
 }
