@@ -11,6 +11,7 @@
 #include "SLHelpers.h"
 #include "QDialogListBox.h"
 #include "vtapi/VtArrangement.h"
+#include "vtapi/VtParametrization.h"
 #include "vtapi/VtReports.h"
 
 namespace {
@@ -39,6 +40,20 @@ void KeepConstrInRange(TabParamConstr& record) {
 }
 
 bool ConstrFlag(uint8_t value) { return value != 0; }
+
+// Loose objects of an element made parametric: their meeting ends coincide and their axis lines
+// stay horizontal and vertical, within a hundredth.
+void ConstrParametrize(const vtapi::IVeltraDocument2DPtr& document, const std::vector<vtapi::IDrawingObjectPtr>& objects) {
+  vtapi::IDocument2DOperationsPtr operations = document;
+  vtapi::IDocumentParametrizationPtr parametrization = vtapi::IAPIObjectPtr(document);
+  vtapi::IParametrizationParamPtr param =
+      operations ? operations->CreateObject(vtapi::vtKindParametrizationParam) : nullptr;
+  if (!parametrization || !param) return;
+  for (int32_t i = 0; i < 3; ++i) param->SetSwitch(i, true);
+  param->SetTolerance(0, 0.01);
+  param->SetTolerance(1, 0.01);
+  parametrization->ParametrizeObjects(objects, param);
+}
 
 }  // namespace
 
@@ -401,6 +416,7 @@ vtapi::IDrawingGroupPtr CConstrWeldSeam::CopyPhantomToDocument() {
 bool CConstrWeldSeam::PlaceLoose(vtapi::IDrawingGroupPtr& group) {
   group->Move(X_ - Xbt_, Y_ - Ybt_);
   group->Store();
+  if (stParConstr_.bSetParam) ConstrParametrize(g_CSeamline->Get2Doc(), GroupItems(group));
   return true;
 }
 

@@ -114,6 +114,7 @@ class CConstrWeldSeam : public CBaseProcess {
   void ShowPhantomPreview(const std::wstring& wsFileTmp);
   void AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw,
                                         std::vector<vtapi::IDrawingObjectPtr>& arrLine, vtapi::IDrawingGroupPtr& grClear);
+  void TransformLineBreakToContur(vtapi::IVeltraDocument2DPtr& docFrw);
   void SymmetryConstrWeldSeam(vtapi::IVeltraDocument2DPtr& docFrw);
   bool SetNewBasePoint(vtapi::IVeltraDocument2DPtr& docFrw, const std::wstring& wsFileTmp);
   // Size editing's placing step: the point edit's point taken and the element placed there.

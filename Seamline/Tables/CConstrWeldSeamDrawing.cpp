@@ -1,5 +1,6 @@
 // The construction element's drawing: which layers of the joint's template it keeps, and the
 // template it is drawn from.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -7,8 +8,10 @@
 #include "CSeamline.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
+#include "SLDrawPrimitives.h"
 #include "Tables/CConstrWeldSeam.h"
 #include "vtapi/VtArrangement.h"
+#include "vtapi/VtLayers.h"
 #include "vtapi/VtParametric.h"
 #include "vtapi/VtReports.h"
 
@@ -39,6 +42,18 @@ bool ConstrIsOutlineLayer(int32_t layer) {
 }
 
 bool ConstrIsHatchLayer(int32_t layer) { return layer == 2 || layer == 6 || layer == 10; }
+
+constexpr wchar_t kConstrBasePointTab[] = L"TabBasePoint";
+
+// The window shows the whole fragment: its objects' box with a twentieth around.
+void ConstrZoomToAll(vtapi::IVeltraDocument2DPtr& docFrw, vtapi::IDocumentFramePtr& frame) {
+  vtapi::IDocument2DOperationsPtr operations = docFrw;
+  if (!operations || !frame) return;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (!operations->GetBoundingRect(ConstrFragmentObjects(docFrw), x1, y1, x2, y2)) return;
+  const double margin = std::max(x2 - x1, y2 - y1) / 20 + 1;
+  frame->ZoomRect(x1 - margin, y1 - margin, x2 + margin, y2 + margin);
+}
 
 // "x; y" as the point edit shows it, read without the locale.
 bool ConstrReadPoint(const std::wstring& text, double& x, double& y) {
@@ -143,6 +158,7 @@ void CConstrWeldSeam::CreateFantomSvHov(vtapi::ICancelableProgressBarPtr& barInd
     return;
   }
   const TabParamConstr& p = stParConstr_;
+  if (p.bSetParLin && !p.bTypeConstr && !p.bCromka && !p.bHtrix) TransformLineBreakToContur(fragment);
   progress(30);
   vtapi::IDrawingGroupPtr grClear = CreateDrawingGroupOrPhantom(true, fragment);
   std::vector<vtapi::IDrawingObjectPtr> outline;
@@ -226,6 +242,36 @@ void CConstrWeldSeam::AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DP
   operations->DeleteObjects(dropped);
 }
 
+// Each open break line (a thin hatch-bounding NURBS curve) gets a main line from its first to
+// its last point, on its part's outline layer; the curves stay, their hatch layers go later.
+void CConstrWeldSeam::TransformLineBreakToContur(vtapi::IVeltraDocument2DPtr& docFrw) {
+  std::vector<vtapi::IDrawingObjectPtr> breaks;
+  for (vtapi::IDrawingObjectPtr& object : ConstrFragmentObjects(docFrw)) {
+    if (!object || object->GetDrawingObjectType() != vtapi::vtDrNurbsByPoints ||
+        object->GetStyle() != vtapi::vtCSThinForHatch)
+      continue;
+    vtapi::ICurve2DPtr curve = object;
+    if (curve && !curve->IsClosed()) breaks.push_back(object);
+  }
+  if (breaks.empty()) return;
+  vtapi::IDrawingContainerPtr container = breaks.front()->GetView();
+  vtapi::ILineSegmentsPtr lines = container ? container->GetLineSegments() : nullptr;
+  if (!lines) return;
+  vtapi::IObjectLayersPtr layers = docFrw;
+  vtapi::IDrawingLayersPtr layerSetter = docFrw;
+  for (vtapi::IDrawingObjectPtr& object : breaks) {
+    vtapi::INurbsPtr nurbs = object;
+    const int32_t count = nurbs ? nurbs->GetPointCount() : 0;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0, weight = 0;
+    if (count < 2 || !nurbs->GetPoint(0, x1, y1, weight) || !nurbs->GetPoint(count - 1, x2, y2, weight)) continue;
+    vtapi::ILineSegmentPtr line = LineSegment(lines->Add(0), x1, y1, x2, y2, vtapi::vtCSNormal);
+    if (!line) continue;
+    const int32_t layer = layers ? layers->GetObjectLayer(object) : -1;
+    if (ConstrIsHatchLayer(layer) && layerSetter) layerSetter->SetObjectsLayer({line}, layer + 2);
+    vtapi::IDrawingObjectPtr(line)->Update();
+  }
+}
+
 void CConstrWeldSeam::SymmetryConstrWeldSeam(vtapi::IVeltraDocument2DPtr& docFrw) {
   vtapi::IDocument2DOperationsPtr operations = docFrw;
   if (!operations) return;
@@ -244,6 +290,12 @@ bool CConstrWeldSeam::SetNewBasePoint(vtapi::IVeltraDocument2DPtr& docFrw, const
   docFrw = opened;
   vtapi::IDocumentFramePtr frame = opened ? opened->GetDocumentFrame() : nullptr;
   if (!docFrw || !frame) return false;
+  vtapi::IPropertyTabsPtr tabs = m_procParam ? m_procParam->GetPropertyTabs() : nullptr;
+  vtapi::IPropertyTabPtr basePointTab = tabs ? tabs->Add(kConstrBasePointTab) : nullptr;
+  vtapi::IPropertyTabPtr ownTab = tabs ? tabs->GetItem(0) : nullptr;
+  if (!basePointTab || !ownTab) return false;
+  ownTab->SetVisible(false);
+  basePointTab->SetVisible(true);
   if (m_process) {
     m_process->SetOption(1, true);
     m_process->SetOption(0, false);
@@ -251,7 +303,10 @@ bool CConstrWeldSeam::SetNewBasePoint(vtapi::IVeltraDocument2DPtr& docFrw, const
     m_process->Prepare();
   }
   if (m_procParam) m_procParam->SetCaption(LoadStr(30485));
+  ConstrZoomToAll(docFrw, frame);
   if (m_process) m_process->Run(m_procParam);
+  if (vtapi::IPropertyTabsByNamePtr byName = tabs) byName->RemoveByName(kConstrBasePointTab);
+  ownTab->SetVisible(true);
   if (m_procParam) m_procParam->SetCaption(LoadStr(30486));
   if (m_process) {
     m_process->SetPrompt(LoadStr(30531));

@@ -87,6 +87,8 @@ bool CConstrWeldSeam::CreateEventsProcess() {
                                        [this](int32_t x, int32_t y) { return OnGetContextMenuType(x, y); });
   events->AddFillContextPanelHandler(kSeamlineDisplayName,
                                      [this](const vtapi::IProcessContextPanelPtr& panel) { OnFillContextPanel(panel); });
+  if (vtapi::IPropertiesManagerTabEventsPtr tabs = events)
+    tabs->AddTabExpandedHandler(kSeamlineDisplayName, [this](int32_t tab) { return OnChangeTabExpanded(tab); });
   return true;
 }
 

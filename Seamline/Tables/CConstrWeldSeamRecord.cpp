@@ -13,6 +13,7 @@
 #include "QDialogMessage.h"
 #include "SLHelpers.h"
 #include "Tables/CConstrWeldSeam.h"
+#include "vtapi/VtInteractive.h"
 #include "UnitConversion.h"
 #include "WeldGenFunction.h"
 
@@ -190,8 +191,14 @@ bool CConstrWeldSeam::LoadParamMacroConstr(vtapi::IMacroObjectPtr& macroConstr, 
                                            bool* pbTypeConstr) {
   vtapi::IUserParametersPtr parameters = macroConstr;
   if (!parameters) return false;
-  double x = 0, y = 0;
-  macroConstr->GetPlacement(x, y);
+  // The placement with the macro's own angle, which a first-version record adds to its own.
+  double x = 0, y = 0, macroAngle = 0;
+  bool mirrored = false;
+  if (vtapi::IMacroFramePtr frame = macroConstr) {
+    frame->GetFullPlacement(x, y, macroAngle, mirrored);
+  } else {
+    macroConstr->GetPlacement(x, y);
+  }
   if (!IsConstrIdentity(parameters)) return false;
   std::vector<uint8_t> bytes = parameters->GetUserData();
   CBufData buf(bytes, true);
@@ -200,7 +207,7 @@ bool CConstrWeldSeam::LoadParamMacroConstr(vtapi::IMacroObjectPtr& macroConstr, 
   if (!buf.GetVersionAndSizeData(&version, &size, true) || size == 0 || version < 1 || version > kRecordVersion)
     return false;
   ArrVariable variables;
-  if (!ReadRecordBody(buf, version, textOboznTmp, pbTypeConstr, 0.0, variables)) return false;
+  if (!ReadRecordBody(buf, version, textOboznTmp, pbTypeConstr, macroAngle, variables)) return false;
   textOboznTmp.m_arrVar = std::move(variables);
   if (!pbTypeConstr) {
     X_ = x;

@@ -2,6 +2,9 @@
 // from a designation, the element placed as a macro of the template's kept layers (or loose),
 // the parts that are always drawn, the mirrors, a view of its own, the re-placement of an edited
 // element and the designations that give no joint.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -9,6 +12,7 @@
 #include "Settings/QDialogSetting.h"
 #include "Tables/CConstrWeldSeam.h"
 #include "WeldSymbolsFixture.h"
+#include "vtapi/VtParametrization.h"
 #include "vtapi/VtReports.h"
 
 namespace seamline::test {
@@ -56,6 +60,36 @@ class ConstrElementCommandTest : public WeldSymbolsTest {
   void RunCommand() {
     Event(Kind::ButtonClick, kEscape);
     Run(202);
+  }
+  // Part 1's hatch layer of the С2 edge template gains an open break line from (-40, 0) to
+  // (-40, 4) and a closed curve round (-60, 0) to (-55, 4): thin hatch-bounding NURBS curves.
+  void AddBreakLinesToEdgeTemplate() {
+    const std::wstring fragment = CConstrWeldSeam::FragmentPath(L"ГОСТ 5264-80", L"сС2", false, 0);
+    ASSERT_FALSE(fragment.empty());
+    const std::filesystem::path file(vtapi::WideToUtf8(fragment));
+    std::string text;
+    {
+      std::ifstream in(file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t dimensions = text.find("    lindim ");
+    ASSERT_NE(dimensions, std::string::npos);
+    text.insert(dimensions,
+                "    nurbs ref=101 layer=2 style=11 closed=0\n"
+                "      point x=-40 y=0\n      point x=-39 y=1.5\n      point x=-41 y=2.5\n      point x=-40 y=4\n"
+                "    end\n"
+                "    nurbs ref=102 layer=2 style=11 closed=1\n"
+                "      point x=-60 y=0\n      point x=-55 y=0\n      point x=-55 y=4\n      point x=-60 y=4\n"
+                "    end\n");
+    // The shipped template may be a link into the installation: the test's own file replaces it.
+    std::filesystem::remove(file);
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  // The options the settings file holds now.
+  TabParamConstr StoredOptions() {
+    CConstrWeldSeam reader;
+    EXPECT_TRUE(reader.SaveLoadDataParamConstrWeldSeam(false));
+    return reader.GetTabParamConstr();
   }
   // The construction macros of the drawing's views.
   std::vector<vtapi::IMacroObjectPtr> Elements() {
@@ -313,6 +347,102 @@ TEST_F(ConstrElementCommandTest, TheSettingsButtonOpensTheConstructionElementPar
   RunCommand();
   EXPECT_EQ(shown, QStringLiteral("QDialogParam13"));
   EXPECT_EQ(Elements().size(), 1u) << "the element is still placed after the settings";
+}
+
+// Break lines of the template (thin hatch-bounding NURBS curves on part 1's hatch layer) in an
+// edge preparation without hatching: with straightening the open one closes the plate with a
+// main line on the outline layer from its first to its last point; the closed one gives none;
+// without straightening neither gives a line. The hatch layer goes in every case.
+TEST_F(ConstrElementCommandTest, StraighteningClosesThePlatesAtTheirOpenBreakLines) {
+  AddBreakLinesToEdgeTemplate();
+
+  for (const bool straighten : {true, false}) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    std::filesystem::remove(GetPathLibConfigFile(L"ConstrWeldSeam.cfg"));
+    ChooseJoint();
+    Control(30490, 30493);
+    Control(30515, 30507);
+    if (straighten) Control(30517, 30866);
+    Click(0, 0);
+    RunCommand();
+    const std::string element = ElementText();
+    ASSERT_FALSE(element.empty()) << host().DocumentText(drawing_);
+    EXPECT_EQ(element.find("nurbs "), std::string::npos) << element;
+    EXPECT_EQ(element.find("layer=2 "), std::string::npos) << element;
+    EXPECT_EQ(element.find("layer=4 style=1 x1=-40 y1=0 x2=-40 y2=4") != std::string::npos, straighten) << element;
+    EXPECT_EQ(element.find("x1=-60 "), std::string::npos) << element;
+  }
+}
+
+// In a sketch the library settings place the element loose, straightened and parametrized; the
+// settings file then holds the user's own choices again.
+TEST_F(ConstrElementCommandTest, ASketchPlacesTheElementLooseStraightenedAndParametrized) {
+  AddBreakLinesToEdgeTemplate();
+  SetBits(&ParamLibCommand::lParCom1, 0x2 | 0x4 | 0x8, true);
+  drawing_ = host().CreateDocument(vtapi::vtDocumentFragment, L"", true);
+  ChooseJoint();
+  Control(30490, 30493);
+  Control(30515, 30507);
+  Click(0, 0);
+  RunCommand();
+  const std::string text = host().DocumentText(drawing_);
+  EXPECT_EQ(text.find("macro "), std::string::npos) << text;
+  EXPECT_NE(text.find("layer=4 style=1 x1=-40 y1=0 x2=-40 y2=4"), std::string::npos) << text;
+  vtapi::IVeltraDocument2DPtr document = drawing_;
+  vtapi::IViewPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  const std::vector<std::wstring> constraints = vtapi::IDocumentParametrizationPtr(drawing_)->GetConstraints(view);
+  const auto count = [&](std::wstring_view kind) {
+    return std::count_if(constraints.begin(), constraints.end(), [&](const std::wstring& c) { return c.starts_with(kind); });
+  };
+  // Two plates of four sides: every corner meets, the long sides lie flat, the ends stand.
+  EXPECT_GE(count(L"coincident"), 6) << text;
+  EXPECT_GE(count(L"horizontal"), 4) << text;
+  EXPECT_GE(count(L"vertical"), 2) << text;
+  const TabParamConstr stored = StoredOptions();
+  EXPECT_EQ(stored.bNoMacro, 0);
+  EXPECT_EQ(stored.bSetParLin, 0);
+  EXPECT_EQ(stored.bSetParam, 0);
+
+  // The same in a drawing: the settings of the sketch do not apply.
+  drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+  ChooseJoint();
+  Click(0, 0);
+  RunCommand();
+  EXPECT_EQ(Elements().size(), 1u);
+}
+
+// The base-point button opens the template in its own window with a tab of its own, the window
+// showing the whole fragment; a click there is the new base point, and the tab goes again.
+TEST_F(ConstrElementCommandTest, TheBasePointIsClickedInTheTemplatesOwnWindow) {
+  ChooseJoint();
+  Control(30523, 30524);
+  std::string panelWhilePicking;
+  bool zoomedToAll = false;
+  bool inTemplateWindow = false;
+  host().QueueProcessCall([&] {
+    panelWhilePicking = host().PanelText();
+    zoomedToAll = host().Zoom(host().ActiveDocument()).zoomedToRect;
+    inTemplateWindow = !vtapi::IsSameObject(host().ActiveDocument(), drawing_);
+  });
+  Click(5, 2);
+  std::string panelAfter;
+  host().QueueProcessCall([&] { panelAfter = host().PanelText(); });
+  Click(50, 40);
+  RunCommand();
+  EXPECT_NE(panelWhilePicking.find("tab \"TabBasePoint\""), std::string::npos) << panelWhilePicking;
+  EXPECT_EQ(panelWhilePicking.find("30495"), std::string::npos) << "the command's own tab is hidden";
+  EXPECT_TRUE(zoomedToAll);
+  EXPECT_TRUE(inTemplateWindow);
+  EXPECT_EQ(panelAfter.find("TabBasePoint"), std::string::npos) << panelAfter;
+  EXPECT_NE(panelAfter.find("30495"), std::string::npos) << panelAfter;
+  const auto elements = Elements();
+  ASSERT_EQ(elements.size(), 1u);
+  CConstrWeldSeam reader;
+  CTextOboznSvHov joint;
+  vtapi::IMacroObjectPtr macro = elements[0];
+  ASSERT_TRUE(reader.LoadParamMacroConstr(macro, joint, nullptr));
+  EXPECT_DOUBLE_EQ(reader.BaseX(), 5);
+  EXPECT_DOUBLE_EQ(reader.BaseY(), 2);
 }
 
 }  // namespace

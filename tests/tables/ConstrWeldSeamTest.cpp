@@ -8,6 +8,7 @@
 #include "CBufData.h"
 #include "SLConfigFiles.h"
 #include "Tables/CConstrWeldSeam.h"
+#include "vtapi/VtInteractive.h"
 #include "WeldSymbolsFixture.h"
 
 namespace seamline::test {
@@ -206,6 +207,15 @@ TEST_F(ConstrWeldSeamTest, OlderRecordsAreReadWithTheirDeviationTexts) {
   EXPECT_EQ(command_->stParConstr_.bTypeConstr, 1);
   EXPECT_EQ(command_->stParConstr_.wsStrGost[0], U'Г');
   EXPECT_EQ(command_->stParConstr_.bRazmHov, 0);
+  EXPECT_EQ(command_->Angle(), 45);
+  // The macro's own angle adds to a first-version record's angle, and to no later one's.
+  vtapi::IMacroObjectPtr turned = ElementWithData(OldRecord(1, {{L"b", L"1"}}));
+  vtapi::IMacroFramePtr(turned)->SetFullPlacement(0, 0, 30, false);
+  ASSERT_TRUE(command_->LoadParamMacroConstr(turned, joint, nullptr));
+  EXPECT_EQ(command_->Angle(), 75);
+  vtapi::IMacroObjectPtr later = ElementWithData(OldRecord(2, {{L"b", L"1"}}));
+  vtapi::IMacroFramePtr(later)->SetFullPlacement(0, 0, 30, false);
+  ASSERT_TRUE(command_->LoadParamMacroConstr(later, joint, nullptr));
   EXPECT_EQ(command_->Angle(), 45);
 }
 

@@ -6,6 +6,7 @@
 
 #include "DocumentArrangement.h"
 #include "DocumentLayers.h"
+#include "DocumentParametrization.h"
 #include "DocumentEditEvents.h"
 #include "DocumentInsertionFragments.h"
 #include "DocumentServices.h"
@@ -87,6 +88,7 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IInsertionFragments::IID) return QueryInsertionFragments(*this, id);
   if (vtapi::IAPIObject* layers = QueryDocumentLayers(*this, id)) return layers;
   if (vtapi::IAPIObject* arrangement = QueryDocumentArrangement(*this, id)) return arrangement;
+  if (vtapi::IAPIObject* parametrization = QueryDocumentParametrization(*this, id)) return parametrization;
   if (vtapi::IAPIObject* interactive = QueryInteractiveObjects(*this, id)) return interactive;
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());

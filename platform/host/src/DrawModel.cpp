@@ -9,6 +9,7 @@
 #include <map>
 #include <numbers>
 
+#include "DocumentParametrization.h"
 #include "DocumentPropertyFile.h"
 #include "Drawing.h"
 #include "InteractiveObjects.h"
@@ -169,6 +170,10 @@ std::vector<KindSpec> MakeKinds() {
   KindSpec cellPicture{"cellpic", {{"file", FieldType::Text}, {"kind", FieldType::Int}, {"scale", FieldType::Real}}, kDrawingObjects};
   for (std::string_view dimension : kDimensionKinds) cellPicture.children.push_back(dimension);
   kinds.push_back(std::move(cellPicture));
+  // Constraints of parametrized objects (DocumentParametrization.cpp).
+  for (auto& kind : kinds)
+    if (kind.name == "document") kind.children.push_back("constraint");
+  kinds.push_back(ConstraintKind());
   for (KindSpec& kind : PropertyRecordKinds()) kinds.push_back(std::move(kind));
   for (auto& kind : ParametricKinds()) kinds.push_back(std::move(kind));
   return kinds;

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Application.h"
+#include "DocumentParametrization.h"
 #include "Parametric.h"
 
 namespace veltra {
@@ -424,6 +425,7 @@ vtapi::IAPIObjectPtr Drawing::CreateObject(vtapi::vtObjectKindEnum kind) {
     case vtapi::vtKindCopyObjectParam: return MakeHostObject<vtapi::IAPIObject, CopyParam>();
     case vtapi::vtKindInertiaCalcParam: return MakeHostObject<vtapi::IAPIObject, InertiaCalcParam>();
     case vtapi::vtKindInertiaProperties: return MakeHostObject<vtapi::IAPIObject, InertiaProperties>();
+    case vtapi::vtKindParametrizationParam: return NewParametrizationParam();
   }
   return nullptr;
 }

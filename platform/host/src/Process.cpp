@@ -1,5 +1,6 @@
 #include "Process.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Document.h"
@@ -129,7 +130,17 @@ vtapi::IPropertyTabPtr ProcessParam::Add(const std::wstring& caption) {
   return tab;
 }
 
+bool ProcessParam::RemoveByName(const std::wstring& caption) {
+  const auto found = std::find_if(tabs_.begin(), tabs_.end(), [&](const vtapi::IPropertyTabPtr& tab) {
+    return tab->GetCaption() == caption;
+  });
+  if (found == tabs_.end()) return false;
+  tabs_.erase(found);
+  return true;
+}
+
 void ProcessParam::RemoveAllHandlers(const std::wstring& owner) {
+  tabExpanded.RemoveOwner(owner);
   buttonClick.RemoveOwner(owner);
   buttonUpdate.RemoveOwner(owner);
   controlCommand.RemoveOwner(owner);
@@ -146,7 +157,7 @@ int32_t ProcessParam::HandlerCount() const {
   const size_t count = buttonClick.items.size() + buttonUpdate.items.size() + controlCommand.items.size() +
                        changeControlValue.items.size() + selectItem.items.size() + checkItem.items.size() +
                        userMenuCommand.items.size() + menuCommandUpdate.items.size() + contextMenuType.items.size() +
-                       fillContextPanel.items.size();
+                       fillContextPanel.items.size() + tabExpanded.items.size();
   return static_cast<int32_t>(count);
 }
 
@@ -477,6 +488,11 @@ void Process::Play(const ProcessEvent& event, ProcessParam& panel) {
     case Kind::UserMenuCommand:
       PlayOnControl(app_, event, panel);
       break;
+    case Kind::TabExpanded: {
+      const auto copy = panel.tabExpanded.items;
+      for (const auto& item : copy) item.second(event.id);
+      break;
+    }
     case Kind::ContextMenu: {
       auto type = vtapi::vtProcessDefaultContextMenu;
       const auto copy = panel.contextMenuType.items;

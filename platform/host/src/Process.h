@@ -69,7 +69,8 @@ struct SpecButtonState {
 };
 
 class ProcessParam final
-    : public HostObject<vtapi::IProcessParam, vtapi::IPropertyTabs, vtapi::IPropertiesManagerEvents> {
+    : public HostObject<vtapi::IProcessParam, vtapi::IPropertyTabs, vtapi::IPropertiesManagerEvents,
+                        vtapi::IPropertyTabsByName, vtapi::IPropertiesManagerTabEvents> {
  public:
   explicit ProcessParam(Application& app);
 
@@ -91,6 +92,12 @@ class ProcessParam final
   int32_t GetCount() override { return static_cast<int32_t>(tabs_.size()); }
   vtapi::IPropertyTabPtr GetItem(int32_t index) override;
   vtapi::IPropertyTabPtr Add(const std::wstring& caption) override;
+  // IPropertyTabsByName
+  bool RemoveByName(const std::wstring& caption) override;
+  // IPropertiesManagerTabEvents
+  void AddTabExpandedHandler(const std::wstring& owner, std::function<bool(int32_t)> handler) override {
+    tabExpanded.Add(owner, std::move(handler));
+  }
 
   // IPropertiesManagerEvents
   void RemoveAllHandlers(const std::wstring& owner) override;
@@ -138,6 +145,7 @@ class ProcessParam final
   OwnedHandlers<std::function<void(const vtapi::IPropertyControlPtr&, int32_t, bool&, bool&)>> menuCommandUpdate;
   OwnedHandlers<std::function<vtapi::vtProcessContextMenuType(int32_t, int32_t)>> contextMenuType;
   OwnedHandlers<std::function<void(const vtapi::IProcessContextPanelPtr&)>> fillContextPanel;
+  OwnedHandlers<std::function<bool(int32_t)>> tabExpanded;
 
  private:
   std::vector<int32_t> SpecButtonIds() const;

@@ -96,6 +96,7 @@ struct ProcessEvent {
     // makes none, it follows as an ordinary movement. Several in a row arrive one inside the
     // other's handling. Without a placement before it, it is an ordinary movement.
     MoveWhileHandled,
+    TabExpanded,  // the user opens tab id of the panel
   };
   Kind kind = Kind::Stop;
   double x = 0, y = 0, angle = 0;

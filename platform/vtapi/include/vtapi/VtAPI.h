@@ -9,6 +9,7 @@
 
 #include "vtapi/VtAPI2D.h"
 #include "vtapi/VtCurves.h"
+#include "vtapi/VtParametrization.h"
 #include "vtapi/VtEditing.h"
 #include "vtapi/VtEnums.h"
 #include "vtapi/VtObject.h"

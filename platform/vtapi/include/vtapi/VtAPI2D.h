@@ -92,6 +92,7 @@ enum vtTextStyleEnum : int32_t { vtTSDrawing = 1, vtTSLeader2 = 6 };
 
 // Objects the document makes on request (CreateObject).
 enum vtObjectKindEnum : int32_t {
+  vtKindParametrizationParam = 10139,  // VtParametrization.h
   vtKindInertiaProperties = 10141,
   vtKindInertiaCalcParam = 10143,
   vtKindCopyObjectParam = 13137,

@@ -467,6 +467,24 @@ class IPropertyTabs : public IAPIObject {
 };
 VTAPI_SMART_PTR(IPropertyTabs);
 
+// Tabs of a panel by their name (offered beside IPropertyTabs).
+class IPropertyTabsByName : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(3710);
+  // The first tab of that caption leaves the panel; false when there is none.
+  virtual bool RemoveByName(const std::wstring& caption) = 0;
+};
+VTAPI_SMART_PTR(IPropertyTabsByName);
+
+// The user opened (expanded) a tab of the panel, by its index; handlers kept per owner name
+// (offered beside IPropertiesManagerEvents).
+class IPropertiesManagerTabEvents : public IAPIObject {
+ public:
+  VTAPI_INTERFACE_ID(3711);
+  virtual void AddTabExpandedHandler(const std::wstring& owner, std::function<bool(int32_t tab)> handler) = 0;
+};
+VTAPI_SMART_PTR(IPropertiesManagerTabEvents);
+
 // Events of a property panel; handlers are kept per owner name. The button-state query is
 // asked for the special buttons whenever the host shows the panel.
 class IPropertiesManagerEvents : public IAPIObject {
