@@ -519,7 +519,8 @@ TEST_F(WeldedJointPanelTest, TheMassRateIsKeptBesideTheMassPerMetreThroughSaving
   const double byAreaMass = 7.85e-6 * 12.5 * 0.5 * 200;
   const vtapi::IPropertyGridPtr properties(Control(IDC_PROPERTIES_GRID));
   ASSERT_TRUE(properties);
-  EXPECT_NEAR(std::stod(properties->GetCellText(4, 1)), byAreaMass, 1e-6) << vtapi::WideToUtf8(properties->GetCellText(4, 1));
+  EXPECT_EQ(properties->GetCellText(4, 1), L"0.009813");
+  EXPECT_NEAR(process_->dataMng().getMass(), byAreaMass, 1e-12);
   ASSERT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
   host().EndProcess3D();
 
