@@ -145,7 +145,8 @@ void CutSeamsProcess::updateComponentsList() {
   vtapi::IPropertyEditListPtr components(tool.getPropertyControl(IDC_SEAM_PARTS_LIST));
   if (!components) return;
   components->ClearItems();
-  for (const auto& [component, cutBy] : m_editor.m_CutComponents) {
+  for (const auto& entry : m_editor.m_CutComponents) {
+    const auto& component = entry.first;
     const int32_t row = components->AddItem(ObjectName(component));
     const bool isMarked =
         std::any_of(marked.begin(), marked.end(), [&](const auto& item) { return SameComponent(item, component); });
