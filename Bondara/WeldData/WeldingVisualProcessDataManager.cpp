@@ -379,9 +379,8 @@ void WeldingVisualProcessDataManager::setAreaValue(double areaValue, CrossSectio
 }
 
 void WeldingVisualProcessDataManager::setMassRateValue(double massRateValue, CrossSectionalAreaMethod areaMethod) {
-  changeMass(getActiveCompObjParam().massParam(), m_sameSeamsVisualObjs, [&](WeldingMassParam& mass) {
-    mass.m_massCalcParams[mcm_ByWeightPerMeterOfSeam] = std::make_shared<MassCalcParam>(MassCalcParam{massRateValue, areaMethod});
-  });
+  changeMass(getActiveCompObjParam().massParam(), m_sameSeamsVisualObjs,
+             [&](WeldingMassParam& mass) { mass.setCrossSectionalMassRate(massRateValue, areaMethod); });
 }
 
 void WeldingVisualProcessDataManager::getDefaultSectionArea() {

@@ -244,9 +244,10 @@ void WeldedJointVisualProcess::createPropertyTab() {
     method->AddStrItem(tool.text(IDB_MASS_METHOD_SWITCHER_STATE2));
     method->AddAdditionButton(IDB_CALC_MASS_BTN, 58731, tool.text(IDS_CALC_MASS_TIPS), font);
   }
-  const auto realEdit = [&](int32_t id, double maxValue) {
+  // The mass rate has no hint or tips of its own: the strings after its id are another control's.
+  const auto realEdit = [&](int32_t id, double maxValue, bool tips = true) {
     vtapi::IPropertyEditPtr edit = tool.createEdit(vtapi::vtControlEditReal, false, 0);
-    tool.initPropertyControl(edit, id, true);
+    tool.initPropertyControl(edit, id, tips);
     if (edit) edit->SetMinMaxValue(0, maxValue);
     return edit;
   };
@@ -255,7 +256,7 @@ void WeldedJointVisualProcess::createPropertyTab() {
   if (vtapi::IPropertyEditPtr area = realEdit(IDC_CROSS_SECTIONAL_AREA_EDIT, kWeldedJointLargest))
     area->AddAdditionButton(IDB_CROSS_SECTIONAL_AREA_BTN, 63177, tool.text(IDS_CROSS_SECTIONAL_AREA_BTNS_TIPS), font);
   realEdit(IDC_MASS_PER_METER_OF_SEAM_EDIT, 100);
-  realEdit(IDC_MASS_RATE_EDIT, 1);
+  realEdit(IDC_MASS_RATE_EDIT, 1, false);
   tool.endPropertyGroup();
 
   tool.beginPropertyGroup(ID_PROPERTIES_GROUP, true);

@@ -136,12 +136,18 @@ bool WeldedJointVisualProcess::updateHotPoints() {
     bool visible = false;
     const int32_t id = hotPoint->getId();
     if (isVisibleHotPoints(id)) {
+      const WeldingVisualEditor& active = *m_dataMng.getActiveVisualData()->second.m_maker;
       if (hotPoint->isValueMode()) {
         hotPoint->updateByValue(getValueForHotPoint(id));
         hotPoint->refresh();
         visible = true;
-      } else if (MbPlacement3D placement; m_dataMng.getActiveVisualData()->second.m_maker->getHotPointParam(id, placement)) {
-        hotPoint->setLine(placement.GetOrigin(), placement.GetAxisZ());
+      } else if (MbPlacement3D placement; active.getHotPointParam(id, placement)) {
+        // The placement's Z axis leaves the seam at both ends; a hot point measures its depth
+        // on that line inwards from the curve's end, so that dragging it inwards deepens.
+        const double depth = std::fabs(active.getValueForHotPoint(id));
+        const MbVector3D inwards = -placement.GetAxisZ();
+        hotPoint->setLine(placement.GetOrigin() + inwards * -depth, inwards);
+        hotPoint->updateByValue(depth);
         hotPoint->refresh();
         visible = true;
       }

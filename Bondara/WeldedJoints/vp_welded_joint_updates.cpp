@@ -362,7 +362,8 @@ void WeldedJointVisualProcess::updatePropertyTab() {
   }
   const auto perMetre = mass.m_massCalcParams.find(mcm_ByWeightPerMeterOfSeam);
   const double perMetreValue = perMetre != mass.m_massCalcParams.end() && perMetre->second ? perMetre->second->m_value : 0;
-  if (vtapi::IPropertyEditPtr rate = tool.getPropertyControl(IDC_MASS_RATE_EDIT)) rate->SetValue(perMetreValue);
+  if (vtapi::IPropertyEditPtr rate = tool.getPropertyControl(IDC_MASS_RATE_EDIT))
+    rate->SetValue(mass.getCrossSectionalMassRate());
   if (vtapi::IPropertyEditPtr metre = tool.getPropertyControl(IDC_MASS_PER_METER_OF_SEAM_EDIT)) metre->SetValue(perMetreValue);
   if (vtapi::IPropertyLineStyleListPtr styles = tool.getPropertyControl(IDC_SEAM_CURVE_STYLE_LIST)) {
     int number = 0;

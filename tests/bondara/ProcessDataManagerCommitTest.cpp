@@ -374,10 +374,11 @@ TEST_F(ProcessDataManagerCommitTest, TheAreaAndMassRateReachEverySeamAndADesigna
   });
   dataMng.setMassRateValue(0.3, csa_ManualInput);
   everyone([&](const WeldingMassParam& mass, uint32_t id) {
-    EXPECT_DOUBLE_EQ(mass.m_massCalcParams.at(mcm_ByWeightPerMeterOfSeam)->m_value, 0.3) << id;
+    EXPECT_EQ(mass.m_massRate, (MassCalcParam{0.3, csa_ManualInput})) << id;
+    EXPECT_EQ(mass.m_massCalcParams.count(mcm_ByWeightPerMeterOfSeam), 0u) << id << ": the rate is no mass per metre";
   });
   EXPECT_NE(areaOf(before).first, 12.5);
-  EXPECT_EQ(before.m_massCalcParams.count(mcm_ByWeightPerMeterOfSeam), 0u);
+  EXPECT_DOUBLE_EQ(before.getCrossSectionalMassRate(), 1.0);
 
   // A changed radius gives the area of its circle, with the method kept.
   dataMng.setSectionWay(SectionWay::conventionally);

@@ -7,8 +7,11 @@
 #include <regex>
 #include <sstream>
 
+#include "ModelLookup.h"
 #include "WeldedJointProcessFixture.h"
+#include "hlp22/VeltraApplModel.h"
 #include "kernel/MathConstants.h"
+#include "molvane/ModelStorage.h"
 #include "res/ResourceIds.h"
 #include "veltra/Scenario.h"
 #include "vtapi/VtText.h"
@@ -408,6 +411,37 @@ TEST_F(WeldedJointPanelTest, HotPointsAndTheManipulatorChangeTheSeamsAsTheShowSe
   EXPECT_DOUBLE_EQ(process_->dataMng().getOffsetX(), 0);
 }
 
+// A depth hot point dragged inwards deepens its end of the seam by the distance from the curve's
+// end, wherever the drag started, and the seam is built that much shorter.
+TEST_F(WeldedJointPanelTest, DraggingADepthHotPointInwardsShortensTheSeamFromThatEnd) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run("pick 100 45 10 0 0 -1\n");
+  ASSERT_EQ(process_->dataMng().getActiveObjs().size(), 1u);
+  const WeldingVisualEditor& seam = *process_->dataMng().getActiveVisualData()->second.m_maker;
+  const struct {
+    int32_t hotPoint;
+    double x;
+    double beginDepth, endDepth;
+  } drags[] = {
+      {2, 180, 0, 20},
+      {1, 15, 15, 20},
+      {2, 170, 15, 30},  // measured from the end again, not from where the point stood
+      {1, 5, 5, 30},     // back towards the start
+  };
+  for (const auto& drag : drags) {
+    ASSERT_TRUE(host().DragHotPoint(drag.hotPoint, {MbCartPoint3D(drag.x, 45, 10)})) << drag.hotPoint << " " << drag.x;
+    EXPECT_NEAR(seam.getValueForHotPoint(1), drag.beginDepth, 1e-9) << drag.x;
+    EXPECT_NEAR(seam.getValueForHotPoint(2), drag.endDepth, 1e-9) << drag.x;
+    EXPECT_NEAR(Param().getEndDepth(), drag.endDepth, 1e-9) << drag.x;
+    double length = 0, byWeldingSeam = 0;
+    process_->dataMng().getLength(length, byWeldingSeam);
+    EXPECT_NEAR(length, 200 - drag.beginDepth - drag.endDepth, 1e-6) << drag.x;
+    EXPECT_NEAR(byWeldingSeam, 200, 1e-6) << "the curve keeps its length";
+    // The point stands where it was let go.
+    EXPECT_NEAR(process_->hotPoints()[drag.hotPoint - 1]->getPoint().x, drag.x, 1e-9) << drag.x;
+  }
+}
+
 // Unchecking the show-seams box after a seam was placed on its own puts every seam back: no
 // turn, no depths, no offsets, not mirrored; the reset of the context menu zeroes the depths
 // of the joint and every seam and the panel shows them.
@@ -465,6 +499,54 @@ TEST_F(WeldedJointPanelTest, AGridEditWithTheFragmentOutsideTheListOnlyRefreshes
   EXPECT_TRUE(process_->OnChangeControlValue(grid));
   EXPECT_EQ(Param().realisticSectionParam(), before);
   EXPECT_EQ(process_->dataMng().getActiveObjs().size(), 1u);
+}
+
+// The mass rate of the cross-section is a value of its own: typed beside the mass per metre it
+// keeps both, weighs the seam by density, area and rate, and survives saving and reopening.
+TEST_F(WeldedJointPanelTest, TheMassRateIsKeptBesideTheMassPerMetreThroughSavingAndReopening) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(Text(IDC_MASS_RATE_EDIT).find("hint="), std::string::npos)
+      << "the strings after its id belong to other controls: " << Text(IDC_MASS_RATE_EDIT);
+  const std::string byArea = vtapi::WideToUtf8(LoadString(IDB_MASS_METHOD_SWITCHER_STATE1));
+  const std::string byMetre = vtapi::WideToUtf8(LoadString(IDB_MASS_METHOD_SWITCHER_STATE2));
+  // The mass per metre first, while its edit is shown; then the density by hand, the area and the rate.
+  Run("pick 100 45 10 0 0 -1\nvalue 10066 " + byMetre + "\nvalue 10086 2\nvalue 10066 " + byArea +
+      "\ncontrol 10076 10071\nvalue 10076 7.85\nvalue 10083 12.5\nvalue 10585 0.5\n");
+  const auto shown = [&](int32_t id) { return vtapi::IPropertyEditPtr(Control(id))->GetValue(); };
+  EXPECT_DOUBLE_EQ(shown(IDC_MASS_RATE_EDIT), 0.5);
+  EXPECT_DOUBLE_EQ(shown(IDC_MASS_PER_METER_OF_SEAM_EDIT), 2);
+  // 7.85 g/cm³ over half of 12.5 mm² along 200 mm.
+  const double byAreaMass = 7.85e-6 * 12.5 * 0.5 * 200;
+  const vtapi::IPropertyGridPtr properties(Control(IDC_PROPERTIES_GRID));
+  ASSERT_TRUE(properties);
+  EXPECT_EQ(properties->GetCellText(4, 1), L"0.009813");
+  EXPECT_NEAR(process_->dataMng().getMass(), byAreaMass, 1e-12);
+  ASSERT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+  host().EndProcess3D();
+
+  std::wstring error;
+  const auto file = root_ / "mass-rate.model";
+  ASSERT_TRUE(host().SaveModel(document_, file, error)) << vtapi::WideToUtf8(error);
+  document_ = host().OpenModel(file, error);
+  ASSERT_TRUE(document_) << vtapi::WideToUtf8(error);
+  const auto joints = seamline::test::ModelItems(
+      vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart())->GetObjects(vtapi::vt3d_UserDesignationCompObj));
+  ASSERT_EQ(joints.size(), 1u);
+  std::vector<vtapi::IModelObjectPtr> seams;
+  VeltraAppl::FillOperationsByFeatureTree(joints[0], vtapi::vt3d_UserDesignationObject3D, seams, false, 0xFFFFFFFF, true, false);
+  ASSERT_EQ(seams.size(), 1u);
+  WeldingModel seam;
+  ASSERT_TRUE(readModel(CompTrObject(vtapi::IVeltraAPIObjectPtr(seams[0])), seam));
+  EXPECT_EQ(seam.massParam().m_massRate, (MassCalcParam{0.5, csa_ManualInput}));
+
+  // Editing the reopened joint shows both values and the same mass; by the metre it weighs 2 kg/m.
+  host().SetEditObject(document_, vtapi::IVeltraAPIObjectPtr(seams[0]));
+  ASSERT_TRUE(Start(0));
+  EXPECT_DOUBLE_EQ(shown(IDC_MASS_RATE_EDIT), 0.5);
+  EXPECT_DOUBLE_EQ(shown(IDC_MASS_PER_METER_OF_SEAM_EDIT), 2);
+  EXPECT_NEAR(process_->dataMng().getMass(), byAreaMass, 1e-12);
+  Run("value 10066 " + byMetre + "\n");
+  EXPECT_NEAR(process_->dataMng().getMass(), 2 * 0.2, 1e-12);
 }
 
 // The hint: the next objects or Enter once a seam is built, else the parts or the objects by

@@ -2,6 +2,7 @@
 // through saving and reopening the document; damaged data reads as nothing and changes nothing.
 #include "SeamFixture.h"
 #include "molvane/ModelStorage.h"
+#include "molvane/WeldingUtils.h"
 
 namespace seamline::test {
 namespace {
@@ -35,6 +36,7 @@ class ModelStorageTest : public SeamTest {
     seam->setIntermittentEvenly(true);
     seam->setIntermittentWeldDir(iwd_Inverse);
     seam->setCrossSectionalArea(12.5, csa_ManualInput);
+    seam->massParam().setCrossSectionalMassRate(0.75, csa_ManualInput);
     seam->fillDensityParamByVix(7800, L"<location/>", L"Сталь 20");
     seam->params2D().SetVersion(6);
     seam->params2D().SetParams2D({0, 1, 2, 254, 255});
@@ -90,6 +92,7 @@ class ModelStorageTest : public SeamTest {
     param.massParam().m_calcMethodText = L"По массе метра шва";
     param.massParam().m_massCalcParams[mcm_ByWeightPerMeterOfSeam] =
         std::make_shared<MassCalcParam>(MassCalcParam{0.25, csa_Unknown});
+    param.massParam().setCrossSectionalMassRate(0.5, csa_ManualInput);
     param.fillVixParam(7850, L"<location/>", L"Сталь");
     param.orientationParam().m_mirrorSection = true;
     param.setPathMode(WeldingModeType::sets_of_surfaces);
@@ -130,6 +133,40 @@ TEST_F(ModelStorageTest, CompositeParametersReadBackEqual) {
   // A seam model is no composite record and the other way round.
   WeldingModel seam;
   EXPECT_FALSE(readModel(Wrap(object), seam));
+}
+
+TEST_F(ModelStorageTest, RecordsWrittenWithoutTheMassRateReadWithTheWholeSection) {
+  // The records as they were kept before the mass rate: the same bytes without their last field.
+  constexpr std::ptrdiff_t kMassRateSize = sizeof(double) + sizeof(int32_t);
+  const auto seam = FullSeam();
+  const auto seamObject = NewObject(vtapi::vt3d_UserDesignationObject3D);
+  ASSERT_TRUE(writeModel(Wrap(seamObject), *seam));
+  const std::vector<uint8_t> seamData = Data(seamObject);
+  vtapi::IUserParametersPtr(seamObject)->SetUserData({seamData.begin(), seamData.end() - kMassRateSize});
+  WeldingModel seamRead;
+  ASSERT_TRUE(readModel(Wrap(seamObject), seamRead));
+  EXPECT_EQ(seamRead.massParam().m_massRate, (MassCalcParam{1.0, csa_Unknown}));
+  seamRead.massParam().setCrossSectionalMassRate(0.75, csa_ManualInput);
+  EXPECT_TRUE(seamRead == *seam) << "every other field as written";
+
+  const CompObjParam param = FullParam();
+  const auto compObject = NewObject(vtapi::vt3d_UserDesignationCompObj);
+  ASSERT_TRUE(writeModel(Wrap(compObject), param));
+  const std::vector<uint8_t> paramData = Data(compObject);
+  vtapi::IUserParametersPtr(compObject)->SetUserData({paramData.begin(), paramData.end() - kMassRateSize});
+  CompObjParam paramRead;
+  ASSERT_TRUE(readModel(Wrap(compObject), paramRead));
+  EXPECT_DOUBLE_EQ(paramRead.massParam().getCrossSectionalMassRate(), 1.0);
+  paramRead.massParam().setCrossSectionalMassRate(0.5, csa_ManualInput);
+  EXPECT_TRUE(paramRead == param);
+
+  // The mass parameters' text keeps the rate; a text of before reads the whole section.
+  WeldingMassParam mass;
+  ASSERT_TRUE(setMassParam(getMassParam(param.massParam()), mass));
+  EXPECT_TRUE(mass == param.massParam());
+  ASSERT_TRUE(setMassParam(L"<MassParam Method=\"1\" Density=\"7850\"/>", mass));
+  EXPECT_DOUBLE_EQ(mass.getCrossSectionalMassRate(), 1.0);
+  EXPECT_DOUBLE_EQ(mass.m_densityParam.m_densityTypeParam.m_density, 7850);
 }
 
 TEST_F(ModelStorageTest, ModelsSurviveSavingAndReopening) {

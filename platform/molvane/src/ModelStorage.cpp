@@ -385,6 +385,18 @@ class WeldingModelStream {
     return mass;
   }
 
+  // The mass rate closes a record: records written before it was kept end without it and
+  // read with the whole section.
+  static void MassRate(Writer& out, const WeldingMassParam& mass) {
+    out.F64(mass.m_massRate.m_value);
+    out.I32(mass.m_massRate.m_areaMethod);
+  }
+  static void MassRate(Reader& in, WeldingMassParam& mass) {
+    if (in.AtEnd()) return;
+    const double rate = in.F64();
+    mass.setCrossSectionalMassRate(rate, in.Enumerated<CrossSectionalAreaMethod>(csa_Unknown, csa_ByModule2D));
+  }
+
   static void Designation(Writer& out, const WeldingModuleTransParam& block) {
     out.I32(block.GetSize());
     out.I32(block.GetVersion());
@@ -492,6 +504,7 @@ std::vector<uint8_t> WeldingModelStream::Write(const WeldingModel& m) {
   out.Text(m.m_name);
   out.U32(m.m_color);
   Style(out, m.m_curveStyle);
+  MassRate(out, m.m_massParam);
   return out.Data();
 }
 
@@ -536,6 +549,7 @@ std::optional<WeldingModel> WeldingModelStream::ReadModel(const std::vector<uint
   m.m_name = in.Text();
   m.m_color = in.U32();
   m.m_curveStyle = Style(in);
+  MassRate(in, m.m_massParam);
   if (!in.Ok() || !in.AtEnd()) return std::nullopt;
   return m;
 }
@@ -569,6 +583,7 @@ std::vector<uint8_t> WeldingModelStream::Write(const CompObjParam& p) {
   out.F64(p.m_maxGapBetweenComponents);
   out.F64(p.m_beginDepth);
   out.F64(p.m_endDepth);
+  MassRate(out, p.m_compMassParam);
   return out.Data();
 }
 
@@ -602,6 +617,7 @@ std::optional<CompObjParam> WeldingModelStream::ReadParam(const std::vector<uint
   p.m_maxGapBetweenComponents = in.F64();
   p.m_beginDepth = in.F64();
   p.m_endDepth = in.F64();
+  MassRate(in, p.m_compMassParam);
   if (!in.Ok() || !in.AtEnd()) return std::nullopt;
   return p;
 }

@@ -16,7 +16,7 @@ bool WeldingMassParam::operator==(const WeldingMassParam& other) const {
     return *a.second == *b.second;
   };
   return m_calcMethod == other.m_calcMethod && m_calcMethodText == other.m_calcMethodText &&
-         m_densityParam == other.m_densityParam &&
+         m_densityParam == other.m_densityParam && m_massRate == other.m_massRate &&
          std::equal(m_massCalcParams.begin(), m_massCalcParams.end(), other.m_massCalcParams.begin(),
                     other.m_massCalcParams.end(), sameParams);
 }

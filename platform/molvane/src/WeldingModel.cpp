@@ -275,7 +275,8 @@ double WeldingModel::getSeamMass() const {
     case mcm_ByDensityAndCrossSectionalArea: {
       double area = 0;
       if (getCrossSectionalArea(area) == csa_Unknown || area <= 0) area = getDefaultSectionArea();
-      return m_massParam.m_densityParam.m_densityTypeParam.m_density * area * length * kCubicMillimetre;
+      return m_massParam.m_densityParam.m_densityTypeParam.m_density * area * m_massParam.getCrossSectionalMassRate() *
+             length * kCubicMillimetre;
     }
     case mcm_ByWeightPerMeterOfSeam: {
       const auto found = m_massParam.m_massCalcParams.find(mcm_ByWeightPerMeterOfSeam);

@@ -191,6 +191,8 @@ std::wstring getMassParam(const WeldingMassParam& mass) {
   root.append_attribute("Density").set_value(xmlDoubleText(material.m_density).c_str());
   root.append_attribute("MaterialName").set_value(pugi::as_utf8(material.m_materialName).c_str());
   root.append_attribute("MaterialLocation").set_value(pugi::as_utf8(material.m_materialLocation).c_str());
+  root.append_attribute("MassRate").set_value(xmlDoubleText(mass.m_massRate.m_value).c_str());
+  root.append_attribute("MassRateMethod").set_value(static_cast<int>(mass.m_massRate.m_areaMethod));
   for (const auto& [method, param] : mass.m_massCalcParams) {
     if (!param) continue;
     pugi::xml_node calc = root.append_child("Calc");
@@ -219,6 +221,9 @@ bool setMassParam(const std::wstring& text, WeldingMassParam& mass) {
   material.m_density = number(root.attribute("Density"));
   material.m_materialName = pugi::as_wide(root.attribute("MaterialName").value());
   material.m_materialLocation = pugi::as_wide(root.attribute("MaterialLocation").value());
+  if (const pugi::xml_attribute rate = root.attribute("MassRate"))
+    read.setCrossSectionalMassRate(number(rate),
+                                   static_cast<CrossSectionalAreaMethod>(root.attribute("MassRateMethod").as_int()));
   for (const pugi::xml_node calc : root.children("Calc"))
     read.m_massCalcParams[static_cast<MassCalculationMethod>(calc.attribute("Method").as_int())] =
         std::make_shared<MassCalcParam>(

@@ -39,10 +39,16 @@ class WeldingMassParam {
   std::wstring m_calcMethodText;
   std::map<MassCalculationMethod, std::shared_ptr<MassCalcParam>> m_massCalcParams;
   WeldingDensityParam m_densityParam;
+  // The share of the cross-section that is weld metal (0 to 1), with the way it was obtained; a
+  // whole section unless given.
+  MassCalcParam m_massRate{1.0, csa_Unknown};
 
   // The cross-sectional area of the area method into area, and how it was obtained;
   // csa_Unknown (area unchanged) when the method has no parameters.
   CrossSectionalAreaMethod getCrossSectionalArea(double& area) const;
+
+  double getCrossSectionalMassRate() const { return m_massRate.m_value; }
+  void setCrossSectionalMassRate(double rate, CrossSectionalAreaMethod method) { m_massRate = {rate, method}; }
 
   // Equal when every value is equal (the parameters are compared by value, not by pointer).
   bool operator==(const WeldingMassParam& other) const;
