@@ -606,8 +606,8 @@ TEST_F(ResistanceJointProcessTest, AnEditedJointReadsItsStoredModelsOverTheFirst
   EXPECT_EQ(TopObjects(vtapi::vt3d_UserDesignationObject3D).size(), 2u);
 }
 
-// The built library in the host: Enter on a new joint starts command 19 again, on an edited one
-// (command 989 on the selected joint) it does not.
+// The built library in the host: help, and Enter on a new joint starts command 19 again, on an
+// edited one (command 989 on the selected joint) it does not.
 class LoadedResistanceJointTest : public BondaraHostTest {
  protected:
   void SetUp() override {
@@ -630,6 +630,11 @@ class LoadedResistanceJointTest : public BondaraHostTest {
 TEST_F(LoadedResistanceJointTest, EnterRestartsTheCommandOnANewJointOnly) {
   Run("document assembly Точки\nplate Лист 200 60 2 0 0 0\nplate Накладка 200 30 2 0 30 2\ncommand Bondara 19\n"
       "pick 100 45 4 0 0 -1\ncontrol 10553 0\npick 100 15 2 0 0 -1\n");
+  // Help opens topic 19 of the library's help.
+  const size_t helpBefore = host().HelpShown().size();
+  host().Process3DPanelStep(Button(hlp22::pbHelp));
+  ASSERT_EQ(host().HelpShown().size(), helpBefore + 1);
+  EXPECT_EQ(host().HelpShown().back().second, 19);
   size_t commandsBefore = host().LibraryCommandsRun().size();
   ASSERT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
   ASSERT_EQ(host().LibraryCommandsRun().size(), commandsBefore + 1);
@@ -650,6 +655,57 @@ TEST_F(LoadedResistanceJointTest, EnterRestartsTheCommandOnANewJointOnly) {
   EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
   EXPECT_FALSE(host().IsProcess3DRunning());
   EXPECT_EQ(host().LibraryCommandsRun().size(), commandsBefore);
+}
+
+}  // namespace
+}  // namespace bondara::test
+
+namespace bondara::test {
+namespace {
+
+// What the host asks of the running process besides picks: the context menu, a group of objects
+// taken at once, and what stays highlighted.
+TEST_F(ResistanceJointProcessTest, TheMenuAGroupOfFacesAndTheHighlightingFollowTheJoint) {
+  ASSERT_TRUE(Start());
+  bool enable = false;
+  int32_t checked = -1;
+  std::wstring text = L"как было";
+  for (const int32_t command : {19, 16}) {
+    SCOPED_TRACE(command);
+    process_->contextMenuState(command, enable, checked, text);
+    EXPECT_TRUE(enable);
+    EXPECT_EQ(checked, command == 19 ? 1 : 0);
+    EXPECT_EQ(text, L"как было");
+  }
+
+  // A group taken at once is a pick of each face; outside the reference state it takes nothing.
+  process_->setProcessState(rps_WeldedParts);
+  Run("pick-group 100 45 4 100 10 2\n");
+  EXPECT_EQ(Singles(), 0u);
+  process_->setProcessState(rps_RefObjs1);
+  Run("pick-group 100 45 4 100 10 2\n");
+  ASSERT_EQ(Singles(), 2u);
+  EXPECT_EQ(WeldedParts().size(), 2u);
+
+  // The references are highlighted in the first colour set, the contact plane (the sheet's
+  // bottom face) in the next; the selected entry is taken out of the set.
+  Run("control 10553 0\npick 100 10 0 0 0 1\n");
+  const auto count = [](const std::string& lines, const std::string& what) {
+    size_t found = 0;
+    for (size_t at = lines.find(what); at != std::string::npos; at = lines.find(what, at + 1)) ++found;
+    return found;
+  };
+  std::string lit = Run("highlights\n");
+  EXPECT_EQ(count(lit, "set 0 face"), 2u) << lit;
+  EXPECT_EQ(count(lit, "set 1 face"), 1u) << lit;
+  process_->setSelectedWeldObj(0);
+  process_->updateHighlighting();
+  lit = Run("highlights\n");
+  EXPECT_EQ(count(lit, "set 0 face"), 1u) << lit;
+  EXPECT_NE(lit.find("\"Лист\""), std::string::npos) << lit;
+  // A click into empty space clears the selected entry.
+  EXPECT_TRUE(process_->receiveMouseDown(vtapi::IModelObjectPtr()));
+  EXPECT_EQ(process_->getSelectedWeldObj(), -1);
 }
 
 }  // namespace
