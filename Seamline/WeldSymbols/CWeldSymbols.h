@@ -456,14 +456,20 @@ class CWeldSymbols : public CBaseProcess {
       std::vector<Entry> all;
       std::map<int, std::vector<Entry>> byNumber;
     };
-    using Buckets = std::map<std::wstring, Bucket>;
+    struct Buckets {
+      std::map<std::wstring, Bucket> byKey;
+      std::vector<const Bucket*> ofDesignation;  // the bucket of each designation of the kind, in order
+    };
     Buckets& BucketsOf(int32_t kind, int shape, CDataMacro& reference);
+    // The bucket of the reference: its own when it is one of the index's copies (no key made again).
+    const Bucket* BucketOf(const Buckets& buckets, int32_t kind, CDataMacro& reference) const;
 
     CWeldSymbols& command_;
     size_t order_ = 0;
     int standardOrNot_ = 0, identical_ = 0, identicalUnnumbered_ = 0, unnumberedSeams_ = 0, simplifiedSeams_ = 0;
     bool simplified_ = false;
     std::deque<CDataMacro> designations_[2];  // stable addresses, no copies on growth
+    std::map<const CDataMacro*, size_t> placeOf_;  // an index copy's place in its kind's list
     std::vector<Entry> entries_[2];
     std::map<int, std::vector<Entry>> identicalByNumber_;
     std::map<std::pair<int32_t, int>, Buckets> buckets_;

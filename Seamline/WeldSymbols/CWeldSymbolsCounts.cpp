@@ -346,6 +346,7 @@ CDataMacro* CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& r
   if (kind == 0 || kind == 1) {
     ++standardOrNot_;
     CDataMacro& copy = designations_[kind].emplace_back(record);
+    placeOf_[&copy] = designations_[kind].size() - 1;
     entries_[kind].push_back({order, NumberOf(stored), stored.iCountHov});
     buckets_.clear();
     return &copy;
@@ -370,13 +371,27 @@ CWeldSymbols::SeamCountsIndex::Buckets& CWeldSymbols::SeamCountsIndex::BucketsOf
                                                                               CDataMacro& reference) {
   auto [at, made] = buckets_.try_emplace({kind, shape});
   if (!made) return at->second;
+  Buckets& buckets = at->second;
+  buckets.ofDesignation.reserve(designations_[kind].size());
   for (size_t i = 0; i < designations_[kind].size(); ++i) {
-    Bucket& bucket = at->second[designations_[kind][i].IdentityKeyAs(reference)];
+    Bucket& bucket = buckets.byKey[designations_[kind][i].IdentityKeyAs(reference)];
     const Entry& entry = entries_[kind][i];
     bucket.all.push_back(entry);
     bucket.byNumber[entry.number].push_back(entry);
+    buckets.ofDesignation.push_back(&bucket);
   }
-  return at->second;
+  return buckets;
+}
+
+const CWeldSymbols::SeamCountsIndex::Bucket* CWeldSymbols::SeamCountsIndex::BucketOf(const Buckets& buckets,
+                                                                                   int32_t kind,
+                                                                                   CDataMacro& reference) const {
+  const auto own = placeOf_.find(&reference);
+  if (own != placeOf_.end() && own->second < buckets.ofDesignation.size() &&
+      &designations_[kind][own->second] == &reference)
+    return buckets.ofDesignation[own->second];
+  const auto found = buckets.byKey.find(reference.IdentityKeyAs(reference));
+  return found == buckets.byKey.end() ? nullptr : &found->second;
 }
 
 int CWeldSymbols::SeamCountsIndex::Count(CDataMacro& reference, int iNumI, int* piIdError) {
@@ -393,10 +408,8 @@ int CWeldSymbols::SeamCountsIndex::Count(CDataMacro& reference, int iNumI, int* 
   if (kind == 0 || kind == 1) {
     bool numbersDiffer = true;
     const int shape = reference.IdentityShape(&numbersDiffer);
-    Buckets& buckets = BucketsOf(kind, shape, reference);
-    const auto found = buckets.find(reference.IdentityKeyAs(reference));
-    if (found != buckets.end()) {
-      const Bucket& bucket = found->second;
+    if (const Bucket* found = BucketOf(BucketsOf(kind, shape, reference), kind, reference)) {
+      const Bucket& bucket = *found;
       static const std::vector<Entry> kNone;
       const auto same = bucket.byNumber.find(iNumI);
       const std::vector<Entry>& sameNumber = same == bucket.byNumber.end() ? kNone : same->second;
