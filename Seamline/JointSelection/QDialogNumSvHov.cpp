@@ -285,7 +285,7 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   if (!pCWeld_ || !g_CSeamline) return;
   CDataMacro holder;
   const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, holder);
-  CDataMacro* counted = counts_ && kind >= 0 && kind <= 3 ? counts_->Add(kind, holder) : nullptr;
+  const int counted = counts_ && kind >= 0 && kind <= 3 ? counts_->Add(kind, holder) : -1;
   const ParamMacroObozn& stored = *holder.GetParData();
   int number = 0;
   std::wstring text;
@@ -337,14 +337,14 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   (void)iStrList;  // rows are always appended; the table is sorted as a whole
   AddListRow(kind, number, QString::fromStdWString(text), kindText, WarningText(bEditObj, 0, madeIn3D), viewObj,
              objectPtr);
-  if (counted) pendingCounts_.push_back({listRows_.size() - 1, counted, number, bEditObj, madeIn3D});
+  if (counted >= 0) pendingCounts_.push_back({listRows_.size() - 1, counted, number, bEditObj, madeIn3D});
 }
 
 // The count check of each standard and non-standard row over the designations read once.
 void QDialogNumSvHov::WriteCountWarnings() {
   for (PendingCount& pending : pendingCounts_) {
     int code = 0;
-    if (counts_) counts_->Count(*pending.record, pending.number, &code);
+    if (counts_) counts_->CountAt(pending.place, pending.number, &code);
     listRows_[pending.row].cells[slCommentColumnNum] = WarningText(pending.bEditObj, code, pending.madeIn3D);
   }
   pendingCounts_.clear();

@@ -172,7 +172,7 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   std::unique_ptr<CWeldSymbols::SeamCountsIndex> counts_;
   struct PendingCount {
     size_t row;
-    CDataMacro* record;  // the index's own copy
+    int place;  // the designation's place in the index
     int number;
     bool bEditObj;
     bool madeIn3D;
