@@ -41,7 +41,7 @@ QFont NumberingHeaderFont() {
 
 // The views keep what they know of the rows both lists have (their sizes, the current row) and
 // hear of the rows added or removed, then of new texts in all of them.
-void NumberingTableModel::SetRows(std::vector<Row> rows) {
+void NumberingTableModel::SetRows(std::vector<Row>& rows) {
   const int before = rowCount(), after = static_cast<int>(rows.size());
   if (after < before) {
     beginRemoveRows(QModelIndex(), after, before - 1);
@@ -49,7 +49,7 @@ void NumberingTableModel::SetRows(std::vector<Row> rows) {
     endRemoveRows();
   } else if (after > before) {
     beginInsertRows(QModelIndex(), before, after - 1);
-    rows_.resize(rows.size());
+    rows_.resize(rows.size());  // empty until the new texts come
     endInsertRows();
   }
   rows_.swap(rows);

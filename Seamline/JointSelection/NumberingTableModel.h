@@ -19,8 +19,8 @@ class NumberingTableModel : public QAbstractTableModel {
 
   explicit NumberingTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-  // A new list in place of the old one; the old rows are dropped with the argument.
-  void SetRows(std::vector<Row> rows);
+  // A new list in place of the old one: the rows are taken and the old ones handed back.
+  void SetRows(std::vector<Row>& rows);
   // The text of a cell; empty outside the table.
   const QString& Text(int row, int column) const;
   // A cell's new text (nothing outside the table); the view hears of a change only.

@@ -33,12 +33,12 @@ constexpr uint32_t kMadeIn3D = 1u << 31;
 constexpr int kSettingsItemText = 32471;  // 32285 names the decimals on settings page 17
 const QString kMenuStyle = QStringLiteral("QMenu:item{padding: 2px 10px 2px 32px;}");
 const QString kCheckStyle = QStringLiteral("QCheckBox:focus{outline: 1px dotted #000000;}");
+const QString kNumberingNoSheet(QChar(0x2014));
 // Identical and simplified rows come after the designations of their number.
 const QString kNumberingAfterDesignations = QStringLiteral("яяяяяя");
 
 // The key of the list's order: the number in four digits (more when it has more), then the text.
-QString NumberingSortKey(int number, const QString& text) {
-  QString digits = QString::number(number);
+QString NumberingSortKey(const QString& digits, const QString& text) {
   QString key;
   key.reserve(std::max<qsizetype>(4, digits.size()) + text.size());
   for (qsizetype pad = digits.size(); pad < 4; ++pad) key += QLatin1Char('0');
@@ -237,20 +237,47 @@ void QDialogNumSvHov::AddSide(int32_t& flags, const ParamMacroObozn& stored) con
   flags |= (stored.lParamAll & bit) != 0 ? 2 : 1;
 }
 
-std::wstring QDialogNumSvHov::KindText(int kind, const ParamMacroObozn& stored) {
-  std::wstring text = LoadStr(kind == 0 ? 30448 : 30449);
-  if (!bEdit_) {
-    for (size_t at = text.find(L" ("); at != std::wstring::npos; at = text.find(L" (")) text.erase(at, 2);
-    return text;
-  }
+// A text many rows share, made at its first use and then shared by every row that shows it.
+template <class Make>
+const QString& QDialogNumSvHov::SharedText(SharedTextKind what, int variant, Make make) {
+  auto [at, made] = sharedTexts_.try_emplace({what, variant});
+  if (made) at->second = QString::fromStdWString(make());
+  return at->second;
+}
+
+QString QDialogNumSvHov::NumberText(int number) {
+  constexpr int kSharedNumbers = 10000;
+  if (number < 0 || number >= kSharedNumbers) return QString::number(number);
+  if (static_cast<size_t>(number) >= numberTexts_.size()) numberTexts_.resize(static_cast<size_t>(number) + 1);
+  QString& text = numberTexts_[static_cast<size_t>(number)];
+  if (text.isNull()) text = QString::number(number);
+  return text;
+}
+
+const QString& QDialogNumSvHov::KindText(int kind, const ParamMacroObozn& stored) {
   const ParamLibCommand& lib = g_CSeamline->GetParLib();
   const bool prescribed = stored.lSostavTextTabl == (kind == 0 ? lib.lSostavTabGost : lib.lSostavTabNoGost);
-  if (!prescribed) bErrorTH_ = true;
-  return text + (prescribed ? L"+)" : L"-)");
+  if (bEdit_ && !prescribed) bErrorTH_ = true;
+  return SharedText(SharedTextKind::designation, kind * 2 + (prescribed ? 1 : 0), [&] {
+    std::wstring text = LoadStr(kind == 0 ? 30448 : 30449);
+    if (bEdit_) return text + (prescribed ? L"+)" : L"-)");
+    for (size_t at = text.find(L" ("); at != std::wstring::npos; at = text.find(L" (")) text.erase(at, 2);
+    return text;
+  });
 }
 
 std::wstring QDialogNumSvHov::IdenticalKindText(int number) const {
   return LoadStr(30450) + (number == 0 ? LoadStr(31150) : std::wstring());
+}
+
+// The warnings of a row: being edited, the count check's code, made in a model ("3D" first).
+const QString& QDialogNumSvHov::WarningText(bool bEditObj, int iIdError, bool madeIn3D) {
+  const int variant = (bEditObj ? 1 : 0) + 2 * (iIdError + 1) + (madeIn3D ? 8 : 0);
+  return SharedText(SharedTextKind::warning, variant, [&] {
+    const std::wstring warning = GetTextMessage(bEditObj, iIdError);
+    if (!madeIn3D) return warning;
+    return warning.empty() ? std::wstring(L"3D") : L"3D; " + warning;
+  });
 }
 
 void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtapi::IVeltraAPIObjectPtr& objectPtr,
@@ -258,10 +285,11 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   if (!pCWeld_ || !g_CSeamline) return;
   CDataMacro holder;
   const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, holder);
-  CDataMacro* counted = counts_ && kind >= 0 && kind <= 3 ? counts_->Add(kind, holder) : nullptr;
+  const int counted = counts_ && kind >= 0 && kind <= 3 ? counts_->Add(kind, holder) : -1;
   const ParamMacroObozn& stored = *holder.GetParData();
   int number = 0;
-  std::wstring text, kindText;
+  std::wstring text;
+  QString kindText;
   switch (kind) {
     case 0:
     case 1: {
@@ -290,13 +318,13 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
       }
       if (!bAllHov_) return;
       text = g_CSeamline->GetTextOdinHovList(holder, iTypeText == 1);
-      kindText = IdenticalKindText(number);
+      kindText = SharedText(SharedTextKind::identical, number == 0 ? 0 : 1, [&] { return IdenticalKindText(number); });
       break;
     case 3:
       AddSide(stDataAnaliz_.iYesUprHov, stored);
       stDataAnaliz_.iCountUprHov += stored.iCountHov;
       if (!bUprHov_) return;
-      kindText = LoadStr(30451);
+      kindText = SharedText(SharedTextKind::simplified, 0, [] { return LoadStr(30451); });
       break;
     case 4:
     case 5: stDataAnaliz_.bYesISODIN = true; return;
@@ -306,50 +334,46 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   DATA_ANALIZ_OBOZN& d = stDataAnaliz_;
   if (d.iUpDownHov != 0 && d.iYesUprHov != 0 && (d.iUpDownHov == 3 || d.iUpDownHov != d.iYesUprHov)) d.iYesUprHov = 3;
   const bool madeIn3D = (static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) != 0;
-  std::wstring warning = GetTextMessage(bEditObj, 0);
-  if (madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
   (void)iStrList;  // rows are always appended; the table is sorted as a whole
-  AddListRow(kind, number, text, kindText, warning, viewObj, objectPtr);
-  if (counted) pendingCounts_.push_back({listRows_.size() - 1, counted, number, bEditObj, madeIn3D});
+  AddListRow(kind, number, QString::fromStdWString(text), kindText, WarningText(bEditObj, 0, madeIn3D), viewObj,
+             objectPtr);
+  if (counted >= 0) pendingCounts_.push_back({listRows_.size() - 1, counted, number, bEditObj, madeIn3D});
 }
 
 // The count check of each standard and non-standard row over the designations read once.
 void QDialogNumSvHov::WriteCountWarnings() {
   for (PendingCount& pending : pendingCounts_) {
     int code = 0;
-    if (counts_) counts_->Count(*pending.record, pending.number, &code);
-    std::wstring warning = GetTextMessage(pending.bEditObj, code);
-    if (pending.madeIn3D) warning = warning.empty() ? L"3D" : L"3D; " + warning;
-    listRows_[pending.row].cells[slCommentColumnNum] = QString::fromStdWString(warning);
+    if (counts_) counts_->CountAt(pending.place, pending.number, &code);
+    listRows_[pending.row].cells[slCommentColumnNum] = WarningText(pending.bEditObj, code, pending.madeIn3D);
   }
   pendingCounts_.clear();
   counts_.reset();
 }
 
-void QDialogNumSvHov::AddListRow(int kind, int number, const std::wstring& text, const std::wstring& kindText,
-                                 const std::wstring& warning, const vtapi::IViewPtr& view,
+void QDialogNumSvHov::AddListRow(int kind, int number, const QString& text, const QString& kindText,
+                                 const QString& warning, const vtapi::IViewPtr& view,
                                  const vtapi::IVeltraAPIObjectPtr& object) {
   NumberingTableModel::Row& row = listRows_.emplace_back();
   row.object = static_cast<int>(arrObj_.size());
   arrObj_.push_back(object);
-  row.cells[slSysColumnNum] = QString::number(kind);
-  if (number > 0) row.cells[slNumColumnNum] = QString::number(number);
-  row.cells[slOboznColumnNum] = QString::fromStdWString(text);
+  row.cells[slSysColumnNum] = NumberText(kind);
+  if (number > 0) row.cells[slNumColumnNum] = NumberText(number);
+  row.cells[slOboznColumnNum] = text;
   int viewNumber = 0;
   if (view) viewNumber = view->GetNumber();
-  row.cells[slViewColumnNum] = QString::number(viewNumber);
+  row.cells[slViewColumnNum] = NumberText(viewNumber);
   int sheetView = 0, sheetObject = 0;
   vtapi::IMacroObjectPtr macro = object;
   if (pCWeld_) pCWeld_->GetNumSheet(sheets_, view, macro, &sheetView, &sheetObject);
-  const auto sheetText = [](int sheet) { return sheet > 0 ? QString::number(sheet) : QString(QChar(0x2014)); };
-  QString sheets = sheetText(sheetView);
-  if (sheetObject != sheetView) sheets += QLatin1Char('/') + sheetText(sheetObject);
-  row.cells[slListColumnNum] = sheets;
-  row.cells[slTextTSSColumnNum] = QString::fromStdWString(kindText);
-  row.cells[slCommentColumnNum] = QString::fromStdWString(warning);
+  const auto sheetText = [this](int sheet) { return sheet > 0 ? NumberText(sheet) : kNumberingNoSheet; };
+  row.cells[slListColumnNum] = sheetText(sheetView);
+  if (sheetObject != sheetView) row.cells[slListColumnNum] += QLatin1Char('/') + sheetText(sheetObject);
+  row.cells[slTextTSSColumnNum] = kindText;
+  row.cells[slCommentColumnNum] = warning;
   if (number >= 0)
     row.cells[slSortingColumnNum] =
-        NumberingSortKey(number, kind <= 1 ? row.cells[slOboznColumnNum] : kNumberingAfterDesignations);
+        NumberingSortKey(NumberText(number), kind <= 1 ? row.cells[slOboznColumnNum] : kNumberingAfterDesignations);
 }
 
 // The rows in key order (stable, as a sort by the key column keeps equal keys in walk order),
@@ -360,11 +384,12 @@ void QDialogNumSvHov::FillTable() {
   std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
     return listRows_[a].cells[slSortingColumnNum] < listRows_[b].cells[slSortingColumnNum];
   });
-  std::vector<NumberingTableModel::Row> sorted;
-  sorted.reserve(order.size());
-  for (size_t row : order) sorted.push_back(std::move(listRows_[row]));
+  sortedRows_.clear();
+  sortedRows_.reserve(order.size());
+  for (size_t row : order) sortedRows_.push_back(std::move(listRows_[row]));
   listRows_.clear();
-  rows_->SetRows(std::move(sorted));
+  rows_->SetRows(sortedRows_);
+  sortedRows_.clear();  // the previous list's rows
 }
 
 std::wstring QDialogNumSvHov::GetTextMessage(bool bEditObj, int iIdError) const {

@@ -5,6 +5,7 @@
 // settings; in pick mode the seam number of a chosen row handed back to the command.
 #include <QRect>
 #include <QString>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,12 +104,17 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   void AddContextItem(int textId, int item, void (QDialogNumSvHov::*slot)());
   void InitDATA_ANALIZ_OBOZN();
   void AddSide(int32_t& flags, const ParamMacroObozn& stored) const;
-  void AddListRow(int kind, int number, const std::wstring& text, const std::wstring& kindText,
-                  const std::wstring& warning, const vtapi::IViewPtr& view, const vtapi::IVeltraAPIObjectPtr& object);
+  void AddListRow(int kind, int number, const QString& text, const QString& kindText, const QString& warning,
+                  const vtapi::IViewPtr& view, const vtapi::IVeltraAPIObjectPtr& object);
   void FillTable();
   std::wstring GetTextMessage(bool bEditObj, int iIdError) const;
-  std::wstring KindText(int kind, const ParamMacroObozn& stored);
+  const QString& WarningText(bool bEditObj, int iIdError, bool madeIn3D);
+  const QString& KindText(int kind, const ParamMacroObozn& stored);
   std::wstring IdenticalKindText(int number) const;
+  enum class SharedTextKind { designation, identical, simplified, warning };
+  template <class Make>
+  const QString& SharedText(SharedTextKind what, int variant, Make make);
+  QString NumberText(int number);
   bool IsDrawingActive() const;
   void WriteCountWarnings();
   void StoreDisplayOptions(bool withSimplified);
@@ -166,14 +172,17 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   std::unique_ptr<CWeldSymbols::SeamCountsIndex> counts_;
   struct PendingCount {
     size_t row;
-    CDataMacro* record;  // the index's own copy
+    int place;  // the designation's place in the index
     int number;
     bool bEditObj;
     bool madeIn3D;
   };
   std::vector<PendingCount> pendingCounts_;
   // The rows the walk read, sorted and put into the table at once.
-  std::vector<NumberingTableModel::Row> listRows_;
+  std::vector<NumberingTableModel::Row> listRows_, sortedRows_;
   std::vector<CWeldSymbols::SheetSpan> sheets_;  // read once per list
+  // The texts many rows share (kind and warning texts, numbers), made once and shared by the rows.
+  std::map<std::pair<SharedTextKind, int>, QString> sharedTexts_;
+  std::vector<QString> numberTexts_;
   Ui::QDialogNumSvHov* ui;
 };

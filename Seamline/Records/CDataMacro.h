@@ -96,6 +96,8 @@ class CDataMacro {
   // reference compares (keys are comparable only under one shape); numbersDiffer is false when a
   // designation of another number counts as not identical rather than as a different number.
   std::wstring IdentityKeyAs(CDataMacro& reference);
+  // The key as a reference of the kind with the shape compares it.
+  std::wstring IdentityKeyUnder(int32_t kind, int shape);
   int IdentityShape(bool* numbersDiffer);
 
  private:

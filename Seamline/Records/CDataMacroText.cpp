@@ -577,9 +577,13 @@ int CDataMacro::IdentityShape(bool* numbersDiffer) {
 std::wstring CDataMacro::IdentityKeyAs(CDataMacro& reference) {
   const int32_t kind = reference.stParMacro_.lTypeObozn;
   if (stParMacro_.lTypeObozn != kind) return L"\x1e";
+  return IdentityKeyUnder(kind, reference.IdentityShape(nullptr));
+}
+
+std::wstring CDataMacro::IdentityKeyUnder(int32_t kind, int shape) {
+  if (stParMacro_.lTypeObozn != kind) return L"\x1e";
   const ParamLibCommand& lib = Settings();
   const int32_t m = lib.lSostavControlOboznHov;
-  const int shape = reference.IdentityShape(nullptr);
   const WeldFields b = WeldPart(stParMacro_);
   std::wstring key;
   auto add = [&key](std::wstring_view text) {

@@ -4,7 +4,6 @@
 // The dispatcher makes one object per host command and deletes it when the command ends;
 // while it lives the application object points to it.
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -441,10 +440,11 @@ class CWeldSymbols : public CBaseProcess {
   class SeamCountsIndex {
    public:
     explicit SeamCountsIndex(CWeldSymbols& command) : command_(command) {}
-    // The index's own copy of a standard or non-standard designation, which Count may take as
-    // its reference; null for other kinds.
-    CDataMacro* Add(int32_t kind, const CDataMacro& record);
+    // A designation in the walk's order; for a standard or non-standard one its place, which
+    // CountAt takes for its record (its identity read once), else -1.
+    int Add(int32_t kind, const CDataMacro& record);
     int Count(CDataMacro& reference, int iNumI, int* piIdError);
+    int CountAt(int place, int iNumI, int* piIdError);
 
    private:
     struct Entry {
@@ -456,15 +456,26 @@ class CWeldSymbols : public CBaseProcess {
       std::vector<Entry> all;
       std::map<int, std::vector<Entry>> byNumber;
     };
+    // The shapes a reference of kind 0 or 1 can have (0: none).
+    static constexpr int kShapes[2][3] = {{1, 2, 3}, {10, 11, 0}};
+    struct Identity {
+      int32_t kind = 0;
+      int shape = 0;
+      bool numbersDiffer = true;
+      Entry entry;
+      std::wstring keys[3];  // by the kind's shapes
+    };
     using Buckets = std::map<std::wstring, Bucket>;
-    Buckets& BucketsOf(int32_t kind, int shape, CDataMacro& reference);
+    static const std::wstring* KeyOf(const Identity& identity, int shape);
+    Buckets& BucketsOf(int32_t kind, int shape);
+    int CountWith(const std::wstring* key, int32_t kind, int shape, bool numbersDiffer, int iNumI, int* piIdError);
 
     CWeldSymbols& command_;
     size_t order_ = 0;
     int standardOrNot_ = 0, identical_ = 0, identicalUnnumbered_ = 0, unnumberedSeams_ = 0, simplifiedSeams_ = 0;
     bool simplified_ = false;
-    std::deque<CDataMacro> designations_[2];  // stable addresses, no copies on growth
-    std::vector<Entry> entries_[2];
+    std::vector<Identity> identities_;
+    std::vector<size_t> placesOf_[2];  // the places of each kind in the walk's order
     std::map<int, std::vector<Entry>> identicalByNumber_;
     std::map<std::pair<int32_t, int>, Buckets> buckets_;
   };

@@ -340,15 +340,23 @@ int CWeldSymbols::FinishCount(bool bDialogEdit, DATA_COUNT_MASS_OBOZN& d, int* p
 // its identity key are looked at; the unnumbered identical seams and the simplified designations
 // count for number 0 whatever their order; an identical seam of the number counts while fewer
 // than two counting designations precede it in the walk.
-CDataMacro* CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& record) {
-  const ParamMacroObozn& stored = *const_cast<CDataMacro&>(record).GetParData();
+// A standard or non-standard designation keeps only its identity: its shape and its key under
+// every shape a reference of its kind can have (kind 0: 1, 2, 3; kind 1: 10, 11).
+int CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& record) {
+  CDataMacro& read = const_cast<CDataMacro&>(record);
+  const ParamMacroObozn& stored = *read.GetParData();
   const size_t order = order_++;
   if (kind == 0 || kind == 1) {
     ++standardOrNot_;
-    CDataMacro& copy = designations_[kind].emplace_back(record);
-    entries_[kind].push_back({order, NumberOf(stored), stored.iCountHov});
+    Identity& identity = identities_.emplace_back();
+    identity.kind = kind;
+    identity.shape = read.IdentityShape(&identity.numbersDiffer);
+    identity.entry = {order, NumberOf(stored), stored.iCountHov};
+    for (size_t slot = 0; slot < std::size(kShapes[kind]) && kShapes[kind][slot] > 0; ++slot)
+      identity.keys[slot] = read.IdentityKeyUnder(kind, kShapes[kind][slot]);
+    placesOf_[kind].push_back(identities_.size() - 1);
     buckets_.clear();
-    return &copy;
+    return static_cast<int>(identities_.size() - 1);
   }
   if (kind == 2) {
     ++identical_;
@@ -363,23 +371,47 @@ CDataMacro* CWeldSymbols::SeamCountsIndex::Add(int32_t kind, const CDataMacro& r
     simplified_ = true;
     simplifiedSeams_ += stored.iCountHov;
   }
+  return -1;
+}
+
+const std::wstring* CWeldSymbols::SeamCountsIndex::KeyOf(const Identity& identity, int shape) {
+  for (size_t slot = 0; slot < std::size(kShapes[identity.kind]); ++slot)
+    if (kShapes[identity.kind][slot] == shape) return &identity.keys[slot];
   return nullptr;
 }
 
-CWeldSymbols::SeamCountsIndex::Buckets& CWeldSymbols::SeamCountsIndex::BucketsOf(int32_t kind, int shape,
-                                                                              CDataMacro& reference) {
+CWeldSymbols::SeamCountsIndex::Buckets& CWeldSymbols::SeamCountsIndex::BucketsOf(int32_t kind, int shape) {
   auto [at, made] = buckets_.try_emplace({kind, shape});
   if (!made) return at->second;
-  for (size_t i = 0; i < designations_[kind].size(); ++i) {
-    Bucket& bucket = at->second[designations_[kind][i].IdentityKeyAs(reference)];
-    const Entry& entry = entries_[kind][i];
-    bucket.all.push_back(entry);
-    bucket.byNumber[entry.number].push_back(entry);
+  for (size_t place : placesOf_[kind]) {
+    const Identity& identity = identities_[place];
+    const std::wstring* key = KeyOf(identity, shape);
+    if (!key) continue;
+    Bucket& bucket = at->second[*key];
+    bucket.all.push_back(identity.entry);
+    bucket.byNumber[identity.entry.number].push_back(identity.entry);
   }
   return at->second;
 }
 
 int CWeldSymbols::SeamCountsIndex::Count(CDataMacro& reference, int iNumI, int* piIdError) {
+  const int32_t kind = reference.GetParData()->lTypeObozn;
+  if (kind != 0 && kind != 1) return CountWith(nullptr, kind, 0, false, iNumI, piIdError);
+  bool numbersDiffer = true;
+  const int shape = reference.IdentityShape(&numbersDiffer);
+  const std::wstring key = reference.IdentityKeyAs(reference);
+  return CountWith(&key, kind, shape, numbersDiffer, iNumI, piIdError);
+}
+
+int CWeldSymbols::SeamCountsIndex::CountAt(int place, int iNumI, int* piIdError) {
+  if (place < 0 || static_cast<size_t>(place) >= identities_.size()) return 0;
+  const Identity& identity = identities_[static_cast<size_t>(place)];
+  return CountWith(KeyOf(identity, identity.shape), identity.kind, identity.shape, identity.numbersDiffer, iNumI,
+                   piIdError);
+}
+
+int CWeldSymbols::SeamCountsIndex::CountWith(const std::wstring* key, int32_t kind, int shape, bool numbersDiffer,
+                                             int iNumI, int* piIdError) {
   DATA_COUNT_MASS_OBOZN d;
   d.iNumI = iNumI;
   d.bDialogEditCountOrLenMass = true;
@@ -389,12 +421,9 @@ int CWeldSymbols::SeamCountsIndex::Count(CDataMacro& reference, int iNumI, int* 
   d.bUprError = simplified_;
   if (iNumI == 0) d.iCountNumAll += unnumberedSeams_ + simplifiedSeams_;
   size_t second = static_cast<size_t>(-1);  // the walk order of the second counting designation
-  const int32_t kind = reference.GetParData()->lTypeObozn;
-  if (kind == 0 || kind == 1) {
-    bool numbersDiffer = true;
-    const int shape = reference.IdentityShape(&numbersDiffer);
-    Buckets& buckets = BucketsOf(kind, shape, reference);
-    const auto found = buckets.find(reference.IdentityKeyAs(reference));
+  if ((kind == 0 || kind == 1) && key) {
+    const Buckets& buckets = BucketsOf(kind, shape);
+    const auto found = buckets.find(*key);
     if (found != buckets.end()) {
       const Bucket& bucket = found->second;
       static const std::vector<Entry> kNone;

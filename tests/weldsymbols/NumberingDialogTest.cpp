@@ -288,6 +288,41 @@ TEST_F(NumberingDialogTest, HeaderClicksSortAndARunLeavesDesignationsMadeInAMode
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(31331)}) << "once";
 }
 
+// The keys choose a row and the Up button moves it; a sort by a header keeps the chosen
+// designation current wherever its row goes; a run then numbers the rows in the order they stand.
+TEST_F(NumberingDialogTest, RowsMovedUpAndSortedAreNumberedInTheOrderTheyStand) {
+  vtapi::IMacroObjectPtr one = Add(0, 1, L"5");
+  vtapi::IMacroObjectPtr two = Add(0, 2, L"6");
+  vtapi::IMacroObjectPtr three = Add(0, 3, L"7");
+  NumberingRows moved, sorted, movedAgain;
+  int currentAfterSort = -1;
+  bool upEnabledOnTop = true;
+  Open();
+  host().Dialogs().Key("tableWidget", "end");
+  host().Dialogs().Click("upButton");
+  host().Dialogs().Click("upButton");
+  ReadCells(moved, {1});
+  Read([&](QWidget& dialog) {
+    upEnabledOnTop = dialog.findChild<QPushButton*>("upButton")->isEnabled();
+    emit Table(dialog)->horizontalHeader()->sectionClicked(3);
+    currentAfterSort = Table(dialog)->currentIndex().row();
+  });
+  ReadCells(sorted, {1});
+  host().Dialogs().ClickCell("tableWidget", 2, 1);  // the buttons follow a choice, not a sort
+  host().Dialogs().Click("upButton");
+  ReadCells(movedAgain, {1});
+  host().Dialogs().Click("newButton");
+  host().Dialogs().Click("saveButton");
+  AnswerNewNumbers(10);
+  RunNumbering();
+  EXPECT_EQ(moved, (NumberingRows{{L"3"}, {L"1"}, {L"2"}}));
+  EXPECT_FALSE(upEnabledOnTop);
+  EXPECT_EQ(sorted, (NumberingRows{{L"1"}, {L"2"}, {L"3"}})) << "by the designation's text";
+  EXPECT_EQ(currentAfterSort, 2) << "No. 3 stays current";
+  EXPECT_EQ(movedAgain, (NumberingRows{{L"1"}, {L"3"}, {L"2"}}));
+  EXPECT_EQ(std::vector<int>({NumberOf(one), NumberOf(three), NumberOf(two)}), std::vector<int>({10, 11, 12}));
+}
+
 TEST_F(NumberingDialogTest, ApplyWithIdenticalSeamsHiddenAsksFirstAndShowMinimizesTheDialog) {
   vtapi::IMacroObjectPtr one = Add(0, 1);
   Add(2, 1);
