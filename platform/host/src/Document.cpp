@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DocumentArrangement.h"
+#include "DocumentLayers.h"
 #include "DocumentEditEvents.h"
 #include "DocumentInsertionFragments.h"
 #include "DocumentServices.h"
@@ -83,6 +84,7 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IDocumentSheetsAndLinks::IID && drawing_) return NewSheetsAndLinks(*this)->QueryInterface(id);
   if (IsDocumentTablesInterface(id)) return QueryDocumentTables(*this, id);
   if (id == vtapi::IInsertionFragments::IID) return QueryInsertionFragments(*this, id);
+  if (vtapi::IAPIObject* layers = QueryDocumentLayers(*this, id)) return layers;
   if (vtapi::IAPIObject* arrangement = QueryDocumentArrangement(*this, id)) return arrangement;
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
