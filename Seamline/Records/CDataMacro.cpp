@@ -52,6 +52,14 @@ bool IsAttributesSeamline(vtapi::IUserParametersPtr& attributes) {
   return attributes && IsMadeBySeamline(attributes);
 }
 
+// A record of the current layout is taken as it is stored: its fields are read in place.
+bool IsCurrentLayoutRecord(vtapi::IUserParametersPtr& attributes) {
+  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
+  uint32_t word = 0;
+  return attributes->GetUserDataSize() == kParamMacroOboznSize &&
+         attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) && word == kCurrentWord;
+}
+
 // A macro object holding a leader: counted only, since the check needs no leader object.
 bool CDataMacroHasLeader(vtapi::IMacroObjectPtr& macro) {
   vtapi::ISymbols2DContainerPtr container = macro;
@@ -108,20 +116,12 @@ int32_t CDataMacro::LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro) {
     return kTypeOboznNone;
   }
   iNumberCommand_ = attributes->GetCommandNumber();
-  if (!LoadParamByVector(attributes->GetUserData())) return kTypeOboznNone;
+  if (!LoadParamFromAttributes(attributes)) return kTypeOboznNone;
   if (IsKindISO(stParMacro_.lTypeObozn)) iIndexTypePolka_ = GetIndexShelfDirection(macro);
   return stParMacro_.lTypeObozn;
 }
 
 namespace {
-
-// A record of the current layout is taken as it is stored: its fields are read in place.
-bool IsCurrentLayoutRecord(vtapi::IUserParametersPtr& attributes) {
-  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
-  uint32_t word = 0;
-  return attributes->GetUserDataSize() == kParamMacroOboznSize &&
-         attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) && word == kCurrentWord;
-}
 
 bool IsDesignationMacro2D(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersPtr& attributes) {
   return macro && IsAttributesSeamline(attributes) && CDataMacroHasLeader(macro);
@@ -134,10 +134,13 @@ int32_t CDataMacro::GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& ma
   vtapi::IUserParametersPtr attributes = macro;
   if (!IsDesignationMacro2D(macro, attributes)) return kTypeOboznNone;
   int32_t kind = kTypeOboznNone;
-  if (IsCurrentLayoutRecord(attributes) &&
-      attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind) &&
-      attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition))
-    return kind;
+  // The three places are read one after the other without waiting for each: only together
+  // they tell a record of the current layout.
+  const bool current = IsCurrentLayoutRecord(attributes);
+  const bool read = attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind) &
+                    attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition);
+  if (current && read) return kind;
+  composition = 0;
   CDataMacro data;
   kind = data.LoadMacroObozn2D(macro);
   composition = data.GetParData()->lSostavTextTabl;
@@ -162,6 +165,30 @@ int32_t CDataMacro::GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNu
   return kind;
 }
 
+// A record of the current layout is read straight into the held one, without a copy of its
+// bytes; any other is loaded from its copied bytes.
+bool CDataMacro::LoadParamFromAttributes(vtapi::IUserParametersPtr& attributes) {
+  if (sizePar_ != kParamMacroOboznSize || !IsCurrentLayoutRecord(attributes) ||
+      !attributes->ReadUserData(0, &stParMacro_, kParamMacroOboznSize))
+    return LoadParamByVector(attributes->GetUserData());
+  return LoadedCurrentLayout();
+}
+
+// The current layout has nothing to convert, so nothing can fail.
+bool CDataMacro::LoadedCurrentLayout() {
+  ParamMacroOboznOld_0_4 old;
+  int error = 0;
+  TransformDataVerToVer(kParamMacroOboznVersion, stParMacro_, kParamMacroOboznSize, old, error);
+  return Loaded(error);
+}
+
+bool CDataMacro::Loaded(int error) {
+  iDataVerError_ = error;
+  refusal_ = slRecordRefusal::none;
+  if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;
+  return true;
+}
+
 bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
   static_assert(sizeof(ParamMacroObozn) == kParamMacroOboznSize && sizeof(ParamMacroOboznOld_0_4) == kParamMacroOboznOldSize);
   // The byte count, and the version in the top byte of the last word; the stream only reads, so it
@@ -173,20 +200,12 @@ bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
   if (version > kParamMacroOboznVersion || version < 0) return RefuseLoad(slRecordRefusal::newerVersion);
   const bool oldLayout = version <= kParamMacroOboznOldVersion;
   if (size != (oldLayout ? kParamMacroOboznOldSize : sizePar_)) return RefuseLoad(slRecordRefusal::unreadable);
-  const auto loaded = [this](int error) {
-    iDataVerError_ = error;
-    refusal_ = slRecordRefusal::none;
-    if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;
-    return true;
-  };
+  if (version == kParamMacroOboznVersion) {
+    std::memcpy(&stParMacro_, vectorData.data(), size);
+    return LoadedCurrentLayout();
+  }
   int error = 0;
   ParamMacroOboznOld_0_4 old;
-  if (version == kParamMacroOboznVersion) {
-    // The current layout has nothing to convert, so nothing can fail: read straight into the held record.
-    std::memcpy(&stParMacro_, vectorData.data(), size);
-    TransformDataVerToVer(version, stParMacro_, size, old, error);
-    return loaded(error);
-  }
   // Each layout's bytes fill their record whole; an old record is converted over the one held.
   ParamMacroObozn record;
   if (oldLayout) {
@@ -197,7 +216,7 @@ bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
   }
   if (!TransformDataVerToVer(version, record, size, old, error)) return RefuseLoad(slRecordRefusal::unreadable);
   std::memcpy(&stParMacro_, &record, sizeof record);
-  return loaded(error);
+  return Loaded(error);
 }
 
 int32_t CDataMacro::GetIndexShelfDirection(vtapi::IMacroObjectPtr& macro) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ParamMacroObozn.h"
+#include "vtapi/VtAPI.h"
 #include "vtapi/VtAPI2D.h"
 
 class CDrawOboznSvHovISO;
@@ -102,6 +103,9 @@ class CDataMacro {
 
  private:
   bool RefuseLoad(slRecordRefusal why);
+  bool LoadParamFromAttributes(vtapi::IUserParametersPtr& attributes);
+  bool LoadedCurrentLayout();
+  bool Loaded(int error);
   void GetParamBlock();
   // The model of the record's kind, by lTypeObozn (nothing for kind 3 and other joints).
   void GetParamTextModel(void* pvText);

@@ -1,6 +1,7 @@
 // The collections of a view and a macro object follow the children of their container, however
 // many there are and however they change; a library object's attributes compare in place as
-// their copies do.
+// their copies do; what the host keeps of an object for walks (its attributes and data, its
+// extent) follows every change of it.
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
@@ -92,6 +93,68 @@ TEST_F(DrawingCollectionsTest, LibraryAttributesCompareInPlaceAsTheirCopies) {
     EXPECT_EQ(attributes->GetLibraryFileName() == c.name, c.library);
     EXPECT_EQ(attributes->GetServiceName() == c.name, c.service);
   }
+}
+
+TEST_F(DrawingCollectionsTest, AMacroObjectOfFewChildrenCountsItsLeadersAsTheyChange) {
+  vtapi::IMacroObjectPtr macro = view_->GetMacroObjects()->Add(0);
+  const auto leaderCount = [&] { return vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->GetCount(); };
+  vtapi::ILineSegmentPtr line = vtapi::IDrawingContainerPtr(macro)->GetLineSegments()->Add(0);
+  EXPECT_EQ(leaderCount(), 0);
+  vtapi::IBaseLeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+  EXPECT_EQ(leaderCount(), 1) << "a line, then a leader";
+  ASSERT_TRUE(vtapi::IDrawingObjectPtr(line)->Delete());
+  EXPECT_EQ(leaderCount(), 1) << "the leader alone";
+  EXPECT_TRUE(vtapi::IsSameObject(vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->GetItem(0), leader));
+  vtapi::IDrawingContainerPtr(macro)->GetLineSegments()->Add(0);
+  ASSERT_TRUE(vtapi::IDrawingObjectPtr(leader)->Delete());
+  EXPECT_EQ(leaderCount(), 0) << "a line left";
+  EXPECT_EQ(vtapi::IDrawingContainerPtr(macro)->GetLineSegments()->GetCount(), 1);
+}
+
+TEST_F(DrawingCollectionsTest, AMacroObjectAnswersWithItsAttributesAndDataAsTheyAreNow) {
+  vtapi::IUserParametersPtr attributes = view_->GetMacroObjects()->Add(0);
+  vtapi::IUserAttributesComparePtr compare = attributes;
+  ASSERT_TRUE(compare);
+  // More names than the host keeps once for all objects: each still compares as it stands.
+  for (int i = 0; i < 300; ++i) {
+    const std::wstring library = L"library" + std::to_wstring(i), service = L"service" + std::to_wstring(i);
+    attributes->SetLibraryAttributes(library, service, i);
+    ASSERT_TRUE(compare->IsLibraryFileName(library)) << i;
+    ASSERT_TRUE(compare->IsServiceName(service)) << i;
+    ASSERT_FALSE(compare->IsLibraryFileName(L"library" + std::to_wstring(i + 1))) << i;
+  }
+  const std::vector<uint8_t> first = {1, 2, 3, 4, 5, 6, 7, 8}, second = {9, 8, 7};
+  uint8_t byte = 0;
+  ASSERT_TRUE(attributes->SetUserData(first));
+  ASSERT_TRUE(attributes->ReadUserData(7, &byte, 1));
+  EXPECT_EQ(byte, 8);
+  ASSERT_TRUE(attributes->SetUserData(second));
+  EXPECT_EQ(attributes->GetUserDataSize(), 3u);
+  EXPECT_FALSE(attributes->ReadUserData(7, &byte, 1)) << "the shorter data is read, not the old";
+  ASSERT_TRUE(attributes->ReadUserData(0, &byte, 1));
+  EXPECT_EQ(byte, 9);
+  ASSERT_TRUE(attributes->SetUserData({}));
+  EXPECT_EQ(attributes->GetUserDataSize(), 0u);
+  EXPECT_TRUE(attributes->ReadUserData(0, &byte, 0));
+  EXPECT_FALSE(attributes->ReadUserData(0, &byte, 1));
+}
+
+TEST_F(DrawingCollectionsTest, AnObjectsBoundingRectangleFollowsItsGeometry) {
+  vtapi::IDocument2DOperationsPtr operations = vtapi::IAPIObjectPtr(document_);
+  ASSERT_TRUE(operations);
+  vtapi::ILineSegmentPtr line = Line(10);
+  const auto rect = [&] {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    EXPECT_TRUE(operations->GetBoundingRect({vtapi::IDrawingObjectPtr(line)}, x1, y1, x2, y2));
+    return std::vector<double>{x1, x2};
+  };
+  EXPECT_EQ(rect(), (std::vector<double>{10, 11}));
+  EXPECT_EQ(rect(), (std::vector<double>{10, 11})) << "asked again";
+  line->SetX2(30);
+  vtapi::IDrawingObjectPtr(line)->Update();
+  EXPECT_EQ(rect(), (std::vector<double>{10, 30}));
+  Line(50);
+  EXPECT_EQ(rect(), (std::vector<double>{10, 30})) << "another object added";
 }
 
 }  // namespace

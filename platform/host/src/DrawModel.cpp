@@ -374,6 +374,7 @@ void Node::SetInt(std::string_view key, int64_t value) {
   if (indexing) indexing->Unindex(*this);
   field = value;
   if (indexing) indexing->Index(*this);
+  ++valuesRevision_;
   if (!Is("view")) TouchGeometry();
 }
 
@@ -383,6 +384,7 @@ void Node::SetReal(std::string_view key, double value) {
   FieldValue& field = values_[static_cast<size_t>(index)];
   if (field == FieldValue(value)) return;
   field = value;
+  ++valuesRevision_;
   if (!Is("view")) TouchGeometry();
 }
 
@@ -392,19 +394,35 @@ void Node::SetText(std::string_view key, std::wstring value) {
   FieldValue& field = values_[static_cast<size_t>(index)];
   if (field == FieldValue(value)) return;
   field = std::move(value);
+  ++valuesRevision_;
   if (!Is("view")) TouchGeometry();
 }
 
 void Node::SetHex(std::string_view key, std::vector<uint8_t> value) {
   const int index = kind_->FieldIndex(key);
-  if (index >= 0) values_[static_cast<size_t>(index)] = std::move(value);
+  if (index < 0) return;
+  values_[static_cast<size_t>(index)] = std::move(value);
+  ++valuesRevision_;
 }
 
 std::vector<Node*> Node::ChildrenOf(std::string_view kind) const {
   std::vector<Node*> found;
   for (const auto& child : children_)
-    if (child.node->Is(kind)) found.push_back(child.node);
+    if (child.kind->name == kind) found.push_back(child.node);
   return found;
+}
+
+namespace {
+// The reference as a parent holds it: with the child's kind.
+NodeRef HeldRef(const NodeRef& child) {
+  NodeRef held = child;
+  held.kind = &child.node->Kind();
+  return held;
+}
+}  // namespace
+
+void Node::KeepFirstKinds() {
+  for (size_t i = 0; i < firstKinds_.size(); ++i) firstKinds_[i] = i < children_.size() ? children_[i].kind : nullptr;
 }
 
 void Node::Append(const NodeRef& child) { Insert(children_.size(), child); }
@@ -414,7 +432,8 @@ void Node::Insert(size_t index, const NodeRef& child) {
   child.node->parent_ = this;
   ++childrenRevision_;
   TouchGeometry();
-  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), child);
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())), HeldRef(child));
+  KeepFirstKinds();
   if (Drawing* indexing = IndexingOwner()) indexing->IndexTree(*child.node);
 }
 
@@ -428,6 +447,7 @@ void Node::Remove(Node* child) {
   if (Drawing* indexing = IndexingOwner()) indexing->UnindexTree(*child);
   std::erase_if(children_, [&](const NodeRef& item) { return item.node == child; });
   ++childrenRevision_;
+  KeepFirstKinds();
   TouchGeometry();
   child->parent_ = nullptr;
 }
@@ -445,6 +465,7 @@ void Node::RemoveMany(const std::unordered_set<const Node*>& children) {
   });
   if (!removed) return;
   ++childrenRevision_;
+  KeepFirstKinds();
   TouchGeometry();
 }
 
@@ -460,12 +481,13 @@ void Node::InsertAfterMany(const std::unordered_map<const Node*, std::vector<Nod
     for (const NodeRef& follower : followers->second) {
       if (follower.node->parent_) follower.node->parent_->Remove(follower.node);
       follower.node->parent_ = this;
-      merged.push_back(follower);
+      merged.push_back(HeldRef(follower));
       added.push_back(follower.node);
     }
   }
   children_ = std::move(merged);
   ++childrenRevision_;
+  KeepFirstKinds();
   TouchGeometry();
   if (Drawing* indexing = IndexingOwner())
     for (Node* node : added) indexing->IndexTree(*node);
@@ -497,15 +519,15 @@ Node* Node::ViewOf() {
 }
 
 bool Node::TakePendingTransform(Transform& transform) {
-  if (!hasPending_) return false;
-  hasPending_ = false;
-  transform = pending_;
+  if (!pending_) return false;
+  transform = *pending_;
+  pending_.reset();
   return true;
 }
 
 NodeRef MakeNode(std::string_view kind) { return MakeNode(Kind(kind)); }
 
-bool ReadBytes(const std::vector<uint8_t>& data, size_t offset, void* buffer, size_t count) {
+bool ReadBytes(std::span<const uint8_t> data, size_t offset, void* buffer, size_t count) {
   if (offset > data.size() || count > data.size() - offset) return false;
   if (count > 0) std::memcpy(buffer, data.data() + offset, count);
   return true;

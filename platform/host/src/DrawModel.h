@@ -3,11 +3,15 @@
 // layers, drawing objects, texts, leaders, macro objects, groups, styles) is a node of one
 // tree with typed fields described by its kind. The document file, the pictures and the
 // host interfaces all work on these nodes.
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -48,10 +52,15 @@ class Drawing;
 uint64_t GeometryRevision();
 void TouchGeometry();
 
-// A child held by its parent: the reference that keeps it alive and the node itself.
+// A child held by its parent: the reference that keeps it alive, the node itself and, once
+// the parent holds it, the node's kind (walks over a list of children read it there without
+// touching every child).
 struct NodeRef {
+  NodeRef() = default;
+  NodeRef(vtapi::IAPIObjectPtr holding, Node* held) : hold(std::move(holding)), node(held) {}
   vtapi::IAPIObjectPtr hold;
   Node* node = nullptr;
+  const KindSpec* kind = nullptr;
 };
 
 // A new node of the kind, held by the reference.
@@ -74,6 +83,13 @@ struct Transform {
   double Determinant() const { return a * d - b * c; }
   double ScaleFactor() const;
   double AngleDegrees() const;
+};
+
+struct Rect {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  bool valid = false;
+  void Add(double x, double y);
+  void Add(const Rect& other);
 };
 
 class Node {
@@ -101,14 +117,26 @@ class Node {
   bool Has(std::string_view key) const { return kind_->FieldIndex(key) >= 0; }
   std::vector<FieldValue>& Values() {
     TouchGeometry();
+    ++valuesRevision_;
     return values_;
   }
+  // Changes whenever any field may have changed (host objects cache what they read often by it).
+  uint64_t ValuesRevision() const { return valuesRevision_; }
   const std::vector<FieldValue>& Values() const { return values_; }
 
   Node* Parent() const { return parent_; }
   const std::vector<NodeRef>& Children() const { return children_; }
   // Changes whenever a child is added or removed (collections cache their items by it).
   uint64_t ChildrenRevision() const { return childrenRevision_; }
+  // For a node of few children (a macro object's leader): how many are of one of the kinds,
+  // answered from the node itself without reading its list; false for a node of more.
+  template <class Holds>
+  bool CountFewChildren(Holds holds, size_t& count) const {
+    if (children_.size() > firstKinds_.size()) return false;
+    count = 0;
+    for (size_t i = 0; i < children_.size(); ++i) count += holds(firstKinds_[i]->name) ? 1 : 0;
+    return true;
+  }
   std::vector<Node*> ChildrenOf(std::string_view kind) const;
   void Append(const NodeRef& child);
   void Insert(size_t index, const NodeRef& child);
@@ -127,25 +155,38 @@ class Node {
   // The nearest view above the node (the node itself for a view).
   Node* ViewOf();
   // A transform waiting for the node's first update (objects made in a local system).
-  void SetPendingTransform(const Transform& transform) {
-    pending_ = transform;
-    hasPending_ = true;
-  }
+  void SetPendingTransform(const Transform& transform) { pending_ = std::make_unique<Transform>(transform); }
   bool TakePendingTransform(Transform& transform);
+  // The extent the drawing measured last, with the stamp of the drawing's extents it belongs to:
+  // kept in the node, so that asking for it again looks nothing up.
+  struct MeasuredExtent {
+    Rect box;
+    uint64_t stamp = 0;
+  };
+  MeasuredExtent& Extent() const {
+    if (!extent_) extent_ = std::make_unique<MeasuredExtent>();
+    return *extent_;
+  }
 
  private:
+  void KeepFirstKinds();
+
   const KindSpec* kind_;
   std::vector<FieldValue> values_;
   Node* parent_ = nullptr;
   std::vector<NodeRef> children_;
+  std::array<const KindSpec*, 2> firstKinds_{};  // of the first children, kept by every change
   uint64_t childrenRevision_ = 0;
+  uint64_t valuesRevision_ = 0;
   Drawing* drawing_ = nullptr;  // set on the root only
-  Transform pending_;
-  bool hasPending_ = false;
+  // Seldom set, kept apart: a walk over many nodes reads the fields above and those of the
+  // node's own kind right after them.
+  mutable std::unique_ptr<MeasuredExtent> extent_;
+  std::unique_ptr<Transform> pending_;
 };
 
 // Copies count bytes from offset of data into buffer; false when data is shorter.
-bool ReadBytes(const std::vector<uint8_t>& data, size_t offset, void* buffer, size_t count);
+bool ReadBytes(std::span<const uint8_t> data, size_t offset, void* buffer, size_t count);
 
 // A new node of the kind, with default values (texts empty, scales and factors 1).
 NodeRef MakeNode(const KindSpec& kind);
@@ -171,12 +212,6 @@ void TransformNode(Node& node, const Transform& transform, bool deep = true);
 // Distance from a point (view coordinates) to the node's geometry; a large value for nodes
 // that cannot be pointed at.
 double DistanceTo(Node& node, double x, double y);
-struct Rect {
-  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  bool valid = false;
-  void Add(double x, double y);
-  void Add(const Rect& other);
-};
 Rect BoundsOf(Node& node);
 
 // -- texts: content of drawing texts and leader texts (tline children with titem runs)

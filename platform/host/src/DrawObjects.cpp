@@ -6,9 +6,11 @@
 #include <cmath>
 #include <numbers>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <span>
 #include <typeinfo>
+#include <unordered_set>
 
 #include "InteractiveObjects.h"
 #include "Application.h"
@@ -57,13 +59,30 @@ class NodeObject : public HostObject<vtapi::IVeltraAPIObject, I...>, public Node
   }
 };
 
+// A collection hands out its items next, most often in order: their nodes are fetched meanwhile,
+// the host object round the node's fields (its interfaces before them, its kind's own fields
+// after them). A fetch ahead never faults, wherever it points.
+void PrefetchNode(const Node* node) {
+  constexpr uintptr_t kBefore = 128, kAfter = 192, kLine = 64;
+  const auto address = reinterpret_cast<uintptr_t>(node);
+  for (uintptr_t at = address - kBefore; at < address + kAfter; at += kLine)
+    __builtin_prefetch(reinterpret_cast<const void*>(at));
+}
+
 // A collection of the children of some kinds of a container node.
 template <class Item, vtapi::IAPIObjectIID Id>
 class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
  public:
   NodeCollection(Node& owner, CollectionKinds kinds, NodeMaker make, std::string_view made = {})
       : owner_(owner), hold_(owner.Identity()), kinds_(kinds), make_(make), made_(made) {}
-  int32_t GetCount() override { return static_cast<int32_t>(Items().size()); }
+  // The count of a few children needs no list of the items.
+  int32_t GetCount() override {
+    size_t few = 0;
+    const bool fresh = cached_ && revision_ == owner_.ChildrenRevision();
+    if (!fresh && owner_.CountFewChildren([this](std::string_view name) { return kinds_.Holds(name); }, few))
+      return static_cast<int32_t>(few);
+    return static_cast<int32_t>(Items().size());
+  }
   SmartPtr<Item> GetItem(int32_t index) override {
     const std::span<Node* const> items = Items();
     if (index < 0 || index >= static_cast<int32_t>(items.size())) return nullptr;
@@ -88,7 +107,8 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
     items_.clear();
     count_ = 0;
     for (const auto& child : owner_.Children()) {
-      if (!kinds_.Holds(child.node->Kind().name)) continue;
+      if (!kinds_.Holds(child.kind->name)) continue;
+      PrefetchNode(child.node);
       if (count_ < few_.size()) {
         few_[count_] = child.node;
       } else {
@@ -411,6 +431,18 @@ class WithContainers : public Base {
   }
 };
 
+// The library and service texts of macro objects, each kept once for all objects that carry it
+// (a drawing's designations carry a few); past the limit a text is read where it is stored.
+std::wstring_view MacroAttributeText(const std::wstring& text) {
+  constexpr size_t kMostTexts = 256;
+  static std::mutex guard;
+  static std::unordered_set<std::wstring> texts;
+  const std::lock_guard<std::mutex> lock(guard);
+  if (const auto found = texts.find(text); found != texts.end()) return *found;
+  if (texts.size() >= kMostTexts) return text;
+  return *texts.insert(text).first;
+}
+
 class MacroNode final
     : public WithContainers<DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer,
@@ -471,12 +503,12 @@ class MacroNode final
     SetInt("command", commandNumber);
   }
   // IUserAttributesCompare
-  bool IsLibraryFileName(std::wstring_view name) override { return Field<std::wstring>(LibraryField()) == name; }
-  bool IsServiceName(std::wstring_view name) override { return Field<std::wstring>(ServiceField()) == name; }
+  bool IsLibraryFileName(std::wstring_view name) override { return Attributes().library == name; }
+  bool IsServiceName(std::wstring_view name) override { return Attributes().service == name; }
   std::vector<uint8_t> GetUserData() override { return Field<std::vector<uint8_t>>(DataField()); }
-  size_t GetUserDataSize() override { return Field<std::vector<uint8_t>>(DataField()).size(); }
+  size_t GetUserDataSize() override { return Attributes().data.size(); }
   bool ReadUserData(size_t offset, void* buffer, size_t count) override {
-    return ReadBytes(Field<std::vector<uint8_t>>(DataField()), offset, buffer, count);
+    return ReadBytes(Attributes().data, offset, buffer, count);
   }
   // The host keeps user data up to its limit; a larger block is refused and the old one stays.
   bool SetUserData(const std::vector<uint8_t>& data) override {
@@ -511,6 +543,24 @@ class MacroNode final
     static const std::string_view keys[] = {"", "s1", "s2", "s3", "s4"};
     return number >= 1 && number <= 4 ? keys[number] : "";
   }
+  // What a walk over many designations reads of each, taken from the fields once after they
+  // change: the library and service texts shared by all objects that carry them (so that
+  // comparing them reads no text of the object's own) and where the user data lie.
+  struct AttributeView {
+    std::wstring_view library, service;
+    std::span<const uint8_t> data;
+  };
+  const AttributeView& Attributes() const {
+    if (attributesRevision_ != ValuesRevision()) {
+      attributes_.library = MacroAttributeText(Field<std::wstring>(LibraryField()));
+      attributes_.service = MacroAttributeText(Field<std::wstring>(ServiceField()));
+      attributes_.data = Field<std::vector<uint8_t>>(DataField());
+      attributesRevision_ = ValuesRevision();
+    }
+    return attributes_;
+  }
+  mutable AttributeView attributes_;
+  mutable uint64_t attributesRevision_ = ~uint64_t{0};
 };
 
 class ViewNode final

@@ -507,19 +507,21 @@ std::vector<vtapi::IDrawingObjectPtr> Drawing::CopyObjects(const std::vector<vta
 
 void Drawing::DropStaleExtents() {
   if (extentsRevision_ == GeometryRevision()) return;
+  static uint64_t lastStamp = 0;
   extents_.clear();
-  nodeExtents_.clear();
+  extentsStamp_ = ++lastStamp;
   extentsRevision_ = GeometryRevision();
 }
 
 Rect Drawing::ExtentOf(Node& node) {
   DropStaleExtents();
-  auto [entry, made] = nodeExtents_.try_emplace(&node);
-  if (!made) return entry->second;
-  entry->second = BoundsOf(node);
+  Node::MeasuredExtent& kept = node.Extent();
+  if (kept.stamp == extentsStamp_) return kept.box;
+  kept.box = BoundsOf(node);
+  kept.stamp = extentsStamp_;
   // Measuring texts changes nothing.
   extentsRevision_ = GeometryRevision();
-  return entry->second;
+  return kept.box;
 }
 
 const std::vector<Drawing::Extent>& Drawing::ExtentsOf(Node& view) {

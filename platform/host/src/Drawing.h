@@ -160,12 +160,14 @@ class Drawing final : public vtapi::IDocument2DOperations {
     Node* node;
   };
   const std::vector<Extent>& ExtentsOf(Node& view);
-  // The extent of any node, kept as long as the extents of the views.
+  // The extent of any node, kept in the node as long as the extents of the views.
   Rect ExtentOf(Node& node);
   void DropStaleExtents();
   uint64_t extentsRevision_ = ~uint64_t{0};
   std::map<const Node*, std::vector<Extent>> extents_;
-  std::unordered_map<const Node*, Rect> nodeExtents_;
+  // The stamp of the extents measured since they were last dropped, which the nodes keep with
+  // their own extent; unique across drawings.
+  uint64_t extentsStamp_ = 0;
   // Unchosen objects leave a hole, closed when the list is read next, so that taking many
   // highlights off one by one stays linear.
   void CloseChosenHoles() const;
