@@ -176,6 +176,56 @@ TEST_F(TableWeldSeamPicturesTest, SizeDifferenceVariablesTakeTheLibraryValueOrZe
   }
 }
 
+// The seam picture's dimensions show the names of the variables that drive them (through a name
+// with leading "v"), without the texts before and after, in the names' look; a dimension of a
+// size-difference variable keeps its measured value. The picture cells take the picture format.
+TEST_F(TableWeldSeamPicturesTest, DimensionsShowTheNamesOfTheirVariables) {
+  g_CSeamline->GetParLib().dRazmRazn = 2;
+  const std::string dimension =
+      "    lindim ref={} layer=13 style=2 variable=\"{}\" orient=0 x1=0 y1={} x2={} y2={} x3=0 y3={} auto=1 "
+      "nominal=\"\" decimals=1 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\" before=\"~\" "
+      "after=\"*\"\n";
+  std::string text =
+      "veltra-document 1\ndocument kind=\"fragment\" name=\"names\"\n"
+      "  variable name=\"b\" value=3 note=\"\" expr=\"\"\n  variable name=\"vb\" value=3 note=\"\" expr=\"b\"\n"
+      "  variable name=\"nrb\" value=0 note=\"\" expr=\"\"\n  variable name=\"vvs\" value=4 note=\"\" expr=\"\"\n"
+      "  view number=0 name=\"v\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+      "    layer number=4 name=\"\" visible=1\n    layer number=13 name=\"\" visible=1\n"
+      "    line ref=1 layer=4 style=1 x1=0 y1=0 x2=3 y2=0\n";
+  text += fmt::format(fmt::runtime(dimension), 2, "vb", 0, 3, 0, -6);
+  text += fmt::format(fmt::runtime(dimension), 3, "nrb", 10, 0, 10, 16);
+  text += fmt::format(fmt::runtime(dimension), 4, "vvs", 20, 4, 20, 26);
+  text +=
+      "    bind target=1 field=\"x2\" expr=\"vb\"\n    bind target=2 field=\"x2\" expr=\"vb\"\n"
+      "    bind target=3 field=\"x2\" expr=\"nrb\"\n  end\nend\n";
+  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << text;
+  OpenDesignations();
+  AtTable([](CTableWeldSeam& table) {
+    table.TabParam().bSeam = true;
+    table.TabParam().stFrwHov = {true, false, false, true, false};
+  });
+  PlacePictures(true);
+  const std::string tables = Tables();
+  // "nrb" keeps its size (the library's difference); "vvs" drives its dimension, but no variable
+  // is named "s": both keep their values with their texts.
+  EXPECT_NE(tables.find("sizes b, ~2*, ~4*]"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("[format 1 1 1 0 5 0 0]"), std::string::npos) << tables;
+}
+
+// The shipped seam template of С2 shows the names of its sizes, its plates and bead.
+TEST_F(TableWeldSeamPicturesTest, ShippedSeamPictureNamesItsSizes) {
+  OpenDesignations();
+  AtTable([](CTableWeldSeam& table) {
+    table.TabParam().bSeam = true;
+    table.TabParam().stFrwHov = {true, false, false, false, false};
+  });
+  PlacePictures(true);
+  const std::string tables = Tables();
+  EXPECT_NE(tables.find("sizes b, e, g]"), std::string::npos) << tables;
+}
+
 TEST_F(TableWeldSeamPicturesTest, LayersOfThePicturesFollowTheirOptions) {
   g_CSeamline->SetCommandId(228);
   CTableWeldSeam table;

@@ -240,6 +240,8 @@ TEST_F(TableWeldSeamPartsTest, ConfirmingAtOnceDeletesTheHighlightedTables) {
   EXPECT_TRUE(Summary(1, 1));
   EXPECT_TRUE(Rebuilt());
   EXPECT_EQ(TablesOfType(vtapi::vtDrTable).size(), 1u) << Tables();
+  // The window showed the highlighted tables before the choice.
+  EXPECT_EQ(host().RedrawModes(drawing_), std::vector<int32_t>{2});
 }
 
 TEST_F(TableWeldSeamPartsTest, EscapeSkipsTheTable) {
