@@ -103,8 +103,12 @@ void CTableWeldSeam::InsertFrwTable(vtapi::IDrawingObjectPtr& table, int32_t iIn
   vtapi::IDrawingTablePtr drawingTable = table;
   if (!drawingTable || !g_CSeamline) return;
   const std::wstring dataFolder = g_CSeamline->GetParLib().wsPathDataWeld;
-  // One prepared copy per template and kind within the fill.
-  std::map<std::tuple<std::wstring, int32_t>, std::wstring> prepared;
+  // One prepared copy per template and kind within the fill, its size taken once.
+  struct PreparedCopy {
+    std::wstring file;
+    double width = 0, height = 0;
+  };
+  std::map<std::tuple<std::wstring, int32_t>, PreparedCopy> prepared;
   for (int32_t row = 0; row < drawingTable->GetRowCount(); ++row) {
     vtapi::ITableCellPtr cell = drawingTable->GetCell(row, iIndexColumn);
     if (!cell) continue;
@@ -112,25 +116,26 @@ void CTableWeldSeam::InsertFrwTable(vtapi::IDrawingObjectPtr& table, int32_t iIn
     if (cell->GetTextStyle() != kReportCellText) continue;
     const std::wstring relative = CellFragmentPath(cell);
     if (relative.empty()) continue;
-    std::wstring& copy = prepared[{relative, static_cast<int32_t>(iTypeFrw)}];
-    if (copy.empty()) {
+    vtapi::ITableCellPicturePtr picture = cell;
+    PreparedCopy& copy = prepared[{relative, static_cast<int32_t>(iTypeFrw)}];
+    if (copy.file.empty()) {
       std::wstring file = dataFolder + relative;
       if (!IsTemplatePathSafe(relative) || !GetImeFileFrwParam(file, relative, iTypeFrw)) {
         LibMessage(32123, vtapi::vtMessageWarning, false);
         prepared.erase({relative, static_cast<int32_t>(iTypeFrw)});
         continue;
       }
-      copy = file;
-      arrFileDel_.push_back(copy);
+      copy.file = file;
+      arrFileDel_.push_back(file);
+      if (picture) picture->GetFragmentSize(file, copy.width, copy.height);
     }
-    vtapi::ITableCellPicturePtr picture = cell;
-    double w = 0, h = 0;
-    if (!picture || !picture->GetFragmentSize(copy, w, h) || w <= 0 || h <= 0) {
+    if (!picture || !(copy.width > 0) || !(copy.height > 0)) {
       LibMessage(32122, vtapi::vtMessageWarning, false);
       continue;
     }
-    const double scale = std::min((cell->GetWidth() - kCellPictureMargin) / w, (cell->GetHeight() - kCellPictureMargin) / h);
-    if (!(scale > 0) || !picture->InsertFragment(copy, vtapi::ITableCellPicture::kFragmentInsertion, scale))
+    const double scale = std::min((cell->GetWidth() - kCellPictureMargin) / copy.width,
+                                  (cell->GetHeight() - kCellPictureMargin) / copy.height);
+    if (!(scale > 0) || !picture->InsertFragment(copy.file, vtapi::ITableCellPicture::kFragmentInsertion, scale))
       LibMessage(32122, vtapi::vtMessageWarning, false);
   }
   drawingTable->Update();
