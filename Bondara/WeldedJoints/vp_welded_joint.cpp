@@ -46,6 +46,7 @@ bool WeldedJointVisualProcess::init() {
   }
   m_sectionFragment = welded_joint::CreateHiddenFragment();
   m_pathsMaker.clear();
+  m_builtResults.reset();
   const auto appMng = getAppMng();
   m_checker.init(appMng ? appMng->getWorkPart() : nullptr, false, false);
   return true;

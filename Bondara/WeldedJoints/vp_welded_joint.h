@@ -5,6 +5,7 @@
 // its seams) that the host edits, it edits that joint instead.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,6 +236,9 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   bool m_isSameEdges = false;
   bool m_isSameFaces = false;
   bool m_isSimilarObjects = true;
+  // How many results the paths maker gave when the seams were last built from them (none yet:
+  // the seam list asks the paths maker once).
+  std::optional<size_t> m_builtResults;
   vtapi::IExternalTessellationObjectPtr m_surfacePhantom;
   std::unique_ptr<EditFeatureHelper> m_editHelper;
   std::unique_ptr<LeaderLineControlsHelper> m_leaderLine;

@@ -122,6 +122,8 @@ void WeldedJointVisualProcess::createHotPoints() {
   if (!hotPoints().empty()) return;
   for (int32_t id : {welded_joint::kBeginDepthPoint, welded_joint::kEndDepthPoint})
     hotPoints().push_back(std::make_shared<hlp22::HotPoint>(getDocument(), id, false, false, true));
+  // Shown only once there is an active seam to place them on.
+  updateHotPoints();
 }
 
 bool WeldedJointVisualProcess::isVisibleHotPoints(int32_t) {
@@ -213,7 +215,7 @@ void WeldedJointVisualProcess::correctHPValueToDoubleEdit(int32_t, double& value
 bool WeldedJointVisualProcess::OnEndEdit() {
   const bool taken = hlp22::HotPointProcess::OnEndEdit();
   if (taken) {
-    updateControls();
+    updateAdditionalTab();
     redrawPhantom();
     updateManipulator();
     UpdateDoubleEdit();
@@ -262,7 +264,7 @@ bool WeldedJointVisualProcess::receiveMouseDrag(const hlp22::ProcPickData& pickD
   resetCurrentSubActiveHotPoint();
   active->setChanged(true);
   redrawPhantom();
-  updateControls();
+  updateAdditionalTab();
   UpdateDoubleEdit();
   return true;
 }
@@ -275,7 +277,7 @@ bool WeldedJointVisualProcess::receiveMouseUp(const MbCartPoint3D&, const MbVect
   }
   if (isDragging()) {
     finishDragActiveHotPoint();
-    updateControls();
+    updateAdditionalTab();
     redrawPhantom();
     updateManipulator();
   }

@@ -127,6 +127,7 @@ bool WeldedJointVisualProcess::pickActiveSurfaceEdge(const vtapi::IModelObjectPt
 void WeldedJointVisualProcess::updateSeams() {
   std::vector<BuildingParamPtr> results;
   m_pathsMaker.getResults(results);
+  m_builtResults = results.size();
   m_dataMng.createWeldsByBuildingParams(getDocument(), results);
 }
 

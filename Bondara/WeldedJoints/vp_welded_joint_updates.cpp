@@ -3,7 +3,11 @@
 #include <map>
 #include <sstream>
 
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
 #include "Frame/LibraryHelpers.h"
+#include "WeldData/UnitExchange.h"
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
 #include "hlp22/Scopes.h"
@@ -37,7 +41,8 @@ std::wstring WeldedJointNameOf(const vtapi::IModelObjectPtr& object, bool full =
     const int label = WeldedJointLabelOf(object);
     auto known = labels ? labels->find(label) : std::map<int, std::wstring>::iterator();
     if (labels && known == labels->end()) known = labels->emplace(label, LoadString(label)).first;
-    name += (name.empty() ? L"" : L" ") + (labels ? known->second : LoadString(label));
+    if (!name.empty()) name += L' ';
+    name += labels ? known->second : LoadString(label);
   }
   return name;
 }
@@ -75,6 +80,11 @@ std::wstring WeldedJointVariableText(double value) {
   out.imbue(std::locale::classic());
   out << value;
   return out.str();
+}
+
+// A read-out with that many decimals, trailing zeros kept ("200.00").
+std::wstring WeldedJointFixedText(double value, int decimals) {
+  return fmt::format(L"{:.{}f}", value == 0 ? 0.0 : value, decimals);
 }
 
 bool WeldedJointSurfaceMode(WeldingModeType mode) {
@@ -228,9 +238,14 @@ void WeldedJointVisualProcess::updateSeamsList() {
     m_pathsMaker.getSurfacesResults(built);
     for (const auto& result : built) exists.push_back(result.m_include);
   } else {
-    std::vector<BuildingParamPtr> results;
-    m_pathsMaker.getResults(results);
-    exists.assign(results.size(), true);
+    // Every result the seams were built from: counted when they were built, so a refresh does
+    // not make the results again.
+    if (!m_builtResults) {
+      std::vector<BuildingParamPtr> results;
+      m_pathsMaker.getResults(results);
+      m_builtResults = results.size();
+    }
+    exists.assign(*m_builtResults, true);
   }
   list->ClearItems();
   const std::wstring seamName = tool.text(IDS_SEAM_NAME);
@@ -334,7 +349,7 @@ void WeldedJointVisualProcess::updatePropertyTab() {
   }
   if (vtapi::IPropertyEditPtr density = tool.getPropertyControl(IDC_DENSITY_EDIT)) {
     const bool fromMaterial = param.getDensityType() != wdt_ManualInput;
-    density->SetValue(param.getDensityValue());
+    density->SetValue(w3d::UnitExchange::toDisplay(param.getDensityValue(), w3d::UnitType::g_per_cm3));
     density->SetReadOnly(fromMaterial);
     density->SetAdditionButtonChecked(IDB_DENSITY_BTN, fromMaterial);
     density->SetAdditionButtonEnabled(IDB_DENSITY_BTN, !param.getMaterialName().empty());
@@ -362,8 +377,8 @@ void WeldedJointVisualProcess::updatePropertyTab() {
     const std::pair<int, std::wstring> rows[] = {
         {IDS_WELDING_NAME_EDIT, m_dataMng.getActiveEditor().getCompObjParam().getName()},
         {ID_MATERIAL_PROPERTY, mass.m_densityParam.m_densityTypeParam.m_materialName},
-        {IDS_SEAM_LENGTH_VARIABLE_NAME, doubleToString(weldedLength, 2)},
-        {ID_MASS_PROPERTY, doubleToString(m_dataMng.getMass(), 6)}};
+        {IDS_SEAM_LENGTH_VARIABLE_NAME, WeldedJointFixedText(weldedLength, 2)},
+        {ID_MASS_PROPERTY, WeldedJointFixedText(m_dataMng.getMass(), 6)}};
     grid->SetRowCount(5);
     int32_t row = 1;
     for (const auto& [label, value] : rows) {

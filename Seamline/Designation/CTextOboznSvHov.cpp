@@ -325,21 +325,26 @@ std::wstring& CTextOboznSvHov::GetRazdLibProsmotr(bool bStandart) {
 std::wstring CTextOboznSvHov::GetGostAndFrw(int iTypeFrw) const {
   if (m_sImeFrw.empty() || m_sStandart.empty()) return {};
   if (!IsPathComponent(m_sStandart) || !IsPathComponent(m_sImeFrw)) return {};
-  std::wstring file;
-  switch (iTypeFrw) {
-    case 0:
-    case 1:
-      file = m_sImeFrw + (iTypeFrw == 0 ? L"__шов" : L"__кромка");
-      if (m_iTypeSkos != 0) file += fmt::format(L"_{}", m_iTypeSkos);
-      break;
-    case -1:
-      if (m_sTip.empty() || !IsPathComponent(m_sTip)) return {};
-      file = m_sImeFrw.substr(0, 1) + m_sTip;
-      break;
-    default:
-      return {};
+  if (iTypeFrw == -1 && (m_sTip.empty() || !IsPathComponent(m_sTip))) return {};
+  if (iTypeFrw < -1 || iTypeFrw > 1) return {};
+  // One string, made once: element properties ask for the three names of every element.
+  std::wstring path;
+  path.reserve(m_sStandart.size() + m_sImeFrw.size() + m_sTip.size() + 24);
+  path += m_sStandart;
+  path += L'/';
+  if (iTypeFrw == -1) {
+    path += m_sImeFrw.front();
+    path += m_sTip;
+  } else {
+    path += m_sImeFrw;
+    path += iTypeFrw == 0 ? L"__шов" : L"__кромка";
+    if (m_iTypeSkos != 0) {
+      path += L'_';
+      path += std::to_wstring(m_iTypeSkos);
+    }
   }
-  return m_sStandart + L"/" + file + L".vfg";
+  path += L".vfg";
+  return path;
 }
 
 void CTextOboznSvHov::CopyOboznTextData(const CTextOboznSvHov& src) {

@@ -82,10 +82,7 @@ void StopBar(vtapi::ICancelableProgressBarPtr& bar) {
 
 // A construction-element macro of this library.
 bool IsConstructionMacro(const vtapi::IMacroObjectPtr& macro) {
-  vtapi::IUserParametersPtr parameters = macro;
-  return parameters && IsLibSeamline(parameters->GetLibraryFileName()) &&
-         parameters->GetServiceName() == L"ReraviVarovAdud" &&
-         parameters->GetCommandNumber() == kConstructionCommand;
+  return IsSeamlineObject(vtapi::IUserParametersPtr(macro), L"ReraviVarovAdud", kConstructionCommand);
 }
 
 vtapi::IWeldingParamPtr WeldingParamOf(const vtapi::IVeltraAPIObjectPtr& object) {

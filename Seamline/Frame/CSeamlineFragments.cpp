@@ -1,6 +1,7 @@
 // Seam-section fragments from templates: the working copy of a template, its layers, its
 // variables (the joint's values and the size-difference variables), the rebuild, the
 // deviations written into its dimensions, and the text form of a variable list.
+#include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -263,18 +264,24 @@ void CSeamline::SetTextDopRazmer(vtapi::IDimensionTextPtr& dimText, const std::w
 
 std::wstring CSeamline::GetStrZnParam(ArrVariable& arrVarTmp) {
   std::wstring text;
+  text.reserve(arrVarTmp.size() * 16);
   for (const VariableParam& variable : arrVarTmp) {
-    text += NameOf(variable.name);
+    if (!text.empty()) text += L';';
+    const wchar_t* name = variable.name;
+    text.append(name, std::find(name, name + std::size(variable.name), L'\0'));
     text += L'=';
-    // Six decimals, independently of the locale: the decimal separator is always '.'.
+    // Six decimals, independently of the locale: the decimal separator is always '.'; the
+    // zeros after it and a bare point dropped.
     char digits[400];
     const std::to_chars_result written =
         std::to_chars(std::begin(digits), std::end(digits), variable.value, std::chars_format::fixed, 6);
-    text.append(digits, written.ec == std::errc() ? written.ptr : digits);
-    TrimRight(text, L'0');
-    TrimRight(text, L'.');
-    text += L';';
+    const char* start = digits;
+    const char* end = written.ec == std::errc() ? written.ptr : digits;
+    if (std::find(start, end, '.') != end) {
+      while (end != digits && end[-1] == '0') --end;
+      if (end != digits && end[-1] == '.') --end;
+    }
+    text.append(start, end);
   }
-  TrimRight(text, L';');
   return text;
 }

@@ -203,6 +203,15 @@ bool IsLibSeamline(const std::wstring& wsLibFile) {
   return std::ranges::find(kSeamlineLibraryFiles, wsLibFile) != std::end(kSeamlineLibraryFiles);
 }
 
+bool IsSeamlineObject(const vtapi::IUserParametersPtr& parameters, std::wstring_view service, int32_t command) {
+  if (!parameters || parameters->GetCommandNumber() != command) return false;
+  if (vtapi::IUserAttributesComparePtr compare = parameters) {
+    return compare->IsServiceName(service) &&
+           std::ranges::any_of(kSeamlineLibraryFiles, [&](std::wstring_view file) { return compare->IsLibraryFileName(file); });
+  }
+  return IsLibSeamline(parameters->GetLibraryFileName()) && parameters->GetServiceName() == service;
+}
+
 bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document) {
   if (!document) return false;
   const auto type = document->GetDocumentType();

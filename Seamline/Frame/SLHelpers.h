@@ -68,6 +68,9 @@ void InitParamTipVariable(ParamTipVariable* pstPTV);
 void FixPathSeparatorSL(std::wstring& wsFile);
 size_t GetIndexEndSlashOrBackSlash(const std::wstring& wsStr);
 bool IsLibSeamline(const std::wstring& wsLibFile);
+// Whether a library object's attributes name this library, the service and the command; the
+// names are compared in place where the host offers it.
+bool IsSeamlineObject(const vtapi::IUserParametersPtr& parameters, std::wstring_view service, int32_t command);
 
 bool IsDocumentGraphic(const vtapi::IVeltraDocumentPtr& document);
 bool IsDocumentSceth();

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 #include <algorithm>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "HelperDialogTexts.h"
 #include "QComboBoxSL.h"
@@ -21,7 +21,7 @@ constexpr int kListedNumbers = 30;
 
 }  // namespace
 
-QDialogNewNum::QDialogNewNum(QWidget* parent, NewNumbersOpener* pCDlgNumSvHov, QTableWidget* pList,
+QDialogNewNum::QDialogNewNum(QWidget* parent, NewNumbersOpener* pCDlgNumSvHov, QTableView* pList,
                              PARAMNEWNUM* pstPar)
     : QDialogBase(parent, 1611), pCDlgNumSvHov_(pCDlgNumSvHov), pList_(pList), pstPar_(pstPar),
       ui(new Ui::QDialogNewNum) {
@@ -120,9 +120,10 @@ void QDialogNewNum::GetParamNewNum() {
 void QDialogNewNum::OnBnClickedDelete() {
   int start = 0, end = -1;
   GetStartEndNumStr(&start, &end);
-  if (end < start || !pList_) return;
+  QAbstractItemModel* rows = pList_ ? pList_->model() : nullptr;
+  if (end < start || !rows) return;
   for (int row = std::max(start, 1); row <= end; ++row)
-    if (QTableWidgetItem* item = pList_->item(row - 1, pstPar_->iColumn)) item->setData(Qt::DisplayRole, QString());
+    if (const QModelIndex cell = rows->index(row - 1, pstPar_->iColumn); cell.isValid()) rows->setData(cell, QString());
 }
 
 void QDialogNewNum::OnBnClickedApply() {

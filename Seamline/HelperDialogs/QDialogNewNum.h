@@ -8,7 +8,7 @@
 #include "NewNumbersRecord.h"
 #include "QDialogBase.h"
 
-class QTableWidget;
+class QTableView;
 
 namespace Ui {
 class QDialogNewNum;
@@ -18,7 +18,7 @@ class QDialogNewNum : public QDialogBase {
   Q_OBJECT
 
  public:
-  QDialogNewNum(QWidget* parent, NewNumbersOpener* pCDlgNumSvHov, QTableWidget* pList, PARAMNEWNUM* pstPar);
+  QDialogNewNum(QWidget* parent, NewNumbersOpener* pCDlgNumSvHov, QTableView* pList, PARAMNEWNUM* pstPar);
   ~QDialogNewNum() override;
 
  public slots:
@@ -36,7 +36,7 @@ class QDialogNewNum : public QDialogBase {
   void GetParamNewNum();
 
   NewNumbersOpener* pCDlgNumSvHov_;
-  QTableWidget* pList_;
+  QTableView* pList_;
   PARAMNEWNUM* pstPar_;
   int iRowCount_ = 0;  // the row count N received at opening
   Ui::QDialogNewNum* ui;

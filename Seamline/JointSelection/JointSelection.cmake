@@ -12,6 +12,7 @@ set(SEAMLINE_JOINT_SELECTION_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/QDialogNumSvHov.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogNumSvHovRows.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogNumSvHovNumbers.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NumberingTableModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParamColumnRules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParTypeSvHov.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QDialogParTypeSvHovRows.cpp

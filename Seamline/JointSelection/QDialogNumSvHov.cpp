@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
+#include <numeric>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -33,6 +33,19 @@ constexpr uint32_t kMadeIn3D = 1u << 31;
 constexpr int kSettingsItemText = 32471;  // 32285 names the decimals on settings page 17
 const QString kMenuStyle = QStringLiteral("QMenu:item{padding: 2px 10px 2px 32px;}");
 const QString kCheckStyle = QStringLiteral("QCheckBox:focus{outline: 1px dotted #000000;}");
+// Identical and simplified rows come after the designations of their number.
+const QString kNumberingAfterDesignations = QStringLiteral("яяяяяя");
+
+// The key of the list's order: the number in four digits (more when it has more), then the text.
+QString NumberingSortKey(int number, const QString& text) {
+  QString digits = QString::number(number);
+  QString key;
+  key.reserve(std::max<qsizetype>(4, digits.size()) + text.size());
+  for (qsizetype pad = digits.size(); pad < 4; ++pad) key += QLatin1Char('0');
+  key += digits;
+  key += text;
+  return key;
+}
 
 }  // namespace
 
@@ -89,13 +102,13 @@ void QDialogNumSvHov::InitDialog() {
   const TabParWeldAndOther* tab = pCWeld_ ? pCWeld_->GetTabPar() : nullptr;
   ui->noOboznOdinHovChB->setChecked(tab && tab->uNoListNumOdHov != 0);
   ui->noUprOboznHovChB->setChecked(tab && tab->uNoListNumUprHov != 0);
-  QTableWidget* table = ui->tableWidget;
+  QTableView* table = ui->tableWidget;
   for (QObject* watched : std::initializer_list<QObject*>{table, table->viewport(), table->verticalScrollBar(),
                                                           table->horizontalScrollBar()})
     watched->installEventFilter(this);
   SetTextToolTips(table, 30457, 30456,
-                  QStringLiteral("QTableWidget:focus{border: 2px solid #00FFFF;}"
-                                 "QTableWidget::item::focus{border: 1px solid #FF0000;}"),
+                  QStringLiteral("QTableView:focus{border: 2px solid #00FFFF;}"
+                                 "QTableView::item::focus{border: 1px solid #FF0000;}"),
                   false);
   LoadListVariantObozn(ui->oboznHovCB, tab ? tab->iTypeTextObListNum : 0);
   InitMenus();
@@ -121,19 +134,26 @@ void QDialogNumSvHov::InitEditor() {
 }
 
 void QDialogNumSvHov::InitHeader() {
-  sizes_ = new TextSizeDelegate(ui->tableWidget);
-  ui->tableWidget->setItemDelegate(sizes_);
-  QHeaderView* header = ui->tableWidget->horizontalHeader();
+  QTableView* table = ui->tableWidget;
+  rows_ = new NumberingTableModel(this);
+  table->setModel(rows_);
+  connect(table, &QAbstractItemView::clicked, this,
+          [this](const QModelIndex& cell) { OnSelectItemTW(cell.row(), cell.column()); });
+  connect(table, &QAbstractItemView::doubleClicked, this,
+          [this](const QModelIndex& cell) { OnEditItemTW(cell.row(), cell.column()); });
+  sizes_ = new TextSizeDelegate(table);
+  table->setItemDelegate(sizes_);
+  QHeaderView* header = table->horizontalHeader();
   header->setSectionResizeMode(slSysColumnNum, QHeaderView::Fixed);
   header->setSectionResizeMode(slSortingColumnNum, QHeaderView::Fixed);
   for (int column = slNumColumnNum; column <= slCommentColumnNum; ++column)
     header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  ui->tableWidget->setColumnHidden(slSysColumnNum, true);
-  ui->tableWidget->setColumnHidden(slSortingColumnNum, true);
-  ui->tableWidget->setColumnHidden(slNumColumnNewNum, !bEdit_);
+  table->setColumnHidden(slSysColumnNum, true);
+  table->setColumnHidden(slSortingColumnNum, true);
+  table->setColumnHidden(slNumColumnNewNum, !bEdit_);
   const bool drawing = IsDrawingActive();
-  ui->tableWidget->setColumnHidden(slViewColumnNum, !drawing);
-  ui->tableWidget->setColumnHidden(slListColumnNum, !drawing);
+  table->setColumnHidden(slViewColumnNum, !drawing);
+  table->setColumnHidden(slListColumnNum, !drawing);
   header->setSectionsClickable(true);
   header->setSortIndicatorShown(true);
   connect(header, &QHeaderView::sectionClicked, this, &QDialogNumSvHov::OnSectionClicked);
@@ -190,7 +210,7 @@ void QDialogNumSvHov::OnUpdate() {
   bAllHov_ = !ui->noOboznOdinHovChB->isChecked();
   bUprHov_ = bEdit_ && !ui->noUprOboznHovChB->isChecked();
   CloseEditParam();
-  QTableWidget* table = ui->tableWidget;
+  QTableView* table = ui->tableWidget;
   if (pCWeld_) pCWeld_->LightObj(nullptr, false);
   arrObj_.clear();
   listRows_.clear();
@@ -205,7 +225,7 @@ void QDialogNumSvHov::OnUpdate() {
   table->setFocus();
   if (!arrObj_.empty()) {
     table->horizontalHeader()->setSortIndicator(slNumColumnNum, Qt::AscendingOrder);
-    table->setCurrentCell(0, slNumColumnNewNum);
+    SetCurrentCell(0, slNumColumnNewNum);
     Highlight(0);
   }
   EnableButtonEditNum();
@@ -309,7 +329,7 @@ void QDialogNumSvHov::WriteCountWarnings() {
 void QDialogNumSvHov::AddListRow(int kind, int number, const std::wstring& text, const std::wstring& kindText,
                                  const std::wstring& warning, const vtapi::IViewPtr& view,
                                  const vtapi::IVeltraAPIObjectPtr& object) {
-  ListRow& row = listRows_.emplace_back();
+  NumberingTableModel::Row& row = listRows_.emplace_back();
   row.object = static_cast<int>(arrObj_.size());
   arrObj_.push_back(object);
   row.cells[slSysColumnNum] = QString::number(kind);
@@ -328,57 +348,23 @@ void QDialogNumSvHov::AddListRow(int kind, int number, const std::wstring& text,
   row.cells[slTextTSSColumnNum] = QString::fromStdWString(kindText);
   row.cells[slCommentColumnNum] = QString::fromStdWString(warning);
   if (number >= 0)
-    row.cells[slSortingColumnNum] = QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0')) +
-                                    (kind <= 1 ? QString::fromStdWString(text) : QStringLiteral("яяяяяя"));
+    row.cells[slSortingColumnNum] =
+        NumberingSortKey(number, kind <= 1 ? row.cells[slOboznColumnNum] : kNumberingAfterDesignations);
 }
 
 // The rows in key order (stable, as a sort by the key column keeps equal keys in walk order),
-// the rows counted in once, each cell a copy of its column's pattern with the row's text. The
-// cells of the previous list stay and take the new texts (every cell of a column looks alike);
-// only missing cells are made. The cells come in without a signal each; the views hear of all
-// of them at once.
+// handed to the table at once.
 void QDialogNumSvHov::FillTable() {
-  constexpr Qt::GlobalColor kNone = Qt::transparent, kGrey = Qt::lightGray;
-  static const std::pair<Qt::GlobalColor, Qt::Alignment> kLooks[slSortingColumnNum + 1] = {
-      {kNone, {}}, {kGrey, Qt::AlignCenter}, {kNone, Qt::AlignCenter}, {kGrey, {}},      {kGrey, Qt::AlignCenter},
-      {kGrey, Qt::AlignCenter}, {kGrey, Qt::AlignCenter}, {Qt::yellow, {}}, {kNone, {}}};
-  std::unique_ptr<QTableWidgetItem> patterns[slSortingColumnNum + 1];
-  for (int column = 0; column <= slSortingColumnNum; ++column) {
-    const auto& [background, alignment] = kLooks[column];
-    auto& pattern = patterns[column] = std::make_unique<QTableWidgetItem>(QString());
-    pattern->setFlags(column == slNumColumnNewNum ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable
-                                                  : Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    if (background != kNone) pattern->setBackground(QBrush(background));
-    if (alignment != Qt::Alignment()) pattern->setTextAlignment(alignment);
-    if (column == slSysColumnNum) pattern->setData(Qt::UserRole, 0);
-  }
-  std::vector<const ListRow*> order;
-  order.reserve(listRows_.size());
-  for (const ListRow& row : listRows_) order.push_back(&row);
-  std::stable_sort(order.begin(), order.end(), [](const ListRow* a, const ListRow* b) {
-    return a->cells[slSortingColumnNum] < b->cells[slSortingColumnNum];
+  std::vector<size_t> order(listRows_.size());
+  std::iota(order.begin(), order.end(), size_t{0});
+  std::stable_sort(order.begin(), order.end(), [this](size_t a, size_t b) {
+    return listRows_[a].cells[slSortingColumnNum] < listRows_[b].cells[slSortingColumnNum];
   });
-  QTableWidget* table = ui->tableWidget;
-  const int rows = static_cast<int>(order.size());
-  table->setRowCount(rows);
-  QAbstractItemModel* model = table->model();
-  {
-    const QSignalBlocker quiet(model);
-    for (int r = 0; r < rows; ++r) {
-      const ListRow& row = *order[static_cast<size_t>(r)];
-      for (int column = 0; column <= slSortingColumnNum; ++column) {
-        QTableWidgetItem* item = table->item(r, column);
-        if (!item) {
-          item = patterns[column]->clone();
-          table->setItem(r, column, item);
-        }
-        item->setText(row.cells[column]);  // an unchanged text is left as it is
-        if (column == slSysColumnNum) item->setData(Qt::UserRole, row.object);
-      }
-    }
-  }
+  std::vector<NumberingTableModel::Row> sorted;
+  sorted.reserve(order.size());
+  for (size_t row : order) sorted.push_back(std::move(listRows_[row]));
   listRows_.clear();
-  if (rows > 0) emit model->dataChanged(model->index(0, 0), model->index(rows - 1, slSortingColumnNum));
+  rows_->SetRows(std::move(sorted));
 }
 
 std::wstring QDialogNumSvHov::GetTextMessage(bool bEditObj, int iIdError) const {

@@ -12,12 +12,12 @@
 #include "CWeldSymbols.h"
 #include "DesignationAnalysis.h"
 #include "NewNumbersRecord.h"
+#include "NumberingTableModel.h"
 #include "QDialogBase.h"
 
 class CWeldSymbols;
 class QAction;
 class QMenu;
-class QTableWidgetItem;
 class TextSizeDelegate;
 
 namespace Ui {
@@ -126,6 +126,8 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   bool IsEditNum(int row) const;
   bool IsUprWeld(int row) const;
   int CurrentRow() const;
+  int RowCount() const;
+  void SetCurrentCell(int row, int column);
   vtapi::IVeltraAPIObjectPtr ObjectOfRow(int row) const;
   void Highlight(int row);
   // -- numbers, writing and the check (QDialogNumSvHovNumbers.cpp)
@@ -139,6 +141,7 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   CWeldSymbols* pCWeld_;
   ArrayObjObozn arrObj_;
   TextSizeDelegate* sizes_ = nullptr;
+  NumberingTableModel* rows_ = nullptr;  // the table's rows
   QMenu* ctxMenu_ = nullptr;
   QMenu* scaleMenu_ = nullptr;
   QMenu* propMenu_ = nullptr;
@@ -169,12 +172,8 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
     bool madeIn3D;
   };
   std::vector<PendingCount> pendingCounts_;
-  // The rows the walk read, by column, sorted and put into the table at once.
-  struct ListRow {
-    QString cells[slSortingColumnNum + 1];
-    int object = 0;  // index into arrObj_
-  };
-  std::vector<ListRow> listRows_;
+  // The rows the walk read, sorted and put into the table at once.
+  std::vector<NumberingTableModel::Row> listRows_;
   std::vector<CWeldSymbols::SheetSpan> sheets_;  // read once per list
   Ui::QDialogNumSvHov* ui;
 };

@@ -2,7 +2,6 @@
 // one row or every row written into the drawing, the numbering checked by the standard's rules
 // and the seam-table texts brought into line with the settings.
 #include <QMenu>
-#include <QTableWidget>
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -43,14 +42,13 @@ void WarnProperty(int64_t messageId) {
 
 void QDialogNumSvHov::OnNewNum() {
   CloseEditParam();
-  QTableWidget* table = ui->tableWidget;
   const int row = CurrentRow();
   stParNewNum_.iColumn = slNumColumnNewNum;
   stParNewNum_.iStrStart = row;
-  stParNewNum_.iStrEnd = table->rowCount();
+  stParNewNum_.iStrEnd = RowCount();
   stParNewNum_.iNumStart = IsTextStrColumn(row, slNumColumnNewNum) ? GetNumOboznWeld(row, slNumColumnNewNum)
                                                                     : stDataAnaliz_.iNumMax + 1;
-  QDialogNewNum dialog(this, this, table, &stParNewNum_);
+  QDialogNewNum dialog(this, this, ui->tableWidget, &stParNewNum_);
   if (dialog.exec() == QDialog::Accepted) SetNewNum();
   EnableButtonEditNum();
 }
@@ -64,18 +62,16 @@ void QDialogNumSvHov::SetNewNumOfDlgNewNum() {
 void QDialogNumSvHov::FollowIdenticalSeams(int row, int number) {
   const int old = GetNumOboznWeld(row, slNumColumnNum);
   if (old <= 0) return;
-  QTableWidget* table = ui->tableWidget;
-  for (int r = 0; r < table->rowCount(); ++r) {
-    if (GetTypeOboznWeld(r) != 2 || GetNumOboznWeld(r, slNumColumnNum) != old) continue;
-    if (QTableWidgetItem* item = table->item(r, slNumColumnNewNum)) item->setText(QString::number(number));
+  for (int r = 0; r < RowCount(); ++r) {
+    if (GetTypeOboznWeld(r) == 2 && GetNumOboznWeld(r, slNumColumnNum) == old)
+      rows_->SetText(r, slNumColumnNewNum, QString::number(number));
   }
 }
 
 void QDialogNumSvHov::SetNewNum() {
-  QTableWidget* table = ui->tableWidget;
   PARAMNEWNUM& p = stParNewNum_;
   const int first = std::max(0, p.iStrStart);
-  const int last = std::min(p.iStrEnd, table->rowCount() - 1);
+  const int last = std::min(p.iStrEnd, RowCount() - 1);
   bool madeIn3D = false;
   QString text;
   for (int row = first; row <= last; ++row) {
@@ -100,19 +96,16 @@ void QDialogNumSvHov::SetNewNum() {
       text = QString::number(p.iNumStart);
       if (!p.bTypeConstNum) ++p.iNumStart;
     } else {
-      const QTableWidgetItem* present = table->item(row, slNumColumnNewNum);
-      text = present ? present->text() : QString();
+      text = rows_->Text(row, slNumColumnNewNum);
     }
-    if (QTableWidgetItem* item = table->item(row, slNumColumnNewNum)) item->setText(text);
+    rows_->SetText(row, slNumColumnNewNum, text);
   }
   if (madeIn3D) LibMessage(31331, vtapi::vtMessageWarning, false);
 }
 
 void QDialogNumSvHov::OnRemove() {
   CloseEditParam();
-  QTableWidget* table = ui->tableWidget;
-  for (int row = 0; row < table->rowCount(); ++row)
-    if (QTableWidgetItem* item = table->item(row, slNumColumnNewNum)) item->setText(QString());
+  for (int row = 0; row < RowCount(); ++row) rows_->SetText(row, slNumColumnNewNum, QString());
   EnableButtonEditNum();
 }
 
@@ -128,20 +121,16 @@ int64_t QDialogNumSvHov::UpdateNumOboznWeld(int row) {
 
 // A written row shows its number in column 1; an identical-seam row its new text as well.
 void QDialogNumSvHov::TakeWrittenNumber(int row) {
-  QTableWidget* table = ui->tableWidget;
   const int number = GetNumOboznWeld(row, slNumColumnNewNum);
-  if (QTableWidgetItem* item = table->item(row, slNumColumnNewNum)) item->setText(QString());
-  if (QTableWidgetItem* item = table->item(row, slNumColumnNum))
-    item->setText(number >= 1 ? QString::number(number) : QString());
+  rows_->SetText(row, slNumColumnNewNum, QString());
+  rows_->SetText(row, slNumColumnNum, number >= 1 ? QString::number(number) : QString());
   if (GetTypeOboznWeld(row) != 2 || !pCWeld_ || !g_CSeamline) return;
   CDataMacro holder;
   if (pCWeld_->GetParamObjToDataMacro(ObjectOfRow(row), holder) != 2) return;
   stDataAnaliz_.iNumMax = std::max(stDataAnaliz_.iNumMax, number);
   const bool full = ui->oboznHovCB->currentIndex() == 1;
-  if (QTableWidgetItem* item = table->item(row, slOboznColumnNum))
-    item->setText(QString::fromStdWString(g_CSeamline->GetTextOdinHovList(holder, full)));
-  if (QTableWidgetItem* item = table->item(row, slTextTSSColumnNum))
-    item->setText(QString::fromStdWString(IdenticalKindText(number)));
+  rows_->SetText(row, slOboznColumnNum, QString::fromStdWString(g_CSeamline->GetTextOdinHovList(holder, full)));
+  rows_->SetText(row, slTextTSSColumnNum, QString::fromStdWString(IdenticalKindText(number)));
 }
 
 void QDialogNumSvHov::OnChange() {
@@ -162,8 +151,7 @@ void QDialogNumSvHov::OnChange() {
 void QDialogNumSvHov::OnSave() {
   CloseEditParam();
   if (bYesOdHov_ && ui->noOboznOdinHovChB->isChecked() && !Confirms(30454, 31237, 31238, 31239, 31240, 31241)) return;
-  QTableWidget* table = ui->tableWidget;
-  const int rows = table->rowCount();
+  const int rows = RowCount();
   std::vector<int> written;
   int failed = 0;
   int64_t propertyError = 0;
@@ -212,9 +200,9 @@ void QDialogNumSvHov::OnCheck() {
   if (hidden && !Confirms(30452, 31236, 31232, 32371, 31234, 31235)) return;
   if (bNewNum_ && !Confirms(30453, 0, 31232, 31233, 31234, 31235)) return;
   std::vector<ANALYS_OBOZNSVHOV> records;
-  records.reserve(static_cast<size_t>(ui->tableWidget->rowCount()));
+  records.reserve(static_cast<size_t>(RowCount()));
   DATA_ANALIZ_OBOZN read{};
-  for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+  for (int row = 0; row < RowCount(); ++row) {
     const size_t before = records.size();
     // Each row read as the list read it; a row that cannot be read stays out of the check.
     pCWeld_->GetParamAnalizOboznGost(&records, &read, ObjectOfRow(row));
@@ -241,7 +229,7 @@ void QDialogNumSvHov::OnMenuProp(QAction* action) {
 void QDialogNumSvHov::UpdateSostavTextTabHov() {
   if (!pCWeld_) return;
   std::vector<vtapi::IVeltraAPIObjectPtr> objects;
-  for (int row = 0; row < ui->tableWidget->rowCount(); ++row) {
+  for (int row = 0; row < RowCount(); ++row) {
     const int kind = GetTypeOboznWeld(row);
     if (kind == 0 || kind == 1) objects.push_back(ObjectOfRow(row));
   }

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <algorithm>
 
 #include "CSeamline.h"
@@ -24,11 +24,9 @@ constexpr int kPageRows = 10;
 constexpr double kShowScales[] = {-1.0, 0.5, 1.0, 2.0, 5.0, 10.0};
 
 // A cell's text as an integer; 0 for no cell, an empty text or one that is no integer.
-int IntegerOfCell(const QTableWidget* table, int row, int column) {
-  const QTableWidgetItem* item = row >= 0 ? table->item(row, column) : nullptr;
-  if (!item) return 0;
+int IntegerOfCell(const NumberingTableModel& rows, int row, int column) {
   bool ok = false;
-  const int value = item->text().trimmed().toInt(&ok);
+  const int value = rows.Text(row, column).trimmed().toInt(&ok);
   return ok ? value : 0;
 }
 
@@ -36,23 +34,26 @@ int IntegerOfCell(const QTableWidget* table, int row, int column) {
 
 // ---------------------------------------------------------------- row readers
 
-int QDialogNumSvHov::CurrentRow() const { return ui->tableWidget->currentRow(); }
+int QDialogNumSvHov::CurrentRow() const { return ui->tableWidget->currentIndex().row(); }
+
+int QDialogNumSvHov::RowCount() const { return rows_->rowCount(); }
+
+// The cell becomes current and its row the selection, as a click makes them.
+void QDialogNumSvHov::SetCurrentCell(int row, int column) {
+  ui->tableWidget->selectionModel()->setCurrentIndex(rows_->index(row, column),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 int QDialogNumSvHov::GetTypeOboznWeld(int row) const {
-  const QTableWidgetItem* item = row >= 0 ? ui->tableWidget->item(row, slSysColumnNum) : nullptr;
-  return item ? IntegerOfCell(ui->tableWidget, row, slSysColumnNum) : -1;
+  return rows_->HasRow(row) ? IntegerOfCell(*rows_, row, slSysColumnNum) : -1;
 }
 
-int QDialogNumSvHov::GetNumOboznWeld(int row, int column) const { return IntegerOfCell(ui->tableWidget, row, column); }
+int QDialogNumSvHov::GetNumOboznWeld(int row, int column) const { return IntegerOfCell(*rows_, row, column); }
 
-int QDialogNumSvHov::GetIndexArray(int row) const {
-  const QTableWidgetItem* item = row >= 0 ? ui->tableWidget->item(row, slSysColumnNum) : nullptr;
-  return item ? item->data(Qt::UserRole).toInt() : 0;
-}
+int QDialogNumSvHov::GetIndexArray(int row) const { return rows_->ObjectOf(row); }
 
 bool QDialogNumSvHov::IsTextStrColumn(int row, int column) const {
-  const QTableWidgetItem* item = row >= 0 ? ui->tableWidget->item(row, column) : nullptr;
-  return item && bEdit_ && !item->text().isEmpty();
+  return bEdit_ && !rows_->Text(row, column).isEmpty();
 }
 
 bool QDialogNumSvHov::IsEditNum(int row) const {
@@ -77,8 +78,7 @@ void QDialogNumSvHov::Highlight(int row) {
 // ---------------------------------------------------------------- enabling
 
 void QDialogNumSvHov::EnableButtonEditNum() {
-  QTableWidget* table = ui->tableWidget;
-  const int rows = table->rowCount();
+  const int rows = RowCount();
   bNewNum_ = false;
   for (int row = 0; row < rows && !bNewNum_; ++row) bNewNum_ = IsTextStrColumn(row, slNumColumnNewNum);
   const int current = CurrentRow();
@@ -104,7 +104,7 @@ void QDialogNumSvHov::EnableMenuUpdateTextTCC() {
 
 void QDialogNumSvHov::contextMenuEvent(QContextMenuEvent* event) {
   EnableMenuUpdateTextTCC();
-  const int rows = ui->tableWidget->rowCount();
+  const int rows = RowCount();
   const int current = CurrentRow();
   const bool hasCurrent = current >= 0 && current < rows;
   for (QAction* action : ctxMenu_->actions()) {
@@ -133,24 +133,23 @@ void QDialogNumSvHov::OnProp() {
 
 void QDialogNumSvHov::OnSelectItemTW(int row, int /*column*/) {
   CloseEditParam();
-  ui->tableWidget->setCurrentCell(row, IsEditNum(row) ? slNumColumnNewNum : slSysColumnNum);
+  SetCurrentCell(row, IsEditNum(row) ? slNumColumnNewNum : slSysColumnNum);
   Highlight(row);
   EnableButtonEditNum();
 }
 
 void QDialogNumSvHov::OnEditItemTW(int row, int /*column*/) {
   if (!bEdit_) return;
-  QTableWidget* table = ui->tableWidget;
+  QTableView* table = ui->tableWidget;
   if (!IsEditNum(row)) {
-    table->setCurrentCell(row, slSysColumnNum);
+    SetCurrentCell(row, slSysColumnNum);
     return;
   }
-  const QTableWidgetItem* item = table->item(row, slNumColumnNewNum);
   QComboBoxSL* editor = ui->comboBox;
   editor->setGeometry(table->columnViewportPosition(slNumColumnNewNum) + table->verticalHeader()->width() + 3,
                       table->rowViewportPosition(row) + table->horizontalHeader()->height() + 3,
                       table->columnWidth(slNumColumnNewNum) - 4, table->rowHeight(row) - 4);
-  editor->setEditText(item ? item->text() : QString());
+  editor->setEditText(rows_->Text(row, slNumColumnNewNum));
   editor->show();
   editor->raise();
   editor->setFocus();
@@ -176,15 +175,15 @@ void QDialogNumSvHov::CloseEditParam() {
 void QDialogNumSvHov::CommitEditor() {
   QString text = ui->comboBox->currentText().trimmed();
   ui->comboBox->ValidateInt(text);
-  if (QTableWidgetItem* item = ui->tableWidget->item(CurrentRow(), slNumColumnNewNum)) item->setText(text);
+  rows_->SetText(CurrentRow(), slNumColumnNewNum, text);
   CloseEditParam();
   ui->tableWidget->setFocus();
   EnableButtonEditNum();
 }
 
 void QDialogNumSvHov::SelectRowByKey(int key) {
-  QTableWidget* table = ui->tableWidget;
-  const int rows = table->rowCount();
+  QTableView* table = ui->tableWidget;
+  const int rows = RowCount();
   const int r = CurrentRow();
   switch (key) {
     case Qt::Key_Home:
@@ -205,8 +204,8 @@ void QDialogNumSvHov::SelectRowByKey(int key) {
 }
 
 bool QDialogNumSvHov::eventFilter(QObject* watched, QEvent* event) {
-  QTableWidget* table = ui->tableWidget;
-  if (table->rowCount() == 0) return QDialogBase::eventFilter(watched, event);
+  QTableView* table = ui->tableWidget;
+  if (!rows_ || RowCount() == 0) return QDialogBase::eventFilter(watched, event);
   const bool inEditor = watched == ui->comboBox || watched == ui->comboBox->lineEdit();
   if (inEditor && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
@@ -226,7 +225,7 @@ bool QDialogNumSvHov::eventFilter(QObject* watched, QEvent* event) {
   if (!inTable) return QDialogBase::eventFilter(watched, event);
   const QEvent::Type type = event->type();
   if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel) {
-    if (CurrentRow() >= 0) OnSelectItemTW(CurrentRow(), table->currentColumn());
+    if (CurrentRow() >= 0) OnSelectItemTW(CurrentRow(), table->currentIndex().column());
     return QDialogBase::eventFilter(watched, event);
   }
   if (type != QEvent::KeyPress || watched != table) return QDialogBase::eventFilter(watched, event);
@@ -235,7 +234,7 @@ bool QDialogNumSvHov::eventFilter(QObject* watched, QEvent* event) {
                                      Qt::Key_PageDown, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Space};
   if (std::find(std::begin(kRowKeys), std::end(kRowKeys), key) == std::end(kRowKeys))
     return QDialogBase::eventFilter(watched, event);
-  if (CurrentRow() < 0) table->setCurrentCell(0, slNumColumnNewNum);
+  if (CurrentRow() < 0) SetCurrentCell(0, slNumColumnNewNum);
   SelectRowByKey(key);
   return true;
 }
@@ -243,19 +242,13 @@ bool QDialogNumSvHov::eventFilter(QObject* watched, QEvent* event) {
 // ---------------------------------------------------------------- order
 
 void QDialogNumSvHov::UpDownStrList(bool bUp) {
-  QTableWidget* table = ui->tableWidget;
   const int row = CurrentRow();
-  const int rows = table->rowCount();
+  const int rows = RowCount();
   if (row < 0 || rows == 0 || (bUp && row == 0) || (!bUp && row == rows - 1)) return;
   CloseEditParam();
   const int other = bUp ? row - 1 : row + 1;
-  for (int column = 0; column < table->columnCount(); ++column) {
-    QTableWidgetItem* mine = table->takeItem(row, column);
-    QTableWidgetItem* theirs = table->takeItem(other, column);
-    table->setItem(row, column, theirs);
-    table->setItem(other, column, mine);
-  }
-  table->setCurrentCell(other, slNumColumnNewNum);
+  rows_->SwapRows(row, other);
+  SetCurrentCell(other, slNumColumnNewNum);
   EnableButtonEditNum();
 }
 
@@ -263,8 +256,7 @@ void QDialogNumSvHov::OnHovUp() { UpDownStrList(true); }
 void QDialogNumSvHov::OnHovDown() { UpDownStrList(false); }
 
 void QDialogNumSvHov::OnSectionClicked(int column) {
-  QTableWidget* table = ui->tableWidget;
-  QHeaderView* header = table->horizontalHeader();
+  QHeaderView* header = ui->tableWidget->horizontalHeader();
   int by = -1;
   if (column == slNumColumnNum) by = slSortingColumnNum;
   if (column == slNumColumnNewNum || column == slOboznColumnNum || column == slTextTSSColumnNum) by = column;
@@ -272,7 +264,7 @@ void QDialogNumSvHov::OnSectionClicked(int column) {
   if (by < 0) return;
   CloseEditParam();
   const Qt::SortOrder order = header->sortIndicatorOrder();
-  table->sortItems(by, order);
+  rows_->sort(by, order);
   header->setSortIndicator(column, order);
 }
 

@@ -141,6 +141,31 @@ class CConstrWeldSeam : public CBaseProcess {
   vtapi::IDrawingGroupPtr& PhantomGroup() { return phantomGroup_; }
   const std::wstring& FragmentFile() const { return wsImeFile_; }
 
+  // -- the clear area under seam contours (CConstrWeldSeamClearArea*.cpp)
+  // The picked contours' area cleared on a working layer of their view; false when it could
+  // not be done (the caller warns), true when done, cancelled, restored or nothing to do.
+  bool ClearConturSvHov();
+  bool CopyObjLayerToNewLayer(vtapi::ILayerPtr& layerSource, int32_t iNumLayer);
+  vtapi::IDrawingGroupPtr SelectObjToGroupClearIntra(vtapi::IViewPtr& view, int32_t iNumLayer);
+  vtapi::IDrawingGroupPtr SelectObjToGroupClearExtra(vtapi::IDrawingGroupPtr& grIntra,
+                                                     vtapi::IVeltraDocument2DPtr& doc2D);
+  // Picking contours (size kind -2): a closed main-line curve at the point, or empty; a click
+  // on one (Ctrl adds or removes it, a plain click ends the run to clear); the clear after the
+  // run (warning 31297 when it fails, the list emptied either way).
+  vtapi::IDrawingObjectPtr FindContourClearArea(double x, double y);
+  bool IsClearAreaContour(const vtapi::IDrawingObjectPtr& object);
+  void OnClickClearArea(const vtapi::IDrawingObjectPtr& object);
+  void RunClearArea();
+  void AddOrDeleteObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, bool bCtrl);
+  void LightObjClearAreaArray(bool bLight, bool bClearArr);
+  bool IsObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, int& index) const;
+  bool IsViewObjClearAreaArray(const vtapi::IDrawingObjectPtr& object) const;
+  const std::vector<vtapi::IDrawingObjectPtr>& ClearAreaContours() const { return arrObjClearArea_; }
+  int32_t EditTypeObj() const { return iEditTypeObj_; }
+  void SetEditTypeObjClearArea() { iEditTypeObj_ = -2; }
+  bool IsEditSizesRequested() const { return bEditSizes_; }
+  // -- end of the clear area
+
   TabParamConstr stParConstr_{};
 
  private:
@@ -165,6 +190,15 @@ class CConstrWeldSeam : public CBaseProcess {
   void SetDetailFlag(int32_t buttonID);
   void RedrawIfPhantom();
   void TurnPhantom(double angle);
+
+  // -- the clear area's steps (CConstrWeldSeamClearArea.cpp)
+  bool AskClearArea(bool associated, bool restore);
+  vtapi::ILayerPtr MakeClearAreaLayer(vtapi::IViewPtr& view, vtapi::ILayerPtr& layer0);
+  void DeleteClearAreaLayers(vtapi::IViewPtr& view);
+  bool ClearAreaOnLayer(vtapi::IViewPtr& view, int32_t iNumLayer, vtapi::IVeltraDocument2DPtr& doc2D);
+  // The last intra group gathered and the objects it was given.
+  std::pair<vtapi::IDrawingGroupPtr, std::vector<vtapi::IDrawingObjectPtr>> intraObjects_;
+  // -- end of the clear area's steps
 
   vtapi::IPhantom2DPtr phantom2D_;
   vtapi::IDrawingGroupPtr phantomGroup_;

@@ -99,9 +99,7 @@ void SplitConstrDeviation(const std::wstring& text, double& plus, double& minus)
 }
 
 bool IsConstrIdentity(const vtapi::IUserParametersPtr& parameters) {
-  return IsLibSeamline(parameters->GetLibraryFileName()) &&
-         parameters->GetServiceName() == CConstrWeldSeam::kServiceName &&
-         parameters->GetCommandNumber() == CConstrWeldSeam::kCommandNumber;
+  return IsSeamlineObject(parameters, CConstrWeldSeam::kServiceName, CConstrWeldSeam::kCommandNumber);
 }
 
 // A notice window while many properties are written, with the host's interface off.
@@ -269,7 +267,8 @@ bool CConstrWeldSeam::LoadParamVariable(CBufData& buf, int32_t iCount, int8_t ve
   if (iCount > 0 && static_cast<size_t>(iCount) > buf.BytesLeft() / kSmallestVariable) return false;
   if (iCount > 0) arrVar.reserve(static_cast<size_t>(iCount));
   for (int32_t i = 0; i < iCount; ++i) {
-    VariableParam variable{};
+    // Filled where it stands: a variable is two kilobytes.
+    VariableParam& variable = arrVar.emplace_back();
     std::wstring name, note;
     if (!buf.GetDouble(variable.value) || !buf.GetString(name)) return false;
     CopyConstrLimited(variable.name, name);
@@ -282,7 +281,6 @@ bool CConstrWeldSeam::LoadParamVariable(CBufData& buf, int32_t iCount, int8_t ve
       SplitConstrDeviation(deviation, variable.devPlus, variable.devMinus);
       CopyConstrLimited(variable.note, LoadStr(32313) + variable.name);
     }
-    arrVar.push_back(variable);
   }
   return true;
 }

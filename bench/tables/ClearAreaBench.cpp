@@ -1,6 +1,7 @@
-// The host's clear-area operation under one contour over a view of 5,000 objects: the objects
-// copied in place, gathered in a group and cleared inside the contour; against copying the same
-// 5,000 objects in place once.
+// The clear area under one contour in an associated view of 5,000 objects through the
+// construction-element command: layer 0 copied onto a new layer, the groups gathered, the thin
+// copies made and the host's clear inside and outside the contour; against copying the same
+// 5,000 objects of layer 0 in place once.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 
 #include "BenchHost.h"
 #include "QtBenchmarkMain.h"
+#include "Tables/CConstrWeldSeam.h"
+#include "vtapi/VtLayers.h"
 
 namespace {
 
@@ -17,10 +20,17 @@ constexpr int kObjects = 5000;
 class BenchView {
  public:
   BenchView() : host_("seamline-clear-area-bench-") {
-    document_ = host_.Host().CreateDocument(vtapi::vtDocumentFragment);
+    document_ = host_.Drawing();
     operations_ = document_;
-    vtapi::IVeltraDocument2DPtr drawing = document_;
-    view_ = drawing->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+    veltra::ViewSpec spec;
+    spec.name = L"Вид";
+    spec.type = vtapi::vt_Standart;
+    associated_ = host_.Host().AddView(document_, spec);
+    associated_->SetCurrent(true);
+    view_ = associated_;
+    host_.StartWithDefaultSettings();
+    g_CSeamline->SetCommandId(221);
+    g_CSeamline->InitParamSeamline();
     // 100 columns of 50 short segments over (0, 0) to (1000, 500); the contour is the square
     // (200, 100) to (600, 400), so about a third of the segments is cut or removed.
     for (int i = 0; i < kObjects; ++i) {
@@ -39,19 +49,17 @@ class BenchView {
     param->SetValues(0, 0, 0, 0, 0, 1);
     return operations_->CopyObjects(objects_, param);
   }
-  // The copies cleared inside the contour; what is left of them and the groups go untimed.
-  bool ClearCopies(benchmark::State& state) {
-    std::vector<vtapi::IDrawingObjectPtr> copies = CopyInPlace();
-    vtapi::IDrawingGroupPtr objects = operations_->GetDrawingGroups()->Add(L"", true);
-    vtapi::IDrawingGroupPtr contours = operations_->GetDrawingGroups()->Add(L"", true);
-    objects->AddObjects(copies);
-    contours->AddObjects(contour_);
-    const bool cleared = operations_->ClearArea(objects, contours, 1);
+  // The command's clear; the copy layer it made goes again untimed, layer 0 shown.
+  bool ClearThroughCommand(benchmark::State& state) {
+    command_.LightObjClearAreaArray(false, true);
+    for (const auto& line : contour_) command_.AddOrDeleteObjClearAreaArray(line, true);
+    const bool cleared = command_.ClearConturSvHov();
     state.PauseTiming();
-    objects->Clear(true);
-    objects->Delete();
-    contours->Clear(false);
-    contours->Delete();
+    vtapi::IDrawingLayersPtr layers = document_;
+    vtapi::ILayerPtr layer0 = layers->FindLayer(associated_, 0);
+    layer0->SetVisible(true);
+    vtapi::ILayerStatePtr(layer0)->SetCurrent();
+    layers->DeleteLayer(layers->FindLayer(associated_, 1));
     state.ResumeTiming();
     return cleared;
   }
@@ -75,6 +83,8 @@ class BenchView {
 
   BenchHost host_;
   vtapi::IVeltraDocumentPtr document_;
+  vtapi::IViewPtr associated_;
+  CConstrWeldSeam command_;
   vtapi::IDocument2DOperationsPtr operations_;
   vtapi::IDrawingContainerPtr view_;
   std::vector<vtapi::IDrawingObjectPtr> objects_;
@@ -83,7 +93,7 @@ class BenchView {
 
 void BM_ClearArea_5000(benchmark::State& state) {
   BenchView view;
-  for (auto _ : state) benchmark::DoNotOptimize(view.ClearCopies(state));
+  for (auto _ : state) benchmark::DoNotOptimize(view.ClearThroughCommand(state));
 }
 BENCHMARK(BM_ClearArea_5000)->Unit(benchmark::kMillisecond);
 

@@ -75,19 +75,20 @@ class PictureTable {
     document_ = nullptr;
   }
   std::wstring DataFolder() { return host_.App().GetParLib().wsPathDataWeld; }
+  const vtapi::IVeltraDocumentPtr& Document() const { return document_; }
+  // The cells of the open table that show a picture.
+  size_t Pictures() {
+    const std::string text = host_.Host().TablesText(document_);
+    size_t count = 0;
+    for (size_t at = text.find("[picture "); at != std::string::npos; at = text.find("[picture ", at + 1)) ++count;
+    return count;
+  }
 
  private:
   BenchHost host_;
   std::filesystem::path file_;
   vtapi::IVeltraDocumentPtr document_;
 };
-
-size_t PicturesOf(veltra::Host& host) {
-  const std::string text = host.TablesText(host.ActiveDocument());
-  size_t count = 0;
-  for (size_t at = text.find("[picture "); at != std::string::npos; at = text.find("[picture ", at + 1)) ++count;
-  return count;
-}
 
 void BM_TablePictures_200(benchmark::State& state) {
   PictureTable table;
@@ -103,7 +104,7 @@ void BM_TablePictures_200(benchmark::State& state) {
     command.InsertFrwTable(placed, 0, CTableWeldSeam::typeFrwHOV);
     command.DeleteFileTmpFrw();
     state.PauseTiming();
-    pictures = PicturesOf(table.Host());
+    pictures = table.Pictures();
     table.CloseTable();
     state.ResumeTiming();
   }
@@ -119,7 +120,7 @@ void BM_TablePicturesFloor_200(benchmark::State& state) {
     state.PauseTiming();
     vtapi::IDrawingObjectPtr placed = table.OpenTable();
     state.ResumeTiming();
-    vtapi::IVeltraDocumentPtr document = table.Host().ActiveDocument();
+    const vtapi::IVeltraDocumentPtr& document = table.Document();
     vtapi::IFragmentReaderPtr reader = document;
     vtapi::IDrawingGroupsPtr groups = vtapi::IDocument2DOperationsPtr(document)->GetDrawingGroups();
     for (int t = 0; t < kTemplateCount; ++t) {
@@ -138,7 +139,7 @@ void BM_TablePicturesFloor_200(benchmark::State& state) {
     }
     drawingTable->Update();
     state.PauseTiming();
-    pictures = PicturesOf(table.Host());
+    pictures = table.Pictures();
     table.CloseTable();
     state.ResumeTiming();
   }

@@ -185,6 +185,27 @@ void BM_WeldPanelBareVisit_200(benchmark::State& state) {
 }
 BENCHMARK(BM_WeldPanelBareVisit_200)->Unit(benchmark::kMillisecond);
 
+// The whole refresh of a changed value on the tee of two plates with the rib's foot picked:
+// highlighting, phantom, manipulator, value edit and the panel.
+void BM_WeldPanelRefreshTee(benchmark::State& state) {
+  JointBench bench(0);
+  bench.host().AddPlate(bench.document(), L"Основание", MbPlacement3D(), 200, 100, 10);
+  bench.host().AddPlate(bench.document(), L"Ребро", MbPlacement3D({0, 45, 10}, {0, 0, 1}, {1, 0, 0}), 200, 10, 80);
+  WeldedJointVisualProcess& process = bench.Start(true);
+  vtapi::IModel3DPtr model(bench.document());
+  const auto found = model->FindObjectsAtPoint({100, 45, 10}, 0.5);
+  const vtapi::IModelObjectPtr edge = found && found->GetCount() > 0 ? found->GetItem(0) : nullptr;
+  if (!edge || !process.PlacementChange(edge)) return state.SkipWithError("no seam at the rib's foot");
+  for (auto _ : state) {
+    process.updateHighlighting();
+    process.redrawPhantom();
+    process.updateManipulator();
+    process.UpdateDoubleEdit();
+    benchmark::DoNotOptimize(process.updateControls());
+  }
+}
+BENCHMARK(BM_WeldPanelRefreshTee)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 SEAMLINE_QT_BENCHMARK_MAIN()

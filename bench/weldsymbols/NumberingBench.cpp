@@ -4,7 +4,7 @@
 // rebuilt) against storing the same records and number properties directly.
 #include <benchmark/benchmark.h>
 
-#include <QTableWidget>
+#include <QTableView>
 #include <string>
 
 #include "BenchDesignations.h"
@@ -108,12 +108,12 @@ BENCHMARK(BM_NumberingReadTexts_2000)->Unit(benchmark::kMillisecond);
 void BM_NumberingApplyAll_2000(benchmark::State& state) {
   QDialogNumSvHov& dialog = Dialog();
   dialog.OnUpdate();
-  QTableWidget* table = dialog.findChild<QTableWidget*>("tableWidget");
+  QAbstractItemModel* rows = dialog.findChild<QTableView*>("tableWidget")->model();
   int round = 0;
   for (auto _ : state) {
     ++round;
-    for (int row = 0; row < table->rowCount(); ++row)
-      if (QTableWidgetItem* item = table->item(row, 2)) item->setText(QString::number((row + round) % kNumbers + 1));
+    for (int row = 0; row < rows->rowCount(); ++row)
+      rows->setData(rows->index(row, 2), QString::number((row + round) % kNumbers + 1));
     dialog.OnSave();
   }
   state.SetItemsProcessed(state.iterations() * kDesignations);

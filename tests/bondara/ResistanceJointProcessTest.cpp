@@ -45,6 +45,10 @@ class ResistanceJointProcessTest : public WeldingCodeTest {
   }
   ResistanceCompObjVisualEditor& Editor() { return process_->getCompObjEditor(); }
   size_t Singles() { return Editor().getActiveObjs().size(); }
+  ResistanceVisualObjData& Entry(size_t position) {
+    return std::next(Editor().getActiveObjs().begin(), static_cast<std::ptrdiff_t>(position))->second;
+  }
+  ResistanceSingleObjModel& Model(size_t position) { return *Entry(position).m_maker->getPrimaryModel(); }
   std::vector<vtapi::IModelObjectPtr> TopObjects(vtapi::VeltraAPIObjectTypeEnum type) {
     return seamline::test::ModelItems(vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart())->GetObjects(type));
   }
@@ -361,6 +365,291 @@ TEST_F(ResistanceJointProcessTest, SpotsAlongAnEdgeAtAVertexAndAResistanceSeam) 
     EXPECT_TRUE(process_->isEnterEnable());
     Escape();
   }
+}
+
+TEST_F(ResistanceJointProcessTest, SpotsAtPointsBuiltOnTheStripAndNoneAtAFreePoint) {
+  Run("point 50 45 4\npoint 150 30 4\npoint 100 100 20\n");
+  struct Case {
+    const char* name;
+    MbCartPoint3D at;
+    bool spot;
+    std::vector<std::wstring> parts;
+  };
+  const Case cases[] = {
+      {"a point on the strip's top face", {50, 45, 4}, true, {L"Накладка"}},
+      {"a point on the strip's edge", {150, 30, 4}, true, {L"Накладка"}},
+      {"a free point gives no part and stands on no sheet", {100, 100, 20}, false, {}},
+  };
+  const double spotVolume = std::numbers::pi * 2.5 * 2.5 * 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Start());
+    std::ostringstream pick;
+    pick << "pick " << c.at.x << " " << c.at.y << " " << c.at.z << " 0 0 -1\n";
+    Run("control 10553 0\n" + kPickSheet + "control 10041 10545\n" + pick.str());
+    ASSERT_EQ(Singles(), 1u);
+    // The reference comes back as the point itself.
+    std::vector<vtapi::IModelObjectPtr> references;
+    Editor().getWeldedObjs(references);
+    ASSERT_EQ(references.size(), 1u);
+    EXPECT_EQ(vtapi::IVeltraAPIObjectPtr(references[0])->GetObjectType(), vtapi::vt3d_point3D);
+    std::vector<std::wstring> parts;
+    for (const auto& part : WeldedParts()) parts.push_back(part->GetName());
+    EXPECT_EQ(parts, c.parts);
+    const ResistanceVisualObjData& single = Editor().getActiveObjs().begin()->second;
+    EXPECT_EQ(single.m_visualData->isSuccessUpdate(), c.spot);
+    EXPECT_EQ(process_->isEnterEnable(), c.spot);
+    if (c.spot) {
+      EXPECT_NEAR(single.m_maker->getSolid().Volume(), spotVolume, 1e-2);
+      MbCartPoint3D min, max;
+      single.m_maker->getSolid().GetBox(min, max);
+      EXPECT_NEAR((min.x + max.x) / 2, c.at.x, 1e-6);
+      EXPECT_NEAR((min.y + max.y) / 2, c.at.y, 1e-6);
+      EXPECT_NEAR(min.z, 0, 1e-6);
+      EXPECT_NEAR(max.z, 4, 1e-6);
+    }
+    Escape();
+  }
+  // Committed, the spot at the point is a body of the model, which the host builds from the
+  // stored model of the spot object.
+  ASSERT_TRUE(Start());
+  Run("control 10553 0\n" + kPickSheet + "control 10041 10545\npick 50 45 4 0 0 -1\n");
+  Confirm();
+  const std::string summary = Run("summary\n");
+  EXPECT_NE(summary.find("seam \"Объект:1\": body of volume 78.53981634"), std::string::npos) << summary;
+}
+
+}  // namespace
+}  // namespace bondara::test
+
+namespace bondara::test {
+namespace {
+
+// The composite editor's rules for its spot objects, each on a fresh run with the strip's and
+// the sheet's faces picked (or none).
+TEST_F(ResistanceJointProcessTest, TheCompositeEditorsRulesForItsSpotObjects) {
+  const std::string both = kPickStrip + kPickSheet;
+  ResistanceCompObjModelParam* common = nullptr;
+  struct Case {
+    const char* name;
+    std::string picks;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"the first spot object takes the stored 2D flag and designation plane, later ones neither", "",
+       [&] {
+         const auto planes = TopObjects(vtapi::vt3d_planeXOY);
+         ASSERT_FALSE(planes.empty());
+         Editor().setCreateObj2D(true);
+         Editor().setPlane(planes[0]);
+         Run(both);
+         EXPECT_TRUE(Model(0).m_createObj2D);
+         EXPECT_TRUE(vtapi::IsSameObject(vtapi::IAPIObjectPtr(Model(0).m_plane.object()), vtapi::IAPIObjectPtr(planes[0])));
+         EXPECT_FALSE(Model(1).m_createObj2D);
+         EXPECT_FALSE(Model(1).m_plane.object());
+         // true reaches the first only, false every one.
+         Model(1).m_createObj2D = true;
+         Editor().setCreateObj2D(false);
+         EXPECT_FALSE(Model(0).m_createObj2D || Model(1).m_createObj2D);
+       }},
+      {"the 2D flag is read back from the spot objects and stored, false when none makes it", both,
+       [&] {
+         common->m_createObj2D = true;
+         Model(0).m_createObj2D = Model(1).m_createObj2D = false;
+         EXPECT_FALSE(Editor().getCreateObj2D());
+         EXPECT_FALSE(common->m_createObj2D);
+         Model(1).m_createObj2D = true;
+         EXPECT_TRUE(Editor().getCreateObj2D());
+         EXPECT_TRUE(common->m_createObj2D);
+       }},
+      {"single-seam editing with an active index sends values to that object only, else to all", both,
+       [&] {
+         Editor().setEditSingleSeam(true);
+         Editor().setActiveSpotIndex(1);
+         Editor().setSectionWay(rsw_Seam);
+         Editor().setPointCount(3);
+         EXPECT_EQ(Model(0).m_sectionWay, rsw_Spot);
+         EXPECT_EQ(Model(1).m_sectionWay, rsw_Seam);
+         EXPECT_EQ(Editor().getPointCount(), 3u);  // the active object's
+         EXPECT_EQ(Model(0).m_sectionParameters.m_pointCount, 10u);
+         Editor().setSpotDiameter(6);  // always every one
+         EXPECT_EQ(Model(0).m_sectionParameters.m_spotDiameter, 6u);
+         Editor().setActiveSpotIndex(-1);
+         Editor().setSectionWay(rsw_Seam);
+         EXPECT_EQ(Model(0).m_sectionWay, rsw_Seam);
+       }},
+      {"the method with single-seam editing on and no spot objects changes only the common one", "",
+       [&] {
+         Editor().setEditSingleSeam(true);
+         Editor().setActiveSpotIndex(0);
+         EXPECT_EQ(Editor().getActiveSpotIndex(), -1);
+         Editor().setMethodType(rmt_ByPointes);
+         EXPECT_EQ(Editor().getMethodType(), rmt_ByPointes);
+         EXPECT_EQ(Singles(), 0u);
+       }},
+      {"the designation type reaches the full-designation object only, without a redraw", both,
+       [&] {
+         process_->redrawPhantom();
+         common->m_fullDesignationIndex = 1;
+         const DesignationType before = Model(0).m_designationType;
+         Editor().setDesignationType(dt_Simplified);
+         EXPECT_EQ(Model(1).m_designationType, dt_Simplified);
+         EXPECT_EQ(Model(0).m_designationType, before);
+         EXPECT_FALSE(Entry(0).m_visualData->isForcedRedraw() || Entry(1).m_visualData->isForcedRedraw());
+         common->m_fullDesignationIndex = 2;  // no such object: only the common type
+         Editor().setDesignationType(dt_Standart);
+         EXPECT_EQ(Model(1).m_designationType, dt_Simplified);
+         EXPECT_EQ(Editor().getDesignationType(), dt_Standart);
+       }},
+      {"the seam direction of a position outside 0 to count - 1 is neither set nor read", both,
+       [&] {
+         process_->redrawPhantom();
+         for (int32_t position : {-1, 2}) {
+           Editor().setSeamDirection(rsdt_ByV, position);
+           EXPECT_EQ(Editor().getSeamDirection(position), rsdt_Unknown);
+         }
+         EXPECT_NE(Model(0).m_seamDirection, rsdt_ByV);
+         EXPECT_NE(Model(1).m_seamDirection, rsdt_ByV);
+         Editor().setSeamDirection(rsdt_ByV, 1);
+         EXPECT_EQ(Editor().getSeamDirection(1), rsdt_ByV);
+         EXPECT_TRUE(Entry(1).m_visualData->isForcedRedraw());
+       }},
+      {"a depth for all objects warns once per spot line shorter than it", both,
+       [&] {
+         Editor().setAutoDepth(false);
+         const size_t before = host().Balloons().size();
+         Editor().setDepth(wpt_BeginDepth, 250);
+         EXPECT_EQ(host().Balloons().size(), before + 2);
+         Editor().setDepth(wpt_BeginDepth, 150);
+         EXPECT_EQ(host().Balloons().size(), before + 2);
+         EXPECT_EQ(Model(1).m_sectionParameters.m_beginDepth, 150);
+       }},
+      {"the placement switch takes the smallest step or count of the spot objects", both,
+       [&] {
+         Model(0).m_sectionParameters.m_stepLength = 20;
+         Model(1).m_sectionParameters.m_stepLength = 15;
+         Editor().setPlacementType(rpt_ByStep);
+         EXPECT_EQ(Editor().getStepLength(), 15);
+         EXPECT_EQ(Model(0).m_sectionParameters.m_stepLength, 15);
+         Model(1).m_sectionParameters.m_pointCount = 3;
+         Editor().setPlacementType(rpt_ByPoint);
+         EXPECT_EQ(Editor().getPointCount(), 3u);
+         EXPECT_EQ(Model(0).m_sectionParameters.m_pointCount, 3u);
+         EXPECT_EQ(Model(0).m_placementType, rpt_ByPoint);
+       }},
+      {"the objects carry their identifiers, commands, icon and an editable page", kPickStrip,
+       [&] {
+         const vtapi::IModelObjectPtr objects[] = {Editor().getCompObj(), Entry(0).m_obj};
+         const std::wstring ids[] = {ResistanceCompObjVisualEditor::WELDING_COMP_PLUGIN_GUID,
+                                     ResistanceCompObjVisualEditor::WELDING_SINGLE_PLUGIN_GUID};
+         for (size_t i = 0; i < 2; ++i) {
+           const vtapi::IModelUserObjectPtr user = objects[i];
+           ASSERT_TRUE(user);
+           EXPECT_EQ(user->GetClassId(), ids[i]);
+           EXPECT_EQ(vtapi::IUserParametersPtr(objects[i])->GetCommandNumber(), 989);
+           EXPECT_EQ(vtapi::IUserParametersPtr(objects[i])->GetServiceName(), LibraryName());
+           EXPECT_EQ(user->GetIcon(), L"#ShapeObject3D Base#57495");
+           EXPECT_TRUE(vtapi::IPropertyEditablePtr(objects[i])->IsPropertyEditable());
+         }
+       }},
+      {"clear keeps the common parameters and the composite", kPickStrip,
+       [&] {
+         const vtapi::IModelObjectPtr composite = Editor().getCompObj();
+         Editor().setSpotDiameter(7);
+         Editor().setEditSingleSeam(true);
+         Editor().setActiveSpotIndex(0);
+         Editor().clear();
+         EXPECT_EQ(Singles(), 0u);
+         EXPECT_EQ(Editor().getActiveSpotIndex(), -1);
+         EXPECT_EQ(Editor().getSpotDiameter(), 7u);
+         EXPECT_TRUE(vtapi::IsSameObject(vtapi::IAPIObjectPtr(Editor().getCompObj()), vtapi::IAPIObjectPtr(composite)));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Start());
+    common = &Editor().getActiveCompObjParam();
+    Run(c.picks);
+    c.check();
+    Escape();
+  }
+}
+
+// A joint committed with its first spot object's own 2D flag off, edited again: init reads the
+// stored models over what a first object is given, and Enter commits the edit into the same joint.
+TEST_F(ResistanceJointProcessTest, AnEditedJointReadsItsStoredModelsOverTheFirstObjectsDefaults) {
+  ASSERT_TRUE(Start());
+  Run(kPickStrip + kPickSheet);
+  Editor().getActiveCompObjParam().m_createObj2D = true;
+  Model(0).m_createObj2D = false;
+  Model(1).m_sectionParameters.m_pointCount = 3;
+  // Esc after Enter keeps Enter.
+  process_->OnButtonClick(hlp22::pbEnter);
+  process_->OnButtonClick(hlp22::pbEsc);
+  EXPECT_EQ(process_->getProcessResult(), rpr_Enter);
+  Confirm();
+  const auto joints = TopObjects(vtapi::vt3d_UserDesignationCompObj);
+  ASSERT_EQ(joints.size(), 1u);
+
+  host().SetEditObject(document_, vtapi::IVeltraAPIObjectPtr(joints[0]));
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(process_->isEdit());
+  ASSERT_EQ(Singles(), 2u);
+  EXPECT_FALSE(Model(0).m_createObj2D);
+  EXPECT_EQ(Model(1).m_sectionParameters.m_pointCount, 3u);
+  EXPECT_EQ(Editor().getActiveCompObjParam().m_name, joints[0]->GetName());
+  Editor().setSpotDiameter(6);
+  Confirm();
+  const auto after = TopObjects(vtapi::vt3d_UserDesignationCompObj);
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_TRUE(vtapi::IsSameObject(vtapi::IAPIObjectPtr(after[0]), vtapi::IAPIObjectPtr(joints[0])));
+  EXPECT_EQ(TopObjects(vtapi::vt3d_UserDesignationObject3D).size(), 2u);
+}
+
+// The built library in the host: Enter on a new joint starts command 19 again, on an edited one
+// (command 989 on the selected joint) it does not.
+class LoadedResistanceJointTest : public BondaraHostTest {
+ protected:
+  void SetUp() override {
+    BondaraHostTest::SetUp();
+    Install(seamline::test::BondaraKind::Real);
+    ASSERT_TRUE(LoadBondara());
+  }
+  void TearDown() override {
+    host().EndProcess3D();
+    BondaraHostTest::TearDown();
+  }
+  std::string Run(const std::string& steps) {
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
+    return out.str();
+  }
+};
+
+TEST_F(LoadedResistanceJointTest, EnterRestartsTheCommandOnANewJointOnly) {
+  Run("document assembly Точки\nplate Лист 200 60 2 0 0 0\nplate Накладка 200 30 2 0 30 2\ncommand Bondara 19\n"
+      "pick 100 45 4 0 0 -1\ncontrol 10553 0\npick 100 15 2 0 0 -1\n");
+  size_t commandsBefore = host().LibraryCommandsRun().size();
+  ASSERT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+  ASSERT_EQ(host().LibraryCommandsRun().size(), commandsBefore + 1);
+  EXPECT_EQ(host().LibraryCommandsRun().back().second, 19);
+  EXPECT_TRUE(host().IsProcess3DRunning());
+  Run("escape\n");
+  const vtapi::IVeltraDocumentPtr document = host().ActiveDocument();
+  const auto joints = seamline::test::ModelItems(
+      vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document)->GetTopPart())->GetObjects(vtapi::vt3d_UserDesignationCompObj));
+  ASSERT_EQ(joints.size(), 1u);
+  commandsBefore = host().LibraryCommandsRun().size();
+  host().SetEditObject(document, vtapi::IVeltraAPIObjectPtr(joints[0]));
+  ASSERT_TRUE(host().RunCommand(L"Bondara", 989));
+  ASSERT_TRUE(host().IsProcess3DRunning());
+  // An edited joint offers Enter once its phantoms are built, after the first change.
+  EXPECT_FALSE(host().IsSpecialButtonEnabled(hlp22::pbEnter));
+  Run("value 10552 6\n");
+  EXPECT_TRUE(host().Process3DPanelStep(Button(hlp22::pbEnter)));
+  EXPECT_FALSE(host().IsProcess3DRunning());
+  EXPECT_EQ(host().LibraryCommandsRun().size(), commandsBefore);
 }
 
 }  // namespace

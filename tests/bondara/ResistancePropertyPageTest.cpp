@@ -152,5 +152,50 @@ TEST_F(ResistancePropertyPageTest, ACancelledDesignationDialogKeepsTheValuesAndA
   }
 }
 
+TEST_F(ResistancePropertyPageTest, TheDesignationTakenInTheDrawingLibrarysDialogIsWrittenIntoTheSpotObjects) {
+  // The built drawing library: its designation dialog, answered with the front side and OK,
+  // hands back a real block.
+  ASSERT_TRUE(LoadSeamline(seamline::test::BondaraKind::Stub));
+  connectSeamlineModule();
+  struct Case {
+    const char* name;
+    vtapi::IModelObjectPtr object;
+    size_t texted;  // the spot object whose leader texts the block fills
+    bool composite;
+  };
+  const Case cases[] = {{"a spot object", spots_[1], 1, false}, {"the composite", joint_, 0, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& spot : spots_) {
+      ResistanceSingleObjModel cleared = Stored(spot);
+      for (int type = ltt_TextOnShelf; type <= ltt_TextAfterShelf; ++type)
+        cleared.setLeaderText(static_cast<LeaderTextType>(type), L"(old)");
+      cleared.m_macroObject = ResistanceMacroObject();
+      Store(spot, cleared);
+    }
+    const PagePtr page = Open(c.object);
+    host().Dialogs().Expect("QDialogStdHov");
+    host().Dialogs().Click("obUpRButton");
+    host().Dialogs().Click("okButton");
+    ASSERT_TRUE(host().ChooseProperty(page, 3003));
+    const ResistanceSingleObjModel texted = Stored(spots_[c.texted]);
+    // The new designation of a butt joint by manual arc welding, its text on the shelf; every
+    // other leader text the block leaves empty becomes empty.
+    EXPECT_EQ(texted.getLeaderText(ltt_TextOnShelf), L"ГОСТ 5264-80-С1");
+    for (int type = ltt_TextUnderShelf; type <= ltt_TextAfterShelf; ++type)
+      EXPECT_EQ(texted.getLeaderText(static_cast<LeaderTextType>(type)), L"") << type;
+    // The macro object is the drawing library's designation with its 2D record.
+    EXPECT_EQ(texted.m_macroObject.m_libFileName, L"libSeamline.vlb");
+    EXPECT_EQ(texted.m_macroObject.m_editCommand, 200u);
+    EXPECT_FALSE(texted.m_macroObject.m_params2D.empty());
+    EXPECT_NE(Line(page, 3003).find("ГОСТ 5264-80-С1"), std::string::npos) << Line(page, 3003);
+    // A composite gives every spot object the block's 2D record.
+    for (const auto& spot : spots_)
+      if (c.composite) {
+        EXPECT_EQ(Stored(spot).m_macroObject.m_params2D, texted.m_macroObject.m_params2D);
+      }
+  }
+}
+
 }  // namespace
 }  // namespace bondara::test

@@ -1,6 +1,8 @@
 // The welded-joint panel on the tee of two plates as the host shows it: the six tabs with every
 // control by id (kind, range, glyphs, initial settings), what the updates write into them, the
 // rules that show and hide them, and the context menu.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -221,11 +223,11 @@ TEST_F(WeldedJointPanelTest, TheUpdatesShowTheSectionTheIntermittentTypesAndTheP
   const vtapi::IPropertyGridPtr properties(Control(IDC_PROPERTIES_GRID));
   ASSERT_TRUE(properties);
   EXPECT_EQ(properties->GetRowCount(), 5);
-  EXPECT_EQ(properties->GetCellText(3, 1), L"0");
+  EXPECT_EQ(properties->GetCellText(3, 1), L"0.00");
   Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
   EXPECT_EQ(seams->GetItemCount(), 2);
   EXPECT_EQ(seams->GetItemText(1), LoadString(IDS_SEAM_NAME) + L" 2");
-  EXPECT_EQ(properties->GetCellText(3, 1), L"400");
+  EXPECT_EQ(properties->GetCellText(3, 1), L"400.00");
 }
 
 TEST_F(WeldedJointPanelTest, TheHandlersStoreWhatTheUserChangesAndKeepWhatTheyMust) {
@@ -326,6 +328,148 @@ TEST_F(WeldedJointPanelTest, EditingShowsNoSeamTypeButtons) {
   ASSERT_TRUE(Start(0));
   EXPECT_TRUE(process_->isEdit());
   EXPECT_EQ(host().Process3DText().find("special 10261"), std::string::npos);
+}
+
+// The depth hot points and the section manipulator driven through the host: a drag gives the
+// joint's depth to every seam, or with the show-seams box to the active seam alone, and the
+// additional tab shows it at once; the value edit returns the picking to the first objects;
+// the manipulator turns and moves the section.
+TEST_F(WeldedJointPanelTest, HotPointsAndTheManipulatorChangeTheSeamsAsTheShowSeamsBoxSays) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  // No seam: no hot point to drag, no value edit.
+  EXPECT_FALSE(host().DragHotPoint(2, {MbCartPoint3D(180, 45, 10)}));
+  Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
+  ASSERT_EQ(process_->dataMng().getActiveObjs().size(), 2u);
+  const auto seamDepths = [&](int32_t hotPoint) {
+    std::vector<double> depths;
+    for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) depths.push_back(seam.m_maker->getValueForHotPoint(hotPoint));
+    return depths;
+  };
+  const auto depthEdit = [&](int32_t id) { return vtapi::IPropertyEditPtr(Control(id))->GetValue(); };
+
+  ASSERT_TRUE(host().DragHotPoint(2, {MbCartPoint3D(190, 45, 10), MbCartPoint3D(180, 45, 10)}));
+  const double end = Param().getEndDepth();
+  EXPECT_NE(end, 0);
+  for (double depth : seamDepths(2)) EXPECT_DOUBLE_EQ(depth, end);
+  EXPECT_DOUBLE_EQ(depthEdit(IDC_EDIT_END_DEPTH), std::abs(end));
+
+  // A value typed into the edit of the hot points: the depth of all, and the picking is back
+  // on the first objects.
+  Run("control 10014 0\n");
+  ASSERT_EQ(process_->getProcessState(), wps_Plane);
+  ASSERT_TRUE(host().DragHotPoint(1, {MbCartPoint3D(5, 45, 10)}));
+  ASSERT_TRUE(host().TypeHotPointValue(12));
+  EXPECT_EQ(process_->getProcessState(), wps_RefObjs1);
+  EXPECT_DOUBLE_EQ(Param().getBeginDepth(), 12);
+  for (double depth : seamDepths(1)) EXPECT_DOUBLE_EQ(depth, 12);
+  EXPECT_DOUBLE_EQ(depthEdit(IDC_EDIT_BEGIN_DEPTH), 12);
+
+  // With the box checked a drag changes the active seam alone; the joint keeps its depth.
+  Run("value 10322 1\n");
+  ASSERT_TRUE(host().DragHotPoint(2, {MbCartPoint3D(170, 45, 10)}));
+  EXPECT_DOUBLE_EQ(Param().getEndDepth(), end);
+  const std::vector<double> ends = seamDepths(2);
+  EXPECT_EQ(std::count(ends.begin(), ends.end(), end), 1) << ends[0] << " " << ends[1];
+  const double active = process_->dataMng().getActiveVisualData()->second.m_maker->getValueForHotPoint(2);
+  EXPECT_NE(active, end);
+  EXPECT_DOUBLE_EQ(depthEdit(IDC_EDIT_END_DEPTH), std::abs(active));
+  // A negative depth typed into the panel shows and goes in as its size.
+  Run("value 10243 -5\n");
+  EXPECT_DOUBLE_EQ(depthEdit(IDC_EDIT_END_DEPTH), 5);
+  EXPECT_DOUBLE_EQ(process_->dataMng().getActiveVisualData()->second.m_maker->getValueForHotPoint(2), 5);
+
+  // The manipulator turns the section and moves it across the seam.
+  const WeldingVisualEditor& seam = *process_->dataMng().getActiveVisualData()->second.m_maker;
+  const double angle = seam.getRotateAngle(), x = seam.getOffsetX(), y = seam.getOffsetY();
+  ASSERT_TRUE(host().DragManipulator(vtapi::vtMPRotateZ, {10, 30}));
+  EXPECT_NEAR(std::remainder(seam.getRotateAngle() - angle - 30, 360), 0, 1e-9);
+  EXPECT_DOUBLE_EQ(vtapi::IPropertyEditPtr(Control(IDC_ROTATE_ANGLE))->GetValue(), seam.getRotateAngle());
+  ASSERT_TRUE(host().DragManipulator(vtapi::vtMPMoveX, {2}));
+  EXPECT_NEAR(std::hypot(seam.getOffsetX() - x, seam.getOffsetY() - y), 2, 1e-9);
+  EXPECT_DOUBLE_EQ(vtapi::IPropertyEditPtr(Control(IDC_EDIT_OFFSET_X))->GetValue(), seam.getOffsetX());
+  // The joint's own placement is left as it was: only the active seam was placed.
+  EXPECT_DOUBLE_EQ(process_->dataMng().getOffsetX(), 0);
+}
+
+// Unchecking the show-seams box after a seam was placed on its own puts every seam back: no
+// turn, no depths, no offsets, not mirrored; the reset of the context menu zeroes the depths
+// of the joint and every seam and the panel shows them.
+TEST_F(WeldedJointPanelTest, TheShowSeamsBoxAndTheResetOfTheMenuPutTheSeamsBack) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
+  Run("value 10322 1\nvalue 10216 45\nvalue 10219 2\nvalue 10222 1.5\nvalue 10353 1\nvalue 10240 7\nvalue 10243 9\n");
+  const WeldingVisualEditor& active = *process_->dataMng().getActiveVisualData()->second.m_maker;
+  ASSERT_DOUBLE_EQ(active.getRotateAngle(), 45);
+  ASSERT_DOUBLE_EQ(active.getOffsetX(), 2);
+  ASSERT_DOUBLE_EQ(active.getOffsetY(), 1.5);
+  ASSERT_TRUE(active.isMirrorSection());
+  ASSERT_DOUBLE_EQ(active.getValueForHotPoint(2), 9);
+  Run("value 10322 0\n");
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) {
+    EXPECT_DOUBLE_EQ(seam.m_maker->getRotateAngle(), 0) << id;
+    EXPECT_DOUBLE_EQ(seam.m_maker->getOffsetX(), 0) << id;
+    EXPECT_DOUBLE_EQ(seam.m_maker->getOffsetY(), 0) << id;
+    EXPECT_FALSE(seam.m_maker->isMirrorSection()) << id;
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(1), 0) << id;
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 0) << id;
+  }
+  // Checking it again resets nothing.
+  Run("value 10240 4\nvalue 10322 1\n");
+  EXPECT_DOUBLE_EQ(Param().getBeginDepth(), 4);
+
+  Run("value 10322 0\nvalue 10240 6\nvalue 10243 8\n");
+  ASSERT_DOUBLE_EQ(Param().getEndDepth(), 8);
+  ASSERT_TRUE(host().ContextMenuClick(105));
+  EXPECT_DOUBLE_EQ(Param().getBeginDepth(), 0);
+  EXPECT_DOUBLE_EQ(Param().getEndDepth(), 0);
+  for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) {
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(1), 0) << id;
+    EXPECT_DOUBLE_EQ(seam.m_maker->getValueForHotPoint(2), 0) << id;
+  }
+  EXPECT_DOUBLE_EQ(vtapi::IPropertyEditPtr(Control(IDC_EDIT_BEGIN_DEPTH))->GetValue(), 0);
+  EXPECT_DOUBLE_EQ(vtapi::IPropertyEditPtr(Control(IDC_EDIT_END_DEPTH))->GetValue(), 0);
+}
+
+// The grid of a realistic section while the current fragment is outside the list reaches no
+// variable: the panel is only refreshed.
+TEST_F(WeldedJointPanelTest, AGridEditWithTheFragmentOutsideTheListOnlyRefreshes) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  Run("pick 100 45 10 0 0 -1\n");
+  Command(IDC_SECTION_WAY, IDB_REALISTIC_SECTION_BTN);
+  Run("value 10250 Т1\n");
+  const RealisticSectionParam before = Param().realisticSectionParam();
+  ASSERT_FALSE(process_->sectionsFragments().empty());
+  process_->setCurrentSectionIndex(static_cast<int32_t>(process_->sectionsFragments().size()));
+  const vtapi::IPropertyGridPtr grid(Control(IDC_SECTION_VARIABLES_GRID));
+  ASSERT_TRUE(grid);
+  grid->SetCellText(4, 1, L"9");
+  grid->SetCurrentRow(4);
+  grid->SetCurrentColumn(1);
+  EXPECT_TRUE(process_->OnChangeControlValue(grid));
+  EXPECT_EQ(Param().realisticSectionParam(), before);
+  EXPECT_EQ(process_->dataMng().getActiveObjs().size(), 1u);
+}
+
+// The hint: the next objects or Enter once a seam is built, else the parts or the objects by
+// the state; the host shows it as the process's prompt.
+TEST_F(WeldedJointPanelTest, TheHintFollowsTheStateAndTheBuiltSeams) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const auto prompt = [&] { return host().Process3DText(); };
+  const struct {
+    const char* steps;
+    int hint;
+  } cases[] = {
+      {"", IDS_WELDING_PROCESS_OBJECTS_HINT},
+      {"control 10184 0\n", IDS_WELDING_PROCESS_PARTS_HINT},
+      {"control 10014 0\n", IDS_WELDING_PROCESS_OBJECTS_HINT},
+      {"control 10030 0\npick 100 45 10 0 0 -1\n", IDS_WELDING_PROCESS_HINT_1},
+      {"control 10184 0\n", IDS_WELDING_PROCESS_HINT_1},
+  };
+  for (const auto& c : cases) {
+    if (*c.steps) Run(c.steps);
+    EXPECT_EQ(process_->getHintId(), c.hint) << c.steps;
+    EXPECT_NE(prompt().find(vtapi::WideToUtf8(LoadString(c.hint))), std::string::npos) << c.steps << prompt();
+  }
 }
 
 }  // namespace

@@ -452,7 +452,9 @@ TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheSt
   Run("value 10348 4\nvalue 10076 7.85\nvalue 10083 12.5\n");
   const CompObjParam& param = process_->dataMng().getActiveCompObjParam();
   EXPECT_DOUBLE_EQ(process_->dataMng().getWeldRadius(), 4);
-  EXPECT_DOUBLE_EQ(param.getDensityValue(), 7.85);
+  // The edit shows grams per cubic centimetre; the joint keeps kilograms per cubic metre.
+  EXPECT_DOUBLE_EQ(param.getDensityValue(), 7850);
+  EXPECT_NE(host().ControlText(IDC_DENSITY_EDIT).find("value=7.85"), std::string::npos) << host().ControlText(IDC_DENSITY_EDIT);
   double area = 0;
   EXPECT_EQ(param.massParam().getCrossSectionalArea(area), csa_ManualInput);
   EXPECT_DOUBLE_EQ(area, 12.5);

@@ -7,7 +7,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <set>
 
@@ -60,14 +60,23 @@ class NumberingDialogTest : public WeldSymbolsTest {
     return kind == 2 ? record.unOb.stParOdHov.iNumHov : -1;
   }
 
-  static QTableWidget* Table(QWidget& dialog) { return dialog.findChild<QTableWidget*>("tableWidget"); }
+  static QTableView* Table(QWidget& dialog) { return dialog.findChild<QTableView*>("tableWidget"); }
+  static QAbstractItemModel& Rows(QWidget& dialog) { return *Table(dialog)->model(); }
+  static QVariant Cell(QWidget& dialog, int row, int column, int role = Qt::DisplayRole) {
+    return Rows(dialog).index(row, column).data(role);
+  }
+  static QColor Background(QWidget& dialog, int row, int column) {
+    return Cell(dialog, row, column, Qt::BackgroundRole).value<QBrush>().color();
+  }
+  static bool Editable(QWidget& dialog, int row, int column) {
+    return (Rows(dialog).index(row, column).flags() & Qt::ItemIsEditable) != 0;
+  }
   // The cells of the given columns, a line a row.
   static NumberingRows Cells(QWidget& dialog, const std::vector<int>& columns) {
     NumberingRows rows;
-    QTableWidget* table = Table(dialog);
-    for (int r = 0; r < table->rowCount(); ++r) {
+    for (int r = 0; r < Rows(dialog).rowCount(); ++r) {
       auto& row = rows.emplace_back();
-      for (int c : columns) row.push_back(table->item(r, c) ? table->item(r, c)->text().toStdWString() : L"?");
+      for (int c : columns) row.push_back(Cell(dialog, r, c).toString().toStdWString());
     }
     return rows;
   }
@@ -112,13 +121,13 @@ TEST_F(NumberingDialogTest, TheListShowsEveryKindByNumberWithItsKindTextAndWarni
   Open();
   ReadCells(rows, {0, 1, 6, 7});
   Read([&](QWidget& dialog) {
-    QTableWidget* table = Table(dialog);
+    QTableView* table = Table(dialog);
     columnsShown = !table->isColumnHidden(2) && !table->isColumnHidden(4) && !table->isColumnHidden(5) &&
                    table->isColumnHidden(0) && table->isColumnHidden(8);
     EXPECT_EQ(table->horizontalHeader()->sortIndicatorSection(), 1);
-    EXPECT_EQ(table->item(0, 1)->background().color(), QColor(Qt::lightGray));
-    EXPECT_EQ(table->item(0, 7)->background().color(), QColor(Qt::yellow));
-    EXPECT_TRUE(table->item(0, 2)->background().style() == Qt::NoBrush) << "the editable cell";
+    EXPECT_EQ(Background(dialog, 0, 1), QColor(Qt::lightGray));
+    EXPECT_EQ(Background(dialog, 0, 7), QColor(Qt::yellow));
+    EXPECT_TRUE(Cell(dialog, 0, 2, Qt::BackgroundRole).value<QBrush>().style() == Qt::NoBrush) << "the editable cell";
   });
   host().Dialogs().Click("noOboznOdinHovChB");
   host().Dialogs().Click("noUprOboznHovChB");
@@ -152,12 +161,10 @@ TEST_F(NumberingDialogTest, AListRefilledShorterAndLongerKeepsEveryRowLookingAli
   host().Dialogs().Click("noOboznOdinHovChB");
   ReadCells(longer, {0, 1, 3});
   Read([&](QWidget& dialog) {
-    QTableWidget* table = Table(dialog);
-    for (int r = 0; r < table->rowCount(); ++r) {
-      objects.insert(table->item(r, 0)->data(Qt::UserRole).toInt());
-      alike = alike && table->item(r, 1)->background().color() == QColor(Qt::lightGray) &&
-              table->item(r, 7)->background().color() == QColor(Qt::yellow) &&
-              (table->item(r, 2)->flags() & Qt::ItemIsEditable) && !(table->item(r, 1)->flags() & Qt::ItemIsEditable);
+    for (int r = 0; r < Rows(dialog).rowCount(); ++r) {
+      objects.insert(Cell(dialog, r, 0, Qt::UserRole).toInt());
+      alike = alike && Background(dialog, r, 1) == QColor(Qt::lightGray) &&
+              Background(dialog, r, 7) == QColor(Qt::yellow) && Editable(dialog, r, 2) && !Editable(dialog, r, 1);
     }
   });
   RunNumbering();
@@ -177,7 +184,7 @@ TEST_F(NumberingDialogTest, AnEmptyDocumentLeavesEveryActionDisabled) {
   Read([&](QWidget& dialog) {
     for (const char* name : {"showButton", "checkButton", "newButton", "changeButton", "saveButton"})
       enabled.push_back(dialog.findChild<QPushButton*>(name)->isEnabled());
-    EXPECT_EQ(Table(dialog)->rowCount(), 0);
+    EXPECT_EQ(Rows(dialog).rowCount(), 0);
   });
   RunNumbering();
   EXPECT_EQ(enabled, std::vector<bool>(5, false));

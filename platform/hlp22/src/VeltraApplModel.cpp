@@ -1,6 +1,7 @@
 #include "hlp22/VeltraApplModel.h"
 
 #include "hlp22/VeltraAppl.h"
+#include "vtapi/VtPoint3D.h"
 #include "vtapi/VtPartOperations.h"
 
 #include <algorithm>
@@ -327,9 +328,14 @@ bool IsPlane(const vtapi::IModelObjectPtr& object) {
   return kind >= vtapi::vt3d_planeXOY && kind <= vtapi::vt3d_planeOffset;
 }
 
-bool IsPoint(const vtapi::IModelObjectPtr& object) { return TypeOf(object) == vtapi::vt3d_vertex; }
+bool IsPoint(const vtapi::IModelObjectPtr& object) {
+  const auto kind = TypeOf(object);
+  return kind == vtapi::vt3d_vertex || kind == vtapi::vt3d_point3D;
+}
 
+// A 3D point gives the face or edge it is built on; a vertex its body.
 vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& point) {
+  if (const vtapi::IPoint3DPtr built = point) return built->GetParentReference();
   return IsPoint(point) ? GetBodyObj(point) : nullptr;
 }
 

@@ -10,20 +10,20 @@ constexpr int32_t kSnappingCommand = 35748;
 
 class ProgressBar final : public HostObject<vtapi::ICancelableProgressBar> {
  public:
-  explicit ProgressBar(std::deque<std::string>& calls) : calls_(calls) {}
+  using Call = ApplicationEditing::ProgressCall;
+  explicit ProgressBar(std::deque<Call>& calls) : calls_(calls) {}
   bool SetProgress(int32_t position, const std::wstring& text) override {
-    calls_.push_back("set " + std::to_string(position) + Suffix(text));
+    calls_.push_back({Call::Kind::Set, position, 0, text});
     return true;
   }
   bool Start(int32_t minimum, int32_t maximum, const std::wstring& text) override {
-    calls_.push_back("start " + std::to_string(minimum) + " " + std::to_string(maximum) + Suffix(text));
+    calls_.push_back({Call::Kind::Start, minimum, maximum, text});
     return true;
   }
-  void Stop() override { calls_.push_back("stop"); }
+  void Stop() override { calls_.push_back({Call::Kind::Stop, 0, 0, {}}); }
 
  private:
-  static std::string Suffix(const std::wstring& text) { return text.empty() ? "" : " " + ToUtf8(text); }
-  std::deque<std::string>& calls_;
+  std::deque<Call>& calls_;
 };
 
 class SaveToPreviousParam final : public HostObject<vtapi::ISaveToPreviousParam> {
@@ -41,8 +41,19 @@ ApplicationEditing::ApplicationEditing() { checked.insert(kSnappingCommand); }
 
 vtapi::ICancelableProgressBarPtr ApplicationEditing::CreateCancelableProgressBar(const std::wstring& caption,
                                                                                  const std::wstring& text) {
-  progressCalls.push_back("create " + ToUtf8(caption) + "|" + ToUtf8(text));
+  progressCalls.push_back({ProgressCall::Kind::Create, 0, 0, caption + L"|" + text});
   return MakeHostObject<vtapi::ICancelableProgressBar, ProgressBar>(progressCalls);
+}
+
+std::string ApplicationEditing::ProgressCall::Told() const {
+  const std::string suffix = text.empty() ? "" : " " + ToUtf8(text);
+  switch (kind) {
+    case Kind::Create: return "create " + ToUtf8(text);
+    case Kind::Start: return "start " + std::to_string(first) + " " + std::to_string(second) + suffix;
+    case Kind::Set: return "set " + std::to_string(first) + suffix;
+    case Kind::Stop: return "stop";
+  }
+  return {};
 }
 
 bool ApplicationEditing::Run(int32_t command) {

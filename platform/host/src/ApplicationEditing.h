@@ -55,8 +55,16 @@ class ApplicationEditing final
 
   std::set<int32_t> unavailable;
   std::set<int32_t> checked;
-  // A deque: long runs add many calls, and earlier ones are never moved.
-  std::deque<std::string> progressCalls;  // "create <caption>|<text>", "start 0 5 <text>", "set 1", "stop"
+  // The calls on progress bars, kept as made and told as "create <caption>|<text>",
+  // "start 0 5 <text>", "set 1" or "stop" when read: long runs set a bar very often. A deque:
+  // earlier calls are never moved.
+  struct ProgressCall {
+    enum class Kind : uint8_t { Create, Start, Set, Stop } kind;
+    int32_t first = 0, second = 0;
+    std::wstring text;
+    std::string Told() const;
+  };
+  std::deque<ProgressCall> progressCalls;
   OwnedHandlers<vtapi::KeyEventHandler> keyDown;
   OwnedHandlers<vtapi::KeyEventHandler> keyUp;
   OwnedHandlers<vtapi::NeedConvertHandler> needConvert;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DocumentArrangement.h"
+#include "DocumentLayers.h"
 #include "DocumentEditEvents.h"
 #include "DocumentInsertionFragments.h"
 #include "DocumentRedraw.h"
@@ -108,6 +109,7 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (vtapi::IAPIObject* redraw = QueryDocumentRedraw(*this, id)) return redraw;
   if (id == vtapi::IDocumentFileName::IID)
     return MakeHostObject<vtapi::IDocumentFileName, DocumentFileName>(*this)->QueryInterface(id);
+  if (vtapi::IAPIObject* layers = QueryDocumentLayers(*this, id)) return layers;
   if (vtapi::IAPIObject* arrangement = QueryDocumentArrangement(*this, id)) return arrangement;
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());

@@ -36,7 +36,8 @@ const std::vector<FieldSpec> kText = {{"x", FT::Real},      {"y", FT::Real},    
                                       {"width", FT::Real},  {"limit", FT::Int},    {"mirrorh", FT::Int},
                                       {"mirrorv", FT::Int}, {"align", FT::Int}};
 const std::vector<std::string_view> kDrawingObjects = {"line",    "annline", "circle", "arc",    "annarc",
-                                                        "colouring", "text", "anntext", "leader", "macro"};
+                                                        "colouring", "text", "anntext", "leader", "macro",
+                                                        "nurbs"};
 
 std::vector<KindSpec> MakeKinds() {
   using vtapi::DrawingObjectTypeEnum;
@@ -61,10 +62,15 @@ std::vector<KindSpec> MakeKinds() {
         {"current", FT::Int}},
        {}},
       {"layer", {{"number", FT::Int}, {"name", FT::Text}, {"visible", FT::Int}}, {}},
+      // The library that made a layer of the view (DocumentLayers.cpp).
+      {"layerowner", {{"number", FT::Int}, {"library", FT::Text}}, {}},
       {"line", Fields({kObject, kSegment}), {}, vtapi::vtDrLineSeg},
       {"annline", Fields({kObject, kAnnotative, kSegment}), {}, vtapi::vtDrAnnLineSeg},
       {"circle", Fields({kObject, {{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}}}), {}, vtapi::vtDrCircle},
       {"arc", Fields({kObject, kArc}), {}, vtapi::vtDrArc},
+      // A NURBS curve by points: its control points and, when each has one, their weights.
+      {"nurbs", Fields({kObject, {{"closed", FT::Int}}}), {"point", "weight"}, vtapi::vtDrNurbsByPoints},
+      {"weight", {{"w", FT::Real}}, {}},
       {"annarc", Fields({kObject, kAnnotative, kArc}), {}, vtapi::vtDrAnnArc},
       {"colouring", Fields({kObject, {{"fill", FT::Int}, {"color", FT::Int}}}), {"line", "circle", "arc"},
        vtapi::vtDrColouring},
@@ -128,7 +134,7 @@ std::vector<KindSpec> MakeKinds() {
     if (kind.name != "view") continue;
     kind.children = kDrawingObjects;
     kind.children.insert(kind.children.begin(), "layer");
-    kind.children.insert(kind.children.end(), {"cutline", "remote"});
+    kind.children.insert(kind.children.end(), {"cutline", "remote", "layerowner"});
   }
   // Variables, dimensions and bindings of parametric documents (Parametric.cpp).
   for (auto& kind : kinds) {
@@ -455,8 +461,10 @@ void Node::InsertAfterMany(const std::unordered_map<const Node*, std::vector<Nod
     for (Node* node : added) indexing->IndexTree(*node);
 }
 
+// In one pass: a group of thousands of members is emptied at once.
 void Node::RemoveChildren(std::string_view kind) {
-  for (Node* child : ChildrenOf(kind)) Remove(child);
+  const std::vector<Node*> doomed = ChildrenOf(kind);
+  RemoveMany({doomed.begin(), doomed.end()});
 }
 
 Drawing* Node::Owner() const {
@@ -567,6 +575,14 @@ double DistanceTo(Node& node, double x, double y) {
     const LeaderShape shape = ShapeOfLeader(node);
     return std::min(best, SegmentDistance(x, y, x0, y0, shape.endX, shape.endY));
   }
+  if (node.Is("nurbs")) {
+    const Polyline points = CurvePoints(node);
+    double best = kFar;
+    for (size_t i = 0; i + 1 < points.size(); ++i)
+      best = std::min(best, SegmentDistance(x, y, points[i].first, points[i].second, points[i + 1].first,
+                                            points[i + 1].second));
+    return best;
+  }
   if (node.Is("colouring") || node.Is("macro")) {
     double best = kFar;
     for (const auto& child : node.Children()) best = std::min(best, DistanceTo(*child.node, x, y));
@@ -616,6 +632,8 @@ Rect BoundsOf(Node& node) {
     const double r = node.Real("r"), xc = node.Real("xc"), yc = node.Real("yc");
     for (const auto& [px, py] : {std::pair{xc + r, yc}, {xc, yc + r}, {xc - r, yc}, {xc, yc - r}})
       if (OnArc(node, px, py)) box.Add(px, py);
+  } else if (node.Is("nurbs")) {
+    for (const auto& [px, py] : CurvePoints(node)) box.Add(px, py);
   } else if (IsTextKind(node)) {
     for (const auto& [px, py] : TextCorners(node)) box.Add(px, py);
   } else if (node.Is("leader")) {
@@ -832,6 +850,7 @@ PenStyle PenOf(const Node& root, int64_t number) {
 }
 
 Polyline CurvePoints(const Node& curve) {
+  if (curve.Is("nurbs")) return NurbsCurvePoints(curve);
   if (curve.Is("line") || curve.Is("annline"))
     return {{curve.Real("x1"), curve.Real("y1")}, {curve.Real("x2"), curve.Real("y2")}};
   const double xc = curve.Real("xc"), yc = curve.Real("yc"), r = curve.Real("r");

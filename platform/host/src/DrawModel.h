@@ -237,6 +237,9 @@ LeaderShape ShapeOfLeader(const Node& leader);
 // -- curves: points along a line, arc or circle; curves chained into closed loops
 using Polyline = std::vector<std::pair<double, double>>;
 Polyline CurvePoints(const Node& curve);
+// -- NURBS curves by points (DrawNurbs.cpp): the drawn curve; a point's weight (1 unless set)
+Polyline NurbsCurvePoints(const Node& curve);
+double NurbsWeight(const Node& curve, size_t index);
 bool Loops(std::vector<Polyline> pieces, std::vector<Polyline>& loops);
 
 // -- curve styles: the document's own (curvestyle records) and the system styles below 26

@@ -152,6 +152,7 @@ struct Containers {
   static vtapi::IMacroObjectsPtr Macros(Node& n) {
     return CollectionOf<vtapi::IMacroObject, 425>(n, {"macro"}, "macro");
   }
+  static vtapi::INurbsCurvesPtr Nurbs(Node& n) { return CollectionOf<vtapi::INurbs, 3706>(n, {"nurbs"}, "nurbs"); }
   static vtapi::ILeadersPtr Leaders(Node& n) {
     using C = NodeCollection<vtapi::IBaseLeader, 426>;
     return MakeHostObject<vtapi::ILeaders, C>(n, CollectionKinds{"leader"}, [](Node& owner, int32_t kind, std::string_view) {
@@ -222,7 +223,7 @@ class DrawingNode : public NodeObject<vtapi::IDrawingObject, I...> {
 class ShapeNode final
     : public DrawingNode<vtapi::ILineSegment, vtapi::ICircle, vtapi::IArc, vtapi::IColouring, vtapi::IBoundariesObject,
                          vtapi::IDrawingText, vtapi::IText, vtapi::IAnnotativeObject, vtapi::IDrawingTextExtent,
-                         vtapi::ICurveLength> {
+                         vtapi::ICurveLength, vtapi::ICurve2D, vtapi::INurbs> {
  public:
   using DrawingNode::DrawingNode;
   // ILineSegment, ICircle, IArc
@@ -304,6 +305,37 @@ class ShapeNode final
     while (sweep <= 0) sweep += 2 * std::numbers::pi;
     return Real("r") * sweep;
   }
+  // ICurve2D
+  bool IsClosed() override { return Is("circle") || (Is("nurbs") && Int("closed") != 0); }
+  // INurbs: the points, and their weights as soon as one differs from 1
+  int32_t GetPointCount() override { return static_cast<int32_t>(ChildrenOf("point").size()); }
+  bool GetPoint(int32_t index, double& x, double& y, double& weight) override {
+    const std::vector<Node*> points = ChildrenOf("point");
+    if (index < 0 || index >= static_cast<int32_t>(points.size())) return false;
+    x = points[static_cast<size_t>(index)]->Real("x");
+    y = points[static_cast<size_t>(index)]->Real("y");
+    weight = NurbsWeight(*this, static_cast<size_t>(index));
+    return true;
+  }
+  void AddPoint(double x, double y, double weight) override {
+    const size_t before = ChildrenOf("point").size();
+    const bool weighted = !ChildrenOf("weight").empty();
+    NodeRef point = MakeNode("point");
+    point.node->SetReal("x", x);
+    point.node->SetReal("y", y);
+    Append(point);
+    if (weight <= 0) weight = 1;
+    if (!weighted && weight == 1) return;
+    if (!weighted)
+      for (size_t i = 0; i < before; ++i) AppendWeight(1);
+    AppendWeight(weight);
+  }
+  void ClearPoints() override {
+    RemoveChildren("point");
+    RemoveChildren("weight");
+  }
+  bool GetClosed() override { return Int("closed") != 0; }
+  void SetClosed(bool closed) override { SetInt("closed", closed); }
   // IAnnotativeObject
   void SetCreationSwitches(int32_t followScale, int32_t keepPlace) override {
     SetInt("follow", followScale);
@@ -311,6 +343,13 @@ class ShapeNode final
   }
   int32_t GetFollowScale() override { return static_cast<int32_t>(Int("follow")); }
   int32_t GetKeepPlace() override { return static_cast<int32_t>(Int("keep")); }
+
+ private:
+  void AppendWeight(double w) {
+    NodeRef weight = MakeNode("weight");
+    weight.node->SetReal("w", w);
+    Append(weight);
+  }
 
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override {
@@ -328,6 +367,8 @@ class ShapeNode final
       case vtapi::IDrawingTextExtent::IID: return text;
       case vtapi::IAnnotativeObject::IID: return Has("follow");
       case vtapi::ICurveLength::IID: return segment || arc || Is("circle");
+      case vtapi::ICurve2D::IID: return segment || arc || Is("circle") || Is("nurbs");
+      case vtapi::INurbs::IID: return Is("nurbs");
       default: return true;
     }
   }
@@ -346,6 +387,8 @@ class WithContainers : public Base {
   vtapi::IDrawingTextsPtr GetDrawingTexts() override { return Containers::Texts(static_cast<Node&>(*this)); }
   vtapi::IMacroObjectsPtr GetMacroObjects() override { return Containers::Macros(static_cast<Node&>(*this)); }
   std::vector<vtapi::IDrawingObjectPtr> GetObjects() override { return Containers::Objects(static_cast<Node&>(*this)); }
+  // INurbsContainer
+  vtapi::INurbsCurvesPtr GetNurbsCurves() override { return Containers::Nurbs(static_cast<Node&>(*this)); }
   // ISymbols2DContainer
   vtapi::ILeadersPtr GetLeaders() override { return Containers::Leaders(static_cast<Node&>(*this)); }
   vtapi::ILineDimensionsPtr GetLineDimensions() override { return LineDimensionsOf(*this); }
@@ -371,7 +414,7 @@ class WithContainers : public Base {
 class MacroNode final
     : public WithContainers<DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer,
-                                        vtapi::IUserAttributesCompare>> {
+                                        vtapi::IUserAttributesCompare, vtapi::INurbsContainer>> {
  public:
   using WithContainers::WithContainers;
   // IMacroObject
@@ -454,7 +497,8 @@ class MacroNode final
 class ViewNode final
     : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
                                        vtapi::IAnnotativeContainer, vtapi::IViewParametric,
-                                       vtapi::IViewPointConversion, vtapi::IViewConstraints>> {
+                                       vtapi::IViewPointConversion, vtapi::INurbsContainer,
+                                       vtapi::IViewConstraints>> {
  public:
   using WithContainers::WithContainers;
   // IViewConstraints

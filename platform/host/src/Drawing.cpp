@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Application.h"
+#include "Parametric.h"
 
 namespace veltra {
 
@@ -591,6 +592,8 @@ vtapi::IDrawingObjectPtr Drawing::FindNearestObject(double x, double y, double r
           vy > box.y2 + viewRadius)
         continue;
       if (type != vtapi::vtDrUnknown && node->ObjectType() != type) continue;
+      // What lies on a hidden layer is not seen, so not found.
+      if (node->Has("layer") && !LayerShown(*view, node->Int("layer"))) continue;
       const double distance = DistanceTo(*node, vx, vy) * toSheet;
       if (distance > radius || (nearest && distance >= nearestDistance)) continue;
       nearest = node;

@@ -211,6 +211,7 @@ class Trimmer {
     if (runs.size() == 1 && runs.front() == std::pair{0.0, length}) return;
     Replace(node, runs.size(), [&](Node& piece, size_t i) {
       piece.RemoveChildren("point");
+      piece.RemoveChildren("weight");
       piece.SetInt("closed", 0);
       Polyline kept = {at(runs[i].first)};
       for (size_t k = static_cast<size_t>(std::floor(runs[i].first)) + 1; static_cast<double>(k) < runs[i].second; ++k)

@@ -8,6 +8,7 @@
 #include "ModelFile.h"
 #include "ModelPart.h"
 #include "ModelPicture.h"
+#include "ModelPoint.h"
 #include "ModelUserObject.h"
 #include "kernel/MbStepExchange.h"
 #include "veltra/Host.h"
@@ -89,6 +90,17 @@ vtapi::IModelObjectPtr Host::AddCurve(const vtapi::IVeltraDocumentPtr& document,
   Model3D* model = ModelOf(document);
   if (!model || from.DistanceToPoint(to) <= Math::LengthEps) return nullptr;
   return vtapi::IModelObjectPtr(model->AddCurve(&model->Top(), name, from, to));
+}
+
+vtapi::IModelObjectPtr Host::AddPoint(const vtapi::IVeltraDocumentPtr& document, const MbCartPoint3D& position) {
+  Model3D* model = ModelOf(document);
+  if (!model) return nullptr;
+  const vtapi::IModelObjectPtr parent = PointParentAt(*model, position, kPointAperture);
+  ModelPart* part = parent ? ModelImpl<ModelPart>(parent->GetPart()) : &model->Top();
+  MbCartPoint3D local = position;
+  local.Transform(part->GetInplaceMatrix().Inverted());
+  const std::wstring name = L"Точка " + std::to_wstring(model->ObjectsOfKind(vtapi::vt3d_point3D).size() + 1);
+  return vtapi::IModelObjectPtr(model->AddPoint(part, name, local, parent ? parent->GetId() : 0));
 }
 
 vtapi::IModelObjectPtr Host::AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,

@@ -18,6 +18,7 @@ const char* KindName(vtapi::VeltraAPIObjectTypeEnum type) {
     case vtapi::vt3d_part: return "part";
     case vtapi::vt3d_curve3D: return "curve";
     case vtapi::vt3d_Contour3D: return "contour";
+    case vtapi::vt3d_point3D: return "point";
     default: return "object";
   }
 }

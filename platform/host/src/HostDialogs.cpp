@@ -98,14 +98,22 @@ bool HasTicks(const QListWidget* list) {
   return false;
 }
 
-QString TableRowsOf(const QTableWidget* table) {
+// A cell of a table view; in a table of items only a cell that holds an item.
+QModelIndex CellIndexOf(const QTableView* table, int row, int column) {
+  const QAbstractItemModel* model = table->model();
+  const QModelIndex cell = model ? model->index(row, column) : QModelIndex();
+  if (const auto* items = qobject_cast<const QTableWidget*>(table)) return items->item(row, column) ? cell : QModelIndex();
+  return cell;
+}
+
+QString CellTextOf(const QModelIndex& cell) { return cell.data(Qt::DisplayRole).toString(); }
+
+QString TableRowsOf(const QTableView* table) {
+  const QAbstractItemModel* model = table->model();
   QStringList rows;
-  for (int row = 0; row < table->rowCount(); ++row) {
+  for (int row = 0; model && row < model->rowCount(); ++row) {
     QStringList cells;
-    for (int column = 0; column < table->columnCount(); ++column) {
-      const QTableWidgetItem* item = table->item(row, column);
-      cells << (item ? item->text() : QString());
-    }
+    for (int column = 0; column < model->columnCount(); ++column) cells << CellTextOf(model->index(row, column));
     rows << cells.join(QLatin1Char('\t'));
   }
   return rows.join(QLatin1Char('\n'));
@@ -138,14 +146,14 @@ QString ItemsOf(QWidget* widget) {
       const QString tick = item->checkState() == Qt::Checked ? QStringLiteral("[x] ") : QStringLiteral("[ ] ");
       lines << (ticks ? tick : QString()) + item->text();
     }
-  } else if (auto* table = qobject_cast<QTableWidget*>(widget)) {
+  } else if (auto* table = qobject_cast<QTableView*>(widget)) {
     return TableRowsOf(table);
   }
   return lines.join(QLatin1Char('\n'));
 }
 
 QString TextOf(QWidget* widget) {
-  if (auto* table = qobject_cast<QTableWidget*>(widget)) return TableRowsOf(table);
+  if (auto* table = qobject_cast<QTableView*>(widget)) return TableRowsOf(table);
   if (auto* tree = qobject_cast<QTreeWidget*>(widget)) return TreeItemsOf(tree);
   if (auto* list = qobject_cast<QListWidget*>(widget); list && HasTicks(list)) return ItemsOf(list);
   if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
@@ -533,7 +541,7 @@ class HostDialogs::Player final : public QObject {
       return;
     }
     if (auto* tree = qobject_cast<QTreeWidget*>(target)) return ChooseTreeItem(tree, action);
-    if (auto* table = qobject_cast<QTableWidget*>(target)) return ChooseTableCell(table, action);
+    if (auto* table = qobject_cast<QTableView*>(target)) return ChooseTableCell(table, action);
     Report("[window] " + action.object + " has no items");
   }
 
@@ -554,18 +562,27 @@ class HostDialogs::Player final : public QObject {
 
   // A table cell by its text (the first such cell, row by row): the user clicks it, and an
   // editable cell is then edited (its text selected, so typing replaces it).
-  void ChooseTableCell(QTableWidget* table, const DialogAction& action) {
-    QTableWidgetItem* found = nullptr;
-    for (int row = 0; row < table->rowCount() && !found; ++row)
-      for (int column = 0; column < table->columnCount() && !found; ++column)
-        if (QTableWidgetItem* item = table->item(row, column); item && item->text() == Q(action.text)) found = item;
-    if (!found) return Report("[window] no cell \"" + Utf8(Q(action.text)) + "\" in " + action.object);
-    table->scrollToItem(found);
-    const QRect place = table->visualItemRect(found);
+  void ChooseTableCell(QTableView* table, const DialogAction& action) {
+    QModelIndex found;
+    const QAbstractItemModel* model = table->model();
+    for (int row = 0; model && row < model->rowCount() && !found.isValid(); ++row)
+      for (int column = 0; column < model->columnCount() && !found.isValid(); ++column)
+        if (const QModelIndex cell = CellIndexOf(table, row, column); cell.isValid() && CellTextOf(cell) == Q(action.text))
+          found = cell;
+    if (!found.isValid()) return Report("[window] no cell \"" + Utf8(Q(action.text)) + "\" in " + action.object);
+    auto* items = qobject_cast<QTableWidget*>(table);
+    QTableWidgetItem* item = items ? items->item(found.row(), found.column()) : nullptr;
+    const QPersistentModelIndex held(found);
+    table->scrollTo(found);
+    const QRect place = table->visualRect(found);
     if (place.isValid()) ClickOn(table->viewport(), false, place.center());
-    if (table->item(found->row(), found->column()) == found && (found->flags() & Qt::ItemIsEditable) &&
-        (found->flags() & Qt::ItemIsEnabled))
-      table->editItem(found);
+    // The cell clicked, unless the click took it away: in a table of items the same item.
+    QModelIndex clicked = held;
+    if (items)
+      clicked = items->item(item->row(), item->column()) == item ? items->model()->index(item->row(), item->column())
+                                                                 : QModelIndex();
+    if (clicked.isValid() && (clicked.flags() & Qt::ItemIsEditable) && (clicked.flags() & Qt::ItemIsEnabled))
+      table->edit(clicked);
   }
 
   // A tree item by its text, by the texts from a top-level item down ("group > item"), or by
@@ -601,25 +618,26 @@ class HostDialogs::Player final : public QObject {
     }
   }
 
-  QTableWidgetItem* CellOf(QWidget* target, const DialogAction& action) {
-    auto* table = qobject_cast<QTableWidget*>(target);
+  // The table and its cell; a report and an invalid cell when there is none.
+  std::pair<QTableView*, QModelIndex> CellOf(QWidget* target, const DialogAction& action) {
+    auto* table = qobject_cast<QTableView*>(target);
     if (!table) {
       Report("[window] " + action.object + " is no table");
-      return nullptr;
+      return {nullptr, {}};
     }
-    QTableWidgetItem* item = table->item(action.row, action.column);
-    if (!item) Report("[window] no cell " + std::to_string(action.row) + " " + std::to_string(action.column) + " in " +
-                      action.object);
-    return item;
+    const QModelIndex cell = CellIndexOf(table, action.row, action.column);
+    if (!cell.isValid())
+      Report("[window] no cell " + std::to_string(action.row) + " " + std::to_string(action.column) + " in " +
+             action.object);
+    return {table, cell};
   }
 
   void ClickCell(QWidget* target, const DialogAction& action) {
-    QTableWidgetItem* item = CellOf(target, action);
-    if (!item) return;
-    QTableWidget* table = item->tableWidget();
+    const auto [table, cell] = CellOf(target, action);
+    if (!cell.isValid()) return;
     table->doItemsLayout();
-    table->scrollToItem(item);
-    ClickOn(table->viewport(), action.ctrl, QRectF(table->visualItemRect(item)).center());
+    table->scrollTo(cell);
+    ClickOn(table->viewport(), action.ctrl, QRectF(table->visualRect(cell)).center());
   }
 
   void OpenButtonMenu(QWidget* target, const DialogAction& action) {
@@ -630,12 +648,11 @@ class HostDialogs::Player final : public QObject {
   }
 
   void DoubleClickCell(QWidget* target, const DialogAction& action) {
-    QTableWidgetItem* item = CellOf(target, action);
-    if (!item) return;
-    QTableWidget* table = item->tableWidget();
+    const auto [table, cell] = CellOf(target, action);
+    if (!cell.isValid()) return;
     table->doItemsLayout();
-    table->scrollToItem(item);
-    DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
+    table->scrollTo(cell);
+    DoubleClickOn(table->viewport(), QRectF(table->visualRect(cell)).center());
   }
 
   void AnswerBox(QWidget* window, const std::string& name) {
@@ -649,12 +666,11 @@ class HostDialogs::Player final : public QObject {
   }
 
   void EditCell(QWidget* target, const DialogAction& action) {
-    QTableWidgetItem* item = CellOf(target, action);
-    if (!item) return;
-    QTableWidget* table = item->tableWidget();
+    const auto [table, cell] = CellOf(target, action);
+    if (!cell.isValid()) return;
     table->doItemsLayout();  // rows just added are laid out at once, as the user sees them
-    table->scrollToItem(item);
-    DoubleClickOn(table->viewport(), QRectF(table->visualItemRect(item)).center());
+    table->scrollTo(cell);
+    DoubleClickOn(table->viewport(), QRectF(table->visualRect(cell)).center());
     QLineEdit* editor = nullptr;
     for (QLineEdit* edit : table->findChildren<QLineEdit*>())
       if (edit->isVisible()) editor = edit;

@@ -146,8 +146,9 @@ void Host::SetHostCommandAvailable(int32_t command, bool available) {
 bool Host::IsHostCommandChecked(int32_t command) { return EditingOf(*app_).IsCommandChecked(command); }
 
 std::vector<std::string> Host::ProgressBarCalls() const {
-  const auto& calls = EditingOf(*app_).progressCalls;
-  return {calls.begin(), calls.end()};
+  std::vector<std::string> told;
+  for (const auto& call : EditingOf(*app_).progressCalls) told.push_back(call.Told());
+  return told;
 }
 
 std::vector<bool> Host::InterfaceSwitchCalls() const { return app_->interfaceSwitches; }

@@ -6,6 +6,7 @@
 #include "ModelLeader3D.h"
 #include "ModelPart.h"
 #include "ModelPhantom.h"
+#include "ModelPoint.h"
 #include "ModelUserFolder.h"
 #include "ModelUserObject.h"
 
@@ -72,6 +73,13 @@ vtapi::IModelObject* Model3D::AddCurve(ModelPart* part, const std::wstring& name
   curve->from = from;
   curve->to = to;
   return curve;
+}
+
+vtapi::IModelObject* Model3D::AddPoint(ModelPart* part, const std::wstring& name, const MbCartPoint3D& position,
+                                       vtapi::ObjectId parentId, vtapi::ObjectId id) {
+  auto* point = Make<ModelPoint>(id, part, position, parentId);
+  point->SetName(name);
+  return point;
 }
 
 vtapi::IModelObject* Model3D::AddContour(ModelPart* part, const std::wstring& name,
@@ -261,6 +269,12 @@ vtapi::IModelObjectCollectionPtr Model3D::FindObjectsAtPoint(const MbCartPoint3D
     if (std::find(bodiesHit.begin(), bodiesHit.end(), bodyId) == bodiesHit.end()) bodiesHit.push_back(bodyId);
   }
   for (vtapi::ObjectId bodyId : bodiesHit) hits.push_back({3, 0, objects_.at(bodyId)});
+  // 3D points are picked as vertices are.
+  for (const auto& object : ObjectsOfKind(vtapi::vt3d_point3D)) {
+    MbCartPoint3D at;
+    if (IsOutOfSight(*object) || !vtapi::IModelGeometryPtr(object)->GetPoint(at)) continue;
+    if (const double away = at.DistanceToPoint(point); away <= distance) hits.push_back({0, away, object});
+  }
   // The seams of welding objects are picked as the objects themselves.
   for (ModelUserObject* seam : ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D)) {
     if (!seam->SeamDrawn() || IsOutOfSight(*seam)) continue;

@@ -71,6 +71,10 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   // A 3D contour closed through the points in order.
   vtapi::IModelObject* AddContour(ModelPart* part, const std::wstring& name, const std::vector<MbCartPoint3D>& points,
                                   vtapi::ObjectId id = 0);
+  // A 3D point at the position (in the part's coordinates) built on the face or edge of that id,
+  // or free (parent 0).
+  vtapi::IModelObject* AddPoint(ModelPart* part, const std::wstring& name, const MbCartPoint3D& position,
+                                vtapi::ObjectId parentId, vtapi::ObjectId id = 0);
   ModelUserObject* AddUserObject(ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type, vtapi::ObjectId id = 0);
   vtapi::IModelObject* AddFolder(ModelPart* part, const std::wstring& name, vtapi::ObjectId id = 0);
   ModelLeader3D* AddLeader3D(ModelPart* part);

@@ -11,6 +11,7 @@
 #include "DocumentServices.h"
 #include "ModelBody.h"
 #include "ModelPart.h"
+#include "ModelPoint.h"
 #include "ModelUserObject.h"
 
 namespace veltra {
@@ -142,6 +143,8 @@ void WriteObject(std::ostream& out, const vtapi::IModelObjectPtr& object) {
     } else
       out << "plane" << Common(*construction) << " kind=" << type << " place=" << Placement(construction->placement)
           << "\n";
+  } else if (auto* point = ModelImpl<ModelPoint>(object)) {
+    out << "point" << Common(*point) << " at=" << Point(point->Position()) << " on=" << point->ParentId() << "\n";
   } else if (type == vtapi::vt3d_UserFolder) {
     out << "folder" << Common(*object) << "\n";
   }
@@ -377,6 +380,7 @@ class ModelReader {
   bool ReadUser(const Fields& f, std::string& problem);
   bool ReadPlaneOrCurve(const Fields& f, std::string& problem);
   bool ReadFolder(const Fields& f, std::string& problem);
+  bool ReadModelPoint(const Fields& f, std::string& problem);
   bool ReadVariable(const Fields& f, std::string& problem);
   bool ReadStorage(const Fields& f, std::string& problem);
   bool ReadProperty(const Fields& f, std::string& problem);
@@ -416,7 +420,7 @@ bool ModelReader::Record(const Fields& f, size_t line, std::string& problem) {
       {"part", &ModelReader::ReadPart},         {"body", &ModelReader::ReadBody},
       {"element", &ModelReader::ReadElement},   {"user", &ModelReader::ReadUser},
       {"plane", &ModelReader::ReadPlaneOrCurve}, {"curve", &ModelReader::ReadPlaneOrCurve},
-      {"contour", &ModelReader::ReadPlaneOrCurve},
+      {"contour", &ModelReader::ReadPlaneOrCurve}, {"point", &ModelReader::ReadModelPoint},
       {"folder", &ModelReader::ReadFolder},     {"variable", &ModelReader::ReadVariable},
       {"storage", &ModelReader::ReadStorage},   {"property", &ModelReader::ReadProperty},
   };
@@ -623,6 +627,18 @@ bool ModelReader::ReadPlaneOrCurve(const Fields& f, std::string& problem) {
     object = model_.AddPlane(part, static_cast<vtapi::VeltraAPIObjectTypeEnum>(kind), name, *place, id);
   }
   Apply(*object, name, hidden, excluded);
+  return true;
+}
+
+// A point keeps the id of the face or edge it is built on; it is looked up when asked for.
+bool ModelReader::ReadModelPoint(const Fields& f, std::string& problem) {
+  vtapi::ObjectId id = 0, parent = 0;
+  std::wstring name;
+  bool hidden = false, excluded = false;
+  ModelPart* part = Header(f, id, name, hidden, excluded, problem);
+  const auto at = part ? ReadPoint(f, "at", problem) : std::nullopt;
+  if (!at || !f.Whole("on", parent, problem) || !NewId(id, problem)) return false;
+  Apply(*model_.AddPoint(part, name, *at, parent, id), name, hidden, excluded);
   return true;
 }
 

@@ -111,7 +111,7 @@ vtapi::IModelObjectCollectionPtr ModelPart::GetFeatureTree() {
                         type == vtapi::vt3d_UserDesignationObject3D || type == vtapi::vt3d_UserDesignationCompObj ||
                         type == vtapi::vt3d_UserObjectOperation || type == vtapi::vt3d_planeOffset ||
                         type == vtapi::vt3d_curve3D || type == vtapi::vt3d_Contour3D || type == vtapi::vt3d_sketch ||
-                        type == vtapi::vt3d_part;
+                        type == vtapi::vt3d_part || type == vtapi::vt3d_point3D;
     const vtapi::IModelObjectPtr part = object->GetPart();
     const ModelPart* home = type == vtapi::vt3d_part ? ModelImpl<ModelPart>(object)->Parent() : ModelImpl<ModelPart>(part);
     if (inTree && home == this) tree.push_back(object);

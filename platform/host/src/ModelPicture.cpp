@@ -38,6 +38,7 @@ struct Scene {
   std::vector<Triangle> triangles;
   std::vector<ScenePolyline> lines;     // drawn with the bodies (wireframe edges)
   std::vector<ScenePolyline> overlays;  // drawn over everything (phantom polylines, selected edges)
+  std::vector<MbCartPoint3D> points;    // 3D points of the model, marked over everything
 };
 
 const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(110, 170, 100), QColor(170, 100, 170),
@@ -224,6 +225,10 @@ Scene SceneOf(Document& document, bool wireframe) {
   for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
     if (seam->SeamDrawn() && !IsOutOfSight(*seam)) AddSeam(document, *seam, wireframe, scene);
   for (const auto& phantom : model.Phantoms()) AddPhantom(*static_cast<ModelPhantom*>(phantom.get()), scene);
+  for (const auto& point : model.ObjectsOfKind(vtapi::vt3d_point3D)) {
+    MbCartPoint3D at;
+    if (!IsOutOfSight(*point) && vtapi::IModelGeometryPtr(point)->GetPoint(at)) scene.points.push_back(at);
+  }
   return scene;
 }
 
@@ -244,6 +249,7 @@ class Projection {
     for (const auto* lines : {&scene.lines, &scene.overlays})
       for (const auto& line : *lines)
         for (const auto& p : line.points) extend(p);
+    for (const auto& p : scene.points) extend(p);
     if (minX > maxX) minX = maxX = minY = maxY = 0;
     const double margin = 0.06 * std::min(width, height);
     const double spanX = std::max(maxX - minX, 1e-9), spanY = std::max(maxY - minY, 1e-9);
@@ -315,6 +321,17 @@ void DrawLines(QPainter& painter, const std::vector<ScenePolyline>& lines, const
   }
 }
 
+// A point as the host marks it: a cross of a fixed size on the screen.
+void DrawPointMarks(QPainter& painter, const std::vector<MbCartPoint3D>& points, const Projection& project) {
+  constexpr double kArm = 5;
+  painter.setPen(QPen(QColor(30, 30, 30), 2.0, Qt::SolidLine, Qt::RoundCap));
+  for (const MbCartPoint3D& point : points) {
+    const QPointF at = project(point);
+    painter.drawLine(at + QPointF(-kArm, 0), at + QPointF(kArm, 0));
+    painter.drawLine(at + QPointF(0, -kArm), at + QPointF(0, kArm));
+  }
+}
+
 }  // namespace
 
 bool WriteModelPicture(Document& document, const std::filesystem::path& file, const ModelPictureOptions& options,
@@ -335,6 +352,7 @@ bool WriteModelPicture(Document& document, const std::filesystem::path& file, co
     painter.setRenderHint(QPainter::Antialiasing, true);
     DrawLines(painter, scene.lines, project);
     DrawLines(painter, scene.overlays, project);
+    DrawPointMarks(painter, scene.points, project);
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);

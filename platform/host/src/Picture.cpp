@@ -132,7 +132,7 @@ class Painter {
 
   void PaintObject(Node& node) {
     const std::string_view kind = node.Kind().name;
-    if (kind == "layer") return;
+    if (kind == "layer" || kind == "layerowner") return;
     if (IsParametricRecord(node)) return PaintParametric(p_, root_, node, viewScale_);
     if (kind == "macro") {
       for (const auto& child : node.Children()) PaintObject(*child.node);

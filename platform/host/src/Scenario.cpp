@@ -64,6 +64,8 @@ Scenario::Scenario(Host& host, std::ostream& out) : host_(host), out_(out) {
 }
 
 Scenario::~Scenario() {
+  // The dialogs a test plays after this scenario report nowhere rather than into its stream.
+  host_.Dialogs().SetReport(nullptr);
   std::error_code error;
   if (!privateInstallation_.empty()) std::filesystem::remove_all(privateInstallation_, error);
 }

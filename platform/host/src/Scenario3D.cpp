@@ -6,6 +6,7 @@
 #include "Document.h"
 #include "ModelBody.h"
 #include "ModelPart.h"
+#include "ModelPoint.h"
 #include "ModelUserObject.h"
 #include "veltra/Scenario.h"
 
@@ -61,6 +62,15 @@ vtapi::PropertyValue StepValue(const std::string& word) {
   }
   value.SetString(FromUtf8(word));
   return value;
+}
+
+// What a 3D point stands on: "on face of "part"", or "free".
+std::string PointParentText(const vtapi::IModelObjectPtr& point) {
+  const vtapi::IPoint3DPtr typed = point;
+  const vtapi::IModelObjectPtr parent = typed ? typed->GetParentReference() : nullptr;
+  if (!parent) return "free";
+  const bool edge = vtapi::IVeltraAPIObjectPtr(parent)->GetObjectType() == vtapi::vt3d_edge;
+  return std::string("on ") + (edge ? "edge" : "face") + " of \"" + ToUtf8(parent->GetPart()->GetName()) + "\"";
 }
 
 std::string RestOfLine(std::istringstream& in) {
@@ -131,6 +141,12 @@ void PrintSummary(Model3D& model, std::ostream& out) {
           << " edges, " << solid.VerticesCount() << " vertices, volume " << Figure(solid.Volume());
       PrintBodyMaterial(*body, out);
       out << "\n";
+    }
+    for (const auto& object : model.ObjectsInPart(part, vtapi::vt3d_point3D)) {
+      MbCartPoint3D at;
+      vtapi::IModelGeometryPtr(object)->GetPoint(at);
+      out << "    point \"" << ToUtf8(object->GetName()) << "\" at " << Figure(at.x) << " " << Figure(at.y) << " "
+          << Figure(at.z) << ", " << PointParentText(object) << "\n";
     }
     PrintPartOperations(model, *part, out);
   }
@@ -215,6 +231,14 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     in >> x >> y >> z;
     const MbPlacement3D placement({x, y, z}, {0, 0, 1}, {1, 0, 0});
     return static_cast<bool>(host_.AddPlate(host_.ActiveDocument(), FromUtf8(name), placement, dx, dy, dz));
+  }
+  if (verb == "point") {
+    MbCartPoint3D position;
+    if (!(in >> position.x >> position.y >> position.z)) return false;
+    const vtapi::IModelObjectPtr point = host_.AddPoint(host_.ActiveDocument(), position);
+    if (!point) return false;
+    out_ << "  " << ToUtf8(point->GetName()) << " " << PointParentText(point) << "\n";
+    return true;
   }
   if (verb == "export" || verb == "import") {
     const auto file = InWork(host_, in);

@@ -46,6 +46,7 @@ class ObjectIndex {
                                                                 vtapi::vt3d_planeOffset,
                                                                 vtapi::vt3d_curve3D,
                                                                 vtapi::vt3d_Contour3D,
+                                                                vtapi::vt3d_point3D,
                                                                 vtapi::vt3d_UserFolder,
                                                                 vtapi::vt3d_UserObjectOperation,
                                                                 vtapi::vt3d_UserDesignationObject3D,

@@ -184,10 +184,16 @@ bool ResistanceRebuilderBase::contactNormal(MbVector3D& normal) const {
   return false;
 }
 
-// Through the reference sheet and the one under it, of the same thickness.
+// Through the reference sheet and the sheet whose face is the contact plane; while no face of
+// another part is the contact plane, through a second sheet of the reference sheet's thickness.
 double ResistanceRebuilderBase::spotHeight(const MbVector3D& axis) const {
-  const double sheet = extentAlong(getComponentFaces(m_model->m_weldObjs.front()), axis);
-  return 2 * sheet;
+  const CompTrObject& reference = m_model->m_weldObjs.front();
+  const double sheet = extentAlong(getComponentFaces(reference), axis);
+  if (sheet <= Math::LengthEps) return 0;  // a point standing on no sheet
+  const CompTrObject& contact = m_model->m_contactPlane;
+  if (!contact.object() || isSameComponents(reference, contact)) return 2 * sheet;
+  const auto contactFaces = getComponentFaces(contact);
+  return sheet + (contactFaces.empty() ? sheet : extentAlong(contactFaces, axis));
 }
 
 bool ResistanceRebuilderBase::updateModel(double sag) {

@@ -8,6 +8,7 @@
 #include "kernel/MbLineSegment3D.h"
 #include "kernel/MbSweep.h"
 #include "vtapi/VtModel3D.h"
+#include "vtapi/VtPoint3D.h"
 
 namespace {
 
@@ -33,8 +34,11 @@ bool IsElement(const vtapi::IModelObjectPtr& object) {
   return type == vtapi::vt3d_face || type == vtapi::vt3d_edge || type == vtapi::vt3d_vertex;
 }
 
-// The face objects of a part, a body, or of the body of a face, edge or vertex.
-std::vector<vtapi::IModelObjectPtr> FaceObjects(const vtapi::IModelObjectPtr& object) {
+// The face objects of a part, a body, or of the body of a face, edge or vertex (of a 3D point:
+// of the face or edge it is built on).
+std::vector<vtapi::IModelObjectPtr> FaceObjects(const vtapi::IModelObjectPtr& given) {
+  const vtapi::IPoint3DPtr point = given;
+  const vtapi::IModelObjectPtr object = point ? point->GetParentReference() : given;
   if (!object) return {};
   if (vtapi::IPart3DPtr part = object) return Items(part->GetEntityCollection(vtapi::vt3d_face));
   const vtapi::IModelObjectPtr body = IsElement(object) ? object->GetOwner() : object;

@@ -72,8 +72,10 @@ std::wstring indexName(const std::wstring& text, int index, bool withSpace);
 
 // -- kinds and geometry
 bool IsPlane(const vtapi::IModelObjectPtr& object);
+// A vertex of a body or a 3D point of the model.
 bool IsPoint(const vtapi::IModelObjectPtr& object);
-// The object a point is built on: the body of a body's vertex; none for a free point.
+// The object a point is built on: the face or edge of a 3D point (none for a free one or one
+// whose face or edge is gone); the body of a body's vertex.
 vtapi::IModelObjectPtr GetParentReferenceByPoint(const vtapi::IModelObjectPtr& point);
 // The body a body or a part stands for (a part: its first body); nothing for other objects.
 vtapi::IModelObjectPtr filterPartBody(const vtapi::IModelObjectPtr& object);

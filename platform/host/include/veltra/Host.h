@@ -310,6 +310,10 @@ class Host {
   // A 3D curve of the top part, the line from point to point.
   vtapi::IModelObjectPtr AddCurve(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,
                                   const MbCartPoint3D& from, const MbCartPoint3D& to);
+  // A 3D point at the position (top part's coordinates) built on the edge or else the face of a
+  // body found within the pick aperture there, in that body's part; a free point of the top
+  // part when none is there. Named "Точка N", N one past the points of the model.
+  vtapi::IModelObjectPtr AddPoint(const vtapi::IVeltraDocumentPtr& document, const MbCartPoint3D& position);
   // A body of the solid, given in the top part's coordinates: in an assembly a new component
   // of that name in place, in a part a body of that name.
   vtapi::IModelObjectPtr AddBody(const vtapi::IVeltraDocumentPtr& document, const std::wstring& name,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vtapi/VtAPI2D.h"
+#include "vtapi/VtCurves.h"
 #include "vtapi/VtEditing.h"
 #include "vtapi/VtEnums.h"
 #include "vtapi/VtObject.h"

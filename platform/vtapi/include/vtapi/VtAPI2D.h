@@ -28,6 +28,7 @@ enum DrawingObjectTypeEnum : int32_t {
   vtDrAnnArc = 67,
   vtDrAnnDrawingText = 71,
   vtReportTable = 76,  // an association table: a report placed in a view
+  vtDrNurbsByPoints = 80,  // a NURBS curve by its control points (VtCurves.h)
 };
 
 enum vtViewTypeEnum : int32_t {

@@ -71,6 +71,7 @@ enum VeltraAPIObjectTypeEnum : int32_t {
   vt3d_curve3D = 10,
   vt3d_feature = 11,
   vt3d_part = 12,
+  vt3d_point3D = 13,  // a point built on a face or an edge, or free (IPoint3D)
   vt3d_leader3D = 86,
   vt3d_Contour3D = 568,
   vt3d_UserObjectOperation = 584,

@@ -29,6 +29,7 @@ enum vtCurveStyleEnum : int32_t {
   vtCSDashed = 4,
   vtCSDashedNormal = 4,
   vtCSConstruction = 6,
+  vtCSThinForHatch = 11,  // a thin line bounding a hatch (break lines)
 };
 // The text style of a report table's cells.
 enum vtReportTextStyleEnum : int32_t { vtTSRprtTableCell = 26 };
