@@ -21,6 +21,9 @@ constexpr int32_t kEndDepthPoint = 2;
 constexpr double kMaxDepth = 50000000;
 // The weld radius of a new joint: a fillet of leg 5.
 constexpr double kDefaultWeldRadius = 2.5;
+// The joint keeps its density in kilograms per cubic metre; the panel shows grams per cubic
+// centimetre, as many kilograms per cubic metre as this make one.
+constexpr double kDensityOfShownUnit = 1000;
 // Sub-commands of list controls.
 constexpr int32_t kClicked = 0;
 constexpr int32_t kDeleteButton = 2;

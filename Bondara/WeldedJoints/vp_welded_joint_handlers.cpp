@@ -2,7 +2,6 @@
 // data; a line chosen in a list becomes the active object, surface or seam.
 #include <iterator>
 
-#include "WeldData/UnitExchange.h"
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
 #include "hlp22/VeltraApplLibrary.h"
@@ -63,10 +62,7 @@ bool WeldedJointVisualProcess::OnChangeControlValue(const vtapi::IPropertyContro
       refreshAll();
       return true;
     case IDC_DENSITY_EDIT:
-      // The edit shows grams per cubic centimetre; the joint keeps kilograms per cubic metre.
-      return withEdit([&](double value) {
-        m_dataMng.setDensityValue(w3d::UnitExchange::fromDisplay(value, w3d::UnitType::g_per_cm3));
-      });
+      return withEdit([&](double value) { m_dataMng.setDensityValue(value * welded_joint::kDensityOfShownUnit); });
     case IDC_CROSS_SECTIONAL_AREA_EDIT:
       return withEdit([&](double value) { m_dataMng.setAreaValue(value, csa_ManualInput); });
     case IDC_MASS_PER_METER_OF_SEAM_EDIT:

@@ -7,7 +7,6 @@
 #include <fmt/xchar.h>
 
 #include "Frame/LibraryHelpers.h"
-#include "WeldData/UnitExchange.h"
 #include "WeldedJoints/WeldedJointHelpers.h"
 #include "WeldedJoints/vp_welded_joint.h"
 #include "hlp22/Scopes.h"
@@ -349,7 +348,7 @@ void WeldedJointVisualProcess::updatePropertyTab() {
   }
   if (vtapi::IPropertyEditPtr density = tool.getPropertyControl(IDC_DENSITY_EDIT)) {
     const bool fromMaterial = param.getDensityType() != wdt_ManualInput;
-    density->SetValue(w3d::UnitExchange::toDisplay(param.getDensityValue(), w3d::UnitType::g_per_cm3));
+    density->SetValue(param.getDensityValue() / welded_joint::kDensityOfShownUnit);
     density->SetReadOnly(fromMaterial);
     density->SetAdditionButtonChecked(IDB_DENSITY_BTN, fromMaterial);
     density->SetAdditionButtonEnabled(IDB_DENSITY_BTN, !param.getMaterialName().empty());

@@ -26,10 +26,8 @@ CBaseProcess* CreateCommandObject(slCommandObject kind) {
     case slCommandObject::WeldSymbols3DTo2D: return new CWeldSymbols3DTo2D;
     case slCommandObject::CalculeWeldLenMass: return new CCalculeWeldLenMass;
     case slCommandObject::TableWeldSeam: return new CTableWeldSeam;
-    // Placing (202) and size editing (221, 614) run once they are built.
-    case slCommandObject::ConstrWeldSeam:
-      return g_CSeamline && (g_CSeamline->GetCommandId() == 202 || g_CSeamline->GetCommandId() == 220) ? new CConstrWeldSeam
-                                                                                                    : nullptr;
+    // Placing (202), the rewrite of the properties (220) and size editing (221, 614).
+    case slCommandObject::ConstrWeldSeam: return new CConstrWeldSeam;
     case slCommandObject::WeldSeam: return new CWeldSeam;
     default: return CreateOtherJointCommand(kind);
   }

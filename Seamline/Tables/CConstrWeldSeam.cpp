@@ -200,14 +200,21 @@ bool CConstrWeldSeam::InitProcessDopParamCreateTab() {
 bool CConstrWeldSeam::ExecuteCommand() {
   switch (g_CSeamline->GetCommandId()) {
     case 220: SetPropertyConstrParam(); return true;
-    case 221: return true;
+    case 221:
+      iNewBasePointOrEditSizes_ = 2;
+      EditSizesConstrWeldSeam();
+      return true;
     default: break;
   }
   if (m_procParam) {
     m_procParam->SetOption(1, true);
     m_procParam->SetOption(0, false);
   }
-  while (RunPlacingPass()) AfterPass();
+  // The two ends of size editing end the command too.
+  while (RunPlacingPass()) {
+    AfterPass();
+    if (iEditTypeObj_ < -2) break;
+  }
   return true;
 }
 
@@ -232,8 +239,8 @@ void CConstrWeldSeam::AfterPass() {
       UpdateFantomSvHov();
       break;
     case 2:
-      // Size editing of placed elements is not offered from here yet.
-      LibMessage(L"В разработке.", vtapi::vtMessageInformation, true);
+      EditSizesConstrWeldSeam();
+      ForgetSizeObject();
       break;
     case 3:
       ClearDeleteGroup(phantomGroup_, false);
@@ -259,16 +266,17 @@ void CConstrWeldSeam::SetRunMode(int32_t mode) {
 void CConstrWeldSeam::DeleteParamCommand() {
   if (docFrame_ && m_procParam)
     if (vtapi::IPropertiesManagerEventsPtr events = m_procParam->GetEvents()) events->RemoveAllHandlers(kSeamlineDisplayName);
-  if (objEditSizes_) {
-    LightObj(objEditSizes_, false);
-    objEditSizes_ = nullptr;
-  }
+  ForgetSizeObject();
   if (IsEditing() && m_editMacro) LightObj(m_editMacro, false);
   ClearDeleteGroup(phantomGroup_, true);
   if (phantom2D_) {
     phantom2D_->SetGroup(nullptr);
     phantom2D_->Apply();
   }
+  LightObjClearAreaArray(false, true);
+  // The two ends of size editing hand over to a host command.
+  if (iEditTypeObj_ == -3 && g_VeltraApp) g_VeltraApp->RunHostCommand(10086, true);
+  if (iEditTypeObj_ == -4 && g_VeltraApp) g_VeltraApp->RunHostCommand(10141, true);
 }
 
 // ---------------------------------------------------------------- the cursor
@@ -282,6 +290,7 @@ bool CConstrWeldSeam::OnPlacementChangedHandler(double x, double y, double, bool
       Ybt_ = y;
       ExitCommandLib();
       return true;
+    case 2: return dynamic ? OnCallBeckDynamicEdit(x, y) : OnCallBeckStaticEdit(x, y);
     case 3: return dynamic ? OnCallBeckDynamicChoice(x, y) : OnCallBeckStaticChoice(x, y);
     default: return true;
   }
@@ -405,7 +414,7 @@ bool CConstrWeldSeam::PlaceMacro(vtapi::IDrawingGroupPtr& group) {
   group->Store();
   macro->SetName(LoadStr(30889));
   arrangement->AddObjectsToMacro(macro, GroupItems(group));
-  macro->SetPlacement(X_, Y_);
+  SetElementPlacement(macro);
   vtapi::IDrawingObjectPtr(macro)->Update();
   if (!stParConstr_.bMacro) SaveParamMacroConstr(macro);
   return true;

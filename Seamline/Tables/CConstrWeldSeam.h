@@ -20,6 +20,7 @@
 #include "SLPropCtrlTextConstrSeam.h"
 #include "SLPropCtrlTypeConstrSeam.h"
 #include "Tables/TabParamConstr.h"
+#include "vtapi/VtInteractive.h"
 
 class CBufData;
 
@@ -127,6 +128,29 @@ class CConstrWeldSeam : public CBaseProcess {
   // in front, but only when its own template is missing and the repaired one exists.
   static std::wstring RepairFragmentName(const CTextOboznSvHov& text, bool bTypeConstr);
 
+  // ---- size editing (CConstrWeldSeamSizes.cpp)
+  static constexpr int32_t kNoSizesKind = -100;
+  // The editing loop: nested runs of the host process, each pick followed by its edit.
+  void EditSizesConstrWeldSeam();
+  bool OnCallBeckDynamicEdit(double x, double y);
+  bool OnCallBeckStaticEdit(double x, double y);
+  // The size (or, with bReturnMacro or a kind that makes a size, the element) at the point.
+  vtapi::IDrawingObjectPtr FindSizesWeldSeam(double x, double y, bool bReturnMacro);
+  void SelectSizesWeldSeam(const vtapi::IDrawingObjectPtr& object);
+  static bool CheckSizesWeldSeam(const vtapi::IDrawingObjectPtr& object);
+  void SetTypeEditSezes(int kind);
+  void UpdateButtomEditConstr(bool bOnlyChecked);
+  // Sizes inside construction elements (true) or loose sizes of the drawing (free mode).
+  bool IsEditConstrWeldSeam() const;
+  // The prompt's string id for the kind and mode.
+  int SetTextEditStrSoob() const;
+  // The kind of size a button of the edit tab chooses (kNoSizesKind for any other button).
+  static int32_t SizesKindOfButton(int32_t buttonID);
+  void OnSizesButton(int32_t buttonID);
+  int32_t EditTypeObjOld() const { return iEditTypeObjOld_; }
+  const vtapi::IDrawingObjectPtr& EditSizesObject() const { return objEditSizes_; }
+  // ---- end of size editing
+
   // What tests read.
   CTextOboznSvHov& TextObozn() { return textOboznStd_; }
   double BaseX() const { return Xbt_; }
@@ -190,6 +214,25 @@ class CConstrWeldSeam : public CBaseProcess {
   void SetDetailFlag(int32_t buttonID);
   void RedrawIfPhantom();
   void TurnPhantom(double angle);
+
+  // ---- size editing (CConstrWeldSeamSizes.cpp)
+  struct SizesPlacement {
+    double x = 0, y = 0, angle = 0;
+    bool mirrored = false;
+  };
+  void RefreshSizesPrompt();
+  void ForgetSizeObject();
+  void ShowSizesTab(bool editing);
+  bool RunSizesPass(bool twoTabs);
+  void DoSizesEdit();
+  void UpdateSizesKindButton();
+  void EditSizeInElement(const vtapi::IInteractiveObjectsPtr& interactive);
+  bool SizesMousePoint(double& x, double& y);
+  static SizesPlacement SizesPlacementOf(const vtapi::IMacroFramePtr& frame);
+  void PlaceSizesObject(const vtapi::IDrawingObjectPtr& object, const SizesPlacement& placement, bool intoView);
+  // The placed element's placement: its point, the angle and the mirrors the drawing was made with.
+  void SetElementPlacement(vtapi::IMacroObjectPtr& macro);
+  // ---- end of size editing
 
   // -- the clear area's steps (CConstrWeldSeamClearArea.cpp)
   bool AskClearArea(bool associated, bool restore);

@@ -182,6 +182,7 @@ void CConstrWeldSeam::OnControlCommand(const vtapi::IPropertyControlPtr& control
     case 30160: SetRunMode(3); return;
     case 31716: SetRunMode(4); return;
     default: {
+      if (SizesKindOfButton(buttonID) != kNoSizesKind) return OnSizesButton(buttonID);
       const int32_t id = control ? control->GetId() : 0;
       if (id == 30487) {
         DialogEditParam();
@@ -218,13 +219,19 @@ void CConstrWeldSeam::OnChangeControlValue(const vtapi::IPropertyControlPtr& con
       break;
     case 30528: TurnPhantom(ctrlPointConstr_.GetEditDouble(30528, dAngleDraw_)); break;
     case 31094: stParConstr_.bCursorInfo = ctrlPointConstr_.IsCheckBox(31094, stParConstr_.bCursorInfo != 0); break;
-    case 31313: stParConstr_.bEditConstr = ctrlEditConstr_.IsCheckBox(31313, stParConstr_.bEditConstr != 0); break;
+    case 31313:
+      stParConstr_.bEditConstr = ctrlEditConstr_.IsCheckBox(31313, stParConstr_.bEditConstr != 0);
+      UpdateButtomEditConstr(false);
+      break;
     case 31670: stParConstr_.bRunClerArea = ctrlEditConstr_.IsCheckBox(31670, stParConstr_.bRunClerArea != 0); break;
     default: break;
   }
 }
 
-bool CConstrWeldSeam::OnChangeTabExpanded(int32_t) { return true; }
+bool CConstrWeldSeam::OnChangeTabExpanded(int32_t) {
+  if (!IsEditConstrWeldSeam()) UpdateButtomEditConstr(true);
+  return true;
+}
 
 void CConstrWeldSeam::OnUserMenuCommand(const vtapi::IPropertyControlPtr&, int32_t menuID) {
   if (menuID == 42402) SetPropertyConstrParam();

@@ -10,6 +10,7 @@ set(SEAMLINE_TABLE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamDrawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamPanel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamChoice.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamSizes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamClearArea.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CConstrWeldSeamClearAreaPick.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CWeldSeam.cpp

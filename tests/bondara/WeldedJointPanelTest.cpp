@@ -338,14 +338,31 @@ TEST_F(WeldedJointPanelTest, HotPointsAndTheManipulatorChangeTheSeamsAsTheShowSe
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
   // No seam: no hot point to drag, no value edit.
   EXPECT_FALSE(host().DragHotPoint(2, {MbCartPoint3D(180, 45, 10)}));
+  for (const hlp22::HotPointPtr& hotPoint : process_->hotPoints()) EXPECT_FALSE(hotPoint->isVisible()) << hotPoint->getId();
   Run("pick 100 45 10 0 0 -1\npick 100 55 10 0 0 -1\n");
   ASSERT_EQ(process_->dataMng().getActiveObjs().size(), 2u);
+  for (const hlp22::HotPointPtr& hotPoint : process_->hotPoints()) EXPECT_TRUE(hotPoint->isVisible()) << hotPoint->getId();
   const auto seamDepths = [&](int32_t hotPoint) {
     std::vector<double> depths;
     for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) depths.push_back(seam.m_maker->getValueForHotPoint(hotPoint));
     return depths;
   };
   const auto depthEdit = [&](int32_t id) { return vtapi::IPropertyEditPtr(Control(id))->GetValue(); };
+
+  // The drag itself, before the button is let go, shows the new depth in the additional tab.
+  const hlp22::HotPointPtr endPoint = process_->hotPoints().back();
+  hlp22::ProcPickData pick;
+  pick.valid = true;
+  pick.point = endPoint->getPoint();
+  pick.direction = MbVector3D(0, 0, -1);
+  pick.value = 1;
+  ASSERT_TRUE(process_->beginMouseMove(pick));
+  ASSERT_EQ(process_->getActiveHotPoint(), endPoint);
+  pick.point = pick.point + MbVector3D(-4, 0, 0);
+  ASSERT_TRUE(process_->receiveMouseDrag(pick));
+  EXPECT_NE(Param().getEndDepth(), 0);
+  EXPECT_DOUBLE_EQ(depthEdit(IDC_EDIT_END_DEPTH), std::abs(Param().getEndDepth()));
+  process_->receiveMouseUp(pick.point, pick.direction, 1, true);
 
   ASSERT_TRUE(host().DragHotPoint(2, {MbCartPoint3D(190, 45, 10), MbCartPoint3D(180, 45, 10)}));
   const double end = Param().getEndDepth();

@@ -387,6 +387,10 @@ TEST_F(WeldedJointProcessTest, TheContextMenuSwitchesFollowThePathMode) {
   EXPECT_TRUE(state(108).checked);
   EXPECT_TRUE(process_->ContextMenuClick(108));
   EXPECT_FALSE(state(108).checked);
+  // The auto-extension switch flips and redraws at once.
+  const int32_t autoExtend = state(109).checked;
+  EXPECT_TRUE(process_->ContextMenuClick(109));
+  EXPECT_NE(state(109).checked, autoExtend);
 
   Command(IDS_WELDING_METHOD_BTNS, IDS_WELDING_METHOD_2_BTN);
   EXPECT_FALSE(state(103).enable);
@@ -454,7 +458,7 @@ TEST_F(WeldedJointProcessTest, ChangedValuesGoIntoTheJointAndChosenLinesSetTheSt
   EXPECT_DOUBLE_EQ(process_->dataMng().getWeldRadius(), 4);
   // The edit shows grams per cubic centimetre; the joint keeps kilograms per cubic metre.
   EXPECT_DOUBLE_EQ(param.getDensityValue(), 7850);
-  EXPECT_NE(host().ControlText(IDC_DENSITY_EDIT).find("value=7.85"), std::string::npos) << host().ControlText(IDC_DENSITY_EDIT);
+  EXPECT_NE(host().ControlText(IDC_DENSITY_EDIT).find("value=7.85 "), std::string::npos) << host().ControlText(IDC_DENSITY_EDIT);
   double area = 0;
   EXPECT_EQ(param.massParam().getCrossSectionalArea(area), csa_ManualInput);
   EXPECT_DOUBLE_EQ(area, 12.5);

@@ -191,6 +191,9 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // The most user data a macro object keeps.
   size_t macroUserDataLimit = static_cast<size_t>(-1);
   double cursorX = 0, cursorY = 0;
+  // The user's input to the host's own creation and editing commands (InteractiveObjects.cpp).
+  std::deque<InteractiveInput> interactiveInputs;
+  std::deque<InteractiveEditAnswer> interactiveEdits;
   // -- the temporary files and the text-editing dialog (ApplicationServices.cpp): the names
   // given in order, and those not handed back yet.
   vtapi::IAPIObjectPtr NewTemporaryFiles();

@@ -1,4 +1,5 @@
 #include "Document.h"
+#include "InteractiveObjects.h"
 #include "ReportTables.h"
 
 #include <algorithm>
@@ -111,6 +112,7 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
     return MakeHostObject<vtapi::IDocumentFileName, DocumentFileName>(*this)->QueryInterface(id);
   if (vtapi::IAPIObject* layers = QueryDocumentLayers(*this, id)) return layers;
   if (vtapi::IAPIObject* arrangement = QueryDocumentArrangement(*this, id)) return arrangement;
+  if (vtapi::IAPIObject* interactive = QueryInteractiveObjects(*this, id)) return interactive;
   if (id == vtapi::ITechnicalDemand::IID && drawing_ && type_ == vtapi::vtDocumentDrawing)
     return QueryRequirements(drawing_->Root());
   if ((id == vtapi::IDocument2DEventsSource::IID || id == vtapi::IDocumentFrameEvents::IID) && EditEvents())

@@ -11,6 +11,7 @@
 
 #include "DocumentPropertyFile.h"
 #include "Drawing.h"
+#include "InteractiveObjects.h"
 #include "Parametric.h"
 #include "ReportTables.h"
 #include "TextMeasure.h"
@@ -153,7 +154,11 @@ std::vector<KindSpec> MakeKinds() {
   // A macro object holds the dimensions of the drawing it was made from too.
   for (auto& kind : kinds)
     if (kind.name == "macro")
-      for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) kind.children.push_back(dimension);
+      for (std::string_view dimension : kDimensionKinds) kind.children.push_back(dimension);
+  // A macro's angle and mirror flag (InteractiveObjects.cpp).
+  for (auto& kind : kinds)
+    if (kind.name == "macro") kind.children.push_back("mframe");
+  kinds.push_back(MacroFrameKind());
   for (KindSpec& kind : TableKinds()) kinds.push_back(std::move(kind));
   // A fragment held by definition: its name, its source and a copy of its document
   // (DocumentInsertionFragments.cpp).
@@ -162,7 +167,7 @@ std::vector<KindSpec> MakeKinds() {
   kinds.push_back({"insertion", {{"name", FieldType::Text}, {"file", FieldType::Text}}, {"document"}});
   // A fragment inserted into a table cell: its copied objects.
   KindSpec cellPicture{"cellpic", {{"file", FieldType::Text}, {"kind", FieldType::Int}, {"scale", FieldType::Real}}, kDrawingObjects};
-  for (std::string_view dimension : {"lindim", "diamdim", "raddim", "angdim"}) cellPicture.children.push_back(dimension);
+  for (std::string_view dimension : kDimensionKinds) cellPicture.children.push_back(dimension);
   kinds.push_back(std::move(cellPicture));
   for (KindSpec& kind : PropertyRecordKinds()) kinds.push_back(std::move(kind));
   for (auto& kind : ParametricKinds()) kinds.push_back(std::move(kind));
@@ -537,6 +542,7 @@ void TransformNode(Node& node, const Transform& t, bool deep) {
     TransformPoint(node, "x", "y", t);
   } else if (node.Is("macro") || node.Is("tcell") || node.Is("asstable")) {
     TransformPoint(node, "x", "y", t);
+    if (node.Is("macro")) TransformMacroFrame(node, t);
   } else if (IsDimension(node)) {
     TransformDimension(node, t);
   }
@@ -575,6 +581,7 @@ double DistanceTo(Node& node, double x, double y) {
     const LeaderShape shape = ShapeOfLeader(node);
     return std::min(best, SegmentDistance(x, y, x0, y0, shape.endX, shape.endY));
   }
+  if (IsDimension(node)) return DimensionDistance(node, x, y);
   if (node.Is("nurbs")) {
     const Polyline points = CurvePoints(node);
     double best = kFar;

@@ -10,6 +10,7 @@
 #include <span>
 #include <typeinfo>
 
+#include "InteractiveObjects.h"
 #include "Application.h"
 #include "Drawing.h"
 #include "ReportTables.h"
@@ -414,9 +415,28 @@ class WithContainers : public Base {
 class MacroNode final
     : public WithContainers<DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer,
-                                        vtapi::IUserAttributesCompare, vtapi::INurbsContainer>> {
+                                        vtapi::IUserAttributesCompare, vtapi::IMacroFrame, vtapi::INurbsContainer>> {
  public:
   using WithContainers::WithContainers;
+  // IMacroFrame
+  void GetFullPlacement(double& x, double& y, double& angle, bool& mirrored) override {
+    GetMacroFrame(*this, x, y, angle, mirrored);
+  }
+  void SetFullPlacement(double x, double y, double angle, bool mirrored) override {
+    SetMacroFrame(*this, x, y, angle, mirrored);
+  }
+  void PointToMacro(double& x, double& y) override { MacroFrameTransform(*this).Inverse().Apply(x, y); }
+  vtapi::IDrawingObjectPtr FindObjectInMacro(double x, double y, double radius,
+                                             const vtapi::IFindObjectParamPtr& param) override {
+    return FindInMacroCoordinates(*this, x, y, radius, param);
+  }
+  std::vector<vtapi::IDrawingObjectPtr> CopyInMacroCoordinates(
+      const std::vector<vtapi::IDrawingObjectPtr>& objects) override {
+    return veltra::CopyInMacroCoordinates(*this, objects);
+  }
+  bool AddInMacroCoordinates(const std::vector<vtapi::IDrawingObjectPtr>& objects) override {
+    return veltra::AddInMacroCoordinates(*this, objects);
+  }
   // IMacroObject
   std::wstring GetName() override { return Text("name"); }
   void SetName(const std::wstring& name) override { SetText("name", name); }

@@ -36,7 +36,17 @@ std::vector<FieldSpec> DimensionFields(std::initializer_list<FieldSpec> geometry
   return fields;
 }
 
-bool IsCircleDimension(const Node& node) { return node.Is("diamdim") || node.Is("raddim"); }
+std::vector<FieldSpec> AngularFields() {
+  return DimensionFields({{"xc", FT::Real},
+                          {"yc", FT::Real},
+                          {"x1", FT::Real},
+                          {"y1", FT::Real},
+                          {"x2", FT::Real},
+                          {"y2", FT::Real},
+                          {"r", FT::Real}});
+}
+
+bool IsCircleDimension(const Node& node) { return node.Is("diamdim") || node.Is("raddim") || node.Is("rbreakdim"); }
 
 double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
 
@@ -184,10 +194,10 @@ class DimensionNode final
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override {
     switch (id) {
-      case vtapi::ILineDimension::IID: return Is("lindim");
+      case vtapi::ILineDimension::IID: return Is("lindim") || Is("lbreakdim");
       case vtapi::IDiametralDimension::IID: return Is("diamdim");
-      case vtapi::IRadialDimension::IID: return Is("raddim");
-      case vtapi::IAngleDimension::IID: return Is("angdim");
+      case vtapi::IRadialDimension::IID: return Is("raddim") || Is("rbreakdim");
+      case vtapi::IAngleDimension::IID: return Is("angdim") || Is("abreakdim") || Is("arcdim");
       default: return true;
     }
   }
@@ -251,7 +261,11 @@ std::wstring FormatSize(double value, int64_t decimals) {
 
 const std::vector<std::string_view> kParametricDocumentChildren = {"variable"};
 const std::vector<std::string_view> kParametricViewChildren = {"lindim", "diamdim", "raddim",
-                                                               "angdim", "bind",    "currentlayer"};
+                                                               "angdim", "bind",    "currentlayer",
+                                                               "lbreakdim", "rbreakdim", "abreakdim",
+                                                               "arcdim", "rough"};
+const std::vector<std::string_view> kDimensionKinds = {"lindim",    "diamdim",   "raddim", "angdim", "lbreakdim",
+                                                       "rbreakdim", "abreakdim", "arcdim", "rough"};
 
 std::vector<KindSpec> ParametricKinds() {
   return {
@@ -282,13 +296,32 @@ std::vector<KindSpec> ParametricKinds() {
                         {"r", FT::Real}}),
        {},
        vtapi::vtDrAngleDimension},
+      // The sizes with a break, the arc dimension and the roughness sign (its text the nominal;
+      // its sign at point 1, the shelf to point 2).
+      {"lbreakdim",
+       DimensionFields({{"orient", FT::Int},
+                        {"x1", FT::Real},
+                        {"y1", FT::Real},
+                        {"x2", FT::Real},
+                        {"y2", FT::Real},
+                        {"x3", FT::Real},
+                        {"y3", FT::Real}}),
+       {},
+       vtapi::vtDrLBreakDimension},
+      {"rbreakdim", DimensionFields({{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}, {"angle", FT::Real}}), {},
+       vtapi::vtDrRBreakDimension},
+      {"abreakdim", AngularFields(), {}, vtapi::vtDrABreakDimension},
+      {"arcdim", AngularFields(), {}, vtapi::vtDrArcDimension},
+      {"rough", DimensionFields({{"x1", FT::Real}, {"y1", FT::Real}, {"x2", FT::Real}, {"y2", FT::Real}}), {},
+       vtapi::vtDrRough},
   };
 }
 
 NodeRef MakeParametricNode(const KindSpec& kind) {
   if (kind.name == "variable") return Make<VariableNode>(kind);
   const std::string_view name = kind.name;
-  if (name == "lindim" || name == "diamdim" || name == "raddim" || name == "angdim") return Make<DimensionNode>(kind);
+  if (std::find(kDimensionKinds.begin(), kDimensionKinds.end(), name) != kDimensionKinds.end())
+    return Make<DimensionNode>(kind);
   if (name == "bind" || name == "currentlayer") return Make<PlainParametricNode>(kind);
   return {};
 }
@@ -298,20 +331,30 @@ double MeasuredGeometry(const Node& d);
 }  // namespace
 
 bool IsDimension(const Node& node) {
-  return node.Is("lindim") || node.Is("diamdim") || node.Is("raddim") || node.Is("angdim");
+  const std::string_view name = node.Kind().name;
+  return std::find(kDimensionKinds.begin(), kDimensionKinds.end(), name) != kDimensionKinds.end();
 }
 
 double MeasuredSize(const Node& d) {
   // A dimension drawn at a scale (a fragment inserted into a table cell) measures its own sizes.
   const double drawnAt = d.Real("mscale");
-  if (drawnAt > 0 && drawnAt != 1 && !d.Is("angdim")) return MeasuredGeometry(d) / drawnAt;
+  const bool angular = d.Is("angdim") || d.Is("abreakdim");
+  if (drawnAt > 0 && drawnAt != 1 && !angular) return MeasuredGeometry(d) / drawnAt;
   return MeasuredGeometry(d);
 }
 
 namespace {
 
 double MeasuredGeometry(const Node& d) {
-  if (d.Is("lindim")) {
+  if (d.Is("rough")) return 0;
+  if (d.Is("arcdim")) {
+    const double a1 = std::atan2(d.Real("y1") - d.Real("yc"), d.Real("x1") - d.Real("xc"));
+    const double a2 = std::atan2(d.Real("y2") - d.Real("yc"), d.Real("x2") - d.Real("xc"));
+    double between = std::fabs(a2 - a1);
+    if (between > std::numbers::pi) between = 2 * std::numbers::pi - between;
+    return between * d.Real("r");
+  }
+  if (d.Is("lindim") || d.Is("lbreakdim")) {
     const double dx = std::fabs(d.Real("x2") - d.Real("x1")), dy = std::fabs(d.Real("y2") - d.Real("y1"));
     switch (d.Int("orient")) {
       case vtapi::vtDimHorizontal: return dx;
@@ -320,8 +363,8 @@ double MeasuredGeometry(const Node& d) {
     }
   }
   if (d.Is("diamdim")) return 2 * d.Real("r");
-  if (d.Is("raddim")) return d.Real("r");
-  if (d.Is("angdim")) {
+  if (d.Is("raddim") || d.Is("rbreakdim")) return d.Real("r");
+  if (d.Is("angdim") || d.Is("abreakdim")) {
     const double a1 = std::atan2(d.Real("y1") - d.Real("yc"), d.Real("x1") - d.Real("xc"));
     const double a2 = std::atan2(d.Real("y2") - d.Real("yc"), d.Real("x2") - d.Real("xc"));
     double between = std::fabs(Degrees(a2 - a1));
@@ -349,8 +392,8 @@ std::wstring ShortSize(double value, int64_t decimals) {
 std::wstring DimensionNominalText(const Node& d) {
   std::wstring nominal = d.Int("auto") != 0 ? ShortSize(MeasuredSize(d), d.Int("decimals")) : d.Text("nominal");
   if (d.Is("diamdim")) return L"⌀" + nominal;
-  if (d.Is("raddim")) return L"R" + nominal;
-  if (d.Is("angdim")) return nominal + L"°";
+  if (d.Is("raddim") || d.Is("rbreakdim")) return L"R" + nominal;
+  if (d.Is("angdim") || d.Is("abreakdim")) return nominal + L"°";
   return nominal;
 }
 
@@ -373,14 +416,17 @@ std::wstring DimensionTextOf(const Node& d) {
 
 Rect DimensionBounds(const Node& d) {
   Rect box;
-  if (d.Is("lindim")) {
+  if (d.Is("rough")) {
+    box.Add(d.Real("x1"), d.Real("y1"));
+    box.Add(d.Real("x2"), d.Real("y2") + kDefaultTextHeight);
+  } else if (d.Is("lindim") || d.Is("lbreakdim")) {
     for (const auto* point : {"1", "2", "3"})
       box.Add(d.Real(std::string("x") + point), d.Real(std::string("y") + point));
   } else if (IsCircleDimension(d)) {
     const double r = d.Real("r");
     box.Add(d.Real("xc") - r, d.Real("yc") - r);
     box.Add(d.Real("xc") + r, d.Real("yc") + r);
-  } else if (d.Is("angdim")) {
+  } else if (d.Is("angdim") || d.Is("abreakdim") || d.Is("arcdim")) {
     const double xc = d.Real("xc"), yc = d.Real("yc"), r = d.Real("r");
     box.Add(xc, yc);
     for (const auto* point : {"1", "2"}) {
@@ -643,6 +689,76 @@ bool LayerShown(const Node& view, int64_t number) {
   for (Node* layer : view.ChildrenOf("layer"))
     if (layer->Int("number") == number) return layer->Int("visible") != 0;
   return true;
+}
+
+}  // namespace veltra
+
+namespace veltra {
+namespace {
+
+double SizeSegmentDistance(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
+  const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
+}
+
+// The extension lines and the dimension line (its text standing along it).
+double LinearSizeDistance(const Node& d, double x, double y) {
+  const double x1 = d.Real("x1"), y1 = d.Real("y1"), x2 = d.Real("x2"), y2 = d.Real("y2");
+  const double x3 = d.Real("x3"), y3 = d.Real("y3");
+  double ux = 1, uy = 0;
+  if (d.Int("orient") == vtapi::vtDimVertical) std::swap(ux, uy);
+  if (d.Int("orient") == vtapi::vtDimAligned && std::hypot(x2 - x1, y2 - y1) > 0) {
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    ux = (x2 - x1) / length;
+    uy = (y2 - y1) / length;
+  }
+  const auto onLine = [&](double px, double py, double& ox, double& oy) {
+    const double along = (px - x3) * ux + (py - y3) * uy;
+    ox = x3 + ux * along;
+    oy = y3 + uy * along;
+  };
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  onLine(x1, y1, ax, ay);
+  onLine(x2, y2, bx, by);
+  const double line = std::max(0.0, SizeSegmentDistance(x, y, ax, ay, bx, by) - kDefaultTextHeight);
+  return std::min({line, SizeSegmentDistance(x, y, x1, y1, ax, ay), SizeSegmentDistance(x, y, x2, y2, bx, by)});
+}
+
+double AngularSizeDistance(const Node& d, double x, double y) {
+  const double xc = d.Real("xc"), yc = d.Real("yc"), r = d.Real("r");
+  double best = kDefaultTextHeight * 100;
+  for (const char* end : {"1", "2"}) {
+    const double ex = d.Real(std::string("x") + end) - xc, ey = d.Real(std::string("y") + end) - yc;
+    const double length = std::hypot(ex, ey);
+    if (length > 0) best = std::min(best, SizeSegmentDistance(x, y, xc, yc, xc + ex / length * r, yc + ey / length * r));
+  }
+  const double a1 = std::atan2(d.Real("y1") - yc, d.Real("x1") - xc);
+  const double a2 = std::atan2(d.Real("y2") - yc, d.Real("x2") - xc);
+  double sweep = a2 - a1;
+  while (sweep > std::numbers::pi) sweep -= 2 * std::numbers::pi;
+  while (sweep < -std::numbers::pi) sweep += 2 * std::numbers::pi;
+  double at = std::atan2(y - yc, x - xc) - a1;
+  while (at > std::numbers::pi) at -= 2 * std::numbers::pi;
+  while (at < -std::numbers::pi) at += 2 * std::numbers::pi;
+  const bool within = sweep >= 0 ? at >= 0 && at <= sweep : at <= 0 && at >= sweep;
+  if (within) best = std::min(best, std::max(0.0, std::fabs(std::hypot(x - xc, y - yc) - r) - kDefaultTextHeight));
+  return best;
+}
+
+}  // namespace
+
+double DimensionDistance(const Node& d, double x, double y) {
+  if (d.Is("lindim") || d.Is("lbreakdim")) return LinearSizeDistance(d, x, y);
+  if (d.Is("angdim") || d.Is("abreakdim") || d.Is("arcdim")) return AngularSizeDistance(d, x, y);
+  if (d.Is("rough"))
+    return std::max(0.0, SizeSegmentDistance(x, y, d.Real("x1"), d.Real("y1"), d.Real("x2"), d.Real("y2")) -
+                             kDefaultTextHeight / 2);
+  const double xc = d.Real("xc"), yc = d.Real("yc"), r = d.Real("r");
+  const double radians = d.Real("angle") * std::numbers::pi / 180;
+  const double ex = xc + r * std::cos(radians), ey = yc + r * std::sin(radians);
+  const double sx = d.Is("diamdim") ? 2 * xc - ex : xc, sy = d.Is("diamdim") ? 2 * yc - ey : yc;
+  return std::max(0.0, SizeSegmentDistance(x, y, sx, sy, ex, ey) - kDefaultTextHeight / 2);
 }
 
 }  // namespace veltra

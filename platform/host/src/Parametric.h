@@ -27,6 +27,8 @@ class Drawing;
 std::vector<KindSpec> ParametricKinds();
 extern const std::vector<std::string_view> kParametricDocumentChildren;
 extern const std::vector<std::string_view> kParametricViewChildren;
+// Every kind of dimension (the sizes a macro object and a cell picture may hold too).
+extern const std::vector<std::string_view> kDimensionKinds;
 // The host object of a node of these kinds; empty for any other kind.
 NodeRef MakeParametricNode(const KindSpec& kind);
 
@@ -38,6 +40,8 @@ void DrawDimensionAtScale(Node& dimension, double scale);
 std::wstring DimensionNominalText(const Node& dimension);
 std::wstring DimensionTextOf(const Node& dimension);
 Rect DimensionBounds(const Node& dimension);
+// How far a point is from what the dimension draws (its text standing along its line).
+double DimensionDistance(const Node& dimension, double x, double y);
 void TransformDimension(Node& dimension, const Transform& transform);
 
 // The dimension collections of a view or macro object.

@@ -53,10 +53,27 @@ class DimensionPainter {
   }
 
   void Paint() {
-    if (d_.Is("lindim")) return PaintLinear();
+    if (d_.Is("lindim")) {
+      PaintLinear();
+      return;
+    }
     if (d_.Is("diamdim")) return PaintCircle(true);
     if (d_.Is("raddim")) return PaintCircle(false);
     if (d_.Is("angdim")) return PaintAngle();
+    if (d_.Is("lbreakdim")) {
+      const auto [a, b] = PaintLinear();
+      return BreakMark(a, b);
+    }
+    if (d_.Is("rbreakdim")) {
+      PaintCircle(false);
+      return BreakMark(At("xc", "yc"), At("xc", "yc") + Direction(d_.Real("angle")) * d_.Real("r"));
+    }
+    if (d_.Is("abreakdim") || d_.Is("arcdim")) {
+      PaintAngle();
+      if (d_.Is("abreakdim")) BreakMark(At("xc", "yc"), At("x1", "y1"));
+      return;
+    }
+    if (d_.Is("rough")) return PaintRough();
   }
 
  private:
@@ -164,7 +181,8 @@ class DimensionPainter {
     return L"+" + upper;
   }
 
-  void PaintLinear() {
+  // The ends of the dimension line it drew.
+  std::pair<Point, Point> PaintLinear() {
     const Point p1 = At("x1", "y1"), p2 = At("x2", "y2"), p3 = At("x3", "y3");
     Point u{1, 0};
     if (d_.Int("orient") == vtapi::vtDimVertical) u = {0, 1};
@@ -188,13 +206,48 @@ class DimensionPainter {
     const bool above = side * (n.x * textNormal.x + n.y * textNormal.y) <= 0;
     const double offset = above ? kTextGap : -kTextGap - kDefaultTextHeight;
     const double width = WholeTextWidth();
-    if (width + 2 * kTextGap <= Length(b - a)) return Text((a + b) * 0.5, readable, offset);
+    if (width + 2 * kTextGap <= Length(b - a)) {
+      Text((a + b) * 0.5, readable, offset);
+      return {a, b};
+    }
     // Too narrow for its text: the text stands on the dimension line drawn on past the end
     // that comes later in reading, clear of the extension lines.
     const Point end = (b - a).x * readable.x + (b - a).y * readable.y >= 0 ? b : a;
     const double reach = 2 * kArrowLength + kTextGap;
     Line(end, end + readable * (reach + width + kTextGap));
     Text(end + readable * (reach + width / 2), readable, offset);
+    return {a, b};
+  }
+
+  static Point Direction(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return {std::cos(radians), std::sin(radians)};
+  }
+
+  // The break sign: a zigzag across the line from a to b, a third of the way along.
+  void BreakMark(Point a, Point b) {
+    const Point u = Unit(b - a), n = Normal(u);
+    const Point at = a + (b - a) * (1.0 / 3);
+    const double s = kArrowLength / 2;
+    QPainterPath zigzag;
+    zigzag.moveTo(Q(at - u * s));
+    zigzag.lineTo(Q(at - u * (s / 3) + n * s));
+    zigzag.lineTo(Q(at + u * (s / 3) - n * s));
+    zigzag.lineTo(Q(at + u * s));
+    p_.drawPath(zigzag);
+  }
+
+  // The roughness sign: its tip at point 1, the check mark's two legs, the shelf to point 2 and
+  // the text over the shelf.
+  void PaintRough() {
+    const Point tip = At("x1", "y1"), shelfEnd = At("x2", "y2");
+    const double h = kDefaultTextHeight * 1.4;
+    const Point left = tip + Point{-h * 0.58, h}, right = tip + Point{h * 1.15, h * 2};
+    Line(left, tip);
+    Line(tip, right);
+    const Point shelfStart = right;
+    Line(shelfStart, Point{std::max(shelfEnd.x, shelfStart.x + WholeTextWidth() + kTextGap), shelfStart.y});
+    Text(shelfStart + Point{WholeTextWidth() / 2 + kTextGap / 2, 0}, Point{1, 0}, kTextGap);
   }
 
   void PaintCircle(bool diametral) {

@@ -114,6 +114,34 @@ bool Scenario::RunEditingStep(const std::string& verb, std::istringstream& in, b
     ReportHostCommands();
     return moved;
   }
+  if (verb == "draw-input") {  // "draw-input x1 y1 x2 y2 ... [| text]": what the next host creation command takes
+    std::string rest = Rest(in);
+    const size_t bar = rest.find('|');
+    InteractiveInput input;
+    if (bar != std::string::npos) {
+      std::string text = rest.substr(bar + 1);
+      text.erase(0, text.find_first_not_of(' '));
+      input.text = FromUtf8(text);
+      rest.erase(bar);
+    }
+    std::istringstream numbers(rest);
+    numbers.imbue(std::locale::classic());
+    const auto values = Numbers(numbers);
+    if (values.size() % 2 != 0) return false;
+    for (size_t i = 0; i + 1 < values.size(); i += 2) input.points.emplace_back(values[i], values[i + 1]);
+    host_.QueueInteractiveInput(std::move(input));
+    return true;
+  }
+  if (verb == "host-edit" || verb == "host-edit-cancel") {  // the answer of the next host editing
+    host_.QueueInteractiveEdit({verb == "host-edit", FromUtf8(Rest(in))});
+    return true;
+  }
+  if (verb == "hover") {  // the cursor moves over the window to x y (the window's event, then the process's)
+    double x = 0, y = 0;
+    if (!(in >> x >> y)) return false;
+    host_.QueueHover(x, y);
+    return true;
+  }
   if (verb == "end-edit") {
     host_.EndObjectEditing();
     return true;

@@ -54,6 +54,18 @@ struct ShownMessage {
   bool modal = false;
 };
 
+// What the user gives the host's own command that makes an object (QueueInteractiveInput):
+// the points in the order the command asks for them, and the text where the object has one.
+struct InteractiveInput {
+  std::vector<std::pair<double, double>> points;
+  std::wstring text;
+};
+// The user's answer when the host edits an object for a library: confirmed with a new text
+// (empty: the text stays) or cancelled.
+struct InteractiveEditAnswer {
+  bool confirmed = false;
+  std::wstring text;
+};
 struct CommandState {
   bool enable = false;
   int32_t checked = 0;
@@ -518,6 +530,16 @@ class Host {
   std::vector<bool> InterfaceSwitchCalls() const;
   // The most bytes of user data a macro object keeps (larger blocks are refused).
   void SetMacroUserDataLimit(size_t bytes);
+  // -- objects the user makes or edits with the host's own commands (InteractiveObjects.cpp):
+  // each creation takes the next input (none: the user gives up), each editing the next answer
+  // (none: the user cancels). What was made or edited goes to the transcript.
+  void QueueInteractiveInput(InteractiveInput input);
+  void QueueInteractiveEdit(InteractiveEditAnswer answer);
+  // The cursor moves over the active document's window to the point of the current view: the
+  // window's mouse-move event with its pixels, then the movement of the running process.
+  void QueueHover(double x, double y);
+  // The window pixel of a point of the current view of a 2D document.
+  bool DocumentPixel(const vtapi::IVeltraDocumentPtr& document, double x, double y, int32_t& px, int32_t& py);
 
  private:
   Application* app_;  // holds one reference

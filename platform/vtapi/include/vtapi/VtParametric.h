@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vtapi/VtAPI2D.h"
+#include "vtapi/VtInteractive.h"
 #include "vtapi/VtObject.h"
 
 namespace vtapi {
@@ -17,10 +18,10 @@ enum vtVariableListEnum : int32_t {
 };
 
 // Host object types of dimensions.
-constexpr DrawingObjectTypeEnum vtDrLineDimension = static_cast<DrawingObjectTypeEnum>(1401);
-constexpr DrawingObjectTypeEnum vtDrDiametralDimension = static_cast<DrawingObjectTypeEnum>(1402);
-constexpr DrawingObjectTypeEnum vtDrRadialDimension = static_cast<DrawingObjectTypeEnum>(1403);
-constexpr DrawingObjectTypeEnum vtDrAngleDimension = static_cast<DrawingObjectTypeEnum>(1404);
+constexpr DrawingObjectTypeEnum vtDrLineDimension = vtDrLDimension;
+constexpr DrawingObjectTypeEnum vtDrDiametralDimension = vtDrDDimension;
+constexpr DrawingObjectTypeEnum vtDrRadialDimension = vtDrRDimension;
+constexpr DrawingObjectTypeEnum vtDrAngleDimension = vtDrADimension;
 
 // Orientation of a linear dimension.
 enum vtLineDimensionOrientEnum : int32_t {
