@@ -107,7 +107,12 @@ class CTableWeldSeam : public CBaseProcess {
   bool CreateFileFrwSeamConstr(std::wstring& wsFilePath, int& iIDError);
   bool CreateFileFrwParam(std::wstring& wsFilePath, slTypeFrw iTypeFrw, int& iIDError);
   bool UpdateDocVariableValue(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw);
-  void AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw);
+  void SetNamePerFrw(vtapi::IVeltraDocument2DPtr& docFrw, const std::wstring& wsNamePer);
+  void SetNamePerFrw(vtapi::IDrawingObjectPtr& drawObj, std::wstring wsVar, const std::wstring& wsNamePer);
+  void SetNamePerFrwText(vtapi::IDrawingObjectPtr& drawObj, const std::wstring& wsNamePer);
+  void AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw,
+                                        std::vector<vtapi::IDrawingObjectPtr>& arrGrLine,
+                                        vtapi::IDrawingGroupPtr& grClear);
   bool IsDeleteObjLayer(slTypeFrw iTypeFrw, int32_t iNumLayer) const;
   static bool SetParamRaznDetalWeldSeam(vtapi::IVariablePtr& par, bool bRaznRazmerNo, bool bRaznRazmerNull);
   // Whether a cell's text may name a template: a relative path below the data folder.
@@ -173,6 +178,9 @@ class CTableWeldSeam : public CBaseProcess {
   static void CloseTemplateCopy(vtapi::IVeltraDocument2DPtr& fragment, vtapi::IVeltraDocumentPtr& before);
   static std::vector<vtapi::IDrawingObjectPtr> TemplateObjects(vtapi::IVeltraDocument2DPtr& fragment);
   static bool IsZeroLinearDimension(vtapi::IDrawingObjectPtr& object);
+  // Layers of the seam picture: the parts' lines (seam lines and the clear group) and hatches.
+  static bool IsSeamLineLayer(int32_t layer);
+  static bool IsSeamClearLayer(int32_t layer);
   bool AskQuestion(int text, int button1, int hint1, int button2, int hint2, const std::wstring& name,
                    int comment = 0);
   // In a model: the drawing or fragment the table is placed in, or none (a text document takes
@@ -185,6 +193,7 @@ class CTableWeldSeam : public CBaseProcess {
   // The library's document context follows the active document.
   static void TakeActiveDocument(vtapi::IVeltraDocumentPtr document);
   void WriteAttributeValues(vtapi::IAttributePtr& attribute, int32_t n, bool& written);
+  static std::wstring ModelFileName(const vtapi::IVeltraDocumentPtr& document);
   void DrawHeaderPreview(vtapi::IReportStylePtr& style);
   // The update's report of record indexArr, in the drawing or the table's model.
   bool RebuildReport(size_t indexArr);

@@ -7,6 +7,7 @@
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
 #include "SLHelpers.h"
+#include "vtapi/VtDocumentFile.h"
 
 namespace {
 
@@ -178,18 +179,24 @@ bool CTableWeldSeam::CreateAttributTable(vtapi::IVeltraDocument2DPtr doc2D, vtap
   return false;
 }
 
+// The model's file as the host reports it (a model's own name need not be its file's).
+std::wstring CTableWeldSeam::ModelFileName(const vtapi::IVeltraDocumentPtr& document) {
+  if (!document) return {};
+  if (vtapi::IDocumentFileNamePtr file = document) return file->GetFullFileName();
+  return document->GetPathName() + L"/" + document->GetFileName();
+}
+
 void CTableWeldSeam::WriteAttributeValues(vtapi::IAttributePtr& attribute, int32_t n, bool& written) {
   auto put = [&](int32_t row, int32_t column, const vtapi::AttributeValue& value) {
     written = attribute->SetValue(kTablePassword, row, column, value) && written;
   };
   const auto index = static_cast<size_t>(std::max(0, stTabParam_.iIndexStyle));
   const DataTablWeldStyle style = index < arrDataStyle_.size() ? arrDataStyle_[index] : DataTablWeldStyle{};
-  const bool model = g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc();
-  std::wstring modelFile;
-  if (model) {
-    vtapi::IVeltraDocumentPtr document = g_CSeamline->Get3Doc();
-    if (document) modelFile = document->GetPathName() + L"/" + document->GetFileName();
-  }
+  // A table rebuilt by the update from its model keeps naming that model.
+  const bool rebuiltFromModel = IsUpdateCommand() && stTabParam_.bTable3D;
+  const bool model = rebuiltFromModel || (g_CSeamline && g_CSeamline->IsDoc() && g_CSeamline->Is3Doc());
+  std::wstring modelFile = rebuiltFromModel ? std::wstring(stTabParam_.wsFileName) : std::wstring();
+  if (model && !rebuiltFromModel) modelFile = ModelFileName(g_CSeamline->Get3Doc());
   put(0, 0, TextCell(style.wsImeStyle));
   put(0, 1, RealCell(static_cast<double>(style.uIdStyle)));
   put(0, 2, IntCell(stTabParam_.bAssocTabl));

@@ -12,6 +12,7 @@
 #include "SLHelpers.h"
 #include "vtapi/VtParametric.h"
 #include "vtapi/VtReports.h"
+#include "vtapi/VtTablePictures.h"
 
 namespace {
 
@@ -21,6 +22,18 @@ constexpr vtapi::NumericId kPictureSeam = 265981889984ull;
 constexpr int32_t kReportCellText = 26;
 constexpr double kCellPictureMargin = 10;
 constexpr int32_t kConstructionLine = 6;
+constexpr int32_t kDimensionNameColor = 0xFF0000;
+
+// A cell laid out for a picture: its size kept, the picture centred, an indent of 5 at the top.
+void FormatPictureCell(vtapi::ITableCellPtr& cell) {
+  vtapi::ITableCellFormatPtr format = cell;
+  if (!format) return;
+  for (int32_t number = 0; number < 3; ++number) format->SetFormatSwitch(number, true);
+  const double indents[] = {0, 5, 0, 0};
+  for (int32_t number = 0; number < 4; ++number) format->SetFormatMeasure(number, indents[number]);
+}
+
+bool IsSizeDifferenceName(const std::wstring& name) { return name == L"nrb" || name == L"nrf" || name == L"nrfn"; }
 
 // The fragment's path under the data folder: the cell's text, its lines (a path wrapped at its
 // spaces) joined again.
@@ -64,7 +77,7 @@ bool CTableWeldSeam::IsDeleteObjLayer(slTypeFrw iTypeFrw, int32_t iNumLayer) con
 bool CTableWeldSeam::SetParamRaznDetalWeldSeam(vtapi::IVariablePtr& par, bool bRaznRazmerNo, bool bRaznRazmerNull) {
   const std::wstring name = par ? par->GetName() : std::wstring();
   const bool edge = name == L"nrb" || name == L"nrf";
-  if (!edge && name != L"nrfn") return false;
+  if (!IsSizeDifferenceName(name)) return false;
   par->SetValue(0);
   if ((name == L"nrfn" && bRaznRazmerNo) || (edge && bRaznRazmerNull))
     par->SetValue(g_CSeamline ? g_CSeamline->GetParLib().dRazmRazn : 0.0);
@@ -90,32 +103,39 @@ void CTableWeldSeam::InsertFrwTable(vtapi::IDrawingObjectPtr& table, int32_t iIn
   vtapi::IDrawingTablePtr drawingTable = table;
   if (!drawingTable || !g_CSeamline) return;
   const std::wstring dataFolder = g_CSeamline->GetParLib().wsPathDataWeld;
-  // One prepared copy per template and kind within the fill.
-  std::map<std::tuple<std::wstring, int32_t>, std::wstring> prepared;
+  // One prepared copy per template and kind within the fill, its size taken once.
+  struct PreparedCopy {
+    std::wstring file;
+    double width = 0, height = 0;
+  };
+  std::map<std::tuple<std::wstring, int32_t>, PreparedCopy> prepared;
   for (int32_t row = 0; row < drawingTable->GetRowCount(); ++row) {
     vtapi::ITableCellPtr cell = drawingTable->GetCell(row, iIndexColumn);
-    if (!cell || cell->GetTextStyle() != kReportCellText) continue;
+    if (!cell) continue;
+    FormatPictureCell(cell);
+    if (cell->GetTextStyle() != kReportCellText) continue;
     const std::wstring relative = CellFragmentPath(cell);
     if (relative.empty()) continue;
-    std::wstring& copy = prepared[{relative, static_cast<int32_t>(iTypeFrw)}];
-    if (copy.empty()) {
+    vtapi::ITableCellPicturePtr picture = cell;
+    PreparedCopy& copy = prepared[{relative, static_cast<int32_t>(iTypeFrw)}];
+    if (copy.file.empty()) {
       std::wstring file = dataFolder + relative;
       if (!IsTemplatePathSafe(relative) || !GetImeFileFrwParam(file, relative, iTypeFrw)) {
         LibMessage(32123, vtapi::vtMessageWarning, false);
         prepared.erase({relative, static_cast<int32_t>(iTypeFrw)});
         continue;
       }
-      copy = file;
-      arrFileDel_.push_back(copy);
+      copy.file = file;
+      arrFileDel_.push_back(file);
+      if (picture) picture->GetFragmentSize(file, copy.width, copy.height);
     }
-    vtapi::ITableCellPicturePtr picture = cell;
-    double w = 0, h = 0;
-    if (!picture || !picture->GetFragmentSize(copy, w, h) || w <= 0 || h <= 0) {
+    if (!picture || !(copy.width > 0) || !(copy.height > 0)) {
       LibMessage(32122, vtapi::vtMessageWarning, false);
       continue;
     }
-    const double scale = std::min((cell->GetWidth() - kCellPictureMargin) / w, (cell->GetHeight() - kCellPictureMargin) / h);
-    if (!(scale > 0) || !picture->InsertFragment(copy, vtapi::ITableCellPicture::kFragmentInsertion, scale))
+    const double scale = std::min((cell->GetWidth() - kCellPictureMargin) / copy.width,
+                                  (cell->GetHeight() - kCellPictureMargin) / copy.height);
+    if (!(scale > 0) || !picture->InsertFragment(copy.file, vtapi::ITableCellPicture::kFragmentInsertion, scale))
       LibMessage(32122, vtapi::vtMessageWarning, false);
   }
   drawingTable->Update();
@@ -187,12 +207,22 @@ bool CTableWeldSeam::CreateFileFrwParam(std::wstring& wsFilePath, slTypeFrw iTyp
     iIDError = 32132;
     return false;
   }
+  vtapi::IViewPtr view = GetActiveViewDoc(vtapi::IVeltraDocumentPtr(fragment));
+  CSeamline::SetActiveStateLayer(view);
   if (!UpdateDocVariableValue(fragment, iTypeFrw)) {
     CloseTemplateCopy(fragment, before);
     iIDError = 30901;
     return false;
   }
-  AddObjGroupLineClearAndDeleteObj(fragment, iTypeFrw);
+  vtapi::IDrawingGroupPtr grClear = CreateDrawingGroupOrPhantom(true, fragment);
+  std::vector<vtapi::IDrawingObjectPtr> arrGrLine;
+  arrGrLine.reserve(20);
+  AddObjGroupLineClearAndDeleteObj(fragment, iTypeFrw, arrGrLine, grClear);
+  vtapi::IDrawingGroupPtr grLine = CreateDrawingGroupOrPhantom(true, fragment);
+  SetObjectStyleCSThin(fragment, arrGrLine, grLine);
+  if (iTypeFrw == typeFrwHOV) CreateConturWeldSeam(fragment, grLine, grClear, nullptr);
+  ClearDeleteGroup(grClear, true);
+  ClearDeleteGroup(grLine, true);
   CloseTemplateCopy(fragment, before);
   return true;
 }
@@ -204,23 +234,84 @@ bool CTableWeldSeam::UpdateDocVariableValue(vtapi::IVeltraDocument2DPtr& docFrw,
   if (variables.empty()) return true;
   const ParamSetFrw& set = iTypeFrw == typeFrwHOV ? stTabParam_.stFrwHov : stTabParam_.stFrwKromka;
   for (vtapi::IVariablePtr& variable : variables) SetParamRaznDetalWeldSeam(variable, set.bRaznRazmerNo, set.bRaznRazmerNull);
-  return parametric->RebuildDocument();
+  if (!parametric->RebuildDocument()) return false;
+  for (vtapi::IVariablePtr& variable : variables)
+    if (variable) SetNamePerFrw(docFrw, variable->GetName());
+  return true;
+}
+
+// The dimensions a variable drives (through a name with leading "v") show the variable's name.
+void CTableWeldSeam::SetNamePerFrw(vtapi::IVeltraDocument2DPtr& docFrw, const std::wstring& wsNamePer) {
+  vtapi::IViewConstraintsPtr constraints = GetActiveViewDoc(vtapi::IVeltraDocumentPtr(docFrw));
+  if (!constraints) return;
+  for (vtapi::IDrawingObjectPtr& object : constraints->GetConstrainedObjects())
+    for (const std::wstring& variable : constraints->GetConstraintVariables(object))
+      SetNamePerFrw(object, variable, wsNamePer);
+}
+
+void CTableWeldSeam::SetNamePerFrw(vtapi::IDrawingObjectPtr& drawObj, std::wstring wsVar, const std::wstring& wsNamePer) {
+  const size_t first = wsVar.find_first_not_of(L'v');
+  wsVar.erase(0, first == std::wstring::npos ? wsVar.size() : first);
+  if (wsVar != wsNamePer || IsSizeDifferenceName(wsVar) || !drawObj) return;
+  vtapi::IViewPtr view = drawObj->GetView();
+  if (vtapi::IViewConstraintsPtr constraints = view) constraints->RefreshConstrained(drawObj);
+  drawObj->Update();
+  SetNamePerFrwText(drawObj, wsNamePer);
+}
+
+void CTableWeldSeam::SetNamePerFrwText(vtapi::IDrawingObjectPtr& drawObj, const std::wstring& wsNamePer) {
+  vtapi::IDimension2DPtr dimension = drawObj;
+  vtapi::IDimensionTextPtr text = dimension ? dimension->GetDimensionText() : nullptr;
+  if (!text) return;
+  text->SetAutoNominal(false);
+  vtapi::IDimensionTextPartsPtr parts = dimension;
+  vtapi::IDimensionTextLinePtr nominal = text->GetNominalLine();
+  vtapi::IDimensionTextLinePtr textBefore = parts ? parts->GetTextBeforeLine() : nullptr;
+  vtapi::IDimensionTextLinePtr textAfter = parts ? parts->GetTextAfterLine() : nullptr;
+  if (!nominal || !textBefore || !textAfter) return;
+  textAfter->SetStr(L"");
+  textBefore->SetStr(L"");
+  nominal->SetStr(wsNamePer);
+  for (int32_t item = 0; item < parts->GetNominalItemCount(); ++item) {
+    parts->SetNominalItemFontFlag(item, 1);
+    parts->SetNominalItemColor(item, kDimensionNameColor);
+    parts->UpdateNominalItem(item);
+  }
+  dimension->Update();
 }
 
 // Objects on the layers the picture leaves out go, and with its option the linear dimensions
-// whose size is 0.
-void CTableWeldSeam::AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw) {
+// whose size is 0; in the seam picture the parts' lines and hatches make the clear group, and
+// their outlines the seam lines.
+void CTableWeldSeam::AddObjGroupLineClearAndDeleteObj(vtapi::IVeltraDocument2DPtr& docFrw, slTypeFrw iTypeFrw,
+                                                      std::vector<vtapi::IDrawingObjectPtr>& arrGrLine,
+                                                      vtapi::IDrawingGroupPtr& grClear) {
   vtapi::IObjectLayersPtr layers = docFrw;
   const ParamSetFrw& set = iTypeFrw == typeFrwHOV ? stTabParam_.stFrwHov : stTabParam_.stFrwKromka;
+  std::vector<vtapi::IDrawingObjectPtr> cleared;
   for (vtapi::IDrawingObjectPtr& object : TemplateObjects(docFrw)) {
     if (!object) continue;
-    if (layers && IsDeleteObjLayer(iTypeFrw, layers->GetObjectLayer(object))) {
+    const int32_t layer = layers ? layers->GetObjectLayer(object) : -1;
+    if (IsDeleteObjLayer(iTypeFrw, layer)) {
       object->Delete();
       continue;
     }
+    if (iTypeFrw == typeFrwHOV && IsSeamLineLayer(layer)) {
+      arrGrLine.push_back(object);
+      cleared.push_back(object);
+    } else if (iTypeFrw == typeFrwHOV && IsSeamClearLayer(layer)) {
+      cleared.push_back(object);
+    }
     if (set.bDelNullRazm && IsZeroLinearDimension(object)) object->Delete();
   }
+  if (grClear && !cleared.empty()) grClear->AddObjects(cleared);
 }
+
+bool CTableWeldSeam::IsSeamLineLayer(int32_t layer) {
+  return layer == 1 || layer == 4 || layer == 5 || layer == 8 || layer == 9 || layer == 12;
+}
+
+bool CTableWeldSeam::IsSeamClearLayer(int32_t layer) { return layer == 2 || layer == 6 || layer == 10; }
 
 bool CTableWeldSeam::IsZeroLinearDimension(vtapi::IDrawingObjectPtr& object) {
   if (object->GetDrawingObjectType() != vtapi::vtDrLineDimension) return false;

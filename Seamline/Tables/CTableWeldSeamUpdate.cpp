@@ -12,6 +12,7 @@
 #include "CTableWeldSeam.h"
 #include "SLHelpers.h"
 #include "vtapi/VtProgress.h"
+#include "vtapi/VtTablePictures.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void StepProgress(int32_t& current, int32_t below, int32_t ceiling, vtapi::ICanc
 }
 
 constexpr double kTableExtentMargin = 2;
+constexpr int32_t kRedrawWithHighlighting = 2;
 
 bool IsModelFile(const wchar_t* name) {
   if (!name || name[0] == L'\0') return false;
@@ -171,6 +173,7 @@ bool CTableWeldSeam::ReplaceTable(slParamTableUpdate& record, std::vector<slLigh
   bool partsMarked = false;
   if (!stTabParam_.bAssocTabl && !tablesNoAttr.empty() &&
       LightTableWeldSeamNoAttr(tablesNoAttr, true, record.objTable, true) > 0) {
+    if (vtapi::IDocumentRedrawPtr redraw = doc2D) redraw->RedrawDocument(kRedrawWithHighlighting);
     if (firstChoice) LibMessage(31732, vtapi::vtMessageInformation, true);
     firstChoice = false;
     pArrTableNoAttr_ = &tablesNoAttr;

@@ -159,6 +159,15 @@ std::vector<std::string> AttributeLines(TableDrawing& drawing) {
   return lines;
 }
 
+// The check of the designations before the update finds remarks: its report is closed and the
+// update goes on.
+void PassUpdateCheck(veltra::Host& host) {
+  host.Dialogs().Expect("QDialogInfo");
+  host.Dialogs().Reject();
+  host.Dialogs().Expect("QDialogQuestion");
+  host.Dialogs().Click("linkButton_Ok");
+}
+
 // The update (224) of 10 tables with attributes over 2,000 designations: each rebuilt in place
 // with a new attribute.
 void BM_TableUpdate_10x2000(benchmark::State& state) {
@@ -168,7 +177,10 @@ void BM_TableUpdate_10x2000(benchmark::State& state) {
     RunSeamlineCommand(228);
   }
   const std::vector<std::string> before = AttributeLines(drawing);
-  for (auto _ : state) RunSeamlineCommand(224);
+  for (auto _ : state) {
+    PassUpdateCheck(drawing.Host());
+    RunSeamlineCommand(224);
+  }
   // Every table rebuilt: as many attributes as before, none of them an old one.
   const std::vector<std::string> after = AttributeLines(drawing);
   bool rebuilt = after.size() == before.size();

@@ -1,5 +1,6 @@
 // The seam table command (228) in a model: the table goes into a chosen fragment, a text
 // document takes its lines, and a chosen name without extension is refused.
+#include <algorithm>
 #include <fstream>
 
 #include "TableWeldSeamFixture.h"
@@ -69,6 +70,59 @@ TEST_F(TableWeldSeamModelTest, ModelDesignationsAreTheRowsOfTheTable) {
   EXPECT_EQ(Count(tables, "  row "), 6u + 8u) << tables;
   EXPECT_EQ(tables.find("a5"), std::string::npos) << tables;
   EXPECT_TRUE(host().TemporaryFilesHeld().empty());
+}
+
+// Tables made in a model are rebuilt from it: a model the update opens is opened once for all
+// its tables and closed at the end; a model whose file was moved is named by 32355, and its
+// tables count as found but are not rebuilt.
+TEST_F(TableWeldSeamModelTest, UpdateRebuildsFromTheModelFileOrNamesAMovedOne) {
+  const std::filesystem::path file = Work() / "update.model";
+  std::filesystem::copy_file(BuildStage() / "Work" / "designations.model", file,
+                             std::filesystem::copy_options::overwrite_existing);
+  std::wstring error;
+  model_ = host().OpenModel(file, error);
+  ASSERT_TRUE(model_) << vtapi::WideToUtf8(error);
+  SaveDocument(vtapi::vtDocumentFragment, Work() / "target.vfg");
+  // Two tables of the model, one after the other into the fragment's file.
+  vtapi::IVeltraDocumentPtr fragment;
+  for (double y : {20.0, 200.0}) {
+    if (fragment) {
+      ASSERT_TRUE(fragment->Save() && fragment->Close(vtapi::vtDoNotSaveChanges));
+      model_->Activate();
+    }
+    PassAnalysis();
+    ChooseFile(Work() / "target.vfg");
+    PlaceWithBasePoint(1, 10, y);
+    Run(228);
+    fragment = OpenedDocument(L"target.vfg");
+    ASSERT_TRUE(fragment);
+  }
+  ASSERT_EQ(Count(host().TablesText(fragment), "owners:"), 2u) << host().TablesText(fragment);
+  ASSERT_TRUE(model_->Close(vtapi::vtDoNotSaveChanges));
+  model_ = nullptr;
+  fragment->Activate();
+  const auto summary = [this](size_t found, size_t rebuilt) {
+    const std::wstring text = fmt::format(fmt::runtime(Text(31720)), found, rebuilt);
+    return std::any_of(host().Messages().begin(), host().Messages().end(),
+                       [&](const veltra::ShownMessage& m) { return m.text.find(text) != std::wstring::npos; });
+  };
+  const int32_t documents = g_VeltraApp->GetDocuments()->GetCount();
+  host().ClearMessages();
+  PassAnalysis();
+  Run(224);
+  EXPECT_TRUE(summary(2, 2));
+  EXPECT_EQ(g_VeltraApp->GetDocuments()->GetCount(), documents);
+  EXPECT_EQ(host().FilesOpenedByPath().size(), 1u);
+
+  std::filesystem::rename(file, Work() / "moved.model");
+  host().ClearMessages();
+  PassAnalysis();
+  Run(224);
+  const std::wstring moved = fmt::format(fmt::runtime(Text(32355)), QString::fromStdString(file.string()).toStdWString());
+  EXPECT_TRUE(std::any_of(host().Messages().begin(), host().Messages().end(),
+                          [&](const veltra::ShownMessage& m) { return m.text.find(moved) != std::wstring::npos; }));
+  EXPECT_TRUE(summary(2, 0));
+  EXPECT_EQ(g_VeltraApp->GetDocuments()->GetCount(), documents);
 }
 
 TEST_F(TableWeldSeamModelTest, TextDocumentOfAModelListsItsDesignations) {

@@ -176,6 +176,133 @@ TEST_F(TableWeldSeamPicturesTest, SizeDifferenceVariablesTakeTheLibraryValueOrZe
   }
 }
 
+// The seam picture's dimensions show the names of the variables that drive them (through a name
+// with leading "v"), without the texts before and after, in the names' look; a dimension of a
+// size-difference variable keeps its measured value. The picture cells take the picture format.
+TEST_F(TableWeldSeamPicturesTest, DimensionsShowTheNamesOfTheirVariables) {
+  g_CSeamline->GetParLib().dRazmRazn = 2;
+  const std::string dimension =
+      "    lindim ref={} layer=13 style=2 variable=\"{}\" orient=0 x1=0 y1={} x2={} y2={} x3=0 y3={} auto=1 "
+      "nominal=\"\" decimals=1 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\" before=\"~\" "
+      "after=\"*\"\n";
+  std::string text =
+      "veltra-document 1\ndocument kind=\"fragment\" name=\"names\"\n"
+      "  variable name=\"b\" value=3 note=\"\" expr=\"\"\n  variable name=\"vb\" value=3 note=\"\" expr=\"b\"\n"
+      "  variable name=\"nrb\" value=0 note=\"\" expr=\"\"\n  variable name=\"vvs\" value=4 note=\"\" expr=\"\"\n"
+      "  view number=0 name=\"v\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+      "    layer number=4 name=\"\" visible=1\n    layer number=13 name=\"\" visible=1\n"
+      "    line ref=1 layer=4 style=1 x1=0 y1=0 x2=3 y2=0\n";
+  text += fmt::format(fmt::runtime(dimension), 2, "vb", 0, 3, 0, -6);
+  text += fmt::format(fmt::runtime(dimension), 3, "nrb", 10, 0, 10, 16);
+  text += fmt::format(fmt::runtime(dimension), 4, "vvs", 20, 4, 20, 26);
+  text +=
+      "    bind target=1 field=\"x2\" expr=\"vb\"\n    bind target=2 field=\"x2\" expr=\"vb\"\n"
+      "    bind target=3 field=\"x2\" expr=\"nrb\"\n  end\nend\n";
+  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << text;
+  OpenDesignations();
+  AtTable([](CTableWeldSeam& table) {
+    table.TabParam().bSeam = true;
+    table.TabParam().stFrwHov = {true, false, false, true, false};
+  });
+  PlacePictures(true);
+  const std::string tables = Tables();
+  // "nrb" keeps its size (the library's difference); "vvs" drives its dimension, but no variable
+  // is named "s": both keep their values with their texts.
+  EXPECT_NE(tables.find("sizes b, ~2*, ~4*]"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("[format 1 1 1 0 5 0 0]"), std::string::npos) << tables;
+}
+
+// The shipped seam template of С2 shows the names of its sizes, its plates and bead.
+TEST_F(TableWeldSeamPicturesTest, ShippedSeamPictureNamesItsSizes) {
+  OpenDesignations();
+  AtTable([](CTableWeldSeam& table) {
+    table.TabParam().bSeam = true;
+    table.TabParam().stFrwHov = {true, false, false, false, false};
+  });
+  PlacePictures(true);
+  const std::string tables = Tables();
+  EXPECT_NE(tables.find("sizes b, e, g]"), std::string::npos) << tables;
+}
+
+// With the option, a linear dimension goes when its automatic size is 0 within 1e-5 or its own
+// nominal text is exactly "0".
+TEST_F(TableWeldSeamPicturesTest, ZeroLinearDimensionsGoOnRequest) {
+  const std::string dimension =
+      "    lindim ref={} layer=13 style=2 variable=\"\" orient=0 x1=0 y1={} x2={} y2={} x3=0 y3={} auto={} "
+      "nominal=\"{}\" decimals=5 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\"\n";
+  std::string text =
+      "veltra-document 1\ndocument kind=\"fragment\" name=\"zero\"\n"
+      "  view number=0 name=\"v\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+      "    layer number=4 name=\"\" visible=1\n    layer number=13 name=\"\" visible=1\n"
+      "    line ref=1 layer=4 style=1 x1=0 y1=0 x2=30 y2=20\n";
+  struct Case {
+    double size;
+    bool automatic;
+    const char* nominal;
+  };
+  const Case cases[] = {{0.000005, true, ""}, {0.00002, true, ""}, {4, false, "0"}, {4, false, "0,0"}};
+  int ref = 2;
+  for (const Case& c : cases) {
+    const double y = 5.0 * ref;
+    text += fmt::format(fmt::runtime(dimension), ref++, y, c.size, y, y + 3, c.automatic ? 1 : 0, c.nominal);
+  }
+  text += "  end\nend\n";
+  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << text;
+  OpenDesignations();
+  AtTable([](CTableWeldSeam& table) {
+    table.TabParam().bSeam = true;
+    table.TabParam().stFrwHov = {true, false, true, false, false};
+  });
+  PlacePictures(true);
+  const std::string tables = Tables();
+  EXPECT_NE(tables.find("sizes 0,00002, 0,0]"), std::string::npos) << tables;
+}
+
+// A template the cell cannot take (it holds nothing to draw) is told for its row; the other
+// rows get their pictures.
+TEST_F(TableWeldSeamPicturesTest, EmptyTemplateIsToldAndTheOtherRowsGetTheirPictures) {
+  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary)
+      << "veltra-document 1\ndocument kind=\"fragment\" name=\"empty\"\n"
+         "  view number=0 name=\"v\" type=0 scale=1 angle=0 x=0 y=0 current=1\n  end\nend\n";
+  OpenDesignations();
+  PlacePictures(true);
+  EXPECT_TRUE(Shown(32122));
+  EXPECT_EQ(Count(Tables(), "[picture "), 5u) << Tables();
+  EXPECT_TRUE(host().TemporaryFilesHeld().empty());
+}
+
+// The combined picture of seam and edge loses its construction lines and nothing else; the
+// library's document is active again afterwards.
+TEST_F(TableWeldSeamPicturesTest, CombinedPictureLosesItsConstructionLinesOnly) {
+  OpenDesignations();
+  std::string text =
+      "veltra-document 1\ndocument kind=\"fragment\" name=\"combined\"\n"
+      "  view number=0 name=\"v\" type=0 scale=1 angle=0 x=0 y=0 current=1\n";
+  for (int layer = 0; layer <= 15; ++layer) text += fmt::format("    layer number={} name=\"\" visible=1\n", layer);
+  for (int layer = 0; layer <= 15; ++layer)
+    text += fmt::format("    line ref={} layer={} style=1 x1=0 y1={} x2=40 y2={}\n", layer + 1, layer, layer, layer);
+  text += "    line ref=17 layer=1 style=6 x1=0 y1=0 x2=0 y2=15\n    line ref=18 layer=15 style=6 x1=40 y1=0 x2=40 y2=15\n";
+  text += "  end\nend\n";
+  const std::filesystem::path file = host().Paths().work / "combined.vfg";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  g_CSeamline->SetCommandId(228);
+  CTableWeldSeam table;
+  std::wstring path = QString::fromStdString(file.string()).toStdWString();
+  int error = 0;
+  ASSERT_TRUE(table.CreateFileFrwSeamConstr(path, error));
+  std::ifstream in(file, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(Count(written, "    line ref="), 16u) << written;
+  EXPECT_EQ(Count(written, "style=6"), 0u) << written;
+  EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), drawing_));
+}
+
 TEST_F(TableWeldSeamPicturesTest, LayersOfThePicturesFollowTheirOptions) {
   g_CSeamline->SetCommandId(228);
   CTableWeldSeam table;

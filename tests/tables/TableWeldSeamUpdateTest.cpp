@@ -240,6 +240,30 @@ TEST_F(TableWeldSeamPartsTest, ConfirmingAtOnceDeletesTheHighlightedTables) {
   EXPECT_TRUE(Summary(1, 1));
   EXPECT_TRUE(Rebuilt());
   EXPECT_EQ(TablesOfType(vtapi::vtDrTable).size(), 1u) << Tables();
+  // The window showed the highlighted tables before the choice.
+  EXPECT_EQ(host().RedrawModes(drawing_), std::vector<int32_t>{2});
+}
+
+// Two tables with attribute each start a choice of the table without attribute of their view;
+// only the first is announced.
+TEST_F(TableWeldSeamPartsTest, OnlyTheFirstChoiceIsAnnounced) {
+  OpenDesignations();
+  SetBits(&ParamLibCommand::lParCom, kOwnViewOff, true);
+  PlaceTable(300, 100, false, false);
+  PlaceTable(100, 150, false, true);
+  PlaceTable(100, 350, false, true);
+  ASSERT_EQ(AttributeLines().size(), 2u) << Tables();
+  host().ClearMessages();
+  PassAnalysis();
+  Click(300, 100);
+  Click(300, 100);
+  Run(224);
+  const std::wstring announced = Text(31732);
+  EXPECT_EQ(std::count_if(host().Messages().begin(), host().Messages().end(),
+                          [&](const veltra::ShownMessage& m) { return m.text.find(announced) != std::wstring::npos; }),
+            1);
+  EXPECT_TRUE(Summary(2, 2));
+  EXPECT_EQ(TablesOfType(vtapi::vtDrTable).size(), 3u) << Tables();
 }
 
 TEST_F(TableWeldSeamPartsTest, EscapeSkipsTheTable) {

@@ -175,6 +175,7 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
   // The names every expression interface the application hands out shares.
   std::shared_ptr<ExpressionNames> expressionNames = std::make_shared<ExpressionNames>();
   std::vector<std::wstring> urlsOpened;  // files the libraries asked the desktop to open
+  std::vector<std::filesystem::path> filesOpenedByPath;  // asked of the documents by path, in order
   bool desktopOpensFiles = true;
   std::string lastOpenError;
   // The editing services (ApplicationEditing.cpp): host commands, progress bars, key and

@@ -9,6 +9,8 @@
 #include "DocumentParametrization.h"
 #include "DocumentEditEvents.h"
 #include "DocumentInsertionFragments.h"
+#include "DocumentRedraw.h"
+#include "vtapi/VtDocumentFile.h"
 #include "DocumentServices.h"
 #include "ModelPart.h"
 #include "ModelUserObject.h"
@@ -77,6 +79,26 @@ Document::~Document() { --AliveCount(); }
 
 int Document::Alive() { return AliveCount(); }
 
+namespace {
+
+// The file a document was opened from or saved as: a model keeps its own name beside it.
+class DocumentFileName final : public HostObject<vtapi::IDocumentFileName> {
+ public:
+  explicit DocumentFileName(Document& document)
+      : document_(document), hold_(static_cast<vtapi::IVeltraDocument*>(&document)) {}
+  std::wstring GetFullFileName() override {
+    if (!document_.openedFile.empty()) return document_.openedFile;
+    const std::wstring folder = document_.GetPathName(), name = document_.GetFileName();
+    return folder.empty() || name.empty() ? std::wstring() : folder + L"/" + name;
+  }
+
+ private:
+  Document& document_;
+  vtapi::IAPIObjectPtr hold_;
+};
+
+}  // namespace
+
 vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IDocument2DOperations::IID && drawing_) {
     drawing_->AddRef();
@@ -86,6 +108,9 @@ vtapi::IAPIObject* Document::QueryInterface(vtapi::IAPIObjectIID id) {
   if (id == vtapi::IDocumentSheetsAndLinks::IID && drawing_) return NewSheetsAndLinks(*this)->QueryInterface(id);
   if (IsDocumentTablesInterface(id)) return QueryDocumentTables(*this, id);
   if (id == vtapi::IInsertionFragments::IID) return QueryInsertionFragments(*this, id);
+  if (vtapi::IAPIObject* redraw = QueryDocumentRedraw(*this, id)) return redraw;
+  if (id == vtapi::IDocumentFileName::IID)
+    return MakeHostObject<vtapi::IDocumentFileName, DocumentFileName>(*this)->QueryInterface(id);
   if (vtapi::IAPIObject* layers = QueryDocumentLayers(*this, id)) return layers;
   if (vtapi::IAPIObject* arrangement = QueryDocumentArrangement(*this, id)) return arrangement;
   if (vtapi::IAPIObject* parametrization = QueryDocumentParametrization(*this, id)) return parametrization;
@@ -111,6 +136,7 @@ bool Document::SaveAs(const std::wstring& fullFileName) {
   if (!app_.WriteDocument(*this, file)) return false;
   folder_ = PathText(file.parent_path());
   name_ = PathText(file.filename());
+  if (!openedFile.empty()) openedFile = PathText(std::filesystem::absolute(file));
   return true;
 }
 
@@ -259,6 +285,7 @@ class Documents final : public HostObject<vtapi::IVeltraDocuments, vtapi::IDocum
   }
   vtapi::IVeltraDocumentPtr OpenByPath(const std::wstring& fullFileName, bool visible, bool readOnly) override {
     const std::filesystem::path file(ToUtf8(fullFileName));
+    app_.filesOpenedByPath.push_back(file);
     const std::string extension = file.extension().string();
     std::wstring modelError;
     vtapi::IVeltraDocumentPtr document =

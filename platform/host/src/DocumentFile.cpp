@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include "DocumentPropertyFile.h"
 #include "vtapi/VtText.h"
@@ -43,15 +45,26 @@ void WriteHex(std::string& out, const std::vector<uint8_t>& bytes) {
   }
 }
 
+bool IsEmptyFieldValue(const FieldValue& value) {
+  return std::visit(
+      [](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_arithmetic_v<T>) return v == T{};
+        else return v.empty();
+      },
+      value);
+}
+
 void WriteNode(std::string& out, const Node& node, int depth, const std::vector<NodeRef>& records = {}) {
   out.append(static_cast<size_t>(depth) * 2, ' ');
   out += node.Kind().name;
   const auto& fields = node.Kind().fields;
   for (size_t i = 0; i < fields.size(); ++i) {
+    const FieldValue& value = node.Values()[i];
+    if (fields[i].optional && IsEmptyFieldValue(value)) continue;
     out += ' ';
     out += fields[i].key;
     out += '=';
-    const FieldValue& value = node.Values()[i];
     switch (fields[i].type) {
       case FieldType::Int: out += std::to_string(std::get<int64_t>(value)); break;
       case FieldType::Real: WriteReal(out, std::get<double>(value)); break;
@@ -162,7 +175,7 @@ class Reader {
         return false;
     }
     for (size_t i = 0; i < seen.size(); ++i)
-      if (!seen[i]) return Error("field \"" + std::string(kind->fields[i].key) + "\" of \"" + std::string(name) +
+      if (!seen[i] && !kind->fields[i].optional) return Error("field \"" + std::string(kind->fields[i].key) + "\" of \"" + std::string(name) +
                                  "\" is missing");
     return true;
   }

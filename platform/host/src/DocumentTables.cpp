@@ -12,6 +12,7 @@
 #include "DocumentServices.h"
 #include "Drawing.h"
 #include "ReportTables.h"
+#include "Parametric.h"
 #include "ReportTablesLayout.h"
 
 namespace veltra {
@@ -348,6 +349,18 @@ class DocumentTables final : public HostObject<vtapi::IDocumentReports, vtapi::I
 
 std::string Utf8(const std::wstring& text) { return ToUtf8(text); }
 
+// The switches (0/1) and indents of a cell's format.
+std::string CellFormatText(const Node& cell) {
+  std::string text;
+  for (int bit = 0; bit < 3; ++bit) text += std::to_string(cell.Int("fswitch") >> bit & 1) + " ";
+  for (const char* key : {"fleft", "ftop", "fright", "fbottom"}) {
+    char number[64];
+    const auto end = std::to_chars(number, number + sizeof number, cell.Real(key), std::chars_format::general).ptr;
+    text += std::string(number, end) + (std::string_view(key) == "fbottom" ? "" : " ");
+  }
+  return text;
+}
+
 void DescribeTable(Node& table, std::string& out) {
   out += "table type=" + std::to_string(table.ObjectType()) + " ref=" + std::to_string(table.Int("ref"));
   const Rect box = TableBounds(table);
@@ -373,12 +386,19 @@ void DescribeTable(Node& table, std::string& out) {
     for (Node* item : cell->ChildrenOf("text")) text = TextOf(*item);
     std::replace(text.begin(), text.end(), L'\n', L' ');
     out += " | " + Utf8(text);
-    // An inserted fragment: its objects and scale (the file it came from is a copy).
+    // An inserted fragment: its objects, scale and dimension texts (the file it came from is a
+    // copy), and the cell's format once it was set.
     for (Node* picture : cell->ChildrenOf("cellpic")) {
       char scale[64];
       const auto end = std::to_chars(scale, scale + sizeof scale, picture->Real("scale"), std::chars_format::fixed, 3).ptr;
-      out += "[picture " + std::to_string(picture->Children().size()) + " objects, scale " + std::string(scale, end) + "]";
+      out += "[picture " + std::to_string(picture->Children().size()) + " objects, scale " + std::string(scale, end);
+      std::string sizes;
+      for (const auto& child : picture->Children())
+        if (IsDimension(*child.node)) sizes += (sizes.empty() ? "" : ", ") + Utf8(DimensionTextOf(*child.node));
+      if (!sizes.empty()) out += "; sizes " + sizes;
+      out += "]";
     }
+    if (cell->Int("fswitch") != 0) out += "[format " + CellFormatText(*cell) + "]";
   }
   if (row >= 0) out += "\n";
 }

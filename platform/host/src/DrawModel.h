@@ -25,6 +25,9 @@ enum class FieldType { Int, Real, Text, Hex };
 struct FieldSpec {
   std::string_view key;
   FieldType type;
+  // An optional field may be left out of a record (it then keeps its default) and is written
+  // only when it holds something other than 0 or an empty text.
+  bool optional = false;
 };
 
 // A kind of node: its record name in the document file, its fields in file order, the kinds
@@ -191,6 +194,9 @@ bool ReadBytes(std::span<const uint8_t> data, size_t offset, void* buffer, size_
 // A new node of the kind, with default values (texts empty, scales and factors 1).
 NodeRef MakeNode(const KindSpec& kind);
 NodeRef MakeNode(std::string_view kind);
+// A group made when the drawing's last reference was that: its members of the drawing from
+// before stay in it when the group is cleared with its objects.
+void NoteGroupMade(Node& group, int64_t lastReference);
 // A deep copy of a node (references of drawing objects renumbered by the drawing).
 NodeRef CopyNode(const Node& node, Drawing* drawing);
 // The node behind a host pointer of the model, or null.

@@ -17,6 +17,7 @@
 #include "Drawing.h"
 #include "ReportTables.h"
 #include "Parametric.h"
+#include "vtapi/VtTablePictures.h"
 #include "vtapi/VtTechnicalDemand.h"
 #include "vtapi/VtUserAttributes.h"
 
@@ -566,9 +567,25 @@ class MacroNode final
 class ViewNode final
     : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
                                        vtapi::IAnnotativeContainer, vtapi::IViewParametric,
-                                       vtapi::IViewPointConversion, vtapi::INurbsContainer>> {
+                                       vtapi::IViewPointConversion, vtapi::INurbsContainer,
+                                       vtapi::IViewConstraints>> {
  public:
   using WithContainers::WithContainers;
+  // IViewConstraints
+  std::vector<vtapi::IDrawingObjectPtr> GetConstrainedObjects() override {
+    std::vector<vtapi::IDrawingObjectPtr> objects;
+    for (Node* node : ConstrainedObjectsOf(*this)) objects.push_back(As<vtapi::IDrawingObject>(node));
+    return objects;
+  }
+  std::vector<std::wstring> GetConstraintVariables(const vtapi::IDrawingObjectPtr& object) override {
+    Node* node = NodeOf(object);
+    if (!node || node->ViewOf() != this) return {};
+    return ConstraintVariablesOf(*this, *node);
+  }
+  bool RefreshConstrained(const vtapi::IDrawingObjectPtr& object) override {
+    Node* node = NodeOf(object);
+    return node && node->ViewOf() == this && object->Update();
+  }
   // IViewPointConversion
   void ViewToSheet(double& x, double& y) override { Drawing::ViewToSheet(*this).Apply(x, y); }
   void SheetToView(double& x, double& y) override { Drawing::ViewToSheet(*this).Inverse().Apply(x, y); }
@@ -943,12 +960,15 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
     }
     return true;
   }
+  // Objects of the document before the group was made are only its members: clearing it
+  // never deletes them.
+  void NoteMade(int64_t lastReference) { madeAfter_ = lastReference; }
   bool Clear(bool deleteObjects) override {
     Drawing* drawing = Owner();
     if (deleteObjects && drawing) {
       std::vector<Node*> doomed;
       for (Node* node : Members())
-        if (!kept_.contains(node->Int("ref"))) doomed.push_back(node);
+        if (!kept_.contains(node->Int("ref")) && node->Int("ref") > madeAfter_) doomed.push_back(node);
       drawing->DeleteNodes(doomed);
     }
     RemoveChildren("member");
@@ -980,6 +1000,7 @@ class GroupNode final : public NodeObject<vtapi::IDrawingGroup> {
 
  private:
   std::set<int64_t> kept_;  // members of a stored phantom (by reference)
+  int64_t madeAfter_ = 0;   // the last reference of the drawing when the group was made
   std::vector<Node*> Members() const {
     std::vector<Node*> members;
     Drawing* drawing = Owner();
@@ -1122,6 +1143,10 @@ void AddLeaderTexts(Node& leader) {
 }
 
 }  // namespace
+
+void NoteGroupMade(Node& group, int64_t lastReference) {
+  if (auto* made = dynamic_cast<GroupNode*>(&group)) made->NoteMade(lastReference);
+}
 
 NodeRef MakeNode(const KindSpec& kind) {
   if (NodeRef parametric = MakeParametricNode(kind); parametric.node) return parametric;

@@ -35,6 +35,7 @@ class Groups final : public HostObject<vtapi::IDrawingGroups>, DocumentPart {
     NodeRef group = MakeNode("group");
     group.node->SetText("name", name);
     group.node->SetInt("phantom", phantom);
+    NoteGroupMade(*group.node, drawing_.LastReference());
     drawing_.Root().Append(group);
     return As<vtapi::IDrawingGroup>(group.node);
   }

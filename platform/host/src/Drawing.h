@@ -88,6 +88,9 @@ class Drawing final : public vtapi::IDocument2DOperations {
   Application& App() { return app_; }
   vtapi::IAPIObject& Document() { return document_; }
   int64_t NextReference() { return ++lastReference_; }
+  int64_t LastReference() const { return lastReference_; }
+  // The modes of the window redraws asked for, in order.
+  std::vector<int32_t>& RedrawModes() { return redrawModes_; }
   // The views and the current view; a drawing always has its system view.
   std::vector<Node*> Views();
   Node* CurrentView();
@@ -149,6 +152,7 @@ class Drawing final : public vtapi::IDocument2DOperations {
   vtapi::IAPIObject& document_;
   NodeRef root_;
   int64_t lastReference_ = 0;
+  std::vector<int32_t> redrawModes_;
   bool update_ = true;
   int updateSwitchedOff_ = 0;
   int updateSwitchedOn_ = 0;

@@ -186,6 +186,7 @@ void Host::SetPendingError(int32_t code) { app_->errorCode_ = code; }
 int32_t Host::PendingError() const { return app_->errorCode_; }
 const std::vector<std::filesystem::path>& Host::TemporaryFilesGiven() const { return app_->temporaryFilesGiven; }
 const std::vector<std::filesystem::path>& Host::TemporaryFilesHeld() const { return app_->temporaryFilesHeld; }
+const std::vector<std::filesystem::path>& Host::FilesOpenedByPath() const { return app_->filesOpenedByPath; }
 const std::vector<ShownMessage>& Host::Balloons() const { return app_->balloons; }
 const std::vector<std::wstring>& Host::LibrariesUnloaded() const { return app_->librariesUnloaded; }
 

@@ -38,6 +38,11 @@ std::string Host::TablesText(const vtapi::IVeltraDocumentPtr& document) {
   return impl ? DescribeTables(*impl) : std::string();
 }
 
+std::vector<int32_t> Host::RedrawModes(const vtapi::IVeltraDocumentPtr& document) {
+  Drawing* drawing = DrawingOf(document);
+  return drawing ? drawing->RedrawModes() : std::vector<int32_t>{};
+}
+
 void Host::SetTextStyleHeight(const vtapi::IVeltraDocumentPtr& document, int32_t textStyle, double height) {
   if (Drawing* drawing = DrawingOf(document)) drawing->SetTextStyleHeight(textStyle, height);
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <cmath>
+#include <cwctype>
+#include <unordered_set>
 #include <map>
 #include <numbers>
 #include <optional>
 
 #include "Drawing.h"
 #include "Expression.h"
+#include "vtapi/VtTablePictures.h"
 #include "vtapi/VtText.h"
 
 namespace veltra {
@@ -21,7 +24,10 @@ const std::vector<FieldSpec> kDimensionObject = {
     {"ref", FT::Int}, {"layer", FT::Int}, {"style", FT::Int}, {"variable", FT::Text}};
 const std::vector<FieldSpec> kDimensionText = {{"auto", FT::Int},      {"nominal", FT::Text},  {"decimals", FT::Int},
                                                {"tolerance", FT::Int}, {"quality", FT::Text},  {"deviation", FT::Int},
-                                               {"upper", FT::Text},    {"lower", FT::Text}};
+                                               {"upper", FT::Text},    {"lower", FT::Text},
+                                               {"before", FT::Text, true}, {"after", FT::Text, true},
+                                               {"nomflag", FT::Int, true}, {"nomcolor", FT::Int, true},
+                                               {"mscale", FT::Real, true}};
 
 std::vector<FieldSpec> DimensionFields(std::initializer_list<FieldSpec> geometry) {
   std::vector<FieldSpec> fields = kDimensionObject;
@@ -83,7 +89,8 @@ class DimensionTextLine final : public HostObject<vtapi::IDimensionTextLine> {
 
 class DimensionNode final
     : public ParametricObject<vtapi::IDrawingObject, vtapi::IDimension2D, vtapi::IDimensionText, vtapi::ILineDimension,
-                              vtapi::IDiametralDimension, vtapi::IRadialDimension, vtapi::IAngleDimension> {
+                              vtapi::IDiametralDimension, vtapi::IRadialDimension, vtapi::IAngleDimension,
+                              vtapi::IDimensionTextParts> {
  public:
   using ParametricObject::ParametricObject;
   // IDrawingObject
@@ -170,6 +177,19 @@ class DimensionNode final
   }
   double GetRadius() override { return Real("r"); }
   void SetRadius(double r) override { SetReal("r", r); }
+  // IDimensionTextParts: the nominal is one item
+  vtapi::IDimensionTextLinePtr GetTextBeforeLine() override { return Line("before"); }
+  vtapi::IDimensionTextLinePtr GetTextAfterLine() override { return Line("after"); }
+  int32_t GetNominalItemCount() override { return 1; }
+  int32_t GetNominalItemFontFlag(int32_t item) override { return item == 0 ? static_cast<int32_t>(Int("nomflag")) : 0; }
+  void SetNominalItemFontFlag(int32_t item, int32_t flag) override {
+    if (item == 0) SetInt("nomflag", flag);
+  }
+  int32_t GetNominalItemColor(int32_t item) override { return item == 0 ? static_cast<int32_t>(Int("nomcolor")) : 0; }
+  void SetNominalItemColor(int32_t item, int32_t color) override {
+    if (item == 0) SetInt("nomcolor", color & 0xFFFFFF);
+  }
+  bool UpdateNominalItem(int32_t item) override { return item == 0 && Update(); }
 
  protected:
   bool Offers(vtapi::IAPIObjectIID id) const override {
@@ -306,12 +326,26 @@ NodeRef MakeParametricNode(const KindSpec& kind) {
   return {};
 }
 
+namespace {
+double MeasuredGeometry(const Node& d);
+}  // namespace
+
 bool IsDimension(const Node& node) {
   const std::string_view name = node.Kind().name;
   return std::find(kDimensionKinds.begin(), kDimensionKinds.end(), name) != kDimensionKinds.end();
 }
 
 double MeasuredSize(const Node& d) {
+  // A dimension drawn at a scale (a fragment inserted into a table cell) measures its own sizes.
+  const double drawnAt = d.Real("mscale");
+  const bool angular = d.Is("angdim") || d.Is("abreakdim");
+  if (drawnAt > 0 && drawnAt != 1 && !angular) return MeasuredGeometry(d) / drawnAt;
+  return MeasuredGeometry(d);
+}
+
+namespace {
+
+double MeasuredGeometry(const Node& d) {
   if (d.Is("rough")) return 0;
   if (d.Is("arcdim")) {
     const double a1 = std::atan2(d.Real("y1") - d.Real("yc"), d.Real("x1") - d.Real("xc"));
@@ -340,6 +374,8 @@ double MeasuredSize(const Node& d) {
   return 0;
 }
 
+}  // namespace
+
 namespace {
 
 // A size with at most the decimals, without trailing zeros.
@@ -361,8 +397,14 @@ std::wstring DimensionNominalText(const Node& d) {
   return nominal;
 }
 
+void DrawDimensionAtScale(Node& d, double scale) {
+  if (!IsDimension(d) || !(scale > 0)) return;
+  const double drawnAt = d.Real("mscale") > 0 ? d.Real("mscale") : 1;
+  d.SetReal("mscale", drawnAt * scale);
+}
+
 std::wstring DimensionTextOf(const Node& d) {
-  std::wstring text = DimensionNominalText(d);
+  std::wstring text = d.Text("before") + DimensionNominalText(d) + d.Text("after");
   if (d.Int("tolerance") != 0 && !d.Text("quality").empty()) text += L" " + d.Text("quality");
   if (d.Int("deviation") == 0) return text;
   const std::wstring& upper = d.Text("upper");
@@ -451,6 +493,57 @@ vtapi::IVariablePtr DimensionVariableOf(Node& view, const vtapi::IDimension2DPtr
   Node* node = NodeOf(dimension);
   if (!node || !IsDimension(*node) || node->ViewOf() != &view || node->Text("variable").empty()) return nullptr;
   return As<vtapi::IVariable>(FindVariable(*RootOf(view), node->Text("variable")));
+}
+
+namespace {
+
+// The names of the document's variables that an expression uses, in the order they appear.
+std::vector<std::wstring> VariablesNamedIn(Node& root, const std::wstring& expression) {
+  std::vector<std::wstring> names;
+  const auto isNameChar = [](wchar_t c) { return std::iswalnum(c) || c == L'_'; };
+  for (size_t i = 0; i < expression.size();) {
+    if (!isNameChar(expression[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < expression.size() && isNameChar(expression[end])) ++end;
+    // a number (with its exponent) is no name
+    std::wstring name = expression.substr(i, end - i);
+    i = end;
+    if (std::iswdigit(name.front()) || !FindVariable(root, name)) continue;
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::wstring> ConstraintVariablesOf(Node& view, const Node& object) {
+  // A dimension's one constraint is its driving variable: its bindings only place it.
+  if (IsDimension(object))
+    return object.Text("variable").empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{object.Text("variable")};
+  std::vector<std::wstring> variables;
+  if (!object.Has("ref")) return variables;
+  Node& root = *RootOf(view);
+  for (Node* bind : view.ChildrenOf("bind")) {
+    if (bind->Int("target") != object.Int("ref")) continue;
+    for (std::wstring& name : VariablesNamedIn(root, bind->Text("expr"))) variables.push_back(std::move(name));
+  }
+  return variables;
+}
+
+std::vector<Node*> ConstrainedObjectsOf(Node& view) {
+  std::unordered_set<int64_t> bound;
+  for (Node* bind : view.ChildrenOf("bind")) bound.insert(bind->Int("target"));
+  std::vector<Node*> objects;
+  for (const auto& child : view.Children()) {
+    Node& node = *child.node;
+    if (node.ObjectType() == vtapi::vtDrUnknown) continue;
+    if ((IsDimension(node) && !node.Text("variable").empty()) || (node.Has("ref") && bound.contains(node.Int("ref"))))
+      objects.push_back(&node);
+  }
+  return objects;
 }
 
 std::vector<vtapi::IVariablePtr> VariablesOf(Node& root, int32_t which) {

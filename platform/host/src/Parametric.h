@@ -35,6 +35,8 @@ NodeRef MakeParametricNode(const KindSpec& kind);
 bool IsDimension(const Node& node);
 // The size a dimension measures, and its text as the drawing shows it.
 double MeasuredSize(const Node& dimension);
+// A copy of a dimension drawn at the scale: it goes on measuring the sizes of its original.
+void DrawDimensionAtScale(Node& dimension, double scale);
 std::wstring DimensionNominalText(const Node& dimension);
 std::wstring DimensionTextOf(const Node& dimension);
 Rect DimensionBounds(const Node& dimension);
@@ -49,6 +51,11 @@ vtapi::IRadialDimensionsPtr RadialDimensionsOf(Node& container);
 vtapi::IAngleDimensionsPtr AngleDimensionsOf(Node& container);
 // The variable driving a dimension of the view (null when none).
 vtapi::IVariablePtr DimensionVariableOf(Node& view, const vtapi::IDimension2DPtr& dimension);
+
+// The objects of a view that have constraints (a driving variable, a binding), and the variable
+// of each constraint of an object.
+std::vector<Node*> ConstrainedObjectsOf(Node& view);
+std::vector<std::wstring> ConstraintVariablesOf(Node& view, const Node& object);
 
 // The variables of a document (vtVariableListEnum) and its rebuild.
 std::vector<vtapi::IVariablePtr> VariablesOf(Node& root, int32_t which);

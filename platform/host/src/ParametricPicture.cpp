@@ -122,6 +122,20 @@ class DimensionPainter {
     p_.restore();
   }
 
+  // The nominal in its items' look: font flag 1 in italics, a colour of its own.
+  void DrawNominal(const QString& text, double x, double y, double height) {
+    const int64_t color = d_.Int("nomcolor");
+    if (color == 0 && d_.Int("nomflag") == 0) return DrawRun(text, x, y, height);
+    p_.save();
+    if (color != 0) p_.setPen(QColor(static_cast<int>(color >> 16 & 255), static_cast<int>(color >> 8 & 255),
+                                     static_cast<int>(color & 255)));
+    const QFont plain = font_;
+    font_.setItalic(d_.Int("nomflag") == 1);
+    DrawRun(text, x, y, height);
+    font_ = plain;
+    p_.restore();
+  }
+
   // The dimension text centred over the point along the direction (kept readable), its
   // deviations stacked after the nominal in smaller characters.
   void Text(Point middle, Point direction, double offset) {
@@ -137,7 +151,7 @@ class DimensionPainter {
     p_.translate(Q(middle));
     p_.rotate(angle);
     const double x = -width / 2, y = offset;
-    DrawRun(nominal, x, y, height);
+    DrawNominal(nominal, x, y, height);
     const double dx = x + nominalWidth + kTextGap / 2;
     if (!upper.isEmpty()) DrawRun(upper, dx, y + height - small, small);
     if (!lower.isEmpty()) DrawRun(lower, dx, upper.isEmpty() ? y : y - small * 0.35, small);
@@ -156,7 +170,7 @@ class DimensionPainter {
   }
 
   std::wstring NominalWithQuality() const {
-    std::wstring text = DimensionNominalText(d_);
+    std::wstring text = d_.Text("before") + DimensionNominalText(d_) + d_.Text("after");
     if (d_.Int("tolerance") != 0 && !d_.Text("quality").empty()) text += L" " + d_.Text("quality");
     return text;
   }

@@ -12,8 +12,10 @@
 #include "DocumentFile.h"
 #include "DocumentServices.h"
 #include "Drawing.h"
+#include "Parametric.h"
 #include "ReportTablesLayout.h"
 #include "TextMeasure.h"
+#include "vtapi/VtTablePictures.h"
 
 namespace veltra {
 
@@ -93,9 +95,20 @@ std::vector<NodeRef> CopiesOfCellFragment(const std::wstring& fullFileName, Draw
   return copies;
 }
 
-class CellNode final : public TableNodeObject<vtapi::ITableCell, vtapi::ITableCellPicture> {
+class CellNode final : public TableNodeObject<vtapi::ITableCell, vtapi::ITableCellPicture, vtapi::ITableCellFormat> {
  public:
   using TableNodeObject::TableNodeObject;
+  // ITableCellFormat: the switches as bits of one field, the measures as fields of their own
+  bool GetFormatSwitch(int32_t number) override { return IsSwitch(number) && (Int("fswitch") >> number & 1) != 0; }
+  void SetFormatSwitch(int32_t number, bool on) override {
+    if (!IsSwitch(number)) return;
+    const int64_t bit = int64_t{1} << number;
+    SetInt("fswitch", on ? Int("fswitch") | bit : Int("fswitch") & ~bit);
+  }
+  double GetFormatMeasure(int32_t number) override { return IsMeasure(number) ? Real(MeasureKey(number)) : 0; }
+  void SetFormatMeasure(int32_t number, double value) override {
+    if (IsMeasure(number) && std::isfinite(value)) SetReal(MeasureKey(number), value);
+  }
   bool InsertFragment(const std::wstring& fullFileName, int32_t kind, double scale) override {
     if (kind != vtapi::ITableCellPicture::kFragmentInsertion || !(scale > 0)) return false;
     Rect extent;
@@ -112,6 +125,7 @@ class CellNode final : public TableNodeObject<vtapi::ITableCell, vtapi::ITableCe
     picture.node->SetReal("scale", scale);
     for (NodeRef& copy : copies) {
       TransformNode(*copy.node, place);
+      DrawDimensionAtScale(*copy.node, scale);
       picture.node->Append(copy);
     }
     Append(picture);
@@ -135,6 +149,14 @@ class CellNode final : public TableNodeObject<vtapi::ITableCell, vtapi::ITableCe
   double GetWidth() override { return Real("w"); }
   double GetHeight() override { return Real("h"); }
   int32_t GetTextStyle() override { return static_cast<int32_t>(Int("tstyle")); }
+
+ private:
+  static bool IsSwitch(int32_t number) { return number >= 0 && number < vtapi::ITableCellFormat::kSwitchCount; }
+  static bool IsMeasure(int32_t number) { return number >= 0 && number < vtapi::ITableCellFormat::kMeasureCount; }
+  static std::string_view MeasureKey(int32_t number) {
+    static constexpr std::string_view keys[] = {"fleft", "ftop", "fright", "fbottom"};
+    return keys[number];
+  }
 };
 
 class AssociationTableNode final : public TableDrawingObject<vtapi::IAssociationTable> {
@@ -222,7 +244,12 @@ std::vector<KindSpec> TableKinds() {
         {"y", FT::Real},
         {"w", FT::Real},
         {"h", FT::Real},
-        {"tstyle", FT::Int}},
+        {"tstyle", FT::Int},
+        {"fswitch", FT::Int, true},
+        {"fleft", FT::Real, true},
+        {"ftop", FT::Real, true},
+        {"fright", FT::Real, true},
+        {"fbottom", FT::Real, true}},
        {"text", "cellpic"}},
       {"attrtype",
        {{"id", FT::Int}, {"name", FT::Text}, {"rows", FT::Int}, {"option", FT::Int}, {"password", FT::Text}},

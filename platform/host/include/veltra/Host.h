@@ -242,6 +242,8 @@ class Host {
   // The tables of a 2D document, view by view with their cells, and its attribute types and
   // attributes with their values (ReportTables.h; passwords are not shown).
   std::string TablesText(const vtapi::IVeltraDocumentPtr& document);
+  // The modes of the window redraws a 2D document was asked for, in order.
+  std::vector<int32_t> RedrawModes(const vtapi::IVeltraDocumentPtr& document);
   vtapi::IViewPtr AddView(const vtapi::IVeltraDocumentPtr& document, const ViewSpec& view);
   // A cut line of the view from (x1, y1) to (x2, y2), and a remote element's circle, each with
   // its designation (view coordinates); null when the view is none of a drawing.
@@ -286,6 +288,8 @@ class Host {
   void SetOrientationMatrix(const vtapi::IVeltraAPIObjectPtr& object, const std::vector<double>& matrix);
   // The files the libraries asked the desktop to open (as URLs); whether the desktop opens them.
   const std::vector<std::wstring>& UrlsOpened() const;
+  // The files the libraries asked the open documents to open by path, in order.
+  const std::vector<std::filesystem::path>& FilesOpenedByPath() const;
   void SetDesktopOpensFiles(bool opens);
   // The application's expression interface (IMath2D): whether the application offers it, the
   // names defined on it now, and the error of the last evaluation that failed.
