@@ -41,8 +41,8 @@ constexpr hlp22::SpecPropertyToolBarEnum kEnter = hlp22::pnEnterEscHelp;
 const std::wstring kJointConfiguration =
     L"<Configuration Color=\"6008319\" WeldingBuildType=\"1\" CreateObj2D=\"true\" DrawSeam=\"true\" "
     L"PathMode=\"1\">\n\t<MassParam>&lt;MassParam Method=\"0\" MethodText=\"\" DensityType=\"0\" Density=\"0\" "
-    L"MaterialName=\"\" MaterialLocation=\"\"&gt;&lt;Calc Method=\"1\" Value=\"19.634954084936208\" "
-    L"AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;</MassParam>\n\t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" "
+    L"MaterialName=\"\" MaterialLocation=\"\" MassRate=\"1\" MassRateMethod=\"0\"&gt;&lt;Calc Method=\"1\" "
+    L"Value=\"19.634954084936208\" AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;</MassParam>\n\t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" "
     L"LenghtUnits=\"0\" />\n</Configuration>\n";
 
 const TableEntry kTable[] = {
@@ -295,7 +295,8 @@ TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBefore
       "  <Configuration Color=\"6008319\" WeldingBuildType=\"1\" CreateObj2D=\"true\" DrawSeam=\"true\" "
       "PathMode=\"1\">\n"
       "  \t<MassParam>&lt;MassParam Method=\"0\" MethodText=\"\" DensityType=\"0\" Density=\"0\" MaterialName=\"\" "
-      "MaterialLocation=\"\"&gt;&lt;Calc Method=\"1\" Value=\"19.634954084936208\" AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;"
+      "MaterialLocation=\"\" MassRate=\"1\" MassRateMethod=\"0\"&gt;&lt;Calc Method=\"1\" "
+      "Value=\"19.634954084936208\" AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;"
       "</MassParam>\n"
       "  \t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\" />\n"
       "  </Configuration>\n";
