@@ -17,6 +17,16 @@ class BondaraHostTest : public seamline::test::HostTest {
   bool LoadBondara() { return host().LoadLibrary(BondaraPath()); }
   // The host-side text of a string id of the 3D library.
   std::wstring BondaraText(int id) { return host().ResourceText(L"Bondara", id); }
+  // Runs scenario steps (or a scenario file) on the host and gives what they printed.
+  std::string Run(const std::string& steps);
+  std::string RunFile(const std::filesystem::path& file);
+};
+
+// The built libraries loaded by the host, driven as a user drives them.
+class LoadedBondaraTest : public BondaraHostTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
 };
 
 // The library's code linked into the test, running on the host of the test.

@@ -47,12 +47,6 @@ class GluedJointTest : public WeldingCodeTest {
     process_->runProcess();
     return host().IsProcess3DRunning();
   }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   GluingVisualEditor& Editor() { return *process_->getEditor(); }
   std::vector<vtapi::IModelObjectPtr> TopObjects(vtapi::VeltraAPIObjectTypeEnum type) const {
     return seamline::test::ModelItems(vtapi::IPart3DPtr(Doc3D()->GetTopPart())->GetObjects(type));
@@ -752,30 +746,7 @@ TEST_F(GluedJointTest, TheGlueLayerIsWrittenToStepBetweenTheStripAndTheSheet) {
 // ---------------------------------------------------------------- the built library
 
 // The host with the built libraries: the main job's scenario and the command's restarts.
-class LoadedGluedJointTest : public BondaraHostTest {
- protected:
-  void SetUp() override {
-    BondaraHostTest::SetUp();
-    Install(seamline::test::BondaraKind::Real);
-    ASSERT_TRUE(LoadBondara());
-  }
-  void TearDown() override {
-    host().EndProcess3D();
-    BondaraHostTest::TearDown();
-  }
-  std::string RunFile(const std::filesystem::path& file) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunFile(file)) << out.str();
-    return out.str();
-  }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
-};
+class LoadedGluedJointTest : public LoadedBondaraTest {};
 
 TEST_F(LoadedGluedJointTest, TheScenarioCommitsTheJointWhoseGlueLayerTheStepFileHolds) {
   const std::string text = RunFile(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "glued-joint.scenario");

@@ -28,12 +28,6 @@ class ResistanceHandlersTest : public WeldingCodeTest {
     process_.reset();
     WeldingCodeTest::TearDown();
   }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   vtapi::IPropertyControlPtr Control(int32_t id) { return process_->getProcessTool().getPropertyControl(id); }
   ResistanceCompObjVisualEditor& Editor() { return process_->getCompObjEditor(); }
   size_t Singles() { return Editor().getActiveObjs().size(); }

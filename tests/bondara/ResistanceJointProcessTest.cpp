@@ -37,12 +37,6 @@ class ResistanceJointProcessTest : public WeldingCodeTest {
     process_ = std::make_shared<ResistanceJointVisualProcess>(std::make_shared<WeldingMng>(document_));
     return process_->init() && process_->runProcess();
   }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   ResistanceCompObjVisualEditor& Editor() { return process_->getCompObjEditor(); }
   size_t Singles() { return Editor().getActiveObjs().size(); }
   ResistanceVisualObjData& Entry(size_t position) {
@@ -608,24 +602,7 @@ TEST_F(ResistanceJointProcessTest, AnEditedJointReadsItsStoredModelsOverTheFirst
 
 // The built library in the host: help, and Enter on a new joint starts command 19 again, on an
 // edited one (command 989 on the selected joint) it does not.
-class LoadedResistanceJointTest : public BondaraHostTest {
- protected:
-  void SetUp() override {
-    BondaraHostTest::SetUp();
-    Install(seamline::test::BondaraKind::Real);
-    ASSERT_TRUE(LoadBondara());
-  }
-  void TearDown() override {
-    host().EndProcess3D();
-    BondaraHostTest::TearDown();
-  }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
-};
+class LoadedResistanceJointTest : public LoadedBondaraTest {};
 
 TEST_F(LoadedResistanceJointTest, EnterRestartsTheCommandOnANewJointOnly) {
   Run("document assembly Точки\nplate Лист 200 60 2 0 0 0\nplate Накладка 200 30 2 0 30 2\ncommand Bondara 19\n"

@@ -37,12 +37,6 @@ class ResistancePropertyPageTest : public WeldingCodeTest {
                                             false, false);
     ASSERT_EQ(spots_.size(), 2u);
   }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   // The page the library's callback makes for the selected object.
   PagePtr Open(const vtapi::IModelObjectPtr& object) {
     return PagePtr::Attach(GetLibraryPropertiesObject(vtapi::IVeltraAPIObjectPtr(object)));

@@ -67,12 +67,6 @@ class SeamToolsProcessTest : public WeldingCodeTest {
     ASSERT_TRUE(writeModel(wrapper, model));
     VeltraAppl::SetUDOParamsModified(seam);
   }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   bool StartSolids() {
     solids_ = std::make_shared<SeamToSolidProcess>(std::make_shared<WeldingMng>(document_));
     return solids_->init() && solids_->runProcess();

@@ -38,12 +38,6 @@ class WeldedJointProcessFixture : public WeldingCodeTest {
     if (seamTypeButton) process_->OnButtonClick(seamTypeButton);
     return process_->init() && process_->runProcess();
   }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   void Command(int32_t control, int32_t sub) {
     veltra::ProcessEvent event;
     event.kind = veltra::ProcessEvent::Kind::ControlCommand;

@@ -504,23 +504,8 @@ TEST_F(WeldedJointProcessTest, TheHintFollowsTheState) {
 }
 
 // The built libraries loaded by the host: the commands start the process and start it again.
-class LoadedWeldedJointTest : public BondaraHostTest {
+class LoadedWeldedJointTest : public LoadedBondaraTest {
  protected:
-  void SetUp() override {
-    BondaraHostTest::SetUp();
-    Install(seamline::test::BondaraKind::Real);
-    ASSERT_TRUE(LoadBondara());
-  }
-  void TearDown() override {
-    host().EndProcess3D();
-    BondaraHostTest::TearDown();
-  }
-  std::string Run(const std::string& steps) {
-    std::ostringstream out;
-    veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText(steps)) << out.str();
-    return out.str();
-  }
   std::string Running(int caption) {
     return "process \"" + vtapi::WideToUtf8(BondaraText(caption)) + "\" running";
   }

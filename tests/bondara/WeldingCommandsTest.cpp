@@ -241,18 +241,7 @@ TEST_F(WeldingCommandsTest, WithoutA3DDocumentNothingRuns) {
 }
 
 // The built libraries loaded by the host, as a user runs the commands.
-class LoadedWeldingCommandsTest : public BondaraHostTest {
- protected:
-  void SetUp() override {
-    BondaraHostTest::SetUp();
-    Install(seamline::test::BondaraKind::Real);
-    ASSERT_TRUE(LoadBondara());
-  }
-  void TearDown() override {
-    host().EndProcess3D();
-    BondaraHostTest::TearDown();
-  }
-};
+class LoadedWeldingCommandsTest : public LoadedBondaraTest {};
 
 TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointAcrossSaving) {
   const vtapi::IVeltraDocumentPtr document = MakeTee(host());

@@ -46,6 +46,20 @@ std::vector<FieldSpec> AngularFields() {
                           {"r", FT::Real}});
 }
 
+std::vector<FieldSpec> LinearFields() {
+  return DimensionFields({{"orient", FT::Int},
+                          {"x1", FT::Real},
+                          {"y1", FT::Real},
+                          {"x2", FT::Real},
+                          {"y2", FT::Real},
+                          {"x3", FT::Real},
+                          {"y3", FT::Real}});
+}
+
+std::vector<FieldSpec> CircleFields() {
+  return DimensionFields({{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}, {"angle", FT::Real}});
+}
+
 bool IsCircleDimension(const Node& node) { return node.Is("diamdim") || node.Is("raddim") || node.Is("rbreakdim"); }
 
 double Degrees(double radians) { return radians * 180 / std::numbers::pi; }
@@ -272,44 +286,14 @@ std::vector<KindSpec> ParametricKinds() {
       {"variable", {{"name", FT::Text}, {"value", FT::Real}, {"note", FT::Text}, {"expr", FT::Text}}, {}},
       {"bind", {{"target", FT::Int}, {"field", FT::Text}, {"expr", FT::Text}}, {}},
       {"currentlayer", {{"number", FT::Int}}, {}},
-      {"lindim",
-       DimensionFields({{"orient", FT::Int},
-                        {"x1", FT::Real},
-                        {"y1", FT::Real},
-                        {"x2", FT::Real},
-                        {"y2", FT::Real},
-                        {"x3", FT::Real},
-                        {"y3", FT::Real}}),
-       {},
-       vtapi::vtDrLineDimension},
-      {"diamdim", DimensionFields({{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}, {"angle", FT::Real}}), {},
-       vtapi::vtDrDiametralDimension},
-      {"raddim", DimensionFields({{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}, {"angle", FT::Real}}), {},
-       vtapi::vtDrRadialDimension},
-      {"angdim",
-       DimensionFields({{"xc", FT::Real},
-                        {"yc", FT::Real},
-                        {"x1", FT::Real},
-                        {"y1", FT::Real},
-                        {"x2", FT::Real},
-                        {"y2", FT::Real},
-                        {"r", FT::Real}}),
-       {},
-       vtapi::vtDrAngleDimension},
+      {"lindim", LinearFields(), {}, vtapi::vtDrLineDimension},
+      {"diamdim", CircleFields(), {}, vtapi::vtDrDiametralDimension},
+      {"raddim", CircleFields(), {}, vtapi::vtDrRadialDimension},
+      {"angdim", AngularFields(), {}, vtapi::vtDrAngleDimension},
       // The sizes with a break, the arc dimension and the roughness sign (its text the nominal;
       // its sign at point 1, the shelf to point 2).
-      {"lbreakdim",
-       DimensionFields({{"orient", FT::Int},
-                        {"x1", FT::Real},
-                        {"y1", FT::Real},
-                        {"x2", FT::Real},
-                        {"y2", FT::Real},
-                        {"x3", FT::Real},
-                        {"y3", FT::Real}}),
-       {},
-       vtapi::vtDrLBreakDimension},
-      {"rbreakdim", DimensionFields({{"xc", FT::Real}, {"yc", FT::Real}, {"r", FT::Real}, {"angle", FT::Real}}), {},
-       vtapi::vtDrRBreakDimension},
+      {"lbreakdim", LinearFields(), {}, vtapi::vtDrLBreakDimension},
+      {"rbreakdim", CircleFields(), {}, vtapi::vtDrRBreakDimension},
       {"abreakdim", AngularFields(), {}, vtapi::vtDrABreakDimension},
       {"arcdim", AngularFields(), {}, vtapi::vtDrArcDimension},
       {"rough", DimensionFields({{"x1", FT::Real}, {"y1", FT::Real}, {"x2", FT::Real}, {"y2", FT::Real}}), {},
