@@ -31,16 +31,16 @@ class SpotJointBench {
     VeltraAppl::SetVeltra(&host_->Api());
   }
   ~SpotJointBench() {
-    editor_.reset();
-    document_ = nullptr;
+    CloseDocument();
     VeltraAppl::SetVeltra(nullptr);
     host_.reset();
     std::filesystem::remove_all(folder_);
   }
 
-  // A new document with the joint's editor holding its 200 spot objects.
+  // A new document with the joint's editor holding its 200 spot objects; the previous one is
+  // closed, so repeated runs do not pile documents up.
   void Prepare() {
-    editor_.reset();
+    CloseDocument();
     document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
     host_->AddPlate(document_, L"Лист", MbPlacement3D(), 200, 60, 2);
     const vtapi::IModelObjectPtr strip =
@@ -69,6 +69,13 @@ class SpotJointBench {
   veltra::Host& host() { return *host_; }
 
  private:
+  void CloseDocument() {
+    editor_.reset();
+    folderObject_ = nullptr;
+    if (document_) host_->CloseDocument(document_);
+    document_ = nullptr;
+  }
+
   std::filesystem::path folder_;
   std::unique_ptr<veltra::Host> host_;
   vtapi::IVeltraDocumentPtr document_;
