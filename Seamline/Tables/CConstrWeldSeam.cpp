@@ -36,7 +36,7 @@ void KeepConstrInRange(TabParamConstr& record) {
     if (i >= offsetof(TabParamConstr, wsStrGost) && i < offsetof(TabParamConstr, bCursorInfo)) continue;
     flags[i] = flags[i] != 0 ? 1 : 0;
   }
-  record.wsStrGost[std::size(record.wsStrGost) - 1] = 0;
+  record.SetStandardText(record.StandardText());
 }
 
 bool ConstrFlag(uint8_t value) { return value != 0; }
@@ -79,12 +79,7 @@ void CConstrWeldSeam::InitParamDefault() {
   p.bSetParam = 0;
   p.bMacro = 0;
   p.bNoMacro = 0;
-  std::fill(std::begin(p.wsStrGost), std::end(p.wsStrGost), 0);
-  if (g_CSeamline) {
-    const std::wstring& standard = g_CSeamline->GetParLib().wsStrStandart;
-    const size_t length = std::min(standard.size(), std::size(p.wsStrGost) - 1);
-    for (size_t i = 0; i < length; ++i) p.wsStrGost[i] = static_cast<char32_t>(standard[i]);
-  }
+  p.SetStandardText(g_CSeamline ? std::wstring_view(g_CSeamline->GetParLib().wsStrStandart) : std::wstring_view());
   p.bCursorInfo = 1;
   p.bEditConstr = 1;
   p.bRaznRazmerNull = 0;

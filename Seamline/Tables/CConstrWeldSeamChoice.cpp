@@ -22,14 +22,7 @@ bool g_bConstrChoiceCursorBusy = false;         // one cursor tip at a time, wha
 void CConstrWeldSeam::DialogEditParam() {
   if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
   const bool keep = g_CSeamline->IsParCom(kChoiceKeepOptions);
-  if (keep && textOboznStd_.m_sStandart.empty() && stParConstr_.wsStrGost[0] != 0) {
-    std::wstring remembered;
-    for (char32_t c : stParConstr_.wsStrGost) {
-      if (c == 0) break;
-      remembered += static_cast<wchar_t>(c);
-    }
-    textOboznStd_.m_sStandart = remembered;
-  }
+  if (keep && textOboznStd_.m_sStandart.empty()) textOboznStd_.m_sStandart = stParConstr_.StandardText();
   if (textOboznStd_.m_sStandart.empty()) {
     // A missing standard is told by a text of its own.
     LibMessage(32005, vtapi::vtMessageWarning, false);
@@ -56,10 +49,7 @@ void CConstrWeldSeam::DialogEditParam() {
     ctrlTextConstr_.SetPreviewText(30487, text);
     SetTextImeFrw(false);
     const std::wstring& standard = textOboznStd_.m_sStandart;
-    if (keep && standard.size() < std::size(stParConstr_.wsStrGost)) {
-      std::fill(std::begin(stParConstr_.wsStrGost), std::end(stParConstr_.wsStrGost), 0);
-      for (size_t i = 0; i < standard.size(); ++i) stParConstr_.wsStrGost[i] = static_cast<char32_t>(standard[i]);
-    }
+    if (keep && standard.size() < TabParamConstr::kStandardLength) stParConstr_.SetStandardText(standard);
     if (m_process) {
       m_process->SetPrompt(LoadStr(30531));
       m_process->Prepare();
@@ -69,7 +59,7 @@ void CConstrWeldSeam::DialogEditParam() {
     ApplyPhantom(0, 0);
     UpdateFantomSvHov();
   }
-  if (!keep) stParConstr_.wsStrGost[0] = 0;
+  if (!keep) stParConstr_.SetStandardText({});
   if (choice) SetRunMode(3);
 }
 

@@ -308,8 +308,10 @@ void CConstrWeldSeam::TransformParamVerToVer2(const TabParamConstrOld& old, TabP
   converted.bNoMacro = old.bNoMacro;
   converted.bXX = old.bXX;
   converted.bYY = old.bYY;
-  std::copy(std::begin(old.wsStrGost), std::end(old.wsStrGost), converted.wsStrGost);
-  converted.wsStrGost[std::size(old.wsStrGost) - 1] = 0;
+  std::wstring standard;
+  for (size_t i = 0; i + 1 < std::size(old.wsStrGost) && old.wsStrGost[i] != 0; ++i)
+    standard += static_cast<wchar_t>(old.wsStrGost[i]);
+  converted.SetStandardText(standard);
   converted.bCursorInfo = old.bCursorInfo;
   converted.bEditConstr = old.bEditConstr;
   converted.bRunClerArea = old.bRunClerArea;

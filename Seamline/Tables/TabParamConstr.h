@@ -3,6 +3,9 @@
 // raw (settings file, element record), every flag one byte.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
 
 #include "ParamView.h"
 
@@ -30,6 +33,22 @@ struct TabParamConstr {
   uint8_t bRaznRazmerNull;  // the size difference goes into the template variables "nrb" and "nrf"
   uint8_t bRaznRazmerNo;    // the size difference goes into the template variable "nrfn"
   uint8_t bRezerv;
+
+  // The remembered standard lies unaligned in the packed record, so it is read and written by
+  // bytes; a text longer than the field keeps its first 31 characters.
+  static constexpr size_t kStandardLength = sizeof(wsStrGost) / sizeof(char32_t);
+  std::wstring StandardText() const {
+    char32_t text[kStandardLength];
+    std::memcpy(text, reinterpret_cast<const char*>(this) + offsetof(TabParamConstr, wsStrGost), sizeof text);
+    std::wstring result;
+    for (size_t i = 0; i + 1 < kStandardLength && text[i] != 0; ++i) result += static_cast<wchar_t>(text[i]);
+    return result;
+  }
+  void SetStandardText(std::wstring_view text) {
+    char32_t stored[kStandardLength] = {};
+    for (size_t i = 0; i < text.size() && i + 1 < kStandardLength; ++i) stored[i] = static_cast<char32_t>(text[i]);
+    std::memcpy(reinterpret_cast<char*>(this) + offsetof(TabParamConstr, wsStrGost), stored, sizeof stored);
+  }
 };
 static_assert(sizeof(TabParamConstr) == 149);
 static_assert(offsetof(TabParamConstr, wsStrGost) == 15);

@@ -205,7 +205,7 @@ TEST_F(ConstrWeldSeamTest, OlderRecordsAreReadWithTheirDeviationTexts) {
   vtapi::IMacroObjectPtr first = ElementWithData(OldRecord(1, {{L"b", L"1"}}));
   ASSERT_TRUE(command_->LoadParamMacroConstr(first, joint, nullptr));
   EXPECT_EQ(command_->stParConstr_.bTypeConstr, 1);
-  EXPECT_EQ(command_->stParConstr_.wsStrGost[0], U'Г');
+  EXPECT_EQ(command_->stParConstr_.StandardText().substr(0, 1), L"Г");
   EXPECT_EQ(command_->stParConstr_.bRazmHov, 0);
   EXPECT_EQ(command_->Angle(), 45);
   // The macro's own angle adds to a first-version record's angle, and to no later one's.
