@@ -75,5 +75,30 @@ TEST_F(ModelPictureTest, SelectionAndPhantomsAreDrawn) {
   EXPECT_EQ(phantoms->GetObjectCount(), 0);
 }
 
+// A phantom lying on a face of the base plate, as a spot or a seam drawn on a part's face: the
+// later drawn surface shows whole, not speckled by rounding of the depths.
+TEST_F(ModelPictureTest, ASurfaceOnAFaceShowsWhole) {
+  vtapi::IExternalTessellationManagerPtr phantoms = document_;
+  ASSERT_TRUE(phantoms);
+  auto phantom = phantoms->CreateObject();
+  phantom->SetColor(0x00ff00, 0.5, 0, 0, 0.8, 0.3, 1.0);
+  const auto greenPixels = [&](float z) {
+    phantom->SetTriangles({20, 10, z, 90, 10, z, 90, 40, z, 20, 40, z}, {0, 1, 3, 1, 2, 3}, {}, {});
+    const QImage image = Picture({veltra::ModelPictureOptions::Style::Shaded, veltra::ModelPictureOptions::View::Iso, 800, 600});
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        count += c.red() == 0 && c.blue() == 0 && c.green() > 0;
+      }
+    return count;
+  };
+  const int above = greenPixels(10.01f);  // clear of the plate's top face
+  ASSERT_GT(above, 1000);
+  const int onFace = greenPixels(10.0f);
+  EXPECT_GE(onFace, above * 99 / 100);
+  EXPECT_LE(onFace, above * 101 / 100);
+}
+
 }  // namespace
 }  // namespace seamline::test

@@ -269,11 +269,25 @@ class Projection {
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
 };
 
+// The depth within which two surfaces count as one: a fraction of the scene's depth, above the
+// rounding of tessellations kept in floats, far below a pixel.
+double CoincidentDepth(const Scene& scene, const Projection& project) {
+  double nearest = -1e300, farthest = 1e300;
+  for (const Triangle& t : scene.triangles)
+    for (const auto& p : t.points) {
+      nearest = std::max(nearest, project.Depth(p));
+      farthest = std::min(farthest, project.Depth(p));
+    }
+  return nearest > farthest ? 1e-5 * (nearest - farthest) : 0;
+}
+
 // Fills the triangles with a depth buffer, so that each pixel shows the nearest surface
-// whatever the sizes of the triangles.
+// whatever the sizes of the triangles. Of coincident surfaces (a spot's or a seam's face lying
+// on a part's face) the later drawn shows.
 void DrawTriangles(QImage& image, const Scene& scene, const Projection& project, const ViewAxes& axes) {
   const int width = image.width(), height = image.height();
   std::vector<double> nearest(static_cast<size_t>(width) * static_cast<size_t>(height), -1e300);
+  const double coincident = CoincidentDepth(scene, project);
   const MbVector3D light = (axes.toward + axes.up * 0.5 + axes.right * 0.3).Normalize();
   for (const Triangle& t : scene.triangles) {
     if (t.cull && (t.normal | axes.toward) < 0) continue;
@@ -303,8 +317,8 @@ void DrawTriangles(QImage& image, const Scene& scene, const Projection& project,
         if (w0 < 0 || w1 < 0 || w2 < 0) continue;
         const double depth = w0 * d[0] + w1 * d[1] + w2 * d[2];
         double& seen = nearest[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
-        if (depth < seen) continue;
-        seen = depth;
+        if (depth < seen - coincident) continue;
+        seen = std::max(seen, depth);
         line[x] = shade;
       }
     }
