@@ -27,6 +27,7 @@ namespace {
 
 constexpr double kPixelsPerMillimetre = 4;
 constexpr double kMargin = 10;
+constexpr int kWindowPadding = 4;  // pixels between a window's edges and what it shows
 constexpr double kCapHeight = 0.73;  // cap height of the font per unit of its size
 constexpr double kFontSize = 100;    // the font is drawn at this size and scaled to the text height
 
@@ -529,7 +530,7 @@ class Painter {
 };
 
 // The sheet area the views cover, with a margin.
-Rect SheetArea(Node& root) {
+Rect SheetArea(Node& root, double margin) {
   Rect area;
   for (Node* view : root.ChildrenOf("view")) {
     const Transform t = Drawing::ViewToSheet(*view);
@@ -552,10 +553,10 @@ Rect SheetArea(Node& root) {
     }
   }
   if (!area.valid) area.Add(0, 0);
-  area.x1 -= kMargin;
-  area.y1 -= kMargin;
-  area.x2 += kMargin;
-  area.y2 += kMargin;
+  area.x1 -= margin;
+  area.y1 -= margin;
+  area.x2 += margin;
+  area.y2 += margin;
   return area;
 }
 
@@ -570,7 +571,7 @@ void Paint(QPainter& painter, Node& root, const Rect& area, double pixelsPerMill
 }  // namespace
 
 bool WritePictures(Node& root, const std::filesystem::path& base, std::string& error) {
-  const Rect area = SheetArea(root);
+  const Rect area = SheetArea(root, kMargin);
   const double width = area.x2 - area.x1, height = area.y2 - area.y1;
   const auto svgFile = std::filesystem::path(base).concat(".svg");
   const auto pngFile = std::filesystem::path(base).concat(".png");
@@ -625,10 +626,20 @@ QImage RenderMarkupLine(const std::wstring& text, const QSize& size) {
 QImage RenderPicture(Node& root, const QSize& size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
-  const Rect area = SheetArea(root);
+  // A window shows the objects as large as they fit, a few pixels clear of its edges: a margin of
+  // the sheet's millimetres would leave a short pane only a strip of tiny texts.
+  Rect area = SheetArea(root, 0);
+  const double contentWidth = area.x2 - area.x1, contentHeight = area.y2 - area.y1;
+  const double roomWidth = size.width() - 2.0 * kWindowPadding, roomHeight = size.height() - 2.0 * kWindowPadding;
+  if (size.isEmpty() || roomWidth <= 0 || roomHeight <= 0 || (contentWidth <= 0 && contentHeight <= 0)) return image;
+  const double scale = std::min(contentWidth > 0 ? roomWidth / contentWidth : 1e300,
+                                contentHeight > 0 ? roomHeight / contentHeight : 1e300);
+  const double padding = kWindowPadding / scale;
+  area.x1 -= padding;
+  area.y1 -= padding;
+  area.x2 += padding;
+  area.y2 += padding;
   const double width = area.x2 - area.x1, height = area.y2 - area.y1;
-  if (size.isEmpty() || width <= 0 || height <= 0) return image;
-  const double scale = std::min(size.width() / width, size.height() / height);
   QImage fitted(std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale)),
                 QImage::Format_RGB32);
   fitted.fill(Qt::white);
