@@ -137,9 +137,10 @@ int32_t CDataMacro::GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& ma
   // The three places are read one after the other without waiting for each: only together
   // they tell a record of the current layout.
   const bool current = IsCurrentLayoutRecord(attributes);
-  const bool read = attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind) &
-                    attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition);
-  if (current && read) return kind;
+  const bool kindRead = attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind);
+  const bool compositionRead =
+      attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition);
+  if (current && kindRead && compositionRead) return kind;
   composition = 0;
   CDataMacro data;
   kind = data.LoadMacroObozn2D(macro);
