@@ -11,6 +11,8 @@
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
 #include "TransformDataVer.h"
+#include "vtapi/VtObjectTypeCount.h"
+#include "vtapi/VtUserDataPieces.h"
 
 namespace {
 
@@ -52,16 +54,20 @@ bool IsAttributesSeamline(vtapi::IUserParametersPtr& attributes) {
   return attributes && IsMadeBySeamline(attributes);
 }
 
+// The last word of a record of the current layout: its byte count and version.
+constexpr uint32_t kCurrentLayoutWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
+
 // A record of the current layout is taken as it is stored: its fields are read in place.
 bool IsCurrentLayoutRecord(vtapi::IUserParametersPtr& attributes) {
-  constexpr uint32_t kCurrentWord = kParamMacroOboznSize | (static_cast<uint32_t>(kParamMacroOboznVersion) << 24);
   uint32_t word = 0;
   return attributes->GetUserDataSize() == kParamMacroOboznSize &&
-         attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) && word == kCurrentWord;
+         attributes->ReadUserData(kParamMacroOboznSize - sizeof word, &word, sizeof word) && word == kCurrentLayoutWord;
 }
 
-// A macro object holding a leader: counted only, since the check needs no leader object.
+// A macro object holding a leader: counted only, since the check needs no leader object, and
+// without a collection of the leaders where the host counts them itself.
 bool CDataMacroHasLeader(vtapi::IMacroObjectPtr& macro) {
+  if (const vtapi::IObjectTypeCountPtr counts = macro) return counts->CountObjectsOfType(vtapi::vtDrLeader) > 0;
   vtapi::ISymbols2DContainerPtr container = macro;
   vtapi::ILeadersPtr leaders = container ? container->GetLeaders() : nullptr;
   return leaders && leaders->GetCount() > 0;
@@ -127,19 +133,36 @@ bool IsDesignationMacro2D(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersP
   return macro && IsAttributesSeamline(attributes) && CDataMacroHasLeader(macro);
 }
 
+// The end word, kind and composition of a record, read in one call where the host offers it;
+// true for a record of the current layout.
+bool ReadCurrentLayoutPieces(vtapi::IUserParametersPtr& attributes, int32_t& kind, int32_t& composition) {
+  const vtapi::IUserDataPiecesPtr pieces = attributes;
+  if (!pieces) {
+    return attributes && IsCurrentLayoutRecord(attributes) &&
+           attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind) &&
+           attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition);
+  }
+  uint32_t word = 0;
+  const vtapi::UserDataPiece read[] = {
+      {kParamMacroOboznSize - sizeof word, &word, sizeof word},
+      {offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind},
+      {offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition},
+  };
+  size_t size = 0;
+  return pieces->ReadUserDataPieces(read, size) && size == kParamMacroOboznSize && word == kCurrentLayoutWord;
+}
+
 }  // namespace
 
 int32_t CDataMacro::GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& macro, int32_t& composition) {
   composition = 0;
   vtapi::IUserParametersPtr attributes = macro;
-  if (!IsDesignationMacro2D(macro, attributes)) return kTypeOboznNone;
+  // The three places of the record are asked for first and together, so that their fetch overlaps
+  // the checks of whose object it is; only together they tell a record of the current layout.
   int32_t kind = kTypeOboznNone;
-  // The three places are read one after the other without waiting for each: only together
-  // they tell a record of the current layout.
-  const bool current = IsCurrentLayoutRecord(attributes);
-  const bool read = attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind) &
-                    attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition);
-  if (current && read) return kind;
+  const bool current = ReadCurrentLayoutPieces(attributes, kind, composition);
+  if (!IsDesignationMacro2D(macro, attributes)) return composition = 0, kTypeOboznNone;
+  if (current) return kind;
   composition = 0;
   CDataMacro data;
   kind = data.LoadMacroObozn2D(macro);

@@ -405,6 +405,16 @@ void Node::SetHex(std::string_view key, std::vector<uint8_t> value) {
   ++valuesRevision_;
 }
 
+size_t Node::CountChildrenOfType(vtapi::DrawingObjectTypeEnum type) const {
+  size_t count = 0;
+  if (children_.size() <= firstKinds_.size()) {
+    for (size_t i = 0; i < children_.size(); ++i) count += firstKinds_[i]->objectType == type ? 1 : 0;
+    return count;
+  }
+  for (const auto& child : children_) count += child.kind->objectType == type ? 1 : 0;
+  return count;
+}
+
 std::vector<Node*> Node::ChildrenOf(std::string_view kind) const {
   std::vector<Node*> found;
   for (const auto& child : children_)
@@ -530,6 +540,16 @@ NodeRef MakeNode(std::string_view kind) { return MakeNode(Kind(kind)); }
 bool ReadBytes(std::span<const uint8_t> data, size_t offset, void* buffer, size_t count) {
   if (offset > data.size() || count > data.size() - offset) return false;
   if (count > 0) std::memcpy(buffer, data.data() + offset, count);
+  return true;
+}
+
+bool ReadBytePieces(std::span<const uint8_t> data, std::span<const vtapi::UserDataPiece> pieces) {
+  for (const vtapi::UserDataPiece& piece : pieces)
+    if (piece.offset > data.size() || piece.count > data.size() - piece.offset) return false;
+  for (const vtapi::UserDataPiece& piece : pieces)
+    if (piece.count > 0) __builtin_prefetch(data.data() + piece.offset);
+  for (const vtapi::UserDataPiece& piece : pieces)
+    if (piece.count > 0) std::memcpy(piece.buffer, data.data() + piece.offset, piece.count);
   return true;
 }
 

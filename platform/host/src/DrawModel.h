@@ -17,6 +17,7 @@
 
 #include "veltra/HostObject.h"
 #include "vtapi/VtAPI.h"
+#include "vtapi/VtUserDataPieces.h"
 
 namespace veltra {
 
@@ -140,6 +141,9 @@ class Node {
     for (size_t i = 0; i < children_.size(); ++i) count += holds(firstKinds_[i]->name) ? 1 : 0;
     return true;
   }
+  // How many children are of the object type, answered for a node of few children from the node
+  // itself.
+  size_t CountChildrenOfType(vtapi::DrawingObjectTypeEnum type) const;
   std::vector<Node*> ChildrenOf(std::string_view kind) const;
   void Append(const NodeRef& child);
   void Insert(size_t index, const NodeRef& child);
@@ -190,6 +194,9 @@ class Node {
 
 // Copies count bytes from offset of data into buffer; false when data is shorter.
 bool ReadBytes(std::span<const uint8_t> data, size_t offset, void* buffer, size_t count);
+// Copies every piece out of data when all of them lie within it; false, copying none, when one
+// does not. The pieces are fetched together before any is copied.
+bool ReadBytePieces(std::span<const uint8_t> data, std::span<const vtapi::UserDataPiece> pieces);
 
 // A new node of the kind, with default values (texts empty, scales and factors 1).
 NodeRef MakeNode(const KindSpec& kind);

@@ -20,6 +20,8 @@
 #include "vtapi/VtTablePictures.h"
 #include "vtapi/VtTechnicalDemand.h"
 #include "vtapi/VtUserAttributes.h"
+#include "vtapi/VtObjectTypeCount.h"
+#include "vtapi/VtUserDataPieces.h"
 
 namespace veltra {
 
@@ -447,7 +449,8 @@ std::wstring_view MacroAttributeText(const std::wstring& text) {
 class MacroNode final
     : public WithContainers<DrawingNode<vtapi::IMacroObject, vtapi::IUserParameters, vtapi::IDrawingContainer,
                                         vtapi::ISymbols2DContainer, vtapi::IAnnotativeContainer,
-                                        vtapi::IUserAttributesCompare, vtapi::IMacroFrame, vtapi::INurbsContainer>> {
+                                        vtapi::IUserAttributesCompare, vtapi::IMacroFrame, vtapi::INurbsContainer,
+                                        vtapi::IUserDataPieces, vtapi::IObjectTypeCount>> {
  public:
   using WithContainers::WithContainers;
   // IMacroFrame
@@ -510,6 +513,16 @@ class MacroNode final
   size_t GetUserDataSize() override { return Attributes().data.size(); }
   bool ReadUserData(size_t offset, void* buffer, size_t count) override {
     return ReadBytes(Attributes().data, offset, buffer, count);
+  }
+  // IObjectTypeCount
+  int32_t CountObjectsOfType(vtapi::DrawingObjectTypeEnum type) override {
+    return static_cast<int32_t>(CountChildrenOfType(type));
+  }
+  // IUserDataPieces
+  bool ReadUserDataPieces(std::span<const vtapi::UserDataPiece> pieces, size_t& size) override {
+    const std::span<const uint8_t> data = Attributes().data;
+    size = data.size();
+    return ReadBytePieces(data, pieces);
   }
   // The host keeps user data up to its limit; a larger block is refused and the old one stays.
   bool SetUserData(const std::vector<uint8_t>& data) override {
