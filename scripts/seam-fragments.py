@@ -26,7 +26,9 @@ STANDARDS = {
 }
 # The layer roles a construction element and the table pictures keep or drop by their options:
 # each part's prepared edge, hatch, own dimensions and the rest of its outline; the joint's and
-# the seam's dimensions; the bead. Layer 0 stays empty; 15 is the working layer.
+# the seam's dimensions; the bead. Layer 0 stays empty; 15 is the working layer. A plate's far
+# end is a break line on its hatch layer (a thin open NURBS curve, style 11), which a drawing
+# shows with the hatching or straightens into a main line on the outline layer.
 LAYERS = [(0, "Системный"), (1, "Кромка детали 1"), (2, "Штриховка детали 1"), (3, "Размеры детали 1"),
           (4, "Контур детали 1"), (5, "Кромка детали 2"), (6, "Штриховка детали 2"), (7, "Размеры детали 2"),
           (8, "Контур детали 2"), (9, "Кромка детали 3"), (10, "Штриховка детали 3"), (11, "Размеры детали 3"),
@@ -123,6 +125,32 @@ class Fragment:
         ref = self.new_reference(contour)
         coords = self.fields(ref, [("x1", a[0]), ("y1", a[1]), ("x2", b[0]), ("y2", b[1])])
         self.records.append(f"line ref={ref} layer={layer} style={style} {coords}")
+
+    def break_line(self, part, a, b):
+        """A plate's end drawn broken: an open thin NURBS curve on the part's hatch layer from a to
+        b (an upright or a level end), one wave across the straight end as wide as the end's
+        length allows; its points follow the variables like every other coordinate."""
+        ref = self.new_reference()
+        along = 1 if a[0] == b[0] else 0  # the coordinate that runs along the end
+        start, end = present(self.values, a[along]), present(self.values, b[along])
+        length = f"({end})" if start == 0 else f"(({end}) - ({start}))"
+        swing = f"min(max(abs{length}, 4), 24)/2"
+        across = present(self.values, a[1 - along])
+
+        def offset(base, step):
+            return step.lstrip("+ ") if base == 0 else f"{base} {step}"
+        points = [(start, across), (offset(start, f"+ {length}/3"), offset(across, f"+ {swing}")),
+                  (offset(start, f"+ {length}*2/3"), offset(across, f"- {swing}")), (end, across)]
+        lines = [f"nurbs ref={ref} layer={part_layer(part, HATCH)} style=11 closed=0"]
+        for number_, (run, side) in enumerate(points, 1):
+            xy = (side, run) if along else (run, side)
+            lines.append(f"  point x={number(self.value(xy[0]))} y={number(self.value(xy[1]))}")
+            for key, expression in zip(("x", "y"), xy):
+                if not isinstance(expression, (int, float)):
+                    self.binds.append(f'bind target={ref} field="{key}" expr={quoted(str(expression))} '
+                                      f'point={number_}')
+        lines.append("end")
+        self.records.append("\n    ".join(lines))
 
     def polyline(self, layer, style, points, contour=None):
         for a, b in zip(points, points[1:]):
@@ -252,7 +280,7 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         fragment.polyline(part_layer(part, OUTLINE), 1, [(far, "vs"), edge[-1]])
         fragment.polyline(part_layer(part, OUTLINE), 1, [(far, 0), edge[0]])
         fragment.polyline(part_layer(part, EDGE), 1, edge, "Контур кромок")
-        fragment.line(part_layer(part, OUTLINE), 5, (far, 0), (far, "vs"))
+        fragment.break_line(part, (far, 0), (far, "vs"))
     if "backing" in extras:  # a strip under the gap that stays, or the lock of the first plate
         fragment.polyline(part_layer(1, OUTLINE), 1,
                           [("-(vb/2 + 8)", 0), ("-(vb/2 + 8)", -3), ("vb/2 + 8", -3), ("vb/2 + 8", 0)])
@@ -323,7 +351,7 @@ def corner_plate(fragment, edge):
     top = "vs + vn" if "n" in fragment.values else "vs"
     rim = [edge[-1], (edge[-1][0], top)] if "n" in fragment.values else [edge[-1]]
     fragment.polyline(part_layer(2, OUTLINE), 1, rim + [(outer, top), (outer, "-vL2")])
-    fragment.line(part_layer(2, OUTLINE), 5, (outer, "-vL2"), ("vb/2", "-vL2"))
+    fragment.break_line(2, (outer, "-vL2"), ("vb/2", "-vL2"))
     fragment.line(part_layer(2, OUTLINE), 1, ("vb/2", "-vL2"), edge[0])
 
 
@@ -376,12 +404,12 @@ def tee(values, two_sided, seam, dimensions, web="square"):
     # the flange: y = -s .. 0, x = -L1/2 .. L1/2; the web: x = -s1/2 .. s1/2 from the gap up by L2
     fragment.polyline(part_layer(1, EDGE), 1, [("-vL1/2", 0), ("vL1/2", 0)], "Контур кромок")
     fragment.polyline(part_layer(1, OUTLINE), 1, [("-vL1/2", "-vs"), ("vL1/2", "-vs")])
-    fragment.line(part_layer(1, OUTLINE), 5, ("-vL1/2", "-vs"), ("-vL1/2", 0))
-    fragment.line(part_layer(1, OUTLINE), 5, ("vL1/2", "-vs"), ("vL1/2", 0))
+    fragment.break_line(1, ("-vL1/2", "-vs"), ("-vL1/2", 0))
+    fragment.break_line(1, ("vL1/2", "-vs"), ("vL1/2", 0))
     bottom = WEB_BOTTOM[web]
     fragment.polyline(part_layer(2, EDGE), 1, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")],
                       "Контур кромок")
-    fragment.line(part_layer(2, OUTLINE), 5, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
+    fragment.break_line(2, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
     if seam and web == "square":
         fillet(fragment, ("vs1/2", 0), 1, 1, "vk")
         if two_sided:
@@ -421,10 +449,10 @@ def lap(values, two_sided, seam, dimensions):
     upper = "vs + vb"
     fragment.polyline(part_layer(1, EDGE), 1, [("-vL1", "vs"), (overlap + "/2", "vs"), (overlap + "/2", 0), ("-vL1", 0)],
                       "Контур кромок")
-    fragment.line(part_layer(1, OUTLINE), 5, ("-vL1", 0), ("-vL1", "vs"))
+    fragment.break_line(1, ("-vL1", 0), ("-vL1", "vs"))
     fragment.polyline(part_layer(2, EDGE), 1, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"), ("vL2", f"{upper} + vs1")],
                       "Контур кромок")
-    fragment.line(part_layer(2, OUTLINE), 5, ("vL2", upper), ("vL2", f"{upper} + vs1"))
+    fragment.break_line(2, ("vL2", upper), ("vL2", f"{upper} + vs1"))
     if seam:
         fillet(fragment, ("-" + overlap + "/2", "vs"), -1, 1, "vk")
         if two_sided:

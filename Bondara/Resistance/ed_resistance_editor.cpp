@@ -262,16 +262,20 @@ void ResistanceCompObjVisualEditor::writeModels(vtapi::IModelObjectPtr compObj) 
 
 void ResistanceCompObjVisualEditor::createOrEdit(vtapi::IUserFolderPtr folder) {
   if (!m_compObj) return;
-  // Every spot object takes the joint's designation: one never given it would draw its 2D
-  // designation without texts.
-  fillDesignationBySeamlineParams();
-  for (const auto& [key, data] : m_singleObjsData)
-    setPropertyParams(data.m_obj, data.m_objParam.m_name, data.m_objParam.m_color);
-  writeModels(m_compObj);
-  setPropertyParams(m_compObj, m_compObjModelParam.m_name, m_compObjModelParam.m_color);
+  writeModel(wrapUser(m_compObj), m_compObjModelParam);
+  // One pass over the spot objects. Every one takes the joint's designation: one never given it
+  // would draw its 2D designation without texts.
   std::vector<vtapi::IModelObjectPtr> singles;
-  for (const auto& [key, data] : m_singleObjsData)
-    if (data.m_obj) singles.push_back(data.m_obj);
+  singles.reserve(m_singleObjsData.size());
+  int32_t position = 0;
+  for (auto& [key, data] : m_singleObjsData) {
+    fillDesignationOfEntry(data, position++ == m_compObjModelParam.m_fullDesignationIndex);
+    if (!data.m_obj) continue;
+    setPropertyParams(data.m_obj, data.m_objParam.m_name, data.m_objParam.m_color);
+    if (data.m_maker) data.m_maker->writeModel(data.m_obj);
+    singles.push_back(data.m_obj);
+  }
+  setPropertyParams(m_compObj, m_compObjModelParam.m_name, m_compObjModelParam.m_color);
   Controller::create(m_compObj, singles, folder, m_edit);
 }
 
@@ -441,12 +445,14 @@ void ResistanceCompObjVisualEditor::fillDesignationOf(ResistanceSingleObjVisualE
 
 void ResistanceCompObjVisualEditor::fillDesignationBySeamlineParams() {
   int32_t position = 0;
-  for (auto& [key, data] : m_singleObjsData) {
-    const bool full = position++ == m_compObjModelParam.m_fullDesignationIndex;
-    if (!data.m_maker || !data.m_visualData) continue;
-    fillDesignationOf(*data.m_maker, data.m_designationParam, m_compObjModelParam.m_commonDesignation, full);
-    redraw(data);
-  }
+  for (auto& [key, data] : m_singleObjsData)
+    fillDesignationOfEntry(data, position++ == m_compObjModelParam.m_fullDesignationIndex);
+}
+
+void ResistanceCompObjVisualEditor::fillDesignationOfEntry(ResistanceVisualObjData& data, bool full) {
+  if (!data.m_maker || !data.m_visualData) return;
+  fillDesignationOf(*data.m_maker, data.m_designationParam, m_compObjModelParam.m_commonDesignation, full);
+  redraw(data);
 }
 
 // ---------------------------------------------------------------- getters

@@ -141,6 +141,8 @@ class ResistanceCompObjVisualEditor {
   void propagate(Apply apply, bool honourSingleSeam = true, bool givePlacementToAll = false);
   static void redraw(ResistanceVisualObjData& data);
   static void release(const vtapi::IModelObjectPtr& obj);
+  // One drawn single object's share of the common designation block.
+  void fillDesignationOfEntry(ResistanceVisualObjData& data, bool full);
 
   vtapi::IModelObjectPtr m_compObj;
   ResistanceCompObjModelParam m_compObjModelParam;

@@ -53,7 +53,7 @@ class CEditPointLeader {
   vtapi::ILeaderPtr leader_;
   vtapi::IViewPtr view_;
   vtapi::IDocumentFramePtr docFrame_;
-  double x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0, dx_ = 0, dy_ = 0;
+  double dx_ = 0, dy_ = 0;
   const double scaleScrn_;
   int iSelIndex_ = -3;
   int iDownMouse_ = 0;

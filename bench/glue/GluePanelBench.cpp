@@ -6,16 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <memory>
 
+#include "BenchHost3D.h"
+#include "BenchLapJoint.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/GluingMng.h"
 #include "Glue/GluingHelpers.h"
 #include "Glue/vp_glued_joint.h"
 #include "hlp22/VeltraAppl.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -23,17 +23,17 @@ constexpr size_t kStrips = 100;
 
 class GluedJointBench {
  public:
-  GluedJointBench() : folder_(std::filesystem::temp_directory_path() / "glue-panel-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Клеевое соединение");
-    const vtapi::IModelObjectPtr sheet = host_->AddPlate(document_, L"Лист", MbPlacement3D(), 20.0 * kStrips, 60, 2);
+  GluedJointBench() : bench_("glue-panel-bench-", vtapi::vtDocumentAssembly, L"Клеевое соединение") {
+    veltra::Host& host = bench_.Host();
+    const vtapi::IVeltraDocumentPtr& document = bench_.Document();
+    const vtapi::IModelObjectPtr sheet = host.AddPlate(document, L"Лист", MbPlacement3D(), 20.0 * kStrips, 60, 2);
     std::vector<vtapi::IModelObjectPtr> strips;
-    for (size_t i = 0; i < kStrips; ++i)
-      strips.push_back(VeltraAppl::GetBodyObj(host_->AddPlate(document_, L"Накладка " + std::to_wstring(i + 1),
-                                       MbPlacement3D({20.0 * i + 5, 15, 2}, {0, 0, 1}, {1, 0, 0}), 10, 30, 2)));
-    process_ = std::make_shared<GluedJointVisualProcess>(std::make_shared<GluingMng>(document_));
+    for (size_t i = 0; i < kStrips; ++i) {
+      const MbPlacement3D at({20.0 * i + 5, 15, 2}, {0, 0, 1}, {1, 0, 0});
+      const std::wstring name = L"Накладка " + std::to_wstring(i + 1);
+      strips.push_back(VeltraAppl::GetBodyObj(host.AddPlate(document, name, at, 10, 30, 2)));
+    }
+    process_ = std::make_shared<GluedJointVisualProcess>(std::make_shared<GluingMng>(document));
     if (!process_->init() || !process_->runProcess()) return;
     GluingVisualEditor& editor = *process_->getEditor();
     editor.setGluedMode(gbt_ByBodies);
@@ -46,12 +46,8 @@ class GluedJointBench {
     process_->updateControls();
   }
   ~GluedJointBench() {
-    host_->EndProcess3D();
+    bench_.Host().EndProcess3D();
     process_.reset();
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
   }
   GluedJointVisualProcess& process() { return *process_; }
   GluingVisualEditor& editor() { return *process_->getEditor(); }
@@ -61,9 +57,7 @@ class GluedJointBench {
   }
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::shared_ptr<GluedJointVisualProcess> process_;
   size_t contacts_ = 0;
   double searchMs_ = 0;
@@ -93,30 +87,15 @@ BENCHMARK(BM_GlueContactNamesBare_100)->Unit(benchmark::kMillisecond);
 
 // A strip 200 x 30 x 2 on a sheet 200 x 60 x 2, the joint by the sheet's top face.
 void BM_GlueContactSearch_Lap(benchmark::State& state) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "glue-search-bench";
-  std::filesystem::create_directories(folder);
-  {
-    veltra::Host host(veltra::HostPaths::FromStage(folder));
-    VeltraAppl::SetVeltra(&host.Api());
-    const vtapi::IVeltraDocumentPtr document = host.CreateDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
-    const vtapi::IModelObjectPtr sheet = host.AddPlate(document, L"Лист", MbPlacement3D(), 200, 60, 2);
-    host.AddPlate(document, L"Накладка", MbPlacement3D({0, 30, 2}, {0, 0, 1}, {1, 0, 0}), 200, 30, 2);
-    vtapi::IModelObjectPtr top;
-    for (const auto& face : VeltraAppl::GetEntityCollection(VeltraAppl::GetBodyObj(sheet), vtapi::vt3d_face, false)) {
-      MbCartPoint3D min, max;
-      vtapi::IModelGeometryPtr(face)->GetFace()->GetBox(min, max);
-      if (min.z > 1.9 && max.z < 2.1) top = face;
-    }
-    size_t contacts = 0;
-    for (auto _ : state) {
-      GluingVisualEditor editor(std::make_shared<GluingModel>());
-      editor.addRemoveObj(top, 0);
-      contacts = editor.getContacts().size();
-    }
-    state.counters["contacts"] = static_cast<double>(contacts);
-    VeltraAppl::SetVeltra(nullptr);
+  BenchHost3D bench("glue-search-bench-", vtapi::vtDocumentAssembly, L"Нахлёстка");
+  const vtapi::IModelObjectPtr top = BenchFaceAtHeight(AddBenchLapJoint(bench.Host(), bench.Document()).sheet, 2);
+  size_t contacts = 0;
+  for (auto _ : state) {
+    GluingVisualEditor editor(std::make_shared<GluingModel>());
+    editor.addRemoveObj(top, 0);
+    contacts = editor.getContacts().size();
   }
-  std::filesystem::remove_all(folder);
+  state.counters["contacts"] = static_cast<double>(contacts);
 }
 BENCHMARK(BM_GlueContactSearch_Lap)->Unit(benchmark::kMillisecond);
 

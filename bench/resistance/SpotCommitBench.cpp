@@ -4,9 +4,10 @@
 // bare loop; and the joint's property page switching the 2D designation of all 200.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "BenchHost3D.h"
+#include "BenchLapJoint.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/LibraryFrame.h"
@@ -16,7 +17,6 @@
 #include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraApplWrappers.h"
 #include "molvane/ModelStorage.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -25,35 +25,17 @@ constexpr size_t kSpotObjects = 200;
 // A host with a lap joint and a joint of spot objects on the strip's top face, not committed.
 class SpotJointBench {
  public:
-  SpotJointBench() : folder_(std::filesystem::temp_directory_path() / "spot-commit-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-  }
-  ~SpotJointBench() {
-    CloseDocument();
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
-  }
+  SpotJointBench() : bench_("spot-commit-bench-") {}
 
   // A new document with the joint's editor holding its 200 spot objects; the previous one is
   // closed, so repeated runs do not pile documents up.
   void Prepare() {
-    CloseDocument();
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
-    host_->AddPlate(document_, L"Лист", MbPlacement3D(), 200, 60, 2);
-    const vtapi::IModelObjectPtr strip =
-        host_->AddPlate(document_, L"Накладка", MbPlacement3D({0, 30, 2}, {0, 0, 1}, {1, 0, 0}), 200, 30, 2);
-    const vtapi::IVeltraDocument3DPtr document3D(document_);
-    vtapi::IModelObjectPtr top;
-    for (const auto& face : VeltraAppl::GetEntityCollection(VeltraAppl::GetBodyObj(strip), vtapi::vt3d_face, false))
-      if (const auto geometry = VeltraAppl::getFaceFromPlane(face)) {
-        MbCartPoint3D min, max;
-        geometry->GetBox(min, max);
-        if (min.z > 3.9) top = face;
-      }
-    folderObject_ = vtapi::IUserFolderPtr(std::make_shared<WeldingMng>(document_)->getWorkFolder());
+    editor_.reset();
+    folderObject_ = nullptr;
+    const vtapi::IVeltraDocumentPtr& document = bench_.NewDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
+    const vtapi::IModelObjectPtr top = BenchFaceAtHeight(AddBenchLapJoint(bench_.Host(), document).strip, 4);
+    const vtapi::IVeltraDocument3DPtr document3D(document);
+    folderObject_ = vtapi::IUserFolderPtr(std::make_shared<WeldingMng>(document)->getWorkFolder());
     editor_ = std::make_unique<ResistanceCompObjVisualEditor>();
     editor_->setCompObj(editor_->createWeldingCompTreeObject(folderObject_, document3D));
     editor_->setPointCount(2);
@@ -66,19 +48,10 @@ class SpotJointBench {
   }
   ResistanceCompObjVisualEditor& editor() { return *editor_; }
   const vtapi::IUserFolderPtr& folder() const { return folderObject_; }
-  veltra::Host& host() { return *host_; }
+  veltra::Host& host() { return bench_.Host(); }
 
  private:
-  void CloseDocument() {
-    editor_.reset();
-    folderObject_ = nullptr;
-    if (document_) host_->CloseDocument(document_);
-    document_ = nullptr;
-  }
-
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   vtapi::IUserFolderPtr folderObject_;
   std::unique_ptr<ResistanceCompObjVisualEditor> editor_;
 };

@@ -3,16 +3,16 @@
 // object's name and each spot object's seam direction.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
+#include "BenchHost3D.h"
+#include "BenchLapJoint.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/WeldingMng.h"
 #include "Resistance/vp_resistance_joint.h"
 #include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplModel.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -21,26 +21,14 @@ constexpr size_t kSpotObjects = 200;
 // A host running the spot-weld process on a lap joint with 200 spot objects on the strip's top face.
 class SpotPanelBench {
  public:
-  SpotPanelBench() : folder_(std::filesystem::temp_directory_path() / "spot-panel-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Нахлёстка");
-    host_->AddPlate(document_, L"Лист", MbPlacement3D(), 200, 60, 2);
-    const vtapi::IModelObjectPtr strip =
-        host_->AddPlate(document_, L"Накладка", MbPlacement3D({0, 30, 2}, {0, 0, 1}, {1, 0, 0}), 200, 30, 2);
-    vtapi::IModelObjectPtr top;
-    for (const auto& face : VeltraAppl::GetEntityCollection(VeltraAppl::GetBodyObj(strip), vtapi::vt3d_face, false))
-      if (const auto geometry = VeltraAppl::getFaceFromPlane(face)) {
-        MbCartPoint3D min, max;
-        geometry->GetBox(min, max);
-        if (min.z > 3.9) top = face;
-      }
-    process_ = std::make_shared<ResistanceJointVisualProcess>(std::make_shared<WeldingMng>(document_));
+  SpotPanelBench() : bench_("spot-panel-bench-", vtapi::vtDocumentAssembly, L"Нахлёстка") {
+    const BenchLapJoint lap = AddBenchLapJoint(bench_.Host(), bench_.Document());
+    const vtapi::IModelObjectPtr top = BenchFaceAtHeight(lap.strip, 4);
+    process_ = std::make_shared<ResistanceJointVisualProcess>(std::make_shared<WeldingMng>(bench_.Document()));
     process_->init();
     process_->runProcess();
     ResistanceCompObjVisualEditor& editor = process_->getCompObjEditor();
-    const vtapi::IVeltraDocument3DPtr document3D(document_);
+    const vtapi::IVeltraDocument3DPtr document3D = bench_.Document3D();
     for (size_t i = 0; i < kSpotObjects; ++i) {
       const uint32_t key = editor.addObjInModel(nullptr, editor.createWeldingSingleTreeObject(document3D), false, i == 0);
       ResistanceVisualObjData& data = editor.getActiveObjs().at(key);
@@ -50,19 +38,13 @@ class SpotPanelBench {
     process_->setSelectedWeldObj(7);
   }
   ~SpotPanelBench() {
-    host_->EndProcess3D();
+    bench_.Host().EndProcess3D();
     process_.reset();
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
   }
   ResistanceJointVisualProcess& process() { return *process_; }
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::shared_ptr<ResistanceJointVisualProcess> process_;
 };
 

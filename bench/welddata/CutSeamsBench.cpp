@@ -4,8 +4,7 @@
 // seams' models bare.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/WeldingMng.h"
@@ -15,7 +14,6 @@
 #include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraApplWrappers.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -25,35 +23,24 @@ constexpr size_t kSeams = 200;
 // Plates 150 x 50 x 10 side by side along X; seam i runs along the top edge plates i and i + 1 share.
 class ButtWeldedRow {
  public:
-  ButtWeldedRow() : folder_(std::filesystem::temp_directory_path() / "cutseams-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Ряд");
+  ButtWeldedRow() : bench_("cutseams-bench-", vtapi::vtDocumentAssembly, L"Ряд") {
     for (size_t i = 0; i <= kSeams; ++i)
-      host_->AddPlate(document_, L"Лист " + std::to_wstring(i + 1),
-                      MbPlacement3D({static_cast<double>(i) * kPlateLength, 0, 0}, {0, 0, 1}, {1, 0, 0}), kPlateLength,
-                      kPlateWidth, kPlateThickness);
-    WeldingMng manager(document_);
+      bench_.Host().AddPlate(bench_.Document(), L"Лист " + std::to_wstring(i + 1),
+                             MbPlacement3D({static_cast<double>(i) * kPlateLength, 0, 0}, {0, 0, 1}, {1, 0, 0}),
+                             kPlateLength, kPlateWidth, kPlateThickness);
+    WeldingMng manager(bench_.Document());
     const vtapi::IUserFolderPtr folder(manager.getWorkFolder());
     for (size_t i = 0; i < kSeams; ++i) Weld(folder, i);
   }
-  ~ButtWeldedRow() {
-    seams_.clear();
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-  vtapi::IPartPtr Top() const { return vtapi::IVeltraDocument3DPtr(document_)->GetTopPart(); }
-  vtapi::IVeltraDocument3DPtr Document() const { return vtapi::IVeltraDocument3DPtr(document_); }
+  vtapi::IPartPtr Top() const { return bench_.Top(); }
+  vtapi::IVeltraDocument3DPtr Document() const { return bench_.Document3D(); }
   const std::vector<vtapi::IModelObjectPtr>& Seams() const { return seams_; }
 
  private:
   void Weld(const vtapi::IUserFolderPtr& folder, size_t i) {
     const double x = static_cast<double>(i + 1) * kPlateLength;
-    const auto line = host_->AddCurve(document_, L"Стык " + std::to_wstring(i + 1), {x, 0, kPlateThickness},
-                                      {x, kPlateWidth, kPlateThickness});
+    const auto line = bench_.Host().AddCurve(bench_.Document(), L"Стык " + std::to_wstring(i + 1),
+                                             {x, 0, kPlateThickness}, {x, kPlateWidth, kPlateThickness});
     WeldingVisualCompObjEditor composite;
     const auto joint = composite.createWeldingCompTreeObject(folder, Document());
     const auto seam = composite.createWeldingSingleTreeObject(Document());
@@ -77,9 +64,7 @@ class ButtWeldedRow {
     seams_.push_back(seam);
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::vector<vtapi::IModelObjectPtr> seams_;
 };
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/LibraryHelpers.h"
@@ -13,7 +14,6 @@
 #include "WeldData/WeldingVisualProcessDataManager.h"
 #include "hlp22/VeltraAppl.h"
 #include "res/ResourceIds.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -21,13 +21,11 @@ constexpr int kSeams = 1000;
 
 class JointHost {
  public:
-  explicit JointHost(int seams = kSeams) : host_(std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(BONDARA_BENCH_STAGE))) {
-    VeltraAppl::SetVeltra(&host_->Api());
+  explicit JointHost(int seams = kSeams) : bench_(BenchHost3D::OnStage(BONDARA_BENCH_STAGE)) {
     std::wstring error;
-    document_ = host_->OpenModel(std::filesystem::path(BONDARA_BENCH_STAGE) / "Libs/Bondara/Examples/welded-tee-joint.model",
-                                 error);
-    vtapi::IModel3DPtr model = document_;
-    vtapi::IPart3DPtr top = model ? vtapi::IVeltraDocument3DPtr(document_)->GetTopPart() : nullptr;
+    bench_.OpenModel(bench_.Stage() / "Libs/Bondara/Examples/welded-tee-joint.model", error);
+    vtapi::IModel3DPtr model = bench_.Document();
+    vtapi::IPart3DPtr top = model ? bench_.Top() : nullptr;
     vtapi::IModelObjectCollectionPtr stored = top ? top->GetObjects(vtapi::vt3d_UserDesignationObject3D) : nullptr;
     if (!stored || stored->GetCount() == 0) return;
     WeldingVisualEditor editor;
@@ -37,7 +35,7 @@ class JointHost {
     WeldingVisualCompObjEditor maker;
     for (int i = 0; i < seams; ++i) {
       VisualObjData data;
-      data.m_obj = maker.createWeldingSingleTreeObject(vtapi::IVeltraDocument3DPtr(document_));
+      data.m_obj = maker.createWeldingSingleTreeObject(bench_.Document3D());
       auto model3D = std::make_shared<WeldingModel>(fillet_);
       if (i % 2) {
         model3D->massParam().m_calcMethod = mcm_Unknown;  // no mass of its own
@@ -48,21 +46,16 @@ class JointHost {
     }
     ready_ = true;
   }
-  ~JointHost() {
-    dataMng_.clear();
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-  }
+  ~JointHost() { dataMng_.clear(); }
   bool ready() const { return ready_; }
   double expectedMass() const { return kSeams / 2 * (fillet_.getSeamMass() + 0.125); }
   WeldingVisualProcessDataManager& dataMng() { return dataMng_; }
-  veltra::Host& host() { return *host_; }
-  vtapi::IVeltraDocument3DPtr document() const { return vtapi::IVeltraDocument3DPtr(document_); }
+  veltra::Host& host() { return bench_.Host(); }
+  vtapi::IVeltraDocument3DPtr document() const { return bench_.Document3D(); }
   const std::wstring& note() const { return note_; }
 
  private:
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   WeldingModel fillet_;
   WeldingVisualProcessDataManager dataMng_;
   std::wstring note_;

@@ -3,13 +3,10 @@
 // points, normals and triangles copied into flat lists.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "WeldData/Render.h"
-#include "hlp22/VeltraAppl.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -54,32 +51,10 @@ class LargeResult final : public IRebuilderResult {
   std::vector<MbCartPoint3D> points_;
 };
 
-class PhantomHost {
- public:
-  PhantomHost() : folder_(std::filesystem::temp_directory_path() / "phantom-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Тавр");
-  }
-  ~PhantomHost() {
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-  vtapi::IVeltraDocument3DPtr document() const { return vtapi::IVeltraDocument3DPtr(document_); }
-
- private:
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
-};
-
 void BM_PhantomRedraw_1000(benchmark::State& state) {
-  PhantomHost host;
+  BenchHost3D host("phantom-bench-", vtapi::vtDocumentAssembly, L"Тавр");
   auto result = std::make_shared<LargeResult>();
-  Render render(host.document(), result);
+  Render render(host.Document3D(), result);
   for (auto _ : state) benchmark::DoNotOptimize(render.redrawPhantom());
 }
 BENCHMARK(BM_PhantomRedraw_1000)->Unit(benchmark::kMillisecond);

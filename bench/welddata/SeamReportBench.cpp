@@ -2,6 +2,7 @@
 // length variables, against reading those three variables of each seam in a bare loop.
 #include <benchmark/benchmark.h>
 
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/LibraryHelpers.h"
@@ -11,7 +12,6 @@
 #include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplModel.h"
 #include "res/ResourceIds.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -19,13 +19,12 @@ constexpr int kReportSeams = 500;
 
 class SeamReportHost {
  public:
-  SeamReportHost() : host_(std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(BONDARA_BENCH_STAGE))) {
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentPart, L"Рама");
-    host_->AddPlate(document_, L"Пластина", MbPlacement3D(), 200, 100, 10);
+  SeamReportHost() : bench_(BenchHost3D::OnStage(BONDARA_BENCH_STAGE)) {
+    bench_.NewDocument(vtapi::vtDocumentPart, L"Рама");
+    bench_.Host().AddPlate(bench_.Document(), L"Пластина", MbPlacement3D(), 200, 100, 10);
     notes_ = {LoadString(IDS_SEAM_MASS_VARIABLE_NAME), LoadString(IDS_CURVE_SEAM_LENGTH_VARIABLE_NAME),
               LoadString(IDS_SEAM_LENGTH_VARIABLE_NAME)};
-    const vtapi::IPartPtr part = VeltraAppl::GetWorkPart(vtapi::IVeltraDocument3DPtr(document_));
+    const vtapi::IPartPtr part = VeltraAppl::GetWorkPart(bench_.Document3D());
     for (int i = 0; i < kReportSeams; ++i) {
       const auto seam = VeltraAppl::NewEntity(part, vtapi::vt3d_UserDesignationObject3D);
       vtapi::IModelUserObjectPtr user = seam;
@@ -35,24 +34,17 @@ class SeamReportHost {
       user->SetVariables({{L"m", 0.0125 + i * 1e-4, notes_[0]}, {L"c", 200.0 + i, notes_[1]}, {L"l", 190.0 + i, notes_[2]}});
       seams_.push_back(seam);
     }
-    process_ = std::make_shared<SeamsInfoProcess>(std::make_shared<WeldingMng>(document_));
+    process_ = std::make_shared<SeamsInfoProcess>(std::make_shared<WeldingMng>(bench_.Document()));
     ready_ = process_->init();
-  }
-  ~SeamReportHost() {
-    process_.reset();
-    seams_.clear();
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
   }
   bool ready() const { return ready_; }
   SeamsInfoProcess& process() { return *process_; }
   const std::vector<vtapi::IModelObjectPtr>& seams() const { return seams_; }
   const std::vector<std::wstring>& notes() const { return notes_; }
-  std::wstring report() { return host_->InfoWindow().text; }
+  std::wstring report() { return bench_.Host().InfoWindow().text; }
 
  private:
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::vector<vtapi::IModelObjectPtr> seams_;
   std::vector<std::wstring> notes_;
   std::shared_ptr<SeamsInfoProcess> process_;

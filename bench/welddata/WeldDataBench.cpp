@@ -3,13 +3,10 @@
 // face of both plates.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "WeldData/WeldingVisualEditor.h"
-#include "hlp22/VeltraAppl.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -25,26 +22,16 @@ std::vector<vtapi::IModelObjectPtr> Items(const vtapi::IModelObjectCollectionPtr
 // A tee of a base plate and a rib, both 1,000 mm long, in a host of its own.
 class LongTee {
  public:
-  LongTee() : folder_(std::filesystem::temp_directory_path() / "welddata-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Тавр");
-    plates_ = {host_->AddPlate(document_, L"Основание", MbPlacement3D(), kLength, 100, 10),
-               host_->AddPlate(document_, L"Ребро", MbPlacement3D({0, 45, 10}, {0, 0, 1}, {1, 0, 0}), kLength, 10, 80)};
+  LongTee() : bench_("welddata-bench-", vtapi::vtDocumentAssembly, L"Тавр") {
+    veltra::Host& host = bench_.Host();
+    const vtapi::IVeltraDocumentPtr& tee = bench_.Document();
+    plates_ = {host.AddPlate(tee, L"Основание", MbPlacement3D(), kLength, 100, 10),
+               host.AddPlate(tee, L"Ребро", MbPlacement3D({0, 45, 10}, {0, 0, 1}, {1, 0, 0}), kLength, 10, 80)};
     for (const auto& edge : Items(vtapi::IPart3DPtr(plates_[1])->GetEntityCollection(vtapi::vt3d_edge))) {
       const auto curve = vtapi::IModelGeometryPtr(edge)->GetCurve();
       const MbCartPoint3D a = curve->GetLimitPoint(1), b = curve->GetLimitPoint(2);
       if (a.z == 10 && b.z == 10 && a.y == 45 && b.y == 45) jointLine_ = edge;
     }
-  }
-  ~LongTee() {
-    document_ = nullptr;
-    plates_.clear();
-    jointLine_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
   }
 
   // A fillet of leg 5 along the joint line, its path made current.
@@ -63,9 +50,7 @@ class LongTee {
   MbCartPoint3D Origin() const { return vtapi::IModelGeometryPtr(jointLine_)->GetCurve()->GetLimitPoint(1); }
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::vector<vtapi::IModelObjectPtr> plates_;
   vtapi::IModelObjectPtr jointLine_;
 };

@@ -6,14 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "WeldData/WeldingPathsMaker.h"
 #include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplWrappers.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -23,12 +22,8 @@ constexpr double kHeight = 20;
 // A prism of 1,000 sides placed as a component, in a host of its own.
 class ManySidedPrism {
  public:
-  ManySidedPrism() : folder_(std::filesystem::temp_directory_path() / "weldpaths-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Призма");
-    const auto prism = host_->AddPrism(document_, L"Призма", MbPlacement3D(), kSides, 500, kHeight);
+  ManySidedPrism() : bench_("weldpaths-bench-", vtapi::vtDocumentAssembly, L"Призма") {
+    const auto prism = bench_.Host().AddPrism(bench_.Document(), L"Призма", MbPlacement3D(), kSides, 500, kHeight);
     // The top outline's edges, then put in contour order by their start corner's angle.
     const auto edges = vtapi::IPart3DPtr(prism)->GetEntityCollection(vtapi::vt3d_edge);
     std::vector<std::pair<double, vtapi::IModelObjectPtr>> top;
@@ -42,21 +37,12 @@ class ManySidedPrism {
     std::sort(top.begin(), top.end(), [](const auto& p, const auto& q) { return p.first < q.first; });
     for (auto& [angle, edge] : top) contour_.push_back(edge);
   }
-  ~ManySidedPrism() {
-    document_ = nullptr;
-    contour_.clear();
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
-  }
 
-  vtapi::IVeltraDocument3DPtr Doc3D() const { return vtapi::IVeltraDocument3DPtr(document_); }
+  vtapi::IVeltraDocument3DPtr Doc3D() const { return bench_.Document3D(); }
   const std::vector<vtapi::IModelObjectPtr>& Contour() const { return contour_; }
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::vector<vtapi::IModelObjectPtr> contour_;
 };
 

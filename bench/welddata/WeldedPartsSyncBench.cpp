@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/WeldingMng.h"
@@ -15,7 +15,6 @@
 #include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplModel.h"
 #include "res/ResourceIds.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -26,29 +25,16 @@ constexpr size_t kPanelPlates = 50;
 // A host with an assembly of plates and a welded-joint process started on it.
 class JointBench {
  public:
-  explicit JointBench(size_t plates) : folder_(std::filesystem::temp_directory_path() / "welded-parts-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Плиты");
+  explicit JointBench(size_t plates) : bench_("welded-parts-bench-", vtapi::vtDocumentAssembly, L"Плиты") {
     for (size_t i = 0; i < plates; ++i)
-      plates_.push_back(host_->AddPlate(document_, L"Плита " + std::to_wstring(i + 1),
-                                        MbPlacement3D({static_cast<double>(i) * 150.0, 0, 0}, {0, 0, 1}, {1, 0, 0}),
-                                        100, 50, 10));
+      plates_.push_back(bench_.Host().AddPlate(
+          bench_.Document(), L"Плита " + std::to_wstring(i + 1),
+          MbPlacement3D({static_cast<double>(i) * 150.0, 0, 0}, {0, 0, 1}, {1, 0, 0}), 100, 50, 10));
   }
-  ~JointBench() {
-    process_.reset();
-    plates_.clear();
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
-  }
-
   // The process as the tee-weld command makes it, picking into its trajectories.
   // With its panel the process is run in the host as the command runs it.
   WeldedJointVisualProcess& Start(bool withPanel = false) {
-    process_ = std::make_shared<WeldedJointVisualProcess>(std::make_shared<WeldingMng>(document_));
+    process_ = std::make_shared<WeldedJointVisualProcess>(std::make_shared<WeldingMng>(bench_.Document()));
     process_->OnButtonClick(IDB_CREATE_TEE_WELD);
     process_->init();
     if (withPanel) {
@@ -82,14 +68,12 @@ class JointBench {
     }
     return edges;
   }
-  vtapi::IPartPtr Top() const { return vtapi::IVeltraDocument3DPtr(document_)->GetTopPart(); }
-  veltra::Host& host() { return *host_; }
-  const vtapi::IVeltraDocumentPtr& document() const { return document_; }
+  vtapi::IPartPtr Top() const { return bench_.Top(); }
+  veltra::Host& host() { return bench_.Host(); }
+  const vtapi::IVeltraDocumentPtr& document() const { return bench_.Document(); }
 
  private:
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::vector<vtapi::IModelObjectPtr> plates_;
   std::shared_ptr<WeldedJointVisualProcess> process_;
 };

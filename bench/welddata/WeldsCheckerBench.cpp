@@ -4,8 +4,7 @@
 // collection of 50 plates against the same component-seam contact tests made directly.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "BenchHost3D.h"
 #include "QtBenchmarkMain.h"
 
 #include "Frame/WeldingMng.h"
@@ -15,7 +14,6 @@
 #include "hlp22/VeltraApplModel.h"
 #include "hlp22/VeltraApplWrappers.h"
 #include "molvane/WrapIntersect.h"
-#include "veltra/Host.h"
 
 namespace {
 
@@ -25,29 +23,18 @@ constexpr double kLength = 100, kWidth = 50, kThickness = 10;
 // plate i + 1 along the fillet between them.
 class WeldedRow {
  public:
-  explicit WeldedRow(size_t plates) : folder_(std::filesystem::temp_directory_path() / "weldschecker-bench") {
-    std::filesystem::create_directories(folder_);
-    host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(folder_));
-    VeltraAppl::SetVeltra(&host_->Api());
-    document_ = host_->CreateDocument(vtapi::vtDocumentAssembly, L"Ряд");
+  explicit WeldedRow(size_t plates) : bench_("weldschecker-bench-", vtapi::vtDocumentAssembly, L"Ряд") {
     for (size_t i = 0; i < plates; ++i)
-      plates_.push_back(host_->AddPlate(document_, L"Пластина " + std::to_wstring(i + 1),
-                                        MbPlacement3D({static_cast<double>(i) * kLength * 1.5, 0, 0}, {0, 0, 1}, {1, 0, 0}),
-                                        kLength, kWidth, kThickness));
-    WeldingMng manager(document_);
+      plates_.push_back(bench_.Host().AddPlate(
+          bench_.Document(), L"Пластина " + std::to_wstring(i + 1),
+          MbPlacement3D({static_cast<double>(i) * kLength * 1.5, 0, 0}, {0, 0, 1}, {1, 0, 0}), kLength, kWidth,
+          kThickness));
+    WeldingMng manager(bench_.Document());
     const vtapi::IUserFolderPtr folder(manager.getWorkFolder());
     for (size_t i = 0; i + 1 < plates; ++i) Weld(folder, i);
   }
-  ~WeldedRow() {
-    joints_.clear();
-    plates_.clear();
-    document_ = nullptr;
-    VeltraAppl::SetVeltra(nullptr);
-    host_.reset();
-    std::filesystem::remove_all(folder_);
-  }
 
-  vtapi::IPartPtr Top() const { return vtapi::IVeltraDocument3DPtr(document_)->GetTopPart(); }
+  vtapi::IPartPtr Top() const { return bench_.Top(); }
   const std::vector<vtapi::IModelObjectPtr>& Plates() const { return plates_; }
   const std::vector<vtapi::IModelObjectPtr>& Joints() const { return joints_; }
   const std::vector<vtapi::IModelObjectPtr>& Seams() const { return seams_; }
@@ -56,12 +43,12 @@ class WeldedRow {
   // A fillet seam of leg 5 along a line from the end of plate i to the start of plate i + 1, on their tops.
   void Weld(const vtapi::IUserFolderPtr& folder, size_t i) {
     const double from = static_cast<double>(i) * kLength * 1.5 + kLength, to = from + kLength * 0.5;
-    const auto curve = host_->AddCurve(document_, L"Линия " + std::to_wstring(i + 1), {from, kWidth / 2, kThickness},
-                                       {to, kWidth / 2, kThickness});
+    const auto curve = bench_.Host().AddCurve(bench_.Document(), L"Линия " + std::to_wstring(i + 1),
+                                              {from, kWidth / 2, kThickness}, {to, kWidth / 2, kThickness});
     WeldingVisualCompObjEditor composite;
     composite.setWeldedParts({plates_[i], plates_[i + 1]});
-    const auto joint = composite.createWeldingCompTreeObject(folder, vtapi::IVeltraDocument3DPtr(document_));
-    const auto seam = composite.createWeldingSingleTreeObject(vtapi::IVeltraDocument3DPtr(document_));
+    const auto joint = composite.createWeldingCompTreeObject(folder, bench_.Document3D());
+    const auto seam = composite.createWeldingSingleTreeObject(bench_.Document3D());
     auto model = std::make_shared<WeldingModel>();
     auto path = WeldingModel::createParam(wbt_WeldingPath);
     CompTrObject wrapper;
@@ -80,9 +67,7 @@ class WeldedRow {
     seams_.push_back(seam);
   }
 
-  std::filesystem::path folder_;
-  std::unique_ptr<veltra::Host> host_;
-  vtapi::IVeltraDocumentPtr document_;
+  BenchHost3D bench_;
   std::vector<vtapi::IModelObjectPtr> plates_, joints_, seams_;
 };
 

@@ -2,6 +2,7 @@
 // driven as the designer does: picks, panel commands, Enter and Esc; the committed joint read
 // back from the model and its STEP file.
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "WeldedJointProcessFixture.h"
 #include "hlp22/VeltraApplModel.h"
 #include "kernel/MbStepExchange.h"
+#include "molvane/ModelStorage.h"
 #include "molvane/WeldingTypes.h"
 #include "res/ResourceIds.h"
 #include "veltra/Scenario.h"
@@ -533,6 +535,48 @@ TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain
   EXPECT_EQ(filletSeams, 1u);
   for (const char* file : {"welded-joint.png", "welded-joint.step", "fillet-weld.png", "fillet-weld.step"})
     EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
+}
+
+// A density typed on the panel in g/cm³ is one value wherever it is read: the panel shows it
+// again, the joint's page in kg/m³, the seam weighs by it, the designation record that the
+// drawing library makes for the seam holds it in g/mm³, and a solid made of the seam has it.
+TEST_F(LoadedWeldedJointTest, ATypedDensityIsOneValueInEveryUnitItIsShownIn) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee(host());
+  const std::string byArea = vtapi::WideToUtf8(BondaraText(IDB_MASS_METHOD_SWITCHER_STATE1));
+  Run("command Bondara 5\nvalue 10066 " + byArea +
+      "\ncontrol 10076 10071\nvalue 10076 7.85\nvalue 10083 12.5\npick 100 45 10 0 0 -1\n");
+  EXPECT_NE(host().ControlText(IDC_DENSITY_EDIT).find("value=7.85 "), std::string::npos)
+      << host().ControlText(IDC_DENSITY_EDIT);
+  Run("enter\nescape\n");
+  const auto joints = seamline::test::ModelItems(
+      vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document)->GetTopPart())->GetObjects(vtapi::vt3d_UserDesignationCompObj));
+  ASSERT_EQ(joints.size(), 1u);
+  const std::string page = Run("property-page " + vtapi::WideToUtf8(joints[0]->GetName()) + "\n");
+  EXPECT_NE(page.find("property 3009 kind 7 value 7850 "), std::string::npos) << page;
+
+  std::vector<vtapi::IModelObjectPtr> seams;
+  VeltraAppl::FillOperationsByFeatureTree(joints[0], vtapi::vt3d_UserDesignationObject3D, seams, false, 0xFFFFFFFF, true,
+                                          false);
+  ASSERT_EQ(seams.size(), 1u);
+  const std::vector<vtapi::ModelVariable> variables = VeltraAppl::FeatureVariables(seams[0]);
+  const vtapi::ModelVariable* mass =
+      VeltraAppl::FindVarByParameterNote(variables, BondaraText(IDS_SEAM_MASS_VARIABLE_NAME), true);
+  ASSERT_TRUE(mass);
+  EXPECT_NEAR(mass->value, 7.85e-6 * 12.5 * 200, 1e-12);  // kg: g/mm³ × 0.001 × mm² × mm
+
+  // The seam's page opens the drawing library's designation dialog on the seam's own data;
+  // the record it gives back is kept with the seam.
+  Run("dialog QDialogStdHov\nclick okButton\nproperty-choose 3003 " + vtapi::WideToUtf8(seams[0]->GetName()) + "\n");
+  WeldingModel seam;
+  ASSERT_TRUE(readModel(CompTrObject(vtapi::IVeltraAPIObjectPtr(seams[0])), seam));
+  const std::vector<uint8_t> record = seam.params2D().GetParams2D();
+  ASSERT_EQ(record.size(), 7040u);
+  double recorded = 0;
+  std::memcpy(&recorded, record.data() + 3524, sizeof recorded);  // the deposited-metal density
+  EXPECT_NEAR(recorded, 0.00785, 1e-12);
+
+  const std::string solids = Run("command Bondara 16\nenter\nsummary\n");
+  EXPECT_NE(solids.find(", density 7850 of "), std::string::npos) << solids;
 }
 
 TEST_F(LoadedWeldedJointTest, HelpOpensTheJointsTopic) {

@@ -86,7 +86,7 @@ TEST_F(StandardsInfoEditorTest, TheSeparatorEntryTogglesItsBitAndTheSummaryFollo
     EXPECT_EQ(editor.itemText(1), Q(31934)) << "the entries follow the new state";
   });
   dialogs().ChooseRow("comboBox", 1);
-  Look([this](QDialog&, QTableWidget& table, QComboBox&) { EXPECT_EQ(table.item(0, 3)->text(), Summary(" ", " ", "-")); });
+  Look([](QDialog&, QTableWidget& table, QComboBox&) { EXPECT_EQ(table.item(0, 3)->text(), Summary(" ", " ", "-")); });
   dialogs().ChooseRow("comboBox", 3);
   dialogs().Click("okButton");
   const int before = list_[0].filtr;

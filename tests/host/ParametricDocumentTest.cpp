@@ -2,11 +2,17 @@
 // states and the rebuild, kept in the document file; the scenario steps; the shipped templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "HostFixture.h"
 #include "veltra/Scenario.h"
+#include "vtapi/VtCurves.h"
+#include "vtapi/VtReports.h"
 #include "vtapi/VtText.h"
 
 namespace seamline::test {
@@ -155,6 +161,57 @@ TEST_F(ParametricDocumentTest, RebuildThatCannotTakeASizeChangesNothing) {
     ASSERT_FALSE(host().Transcript().empty());
     EXPECT_NE(host().Transcript().back().find(c.reason), std::string::npos) << host().Transcript().back();
     host().CloseDocument(document);
+  }
+}
+
+// A break line of the plate's end: a NURBS curve whose control points follow s and w; a binding
+// of a point the curve lacks is refused and changes nothing.
+TEST_F(ParametricDocumentTest, RebuildMovesTheBoundPointsOfACurve) {
+  const std::string curve =
+      "    nurbs ref=6 layer=2 style=11 closed=0\n"
+      "      point x=40 y=0\n      point x=42 y=5\n      point x=40 y=10\n"
+      "    end\n";
+  const std::string binds =
+      "    bind target=6 field=\"x\" expr=\"vw\" point=1\n"
+      "    bind target=6 field=\"x\" expr=\"vw + 2\" point=2\n"
+      "    bind target=6 field=\"y\" expr=\"vs/2\" point=2\n"
+      "    bind target=6 field=\"x\" expr=\"vw\" point=3\n"
+      "    bind target=6 field=\"y\" expr=\"vs\" point=3\n";
+  const std::string text = Replaced(Replaced(kPlate, "    bind target=1 ", curve + "    bind target=1 "), "  end\nend\n",
+                                    binds + "  end\nend\n");
+  vtapi::IVeltraDocumentPtr document = Open(text);
+  ASSERT_TRUE(document);
+  EXPECT_EQ(host().DocumentText(document), text);
+  vtapi::IParametricDocumentPtr parametric = document;
+  Variable(parametric, L"s")->SetValue(12);
+  Variable(parametric, L"w")->SetValue(50);
+  ASSERT_TRUE(parametric->RebuildDocument()) << (host().Transcript().empty() ? "" : host().Transcript().back());
+  vtapi::INurbsPtr nurbs = vtapi::INurbsContainerPtr(View(document))->GetNurbsCurves()->GetItem(0);
+  ASSERT_TRUE(nurbs);
+  const double expected[][2] = {{50, 0}, {52, 6}, {50, 12}};
+  for (int32_t i = 0; i < 3; ++i) {
+    double x = 0, y = 0, weight = 0;
+    ASSERT_TRUE(nurbs->GetPoint(i, x, y, weight));
+    EXPECT_EQ(x, expected[i][0]) << i;
+    EXPECT_EQ(y, expected[i][1]) << i;
+  }
+  EXPECT_NE(host().DocumentText(document).find("bind target=6 field=\"y\" expr=\"vs/2\" point=2\n"),
+            std::string::npos);
+  host().CloseDocument(document);
+
+  for (const char* point : {"point=4", "point=-1"}) {
+    SCOPED_TRACE(point);
+    vtapi::IVeltraDocumentPtr lacking = Open(Replaced(text, "expr=\"vs\" point=3", std::string("expr=\"vs\" ") + point));
+    ASSERT_TRUE(lacking);
+    vtapi::IParametricDocumentPtr lackingParametric = lacking;
+    Variable(lackingParametric, L"s")->SetValue(12);
+    const std::string changed = host().DocumentText(lacking);
+    EXPECT_FALSE(lackingParametric->RebuildDocument());
+    EXPECT_EQ(host().DocumentText(lacking), changed);
+    ASSERT_FALSE(host().Transcript().empty());
+    EXPECT_NE(host().Transcript().back().find(std::string(point).replace(5, 1, " ")), std::string::npos)
+        << host().Transcript().back();
+    host().CloseDocument(lacking);
   }
 }
 
@@ -325,6 +382,76 @@ TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) 
       host().CloseDocument(document);
     }
     EXPECT_EQ(fragments, shipped);
+  }
+}
+
+// Every plate's far end in the shipped templates is a break line: an open thin NURBS curve on
+// its part's hatch layer whose first and last points are ends of that part's edge or outline
+// lines, before and after a rebuild with a thicker and longer plate.
+TEST_F(ParametricDocumentTest, ShippedBreakLinesCloseTheirPlatesAfterARebuild) {
+  struct End {
+    double x, y;
+    int64_t layer;
+  };
+  const auto ends = [](const std::string& text, const char* kind) {
+    std::vector<End> found;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+      if (line.find(std::string("    ") + kind + " ref=") != 0) continue;
+      const auto field = [&](const std::string& key) {
+        const size_t at = line.find(" " + key + "=");
+        double value = 0;
+        if (at != std::string::npos) std::from_chars(line.data() + at + key.size() + 2, line.data() + line.size(), value);
+        return value;
+      };
+      const auto layer = static_cast<int64_t>(field("layer"));
+      found.push_back({field("x1"), field("y1"), layer});
+      found.push_back({field("x2"), field("y2"), layer});
+    }
+    return found;
+  };
+  const auto check = [&](const vtapi::IVeltraDocumentPtr& document) {
+    const std::string text = host().DocumentText(document);
+    const std::vector<End> lines = ends(text, "line");
+    vtapi::INurbsCurvesPtr curves = vtapi::INurbsContainerPtr(View(document))->GetNurbsCurves();
+    EXPECT_GE(curves->GetCount(), 2) << "every part has its far end broken";
+    vtapi::IObjectLayersPtr layers = vtapi::IVeltraDocument2DPtr(document);
+    for (int32_t i = 0; i < curves->GetCount(); ++i) {
+      vtapi::INurbsPtr curve = curves->GetItem(i);
+      vtapi::IDrawingObjectPtr object = curve;
+      const int32_t layer = layers->GetObjectLayer(object);
+      EXPECT_TRUE(layer == 2 || layer == 6 || layer == 10) << layer;
+      EXPECT_EQ(object->GetStyle(), vtapi::vtCSThinForHatch);
+      EXPECT_FALSE(curve->GetClosed());
+      ASSERT_GE(curve->GetPointCount(), 2);
+      for (const int32_t index : {0, curve->GetPointCount() - 1}) {
+        double x = 0, y = 0, weight = 0;
+        curve->GetPoint(index, x, y, weight);
+        const bool closes = std::any_of(lines.begin(), lines.end(), [&](const End& end) {
+          return (end.layer == layer - 1 || end.layer == layer + 2) && std::hypot(end.x - x, end.y - y) < 1e-9;
+        });
+        EXPECT_TRUE(closes) << "curve " << i << " point " << index << " at " << x << "; " << y;
+      }
+    }
+  };
+  for (const char* standard : {"ГОСТ 5264-80", "ГОСТ 14771-76"}) {
+    for (const auto& entry : fs::directory_iterator(BuildStage() / "Libs/Seamline/DataWeld" / standard)) {
+      if (entry.path().extension() != ".vfg") continue;
+      SCOPED_TRACE(entry.path().filename().string());
+      std::string error;
+      vtapi::IVeltraDocumentPtr document = host().OpenDocument(entry.path(), error);
+      ASSERT_TRUE(document) << error;
+      check(document);
+      vtapi::IParametricDocumentPtr parametric = document;
+      for (const auto* name : {L"s", L"L1", L"L2"}) {
+        vtapi::IVariablePtr variable = Variable(parametric, name);
+        ASSERT_TRUE(variable) << vtapi::WideToUtf8(name);
+        variable->SetValue(variable->GetValue() + 7);
+      }
+      ASSERT_TRUE(parametric->RebuildDocument());
+      check(document);
+      host().CloseDocument(document);
+    }
   }
 }
 

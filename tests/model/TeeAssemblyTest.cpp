@@ -139,6 +139,46 @@ TEST_F(TeeTest, UserObjectsFoldersAndFeatureTree) {
 namespace seamline::test {
 namespace {
 
+// A new spot or seam object is named one past the highest "Объект:N" its kind carries now:
+// renames and removals count, other names and other kinds do not.
+TEST_F(TeeTest, NewUserObjectsAreNamedPastTheHighestNumber) {
+  const auto make = [&](vtapi::VeltraAPIObjectTypeEnum type = vtapi::vt3d_UserDesignationObject3D) {
+    return Model()->NewUserObject(type, nullptr);
+  };
+  const auto first = make(), second = make(), third = make();
+  EXPECT_EQ(first->GetName(), L"Объект:1");
+  EXPECT_EQ(third->GetName(), L"Объект:3");
+  EXPECT_EQ(make(vtapi::vt3d_UserDesignationCompObj)->GetName(), L"");
+  const auto fourth = make();
+  struct Case {
+    const vtapi::IModelObjectPtr* object;
+    const wchar_t* rename;  // null: the object is deleted
+    const wchar_t* next;
+  };
+  const Case cases[] = {
+      {&fourth, L"Точка", L"Объект:4"},                // the highest renamed away
+      {&third, nullptr, L"Объект:3"},                  // the highest deleted
+      {&first, L"Объект:41", L"Объект:42"},            // renamed above the others
+      {&second, L"Объект:041", L"Объект:42"},          // a number twice
+      {&first, L"Объект:4x", L"Объект:42"},            // the other still carries 41
+      {&second, L"Объект:1234567890", L"Объект:1"},    // ten digits are no number
+      {&first, L"Объект:999999999", L"Объект:1000000000"},
+      {&first, L"объект:7", L"Объект:1"},
+  };
+  for (const Case& c : cases) {
+    if (c.rename)
+      (*c.object)->SetName(c.rename);
+    else
+      EXPECT_TRUE((*c.object)->Delete());
+    const auto made = make();
+    EXPECT_EQ(made->GetName(), c.next) << (c.rename ? c.rename : L"deleted");
+    EXPECT_TRUE(made->Delete());
+  }
+  // A deleted object renamed names nothing in the model.
+  third->SetName(L"Объект:77");
+  EXPECT_EQ(make()->GetName(), L"Объект:1");
+}
+
 TEST_F(TeeTest, TheEditedObjectOfA3DDocument) {
   auto seam = Model()->NewUserObject(vtapi::vt3d_UserDesignationObject3D, nullptr);
   EXPECT_FALSE(vtapi::IVeltraDocument3DPtr(document_)->GetEditObject());

@@ -341,7 +341,7 @@ TEST(ParamsXmlTest, DescriptionParametersComeFromTheSeamAndCopyIntoAnotherSeam) 
   EXPECT_EQ(seamline.getSeamNumber(), 2);
   double density = 0, size = 0;
   seamline.getSeamDensity(density);
-  EXPECT_EQ(density, 7850);
+  EXPECT_DOUBLE_EQ(density, 0.00785) << "the drawing library keeps the density of its record in g/mm³";
   seamline.getDefaultSize(size);
   EXPECT_EQ(size, 6);
 

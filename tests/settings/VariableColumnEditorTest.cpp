@@ -183,13 +183,13 @@ TEST_F(VariableColumnEditorTest, AThicknessOffersOnlyTheTextPresetsAndPicksTheFo
   });
   dialogs().Menu(Text(32251));
   dialogs().RightClick("");
-  dialogs().Call([this](QWidget& window) {
+  dialogs().Call([](QWidget& window) {
     EXPECT_EQ(Field(window, 1)->currentText().toStdWString(), WithCommas(FormatHostTextW(30981, 1.5, 3.0)));
     Field(window, 2)->setEditText("1");
   });
   dialogs().Menu(Text(32251));
   dialogs().RightClick("");
-  dialogs().Call([this](QWidget& window) {
+  dialogs().Call([](QWidget& window) {
     EXPECT_EQ(Field(window, 1)->currentText().toStdWString(), WithCommas(FormatHostTextW(30982, 1.0, 3.0)));
   });
   dialogs().Menu(Text(32248));  // not offered for s: the menu closes

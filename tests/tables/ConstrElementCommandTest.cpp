@@ -3,10 +3,15 @@
 // the parts that are always drawn, the mirrors, a view of its own, the re-placement of an edited
 // element and the designations that give no joint.
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "QDialogBaseParam.h"
 #include "Settings/QDialogSetting.h"
@@ -139,9 +144,10 @@ TEST_F(ConstrElementCommandTest, AClickPlacesTheSeamSectionAsOneMacroOfTheLibrar
   macro->GetPlacement(x, y);
   EXPECT_DOUBLE_EQ(x, 50);
   EXPECT_DOUBLE_EQ(y, 40);
-  // The plates' edges and outlines, the bead and the joint's dimensions; nothing of layer 0 or 15.
+  // The plates' edges, break lines and outlines, the bead and the joint's dimensions; nothing of
+  // layer 0 or 15.
   const std::string inside = ElementText();
-  EXPECT_EQ(Layers(inside), (std::set<int>{1, 4, 5, 8, 13, 14})) << inside;
+  EXPECT_EQ(Layers(inside), (std::set<int>{1, 2, 4, 5, 6, 8, 13, 14})) << inside;
   EXPECT_NE(inside.find("arc "), std::string::npos);
   EXPECT_NE(inside.find("variable=\"ve\""), std::string::npos);
   // The record reads back as the joint that was chosen.
@@ -152,7 +158,7 @@ TEST_F(ConstrElementCommandTest, AClickPlacesTheSeamSectionAsOneMacroOfTheLibrar
   EXPECT_EQ(reader.GetTabParamConstr().bTypeConstr, 1);
 }
 
-// Edge preparation of part 2 alone: its edge and outline stay, part 1 and the joint's dimension
+// Edge preparation of part 2 alone: its edge, break line and outline stay, part 1 and the joint's dimension
 // go; the last part unchecked brings the other one back.
 TEST_F(ConstrElementCommandTest, TheEdgePreparationKeepsThePartsItDraws) {
   struct Case {
@@ -161,9 +167,9 @@ TEST_F(ConstrElementCommandTest, TheEdgePreparationKeepsThePartsItDraws) {
     std::set<int> layers;
   };
   const Case cases[] = {
-      {"part 2 alone", {30499}, {5, 8}},
-      {"part 1 unchecked last brings part 2 back", {30501, 30499}, {5, 8}},
-      {"part 2 unchecked last brings part 1 back", {30499, 30501}, {1, 3, 4}},
+      {"part 2 alone", {30499}, {5, 6, 8}},
+      {"part 1 unchecked last brings part 2 back", {30501, 30499}, {5, 6, 8}},
+      {"part 2 unchecked last brings part 1 back", {30499, 30501}, {1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
     drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
@@ -286,7 +292,7 @@ TEST_F(ConstrElementCommandTest, AnEditedElementIsPlacedAgainWhereItStood) {
   elements[0]->GetPlacement(x, y);
   EXPECT_DOUBLE_EQ(x, 30);
   EXPECT_DOUBLE_EQ(y, 20);
-  EXPECT_EQ(Layers(ElementText()), (std::set<int>{1, 4, 5, 8, 13, 14}));
+  EXPECT_EQ(Layers(ElementText()), (std::set<int>{1, 2, 4, 5, 6, 8, 13, 14}));
 }
 
 // The drawing options by kind: an edge preparation of the edge alone has no sizes or hatching
@@ -371,6 +377,86 @@ TEST_F(ConstrElementCommandTest, StraighteningClosesThePlatesAtTheirOpenBreakLin
     EXPECT_EQ(element.find("layer=2 "), std::string::npos) << element;
     EXPECT_EQ(element.find("layer=4 style=1 x1=-40 y1=0 x2=-40 y2=4") != std::string::npos, straighten) << element;
     EXPECT_EQ(element.find("x1=-60 "), std::string::npos) << element;
+  }
+}
+
+// The curves of an element text: each NURBS curve's layer, style, closed flag and points.
+struct ElementCurve {
+  int layer = -1, style = -1, closed = -1;
+  std::vector<std::pair<double, double>> points;
+};
+
+std::vector<ElementCurve> CurvesOf(const std::string& text) {
+  const auto field = [](const std::string& line, const std::string& key) {
+    const size_t at = line.find(" " + key + "=");
+    double value = -1;
+    if (at != std::string::npos) std::from_chars(line.data() + at + key.size() + 2, line.data() + line.size(), value);
+    return value;
+  };
+  std::vector<ElementCurve> curves;
+  std::istringstream in(text);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    const std::string record = " " + line.substr(std::min(line.find_first_not_of(' '), line.size()));
+    if (record.starts_with(" nurbs ")) {
+      curves.push_back({static_cast<int>(field(record, "layer")), static_cast<int>(field(record, "style")),
+                        static_cast<int>(field(record, "closed")), {}});
+      inside = true;
+    } else if (inside && record.starts_with(" point ")) {
+      curves.back().points.emplace_back(field(record, "x"), field(record, "y"));
+    } else {
+      inside = false;
+    }
+  }
+  return curves;
+}
+
+// The shipped С2 templates (b 2, L1 and L2 30, s 4) end each plate in a break line: an element
+// keeps them as open thin curves on the plates' hatch layers from one long side to the other;
+// an edge preparation without hatching drops them, and straightened closes each plate with a
+// main line on its outline layer from the curve's first point to its last.
+TEST_F(ConstrElementCommandTest, ShippedBreakLinesStayThinCurvesOrCloseThePlatesStraightened) {
+  struct Case {
+    const char* what;
+    bool edge, noHatching, straighten;
+    std::set<int> curveLayers;
+    bool straightEnds;
+  };
+  const Case cases[] = {
+      {"seam section", false, false, false, {2, 6}, false},
+      {"edge preparation with hatching", true, false, false, {2, 6}, false},
+      {"edge preparation without hatching", true, true, false, {}, false},
+      {"edge preparation without hatching, straightened", true, true, true, {}, true},
+  };
+  const std::pair<int, double> ends[] = {{2, -31}, {6, 31}};  // hatch layer, x of the plate's far end
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    std::filesystem::remove(GetPathLibConfigFile(L"ConstrWeldSeam.cfg"));
+    ChooseJoint();
+    if (c.edge) Control(30490, 30493);
+    if (c.noHatching) Control(30515, 30507);
+    if (c.straighten) Control(30517, 30866);
+    Click(0, 0);
+    RunCommand();
+    const std::string element = ElementText();
+    ASSERT_FALSE(element.empty()) << host().DocumentText(drawing_);
+    std::set<int> layers;
+    for (const ElementCurve& curve : CurvesOf(element)) {
+      layers.insert(curve.layer);
+      EXPECT_EQ(curve.style, vtapi::vtCSThinForHatch);
+      EXPECT_EQ(curve.closed, 0);
+      ASSERT_GE(curve.points.size(), 3u) << "a wave, not a straight line";
+      const double x = curve.layer == 2 ? -31 : 31;
+      EXPECT_EQ(curve.points.front(), std::make_pair(x, 0.0)) << element;
+      EXPECT_EQ(curve.points.back(), std::make_pair(x, 4.0)) << element;
+      EXPECT_TRUE(std::any_of(curve.points.begin(), curve.points.end(), [&](const auto& p) { return p.first != x; }));
+    }
+    EXPECT_EQ(layers, c.curveLayers) << element;
+    for (const auto& [hatch, x] : ends) {
+      const std::string straight = fmt::format("layer={} style=1 x1={} y1=0 x2={} y2=4", hatch + 2, x, x);
+      EXPECT_EQ(element.find(straight) != std::string::npos, c.straightEnds) << straight << element;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "Model3D.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "ModelBody.h"
 #include "ModelLeader3D.h"
@@ -139,6 +140,9 @@ void Model3D::Index(vtapi::ObjectId id, const vtapi::IModelObjectPtr& object) {
 void Model3D::Unindex(vtapi::ObjectId id) {
   const auto indexed = indexedAs_.find(id);
   if (indexed == indexedAs_.end()) return;
+  if (const auto object = objects_.find(id); object != objects_.end())
+    if (auto* user = ModelImpl<ModelUserObject>(object->second))
+      UserObjectRenamed(indexed->second.first, user->Name(), std::wstring());
   objectsByType_[indexed->second.first].erase(id);
   objectsByPart_[indexed->second].erase(id);
   indexedAs_.erase(indexed);
@@ -303,17 +307,38 @@ vtapi::IModelObjectPtr Model3D::NewUserObject(vtapi::VeltraAPIObjectTypeEnum typ
   return vtapi::IModelObjectPtr(static_cast<vtapi::IModelObject*>(object));
 }
 
-std::wstring Model3D::NextUserObjectName(vtapi::VeltraAPIObjectTypeEnum type) {
-  static const std::wstring kBase = L"Объект:";
-  unsigned highest = 0;
-  for (const auto& object : ObjectsOfKind(type)) {
-    const std::wstring name = object->GetName();
-    if (name.rfind(kBase, 0) != 0 || name.size() == kBase.size() || name.size() > kBase.size() + 9) continue;
-    const std::wstring number = name.substr(kBase.size());
-    if (std::all_of(number.begin(), number.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
-      highest = std::max(highest, static_cast<unsigned>(std::stoul(number)));
+namespace {
+
+const std::wstring kUserObjectNameBase = L"Объект:";
+
+// N of a name "Объект:N" (N of one to nine digits).
+std::optional<unsigned> UserObjectNumber(const std::wstring& name) {
+  const std::wstring& base = kUserObjectNameBase;
+  if (name.size() <= base.size() || name.size() > base.size() + 9 || name.compare(0, base.size(), base) != 0)
+    return std::nullopt;
+  unsigned number = 0;
+  for (size_t i = base.size(); i < name.size(); ++i) {
+    if (name[i] < L'0' || name[i] > L'9') return std::nullopt;
+    number = number * 10 + static_cast<unsigned>(name[i] - L'0');
   }
-  return kBase + std::to_wstring(highest + 1);
+  return number;
+}
+
+}  // namespace
+
+std::wstring Model3D::NextUserObjectName(vtapi::VeltraAPIObjectTypeEnum type) {
+  const auto numbers = userObjectNumbers_.find(type);
+  const unsigned highest = numbers == userObjectNumbers_.end() || numbers->second.empty() ? 0 : *numbers->second.rbegin();
+  return kUserObjectNameBase + std::to_wstring(highest + 1);
+}
+
+void Model3D::UserObjectRenamed(vtapi::VeltraAPIObjectTypeEnum type, const std::wstring& from, const std::wstring& to) {
+  const std::optional<unsigned> previous = UserObjectNumber(from);
+  const std::optional<unsigned> next = UserObjectNumber(to);
+  if (previous == next) return;
+  std::multiset<unsigned>& numbers = userObjectNumbers_[type];
+  if (const auto held = previous ? numbers.find(*previous) : numbers.end(); held != numbers.end()) numbers.erase(held);
+  if (next) numbers.insert(*next);
 }
 
 vtapi::IModelObjectPtr Model3D::NewUserFolder(const std::wstring& name, const vtapi::IModelObjectPtr& part) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "ModelObject.h"
@@ -81,6 +82,8 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   void Remove(vtapi::ObjectId id);
   // "Объект:N", N one past the highest number the objects of the kind carry.
   std::wstring NextUserObjectName(vtapi::VeltraAPIObjectTypeEnum type);
+  // A library object of the kind changed its name (an empty one for none).
+  void UserObjectRenamed(vtapi::VeltraAPIObjectTypeEnum type, const std::wstring& from, const std::wstring& to);
   // Marks a change: in batch mode the model is rebuilt when the batch ends.
   void Changed();
   // What the host does to a library's object when it is updated or the model rebuilt.
@@ -143,6 +146,9 @@ class Model3D final : public HostObject<vtapi::IModel3D, vtapi::IExternalTessell
   std::map<vtapi::VeltraAPIObjectTypeEnum, std::map<vtapi::ObjectId, vtapi::IModelObject*>> objectsByType_;
   std::map<KindInPart, std::map<vtapi::ObjectId, vtapi::IModelObject*>> objectsByPart_;
   std::map<vtapi::ObjectId, KindInPart> indexedAs_;
+  // The numbers N of the names "Объект:N" the library objects of each kind carry, so that the
+  // next free name is found without reading every name.
+  std::map<vtapi::VeltraAPIObjectTypeEnum, std::multiset<unsigned>> userObjectNumbers_;
   std::vector<vtapi::IExternalTessellationObjectPtr> phantoms_;
   vtapi::ObjectId nextId_ = 1;
   ModelPart* top_ = nullptr;

@@ -44,6 +44,8 @@ class ModelObjectImpl : public Base {
   ModelPart* Part() const { return part_; }
   void SetOwner(vtapi::IModelObject* owner) { owner_ = owner; }
   Model3D& Model() const { return model_; }
+  // The name without a copy.
+  const std::wstring& Name() const { return name_; }
 
  private:
   Model3D& model_;

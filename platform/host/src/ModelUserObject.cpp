@@ -24,6 +24,15 @@ bool ModelUserObject::Offers(vtapi::IAPIObjectIID id) const {
                           id != vtapi::IMacroObject3D::IID && id != vtapi::IColorParam::IID);
 }
 
+void ModelUserObject::SetName(const std::wstring& name) {
+  if (name == Name()) return;
+  // An object the model no longer holds names nothing there.
+  const auto held = Model().Objects().find(GetId());
+  if (held != Model().Objects().end() && held->second.get() == static_cast<const vtapi::IModelObject*>(this))
+    Model().UserObjectRenamed(GetObjectType(), Name(), name);
+  ModelObjectImpl::SetName(name);
+}
+
 vtapi::IFeaturePtr ModelUserObject::GetOwnerFeature() {
   if (ownerFeatureId_ == 0) return ListingComposite();
   return vtapi::IFeaturePtr(vtapi::IAPIObjectPtr(Model().FindObjectById(ownerFeatureId_)));

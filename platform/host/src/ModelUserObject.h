@@ -25,6 +25,8 @@ class ModelUserObject final
  public:
   ModelUserObject(Model3D& model, vtapi::ObjectId id, ModelPart* part, vtapi::VeltraAPIObjectTypeEnum type);
 
+  // The model keeps the numbers of the names of its library objects.
+  void SetName(const std::wstring& name) override;
   std::wstring GetClassId() override { return classId_; }
   void SetClassId(const std::wstring& classId) override { classId_ = classId; }
   std::vector<vtapi::ObjectId> GetSeamList() override { return seams_; }

@@ -284,7 +284,8 @@ const std::vector<std::string_view> kDimensionKinds = {"lindim",    "diamdim",  
 std::vector<KindSpec> ParametricKinds() {
   return {
       {"variable", {{"name", FT::Text}, {"value", FT::Real}, {"note", FT::Text}, {"expr", FT::Text}}, {}},
-      {"bind", {{"target", FT::Int}, {"field", FT::Text}, {"expr", FT::Text}}, {}},
+      // A point's coordinate of a curve is bound by the point's number, counted from 1.
+      {"bind", {{"target", FT::Int}, {"field", FT::Text}, {"expr", FT::Text}, {"point", FT::Int, true}}, {}},
       {"currentlayer", {{"number", FT::Int}}, {}},
       {"lindim", LinearFields(), {}, vtapi::vtDrLineDimension},
       {"diamdim", CircleFields(), {}, vtapi::vtDrDiametralDimension},
@@ -600,6 +601,19 @@ struct FieldChange {
   double value;
 };
 
+// What a binding moves: its object, or the object's control point of that number.
+Node* BoundNodeOf(Drawing& drawing, const Node& bind) {
+  Node* target = drawing.FindByReference(bind.Int("target"));
+  const int64_t point = bind.Int("point");
+  if (!target || point == 0) return target;
+  const std::vector<Node*> points = target->ChildrenOf("point");
+  return point > 0 && point <= static_cast<int64_t>(points.size()) ? points[static_cast<size_t>(point - 1)] : nullptr;
+}
+
+std::wstring BoundPointText(const Node& bind) {
+  return bind.Int("point") == 0 ? std::wstring() : L", point " + std::to_wstring(bind.Int("point")) + L",";
+}
+
 }  // namespace
 
 bool RebuildDrawing(Drawing& drawing, std::wstring& error) {
@@ -623,17 +637,18 @@ bool RebuildDrawing(Drawing& drawing, std::wstring& error) {
         driven.emplace_back(&node, value->second);
       }
       if (!node.Is("bind")) continue;
-      Node* target = drawing.FindByReference(node.Int("target"));
+      Node* target = BoundNodeOf(drawing, node);
       const std::string key = vtapi::WideToUtf8(node.Text("field"));
       const int index = target ? target->Kind().FieldIndex(key) : -1;
       if (index < 0 || target->Kind().fields[static_cast<size_t>(index)].type != FT::Real) {
-        error = L"the binding of object " + std::to_wstring(node.Int("target")) + L" names no number \"" +
-                node.Text("field") + L"\"";
+        error = L"the binding of object " + std::to_wstring(node.Int("target")) + BoundPointText(node) +
+                L" names no number \"" + node.Text("field") + L"\"";
         return false;
       }
       const ExpressionResult result = EvaluateExpression(node.Text("expr"), lookup);
       if (!result.value) {
-        error = L"the binding of object " + std::to_wstring(node.Int("target")) + L": " + result.error;
+        error = L"the binding of object " + std::to_wstring(node.Int("target")) + BoundPointText(node) + L": " +
+                result.error;
         return false;
       }
       changes.push_back({target, key, *result.value});

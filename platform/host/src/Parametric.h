@@ -1,7 +1,8 @@
 #pragma once
 // Parametric drawings and fragments: the document's variables, the bindings that give
-// coordinates of objects by expressions of them, the linear, diametral, radial and angular
-// dimensions with their texts, the current layer of a view, and the rebuild.
+// coordinates of objects (or of a curve's control points, numbered from 1) by expressions of
+// them, the linear, diametral, radial and angular dimensions with their texts, the current
+// layer of a view, and the rebuild.
 //
 //   document kind="fragment" name="С8__шов.vfg"
 //     variable name="s" value=10 note="Толщина детали" expr=""
@@ -10,6 +11,11 @@
 //       line ref=1 layer=0 style=1 x1=0 y1=0 x2=40 y2=0
 //       lindim ref=2 layer=3 style=2 variable="vs" orient=1 x1=40 y1=0 x2=40 y2=10 x3=48 y3=5 auto=1 ...
 //       bind ref=2 field="y2" expr="vs"
+//       nurbs ref=3 layer=2 style=11 closed=0
+//         point x=-26 y=0
+//         point x=-25 y=5
+//       end
+//       bind target=3 field="y" expr="vs" point=2
 //       currentlayer number=15
 //     end
 //   end

@@ -8,11 +8,11 @@
 
 #include "DocumentServices.h"
 #include "Drawing.h"
+#include "MarkupWrap.h"
 #include "Model3D.h"
 #include "ModelUserObject.h"
 #include "ReportTables.h"
 #include "ReportTablesLayout.h"
-#include "TextMeasure.h"
 
 namespace veltra {
 
@@ -91,26 +91,9 @@ void AddRow(ReportRows& rows, const PropertyManager::Values* values, const std::
   }
 }
 
-// Splits a text into lines no wider than width (at spaces; a word longer than that stays whole).
+// Splits a text into lines no wider than width, keeping its markup sequences whole.
 std::vector<std::wstring> WrapText(const std::wstring& text, double width) {
-  std::vector<std::wstring> lines;
-  std::wstring line;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find(L' ', start);
-    if (end == std::wstring::npos) end = text.size();
-    const std::wstring word = text.substr(start, end - start);
-    const std::wstring joined = line.empty() ? word : line + L' ' + word;
-    if (!line.empty() && MeasureMarkupText(joined, kCellTextHeight) > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = joined;
-    }
-    start = end + 1;
-  }
-  if (!line.empty() || lines.empty()) lines.push_back(line);
-  return lines;
+  return WrapMarkupText(text, width, kCellTextHeight);
 }
 
 NodeRef GridLine(double x1, double y1, double x2, double y2, int64_t style) {

@@ -15,6 +15,10 @@ constexpr int kRoundSides = 32;
 // The elements whose attributes carry the designation rather than the seam.
 constexpr const char* kDesignationElements[] = {"ModuleParam", "DesignationParam", "PropertiesParam"};
 
+// The seam keeps its density in kg/m³; the drawing library stores the density it is given in
+// its designation record, which counts it in g/mm³.
+constexpr double kWeldingRebuilderKgPerCubicMToGramsPerCubicMm = 1e-6;
+
 void CopyAttributes(const pugi::xml_node& from, pugi::xml_node to) {
   for (const pugi::xml_attribute attribute : from.attributes())
     if (pugi::xml_attribute target = to.attribute(attribute.name())) target.set_value(attribute.value());
@@ -151,7 +155,7 @@ void WeldingRebuilderBase::createDescriptionParams(WeldingModuleTransParam& para
     editor.setSeamLength(model.getSeamLength(), model.getCurveLength());
     editor.setSeamMass(model.getSeamMass());
     editor.setMassCalcMethod(mass.m_calcMethod);
-    editor.setSeamDensity(material.m_density);
+    editor.setSeamDensity(material.m_density * kWeldingRebuilderKgPerCubicMToGramsPerCubicMm);
     editor.setSeamMaterial(material.m_materialName, material.m_materialLocation);
     double area = model.getDefaultSectionArea();
     const bool sizesSets = model.getCrossSectionalArea(area) == csa_ByModule2D;
