@@ -134,7 +134,7 @@ class Fragment:
         along = 1 if a[0] == b[0] else 0  # the coordinate that runs along the end
         start, end = present(self.values, a[along]), present(self.values, b[along])
         length = f"({end})" if start == 0 else f"(({end}) - ({start}))"
-        swing = f"min(max(abs{length}, 4), 24)/2"
+        swing = f"min(max(abs{length}, 6), 24)*0.6"
         across = present(self.values, a[1 - along])
 
         def offset(base, step):

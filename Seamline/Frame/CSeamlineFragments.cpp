@@ -32,13 +32,14 @@ std::wstring NameOf(const wchar_t (&text)[256]) {
 }
 
 // A copy whose permissions are those of any file the user makes (the template may be
-// read-only); the copy is written atomically, replacing an older one.
+// read-only); the working copy is written atomically, replacing an older one, and not waited
+// for on the disk: it is removed after use.
 bool CopyTemplate(const fs::path& from, const fs::path& to) {
   std::ifstream in(from, std::ios::binary);
   if (!in) return false;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) return false;
-  return WriteFileSL(to, bytes.data(), bytes.size());
+  return WriteWorkingFileSL(to, bytes.data(), bytes.size());
 }
 
 // A deviation as a dimension text shows it: two decimals, the decimal comma, tidied; empty

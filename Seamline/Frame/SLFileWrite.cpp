@@ -69,9 +69,9 @@ bool AtomicFileSL::Write(const void* data, size_t size) {
   return false;
 }
 
-bool AtomicFileSL::Commit() {
+bool AtomicFileSL::Commit(Flush flush) {
   if (fd_ < 0) return false;
-  const bool written = ::fsync(fd_) == 0;
+  const bool written = flush == Flush::None || ::fsync(fd_) == 0;
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
   if (written && closed && ::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
@@ -82,6 +82,11 @@ bool AtomicFileSL::Commit() {
 bool WriteFileSL(const fs::path& target, const void* data, size_t size) {
   AtomicFileSL file(target);
   return file.Write(data, size) && file.Commit();
+}
+
+bool WriteWorkingFileSL(const fs::path& target, const void* data, size_t size) {
+  AtomicFileSL file(target);
+  return file.Write(data, size) && file.Commit(AtomicFileSL::Flush::None);
 }
 
 bool CreateFolderSL(const fs::path& folder) {

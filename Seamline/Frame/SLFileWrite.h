@@ -19,8 +19,10 @@ class AtomicFileSL {
   // Whether the temporary file could be created (and no write has failed since).
   bool IsOpen() const { return fd_ >= 0; }
   bool Write(const void* data, size_t size);
-  // Flushes the bytes to disk and renames the file into place.
-  bool Commit();
+  // Renames the file into place, after flushing its bytes to disk unless it is a working copy
+  // removed after use (nothing is lost with it in a crash).
+  enum class Flush { ToDisk, None };
+  bool Commit(Flush flush = Flush::ToDisk);
 
  private:
   void Discard();
@@ -32,6 +34,8 @@ class AtomicFileSL {
 
 // Writes the whole file at once through AtomicFileSL.
 bool WriteFileSL(const std::filesystem::path& target, const void* data, size_t size);
+// The same for a working copy removed after use: not flushed to disk.
+bool WriteWorkingFileSL(const std::filesystem::path& target, const void* data, size_t size);
 
 // Creates one folder (its parent must exist); true when it exists as a folder afterwards.
 bool CreateFolderSL(const std::filesystem::path& folder);

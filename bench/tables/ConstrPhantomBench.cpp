@@ -1,10 +1,12 @@
 // The construction-element command (202) with the С8 joint of ГОСТ 5264-80: the phantom rebuilt
-// after a click on an option button of the panel (hatching, on and off in turn), through the
+// after a click on an option button of the panel (dimensions, off and on in turn), through the
 // host as a user clicks; against the host's own work on the same template: the working copy
 // opened, its variables set and rebuilt, saved, closed and read into a group of the drawing.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -21,20 +23,13 @@ using Clock = std::chrono::steady_clock;
 using Kind = veltra::ProcessEvent::Kind;
 
 constexpr int kClicksPerRun = 10;
-constexpr int32_t kNoWaitMessage = 0x10000;   // lParCom
-constexpr int32_t kOpenJointAtStart = 0x10;   // lParCom2
-constexpr int32_t kDrawingOptions = 30515;     // the multi-button of the drawing options
-constexpr int32_t kHatching = 30507;
-constexpr int32_t kChooseJoint = 504;
+constexpr int32_t kDrawingOptions = 30515;  // the multi-button of the drawing options
+constexpr int32_t kDimensions = 30509;
 constexpr int32_t kEscape = 2;
 
 class PhantomBench {
  public:
-  PhantomBench() : host_("seamline-constr-phantom-bench-", SEAMLINE_BENCH_DATA) {
-    ParamLibCommand& settings = host_.StartWithDefaultSettings();
-    settings.lParCom |= kNoWaitMessage;
-    settings.lParCom2 &= ~kOpenJointAtStart;
-  }
+  PhantomBench() : host_("seamline-constr-phantom-bench-", SEAMLINE_BENCH_DATA) { host_.StartWithDefaultSettings(); }
   PhantomBench(const PhantomBench&) = delete;
   PhantomBench& operator=(const PhantomBench&) = delete;
 
@@ -48,9 +43,8 @@ class PhantomBench {
     event.buttonId = button;
     Host().QueueProcessEvent(event);
   }
-  // The joint dialog of the panel accepted on С8 with the sizes of its first row.
+  // The joint dialog the command opens at its start accepted on С8 with the sizes of its first row.
   void QueueJointC8() {
-    Queue(Kind::ButtonClick, kChooseJoint);
     Host().Dialogs().Expect("QDialogPodbor");
     Host().Dialogs().Choose("tipList", L"С8");
     Host().Dialogs().ClickCell("tableWidget", 0, 1);
@@ -79,12 +73,19 @@ void BM_ConstrPhantomRebuildC8(benchmark::State& state) {
     bench.QueueJointC8();
     for (int i = 0; i < kClicksPerRun; ++i) {
       bench.Host().QueueProcessCall([&marks] { marks.push_back(Clock::now()); });
-      bench.Queue(Kind::ControlCommand, kDrawingOptions, kHatching);
+      bench.Queue(Kind::ControlCommand, kDrawingOptions, kDimensions);
       bench.Host().QueueProcessCall([&marks] { marks.push_back(Clock::now()); });
     }
     bench.Queue(Kind::ButtonClick, kEscape);
+    const size_t told = bench.Host().Transcript().size();
     RunSeamlineCommand(202);
-    if (marks.size() != 2 * kClicksPerRun) {
+    const auto& transcript = bench.Host().Transcript();
+    const bool refused = std::any_of(transcript.begin() + static_cast<std::ptrdiff_t>(std::min(told, transcript.size())),
+                                     transcript.end(), [](const std::string& line) {
+                                       return line.find("not available") != std::string::npos ||
+                                              line.find("no control") != std::string::npos;
+                                     });
+    if (refused || marks.size() != 2 * kClicksPerRun) {
       rebuilt = false;
       break;
     }
@@ -94,7 +95,8 @@ void BM_ConstrPhantomRebuildC8(benchmark::State& state) {
   }
   if (!rebuilt) state.SkipWithError("the command did not take the option clicks");
 }
-BENCHMARK(BM_ConstrPhantomRebuildC8)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Three runs of the command (30 clicks) per repetition: each run opens the joint dialog first.
+BENCHMARK(BM_ConstrPhantomRebuildC8)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // The floor: the same template's working copy made by the host with the joint's values, saved,
 // closed and read back into a group of the drawing (what any rebuild of the phantom needs).

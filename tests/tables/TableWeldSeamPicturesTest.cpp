@@ -214,7 +214,8 @@ TEST_F(TableWeldSeamPicturesTest, DimensionsShowTheNamesOfTheirVariables) {
   EXPECT_NE(tables.find("[format 1 1 1 0 5 0 0]"), std::string::npos) << tables;
 }
 
-// The shipped seam template of С2 shows the names of its sizes, its plates and bead.
+// The shipped seam template of С2 shows the names of its sizes, its plates and bead, and the
+// plates' far ends as break lines: a thin open curve on each plate's hatch layer.
 TEST_F(TableWeldSeamPicturesTest, ShippedSeamPictureNamesItsSizes) {
   OpenDesignations();
   AtTable([](CTableWeldSeam& table) {
@@ -224,6 +225,12 @@ TEST_F(TableWeldSeamPicturesTest, ShippedSeamPictureNamesItsSizes) {
   PlacePictures(true);
   const std::string tables = Tables();
   EXPECT_NE(tables.find("sizes b, e, g]"), std::string::npos) << tables;
+  const std::string text = host().DocumentText(drawing_);
+  const size_t picture = text.find("cellpic ");
+  ASSERT_NE(picture, std::string::npos) << text;
+  const std::string cell = text.substr(picture, text.find("\n        end", picture) - picture);
+  for (const char* breakLine : {"nurbs ref=", " layer=2 style=11 closed=0\n", " layer=6 style=11 closed=0\n"})
+    EXPECT_NE(cell.find(breakLine), std::string::npos) << breakLine << cell;
 }
 
 // With the option, a linear dimension goes when its automatic size is 0 within 1e-5 or its own
