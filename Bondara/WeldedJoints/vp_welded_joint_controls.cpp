@@ -237,7 +237,12 @@ void WeldedJointVisualProcess::createPropertyTab() {
 
   tool.beginPropertyGroup(ID_MCH_GROUP, true);
   vtapi::IPropertyListPtr method = tool.createStringList();
-  tool.initPropertyControl(method, IDB_MASS_METHOD_SWITCHER, true);
+  // The switcher's hint and tips stand before its id; the strings after it are its second item's.
+  tool.initPropertyControl(method, IDB_MASS_METHOD_SWITCHER, false);
+  if (vtapi::IPropertyControlTipsPtr shown = method) {
+    shown->SetHint(tool.text(IDS_MASS_METHOD_SWITCHER_HINT));
+    shown->SetTips(tool.text(IDS_MASS_METHOD_SWITCHER_TIPS));
+  }
   if (method) {
     method->SetReadOnly(true);
     method->AddStrItem(tool.text(IDB_MASS_METHOD_SWITCHER_STATE1));

@@ -501,6 +501,31 @@ TEST_F(WeldedJointPanelTest, AGridEditWithTheFragmentOutsideTheListOnlyRefreshes
   EXPECT_EQ(process_->dataMng().getActiveObjs().size(), 1u);
 }
 
+// The controls of the mass group show their own hints and tips: the method switcher's stand
+// before its id (the strings after it are its second item and another control's caption), the
+// edits' follow theirs, and the mass rate has none.
+TEST_F(WeldedJointPanelTest, TheMassControlsShowTheirOwnHintsAndTips) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const auto quoted = [](int32_t id) { return "\"" + vtapi::WideToUtf8(LoadString(id)) + "\""; };
+  struct Texts {
+    int32_t control, hint, tips;
+  };
+  const Texts cases[] = {
+      {IDB_MASS_METHOD_SWITCHER, IDS_MASS_METHOD_SWITCHER_HINT, IDS_MASS_METHOD_SWITCHER_TIPS},
+      {IDC_DENSITY_EDIT, IDC_DENSITY_EDIT + 1, IDC_DENSITY_EDIT + 2},
+      {IDC_CROSS_SECTIONAL_AREA_EDIT, IDC_CROSS_SECTIONAL_AREA_EDIT + 1, IDC_CROSS_SECTIONAL_AREA_EDIT + 2},
+      {IDC_MASS_PER_METER_OF_SEAM_EDIT, IDC_MASS_PER_METER_OF_SEAM_EDIT + 1, IDC_MASS_PER_METER_OF_SEAM_EDIT + 2},
+  };
+  for (const Texts& c : cases) {
+    const std::string text = Text(c.control);
+    for (int32_t id : {c.hint, c.tips}) EXPECT_NE(LoadString(id).find_first_not_of(L' '), std::wstring::npos) << id;
+    EXPECT_NE(text.find(" hint=" + quoted(c.hint) + " tips=" + quoted(c.tips) + " "), std::string::npos)
+        << c.control << ": " << text;
+  }
+  const std::string switcher = Text(IDB_MASS_METHOD_SWITCHER);
+  EXPECT_EQ(switcher.find("hint=" + quoted(IDB_MASS_METHOD_SWITCHER_STATE2)), std::string::npos) << switcher;
+}
+
 // The mass rate of the cross-section is a value of its own: typed beside the mass per metre it
 // keeps both, weighs the seam by density, area and rate, and survives saving and reopening.
 TEST_F(WeldedJointPanelTest, TheMassRateIsKeptBesideTheMassPerMetreThroughSavingAndReopening) {

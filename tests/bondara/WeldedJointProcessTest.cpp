@@ -579,6 +579,24 @@ TEST_F(LoadedWeldedJointTest, ATypedDensityIsOneValueInEveryUnitItIsShownIn) {
   EXPECT_NE(solids.find(", density 7850 of "), std::string::npos) << solids;
 }
 
+// Committing joints brings the designation properties into the document through the drawing
+// library without a word to the user: a 3D document's objects have the host's parts-list
+// section, so the 3D library need not add the descriptions itself.
+TEST_F(LoadedWeldedJointTest, CommittingJointsWarnsOfNoMissingProperty) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee(host());
+  host().ClearMessages();
+  Run("command Bondara 5\npick 100 45 10 0 0 -1\nenter\npick 100 55 10 0 0 -1\nenter\nescape\n");
+  const auto joints = seamline::test::ModelItems(
+      vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document)->GetTopPart())->GetObjects(vtapi::vt3d_UserDesignationCompObj));
+  EXPECT_EQ(joints.size(), 2u);
+  for (const auto& message : host().Messages()) ADD_FAILURE() << vtapi::WideToUtf8(message.text);
+  const vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
+  ASSERT_TRUE(properties->GetProperty(14));
+  EXPECT_EQ(properties->GetProperty(14)->GetName(), L"Раздел спецификации");
+  ASSERT_TRUE(properties->GetProperty(202944359954));
+  EXPECT_FALSE(properties->GetProperty(202944359954)->GetName().empty());  // the drawing library's description
+}
+
 TEST_F(LoadedWeldedJointTest, HelpOpensTheJointsTopic) {
   MakeTee(host());
   ASSERT_TRUE(host().RunCommand(L"Bondara", 5));

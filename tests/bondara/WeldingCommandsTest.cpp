@@ -267,10 +267,9 @@ TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointA
   vtapi::IVeltraDocumentPtr reopened = host().OpenModel(file, error);
   ASSERT_TRUE(reopened) << vtapi::WideToUtf8(error);
   EXPECT_EQ(StoredConfiguration(reopened), kJointConfiguration);
-  // The drawing library's rewrite of the property descriptions names the assembly's missing
-  // parts-list section, and only that.
-  ASSERT_EQ(host().Messages().size(), 1u);
-  EXPECT_NE(host().Messages()[0].text.find(L"14"), std::wstring::npos);
+  // The drawing library's rewrite of the property descriptions finds the assembly's parts-list
+  // section: nothing is said.
+  for (const auto& message : host().Messages()) ADD_FAILURE() << vtapi::WideToUtf8(message.text);
 }
 
 TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {

@@ -55,10 +55,11 @@ TEST_F(WeldingModuleTest, DescriptionsAreAddedForAPartOnly) {
     EXPECT_TRUE(WeldingModule3D::Instance().AddDescriptionOfProperties(notAPart));
     EXPECT_EQ(properties->GetPropertyCount(), 0);
   }
-  // Without the drawing library the library's own descriptions go into the active document.
+  // Without the drawing library the library's own descriptions go into the active document,
+  // all but the parts-list section, which the host's 3D documents have of their own.
   vtapi::IModelObjectPtr top(vtapi::IVeltraDocument3DPtr(part)->GetTopPart());
   EXPECT_TRUE(WeldingModule3D::Instance().AddDescriptionOfProperties(top));
-  EXPECT_EQ(properties->GetPropertyCount(), static_cast<int32_t>(PropertiesFuncs::kDesignationPropertyIds.size()));
+  EXPECT_EQ(properties->GetPropertyCount(), static_cast<int32_t>(PropertiesFuncs::kDesignationPropertyIds.size()) - 1);
 }
 
 class CheckWeldsExportTest : public WeldingCodeTest {

@@ -217,9 +217,8 @@ TEST_F(ExportsTest, TheParameterModeHandsBackTheChosenRowAndItsSeamSizes) {
 TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResult) {
   Activate(vtapi::vtDocumentPart);
   Settings().lParCom2 = 0x800000;  // every 3D property
-  EXPECT_EQ(SyncDescriptionOfProperties(), 0);  // the part lacks the parts-list section
-  ASSERT_EQ(MessageTexts().size(), 1u);
-  EXPECT_EQ(MessageTexts()[0], fmt::format(fmt::runtime(Text(30010)), 14));
+  EXPECT_EQ(SyncDescriptionOfProperties(), 1);  // the part has the host's parts-list section
+  EXPECT_TRUE(host().Messages().empty());
   EXPECT_EQ(host().DocumentUpdateCalls(document_), (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
   EXPECT_TRUE(HasDescription(143135688002));
   EXPECT_TRUE(HasDescription(230272790312));
@@ -230,6 +229,15 @@ TEST_F(ExportsTest, SyncDescriptionOfPropertiesBracketsTheRewriteAndMapsItsResul
   EXPECT_EQ(SyncDescriptionOfProperties(), 1);
   EXPECT_TRUE(host().Messages().empty());
   EXPECT_TRUE(HasDescription(202944359954));
+
+  // A description the property library lacks: the last one missing is named.
+  UseDataRoot("202944359954\tstring\t-\tПримечание к шву\n");
+  Activate(vtapi::vtDocumentPart);
+  EXPECT_EQ(SyncDescriptionOfProperties(), 0);
+  ASSERT_EQ(MessageTexts().size(), 1u);
+  EXPECT_EQ(MessageTexts()[0], fmt::format(fmt::runtime(Text(30010)), 281540224441));
+  EXPECT_EQ(host().Messages()[0].type, vtapi::vtMessageWarning);
+  host().ClearMessages();
 
   UseDataRoot("1\tint\t-\tFine\nbroken\n");
   EXPECT_EQ(SyncDescriptionOfProperties(), 0);  // -1: only the library's own warning

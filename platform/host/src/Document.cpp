@@ -50,7 +50,7 @@ Document::Document(Application& app, vtapi::DocumentTypeEnum type, std::wstring 
       type_(type),
       name_(std::move(name)),
       sketch_(sketch && type == vtapi::vtDocumentFragment),
-      properties_(PropertyManager::NewDocumentProperties()),
+      properties_(PropertyManager::NewDocumentProperties(Is3D())),  // type_ stands before it
       storage_(MakeHostObject<vtapi::IUserDataStorage, UserDataStorage>()) {
   ++AliveCount();
   if (Is3D()) {

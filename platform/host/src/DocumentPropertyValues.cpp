@@ -11,8 +11,7 @@ namespace veltra {
 
 namespace {
 
-// System properties of every document's objects (14, the parts-list section, is a description
-// a library adds).
+// System properties of every document's objects.
 struct SystemProperty {
   vtapi::NumericId id;
   const wchar_t* name;
@@ -23,6 +22,8 @@ constexpr SystemProperty kSystemProperties[] = {
     {5, L"Наименование", vtapi::vtPropertyTypeString},
     {9, L"Материал", vtapi::vtPropertyTypeString},
 };
+// The parts-list section, a system property of the objects of 3D documents only.
+constexpr SystemProperty kSystemProperty3D = {14, L"Раздел спецификации", vtapi::vtPropertyTypeInt};
 
 vtapi::vtPropertyTypeEnum TypeOf(const vtapi::IPropertyPtr& property) {
   vtapi::IPropertyDescriptionPtr description = property;
@@ -58,11 +59,14 @@ class ObjectPropertyKeeper final : public HostObject<vtapi::IPropertyKeeper> {
   PropertyManager::Values& values_;
 };
 
-vtapi::IPropertyMngPtr PropertyManager::NewDocumentProperties() {
+vtapi::IPropertyMngPtr PropertyManager::NewDocumentProperties(bool threeD) {
   auto manager = MakeHostObject<vtapi::IPropertyMng, PropertyManager>();
   auto* impl = static_cast<PropertyManager*>(manager.get());
-  for (const SystemProperty& system : kSystemProperties)
+  const auto add = [impl](const SystemProperty& system) {
     impl->systemProperties_.push_back(MakeHostObject<vtapi::IProperty, Property>(system.id, system.name, system.type));
+  };
+  for (const SystemProperty& system : kSystemProperties) add(system);
+  if (threeD) add(kSystemProperty3D);
   return manager;
 }
 

@@ -40,8 +40,8 @@ class Property final : public HostObject<vtapi::IProperty, vtapi::IPropertyDescr
 class PropertyManager final : public HostObject<vtapi::IPropertyMng, vtapi::IPropertyKeepers> {
  public:
   // A document's manager knows the host's system properties of objects by id; they are not
-  // among its own descriptions (count and index).
-  static vtapi::IPropertyMngPtr NewDocumentProperties();
+  // among its own descriptions (count and index). A 3D document's objects have one more.
+  static vtapi::IPropertyMngPtr NewDocumentProperties(bool threeD = false);
 
   int32_t GetPropertyCount() override { return static_cast<int32_t>(properties_.size()); }
   vtapi::IPropertyPtr GetPropertyByIndex(int32_t index) override;
