@@ -1,5 +1,6 @@
 #include "CDataMacro.h"
 
+#include <array>
 #include <cstring>
 
 #include "CBufData.h"
@@ -133,41 +134,81 @@ bool IsDesignationMacro2D(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersP
   return macro && IsAttributesSeamline(attributes) && CDataMacroHasLeader(macro);
 }
 
-// The end word, kind and composition of a record, read in one call where the host offers it;
-// true for a record of the current layout.
-bool ReadCurrentLayoutPieces(vtapi::IUserParametersPtr& attributes, int32_t& kind, int32_t& composition) {
-  const vtapi::IUserDataPiecesPtr pieces = attributes;
-  if (!pieces) {
-    return attributes && IsCurrentLayoutRecord(attributes) &&
-           attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind) &&
-           attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition);
-  }
+// The places of a record that tell its kind and seam-table composition: only with the last word
+// they tell a record of the current layout.
+struct CDataMacroCompositionPlaces {
   uint32_t word = 0;
-  const vtapi::UserDataPiece read[] = {
-      {kParamMacroOboznSize - sizeof word, &word, sizeof word},
-      {offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind},
-      {offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition},
-  };
-  size_t size = 0;
-  return pieces->ReadUserDataPieces(read, size) && size == kParamMacroOboznSize && word == kCurrentLayoutWord;
+  int32_t kind = kTypeOboznNone;
+  int32_t composition = 0;
+  std::array<vtapi::UserDataPiece, 3> Pieces() {
+    return {{{kParamMacroOboznSize - sizeof word, &word, sizeof word},
+             {offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind},
+             {offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition}}};
+  }
+  bool OfCurrentLayout(size_t size) const { return size == kParamMacroOboznSize && word == kCurrentLayoutWord; }
+};
+
+// The places read in one call where the host offers it; true for a record of the current layout.
+bool ReadCompositionPlaces(vtapi::IUserParametersPtr& attributes, CDataMacroCompositionPlaces& places) {
+  if (const vtapi::IUserDataPiecesPtr pieces = attributes) {
+    size_t size = 0;
+    return pieces->ReadUserDataPieces(places.Pieces(), size) && places.OfCurrentLayout(size);
+  }
+  return attributes && IsCurrentLayoutRecord(attributes) &&
+         attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &places.kind, sizeof places.kind) &&
+         attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &places.composition,
+                                  sizeof places.composition);
+}
+
+// The kind and composition of a macro object whose record's places were read (current: of the
+// current layout); a record of another layout is loaded.
+int32_t KindAndCompositionOf(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersPtr& attributes, bool current,
+                             const CDataMacroCompositionPlaces& places, int32_t& composition) {
+  composition = 0;
+  if (!IsDesignationMacro2D(macro, attributes)) return kTypeOboznNone;
+  if (current) {
+    composition = places.composition;
+    return places.kind;
+  }
+  CDataMacro data;
+  const int32_t kind = data.LoadMacroObozn2D(macro);
+  composition = data.GetParData()->lSostavTextTabl;
+  return kind;
 }
 
 }  // namespace
 
 int32_t CDataMacro::GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& macro, int32_t& composition) {
-  composition = 0;
   vtapi::IUserParametersPtr attributes = macro;
-  // The three places of the record are asked for first and together, so that their fetch overlaps
-  // the checks of whose object it is; only together they tell a record of the current layout.
-  int32_t kind = kTypeOboznNone;
-  const bool current = ReadCurrentLayoutPieces(attributes, kind, composition);
-  if (!IsDesignationMacro2D(macro, attributes)) return composition = 0, kTypeOboznNone;
-  if (current) return kind;
-  composition = 0;
-  CDataMacro data;
-  kind = data.LoadMacroObozn2D(macro);
-  composition = data.GetParData()->lSostavTextTabl;
-  return kind;
+  CDataMacroCompositionPlaces places;
+  const bool current = ReadCompositionPlaces(attributes, places);
+  return KindAndCompositionOf(macro, attributes, current, places, composition);
+}
+
+// The places of the records are read as one run where the collection offers it, so that the host
+// fetches the objects ahead rather than each when it is asked for.
+void CDataMacro::ForEachKindAndCompositionMacroObozn2D(vtapi::IMacroObjectsPtr& macros,
+                                                       const TakeKindAndComposition& take) {
+  const int32_t count = macros ? macros->GetCount() : 0;
+  const vtapi::IItemsUserDataPiecesPtr run = macros;
+  if (!run) {
+    for (int32_t i = 0; i < count; ++i) {
+      vtapi::IMacroObjectPtr macro = macros->GetItem(i);
+      int32_t composition = 0;
+      const int32_t kind = GetKindAndCompositionMacroObozn2D(macro, composition);
+      if (!take(i, kind, composition)) return;
+    }
+    return;
+  }
+  CDataMacroCompositionPlaces places;
+  run->ReadItemsUserDataPieces(0, count, places.Pieces(), [&](int32_t index, size_t size, bool read) {
+    vtapi::IMacroObjectPtr macro = macros->GetItem(index);
+    vtapi::IUserParametersPtr attributes = macro;
+    int32_t composition = 0;
+    const int32_t kind =
+        KindAndCompositionOf(macro, attributes, read && places.OfCurrentLayout(size), places, composition);
+    return take(index, kind, composition);
+  });
 }
 
 int32_t CDataMacro::GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov) {

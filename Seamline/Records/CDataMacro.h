@@ -4,6 +4,7 @@
 // renders its text forms and compares designations.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ class CDataMacro {
   static int32_t GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov = nullptr);
   // The kind and the seam-table composition of a designation macro in one look at its record.
   static int32_t GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& macro, int32_t& composition);
+  // The same for every macro object of a collection, in order: take(index, kind, composition)
+  // until it returns false.
+  using TakeKindAndComposition = std::function<bool(int32_t index, int32_t kind, int32_t composition)>;
+  static void ForEachKindAndCompositionMacroObozn2D(vtapi::IMacroObjectsPtr& macros, const TakeKindAndComposition& take);
   bool LoadParamByVector(const vectorBufData& vectorData);
   bool GetParamMacroObozn(int32_t lTypeObozn, void* pvParamTextData);
   bool SaveMacroObozn2D(vtapi::IMacroObjectPtr& macro, void* pvParamTextSave, int32_t lTypeObozn, double dDlina,

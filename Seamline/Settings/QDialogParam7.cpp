@@ -270,13 +270,11 @@ bool QDialogParam7::ScanDocument(FoundCompositions& found) {
       vtapi::IMacroObjectsPtr macros = container ? container->GetMacroObjects() : nullptr;
       const int32_t count = macros ? macros->GetCount() : 0;
       progress.Start(count);
-      for (int32_t i = 0; i < count && found.agree; ++i) {
-        vtapi::IMacroObjectPtr macro = macros->GetItem(i);
-        int32_t composition = 0;
-        const int32_t kind = CDataMacro::GetKindAndCompositionMacroObozn2D(macro, composition);
+      CDataMacro::ForEachKindAndCompositionMacroObozn2D(macros, [&](int32_t i, int32_t kind, int32_t composition) {
         CompareComposition(kind, composition, found);
         progress.Advance(i + 1);
-      }
+        return found.agree;
+      });
       progress.Stop();
     }
     return true;

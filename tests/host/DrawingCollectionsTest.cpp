@@ -1,11 +1,14 @@
 // The collections of a view and a macro object follow the children of their container, however
 // many there are and however they change; a library object's attributes compare in place as
 // their copies do; what the host keeps of an object for walks (its attributes and data, its
-// extent) follows every change of it.
+// extent) follows every change of it; pieces of the data, of one object or of a run of a
+// collection's objects, read as their copies do.
 #include <gtest/gtest.h>
 
 #include "HostFixture.h"
+#include "vtapi/VtObjectTypeCount.h"
 #include "vtapi/VtUserAttributes.h"
+#include "vtapi/VtUserDataPieces.h"
 
 namespace seamline::test {
 namespace {
@@ -137,6 +140,137 @@ TEST_F(DrawingCollectionsTest, AMacroObjectAnswersWithItsAttributesAndDataAsThey
   EXPECT_EQ(attributes->GetUserDataSize(), 0u);
   EXPECT_TRUE(attributes->ReadUserData(0, &byte, 0));
   EXPECT_FALSE(attributes->ReadUserData(0, &byte, 1));
+}
+
+// The count of a type answers as the leaders' collection does, from a few children to many and as
+// they are deleted.
+TEST_F(DrawingCollectionsTest, AMacroObjectCountsItsChildrenOfATypeAsItsCollectionsDo) {
+  vtapi::IMacroObjectPtr macro = view_->GetMacroObjects()->Add(0);
+  vtapi::IObjectTypeCountPtr counts = macro;
+  ASSERT_TRUE(counts);
+  const auto expectCounts = [&](const char* step) {
+    EXPECT_EQ(counts->CountObjectsOfType(vtapi::vtDrLeader), vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->GetCount())
+        << step;
+    EXPECT_EQ(counts->CountObjectsOfType(vtapi::vtDrLineSeg), vtapi::IDrawingContainerPtr(macro)->GetLineSegments()->GetCount())
+        << step;
+  };
+  expectCounts("empty");
+  EXPECT_EQ(counts->CountObjectsOfType(vtapi::vtDrLeader), 0);
+  vtapi::IDrawingObjectPtr line = vtapi::IDrawingContainerPtr(macro)->GetLineSegments()->Add(0);
+  expectCounts("a line");
+  vtapi::IDrawingObjectPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+  expectCounts("a line and a leader");
+  vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+  vtapi::IDrawingContainerPtr(macro)->GetDrawingTexts()->Add(0);
+  expectCounts("four children");
+  EXPECT_EQ(counts->CountObjectsOfType(vtapi::vtDrLeader), 2);
+  ASSERT_TRUE(line->Delete());
+  ASSERT_TRUE(leader->Delete());
+  expectCounts("a leader and a text");
+  EXPECT_EQ(counts->CountObjectsOfType(vtapi::vtDrLeader), 1);
+}
+
+// Pieces of the data are copied all or none: one past the end leaves every buffer as it was.
+TEST_F(DrawingCollectionsTest, PiecesOfAnObjectsDataAreReadTogetherOrNotAtAll) {
+  vtapi::IUserParametersPtr attributes = view_->GetMacroObjects()->Add(0);
+  vtapi::IUserDataPiecesPtr pieces = attributes;
+  ASSERT_TRUE(pieces);
+  ASSERT_TRUE(attributes->SetUserData({1, 2, 3, 4, 5, 6, 7, 8}));
+  uint8_t last = 0, first[2] = {};
+  size_t size = 0;
+  const vtapi::UserDataPiece both[] = {{7, &last, 1}, {0, first, 2}};
+  ASSERT_TRUE(pieces->ReadUserDataPieces(both, size));
+  EXPECT_EQ(size, 8u);
+  EXPECT_EQ(last, 8);
+  EXPECT_EQ(first[0], 1);
+  EXPECT_EQ(first[1], 2);
+  ASSERT_TRUE(attributes->SetUserData({9, 8, 7}));
+  last = 0;
+  EXPECT_FALSE(pieces->ReadUserDataPieces(both, size)) << "the shorter data is read, not the old";
+  EXPECT_EQ(size, 3u);
+  EXPECT_EQ(last, 0);
+  EXPECT_EQ(first[0], 1) << "nothing is copied when a piece lies outside";
+  const vtapi::UserDataPiece atTheEnd[] = {{3, &last, 0}, {1, first, 2}};
+  ASSERT_TRUE(pieces->ReadUserDataPieces(atTheEnd, size));
+  EXPECT_EQ(first[0], 8);
+  EXPECT_EQ(first[1], 7);
+}
+
+// A run over more objects than the host fetches ahead: each item's pieces as the object's own
+// read gives them, in order, the run clipped to the collection and ended when the taker says so.
+TEST_F(DrawingCollectionsTest, ARunOfMacroObjectsReadsThePiecesOfEachAsItsOwnReadDoes) {
+  constexpr int kObjects = 40;
+  vtapi::IMacroObjectsPtr macros = view_->GetMacroObjects();
+  for (int i = 0; i < kObjects; ++i) {
+    // Every seventh object's data is too short for the second piece.
+    const size_t length = i % 7 == 3 ? 4 : 12;
+    std::vector<uint8_t> data(length);
+    for (size_t b = 0; b < length; ++b) data[b] = static_cast<uint8_t>(i * 16 + b);
+    ASSERT_TRUE(vtapi::IUserParametersPtr(macros->Add(0))->SetUserData(data));
+  }
+  vtapi::IItemsUserDataPiecesPtr run = macros;
+  ASSERT_TRUE(run);
+  uint8_t head = 0, tail[2] = {};
+  const vtapi::UserDataPiece pieces[] = {{1, &head, 1}, {10, tail, 2}};
+  struct Taken {
+    int32_t index;
+    size_t size;
+    bool read;
+    uint8_t head, tail0, tail1;
+  };
+  const auto readRun = [&](int32_t first, int32_t count, int32_t stopAt, int32_t& taken) {
+    std::vector<Taken> items;
+    taken = run->ReadItemsUserDataPieces(first, count, pieces, [&](int32_t index, size_t size, bool read) {
+      items.push_back({index, size, read, head, tail[0], tail[1]});
+      return index != stopAt;
+    });
+    return items;
+  };
+  int32_t taken = 0;
+  const std::vector<Taken> all = readRun(0, kObjects, -1, taken);
+  ASSERT_EQ(taken, kObjects);
+  ASSERT_EQ(all.size(), static_cast<size_t>(kObjects));
+  for (int32_t i = 0; i < kObjects; ++i) {
+    uint8_t ownHead = 0, ownTail[2] = {};
+    const vtapi::UserDataPiece own[] = {{1, &ownHead, 1}, {10, ownTail, 2}};
+    size_t ownSize = 0;
+    const bool ownRead = vtapi::IUserDataPiecesPtr(macros->GetItem(i))->ReadUserDataPieces(own, ownSize);
+    EXPECT_EQ(all[i].index, i);
+    EXPECT_EQ(all[i].read, ownRead) << i;
+    EXPECT_EQ(all[i].read, i % 7 != 3) << i;
+    EXPECT_EQ(all[i].size, ownSize) << i;
+    if (!ownRead) continue;
+    EXPECT_EQ(all[i].head, ownHead) << i;
+    EXPECT_EQ(all[i].tail0, ownTail[0]) << i;
+    EXPECT_EQ(all[i].tail1, ownTail[1]) << i;
+  }
+  struct Case {
+    int32_t first, count, stopAt, taken, firstIndex;
+  };
+  const Case cases[] = {
+      {5, 20, -1, 20, 5},            // a run inside the collection
+      {30, 100, -1, 10, 30},         // clipped at its end
+      {0, kObjects, 17, 18, 0},      // ended by the taker
+      {kObjects, 5, -1, 0, -1},      // past the end
+      {-1, 5, -1, 0, -1},            // before the start
+      {3, 0, -1, 0, -1},             // empty
+  };
+  for (const Case& c : cases) {
+    const std::vector<Taken> items = readRun(c.first, c.count, c.stopAt, taken);
+    EXPECT_EQ(taken, c.taken) << c.first << " " << c.count;
+    ASSERT_EQ(items.size(), static_cast<size_t>(c.taken)) << c.first << " " << c.count;
+    for (size_t k = 0; k < items.size(); ++k) {
+      EXPECT_EQ(items[k].index, c.firstIndex + static_cast<int32_t>(k));
+      EXPECT_EQ(items[k].head, all[items[k].index].head);
+    }
+  }
+  // A change of an object's data is read by the next run.
+  ASSERT_TRUE(vtapi::IUserParametersPtr(macros->GetItem(2))->SetUserData(std::vector<uint8_t>(16, 99)));
+  const std::vector<Taken> changed = readRun(2, 1, -1, taken);
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_TRUE(changed[0].read);
+  EXPECT_EQ(changed[0].size, 16u);
+  EXPECT_EQ(changed[0].head, 99);
 }
 
 TEST_F(DrawingCollectionsTest, AnObjectsBoundingRectangleFollowsItsGeometry) {

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 
@@ -65,16 +67,37 @@ class CompositionPageTest : public SettingsTest {
     return host().AddView(drawing_, layout);
   }
   void Place(int32_t kind, int32_t composition, vtapi::IDrawingContainerPtr view = nullptr) {
+    PlaceMacro(kind, composition, view, kLibFileName, true, sizeof(ParamMacroObozn));
+  }
+  // A macro object carrying a designation record, made by the library named, with or without a
+  // leader, its record cut to the byte count given.
+  void PlaceMacro(int32_t kind, int32_t composition, vtapi::IDrawingContainerPtr view, const std::wstring& library,
+                  bool leader, size_t bytes) {
     if (!view) view = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
     ParamMacroObozn record{};
     record.lTypeObozn = kind;
     record.ulVersionAndSizeDate = 0x06001B80u;
     record.lSostavTextTabl = composition;
     vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
-    vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-    const auto* bytes = reinterpret_cast<const uint8_t*>(&record);
-    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(kLibFileName, kServiceName, 200);
-    vtapi::IUserParametersPtr(macro)->SetUserData({bytes, bytes + sizeof record});
+    if (leader) vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+    const auto* data = reinterpret_cast<const uint8_t*>(&record);
+    vtapi::IUserParametersPtr(macro)->SetLibraryAttributes(library, kServiceName, 200);
+    vtapi::IUserParametersPtr(macro)->SetUserData({data, data + std::min(bytes, sizeof record)});
+  }
+  // The page opened, a tick made (lost when the scan starts), the scan run where it ends with a
+  // message, OK; whether the scan's button was enabled.
+  bool ScanToAMessage() {
+    bool enabled = false;
+    dialogs().Expect("QDialogSetting");
+    dialogs().Tick("listWidget", 5, L"", true);
+    dialogs().Call([&](QWidget& window) {
+      auto* button = Find<QPushButton>(window, "pushButton");
+      enabled = button->isEnabled();
+      QMetaObject::invokeMethod(static_cast<QDialogSetting&>(window).GetPage(), "OnLoadStructureDoc");
+    });
+    dialogs().Click("okButton");
+    EXPECT_EQ(RunDialog(kCompositionPage), QDialog::Accepted);
+    return enabled;
   }
   // The page opened, the scan run (its question answered with the button, when asked), OK.
   ParamLibCommand Scan(const std::string& answer = "") {
@@ -194,6 +217,14 @@ TEST_F(CompositionPageTest, TheScanProposesTheCompositionsOfTheDrawing) {
   }
 }
 
+// count designations alike, then one more.
+std::vector<std::pair<int32_t, int32_t>> ManyThenOne(int count, std::pair<int32_t, int32_t> alike,
+                                                    std::pair<int32_t, int32_t> last) {
+  std::vector<std::pair<int32_t, int32_t>> designations(static_cast<size_t>(count), alike);
+  designations.push_back(last);
+  return designations;
+}
+
 // The outcomes that end the scan with a message, the stored compositions kept.
 TEST_F(CompositionPageTest, TheScanTellsWhyItProposesNothing) {
   struct Case {
@@ -208,6 +239,8 @@ TEST_F(CompositionPageTest, TheScanTellsWhyItProposesNothing) {
       {"simplified only", {{2, 0x13}, {2, 0x1}}, {}, true, 30474},
       {"as stored", {{0, 0x3}, {1, 0x1}}, {{4, 0x1}}, true, 31641},
       {"no document", {}, {}, false, 30011},
+      {"different, the last of many", ManyThenOne(40, {0, 0x3}, {0, 0x13}), {}, true, 31640},
+      {"as stored, many", ManyThenOne(40, {0, 0x3}, {1, 0x1}), {}, true, 31641},
   };
   for (const Case& c : cases) {
     host().ClearMessages();
@@ -219,22 +252,44 @@ TEST_F(CompositionPageTest, TheScanTellsWhyItProposesNothing) {
       vtapi::IDrawingContainerPtr second = c.secondView.empty() ? nullptr : NewView(2);
       for (auto [kind, composition] : c.secondView) Place(kind, composition, second);
     }
-    bool enabled = false;
-    dialogs().Expect("QDialogSetting");
-    dialogs().Tick("listWidget", 5, L"", true);  // lost when the scan starts
-    dialogs().Call([&](QWidget& window) {
-      auto* button = Find<QPushButton>(window, "pushButton");
-      enabled = button->isEnabled();
-      QMetaObject::invokeMethod(static_cast<QDialogSetting&>(window).GetPage(), "OnLoadStructureDoc");
-    });
-    dialogs().Click("okButton");
-    ASSERT_EQ(RunDialog(kCompositionPage), QDialog::Accepted) << c.name;
-    EXPECT_EQ(enabled, c.document) << c.name;
+    EXPECT_EQ(ScanToAMessage(), c.document) << c.name;
     EXPECT_TRUE(Warned(c.message)) << c.name;
     const ParamLibCommand written = ReadSettingsFile();
     EXPECT_EQ(written.lSostavTabGost, start_.lSostavTabGost) << c.name;
     EXPECT_EQ(written.lSostavTabISO, start_.lSostavTabISO) << c.name;
     if (c.document) host().CloseDocument(drawing_);
+    drawing_ = nullptr;
+    g_CSeamline->InitParamSeamline();
+  }
+}
+
+// Only this library's designations with a leader and a whole record count: a standard one of
+// another library, one without its leader and one cut short, each of another composition, leave
+// the drawing as stored.
+TEST_F(CompositionPageTest, TheScanReadsOnlyWholeDesignationsOfThisLibrary) {
+  struct Case {
+    const char* name;
+    std::wstring library;
+    bool leader;
+    size_t bytes;
+  };
+  const Case cases[] = {
+      {"another library", L"Other.vlb", true, sizeof(ParamMacroObozn)},
+      {"no leader", kLibFileName, false, sizeof(ParamMacroObozn)},
+      {"cut short", kLibFileName, true, offsetof(ParamMacroObozn, lSostavTextTabl) + sizeof(int32_t)},
+      {"the end word missing", kLibFileName, true, sizeof(ParamMacroObozn) - 1},
+  };
+  for (const Case& c : cases) {
+    host().ClearMessages();
+    Use(start_);
+    OpenDrawing();
+    Place(0, 0x3);
+    PlaceMacro(0, 0x13, nullptr, c.library, c.leader, c.bytes);
+    Place(0, 0x3, NewView(2));
+    EXPECT_TRUE(ScanToAMessage()) << c.name;
+    EXPECT_TRUE(Warned(31641)) << c.name;
+    EXPECT_FALSE(Warned(31640)) << c.name;
+    host().CloseDocument(drawing_);
     drawing_ = nullptr;
     g_CSeamline->InitParamSeamline();
   }

@@ -72,9 +72,10 @@ void PrefetchNode(const Node* node) {
     __builtin_prefetch(reinterpret_cast<const void*>(at));
 }
 
-// A collection of the children of some kinds of a container node.
-template <class Item, vtapi::IAPIObjectIID Id>
-class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
+// A collection of the children of some kinds of a container node (and any more interfaces a
+// collection of one kind offers).
+template <class Item, vtapi::IAPIObjectIID Id, class... Extra>
+class NodeCollection : public HostObject<vtapi::ICollectionOf<Item, Id>, Extra...> {
  public:
   NodeCollection(Node& owner, CollectionKinds kinds, NodeMaker make, std::string_view made = {})
       : owner_(owner), hold_(owner.Identity()), kinds_(kinds), make_(make), made_(made) {}
@@ -98,7 +99,7 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
     return As<Item>(made.node);
   }
 
- private:
+ protected:
   // The owner's children of the collection's kinds, gathered again only after they changed; a
   // few are kept in place (a macro object's leader), more in a vector.
   std::span<Node* const> Items() const {
@@ -106,6 +107,8 @@ class NodeCollection final : public HostObject<vtapi::ICollectionOf<Item, Id>> {
     if (count_ <= few_.size()) return {few_.data(), count_};
     return items_;
   }
+
+ private:
   void Gather() const {
     items_.clear();
     count_ = 0;
@@ -146,6 +149,9 @@ SmartPtr<vtapi::ICollectionOf<Item, Id>> CollectionOf(Node& owner, CollectionKin
   return MakeHostObject<vtapi::ICollectionOf<Item, Id>, C>(owner, kinds, &NewObjectOf, made);
 }
 
+// The macro objects of a container; defined with the macro objects they read.
+vtapi::IMacroObjectsPtr MacroObjectsOf(Node& owner);
+
 // -- the text content shared by drawing texts and leader texts
 std::wstring GetTextStr(Node& node) { return TextOf(node); }
 vtapi::ITextLinePtr GetTextLine(Node& node, int32_t index) {
@@ -172,9 +178,7 @@ struct Containers {
   static vtapi::IDrawingTextsPtr Texts(Node& n) {
     return CollectionOf<vtapi::IDrawingText, 424>(n, {"text", "anntext"}, "text");
   }
-  static vtapi::IMacroObjectsPtr Macros(Node& n) {
-    return CollectionOf<vtapi::IMacroObject, 425>(n, {"macro"}, "macro");
-  }
+  static vtapi::IMacroObjectsPtr Macros(Node& n) { return MacroObjectsOf(n); }
   static vtapi::INurbsCurvesPtr Nurbs(Node& n) { return CollectionOf<vtapi::INurbs, 3706>(n, {"nurbs"}, "nurbs"); }
   static vtapi::ILeadersPtr Leaders(Node& n) {
     using C = NodeCollection<vtapi::IBaseLeader, 426>;
@@ -524,6 +528,17 @@ class MacroNode final
     size = data.size();
     return ReadBytePieces(data, pieces);
   }
+  // A run over many macro objects reads each in three steps: the fields the host keeps of it
+  // fetched, then the pieces of its data fetched, then those copied.
+  void FetchAttributeFields() const {
+    __builtin_prefetch(&attributes_);
+    __builtin_prefetch(&attributesRevision_);
+  }
+  void FetchUserDataPieces(std::span<const vtapi::UserDataPiece> pieces) const {
+    const std::span<const uint8_t> data = Attributes().data;
+    for (const vtapi::UserDataPiece& piece : pieces)
+      if (piece.offset < data.size()) __builtin_prefetch(data.data() + piece.offset);
+  }
   // The host keeps user data up to its limit; a larger block is refused and the old one stays.
   bool SetUserData(const std::vector<uint8_t>& data) override {
     Drawing* drawing = Owner();
@@ -576,6 +591,36 @@ class MacroNode final
   mutable AttributeView attributes_;
   mutable uint64_t attributesRevision_ = ~uint64_t{0};
 };
+
+// A container's macro objects, which also read the same pieces of a run of them.
+class MacroCollection final : public NodeCollection<vtapi::IMacroObject, 425, vtapi::IItemsUserDataPieces> {
+ public:
+  using NodeCollection::NodeCollection;
+  // Each item's fields are fetched two steps ahead of its copy, its data's pieces one step.
+  int32_t ReadItemsUserDataPieces(int32_t first, int32_t count, std::span<const vtapi::UserDataPiece> pieces,
+                                  const TakeItem& take) override {
+    constexpr size_t kAhead = 8;
+    const std::span<Node* const> items = Items();
+    if (first < 0 || count <= 0 || static_cast<size_t>(first) >= items.size()) return 0;
+    const size_t begin = static_cast<size_t>(first);
+    const size_t end = begin + std::min(static_cast<size_t>(count), items.size() - begin);
+    const auto macro = [&](size_t index) -> MacroNode& { return static_cast<MacroNode&>(*items[index]); };
+    for (size_t i = begin; i < std::min(end, begin + 2 * kAhead); ++i) macro(i).FetchAttributeFields();
+    for (size_t i = begin; i < std::min(end, begin + kAhead); ++i) macro(i).FetchUserDataPieces(pieces);
+    for (size_t i = begin; i < end; ++i) {
+      if (i + 2 * kAhead < end) macro(i + 2 * kAhead).FetchAttributeFields();
+      if (i + kAhead < end) macro(i + kAhead).FetchUserDataPieces(pieces);
+      size_t size = 0;
+      const bool read = macro(i).ReadUserDataPieces(pieces, size);
+      if (!take(static_cast<int32_t>(i), size, read)) return static_cast<int32_t>(i - begin + 1);
+    }
+    return static_cast<int32_t>(end - begin);
+  }
+};
+
+vtapi::IMacroObjectsPtr MacroObjectsOf(Node& owner) {
+  return MakeHostObject<vtapi::IMacroObjects, MacroCollection>(owner, CollectionKinds{"macro"}, &NewObjectOf, "macro");
+}
 
 class ViewNode final
     : public WithContainers<NodeObject<vtapi::IView, vtapi::IDrawingContainer, vtapi::ISymbols2DContainer,
