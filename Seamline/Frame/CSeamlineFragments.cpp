@@ -3,6 +3,7 @@
 // deviations written into its dimensions, and the text form of a variable list.
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
@@ -274,8 +275,12 @@ std::wstring CSeamline::GetStrZnParam(ArrVariable& arrVarTmp) {
     // Six decimals, independently of the locale: the decimal separator is always '.'; the
     // zeros after it and a bare point dropped.
     char digits[400];
+    // Whole values, the usual sizes, as integers: the same text, made faster.
+    const double value = variable.value;
+    const bool whole = std::fabs(value) < 1e15 && value == std::trunc(value) && !(value == 0 && std::signbit(value));
     const std::to_chars_result written =
-        std::to_chars(std::begin(digits), std::end(digits), variable.value, std::chars_format::fixed, 6);
+        whole ? std::to_chars(std::begin(digits), std::end(digits), static_cast<long long>(value))
+              : std::to_chars(std::begin(digits), std::end(digits), value, std::chars_format::fixed, 6);
     const char* start = digits;
     const char* end = written.ec == std::errc() ? written.ptr : digits;
     if (std::find(start, end, '.') != end) {

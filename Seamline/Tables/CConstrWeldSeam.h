@@ -3,9 +3,12 @@
 // preparation of its parts drawn from the joint's template fragment and placed as one macro
 // object that keeps the joint (202); the rewrite of the properties of every construction
 // element of a drawing (220). Size editing (221, 614) is set up here and runs elsewhere.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "CBaseProcess.h"
@@ -75,7 +78,7 @@ class CConstrWeldSeam : public CBaseProcess {
                             bool* pbTypeConstr);
   bool LoadParamVariable(CBufData& buf, int32_t iCount, int8_t versionParam, ArrVariable& arrVar);
   void TransformParamVerToVer2(const TabParamConstrOld& old, TabParamConstr& converted) const;
-  static double GetValueVariable(const ArrVariable& arrVar, const std::wstring& name);
+  static double GetValueVariable(const ArrVariable& arrVar, std::wstring_view name);
   // 0 written; the id of a property that failed; -1 the property library is missing; -2 a host
   // object is missing.
   int64_t CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConstr, CTextOboznSvHov& textOboznTmp,
@@ -293,8 +296,33 @@ class CConstrWeldSeam : public CBaseProcess {
     vtapi::IPropertyKeepersPtr keepers_;
   };
   vtapi::IPropertyMngPtr rewriteLibrary_;
-  std::map<std::wstring, std::wstring> oneLineTexts_;
+  // The variables of the record read last, before they are handed to the joint.
+  ArrVariable readVariables_;
   // Of each optional property, during a rewrite: deleted, and else cleared (the settings hold).
   std::map<vtapi::NumericId, std::pair<bool, bool>> propertyDecisions_;
-  std::wstring OneLineDesignation(CTextOboznSvHov& text);
+  // Texts that follow from a few fields of a joint only. During a rewrite each is made once per
+  // joint; a drawing has few joints, so a short list is searched without making a key.
+  template <class Fields, class Texts>
+  class JointTexts {
+   public:
+    template <class Tie, class Make>
+    const Texts& Get(bool keep, const Tie& fields, Make make) {
+      if (!keep) entries_.clear();
+      for (const auto& [known, texts] : entries_)
+        if (known == fields) return texts;
+      return entries_.emplace_back(Fields(fields), make()).second;
+    }
+    void clear() { entries_.clear(); }
+
+   private:
+    std::vector<std::pair<Fields, Texts>> entries_;
+  };
+  // The one-line designation: by standard, type and method.
+  JointTexts<std::tuple<std::wstring, std::wstring, std::wstring>, std::wstring> oneLineTexts_;
+  const std::wstring& OneLineDesignation(CTextOboznSvHov& text);
+  // The fragment names of both parts, of the edge and of the seam: by standard, fragment, type
+  // and bevel kind.
+  using FragmentNames = std::array<std::wstring, 3>;
+  JointTexts<std::tuple<std::wstring, std::wstring, std::wstring, int32_t>, FragmentNames> fragmentNames_;
+  const FragmentNames& FragmentNamesOf(const CTextOboznSvHov& text);
 };

@@ -1,11 +1,12 @@
 // The record a construction element keeps in its macro object, and its object properties.
-#include <tuple>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "CBufData.h"
 #include "CSeamline.h"
@@ -62,14 +63,15 @@ struct ConstrJointFields {
            buf.SetInt(text.m_iSelectStr) && buf.SetString(text.m_sMaterial) && buf.SetInt(text.m_iIndexMaterial) &&
            buf.SetString(text.m_sImeFrw) && buf.SetInt(text.m_iDopDetal) && buf.SetInt(text.m_iTypeSkos);
   }
-  void Apply(CTextOboznSvHov& text) const {
-    text.m_sStandart = standard;
-    text.m_sTip = type;
-    text.m_sSposob = method;
+  // The fields handed over to the joint, once the whole record was read.
+  void MoveTo(CTextOboznSvHov& text) {
+    text.m_sStandart = std::move(standard);
+    text.m_sTip = std::move(type);
+    text.m_sSposob = std::move(method);
     text.m_iSelectStr = selectedRow;
-    text.m_sMaterial = material;
+    text.m_sMaterial = std::move(material);
     text.m_iIndexMaterial = materialIndex;
-    text.m_sImeFrw = fragment;
+    text.m_sImeFrw = std::move(fragment);
     text.m_iDopDetal = extraPart;
     text.m_iTypeSkos = bevel;
   }
@@ -206,9 +208,10 @@ bool CConstrWeldSeam::LoadParamMacroConstr(vtapi::IMacroObjectPtr& macroConstr, 
   uint32_t size = 0;
   if (!buf.GetVersionAndSizeData(&version, &size, true) || size == 0 || version < 1 || version > kRecordVersion)
     return false;
-  ArrVariable variables;
-  if (!ReadRecordBody(buf, version, textOboznTmp, pbTypeConstr, macroAngle, variables)) return false;
-  textOboznTmp.m_arrVar = std::move(variables);
+  // Read aside and swapped in: a failed read changes nothing, and a rewrite of many elements
+  // reuses the two lists' room.
+  if (!ReadRecordBody(buf, version, textOboznTmp, pbTypeConstr, macroAngle, readVariables_)) return false;
+  std::swap(textOboznTmp.m_arrVar, readVariables_);
   if (!pbTypeConstr) {
     X_ = x;
     Y_ = y;
@@ -245,7 +248,7 @@ bool CConstrWeldSeam::ReadRecordBody(CBufData& buf, int8_t version, CTextOboznSv
   if (!LoadParamVariable(buf, count, version, arrVar)) return false;
   // Names of the first records began with the family letter alone; such a name is repaired only
   // when its own template is missing and the repaired one exists.
-  joint.Apply(textOboznTmp);
+  joint.MoveTo(textOboznTmp);
   textOboznTmp.m_sImeFrw = RepairFragmentName(textOboznTmp, options.bTypeConstr != 0);
   if (pbTypeConstr) {
     *pbTypeConstr = options.bTypeConstr != 0;
@@ -317,7 +320,7 @@ void CConstrWeldSeam::TransformParamVerToVer2(const TabParamConstrOld& old, TabP
   converted.bRunClerArea = old.bRunClerArea;
 }
 
-double CConstrWeldSeam::GetValueVariable(const ArrVariable& arrVar, const std::wstring& name) {
+double CConstrWeldSeam::GetValueVariable(const ArrVariable& arrVar, std::wstring_view name) {
   for (const VariableParam& variable : arrVar)
     if (name == variable.name) return variable.value;
   return 0;
@@ -338,17 +341,21 @@ CConstrWeldSeam::RewriteScope::~RewriteScope() {
   if (status == 0) keepers_->UpdateDocument(false, true);
   command_.rewriteLibrary_ = nullptr;
   command_.oneLineTexts_.clear();
+  command_.fragmentNames_.clear();
   command_.propertyDecisions_.clear();
 }
 
-// The one-line text depends on the standard, the type and the method only; a rewrite of many
-// elements looks each standard up once.
-std::wstring CConstrWeldSeam::OneLineDesignation(CTextOboznSvHov& text) {
-  if (!rewriteLibrary_) return text.GetOboznTextImeHablon(1, true);
-  const std::wstring key = text.m_sStandart + L'\n' + text.m_sTip + L'\n' + text.m_sSposob;
-  auto [entry, made] = oneLineTexts_.try_emplace(key);
-  if (made) entry->second = text.GetOboznTextImeHablon(1, true);
-  return entry->second;
+// The one-line text depends on the standard, the type and the method only.
+const std::wstring& CConstrWeldSeam::OneLineDesignation(CTextOboznSvHov& text) {
+  return oneLineTexts_.Get(static_cast<bool>(rewriteLibrary_), std::tie(text.m_sStandart, text.m_sTip, text.m_sSposob),
+                           [&text] { return text.GetOboznTextImeHablon(1, true); });
+}
+
+const CConstrWeldSeam::FragmentNames& CConstrWeldSeam::FragmentNamesOf(const CTextOboznSvHov& text) {
+  return fragmentNames_.Get(static_cast<bool>(rewriteLibrary_),
+                            std::tie(text.m_sStandart, text.m_sImeFrw, text.m_sTip, text.m_iTypeSkos), [&text] {
+                              return FragmentNames{text.GetGostAndFrw(-1), text.GetGostAndFrw(1), text.GetGostAndFrw(0)};
+                            });
 }
 
 int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConstr, CTextOboznSvHov& textOboznTmp,
@@ -430,9 +437,10 @@ int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConst
   if (drop) {
     for (vtapi::NumericId id : {kConstrPropFragmentBoth, kConstrPropFragmentEdge, kConstrPropFragmentSeam}) DeleteProperty(doc, id);
   } else {
-    optional(kConstrPropFragmentBoth, TextValue(textOboznTmp.GetGostAndFrw(-1)), 0);
-    optional(kConstrPropFragmentEdge, TextValue(textOboznTmp.GetGostAndFrw(1)), 0);
-    optional(kConstrPropFragmentSeam, TextValue(textOboznTmp.GetGostAndFrw(0)), 0);
+    const FragmentNames& fragments = FragmentNamesOf(textOboznTmp);
+    optional(kConstrPropFragmentBoth, TextValue(fragments[0]), 0);
+    optional(kConstrPropFragmentEdge, TextValue(fragments[1]), 0);
+    optional(kConstrPropFragmentSeam, TextValue(fragments[2]), 0);
   }
   if (bracket) keepers->UpdateDocument(false, true);
   return status;
@@ -457,7 +465,8 @@ bool CConstrWeldSeam::UpdatePropertyConstr(std::vector<vtapi::IMacroObjectPtr>& 
       if (!LoadParamMacroConstr(macros[i], model, &kind)) {
         LibMessage(kConstrUnreadable, vtapi::vtMessageWarning, false);
       } else {
-        result = CreatePropertyConstr(macros[i], model, model.m_arrVar, kind, bar);
+        // The bar counts elements here; the steps of one element belong to a placement's bar.
+        result = CreatePropertyConstr(macros[i], model, model.m_arrVar, kind, nullptr);
         if (result != 0) lastError = result;
       }
       if (bar) bar->SetProgress(static_cast<int32_t>(i + 1), L"");

@@ -27,6 +27,9 @@ TEST(FragmentVariables, ListTextJoinsNamesAndShortestValues) {
       {{Variable(L"s", 10), Variable(L"g", 0.125), Variable(L"alfa", -45)}, L"s=10;g=0.125;alfa=-45"},
       // Six decimals kept at most; what rounds to nothing reads 0.
       {{Variable(L"r", 1e-7), Variable(L"h", 1234.567890123), Variable(L"k", -0.0000004)}, L"r=0;h=1234.56789;k=-0"},
+      // Whole values as the fixed form writes them, signed zero and the very large too.
+      {{Variable(L"z", -0.0), Variable(L"m", 1e16), Variable(L"n", -999999999999999)},
+       L"z=-0;m=10000000000000000;n=-999999999999999"},
       {{}, L""},
   };
   for (Case c : cases) EXPECT_EQ(CSeamline::GetStrZnParam(c.variables), c.text);

@@ -127,6 +127,25 @@ TEST_F(PropertyKeepersTest, AMissingOrDamagedLibraryIsRefusedWithItsReason) {
   }
 }
 
+// A library opened again is read again only when its file changed, in place and at the same
+// size too; the comment is the rest of its line.
+TEST_F(PropertyKeepersTest, ALibraryIsReadAgainOnlyWhenItsFileChanged) {
+  std::wstring error;
+  const fs::path file = Write("7\tint\t-\tFine\tA note\twith a tab\r\n8\tstring\t-\tText");
+  const vtapi::IPropertyMngPtr first = Open(file, error);
+  ASSERT_TRUE(first) << vtapi::WideToUtf8(error);
+  EXPECT_EQ(vtapi::IPropertyCommentPtr(first->GetProperty(7))->GetComment(), L"A note\twith a tab");
+  EXPECT_EQ(first->GetProperty(8)->GetName(), L"Text");
+  EXPECT_TRUE(vtapi::IsSameObject(Open(file, error), first));
+  std::ofstream(file, std::ios::binary) << "7\tint\t-\tGood\tA note\twith a tab\r\n8\tstring\t-\tText";
+  const vtapi::IPropertyMngPtr changed = Open(file, error);
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->GetProperty(7)->GetName(), L"Good");
+  std::ofstream(file, std::ios::binary) << "7\tint\t-\tGood\n7\tint\t-\tTwice\n";
+  EXPECT_FALSE(Open(file, error));
+  EXPECT_NE(error.find(L"line 2"), std::wstring::npos);
+}
+
 // A value the document itself keeps (a drawing's total mass) does not keep the document alive
 // once it is closed.
 TEST_F(PropertyKeepersTest, ADocumentsOwnValueLetsTheClosedDocumentGo) {

@@ -84,6 +84,13 @@ class ConstrWeldSeamTest : public WeldSymbolsTest {
     return properties;
   }
   std::vector<std::wstring> Shown() { return MessageTexts(); }
+  // The calls on the bar made last, without its caption.
+  std::vector<std::string> LastProgressBar() {
+    std::vector<std::string> calls = host().ProgressBarCalls();
+    auto caption = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) { return call.starts_with("create "); });
+    calls.erase(calls.begin(), caption.base());
+    return calls;
+  }
   // The property composition of construction elements holds every property they may have.
   static void ChooseAllProperties() {
     const vtapi::NumericId ids[] = {kOneLine, kStandard, 269655078337ull, 264654842339ull, kThickness1, 285524358730ull,
@@ -278,6 +285,37 @@ TEST_F(ConstrWeldSeamTest, RewritingAllElementsWarnsOnceForAnUnreadableOne) {
   EXPECT_EQ(Properties(elements[0]).count(kKind), 1u);
   EXPECT_EQ(Properties(elements[1]).count(kKind), 0u);
   EXPECT_EQ(Properties(elements[2]).at(kName), "\"" + vtapi::WideToUtf8(Text(30534)) + "\"");
+}
+
+// A placement's bar walks the steps of its element; the rewrite's bar counts elements, and each
+// element keeps the texts of its own joint.
+TEST_F(ConstrWeldSeamTest, ProgressOfAPlacementAndOfARewriteOfElementsOfTwoJoints) {
+  ChooseAllProperties();
+  const vtapi::IMacroObjectPtr c2 = Element();
+  EXPECT_EQ(LastProgressBar(), (std::vector<std::string>{"start 0 100", "set 5", "set 10", "set 15", "set 30",
+                                                             "set 45", "set 60", "set 70", "set 80", "set 90", "stop"}));
+
+  CTextOboznSvHov& joint = command_->TextObozn();
+  joint.m_sTip = L"С8";
+  joint.m_sImeFrw = L"сС8";
+  joint.m_iTypeSkos = 2;
+  const vtapi::IMacroObjectPtr c8 = Element(40, 20);
+  joint.m_sTip = L"С2";
+  joint.m_sImeFrw = L"сС2";
+  joint.m_iTypeSkos = 0;
+  const vtapi::IMacroObjectPtr c2copy = ElementWithData(Record());
+  // The rewrite run here, so that the composition chosen above holds.
+  g_CSeamline->SetCommandId(220);
+  CConstrWeldSeam rewrite;
+  rewrite.SetViewsDoc(vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews());
+  rewrite.SetPropertyConstrParam();
+  EXPECT_EQ(LastProgressBar(), (std::vector<std::string>{"start 0 3", "set 1", "set 2", "set 3", "stop"}));
+  for (const vtapi::IMacroObjectPtr& element : {c2, c2copy})
+    EXPECT_EQ(Properties(element).at(kSeamFragment), "\"ГОСТ 5264-80/сС2__шов.vfg\"");
+  EXPECT_EQ(Properties(c8).at(kSeamFragment), "\"ГОСТ 5264-80/сС8__шов_2.vfg\"");
+  EXPECT_EQ(Properties(c2copy).at(kOneLine), Properties(c2).at(kOneLine));
+  EXPECT_NE(Properties(c8).at(kOneLine), Properties(c2).at(kOneLine));
+  EXPECT_EQ(Properties(c2copy).at(kDesignation), "\"ГОСТ 5264-80-С2\"");
 }
 
 TEST_F(ConstrWeldSeamTest, RewritingWithoutElementsOrInAModel) {

@@ -89,6 +89,12 @@ class Application final : public HostObject<vtapi::IApplication, vtapi::ISystemS
 
   // IPropertyLibraries (PropertyLibraryFile.cpp)
   vtapi::IPropertyMngPtr OpenPropertyLibrary(const std::wstring& path, std::wstring& error) override;
+  // The libraries opened, by path: a file opened again unchanged is not parsed again.
+  struct OpenedPropertyLibrary {
+    std::string text;
+    vtapi::IPropertyMngPtr library;
+  };
+  std::map<std::wstring, OpenedPropertyLibrary> openedPropertyLibraries;
 
   // IVeltraError
   int32_t GetCode() override { return errorCode_; }

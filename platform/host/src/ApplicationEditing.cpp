@@ -1,5 +1,7 @@
 #include "ApplicationEditing.h"
 
+#include <utility>
+
 #include "DocumentEditEvents.h"
 
 namespace veltra {
@@ -7,20 +9,27 @@ namespace veltra {
 namespace {
 
 constexpr int32_t kSnappingCommand = 35748;
+// The progress log keeps the latest calls only: a long run would otherwise grow it without end.
+constexpr size_t kProgressLogLimit = 1u << 16;
+
+void LogProgress(std::deque<ApplicationEditing::ProgressCall>& calls, ApplicationEditing::ProgressCall call) {
+  if (calls.size() >= kProgressLogLimit) calls.pop_front();
+  calls.push_back(std::move(call));
+}
 
 class ProgressBar final : public HostObject<vtapi::ICancelableProgressBar> {
  public:
   using Call = ApplicationEditing::ProgressCall;
   explicit ProgressBar(std::deque<Call>& calls) : calls_(calls) {}
   bool SetProgress(int32_t position, const std::wstring& text) override {
-    calls_.push_back({Call::Kind::Set, position, 0, text});
+    LogProgress(calls_, {Call::Kind::Set, position, 0, text});
     return true;
   }
   bool Start(int32_t minimum, int32_t maximum, const std::wstring& text) override {
-    calls_.push_back({Call::Kind::Start, minimum, maximum, text});
+    LogProgress(calls_, {Call::Kind::Start, minimum, maximum, text});
     return true;
   }
-  void Stop() override { calls_.push_back({Call::Kind::Stop, 0, 0, {}}); }
+  void Stop() override { LogProgress(calls_, {Call::Kind::Stop, 0, 0, {}}); }
 
  private:
   std::deque<Call>& calls_;
@@ -41,7 +50,7 @@ ApplicationEditing::ApplicationEditing() { checked.insert(kSnappingCommand); }
 
 vtapi::ICancelableProgressBarPtr ApplicationEditing::CreateCancelableProgressBar(const std::wstring& caption,
                                                                                  const std::wstring& text) {
-  progressCalls.push_back({ProgressCall::Kind::Create, 0, 0, caption + L"|" + text});
+  LogProgress(progressCalls, {ProgressCall::Kind::Create, 0, 0, caption + L"|" + text});
   return MakeHostObject<vtapi::ICancelableProgressBar, ProgressBar>(progressCalls);
 }
 

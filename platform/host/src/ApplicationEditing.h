@@ -55,7 +55,7 @@ class ApplicationEditing final
 
   std::set<int32_t> unavailable;
   std::set<int32_t> checked;
-  // The calls on progress bars, kept as made and told as "create <caption>|<text>",
+  // The latest calls on progress bars, kept as made and told as "create <caption>|<text>",
   // "start 0 5 <text>", "set 1" or "stop" when read: long runs set a bar very often. A deque:
   // earlier calls are never moved.
   struct ProgressCall {

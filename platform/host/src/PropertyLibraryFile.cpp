@@ -4,7 +4,10 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "Application.h"
 #include "DocumentServices.h"
@@ -14,27 +17,38 @@ namespace veltra {
 
 namespace {
 
-bool ParseId(const std::string& text, vtapi::NumericId& id) {
+bool ParseId(std::string_view text, vtapi::NumericId& id) {
   const auto result = std::from_chars(text.data(), text.data() + text.size(), id);
   return result.ec == std::errc() && result.ptr == text.data() + text.size() && id != 0;
 }
 
+// The text up to the next tab, which is passed; false when there is none.
+bool NextField(std::string_view& rest, std::string_view& field) {
+  const size_t tab = rest.find('\t');
+  if (tab == std::string_view::npos) return false;
+  field = rest.substr(0, tab);
+  rest.remove_prefix(tab + 1);
+  return true;
+}
+
 // One description line; false when it is damaged.
-bool ParseDescription(const std::string& line, PropertyManager& library) {
-  std::istringstream fields(line);
-  std::string id, type, unit, name, comment;
-  if (!std::getline(fields, id, '\t') || !std::getline(fields, type, '\t') || !std::getline(fields, unit, '\t') ||
-      !std::getline(fields, name, '\t') || name.empty())
-    return false;
-  std::getline(fields, comment);
+bool ParseDescription(std::string_view line, PropertyManager& library) {
+  std::string_view id, type, unit, name, comment;
+  if (!NextField(line, id) || !NextField(line, type) || !NextField(line, unit)) return false;
+  if (NextField(line, name)) {
+    comment = line;
+  } else {
+    name = line;
+  }
+  if (name.empty()) return false;
   vtapi::NumericId numericId = 0;
   vtapi::vtPropertyTypeEnum valueType = vtapi::vtPropertyTypeNone;
-  if (!ParseId(id, numericId) || !PropertyTypeFromName(type, valueType) || valueType == vtapi::vtPropertyTypeNone ||
-      library.GetProperty(numericId))
+  if (!ParseId(id, numericId) || !PropertyTypeFromName(type, valueType) ||
+      valueType == vtapi::vtPropertyTypeNone || library.GetProperty(numericId))
     return false;
   library.AddDescription(MakeHostObject<vtapi::IProperty, Property>(
-      numericId, vtapi::Utf8ToWide(name), valueType, unit == "-" ? std::wstring() : vtapi::Utf8ToWide(unit),
-      vtapi::Utf8ToWide(comment)));
+      numericId, vtapi::Utf8ToWide(std::string(name)), valueType,
+      unit == "-" ? std::wstring() : vtapi::Utf8ToWide(std::string(unit)), vtapi::Utf8ToWide(std::string(comment))));
   return true;
 }
 
@@ -48,11 +62,21 @@ vtapi::IPropertyMngPtr Application::OpenPropertyLibrary(const std::wstring& path
     error = L"The property library " + path + L" cannot be opened";
     return nullptr;
   }
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  OpenedPropertyLibrary& opened = openedPropertyLibraries[path];
+  if (opened.library && opened.text == text) {
+    error.clear();
+    return opened.library;
+  }
+  opened = {};
   auto library = MakeHostObject<vtapi::IPropertyMng, PropertyManager>();
   auto* impl = static_cast<PropertyManager*>(library.get());
-  std::string line;
-  for (int number = 1; std::getline(file, line); ++number) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::string_view rest(text);
+  for (int number = 1; !rest.empty(); ++number) {
+    const size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
     if (!ParseDescription(line, *impl)) {
       error = L"The property library " + path + L" is damaged in line " + std::to_wstring(number);
@@ -60,6 +84,7 @@ vtapi::IPropertyMngPtr Application::OpenPropertyLibrary(const std::wstring& path
     }
   }
   error.clear();
+  opened = {std::move(text), library};
   return library;
 }
 
