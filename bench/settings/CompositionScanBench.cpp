@@ -12,6 +12,7 @@
 #include "ParamMacroObozn.h"
 #include "QDialogBaseParam.h"
 #include "QtBenchmarkMain.h"
+#include "SLHelpers.h"
 #include "Settings/SettingsPageRegistry.h"
 
 namespace {
@@ -76,6 +77,9 @@ void BM_CompositionScan_10000(benchmark::State& state) {
     drawing.Host().ClearMessages();
     QMetaObject::invokeMethod(page.get(), "OnLoadStructureDoc");
   }
+  // A scan that read the whole drawing tells that its compositions agree with the settings.
+  const std::vector<veltra::ShownMessage>& shown = drawing.Host().Messages();
+  if (shown.empty() || shown.back().text != LoadStr(31641)) state.SkipWithError("the scan did not read the drawing");
   state.SetItemsProcessed(state.iterations() * kDesignations);
 }
 BENCHMARK(BM_CompositionScan_10000)->Unit(benchmark::kMillisecond);

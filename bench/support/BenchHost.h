@@ -1,7 +1,8 @@
 #pragma once
 // The drawing library's code in an emulated host, for benchmarks: a temporary installation
-// (with a copy of the shipped data when a data folder is given), the library's resources and
-// its application object, and an active drawing. All of it goes with the object.
+// (with a copy of the shipped data when a data folder is given, the build stage's resources and
+// styles linked), the library's resources and its application object, and an active drawing.
+// All of it goes with the object.
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -24,6 +25,8 @@ class BenchHost {
     fs::create_directories(library.parent_path());
     std::ofstream(library).put('\0');
     if (data) fs::copy(data, stage_ / "Libs" / "Seamline" / "DataWeld", fs::copy_options::recursive);
+    for (const char* shared : {"Resources", "Styles"})
+      fs::create_directory_symlink(fs::path(SEAMLINE_BENCH_STAGE) / shared, stage_ / shared);
     host_ = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage_));
     host_->RegisterStandardLibraries();
     g_VeltraApp = &host_->Api();

@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 
 #include "Application.h"
@@ -15,7 +16,11 @@ void DesktopFiles::SetOpensFiles(bool opens) {
   QDesktopServices::setUrlHandler(QStringLiteral("file"), this, opens ? "Open" : "NoViewer");
 }
 
-DesktopFiles::~DesktopFiles() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+// A host that outlives the Qt application (a static one, ended at exit) leaves the handlers,
+// which went with the application.
+DesktopFiles::~DesktopFiles() {
+  if (QCoreApplication::instance()) QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
 
 void DesktopFiles::Open(const QUrl& url) {
   app_.urlsOpened.push_back(FromUtf8(url.toString().toStdString()));
