@@ -108,7 +108,8 @@ bool CConstrWeldSeam::OnCallBeckStaticChoice(double x, double y) {
     const int number = kind == 2 ? record.GetParData()->unOb.stParOdHov.iNumHov : 0;
     std::wstring text;
     vtapi::IMacroObjectPtr numbered;
-    if (GetOboznWeldStrNumAndIntSumm(text, number, numbered) == 0 || !numbered) {
+    GetOboznWeldStrNumAndIntSumm(text, number, numbered);
+    if (!numbered) {
       LibMessage(30256, vtapi::vtMessageWarning, false);
       return true;
     }

@@ -4,6 +4,7 @@
 // element and the designations that give no joint.
 #include <algorithm>
 #include <charconv>
+#include <cwchar>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <fmt/format.h>
+
+#include <QListWidget>
 
 #include "QDialogBaseParam.h"
 #include "Settings/QDialogSetting.h"
@@ -335,6 +338,90 @@ TEST_F(ConstrElementCommandTest, DesignationsWithoutAJointAreRefusedWithTheirWar
     bool warned = false;
     for (const auto& message : host().Messages()) warned = warned || message.text == Text(warning);
     EXPECT_TRUE(warned) << kind;
+  }
+}
+
+// A clicked designation gives its standard seam's joint: an identical-seam or simplified one
+// through the seam of its number; a standard without construction data, or a number that names
+// no seam, gives its warning and no joint. A joint taken opens the joint dialog again on it.
+TEST_F(ConstrElementCommandTest, ADesignationGivesTheJointOfItsStandardSeam) {
+  struct Case {
+    const char* what;
+    const wchar_t* standard;
+    int32_t clickedKind;
+    int clickedNumber;
+    std::wstring warning;  // empty: the joint is taken
+  };
+  const Case cases[] = {
+      {"standard seam", L"ГОСТ 5264-80", 0, 0, {}},
+      {"identical seams of a standard seam", L"ГОСТ 5264-80", 2, 3, {}},
+      {"identical seams of no seam", L"ГОСТ 5264-80", 2, 7, Text(30256)},
+      {"simplified, without a seam 0", L"ГОСТ 5264-80", 3, 0, Text(30256)},
+      {"standard without construction data", L"ГОСТ 11534-75", 0, 0,
+       fmt::format(fmt::runtime(Text(30257)), std::wstring(L"ГОСТ 11534-75"))},
+  };
+  for (const Case& c : cases) {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    ParamMacroObozn seam = DesignationRecord(0);
+    std::wcsncpy(seam.unOb.stParGost.wsStandart, c.standard, 31);
+    std::wcsncpy(seam.unOb.stParGost.wsTip, L"С8", 7);
+    std::wcsncpy(seam.unOb.stParGost.wsImeFrw, L"сС8", 15);
+    seam.unOb.stParGost.iNumHov = 3;
+    seam.iCountHov = 1;
+    vtapi::IMacroObjectPtr numbered = AddDesignation(drawing_, seam);
+    numbered->SetPlacement(40, 40);
+    AddLine(numbered, 40, 40, 60, 40, 2);
+    vtapi::IDrawingObjectPtr(numbered)->Update();
+    if (c.clickedKind != 0) {
+      ParamMacroObozn identical = DesignationRecord(c.clickedKind);
+      identical.unOb.stParOdHov.iNumHov = c.clickedNumber;
+      vtapi::IMacroObjectPtr clicked = AddDesignation(drawing_, identical);
+      clicked->SetPlacement(40, 80);
+      AddLine(clicked, 40, 80, 60, 80, 2);
+      vtapi::IDrawingObjectPtr(clicked)->Update();
+    }
+    host().ClearMessages();
+    Control(30487, 30160);
+    Click(40, c.clickedKind == 0 ? 40 : 80);
+    QString type;
+    if (c.warning.empty()) {
+      host().Dialogs().Expect("QDialogPodbor");
+      host().Dialogs().Call([&type](QWidget& window) {
+        if (auto* list = window.findChild<QListWidget*>("tipList"); list && list->currentItem())
+          type = list->currentItem()->text();
+      });
+      host().Dialogs().Reject();
+    } else {
+      Event(Kind::ButtonClick, kEscape);  // ends the choice
+    }
+    RunCommand();
+    std::vector<std::wstring> warnings;
+    for (const auto& message : host().Messages())
+      if (message.type == vtapi::vtMessageWarning) warnings.push_back(message.text);
+    if (c.warning.empty()) {
+      EXPECT_EQ(type, QStringLiteral("С8")) << c.what;
+      EXPECT_TRUE(warnings.empty()) << c.what << " " << vtapi::WideToUtf8(warnings.front());
+    } else {
+      EXPECT_EQ(warnings, std::vector<std::wstring>{c.warning}) << c.what;
+      EXPECT_TRUE(type.isEmpty()) << c.what;
+    }
+  }
+}
+
+// Without the kept parameters, the remembered standard goes with the joint dialog, accepted or
+// cancelled.
+TEST_F(ConstrElementCommandTest, ACancelledJointDialogForgetsTheStandardUnlessParametersAreKept) {
+  g_CSeamline->SetCommandId(202);
+  for (const bool kept : {true, false}) {
+    SetBits(&ParamLibCommand::lParCom, kKeepOptions, kept);
+    CConstrWeldSeam command;
+    command.InitParamDefault();
+    command.TextObozn().m_sStandart = L"ГОСТ 5264-80";
+    command.GetTabParamConstr().SetStandardText(L"ГОСТ 5264-80");
+    host().Dialogs().Expect("QDialogPodbor");
+    host().Dialogs().Reject();
+    command.DialogEditParam();
+    EXPECT_EQ(command.GetTabParamConstr().StandardText(), kept ? L"ГОСТ 5264-80" : L"") << kept;
   }
 }
 
