@@ -36,13 +36,7 @@ class PhantomBench {
   veltra::Host& Host() { return host_.Host(); }
   const vtapi::IVeltraDocumentPtr& Drawing() const { return host_.Drawing(); }
 
-  void Queue(Kind kind, int32_t id = 0, int32_t button = 0) {
-    veltra::ProcessEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.buttonId = button;
-    Host().QueueProcessEvent(event);
-  }
+  void Queue(Kind kind, int32_t id = 0, int32_t button = 0) { Host().QueueProcessEvent(kind, id, button); }
   // The joint dialog the command opens at its start accepted on С8 with the sizes of its first row.
   void QueueJointC8() {
     Host().Dialogs().Expect("QDialogPodbor");

@@ -39,22 +39,10 @@ void OtherCommandTest::Settings(const std::function<void(ParamLibCommand&)>& cha
 std::string OtherCommandTest::ConfigFile(const std::wstring& name) { return ToUtf8(GetPathLibConfigFile(name.c_str())); }
 
 void OtherCommandTest::Queue(veltra::ProcessEvent::Kind kind, int32_t id, int32_t button, std::wstring value) {
-  veltra::ProcessEvent event;
-  event.kind = kind;
-  event.id = id;
-  event.buttonId = button;
-  event.value = std::move(value);
-  host().QueueProcessEvent(event);
+  host().QueueProcessEvent(kind, id, button, std::move(value));
 }
 
-void OtherCommandTest::Place(double x, double y, bool dynamic) {
-  veltra::ProcessEvent event;
-  event.kind = veltra::ProcessEvent::Kind::Placement;
-  event.x = x;
-  event.y = y;
-  event.dynamic = dynamic;
-  host().QueueProcessEvent(event);
-}
+void OtherCommandTest::Place(double x, double y, bool dynamic) { host().QueueClick(x, y, dynamic); }
 
 void OtherCommandTest::RunAndEscape(uint32_t id) {
   Queue(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEscape);

@@ -127,12 +127,7 @@ class ProcessTest : public HostTest {
     commands[kind] = std::move(setUp);
   }
   void Queue(veltra::ProcessEvent::Kind kind, int32_t id = 0, int32_t button = 0, std::wstring value = {}) {
-    veltra::ProcessEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.buttonId = button;
-    event.value = std::move(value);
-    host().QueueProcessEvent(event);
+    host().QueueProcessEvent(kind, id, button, std::move(value));
   }
   std::vector<std::pair<std::wstring, int32_t>> LibraryCommands() const { return host_->LibraryCommandsRun(); }
 

@@ -349,20 +349,11 @@ class ConstrClearAreaCommandTest : public ConstrClearAreaTest {
     ConstrClearAreaTest::TearDown();
   }
   void Event(Kind kind, int32_t id = 0, int32_t button = 0, const std::wstring& value = L"") {
-    veltra::ProcessEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.buttonId = button;
-    event.value = value;
-    host().QueueProcessEvent(event);
+    host().QueueProcessEvent(kind, id, button, value);
   }
   void Click(double x, double y, bool ctrl = false) {
     if (ctrl) host().QueueProcessCall([this] { host().KeyDown(17, false, true); });
-    veltra::ProcessEvent event;
-    event.kind = Kind::Placement;
-    event.x = x;
-    event.y = y;
-    host().QueueProcessEvent(event);
+    host().QueueClick(x, y);
     if (ctrl) host().QueueProcessCall([this] { host().KeyUp(17); });
   }
   void ContourKind() {

@@ -42,20 +42,8 @@ class ConstrElementCommandTest : public WeldSymbolsTest {
     std::filesystem::remove(GetPathLibConfigFile(L"ConstrWeldSeam.cfg"));
     drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
   }
-  void Event(Kind kind, int32_t id = 0, int32_t button = 0) {
-    veltra::ProcessEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.buttonId = button;
-    host().QueueProcessEvent(event);
-  }
-  void Click(double x, double y) {
-    veltra::ProcessEvent event;
-    event.kind = Kind::Placement;
-    event.x = x;
-    event.y = y;
-    host().QueueProcessEvent(event);
-  }
+  void Event(Kind kind, int32_t id = 0, int32_t button = 0) { host().QueueProcessEvent(kind, id, button); }
+  void Click(double x, double y) { host().QueueClick(x, y); }
   void Control(int32_t control, int32_t button) { Event(Kind::ControlCommand, control, button); }
   // The joint dialog opened by button 504 and accepted on С2 of the standard, sizes of its last row.
   void ChooseJoint() {

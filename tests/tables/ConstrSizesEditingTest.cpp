@@ -34,20 +34,9 @@ class ConstrSizesEditingTest : public WeldSymbolsTest {
     drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
   }
   void Event(Kind kind, int32_t id = 0, int32_t button = 0, const std::wstring& value = L"") {
-    veltra::ProcessEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.buttonId = button;
-    event.value = value;
-    host().QueueProcessEvent(event);
+    host().QueueProcessEvent(kind, id, button, value);
   }
-  void Click(SizesPoint p) {
-    veltra::ProcessEvent event;
-    event.kind = Kind::Placement;
-    event.x = p.x;
-    event.y = p.y;
-    host().QueueProcessEvent(event);
-  }
+  void Click(SizesPoint p) { host().QueueClick(p.x, p.y); }
   // The cursor comes over the point (the window's event and the process's), and clicks there.
   void Pick(SizesPoint p) {
     host().QueueHover(p.x, p.y);

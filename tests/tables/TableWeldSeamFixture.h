@@ -39,20 +39,9 @@ class TableWeldSeamTest : public WeldSymbolsTest {
     host().QueueProcessCall([this, call = std::move(call)] { call(*running_); });
   }
   void Event(veltra::ProcessEvent::Kind kind, int32_t id = 0, int32_t button = 0, std::wstring value = {}) {
-    veltra::ProcessEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.buttonId = button;
-    event.value = std::move(value);
-    host().QueueProcessEvent(event);
+    host().QueueProcessEvent(kind, id, button, std::move(value));
   }
-  void Click(double x, double y) {
-    veltra::ProcessEvent event;
-    event.kind = veltra::ProcessEvent::Kind::Placement;
-    event.x = x;
-    event.y = y;
-    host().QueueProcessEvent(event);
-  }
+  void Click(double x, double y) { host().QueueClick(x, y); }
   void Special(int32_t button) { Event(veltra::ProcessEvent::Kind::ButtonClick, button); }
   // Enter on the panel, the base point, a click: the table is placed.
   void PlaceWithBasePoint(int point, double x, double y) {

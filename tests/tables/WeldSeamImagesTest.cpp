@@ -24,13 +24,7 @@ class WeldSeamImagesTest : public WeldSymbolsTest {
     WeldSymbolsTest::SetUp();
     drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
   }
-  void Event(Kind kind, int32_t id = 0, int32_t button = 0) {
-    veltra::ProcessEvent event;
-    event.kind = kind;
-    event.id = id;
-    event.buttonId = button;
-    host().QueueProcessEvent(event);
-  }
+  void Event(Kind kind, int32_t id = 0, int32_t button = 0) { host().QueueProcessEvent(kind, id, button); }
   void Place(double x, double y, double angle = 0, bool dynamic = false) {
     veltra::ProcessEvent event;
     event.kind = Kind::Placement;

@@ -1,6 +1,7 @@
 #include "veltra/Host.h"
 
 #include <set>
+#include <utility>
 
 #include "Application.h"
 #include "ApplicationEditing.h"
@@ -228,6 +229,24 @@ std::vector<std::wstring> Host::ApplicationEventOwners() const {
 HostDialogs& Host::Dialogs() { return app_->dialogs; }
 
 void Host::QueueProcessEvent(const ProcessEvent& event) { app_->processEvents.push_back(event); }
+
+void Host::QueueProcessEvent(ProcessEvent::Kind kind, int32_t id, int32_t buttonId, std::wstring value) {
+  ProcessEvent event;
+  event.kind = kind;
+  event.id = id;
+  event.buttonId = buttonId;
+  event.value = std::move(value);
+  QueueProcessEvent(event);
+}
+
+void Host::QueueClick(double x, double y, bool dynamic) {
+  ProcessEvent event;
+  event.kind = ProcessEvent::Kind::Placement;
+  event.x = x;
+  event.y = y;
+  event.dynamic = dynamic;
+  QueueProcessEvent(event);
+}
 void Host::QueueProcessCall(std::function<void()> call) {
   app_->processCalls.push_back(std::move(call));
   ProcessEvent event;
