@@ -40,12 +40,7 @@ void Host::QueueHover(double x, double y) {
     vtapi::IVeltraDocumentPtr document = ActiveDocument();
     if (document && DocumentPixel(document, x, y, px, py)) MouseMove(document, px, py);
   });
-  ProcessEvent movement;
-  movement.kind = ProcessEvent::Kind::Placement;
-  movement.dynamic = true;
-  movement.x = x;
-  movement.y = y;
-  QueueProcessEvent(movement);
+  QueueClick(x, y, true);
 }
 
 }  // namespace veltra
