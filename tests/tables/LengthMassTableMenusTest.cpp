@@ -198,11 +198,13 @@ TEST_F(LengthMassTableMenusTest, TheMassPerMetreReferenceOpensTheChoiceOnTheRows
 
 TEST_F(LengthMassTableMenusTest, AMaterialFromTheListSetsThePendingMaterialAndDensityButNotTheMass) {
   std::wstring material, density, mass;
+  bool densityFromList = false;
   host().Dialogs().DoubleClickCell("tableWidget", kMenusRowOne, 14);
   At([&](QWidget& dialog) {
     material = Cell(dialog, kMenusRowOne, 14);
     density = Cell(dialog, kMenusRowOne, 7);
     mass = Cell(dialog, kMenusRowOne, 11);
+    densityFromList = command_ && command_->IsDensityListBook();  // the command ends with its run
   });
   Close();
   host().Dialogs().Expect("QDialogListBox");
@@ -211,7 +213,7 @@ TEST_F(LengthMassTableMenusTest, AMaterialFromTheListSetsThePendingMaterialAndDe
   Run(204);
   EXPECT_NE(material.find(L" ("), std::wstring::npos) << material;
   EXPECT_EQ(mass, L"0.0785");
-  if (command_ && command_->IsDensityListBook()) {
+  if (densityFromList) {
     EXPECT_NE(density.find(L" ("), std::wstring::npos) << density;
   }
 }
