@@ -352,10 +352,11 @@ const std::wstring& CConstrWeldSeam::OneLineDesignation(CTextOboznSvHov& text) {
 }
 
 const CConstrWeldSeam::FragmentNames& CConstrWeldSeam::FragmentNamesOf(const CTextOboznSvHov& text) {
+  const auto make = [&text] {
+    return FragmentNames{text.GetGostAndFrw(-1), text.GetGostAndFrw(1), text.GetGostAndFrw(0)};
+  };
   return fragmentNames_.Get(static_cast<bool>(rewriteLibrary_),
-                            std::tie(text.m_sStandart, text.m_sImeFrw, text.m_sTip, text.m_iTypeSkos), [&text] {
-                              return FragmentNames{text.GetGostAndFrw(-1), text.GetGostAndFrw(1), text.GetGostAndFrw(0)};
-                            });
+                            std::tie(text.m_sStandart, text.m_sImeFrw, text.m_sTip, text.m_iTypeSkos), make);
 }
 
 int64_t CConstrWeldSeam::CreatePropertyConstr(vtapi::IMacroObjectPtr& macroConstr, CTextOboznSvHov& textOboznTmp,

@@ -87,7 +87,8 @@ class ConstrWeldSeamTest : public WeldSymbolsTest {
   // The calls on the bar made last, without its caption.
   std::vector<std::string> LastProgressBar() {
     std::vector<std::string> calls = host().ProgressBarCalls();
-    auto caption = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& call) { return call.starts_with("create "); });
+    const auto isCaption = [](const std::string& call) { return call.starts_with("create "); };
+    const auto caption = std::find_if(calls.rbegin(), calls.rend(), isCaption);
     calls.erase(calls.begin(), caption.base());
     return calls;
   }
@@ -292,8 +293,8 @@ TEST_F(ConstrWeldSeamTest, RewritingAllElementsWarnsOnceForAnUnreadableOne) {
 TEST_F(ConstrWeldSeamTest, ProgressOfAPlacementAndOfARewriteOfElementsOfTwoJoints) {
   ChooseAllProperties();
   const vtapi::IMacroObjectPtr c2 = Element();
-  EXPECT_EQ(LastProgressBar(), (std::vector<std::string>{"start 0 100", "set 5", "set 10", "set 15", "set 30",
-                                                             "set 45", "set 60", "set 70", "set 80", "set 90", "stop"}));
+  EXPECT_EQ(LastProgressBar(), (std::vector<std::string>{"start 0 100", "set 5", "set 10", "set 15", "set 30", "set 45",
+                                                         "set 60", "set 70", "set 80", "set 90", "stop"}));
 
   CTextOboznSvHov& joint = command_->TextObozn();
   joint.m_sTip = L"С8";

@@ -247,6 +247,7 @@ void Host::QueueClick(double x, double y, bool dynamic) {
   event.dynamic = dynamic;
   QueueProcessEvent(event);
 }
+
 void Host::QueueProcessCall(std::function<void()> call) {
   app_->processCalls.push_back(std::move(call));
   ProcessEvent event;
