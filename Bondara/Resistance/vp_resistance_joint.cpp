@@ -70,7 +70,6 @@ bool ResistanceJointVisualProcess::runProcess() {
   }
   m_leaderLine = std::make_unique<LeaderLineControlsHelper>(getProcessTool());
   if (!ok || !getAPIProcess()) return false;
-  resetState();
   createControls();
   initSelection();
   const bool result = hlp22::ProcessBase::runProcess();

@@ -46,7 +46,9 @@ TEST_F(ProcessTest, RunsEveryStepThenEndsInOrderAndLetsGo) {
   std::weak_ptr<TestProcess> running = StartProcess();
   ASSERT_FALSE(running.expired()) << "the framework keeps the started process alive";
   ASSERT_TRUE(host().IsProcess3DRunning());
-  EXPECT_TRUE(InOrder(log_, {"init", "runProcess", "resetState"}));
+  // The state is reset by init, before the process takes what was selected before it, and again
+  // when the host runs it.
+  EXPECT_TRUE(InOrder(log_, {"init", "resetState", "runProcess", "resetState"}));
   EXPECT_NE(host().PanelText().find("tab \"Шов\" current"), std::string::npos) << host().PanelText();
   EXPECT_NE(host().ControlText(kEditControl).find("\"Катет\" hint=\"Катет шва\" tips=\"Размер катета, мм\""),
             std::string::npos)

@@ -84,6 +84,9 @@ bool ProcessBase::init() {
   m_procParam->SetCaption(getProcessName());
   m_procParam->SetSpecToolBar(HostToolBar(getSpecToolBarType()));
   m_processTool.setPanel(m_procParam);
+  // The picking state holds from here on, so the selection made before the command, which the
+  // process takes before the host runs it, is filtered as the first picks are.
+  resetState();
   return true;
 }
 

@@ -54,7 +54,8 @@ class ProcessBase : public IProcessBase,
   int contextMenuState(int32_t, bool&, int32_t&, std::wstring&) override { return 0; }
   // Starts the host process with the panel; the process then runs until the host ends it.
   bool runProcess() override;
-  // Builds the host process and its panel; false without a manager or a 3D document.
+  // Builds the host process and its panel and resets the process's state; false without a
+  // manager or a 3D document.
   bool init() override;
   virtual void redrawPhantom() {}
   virtual void destroyPhantom() {}
