@@ -18,6 +18,9 @@ constexpr int IDS_PROP_GROUP_GLUING = 10534;
 // The panel's tabs.
 constexpr int IDS_GLUED_AREA_TAB_NAME = 10485;
 constexpr int IDS_GLUED_PARAMS_TAB_NAME = 10511;
+// The texts of the glued parts' list (the welded-parts list of the other panels), its hint and
+// tips after it.
+constexpr int IDC_GLUED_PARTS_LIST = 10482;
 // The joint area tab.
 constexpr int IDC_GLUED_FACES_LIST = 10486;
 constexpr int ID_GLUED_RESULT_GROUP = 10489;

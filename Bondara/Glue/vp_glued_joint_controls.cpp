@@ -48,7 +48,7 @@ void GluedJointVisualProcess::createControls() {
 void GluedJointVisualProcess::createComponentsTab() {
   hlp22::ProcessTool& tool = getProcessTool();
   vtapi::IPropertyEditListPtr parts = tool.createEditList();
-  if (!tool.initPropertyControl(parts, IDC_WELDED_PARTS_LIST, true)) return;
+  if (!tool.initPropertyControl(parts, IDC_WELDED_PARTS_LIST, IDC_GLUED_PARTS_LIST, true)) return;
   parts->SetMultiSelection(true);
   parts->SetSorted(false);
   parts->SetItemDeletion(true);

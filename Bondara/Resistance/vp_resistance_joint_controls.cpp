@@ -82,7 +82,7 @@ void ResistanceJointVisualProcess::createComponentsTab() {
   hlp22::ProcessTool& tool = getProcessTool();
   tool.createTab(IDS_WELDING_TAB_NAME, true, true);
   vtapi::IPropertyEditListPtr parts = tool.createEditList();
-  if (!tool.initPropertyControl(parts, IDC_WELDED_PARTS_LIST, true)) return;
+  if (!tool.initPropertyControl(parts, IDC_WELDED_PARTS_LIST, resistance_panel::kWeldedPartsText, true)) return;
   parts->SetMultiSelection(true);
   parts->SetSorted(false);
   parts->SetItemDeletion(true);
@@ -201,6 +201,7 @@ bool ResistanceJointVisualProcess::updateControls() {
   updateLeaderLineTab();
   updatePropertyTab();
   setVisibleControls(true);
+  SetProcessHint();
   return true;
 }
 

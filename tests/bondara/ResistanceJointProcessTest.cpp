@@ -111,6 +111,29 @@ TEST_F(ResistanceJointProcessTest, APickedFaceGetsItsSpotsAtOnceAndAPickAgainRem
   EXPECT_EQ(Editor().getObjCounterValue(), 3u);
 }
 
+// The prompt line says what to pick next: the objects to weld, the welded parts while their
+// list is the picking one, and what to do once the spots are built.
+TEST_F(ResistanceJointProcessTest, ThePromptLineFollowsTheStateAndTheBuiltSpots) {
+  ASSERT_TRUE(Start());
+  const struct {
+    const char* name;
+    std::string steps;
+    int hint;
+  } cases[] = {
+      {"at the start", "", IDS_WELDING_PROCESS_OBJECTS_HINT},
+      {"the welded parts' list clicked", "control 10184 0\n", IDS_WELDING_PROCESS_PARTS_HINT},
+      {"the reference objects' list clicked", "control 10030 0\n", IDS_WELDING_PROCESS_OBJECTS_HINT},
+      {"the strip's face picked: its spots are built", kPickStrip, IDS_WELDING_PROCESS_HINT_1},
+      {"the spot object removed again", kPickStrip, IDS_WELDING_PROCESS_OBJECTS_HINT},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Run(c.steps);
+    const std::string prompt = "prompt \"" + vtapi::WideToUtf8(LoadString(c.hint)) + "\"";
+    EXPECT_NE(host().Process3DText().find(prompt), std::string::npos) << host().Process3DText();
+  }
+}
+
 TEST_F(ResistanceJointProcessTest, EnterCommitsTheJointWithItsSpotBodies) {
   ASSERT_TRUE(Start());
   Run(kPickStrip);

@@ -129,12 +129,17 @@ bool ProcessTool::setControlVisible(int32_t id, bool visible) {
 }
 
 bool ProcessTool::initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, bool tips) {
+  return initPropertyControl(control, id, id, tips);
+}
+
+bool ProcessTool::initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, int32_t textId,
+                                      bool tips) {
   if (!control) return false;
   control->SetId(id);
-  control->SetName(text(id));
+  control->SetName(text(textId));
   if (vtapi::IPropertyControlTipsPtr shown = control; shown && tips) {
-    shown->SetHint(text(id + 1));
-    shown->SetTips(text(id + 2));
+    shown->SetHint(text(textId + 1));
+    shown->SetTips(text(textId + 2));
   }
   return true;
 }

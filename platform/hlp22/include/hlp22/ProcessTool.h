@@ -95,6 +95,9 @@ class ProcessTool {
   // Gives the control its id and the caption of the id's text; with tips, also the hint and
   // the tips standing under the next two ids.
   bool initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, bool tips = true);
+  // The same with the texts standing under textId, for a control whose id shows other texts
+  // on another panel.
+  bool initPropertyControl(const vtapi::IPropertyControlPtr& control, int32_t id, int32_t textId, bool tips);
   // The control of that id on the panel; null when there is none.
   vtapi::IPropertyControlPtr getPropertyControl(int32_t id) const;
   std::wstring text(int32_t id) const;
