@@ -112,6 +112,7 @@ void ResistanceCompObjVisualEditor::init(vtapi::IVeltraDocument3DPtr document, v
   newDesignation.createDescriptionParams(designation);
   Singleton<SeamlineModule>::Instance().FillDesignationParam(CreateWeldSymbols, &designation);
   addCompObject(compObj);
+  m_spreadDesignation = designation.GetParams2D();
   std::vector<vtapi::IModelObjectPtr> singles;
   VeltraAppl::FillOperationsByFeatureTree(compObj, vtapi::vt3d_UserDesignationObject3D, singles, false,
                                           std::numeric_limits<uint32_t>::max(), false, false);
@@ -263,13 +264,12 @@ void ResistanceCompObjVisualEditor::writeModels(vtapi::IModelObjectPtr compObj) 
 void ResistanceCompObjVisualEditor::createOrEdit(vtapi::IUserFolderPtr folder) {
   if (!m_compObj) return;
   writeModel(wrapUser(m_compObj), m_compObjModelParam);
-  // One pass over the spot objects. Every one takes the joint's designation: one never given it
-  // would draw its 2D designation without texts.
+  // Every spot object leaves with a designation: one never given it would draw its 2D
+  // designation without texts. One given its own on its page keeps it.
+  fillDesignationBySeamlineParams();
   std::vector<vtapi::IModelObjectPtr> singles;
   singles.reserve(m_singleObjsData.size());
-  int32_t position = 0;
   for (auto& [key, data] : m_singleObjsData) {
-    fillDesignationOfEntry(data, position++ == m_compObjModelParam.m_fullDesignationIndex);
     if (!data.m_obj) continue;
     setPropertyParams(data.m_obj, data.m_objParam.m_name, data.m_objParam.m_color);
     if (data.m_maker) data.m_maker->writeModel(data.m_obj);
@@ -445,8 +445,18 @@ void ResistanceCompObjVisualEditor::fillDesignationOf(ResistanceSingleObjVisualE
 
 void ResistanceCompObjVisualEditor::fillDesignationBySeamlineParams() {
   int32_t position = 0;
-  for (auto& [key, data] : m_singleObjsData)
-    fillDesignationOfEntry(data, position++ == m_compObjModelParam.m_fullDesignationIndex);
+  for (auto& [key, data] : m_singleObjsData) {
+    const bool full = position++ == m_compObjModelParam.m_fullDesignationIndex;
+    if (followsCommonDesignation(data)) fillDesignationOfEntry(data, full);
+  }
+  m_spreadDesignation = m_compObjModelParam.m_commonDesignation.GetParams2D();
+}
+
+bool ResistanceCompObjVisualEditor::followsCommonDesignation(const ResistanceVisualObjData& data) const {
+  const ResistanceSingleObjModelPtr& model = data.m_maker ? data.m_maker->getPrimaryModel() : nullptr;
+  if (!model) return true;
+  const std::vector<uint8_t>& own = model->m_macroObject.m_params2D;
+  return own.empty() || own == m_spreadDesignation;
 }
 
 void ResistanceCompObjVisualEditor::fillDesignationOfEntry(ResistanceVisualObjData& data, bool full) {

@@ -94,7 +94,9 @@ class ResistanceCompObjVisualEditor {
   void setObjectColor(COLORREF color) { m_compObjModelParam.m_color = color; }
   // Only the object with the full designation, on its model, without a redraw.
   void setDesignationType(DesignationType type);
-  // Spreads the common designation block over the single objects.
+  // Spreads the common designation block over the single objects that follow it: those without
+  // a designation and those still holding the common one they were given before; a spot object
+  // given a designation of its own keeps it.
   void fillDesignationBySeamlineParams();
   // One object's share of a common block: its own block takes the description and the record,
   // the full designation only at the full-designation index, its texts from the drawing library.
@@ -143,10 +145,15 @@ class ResistanceCompObjVisualEditor {
   static void release(const vtapi::IModelObjectPtr& obj);
   // One drawn single object's share of the common designation block.
   void fillDesignationOfEntry(ResistanceVisualObjData& data, bool full);
+  // Whether the entry has no designation or the one last spread over the joint.
+  bool followsCommonDesignation(const ResistanceVisualObjData& data) const;
 
   vtapi::IModelObjectPtr m_compObj;
   ResistanceCompObjModelParam m_compObjModelParam;
   ResistanceVisualData m_singleObjsData;
   uint32_t m_singleObjCounter = 0;
   bool m_edit = false;
+  // The 2D record of the common designation as the spot objects were last given it: the joint's
+  // stored one when it is loaded, then each one spread.
+  std::vector<uint8_t> m_spreadDesignation;
 };

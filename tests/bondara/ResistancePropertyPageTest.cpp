@@ -191,5 +191,56 @@ TEST_F(ResistancePropertyPageTest, TheDesignationTakenInTheDrawingLibrarysDialog
   }
 }
 
+// A designation given to one spot object on its page stays when the joint is edited and confirmed
+// again; the others follow the joint's common designation, also when it is changed on the panel.
+TEST_F(ResistancePropertyPageTest, ASpotsOwnDesignationStaysWhenTheJointIsConfirmedAgain) {
+  ASSERT_TRUE(LoadSeamline(seamline::test::BondaraKind::Stub));
+  connectSeamlineModule();
+  // The designation dialog answered with the front side and, when given, another joint type.
+  const auto answerDialog = [this](const std::wstring& type) {
+    host().Dialogs().Expect("QDialogStdHov");
+    if (!type.empty()) host().Dialogs().Choose("tipCBox", type);
+    host().Dialogs().Click("obUpRButton");
+    host().Dialogs().Click("okButton");
+  };
+  const auto shelf = [this](size_t spot) { return Stored(spots_[spot]).getLeaderText(ltt_TextOnShelf); };
+  const auto editAndConfirm = [this](const std::string& steps) {
+    host().SetEditObject(document_, vtapi::IVeltraAPIObjectPtr(joint_));
+    auto process = std::make_shared<ResistanceJointVisualProcess>(std::make_shared<WeldingMng>(document_));
+    ASSERT_TRUE(process->init() && process->runProcess());
+    ASSERT_TRUE(process->isEdit());
+    Run(steps + "value 10552 6\nenter\n");
+    host().EndProcess3D();
+    host().SetEditObject(document_, nullptr);
+  };
+  answerDialog(L"");
+  ASSERT_TRUE(host().ChooseProperty(Open(joint_), 3003));
+  answerDialog(L"С2");
+  ASSERT_TRUE(host().ChooseProperty(Open(spots_[1]), 3003));
+  ASSERT_EQ(shelf(0), L"ГОСТ 5264-80-С1");
+  ASSERT_EQ(shelf(1), L"ГОСТ 5264-80-С2");
+
+  editAndConfirm("");
+  EXPECT_EQ(shelf(0), L"ГОСТ 5264-80-С1");
+  EXPECT_EQ(shelf(1), L"ГОСТ 5264-80-С2") << "the spot's own designation is kept";
+  EXPECT_NE(Stored(spots_[0]).m_macroObject.m_params2D, Stored(spots_[1]).m_macroObject.m_params2D);
+
+  // The joint's designation changed on the panel reaches the spot that held the previous one.
+  answerDialog(L"С4");
+  editAndConfirm("control 10022 0\n");
+  EXPECT_EQ(shelf(0), L"ГОСТ 5264-80-С4");
+  EXPECT_EQ(shelf(1), L"ГОСТ 5264-80-С2");
+
+  // A spot object without a designation takes the joint's.
+  ResistanceSingleObjModel cleared = Stored(spots_[1]);
+  cleared.m_macroObject = ResistanceMacroObject();
+  for (int type = ltt_TextOnShelf; type <= ltt_TextAfterShelf; ++type)
+    cleared.setLeaderText(static_cast<LeaderTextType>(type), L"");
+  Store(spots_[1], cleared);
+  editAndConfirm("");
+  EXPECT_EQ(shelf(1), L"ГОСТ 5264-80-С4");
+  EXPECT_EQ(Stored(spots_[1]).m_macroObject.m_params2D, Stored(spots_[0]).m_macroObject.m_params2D);
+}
+
 }  // namespace
 }  // namespace bondara::test
