@@ -615,6 +615,12 @@ TEST_F(GluedJointTest, ThePageEditsTheDesignationOnTheJointAndTheGlueOnItsSingle
     for (int id : {3020, 3024}) EXPECT_TRUE(Has(lines[id], "read-only disabled")) << lines[id];
     EXPECT_TRUE(Has(lines[3020], "value 6000")) << lines[3020];
     EXPECT_TRUE(Has(lines[3016], "value 7")) << lines[3016];
+    // What the page shows read-only takes no typed value: nothing is written.
+    const int readOnly = c.designationEditable ? 3021 : 3016;
+    const std::vector<uint8_t> stored = vtapi::IUserParametersPtr(single)->GetUserData();
+    EXPECT_FALSE(host().ChangeProperty(Page(c.object), readOnly, c.designationEditable ? Number(0.5) : Whole(9)));
+    EXPECT_EQ(vtapi::IUserParametersPtr(single)->GetUserData(), stored);
+    EXPECT_EQ(Lines(Page(c.object))[readOnly], lines[readOnly]);
   }
   // Eleven properties: the host's panel stops at index 11.
   GluingLibProperties page(Doc3D(), false);
@@ -672,7 +678,7 @@ TEST_F(GluedJointTest, ACompositeWithoutItsSingleObjectIsShownReadOnlyAndNotWrit
   const std::vector<uint8_t> data = vtapi::IUserParametersPtr(composite)->GetUserData();
   auto lines = Lines(Page(composite));
   for (const auto& [id, line] : lines) EXPECT_TRUE(Has(line, "read-only")) << line;
-  EXPECT_TRUE(host().ChangeProperty(Page(composite), 3015, vtapi::PropertyValue()));
+  EXPECT_FALSE(host().ChangeProperty(Page(composite), 3015, vtapi::PropertyValue())) << "refused as read-only";
   EXPECT_EQ(vtapi::IUserParametersPtr(composite)->GetUserData(), data);
 }
 
@@ -772,6 +778,40 @@ TEST_F(LoadedGluedJointTest, TheScenarioCommitsTheJointWhoseGlueLayerTheStepFile
   EXPECT_NEAR(min.y, 30, 1e-6);
   EXPECT_NEAR(max.y, 60, 1e-6);
   EXPECT_TRUE(std::filesystem::exists(host().Paths().work / "glued-joint.png"));
+}
+
+// A face selected in the model before the command is the joint's first object: its contact
+// with the strip is found at once, and the selection is cleared.
+TEST_F(LoadedGluedJointTest, AFaceSelectedBeforeTheCommandIsTaken) {
+  Run("document assembly Клей\nplate Лист 200 60 2 0 0 0\nplate Накладка 200 30 2 0 30 2\nselect 100 15 2\n");
+  const vtapi::ISelectionManagerPtr selection(host().ActiveDocument());
+  ASSERT_EQ(selection->GetCount(), 1);
+  ASSERT_TRUE(VeltraAppl::getFaceFromPlane(vtapi::IModelObjectPtr(selection->GetItem(0))));
+  Run("command Bondara 18\n");
+  ASSERT_TRUE(host().IsProcess3DRunning());
+  EXPECT_EQ(selection->GetCount(), 0);
+  EXPECT_TRUE(host().IsSpecialButtonEnabled(hlp22::pbEnter)) << "the contact is included";
+  const std::string text = Run("enter\nescape\nproperty-page Клеевое соединение:1\n");
+  EXPECT_NE(text.find("property 3020 kind 7 value 6000 "), std::string::npos) << text;
+}
+
+// The lists of the parts a spot-weld or glued joint joins have texts of their own, not the
+// checker's of the same id.
+TEST_F(LoadedGluedJointTest, TheJoinedPartsListsHaveTheirOwnTexts) {
+  Run("document assembly Клей\nplate Лист 200 60 2 0 0 0\nplate Накладка 200 30 2 0 30 2\n");
+  const struct {
+    int32_t command;
+    std::string caption, hint;
+  } cases[] = {{18, "Склеиваемые детали", "Детали, которые соединяет клеевой шов"},
+               {19, "Свариваемые детали", "Укажите свариваемые детали"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Run("command Bondara " + std::to_string(c.command) + "\n");
+    const std::string list = host().ControlText(10184);
+    EXPECT_NE(list.find("\"" + c.caption + "\" hint=\"" + c.hint + "\""), std::string::npos) << list;
+    EXPECT_EQ(list.find("Объекты для проверки"), std::string::npos) << list;
+    Run("escape\n");
+  }
 }
 
 TEST_F(LoadedGluedJointTest, AnEditedJointIsNotStartedAgain) {

@@ -38,7 +38,7 @@ TEST_F(ModelPictureTest, ShowsBothPlates) {
 
   for (auto view : {veltra::ModelPictureOptions::View::Iso, veltra::ModelPictureOptions::View::Top})
     for (auto style : {veltra::ModelPictureOptions::Style::Shaded, veltra::ModelPictureOptions::Style::Wireframe}) {
-      const QImage other = Picture({style, view, 400, 300});
+      const QImage other = Picture({style, view, 400, 300, {}});
       int drawn = 0;
       for (int y = 0; y < other.height(); y += 4)
         for (int x = 0; x < other.width(); x += 4) drawn += other.pixelColor(x, y) != QColor(Qt::white);
@@ -84,7 +84,7 @@ TEST_F(ModelPictureTest, ASurfaceOnAFaceShowsWhole) {
   phantom->SetColor(0x00ff00, 0.5, 0, 0, 0.8, 0.3, 1.0);
   const auto greenPixels = [&](float z) {
     phantom->SetTriangles({20, 10, z, 90, 10, z, 90, 40, z, 20, 40, z}, {0, 1, 3, 1, 2, 3}, {}, {});
-    const QImage image = Picture({veltra::ModelPictureOptions::Style::Shaded, veltra::ModelPictureOptions::View::Iso, 800, 600});
+    const QImage image = Picture({veltra::ModelPictureOptions::Style::Shaded, veltra::ModelPictureOptions::View::Iso, 800, 600, {}});
     int count = 0;
     for (int y = 0; y < image.height(); ++y)
       for (int x = 0; x < image.width(); ++x) {
@@ -98,6 +98,51 @@ TEST_F(ModelPictureTest, ASurfaceOnAFaceShowsWhole) {
   const int onFace = greenPixels(10.0f);
   EXPECT_GE(onFace, above * 99 / 100);
   EXPECT_LE(onFace, above * 101 / 100);
+}
+
+// The pixel of a point of the view's plane (its right and up coordinates), the tee's extent in
+// that view fitted into 800 x 600 with a margin of 36.
+QPoint ViewPixel(double right, double up, double rightSpan, double upSpan) {
+  const double scale = std::min((800 - 72) / rightSpan, (600 - 72) / upSpan);
+  return {static_cast<int>(400 + scale * (right - rightSpan / 2)), static_cast<int>(300 - scale * (up - upSpan / 2))};
+}
+
+// The side view looks along the x axis: the rib stands end-on on the base.
+TEST_F(ModelPictureTest, TheSideViewLooksAlongTheXAxis) {
+  veltra::ModelPictureOptions side;
+  side.view = veltra::ModelPictureOptions::View::Side;
+  const QImage image = Picture(side);
+  const auto at = [&](double y, double z) { return image.pixelColor(ViewPixel(y, z, 100, 90)); };
+  EXPECT_EQ(at(20, 50), QColor(Qt::white)) << "beside the rib";
+  EXPECT_NE(at(50, 50), QColor(Qt::white)) << "the rib";
+  EXPECT_NE(at(20, 5), QColor(Qt::white)) << "the base";
+  EXPECT_NE(at(50, 50), at(20, 5));
+}
+
+// A part drawn see-through lets what lies behind it show: from the top the base shows through
+// the rib; a name of no part changes nothing.
+TEST_F(ModelPictureTest, ASeeThroughPartShowsWhatLiesBehindIt) {
+  const auto top = [&](std::vector<std::wstring> seeThrough) {
+    veltra::ModelPictureOptions options;
+    options.view = veltra::ModelPictureOptions::View::Top;
+    options.seeThrough = std::move(seeThrough);
+    return Picture(options);
+  };
+  const auto at = [](const QImage& image, double x, double y) { return image.pixelColor(ViewPixel(x, y, 200, 100)); };
+  const QImage opaque = top({});
+  const QColor rib = at(opaque, 100, 50), base = at(opaque, 100, 20);
+  ASSERT_NE(rib, base);
+  EXPECT_EQ(at(top({L"Стойка"}), 100, 50), rib);
+  const QImage seeThrough = top({L"Ребро"});
+  const QColor blended = at(seeThrough, 100, 50);
+  EXPECT_NE(blended, rib);
+  EXPECT_NE(blended, base);
+  // More of the base than of the rib: the see-through part covers less than half.
+  const auto distance = [](const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+  };
+  EXPECT_LT(distance(blended, base), distance(blended, rib));
+  EXPECT_EQ(at(seeThrough, 100, 20), base);
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ class PropertyParam final : public HostObject<vtapi::IPropertyParam> {
   vtapi::PropertyValue GetValue() override { return value_; }
   void SetValueList(const std::vector<vtapi::PropertyValue>& values) override { list_ = values; }
   std::vector<vtapi::PropertyValue> GetValueList() override { return list_; }
+  bool IsReadOnly() const { return readOnly_; }
 
   std::string Describe() const {
     std::string text = "property " + std::to_string(id_) + " kind " + std::to_string(type_) + " value " +
@@ -234,7 +235,8 @@ bool Host::ChangeProperty(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>
                           const vtapi::PropertyValue& value) {
   vtapi::ILibraryPropertyPagePtr page = object;
   vtapi::IPropertyParamPtr param = page ? DescribedProperty(page, id) : nullptr;
-  if (!param) return false;
+  // A field the page shows read-only takes no typed value.
+  if (!param || static_cast<PropertyParam*>(param.get())->IsReadOnly()) return false;
   param->SetValue(value);
   ApplyAsUndoStep(page, param, ActiveDocument());
   return true;

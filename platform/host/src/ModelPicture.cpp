@@ -23,8 +23,8 @@ namespace {
 struct Triangle {
   std::array<MbCartPoint3D, 3> points;
   MbVector3D normal;
-  QColor color;
-  bool cull;  // a back face of a closed body
+  QColor color;  // an alpha below 255 draws the triangle see-through
+  bool cull;     // a back face of a closed body
 };
 
 struct ScenePolyline {
@@ -46,6 +46,8 @@ const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(11
 const QColor kHighlight(240, 200, 30);
 const QColor kPhantom(40, 180, 90);
 const QColor kWeld(200, 70, 60);
+// How much of a see-through part covers what lies behind it.
+constexpr int kSeeThroughAlpha = 90;
 
 QColor HostColor(uint32_t color, const QColor& fallback) {
   if (color == 0) return fallback;
@@ -61,6 +63,7 @@ ViewAxes AxesOf(ModelPictureOptions::View view) {
   switch (view) {
     case ModelPictureOptions::View::Front: return {{1, 0, 0}, {0, 0, 1}, {0, -1, 0}};
     case ModelPictureOptions::View::Top: return {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    case ModelPictureOptions::View::Side: return {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}};
     default: break;
   }
   MbVector3D toward = MbVector3D(1, -1, 1).Normalize();
@@ -112,7 +115,12 @@ QColor PartColor(Model3D& model, ModelPart* part) {
   return kPalette[index % std::size(kPalette)];
 }
 
-void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) {
+bool IsSeeThrough(const ModelPictureOptions& options, ModelPart& part) {
+  return std::find(options.seeThrough.begin(), options.seeThrough.end(), part.GetName()) != options.seeThrough.end();
+}
+
+void AddBody(Document& document, ModelBody& body, const ModelPictureOptions& options, Scene& scene) {
+  const bool wireframe = options.style == ModelPictureOptions::Style::Wireframe;
   Model3D& model = body.Model();
   const double sag = std::max(body.Part()->GetSag(), 0.001);
   // A body its part's operations cut is drawn as cut; its elements are the built solid's, so
@@ -123,14 +131,16 @@ void AddBody(Document& document, ModelBody& body, bool wireframe, Scene& scene) 
   const vtapi::IModelObjectPtr partPtr(static_cast<vtapi::IModelObject*>(body.Part()));
   std::optional<QColor> whole = MarkColor(document, bodyPtr);
   if (!whole && body.Part()->Parent()) whole = MarkColor(document, partPtr);
-  const QColor base = whole.value_or(PartColor(model, body.Part()));
+  QColor base = whole.value_or(PartColor(model, body.Part()));
+  if (IsSeeThrough(options, *body.Part())) base.setAlpha(kSeeThroughAlpha);
   const auto faces = asBuilt ? body.TopologyOf(vtapi::vt3d_face) : std::vector<vtapi::IModelObjectPtr>();
   std::vector<MbFloatGrid> grids;
   if (!wireframe) solid.CalculateGrids(sag, grids);
   for (size_t i = 0; i < grids.size(); ++i) {
     const std::optional<QColor> faceMark = i < faces.size() ? MarkColor(document, faces[i]) : std::nullopt;
     if (i < faces.size() && IsOutOfSight(*faces[i])) continue;
-    AddGrid(grids[i], faceMark.value_or(base), true, scene);
+    AddGrid(grids[i], faceMark ? QColor(faceMark->red(), faceMark->green(), faceMark->blue(), base.alpha()) : base, true,
+            scene);
   }
   const auto edges = asBuilt ? body.TopologyOf(vtapi::vt3d_edge) : std::vector<vtapi::IModelObjectPtr>();
   for (size_t i = 0; i < solid.EdgesCount(); ++i) {
@@ -150,7 +160,8 @@ void AddSeam(Document& document, ModelUserObject& object, bool wireframe, Scene&
   const MbSolid& solid = object.Seam();
   const double sag = std::max(object.Part()->GetSag(), 0.001);
   const vtapi::IModelObjectPtr objectPtr(static_cast<vtapi::IModelObject*>(&object));
-  const QColor color = MarkColor(document, objectPtr).value_or(HostColor(object.GetColor(), kWeld));
+  const QColor color =
+      MarkColor(document, objectPtr).value_or(HostColor(object.GetColor(), HostColor(object.SeamColor(), kWeld)));
   if (!wireframe) {
     std::vector<MbFloatGrid> grids;
     solid.CalculateGrids(sag, grids);
@@ -217,11 +228,12 @@ void AddPhantom(const ModelPhantom& phantom, Scene& scene) {
   }
 }
 
-Scene SceneOf(Document& document, bool wireframe) {
+Scene SceneOf(Document& document, const ModelPictureOptions& options) {
   Scene scene;
   Model3D& model = *document.Model();
+  const bool wireframe = options.style == ModelPictureOptions::Style::Wireframe;
   for (ModelBody* body : model.ObjectsOf<ModelBody>(vtapi::vt3d_body))
-    if (!IsOutOfSight(*body)) AddBody(document, *body, wireframe, scene);
+    if (!IsOutOfSight(*body)) AddBody(document, *body, options, scene);
   for (ModelUserObject* seam : model.ObjectsOf<ModelUserObject>(vtapi::vt3d_UserDesignationObject3D))
     if (seam->SeamDrawn() && !IsOutOfSight(*seam)) AddSeam(document, *seam, wireframe, scene);
   for (const auto& phantom : model.Phantoms()) AddPhantom(*static_cast<ModelPhantom*>(phantom.get()), scene);
@@ -269,6 +281,12 @@ class Projection {
   double scale_ = 1, offsetX_ = 0, offsetY_ = 0;
 };
 
+// The colour over a pixel covering that share of it.
+QRgb Blend(QRgb below, const QColor& over, double cover) {
+  const auto mix = [cover](int under, int on) { return static_cast<int>(std::lround(under + (on - under) * cover)); };
+  return qRgb(mix(qRed(below), over.red()), mix(qGreen(below), over.green()), mix(qBlue(below), over.blue()));
+}
+
 // The depth within which two surfaces count as one: a fraction of the scene's depth, above the
 // rounding of tessellations kept in floats, far below a pixel.
 double CoincidentDepth(const Scene& scene, const Projection& project) {
@@ -283,18 +301,26 @@ double CoincidentDepth(const Scene& scene, const Projection& project) {
 
 // Fills the triangles with a depth buffer, so that each pixel shows the nearest surface
 // whatever the sizes of the triangles. Of coincident surfaces (a spot's or a seam's face lying
-// on a part's face) the later drawn shows.
+// on a part's face) the later drawn shows. See-through triangles come after all others and
+// tint what lies behind them without hiding it.
 void DrawTriangles(QImage& image, const Scene& scene, const Projection& project, const ViewAxes& axes) {
   const int width = image.width(), height = image.height();
   std::vector<double> nearest(static_cast<size_t>(width) * static_cast<size_t>(height), -1e300);
   const double coincident = CoincidentDepth(scene, project);
   const MbVector3D light = (axes.toward + axes.up * 0.5 + axes.right * 0.3).Normalize();
-  for (const Triangle& t : scene.triangles) {
+  std::vector<const Triangle*> ordered;
+  for (const Triangle& t : scene.triangles)
+    if (t.color.alpha() == 255) ordered.push_back(&t);
+  for (const Triangle& t : scene.triangles)
+    if (t.color.alpha() != 255) ordered.push_back(&t);
+  for (const Triangle* triangle : ordered) {
+    const Triangle& t = *triangle;
     if (t.cull && (t.normal | axes.toward) < 0) continue;
     const double lit = 0.45 + 0.55 * std::fabs(t.normal | light);
-    const QRgb shade = QColor::fromRgbF(static_cast<float>(t.color.redF() * lit), static_cast<float>(t.color.greenF() * lit),
-                                        static_cast<float>(t.color.blueF() * lit))
-                           .rgb();
+    const QColor shade = QColor::fromRgbF(static_cast<float>(t.color.redF() * lit),
+                                          static_cast<float>(t.color.greenF() * lit),
+                                          static_cast<float>(t.color.blueF() * lit));
+    const double cover = t.color.alphaF();
     const QPointF p[3] = {project(t.points[0]), project(t.points[1]), project(t.points[2])};
     const double d[3] = {project.Depth(t.points[0]), project.Depth(t.points[1]), project.Depth(t.points[2])};
     const double area = (p[1].x() - p[0].x()) * (p[2].y() - p[0].y()) - (p[2].x() - p[0].x()) * (p[1].y() - p[0].y());
@@ -318,8 +344,12 @@ void DrawTriangles(QImage& image, const Scene& scene, const Projection& project,
         const double depth = w0 * d[0] + w1 * d[1] + w2 * d[2];
         double& seen = nearest[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
         if (depth < seen - coincident) continue;
+        if (cover < 1) {
+          line[x] = Blend(line[x], shade, cover);
+          continue;
+        }
         seen = std::max(seen, depth);
-        line[x] = shade;
+        line[x] = shade.rgb();
       }
     }
   }
@@ -354,8 +384,7 @@ bool WriteModelPicture(Document& document, const std::filesystem::path& file, co
     error = L"the picture is too small";
     return false;
   }
-  const bool wireframe = options.style == ModelPictureOptions::Style::Wireframe;
-  const Scene scene = SceneOf(document, wireframe);
+  const Scene scene = SceneOf(document, options);
   const ViewAxes axes = AxesOf(options.view);
   const Projection project(scene, axes, options.width, options.height);
   QImage image(options.width, options.height, QImage::Format_RGB32);

@@ -87,6 +87,10 @@ class ModelUserObject final
     return !seam_.IsEmpty() && seamDrawn_;
   }
   void SetSeamDrawn(bool drawn) { seamDrawn_ = drawn; }
+  // The colour of the body's kind (a glue layer's), drawn when the object has no colour of its
+  // own; 0 for a seam's.
+  uint32_t SeamColor() const { return seamColor_; }
+  void SetSeamColor(uint32_t color) { seamColor_ = color; }
   void SetFolderId(vtapi::ObjectId id) { folderId_ = id; }
   void SetModifiedCount(int32_t count) { modifiedCount_ = count; }
 
@@ -107,6 +111,7 @@ class ModelUserObject final
   MbSolid seam_;
   mutable bool rebuildPending_ = false;
   bool seamDrawn_ = true;
+  uint32_t seamColor_ = 0;
 
   void EnsureBuilt() const;
   bool Offers(vtapi::IAPIObjectIID id) const override;

@@ -26,13 +26,21 @@ Model3D* ActiveModel(Host& host) {
   return document ? static_cast<Document*>(document.get())->Model() : nullptr;
 }
 
-// The library object of the active model with that name, or null.
+// The library object of the active model with that name, or null. "Joint > Object" names the
+// object of that name that the library object "Joint" owns, as the model tree shows it.
 vtapi::IModelObjectPtr LibraryObjectNamed(Host& host, const std::wstring& name) {
   Model3D* model = ActiveModel(host);
   if (!model) return nullptr;
+  const size_t separator = name.find(L" > ");
+  const bool owned = separator != std::wstring::npos;
+  const std::wstring own = owned ? name.substr(separator + 3) : name;
   for (const auto& [id, object] : model->Objects()) {
     vtapi::IUserParametersPtr parameters = object;
-    if (parameters && !parameters->GetLibraryFileName().empty() && object->GetName() == name) return object;
+    if (!parameters || parameters->GetLibraryFileName().empty() || object->GetName() != own) continue;
+    if (!owned) return object;
+    const vtapi::IFeaturePtr feature = object;
+    const vtapi::IModelObjectPtr owner = feature ? vtapi::IModelObjectPtr(vtapi::IAPIObjectPtr(feature->GetOwnerFeature())) : nullptr;
+    if (owner && owner->GetName() == name.substr(0, separator)) return object;
   }
   return nullptr;
 }
@@ -188,7 +196,8 @@ const std::map<std::string, ModelPictureOptions::Style> kStyles = {
     {"shaded", ModelPictureOptions::Style::Shaded}, {"wireframe", ModelPictureOptions::Style::Wireframe}};
 const std::map<std::string, ModelPictureOptions::View> kViews = {{"iso", ModelPictureOptions::View::Iso},
                                                                  {"front", ModelPictureOptions::View::Front},
-                                                                 {"top", ModelPictureOptions::View::Top}};
+                                                                 {"top", ModelPictureOptions::View::Top},
+                                                                 {"side", ModelPictureOptions::View::Side}};
 
 }  // namespace
 
@@ -198,6 +207,7 @@ bool Scenario::RunPictureStep(std::istringstream& in) {
   for (std::string word; in >> word;) {
     if (const auto style = kStyles.find(word); style != kStyles.end()) options.style = style->second;
     else if (const auto view = kViews.find(word); view != kViews.end()) options.view = view->second;
+    else if (std::string part; word == "see-through" && in >> part) options.seeThrough.push_back(FromUtf8(part));
     else return false;
   }
   std::wstring error;
@@ -276,6 +286,22 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     out_ << "  property " << id << (done ? (verb == "property-change" ? " changed" : " chosen") : " not applied")
          << "\n";
     return true;
+  }
+  if (verb == "edit-object") {
+    // The user edits a library object of the model: the host runs the command the object
+    // carries in its library, the object being the one under edit while the command starts.
+    const std::wstring name = FromUtf8(RestOfLine(in));
+    const vtapi::IUserParametersPtr object = LibraryObjectNamed(host_, name);
+    if (!object) {
+      out_ << "  no library object \"" << ToUtf8(name) << "\"\n";
+      return false;
+    }
+    const vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
+    host_.SetEditObject(document, vtapi::IVeltraAPIObjectPtr(object));
+    const bool ran = host_.RunCommand(object->GetLibraryFileName(), static_cast<uint32_t>(object->GetCommandNumber()));
+    host_.SetEditObject(document, nullptr);
+    ReportHostCommands();
+    return ran;
   }
   if (verb == "select") {
     double x = 0, y = 0, z = 0;

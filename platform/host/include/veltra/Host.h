@@ -155,11 +155,14 @@ struct PhantomState {
 // How a picture of a 3D document is drawn.
 struct ModelPictureOptions {
   enum class Style { Shaded, Wireframe };
-  enum class View { Iso, Front, Top };
+  // Side looks along the x axis from its positive end.
+  enum class View { Iso, Front, Top, Side };
   Style style = Style::Shaded;
   View view = View::Iso;
   int width = 800;
   int height = 600;
+  // The parts of these names are drawn see-through, so what lies behind them shows.
+  std::vector<std::wstring> seeThrough;
 };
 
 class Application;
@@ -481,7 +484,8 @@ class Host {
   // describes with its shown value; the page is asked init-first by its maker.
   std::string PropertyPanelText(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page);
   // The user changes a property's value, or presses its choice button (applied when the page
-  // answers that it chose); false when the page has no such property.
+  // answers that it chose); false when the page has no such property, and a change is refused
+  // (false, nothing applied) when the page shows the property read-only.
   bool ChangeProperty(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page, int32_t id,
                       const vtapi::PropertyValue& value);
   bool ChooseProperty(const vtapi::SmartPtr<vtapi::ILibraryPropertiesObject>& page, int32_t id);

@@ -64,8 +64,12 @@
 //   import tee.step           add the components of a STEP file to the active 3D document
 //   open tee.model            a 3D document file (".model", relative to the scenario's folder,
 //                             the work folder or the libraries folder)
-//   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front or top
+//   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front, top or side
+//                             (along the x axis); see-through Накладка draws that part see-through
 //   select 100 50 10          select the first object of the active 3D document at the point
+//   edit-object Соединение:1  edit the library object of that name by the command it carries
+//                             (a library object of steps like this one: "Соединение:1 > Шов"
+//                             names the object Шов that the object Соединение:1 owns)
 //   summary                   list the parts and bodies of the active 3D document, its welded
 //                             joints and seams with their bodies and variables
 //   user-data NAME            print the active document's user-data value of that name
