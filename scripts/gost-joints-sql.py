@@ -183,7 +183,24 @@ class Variable:
         return [(self.name + suffix, sql_type) for suffix, sql_type in LAYOUT[self.kind]]
 
 
-class JointType:
+class JointKind:
+    """What the designation rows take from a joint type's kind, seam and variables."""
+
+    @property
+    def fillet(self):
+        return self.kind in ("tee", "lap")
+
+    def perem(self):
+        if self.fillet:
+            return "k;k1" if self.two_sided else "k"
+        has_e1 = any(v.name == "e1" for v in self.variables)
+        return "e;e1" if self.two_sided and has_e1 else "e"
+
+    def param(self):
+        return 2 if self.fillet else 0
+
+
+class JointType(JointKind):
     """One joint type of ГОСТ 5264-80 with its thickness steps and variables."""
 
     def __init__(self, row, steps, extras):
@@ -207,9 +224,6 @@ class JointType:
     def two_sided(self):
         return self.seam.startswith("двусторонний")
 
-    @property
-    def fillet(self):
-        return self.kind in ("tee", "lap")
 
     @property
     def comment(self):
@@ -272,14 +286,6 @@ class JointType:
             text += " Не заполнены: {} (сверить со стандартом).".format(", ".join(unknown))
         return text
 
-    def perem(self):
-        if self.fillet:
-            return "k;k1" if self.two_sided else "k"
-        has_e1 = any(v.name == "e1" for v in self.variables)
-        return "e;e1" if self.two_sided and has_e1 else "e"
-
-    def param(self):
-        return 2 if self.fillet else 0
 
     def starts_table(self, index):
         """The first step of a table, or of a second table of the same type (its thickness starts
@@ -590,7 +596,7 @@ UNCONFIRMED_G = "Зависит_только_g"
 SIZE_COLUMNS = dict(MAIN_SIZES, **ROOT_SIDE_SIZES)
 
 
-class MethodSizesType:
+class MethodSizesType(JointKind):
     """A joint type whose construction elements are given per welding method and thickness band
     (ГОСТ 14771-76, ГОСТ 8713-79), one table row per method and band, in the order of the
     reference rows (grouped by method)."""
@@ -616,9 +622,6 @@ class MethodSizesType:
     def two_sided(self):
         return self.seam.startswith("двусторонний")
 
-    @property
-    def fillet(self):
-        return self.kind in ("tee", "lap")
 
     @property
     def comment(self):
@@ -664,13 +667,6 @@ class MethodSizesType:
             text += " Высота усиления g не задана: значения источника не подтверждены (сверить со стандартом)."
         return text
 
-    def perem(self):
-        if self.fillet:
-            return "k;k1" if self.two_sided else "k"
-        return "e;e1" if self.two_sided and any(v.name == "e1" for v in self.variables) else "e"
-
-    def param(self):
-        return 2 if self.fillet else 0
 
     def table_rows(self):
         out = []
