@@ -333,9 +333,9 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         fragment.lindim(JOINT_DIMENSIONS, "g", 1, (f"{xm} + ve/2", "vs"), (xm, "vs + vg"), (x, "vs + vg/2"), 1)
     if "e1" in dims_seam:
         fragment.lindim(JOINT_DIMENSIONS, "e1", 0, (f"{xb} - ve1/2", 0), (f"{xb} + ve1/2", 0), (xb, f"-({back_height} + 4)"), 1)
-    if "g1" in dims_seam:
-        x = f"{xb} + {back_width}/2 + 7"
-        fragment.lindim(JOINT_DIMENSIONS, "g1", 1, (f"{xb} + {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
+    if "g1" in dims_seam:  # left of the back bead, clear of g on the right of a thin plate
+        x = f"{xb} - {back_width}/2 - 7"
+        fragment.lindim(JOINT_DIMENSIONS, "g1", 1, (f"{xb} - {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
     return fragment
 
 
