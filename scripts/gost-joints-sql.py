@@ -817,13 +817,15 @@ def band_sizes(row, columns):
 
 def mass_rows(rule, bands):
     """(thickness, mass per metre) at each plate thickness a band holds (the first band whose
-    range holds it, its upper limit included), where the band's sizes give a section."""
+    range holds it, its upper limit included), where the band's sizes give a section; a section
+    of nothing (no gap, no reinforcement: welded without filler metal) gives no row."""
     out = []
     for s in PLATE_THICKNESSES:
         band = next((b for b in bands if b[0] <= s <= b[1]), None)
         area = rule.area(s, band[2]) if band else None
-        if area is not None:
-            out.append((s, round(area * DENSITY, 4)))
+        mass = round(area * DENSITY, 4) if area is not None else 0
+        if mass > 0:
+            out.append((s, mass))
     return out
 
 
@@ -901,7 +903,8 @@ def mass_sql(standard, tables, left_out):
         "(s - c)/2 for two bevels of one part), plus 0.73*e*g per reinforced face (the root side",
         "e1, g1 where given), with the sizes of the thickness step holding s (its upper limit",
         "included), times 7.85 g/cm3 (0.00785 kg per metre per mm2), to 4 decimals; at the plate",
-        "thicknesses " + ", ".join(number(repr(s)) for s in PLATE_THICKNESSES[:8]) + ", ... that a step holds.",
+        "thicknesses " + ", ".join(number(repr(s)) for s in PLATE_THICKNESSES[:8]) + ", ... that a step holds; a",
+        "section of nothing (no gap and no reinforcement, as without filler metal) gives no row.",
     ] + left_out)
     return head + "".join(table.sql() for table in tables)
 

@@ -8,22 +8,11 @@
 -- (s - c)/2 for two bevels of one part), plus 0.73*e*g per reinforced face (the root side
 -- e1, g1 where given), with the sizes of the thickness step holding s (its upper limit
 -- included), times 7.85 g/cm3 (0.00785 kg per metre per mm2), to 4 decimals; at the plate
--- thicknesses 0.5, 0.8, 1, 1.5, 2, 3, 4, 5, ... that a step holds.
+-- thicknesses 0.5, 0.8, 1, 1.5, 2, 3, 4, 5, ... that a step holds; a
+-- section of nothing (no gap and no reinforcement, as without filler metal) gives no row.
 -- No table: the tee joints (their reinforcement g is not confirmed, and their mass follows the
 -- leg), the square corner joints, the joints on a removable backing without their root-side
 -- sizes, and the types without e and g.
-
--- С2_ИН: computed from the sizes of С2, method ИН in ГОСТ 14771-76.db, the face and the root side where given.
--- Confidence: low (computed, not transcribed).
-CREATE TABLE "С2_ИН" ( sPart REAL, mPmPart REAL );
-INSERT INTO "С2_ИН" (sPart, mPmPart) VALUES
-  (0.5, 0),
-  (0.8, 0),
-  (1, 0),
-  (1.5, 0),
-  (2, 0),
-  (3, 0),
-  (4, 0);
 
 -- С2_ИНп: computed from the sizes of С2, method ИНп in ГОСТ 14771-76.db, the face and the root side where given.
 -- Confidence: low (computed, not transcribed).
@@ -63,18 +52,6 @@ INSERT INTO "С2_УП" (sPart, mPmPart) VALUES
   (4, 0.0688),
   (5, 0.1031),
   (6, 0.1031);
-
--- С4_ИН: computed from the sizes of С4, method ИН in ГОСТ 14771-76.db, the face and the root side where given.
--- Confidence: low (computed, not transcribed).
-CREATE TABLE "С4_ИН" ( sPart REAL, mPmPart REAL );
-INSERT INTO "С4_ИН" (sPart, mPmPart) VALUES
-  (0.5, 0),
-  (0.8, 0),
-  (1, 0),
-  (1.5, 0),
-  (2, 0),
-  (3, 0),
-  (4, 0);
 
 -- С4_ИНп: computed from the sizes of С4, method ИНп in ГОСТ 14771-76.db, the face and the root side where given.
 -- Confidence: low (computed, not transcribed).
@@ -116,18 +93,6 @@ INSERT INTO "С4_УП" (sPart, mPmPart) VALUES
   (6, 0.2231),
   (8, 0.3147);
 
--- С5_ИН: computed from the sizes of С5, method ИН in ГОСТ 14771-76.db, the face and the root side where given.
--- Confidence: low (computed, not transcribed).
-CREATE TABLE "С5_ИН" ( sPart REAL, mPmPart REAL );
-INSERT INTO "С5_ИН" (sPart, mPmPart) VALUES
-  (0.5, 0),
-  (0.8, 0),
-  (1, 0),
-  (1.5, 0),
-  (2, 0),
-  (3, 0),
-  (4, 0);
-
 -- С5_ИНп: computed from the sizes of С5, method ИНп in ГОСТ 14771-76.db, the face and the root side where given.
 -- Confidence: low (computed, not transcribed).
 CREATE TABLE "С5_ИНп" ( sPart REAL, mPmPart REAL );
@@ -167,15 +132,6 @@ INSERT INTO "С5_УП" (sPart, mPmPart) VALUES
   (5, 0.1559),
   (6, 0.1716),
   (8, 0.2631);
-
--- С7_ИН: computed from the sizes of С7, method ИН in ГОСТ 14771-76.db, two faces.
--- Confidence: low (computed, not transcribed).
-CREATE TABLE "С7_ИН" ( sPart REAL, mPmPart REAL );
-INSERT INTO "С7_ИН" (sPart, mPmPart) VALUES
-  (3, 0),
-  (4, 0),
-  (5, 0),
-  (6, 0);
 
 -- С7_ИНп: computed from the sizes of С7, method ИНп in ГОСТ 14771-76.db, two faces.
 -- Confidence: low (computed, not transcribed).

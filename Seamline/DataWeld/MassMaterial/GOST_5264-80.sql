@@ -8,7 +8,8 @@
 -- (s - c)/2 for two bevels of one part), plus 0.73*e*g per reinforced face (the root side
 -- e1, g1 where given), with the sizes of the thickness step holding s (its upper limit
 -- included), times 7.85 g/cm3 (0.00785 kg per metre per mm2), to 4 decimals; at the plate
--- thicknesses 0.5, 0.8, 1, 1.5, 2, 3, 4, 5, ... that a step holds.
+-- thicknesses 0.5, 0.8, 1, 1.5, 2, 3, 4, 5, ... that a step holds; a
+-- section of nothing (no gap and no reinforcement, as without filler metal) gives no row.
 -- No table: the bevelled types without a bevel angle or root face, those whose bevel is
 -- curved, broken or asymmetric, the gouged joints, С4 (no reverse reinforcement given), the
 -- flanged joints (their width is a formula) and the corner, tee and lap joints (their mass
