@@ -15,15 +15,10 @@ import re
 import sys
 from decimal import Decimal
 
-# The standards whose databases ship these joint types, and how their variable lists differ
-# from those of ГОСТ 5264-80: (variables added with their drawing values, variables left out).
-STANDARDS = {
-    "ГОСТ 5264-80": {},
-    "ГОСТ 14771-76": {
-        "С7": ({"e1": 8, "g1": 1}, ()), "С12": ({"g1": 1}, ()), "С21": ({"g1": 1}, ()),
-        "С25": ({"e1": 14, "g1": 2}, ()), "Н1": ({}, ("B",)), "Н2": ({}, ("B",)),
-    },
-}
+# The standards whose databases ship these joint types. The fragments of ГОСТ 5264-80 take the
+# variables of the shapes below; those of the other standards take the variables their own
+# database gives each type (Standards/GOST_*.sql), with the shapes' drawing values.
+STANDARDS = ["ГОСТ 5264-80", "ГОСТ 14771-76", "ГОСТ 8713-79"]
 # The layer roles a construction element and the table pictures keep or drop by their options:
 # each part's prepared edge, hatch, own dimensions and the rest of its outline; the joint's and
 # the seam's dimensions; the bead. Layer 0 stays empty; 15 is the working layer. A plate's far
@@ -338,9 +333,9 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         fragment.lindim(JOINT_DIMENSIONS, "g", 1, (f"{xm} + ve/2", "vs"), (xm, "vs + vg"), (x, "vs + vg/2"), 1)
     if "e1" in dims_seam:
         fragment.lindim(JOINT_DIMENSIONS, "e1", 0, (f"{xb} - ve1/2", 0), (f"{xb} + ve1/2", 0), (xb, f"-({back_height} + 4)"), 1)
-    if "g1" in dims_seam:
-        x = f"{xb} + {back_width}/2 + 7"
-        fragment.lindim(JOINT_DIMENSIONS, "g1", 1, (f"{xb} + {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
+    if "g1" in dims_seam:  # left of the back bead, clear of g on the right of a thin plate
+        x = f"{xb} - {back_width}/2 - 7"
+        fragment.lindim(JOINT_DIMENSIONS, "g1", 1, (f"{xb} - {back_width}/2", 0), (xb, "-vg1"), (x, "-vg1/2"), 1)
     return fragment
 
 
@@ -507,10 +502,13 @@ MORE_5264 = {
     "Т6": ("tee", "bevel", False), "Т7": ("tee", "bevel", True), "Т2": ("tee", "bevel", True),
     "Т8": ("tee", "double", True), "Т9": ("tee", "double", True), "Т5": ("tee", "double", True),
 }
+# The joint types of ГОСТ 8713-79 whose sizes ship, shaped as those above.
+MORE_8713 = {"С29": ("butt", "square", "square", True, ()), "С38": ("butt", "double", "double", True, ())}
+MORE_SHAPES = {**MORE_5264, **MORE_8713}
 # The drawing values of the variables of those types.
 DRAWING_VALUES = {
     "s": 10, "s1": 10, "b": 2, "c": 1, "beta": 25, "R": 4, "i": 3, "h": 4, "f": 8, "n": 2, "e": 16, "g": 1.5,
-    "e1": 8, "k": 6, "k1": 6, "L1": 25, "L2": 25,
+    "e1": 8, "g1": 1, "k": 6, "k1": 6, "L1": 25, "L2": 25,
 }
 # bevel angles and plate lengths that keep a shape readable where the common value does not
 SHAPE_VALUES = {"tee": {"beta": 45, "L1": 60, "L2": 30}, "flange": {"s": 3}, "single": {"beta": 45}}
@@ -562,12 +560,24 @@ def fragment_name(joint):
     return joint[0].lower() + joint
 
 
-def joint_values(values, changes):
-    added, left_out = changes
-    merged = {name: value for name, value in values.items() if name not in left_out and name not in ("L1", "L2")}
-    merged.update(added)
+def joint_values(values, names):
+    """The shape's drawing values for the variables of the joint type in its database (all of
+    the shape's own when names is None), the plate lengths last."""
+    if names is None:
+        return dict(values)
+    merged = {name: values.get(name, DRAWING_VALUES[name]) for name in names if name not in ("L1", "L2")}
     merged.update({"L1": values["L1"], "L2": values["L2"]})
     return merged
+
+
+def drawable(shape, names):
+    """A flanged shape needs the flange's height or radius among the type's variables."""
+    return "flange" not in shape[1:3] or bool({"R", "i"} & set(names))
+
+
+def root_side(back, values):
+    """A seam with a root-side reinforcement g1 shows it as a back bead."""
+    return back or "g1" in values
 
 
 def main():
@@ -575,11 +585,16 @@ def main():
     os.umask(os.umask(0o022) | 0o022)
     base = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "Seamline", "DataWeld", "Fragments")
     written = []
-    for standard, differences in STANDARDS.items():
+    for standard in STANDARDS:
         root = os.path.join(base, standard)
         os.makedirs(root, exist_ok=True)
+        variables = database_variables(standard)
+        own = standard == "ГОСТ 5264-80"
         for joint, (left, right, back, drawing_values) in BUTT.items():
-            values = joint_values(drawing_values, differences.get(joint, ({}, ())))
+            if not own and joint not in variables:
+                continue
+            values = joint_values(drawing_values, None if own else variables[joint])
+            back = root_side(back, values)
             dims = set(values) - {"L1", "L2"}
             name = fragment_name(joint)
             kinds = {
@@ -589,7 +604,9 @@ def main():
             }
             written += write(root, kinds)
         for joint, (shape, two_sided, drawing_values) in OTHER.items():
-            values = joint_values(drawing_values, differences.get(joint, ({}, ())))
+            if not own and joint not in variables:
+                continue
+            values = joint_values(drawing_values, None if own else variables[joint])
             dims = set(values) - {"L1", "L2"}
             name = fragment_name(joint)
             kinds = {
@@ -598,11 +615,13 @@ def main():
                 f"{name}.vfg": shape(values, two_sided, True, dims),
             }
             written += write(root, kinds)
-        if standard != "ГОСТ 5264-80":
-            continue
-        variables = database_variables(standard)
-        for joint, shape in MORE_5264.items():
-            written += write(root, more_fragments(joint, shape, more_values(joint, shape, variables[joint])))
+        for joint, names in variables.items():
+            shape = MORE_SHAPES.get(joint)
+            if joint in BUTT or joint in OTHER or shape is None or not drawable(shape, names):
+                continue
+            if shape[0] == "butt":
+                shape = shape[:3] + (root_side(shape[3], names),) + shape[4:]
+            written += write(root, more_fragments(joint, shape, more_values(joint, shape, names)))
     print(f"{len(written)} fragments in {os.path.normpath(base)}", file=sys.stderr)
 
 

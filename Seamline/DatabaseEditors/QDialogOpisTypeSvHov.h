@@ -28,6 +28,9 @@ class QDialogOpisTypeSvHov : public QDialogBase {
 
   // True when a section was created and the user asked to go there; standard becomes it.
   bool IsCreateRazdel(std::wstring& standard) const;
+  // The comment the wizard titles its standard with: after a section was created, the process
+  // name of that section's standard.
+  const std::wstring& Comment() const { return wsComm_; }
   // Appends the text of a relation code (codes outside 1 to 9 read as 0).
   static void GetTextSvayz(QString& text, int code);
   // The text of a kind code of the table above, empty for another code.

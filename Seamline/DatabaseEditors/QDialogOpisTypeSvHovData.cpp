@@ -190,12 +190,16 @@ bool QDialogOpisTypeSvHov::ReadTemplate(const QString& fileName) {
 }
 
 void QDialogOpisTypeSvHov::OnCreateRazdel() {
-  std::wstring standard = ui->stCBox->currentText().toStdWString();
-  CSeamline::GetStrStandart(standard);
+  const QString entry = ui->stCBox->currentText();
+  std::wstring standard = entry.toStdWString();
+  const bool named = CSeamline::GetStrStandart(standard);
+  // the entry's text after its designation: the process name of the new section's standard
+  const std::wstring comment = named ? entry.mid(static_cast<int>(standard.size())).trimmed().toStdWString()
+                                     : std::wstring();
   const std::wstring root = GetSysPathSeamline(nullptr, true);
-  const bool named = !root.empty() && IsPlainComponent(standard);
+  const bool usable = !root.empty() && IsPlainComponent(standard);
   const QString folder = QString::fromStdWString(root + standard);
-  if (!named || !QDir().mkpath(folder) || !QDir(folder).exists()) {
+  if (!usable || !QDir().mkpath(folder) || !QDir(folder).exists()) {
     Warn(kSectionNotMade);
     return;
   }
@@ -211,5 +215,6 @@ void QDialogOpisTypeSvHov::OnCreateRazdel() {
   if (!ui->checkBox->isChecked()) return;
   bCreateRazdel_ = true;
   wsStandart_ = standard;
+  wsComm_ = comment;
   QDialogBase::reject();
 }

@@ -64,7 +64,9 @@ SLSettingsChoice RunSettingsDialog(int page) {
 bool RunDescribeTypeWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {
   QDialogOpisTypeSvHov wizard(nullptr, standard, type, comment);
   wizard.exec();
-  return wizard.IsCreateRazdel(standard);
+  if (!wizard.IsCreateRazdel(standard)) return false;
+  comment = wizard.Comment();  // the wizard opens again titled with the new section's process
+  return true;
 }
 
 void RunTypeVariablesWizard(std::wstring& standard, std::wstring& type, std::wstring& comment) {

@@ -298,7 +298,7 @@ TEST_F(SizeVariablesTest, LibraryServices) {
 
   EXPECT_TRUE(app.IsFolderConstrWeldSeam(L"ГОСТ 5264-80"));
   EXPECT_TRUE(app.IsFolderConstrWeldSeam(L"ГОСТ 5264-80   Ручная дуговая сварка"));
-  EXPECT_FALSE(app.IsFolderConstrWeldSeam(L"ГОСТ 8713-79"));
+  EXPECT_FALSE(app.IsFolderConstrWeldSeam(L"ГОСТ 15164-78"));
   EXPECT_FALSE(app.IsFolderConstrWeldSeam(L"../ГОСТ 5264-80"));
   EXPECT_FALSE(app.IsFolderConstrWeldSeam(nullptr));
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include "JointSelectionFixture.h"
@@ -154,6 +155,69 @@ TEST_F(JointSelectionDataTest, TheButtJointC8ShowsItsSixteenRowsAndTheChosenRows
   EXPECT_EQ(W<QLineEdit>(*dialog, "L1Edit")->text(), length);
   EXPECT_EQ(W<QLineEdit>(*dialog, "L2Edit")->text(), length);
   EXPECT_TRUE(host().Messages().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+}
+
+// ГОСТ 14771-76 gives its sizes per welding method: chosen by method, the list holds the types
+// of that method, a typed thickness picks the method's band (a thickness equal to a band's upper
+// limit belongs to it), and OK hands back a designation with the method's code.
+TEST_F(JointSelectionDataTest, EachShieldedGasMethodReadsItsRowBackAndNamesTheMethod) {
+  struct Case {
+    const char* method;
+    const char* tip;
+    double thickness;
+    const char* band;
+    const char* width;
+    const char* bevel;  // null: a joint without bevel
+  };
+  for (const Case& c : {Case{"ИН", "С2", 0.9, "От 0,5 до 0,9", "6+1/-1", nullptr},
+                        Case{"ИНп", "С8", 4.5, "Св. 3,5 до 4,5", "7+2/-2", "50+2/-2"},
+                        Case{"ИП", "С17", 5.5, "Св. 4 до 5,5", "7+2/-2", "30+2/-2"},
+                        Case{"УП", "С8", 11, "Св. 7 до 11", "14+2/-2", "40+2/-2"}}) {
+    SCOPED_TRACE(c.method);
+    Store(L"ГОСТ 14771-76", L"", L"");
+    auto dialog = Open();
+    auto* byMethod = W<QRadioButton>(*dialog, "sposobRButton");
+    ASSERT_TRUE(byMethod->isVisible() && byMethod->isEnabled());
+    byMethod->click();
+    Pick(W<QListWidget>(*dialog, "sposobList"), c.method);
+    EXPECT_EQ(Items(W<QListWidget>(*dialog, "tipList")), ShippedTypes("ГОСТ 14771-76", c.method));
+    Pick(W<QListWidget>(*dialog, "tipList"), c.tip);
+    EditorAnswers(c.thickness);
+    host().ClearMessages();
+    DoubleClick(W<QLineEdit>(*dialog, "sEdit"));
+    const int row = SelectedRow(*dialog);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Cell(*dialog, row, ColumnOf(*dialog, "s")), c.band);
+    EXPECT_EQ(Cell(*dialog, row, ColumnOf(*dialog, "sposob")), c.method);
+    EXPECT_EQ(Value(*dialog, "s"), QString::number(c.thickness).replace('.', ','));
+    EXPECT_EQ(Value(*dialog, "e"), c.width);
+    if (c.bevel) {
+      EXPECT_EQ(Value(*dialog, "beta"), c.bevel);
+    }
+    EXPECT_TRUE(MessageTexts().empty()) << ToUtf8(MessageTexts().empty() ? L"" : MessageTexts()[0]);
+    W<QPushButton>(*dialog, "okButton")->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Stored().m_sSposob, FromUtf8(c.method));
+    const std::wstring designation = Stored().GetOboznTextDown(true, nullptr, true);
+    EXPECT_EQ(designation.rfind(FromUtf8(std::string("ГОСТ 14771-76-") + c.tip + "-" + c.method), 0), 0U)
+        << ToUtf8(designation);
+  }
+}
+
+// A method no type of the kind filter has: the lists stay empty and the warning names the
+// standard, the kind and the method.
+TEST_F(JointSelectionDataTest, AShieldedGasMethodWithoutTeeJointsWarns) {
+  Store(L"ГОСТ 14771-76", L"", L"", true);
+  auto dialog = Open();
+  W<QPushButton>(*dialog, "tFRButton")->click();
+  Pick(W<QListWidget>(*dialog, "sposobList"), "УП");
+  const QStringList tees = ShippedTypes("ГОСТ 14771-76", "УП").filter(QRegularExpression("^Т"));
+  EXPECT_EQ(Items(W<QListWidget>(*dialog, "tipList")), tees);
+  host().ClearMessages();
+  Pick(W<QListWidget>(*dialog, "sposobList"), "ИН");
+  EXPECT_TRUE(Items(W<QListWidget>(*dialog, "tipList")).isEmpty());
+  ASSERT_FALSE(MessageTexts().empty());
+  EXPECT_EQ(MessageTexts().front(), fmt::format(fmt::runtime(Text(30122)), L"ГОСТ 14771-76", Text(31466), L"ИН"));
 }
 
 TEST_F(JointSelectionDataTest, TheFlangedJointC1FillsItsRangesAndWidthFromFormulas) {

@@ -39,10 +39,11 @@ TEST_F(JointSelectionTest, TheStandardSeamDialogOpensItAsItsChildAndHandsItsPrev
     EXPECT_FALSE(W<QPushButton>(dialog, "ukazOboznButton")->isVisibleTo(&dialog));
     EXPECT_TRUE(W<QGroupBox>(dialog, "groupBox")->isVisibleTo(&dialog));
     const QStringList standards = Items(W<QComboBox>(dialog, "standartCBox"));
-    ASSERT_EQ(standards.size(), 4) << standards.join("|").toStdString();
+    ASSERT_EQ(standards.size(), 5) << standards.join("|").toStdString();
     EXPECT_TRUE(standards[0].startsWith("ГОСТ 5264-80"));
     EXPECT_TRUE(standards[1].startsWith("ГОСТ 14771-76"));
-    EXPECT_TRUE(standards[2].startsWith("STP 9-21")) << "the tests' standards with their own databases";
+    EXPECT_TRUE(standards[2].startsWith("ГОСТ 8713-79"));
+    EXPECT_TRUE(standards[3].startsWith("STP 9-21")) << "the tests' standards with their own databases";
     QListWidget* tips = W<QListWidget>(dialog, "tipList");
     EXPECT_EQ(Items(tips), types);
     EXPECT_EQ(Current(tips), "С8");

@@ -345,8 +345,10 @@ TEST_F(ParametricDocumentTest, ExampleScenarioRebuildsTheShippedSeamTemplate) {
 }
 
 TEST_F(ParametricDocumentTest, ShippedTemplatesRebuildAndTheirDimensionsFollow) {
-  // every joint type of ГОСТ 5264-80 and the shipped ones of ГОСТ 14771-76: edges, seam, both
-  const std::pair<const char*, int> standards[] = {{"ГОСТ 5264-80", 3 * 51}, {"ГОСТ 14771-76", 3 * 11}};
+  // every joint type of ГОСТ 5264-80, those of ГОСТ 14771-76 but С1, С28, С3, and С29, С38 of
+  // ГОСТ 8713-79: edges, seam, both
+  const std::pair<const char*, int> standards[] = {
+      {"ГОСТ 5264-80", 3 * 51}, {"ГОСТ 14771-76", 3 * 23}, {"ГОСТ 8713-79", 3 * 2}};
   for (const auto& [standard, shipped] : standards) {
     SCOPED_TRACE(standard);
     const fs::path folder = BuildStage() / "Libs/Seamline/DataWeld" / standard;

@@ -151,10 +151,10 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(DataBasePeremTest, FileThatDoesNotExistIsNeverCreated) {
-  file_ = DataFile("ГОСТ 8713-79/ГОСТ 8713-79.db");
+  file_ = DataFile("ГОСТ 15164-78/ГОСТ 15164-78.db");
   EXPECT_FALSE(Create(L"С2", {kThickness}));
   EXPECT_TRUE(MessageTexts().empty());
-  EXPECT_FALSE(std::filesystem::exists(DataRoot() / "ГОСТ 8713-79"));
+  EXPECT_FALSE(std::filesystem::exists(DataRoot() / "ГОСТ 15164-78"));
 }
 
 TEST_F(DataBasePeremTest, DropOfATypeTable) {
@@ -200,7 +200,7 @@ TEST_F(DataBasePeremTest, ColumnsOfAVariableAreRead) {
 
 TEST_F(DataBasePeremTest, ReadingFailures) {
   std::wstring standard = L"ГОСТ 5264-80";
-  std::wstring other = L"ГОСТ 8713-79";
+  std::wstring other = L"ГОСТ 15164-78";
   std::wstring empty;
   std::vector<stDataColumn> rows;
   stParamColumn column;
@@ -215,7 +215,7 @@ TEST_F(DataBasePeremTest, ReadingFailures) {
   column.type = 9;
   EXPECT_FALSE(LoadDBstDataColumn(standard, QStringLiteral("С2"), column));
   EXPECT_EQ(MessageTexts(),
-            (std::vector<std::wstring>{Text(30572) + DataRootText() + L"ГОСТ 8713-79/ГОСТ 8713-79.db",
+            (std::vector<std::wstring>{Text(30572) + DataRootText() + L"ГОСТ 15164-78/ГОСТ 15164-78.db",
                                        Text(32165) + L"no such column: нет"}));
   EXPECT_TRUE(rows.empty());
 }
@@ -290,13 +290,13 @@ TEST_F(DataBasePeremTest, FailedDescriptionRewriteKeepsTheOldRows) {
 }
 
 TEST_F(DataBasePeremTest, DescriptionsOfAStandardWithoutDataBase) {
-  std::wstring standard = L"ГОСТ 8713-79";
+  std::wstring standard = L"ГОСТ 15164-78";
   std::wstring refused = L"../ГОСТ 5264-80";
   std::wstring tip = L"С2";
   std::vector<stDBOpisPeremen> variables{Description(L"С2", L"e", L"Ширина", 3)};
   EXPECT_FALSE(SaveDataBaseOpisPer(standard, tip, variables, QStringLiteral("x")));
   EXPECT_TRUE(MessageTexts().empty());
-  EXPECT_FALSE(std::filesystem::exists(DataRoot() / "ГОСТ 8713-79"));
+  EXPECT_FALSE(std::filesystem::exists(DataRoot() / "ГОСТ 15164-78"));
   EXPECT_FALSE(SaveDataBaseOpisPer(refused, tip, variables, QStringLiteral("x")));
   EXPECT_EQ(MessageTexts().size(), 1u);
 }

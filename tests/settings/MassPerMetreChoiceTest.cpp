@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <fstream>
 
 #include <QCheckBox>
@@ -19,6 +20,13 @@
 namespace seamline::test {
 namespace {
 
+// The number a label shows with its decimal comma; -1 when it shows none.
+double Shown(const QLabel* label) {
+  bool ok = false;
+  const double value = QString(label->text()).replace(',', '.').toDouble(&ok);
+  return ok ? value : -1;
+}
+
 QStringList Items(const QListWidget* list) {
   QStringList items;
   for (int i = 0; i < list->count(); ++i) items << list->item(i)->text();
@@ -27,9 +35,6 @@ QStringList Items(const QListWidget* list) {
 
 class MassPerMetreChoiceTest : public TemplateWizardTest {
  protected:
-  std::filesystem::path MassDb(const std::wstring& standard) const {
-    return DataRoot() / "MassMaterial" / (ToUtf8(standard) + ".db");
-  }
   template <typename T>
   static T* Child(QDialog& dialog, const char* name) {
     return dialog.findChild<T*>(name);
@@ -175,6 +180,46 @@ TEST_F(MassPerMetreChoiceTest, WithMethodsTheTableIsTheTypeAndMethodOrTheTypeAlo
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// The shipped ГОСТ 14771-76 tables are per welding method where the methods' sizes differ: С8
+// welded УП at 10 mm takes the band "Св. 7 до 11" (b 1, c 1, β 40°, e 14, g 1), whose section is
+// the groove over the gap and the bevel plus the reinforcement, times 7.85 g/cm³.
+TEST_F(MassPerMetreChoiceTest, ABevelledShieldedGasJointHasTheMassOfItsGrooveAndReinforcement) {
+  const double s = 10, b = 1, c = 1, beta = 40, e = 14, g = 1;
+  const double groove = b * s + (s - c) * (s - c) * std::tan(beta * M_PI / 180) / 2;
+  const double expected = (groove + 0.73 * e * g) * 0.00785;
+  double mass = 0;
+  QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
+  dialog.InitStandartTipSposob(kGost14771.c_str(), L"С8", L"УП", L"10,0");
+  dialog.show();
+  auto* all = Child<QCheckBox>(dialog, "cb_all");
+  ASSERT_TRUE(all->isVisible() && all->isEnabled());
+  all->click();
+  auto* methods = Child<QListWidget>(dialog, "lw_sposob");
+  EXPECT_EQ(Items(methods), QStringList({"ИНп", "ИП", "УП"}));
+  auto* thicknesses = Child<QListWidget>(dialog, "lw_thickness");
+  const QList<QListWidgetItem*> ten = thicknesses->findItems("10,0", Qt::MatchExactly);
+  ASSERT_EQ(ten.size(), 1);
+  EXPECT_EQ(thicknesses->item(0)->text(), "3,0");
+  EXPECT_EQ(thicknesses->item(thicknesses->count() - 1)->text(), "60,0");
+  thicknesses->setCurrentItem(ten.front());
+  EXPECT_NEAR(Shown(Child<QLabel>(dialog, "labelMass")), expected, 0.00005);
+  dialog.accept();
+  EXPECT_NEAR(mass, expected, 0.00005);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{T(30913) + kGost14771 + L"::С8"}))
+      << "all methods at once: the type has no table of its own";
+  // ИНп welds this joint only up to 10 mm, with a bevel of 50°: a table of its own.
+  double other = 0;
+  QDialogMassMaterial filler(nullptr, nullptr, other, false);
+  filler.InitStandartTipSposob(kGost14771.c_str(), L"С8", L"ИНп", nullptr);
+  Child<QCheckBox>(filler, "cb_all")->click();
+  auto* fillerThicknesses = Child<QListWidget>(filler, "lw_thickness");
+  ASSERT_GT(fillerThicknesses->count(), 0);
+  EXPECT_EQ(fillerThicknesses->item(fillerThicknesses->count() - 1)->text(), "10,0");
+  fillerThicknesses->setCurrentRow(fillerThicknesses->count() - 1);
+  const double bevel50 = (b * s + (s - c) * (s - c) * std::tan(50 * M_PI / 180) / 2 + 0.73 * 20 * 1) * 0.00785;
+  EXPECT_NEAR(Shown(Child<QLabel>(filler, "labelMass")), bevel50, 0.00005);
+}
+
 TEST_F(MassPerMetreChoiceTest, WithMethodsAMissingTableIsNamedWithItsMethodAndTheListStaysEmpty) {
   MakeDatabase(kGost14771, {{"Т1_УП", {4}}});
   double mass = 0;
@@ -187,6 +232,7 @@ TEST_F(MassPerMetreChoiceTest, WithMethodsAMissingTableIsNamedWithItsMethodAndTh
 }
 
 TEST_F(MassPerMetreChoiceTest, AStandardWithoutDatabaseIsReportedOnceHoweverTheListsChange) {
+  WithoutShippedMassTables(kGost14771);
   ASSERT_FALSE(std::filesystem::exists(MassDb(kGost14771)));
   double mass = 0;
   QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
@@ -228,6 +274,7 @@ TEST_F(MassPerMetreChoiceTest, EditingModeMakesAMissingTableAtOnce) {
 // Editing mode on a standard with methods: unticking "Все способы сварки" makes the method part
 // of the table; no current method refuses; a database that cannot take the table is reported.
 TEST_F(MassPerMetreChoiceTest, EditingModeWithMethodsMakesTheTypeAndMethodTableOrRefuses) {
+  WithoutShippedMassTables(kGost14771);
   MakeDatabase(kGost14771, {{"Т1", {2}}});
   double mass = 0;
   QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
@@ -263,6 +310,7 @@ TEST_F(MassPerMetreChoiceTest, EditingModeWithMethodsMakesTheTypeAndMethodTableO
 }
 
 TEST_F(MassPerMetreChoiceTest, EditingModeAsksBeforeItMakesAMissingDatabase) {
+  WithoutShippedMassTables(kGost14771);
   double mass = 0;
   QDialogMassMaterial dialog(nullptr, nullptr, mass, false);
   dialog.InitStandartTipSposob(nullptr, nullptr, nullptr, nullptr);

@@ -37,9 +37,6 @@ class MassPerMetreEditorTest : public TemplateWizardTest {
     TemplateWizardTest::SetUp();
     dialogs().SetReport([this](const std::string& line) { reports_.push_back(line); });
   }
-  fs::path MassDb(const std::wstring& standard) const {
-    return DataRoot() / "MassMaterial" / (ToUtf8(standard) + ".db");
-  }
   // A table of the standard's mass database with these rows (thickness, mass), made anew.
   void MakeTable(const std::wstring& standard, const std::string& table,
                  const std::vector<std::pair<double, double>>& rows) {
@@ -223,6 +220,7 @@ TEST_F(MassPerMetreEditorTest, ARowThatCannotBeStoredIsNamedAndNothingIsWritten)
 // ------------------------------------------------------------------ the import
 
 TEST_F(MassPerMetreEditorTest, TheImportPreselectsTheEditorsTablesByEqualNameAndListsAnotherDatabaseWhole) {
+  WithoutShippedMassTables(kGost14771);
   MakeTable(kGost5264, "С21", {{9, 0.09}});
   MakeTable(kGost14771, "Н1", {{4, 0.04}});
   MakeTable(kGost14771, "Т3", {{5, 0.05}});
@@ -295,6 +293,7 @@ TEST_F(MassPerMetreEditorTest, TheImportModesPlaceTheSelectedRowsInTheOrderTheyW
 }
 
 TEST_F(MassPerMetreEditorTest, SelectAllCopiesEveryRowAsItIsStoredEvenOutsideTheEditorsRanges) {
+  WithoutShippedMassTables(kGost14771);
   MakeTable(kGost5264, "С4", {});
   MakeTable(kGost14771, "Т1", {{250.125, 0.00005}, {0.5, 3}});
   auto editor = Editor("С4");

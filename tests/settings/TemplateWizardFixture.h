@@ -13,7 +13,6 @@ namespace seamline::test {
 
 inline const std::wstring kGost5264 = L"ГОСТ 5264-80";
 inline const std::wstring kGost14771 = L"ГОСТ 14771-76";
-inline const std::wstring kGost8713 = L"ГОСТ 8713-79";
 inline const std::wstring kGost5264Comment = L"Ручная дуговая сварка";
 
 class TemplateWizardTest : public SettingsTest {
@@ -29,6 +28,13 @@ class TemplateWizardTest : public SettingsTest {
   // The Info comments of a type in stored order.
   std::vector<std::string> StoredNotes(const std::wstring& standard, const std::wstring& tip) const;
   bool HasTable(const std::wstring& standard, const std::string& table) const;
+  // The standard's mass-per-metre database in the copy.
+  std::filesystem::path MassDb(const std::wstring& standard) const {
+    return DataRoot() / "MassMaterial" / (ToUtf8(standard) + ".db");
+  }
+  // The copy without the standard's shipped mass-per-metre tables, for the tests of a database
+  // the designer makes.
+  void WithoutShippedMassTables(const std::wstring& standard) const { std::filesystem::remove(MassDb(standard)); }
   // One SQL query's rows, the columns joined by "|".
   static std::vector<std::string> Query(const std::filesystem::path& file, const std::string& sql);
   // Runs the wizard on a standard and type; the type as OK left it.

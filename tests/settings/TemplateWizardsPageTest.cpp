@@ -31,9 +31,10 @@ TEST_F(TemplateWizardsPageTest, TheDescriptionsButtonRunsTheWizardAndTheSettings
   dialogs().Call([](QWidget& window) {
     QComboBox* list = Standards(window);
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 2);
+    ASSERT_EQ(list->count(), 3);
     EXPECT_TRUE(list->itemText(0).startsWith("ГОСТ 5264-80   "));
     EXPECT_TRUE(list->itemText(1).startsWith("ГОСТ 14771-76   "));
+    EXPECT_TRUE(list->itemText(2).startsWith("ГОСТ 8713-79   "));
     EXPECT_FALSE(window.findChild<QPushButton*>("pushButton_1")->isVisible());
     EXPECT_FALSE(window.findChild<QPushButton*>("pushButton_4")->isVisible());
   });
@@ -79,9 +80,11 @@ TEST_F(TemplateWizardsPageTest, WithoutAStandardWithASectionBothButtonsAreDisabl
   EXPECT_EQ(ShownClasses(dialogs()), std::vector<std::string>{"QDialogSetting"});
 }
 
-// A section made from the wizard with the switch box ticked: the command opens the wizard again on it.
+// A section made from the wizard with the switch box ticked: the command opens the wizard again on
+// it, titled with that standard's own process, not with the one it came from.
 TEST_F(TemplateWizardsPageTest, ANewSectionReopensTheWizardOnItsStandard) {
-  ASSERT_FALSE(std::filesystem::exists(Section(kGost8713)));
+  const std::wstring electroslag = L"ГОСТ 15164-78";
+  ASSERT_FALSE(std::filesystem::exists(Section(electroslag)));
   dialogs().Expect("QDialogSetting");
   dialogs().Click("pushButton_2");
   dialogs().Expect("QDialogOpisTypeSvHov");
@@ -89,13 +92,17 @@ TEST_F(TemplateWizardsPageTest, ANewSectionReopensTheWizardOnItsStandard) {
   dialogs().Call([](QWidget& window) {
     auto* list = window.findChild<QComboBox*>("stCBox");
     ASSERT_GT(list->count(), 0);
-    EXPECT_TRUE(list->itemText(0).startsWith("ГОСТ 8713-79"));
-    for (int i = 0; i < list->count(); ++i) EXPECT_FALSE(list->itemText(i).startsWith("ГОСТ 5264-80"));
+    EXPECT_TRUE(list->itemText(0).startsWith("ГОСТ 11534-75"));
+    for (int i = 0; i < list->count(); ++i) {
+      for (const char* shipped : {"ГОСТ 5264-80", "ГОСТ 14771-76", "ГОСТ 8713-79"})
+        EXPECT_FALSE(list->itemText(i).startsWith(shipped)) << "a standard with its own section";
+    }
   });
+  dialogs().Choose("stCBox", L"ГОСТ 15164-78   Электрошлаковая сварка");
   dialogs().Click("createButton");
   dialogs().Expect("QDialogOpisTypeSvHov");
   dialogs().Call([](QWidget& window) {
-    EXPECT_TRUE(window.findChild<QLabel*>("label_Standatr")->text().startsWith("ГОСТ 8713-79 - "));
+    EXPECT_EQ(window.findChild<QLabel*>("label_Standatr")->text(), "ГОСТ 15164-78 - Электрошлаковая сварка");
     EXPECT_EQ(window.findChild<QTableWidget*>("tableWidget")->rowCount(), 0);
   });
   dialogs().Click("cancelButton");
@@ -103,9 +110,9 @@ TEST_F(TemplateWizardsPageTest, ANewSectionReopensTheWizardOnItsStandard) {
   dialogs().Click("cancelButton");
   g_CSeamline->ExecuteCommandSettings(kPage11);
   EXPECT_TRUE(Showed(32269));
-  EXPECT_TRUE(HasTable(kGost8713, "Peremen"));
-  EXPECT_TRUE(HasTable(kGost8713, "Info"));
-  EXPECT_EQ(Query(StandardDb(kGost8713), "SELECT sql FROM sqlite_master WHERE name = 'Peremen'"),
+  EXPECT_TRUE(HasTable(electroslag, "Peremen"));
+  EXPECT_TRUE(HasTable(electroslag, "Info"));
+  EXPECT_EQ(Query(StandardDb(electroslag), "SELECT sql FROM sqlite_master WHERE name = 'Peremen'"),
             std::vector<std::string>{"CREATE TABLE \"Peremen\" ( tip TEXT, ime TEXT, comm TEXT, type INTEGER, "
                                      "relation INTEGER, edit INTEGER )"});
   EXPECT_EQ(ShownClasses(dialogs()), (std::vector<std::string>{"QDialogSetting", "QDialogOpisTypeSvHov",

@@ -357,7 +357,7 @@ TEST_F(VariableWizardTest, TheServiceDialogHandsBackItsCommand) {
       EXPECT_EQ(window.findChild<QCheckBox*>("cb_removeParam")->isHidden(), !test.description);
       EXPECT_EQ(window.findChild<QLabel*>("label_4")->text(), "ГОСТ 5264-80-С8");
       EXPECT_EQ(window.findChild<QComboBox*>("cb_type")->currentText(), "С8");
-      EXPECT_EQ(window.findChild<QComboBox*>("cb_standart")->count(), 2);
+      EXPECT_EQ(window.findChild<QComboBox*>("cb_standart")->count(), 3);  // the standards with a section
     });
     if (test.deleteChoice) dialogs().Click("rb_2");
     if (test.param) dialogs().Check("cb_removeParam", true);
@@ -455,12 +455,12 @@ TEST_F(VariableWizardTest, ASectionWithTheSwitchClearedKeepsTheWizardAndAFolderT
   dialogs().Call([](QWidget& window) {
     EXPECT_NE(window.findChild<QComboBox*>("stCBox")->findText("ГОСТ 11534-75", Qt::MatchStartsWith), -1);
     auto* list = window.findChild<QComboBox*>("stCBox");
-    list->setCurrentIndex(list->findText("ГОСТ 8713-79", Qt::MatchStartsWith));
+    list->setCurrentIndex(list->findText("ГОСТ 23518-79", Qt::MatchStartsWith));
   });
   dialogs().Check("checkBox", false);
   dialogs().Click("createButton");
   dialogs().Call([](QWidget& window) {
-    EXPECT_EQ(window.findChild<QComboBox*>("stCBox")->findText("ГОСТ 8713-79", Qt::MatchStartsWith), -1);
+    EXPECT_EQ(window.findChild<QComboBox*>("stCBox")->findText("ГОСТ 23518-79", Qt::MatchStartsWith), -1);
     EXPECT_FALSE(window.findChild<QGroupBox*>("newGBox")->isChecked());
     EXPECT_TRUE(window.isVisible());
   });
@@ -472,7 +472,7 @@ TEST_F(VariableWizardTest, ASectionWithTheSwitchClearedKeepsTheWizardAndAFolderT
   EXPECT_EQ(standard, kGost5264);
   EXPECT_TRUE(Showed(32270));
   EXPECT_TRUE(Showed(32269));
-  EXPECT_TRUE(HasTable(kGost8713, "Info"));
+  EXPECT_TRUE(HasTable(L"ГОСТ 23518-79", "Info"));
 }
 
 TEST_F(VariableWizardTest, TheInformationButtonOpensTheVariablesPageOrTheGeneralOne) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -163,6 +164,36 @@ void ExpectMainSize(const JointTable& table, const std::string& name, std::size_
   ExpectSize(table, name, row, nominal, deviations);
 }
 
+bool SameFigure(const std::string& a, const std::string& b) { return rf::Figure(a) == rf::Figure(b); }
+
+// The further figures of ГОСТ 5264-80 (the bevel sizes of С25) laid over the steps of its main
+// table: a cell the main table leaves empty takes the further figure, one both give must agree.
+void MergeMoreSizes(std::vector<rf::Record>& steps, const std::vector<rf::Record>& more) {
+  static const std::vector<std::string> kColumns = {"b_nominal", "b_tol", "angle_deg", "angle_tol",
+                                                    "c_nominal", "c_tol", "e_nominal", "e_tol",
+                                                    "g_nominal", "g_tol_plus", "g_tol_minus"};
+  for (const rf::Record& row : more) {
+    int matched = 0;
+    for (rf::Record& step : steps) {
+      if (step.at("joint") != row.at("joint") || !SameFigure(step.at("s_from"), row.at("s_from")) ||
+          !SameFigure(step.at("s_to"), row.at("s_to"))) {
+        continue;
+      }
+      ++matched;
+      for (const std::string& column : kColumns) {
+        const std::string& given = row.at(column);
+        if (given.empty()) continue;
+        if (step.at(column).empty()) {
+          step[column] = given;
+        } else if (column.find("tol") == std::string::npos) {
+          EXPECT_TRUE(SameFigure(step.at(column), given)) << row.at("joint") << " " << column;
+        }
+      }
+    }
+    EXPECT_EQ(matched, 1) << row.at("joint") << " " << row.at("s_from") << "-" << row.at("s_to");
+  }
+}
+
 class GostJointsTest : public DataBaseTest {
  protected:
   void SetUp() override {
@@ -172,6 +203,7 @@ class GostJointsTest : public DataBaseTest {
     types_ = rf::OfStandard(rf::Read("joint-types.csv"), kGost5264);
     sizes_ = rf::OfStandard(rf::Read("sizes.csv"), kGost5264);
     extras_ = rf::OfStandard(rf::Read("sizes-extra.csv"), kGost5264);
+    MergeMoreSizes(sizes_, rf::OfStandard(rf::Read("sizes-5264-80-more.csv"), kGost5264));
   }
 
   std::vector<rf::Record> StepsOf(const std::string& tip) const {
@@ -421,6 +453,79 @@ TEST_F(GostJointsTest, SubmergedArcStandardOffersTheMethodsOfItsList) {
   for (const std::string& code : codes) EXPECT_FALSE(HasAsciiLetter(code)) << code;
   EXPECT_EQ(MethodsOffered(kGost8713, ""), codes);
   EXPECT_EQ(DescribedMethods(kGost8713), codes);
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// The joint types whose construction elements are given per welding method and thickness band:
+// each type offered with the methods of its rows, one table row per reference row (the method,
+// the band, every size with its tolerance), and the reinforcement the notes leave unconfirmed
+// left out with a word in the type's note.
+TEST_F(GostJointsTest, SizesPerWeldingMethodHaveOneRowPerMethodAndBand) {
+  struct SizesFile {
+    std::string standard;
+    std::string file;
+    std::size_t rows;
+  };
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> kSizes = {
+      {"b", {"b_nominal", "b_tol", "b_tol"}},          {"c", {"c_nominal", "c_tol", "c_tol"}},
+      {"beta", {"angle_deg", "angle_tol", "angle_tol"}}, {"e", {"e_nominal", "e_tol", "e_tol"}},
+      {"g", {"g_nominal", "g_tol_plus", "g_tol_minus"}}, {"e1", {"e1_nominal", "e1_tol", "e1_tol"}},
+      {"g1", {"g1_nominal", "g1_tol", "g1_tol"}}};
+  for (const SizesFile& file : {SizesFile{kGost14771, "sizes-14771-76.csv", 478}, SizesFile{kGost8713, "sizes-8713-79.csv", 5}}) {
+    const std::vector<rf::Record> rows = rf::OfStandard(rf::Read(file.file), file.standard);
+    ASSERT_EQ(rows.size(), file.rows) << file.file;
+    QComboBox offered;
+    std::wstring standard = FromUtf8(file.standard);
+    LoadDBTip(&offered, standard, L"", L"");
+    std::vector<std::string> tips;
+    for (const rf::Record& row : rows) {
+      if (std::find(tips.begin(), tips.end(), row.at("joint")) == tips.end()) tips.push_back(row.at("joint"));
+    }
+    std::size_t checked = 0;
+    for (const std::string& tip : tips) {
+      SCOPED_TRACE(file.standard + " " + tip);
+      EXPECT_NE(offered.findText(QString::fromStdString(tip)), -1);
+      std::vector<rf::Record> bands;
+      std::vector<std::string> methods;
+      bool unconfirmedG = false;
+      for (const rf::Record& row : rows) {
+        if (row.at("joint") != tip) continue;
+        bands.push_back(row);
+        if (std::find(methods.begin(), methods.end(), row.at("method")) == methods.end())
+          methods.push_back(row.at("method"));
+        unconfirmedG = unconfirmedG || row.at("notes").find("Зависит_только_g") != std::string::npos;
+      }
+      EXPECT_EQ(MethodsOffered(file.standard, tip), methods);
+      for (const std::string& method : methods) {
+        stDBParamTip designation{};
+        EXPECT_TRUE(LoadSysParamTip(standard, FromUtf8(tip), FromUtf8(method), designation)) << method;
+      }
+      const JointTable table(file.standard, tip);
+      const std::vector<stDataColumn> method = table.Fixed("sposob", 7);
+      ASSERT_EQ(table.RowCount(), bands.size());
+      ASSERT_EQ(method.size(), bands.size());
+      EXPECT_EQ(table.Has("g"), !unconfirmedG && !bands.front().at("g_nominal").empty());
+      QString note;
+      ASSERT_TRUE(LoadDataBase(slBDStandartTipInfo, &note, file.standard, tip, true, {}));
+      EXPECT_EQ(Utf8(note).find("Высота усиления g не задана") != std::string::npos, unconfirmedG) << Utf8(note);
+      for (std::size_t row = 0; row < bands.size(); ++row) {
+        const rf::Record& band = bands[row];
+        EXPECT_EQ(Utf8(method[row].qData[0]), band.at("method"));
+        const bool firstOfMethod = row == 0 || bands[row - 1].at("method") != band.at("method");
+        EXPECT_EQ(table.Cell("s", row, 0).rfind(firstOfMethod ? "От " : "Св. ", 0), 0U) << table.Cell("s", row, 0);
+        ExpectFigure(table.Cell("s", row, 1), rf::Figure(band.at("s_from")), "s from");
+        ExpectFigure(table.Cell("s", row, 2), rf::Figure(band.at("s_to")), "s up to");
+        ExpectFigure(table.Cell("s", row, 3), rf::Figure(band.at("s_to")), "s default: the band's upper limit");
+        for (const auto& [name, columns] : kSizes) {
+          if (name == "g" && unconfirmedG) continue;
+          ExpectMainSize(table, name, row, band.at(columns[0]),
+                         {rf::Tolerance(band.at(columns[1])).upper, rf::Tolerance(band.at(columns[2])).lower});
+        }
+        ++checked;
+      }
+    }
+    EXPECT_EQ(checked, rows.size());
+  }
   EXPECT_TRUE(MessageTexts().empty());
 }
 

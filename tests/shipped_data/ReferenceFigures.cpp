@@ -92,6 +92,11 @@ Deviations Tolerance(const std::string& text) {
     const double value = *Figure(text.substr(kPlusMinus.size()));
     return {value, -value};
   }
+  // a bare number is symmetric (the tables given per welding method write ±1 as 1)
+  if (text[0] != '-' && text_checks::ParseDecimal(text)) {
+    const double value = *Figure(text);
+    return {value, -value};
+  }
   Deviations deviations;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -101,6 +106,8 @@ Deviations Tolerance(const std::string& text) {
       deviations.upper = Figure(part.substr(1));
     } else if (part.size() > 1 && part[0] == '-') {
       deviations.lower = Figure(part);
+    } else if (start > 0 && Figure(part) == 0.0) {
+      deviations.lower = 0.0;  // "+0,5/0": no deviation below
     } else {
       throw std::runtime_error("not a tolerance: " + text);
     }

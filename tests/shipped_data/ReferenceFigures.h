@@ -24,8 +24,8 @@ std::vector<Record> OfStandard(const std::vector<Record>& records, const std::st
 // A figure of the sources as a number; none for an empty cell.
 std::optional<double> Figure(const std::string& text);
 
-// The upper and lower deviation of a tolerance as written (±x, +x, -x, +x/-y); a side the
-// text does not give is none.
+// The upper and lower deviation of a tolerance as written (±x, +x, -x, +x/-y, +x/0, or a bare
+// x for ±x); a side the text does not give is none.
 struct Deviations {
   std::optional<double> upper;
   std::optional<double> lower;

@@ -93,7 +93,7 @@ TEST(StandardDatabases, ShippedExactlyForTheStandardsWithListedJointTypes) {
   for (const StandardDatabase& s : StandardsWithJointTypes()) {
     withTypes.insert(s.designation);
   }
-  EXPECT_EQ(withTypes, (std::set<std::string>{"ГОСТ 5264-80", "ГОСТ 14771-76"}));
+  EXPECT_EQ(withTypes, (std::set<std::string>{"ГОСТ 5264-80", "ГОСТ 14771-76", "ГОСТ 8713-79"}));
   for (const auto& row : ShippedDatabase("SysWeld/Standart.db").AllRows("Standart")) {
     const std::string designation = Designation(row.at(1));
     EXPECT_EQ(std::filesystem::exists(ShippedDatabase::DataRoot() / designation / (designation + ".db")),

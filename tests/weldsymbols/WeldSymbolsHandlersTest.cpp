@@ -191,14 +191,14 @@ TEST_F(WeldSymbolsHandlersTest, TheHostsMaterialChoiceGivesTheDensityInGramsPerC
 TEST_F(WeldSymbolsHandlersTest, MassPerMetreNeedsTheStandardsDatabaseAndTheFormulaPageIsShipped) {
   At([](CWeldSymbols& w) {
     w.GetTabPar()->lIndexTypeObozn = 0;
-    w.GetTextSt().m_sStandart = L"ГОСТ 14771-76";
+    w.GetTextSt().m_sStandart = L"ГОСТ 23518-79";  // a standard that ships no mass-per-metre tables
   });
   Press(30688, 30788);
   Press(30816, 30992);
   Enter(30813, L"2");
   Press(30823, 30888);
   RunToEnd();
-  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30913) + L"ГОСТ 14771-76"}));
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{Text(30913) + L"ГОСТ 23518-79"}));
   ASSERT_EQ(host().UrlsOpened().size(), 1u);
   const std::wstring url = host().UrlsOpened().front();
   EXPECT_NE(url.find(L"InfoVar/FormulCalcSectionMat.mht"), std::wstring::npos) << url;

@@ -1,4 +1,5 @@
 // Scenario steps on document files: open a drawing or fragment, write its picture.
+#include <charconv>
 #include <filesystem>
 #include <ostream>
 
@@ -50,25 +51,40 @@ bool Scenario::ActivateOpened(const std::string& fileName) {
   return false;
 }
 
-// Selects the first macro object of that name in the views of the active drawing.
-bool Scenario::SelectMacro(const std::string& name) {
+// Selects the first macro object of that name in the views of the active drawing, or with
+// " #n" after the name its n-th one (in view and object order).
+bool Scenario::SelectMacro(const std::string& argument) {
+  std::string name = argument;
+  int wanted = 1;
+  const std::size_t mark = argument.rfind(" #");
+  if (mark != std::string::npos) {
+    const char* first = argument.data() + mark + 2;
+    const char* last = argument.data() + argument.size();
+    int number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    if (error == std::errc() && end == last && number > 0) {
+      name = argument.substr(0, mark);
+      wanted = number;
+    }
+  }
   vtapi::IVeltraDocument2DPtr document = host_.ActiveDocument();
   vtapi::IViewsPtr views = document ? document->GetViewsAndLayersManager()->GetViews() : nullptr;
   const int32_t count = views ? views->GetCount() : 0;
+  int found = 0;
   for (int32_t i = 0; i < count; ++i) {
     vtapi::IDrawingContainerPtr view = views->GetItem(i);
     vtapi::IMacroObjectsPtr macros = view ? view->GetMacroObjects() : nullptr;
     for (int32_t m = 0; macros && m < macros->GetCount(); ++m) {
       vtapi::IMacroObjectPtr macro = macros->GetItem(m);
-      if (ToUtf8(macro->GetName()) != name) continue;
+      if (ToUtf8(macro->GetName()) != name || ++found < wanted) continue;
       vtapi::ISelectionManagerPtr selection = document->GetSelectionManager();
       selection->Clear();
       selection->Select(vtapi::IVeltraAPIObjectPtr(macro));
-      out_ << "  selected " << name << "\n";
+      out_ << "  selected " << argument << "\n";
       return true;
     }
   }
-  out_ << "  no macro " << name << "\n";
+  out_ << "  no macro " << argument << "\n";
   return false;
 }
 

@@ -38,6 +38,8 @@
 //   select 30200 2            item selection in a control (a grid: its row)
 //   select-add 30200 3        an edit-list line added to the selection (multi-selection)
 //   check-item 30200 1 0      an edit-list line's check mark set (1) or cleared (0)
+//   select Шов #2             (outside a process) select the macro object of that name in the
+//                             active drawing, its first or, with "#n", its n-th one
 //   value 30200 2 1 3.5       (a grid) the user types 3.5 into the cell of row 2, column 1
 //   menu 30200 42001          user menu command of a control's context menu
 //   context-panel 120 80      the user asks for the context menu at x y (the process may show
@@ -195,7 +197,8 @@ class Scenario {
   bool RunDialogStep(const std::string& verb, std::istringstream& in);
   // variable, rebuild and variables (ScenarioParametric.cpp).
   bool RunParametricStep(const std::string& verb, std::istringstream& in);
-  bool SelectMacro(const std::string& name);
+  // "select <macro name>" selects the first macro object of the name, "select <name> #2" its second.
+  bool SelectMacro(const std::string& argument);
   // The first macro object of that name becomes the one the host edits by its library (as a
   // double click on it does); without a name the editing ends.
   bool EditMacroByLibrary(const std::string& name);
