@@ -147,9 +147,9 @@ TEST_F(LengthMassTableTest, ManualSumsTypedForAManualRowAreKeptWhenTheCommandWri
 }
 
 
-// An intermittent seam No. 9 (chain sign, L and T as its designation gives them): Ls typed, then
-// Lo. A usable pitch computes Ls from Lo; one that is missing or not above L keeps the typed Ls
-// and the row's comment says why; L and T that are no numbers are refused with the library's
+// An intermittent seam No. 9 (chain sign, L and T as its designation gives them) gets the Lo
+// 1030. A usable pitch computes Ls from it; one that is missing or not above L leaves Ls as it
+// was and the row's comment says why; L and T that are no numbers are refused with the library's
 // message, not the conversion's.
 TEST_F(LengthMassTableTest, AnIntermittentRowWithoutAUsablePitchKeepsItsPendingLs) {
   struct Case {
@@ -160,9 +160,9 @@ TEST_F(LengthMassTableTest, AnIntermittentRowWithoutAUsablePitchKeepsItsPendingL
     bool refused;
   };
   const Case cases[] = {{L"50", L"100", L"500.00 (530.00)", false, false},
-                        {L"50", L"", L"500.00 (600.00)", true, false},
-                        {L"50", L"40", L"500.00 (600.00)", true, false},
-                        {L"абв", L"100", L"500.00 (600.00)", true, true}};
+                        {L"50", L"", L"500.00", true, false},
+                        {L"50", L"40", L"500.00", true, false},
+                        {L"абв", L"100", L"500.00", true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(QString::fromWCharArray(c.length).toStdString() + "/" + QString::fromWCharArray(c.pitch).toStdString());
     host().ClearMessages();
@@ -177,7 +177,6 @@ TEST_F(LengthMassTableTest, AnIntermittentRowWithoutAUsablePitchKeepsItsPendingL
     constexpr int kRowNine = 8;  // after No. 7
     std::wstring number, ls, comment;
     Open();
-    host().Dialogs().DoubleClickCell("tableWidget", kRowNine, 10);
     host().Dialogs().DoubleClickCell("tableWidget", kRowNine, 9);
     At([&](QWidget& dialog) {
       number = Cell(dialog, kRowNine, 1);
@@ -185,7 +184,6 @@ TEST_F(LengthMassTableTest, AnIntermittentRowWithoutAUsablePitchKeepsItsPendingL
       comment = Cell(dialog, kRowNine, 15);
     });
     host().Dialogs().Click("cancelButton");
-    EditorAnswers(600);
     EditorAnswers(1030);
     Button(kEscape);
     Run(204);
