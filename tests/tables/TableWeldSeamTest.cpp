@@ -420,9 +420,9 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
   for (int32_t i = 0; i < macros->GetCount(); ++i) {
     vtapi::IMacroObjectPtr macro = macros->GetItem(i);
     CDataMacro data;
-    if (!data.LoadMacroObozn2D(macro)) continue;
+    const int32_t kind = data.LoadMacroObozn2D(macro);  // the kind read
+    if (kind != 0 && kind != 1) continue;
     const ParamMacroObozn& record = *data.GetParData();
-    if (record.lTypeObozn != 0 && record.lTypeObozn != 1) continue;
     ++rows;
     const bool standard = record.lTypeObozn == 0;
     const int summ = standard ? record.unOb.stParGost.iSummHov : record.unOb.stParNoGost.iSummHov;
@@ -445,9 +445,7 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
     EXPECT_NEAR(record.dSeamMass, made, 1e-9);
     EXPECT_NEAR(massTotal, made, 1e-9);
   }
-  // The holder reads the records of the non-standard designations here (those of the standard
-  // ones are checked through the table's rows above only when read).
-  EXPECT_GE(rows, 2);
+  EXPECT_EQ(rows, 5);
 }
 
 }  // namespace
