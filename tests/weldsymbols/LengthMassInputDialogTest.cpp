@@ -604,7 +604,9 @@ TEST_F(LengthMassButtonTest, IsoSizesTickedInTheBoxReachThePlacedDesignation) {
   EXPECT_EQ(FieldText(stored.wsHagElemHov), L"40");
   EXPECT_EQ(FieldText(stored.wsNElemHov), L"3");
   const std::string drawn = host().DocumentText(host().ActiveDocument());
-  EXPECT_NE(drawn.find("3×50(40)"), std::string::npos) << drawn;
+  // The elements' count and length (the sign × as its code) and the distance in brackets.
+  EXPECT_NE(drawn.find("titem text=\"3@+4~50\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("titem text=\"(40)\""), std::string::npos) << drawn;
 }
 
 }  // namespace
