@@ -72,6 +72,8 @@ void FillWeldPart(Part& part, const DesignationLine& line) {
   Put(part.wsHerohUp, line.fields, L"heroh");
   part.iNumHov = FieldNumber(line, L"num");
   part.iSummHov = FieldNumber(line, L"summ");
+  part.dLwSeamSumm = FieldValue(line, L"lwSeamSumm");
+  part.dMassSumm = FieldValue(line, L"massSumm");
   part.lTypeParam = FieldNumber(line, L"typeParam");
 }
 

@@ -26,6 +26,7 @@
 #include "CTextOboznSvHov.h"
 #include "CTextOboznSvHovISO.h"
 #include "CTextOtherConnect.h"
+#include "CWeldSymbols.h"
 #include "DesignationList.h"
 #include "ParamLibCommand.h"
 #include "SLHelpers.h"
@@ -108,6 +109,10 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   FillDesignationRecord(*data.GetParData(), line);
   CDrawOboznSvHovISO drawer;
   leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
+  // A numbered seam shows its number, and the count of its identical seams, on the leader.
+  if (line.kind == 0 || line.kind == 1)
+    leader->GetText(vtapi::vtLeaderTextOnBranch)
+        ->SetStr(CWeldSymbols::GetTextCountAndNumHov(line.kind, FieldNumber(line, L"num"), FieldNumber(line, L"summ"), true));
   data.SetSaveDocVersion(line.version);
   g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
   TextModels models;
@@ -140,13 +145,20 @@ bool AddModelDesignation(const vtapi::IVeltraDocumentPtr& document, const Design
          WriteProperties(nullptr, data, line.kind, document, drawer, object);
 }
 
-// Standard seams of the examples name their template fragments in the picture properties.
-void ListPictureProperties(ParamLibCommand& settings) {
-  for (const uint64_t id : {255809499369ull, 259115252653ull, 265981889984ull}) {
-    auto* end = std::end(settings.uIdSvObSt);
-    if (std::find(std::begin(settings.uIdSvObSt), end, id) != end) continue;
-    auto* free = std::find(std::begin(settings.uIdSvObSt), end, 0ull);
-    if (free != end) *free = id;
+// Standard seams of the examples name their template fragments in the picture properties, and
+// numbered seams carry the totals of their number, as the length and mass command lists them.
+void AddToList(uint64_t* first, uint64_t* last, uint64_t id) {
+  if (std::find(first, last, id) != last) return;
+  uint64_t* free = std::find(first, last, 0ull);
+  if (free != last) *free = id;
+}
+
+void ListTableProperties(ParamLibCommand& settings) {
+  for (const uint64_t id : {255809499369ull, 259115252653ull, 265981889984ull})
+    AddToList(std::begin(settings.uIdSvObSt), std::end(settings.uIdSvObSt), id);
+  for (const uint64_t id : {213980853038ull, 220614527190ull}) {
+    AddToList(std::begin(settings.uIdSvObSt), std::end(settings.uIdSvObSt), id);
+    AddToList(std::begin(settings.uIdSvObNoSt), std::end(settings.uIdSvObNoSt), id);
   }
 }
 
@@ -191,7 +203,7 @@ int main(int argc, char** argv) {
   CSeamline seamline;
   g_CSeamline = &seamline;
   InitParamLibCommand(&seamline.GetParLib(), 0, false);
-  ListPictureProperties(seamline.GetParLib());
+  ListTableProperties(seamline.GetParLib());
   seamline.SetLoadParamLib(true);
   std::ifstream in(argv[2], std::ios::binary);
   if (!in) {

@@ -146,6 +146,10 @@ int stoiSL(std::wstring wsValue) { return ParseNumber<int>(wsValue, kStoiWarning
 int stoiSL(std::string sValue) { return ParseNumber<int>(sValue, kStoiWarning); }
 double stodSL(std::wstring wsValue) { return ParseNumber<double>(wsValue, kStodWarning); }
 double stodSL(std::string sValue) { return ParseNumber<double>(sValue, kStodWarning); }
+bool ReadDoubleSL(const std::wstring& wsValue, double& value) {
+  value = 0;
+  return ReadNumber(NumberChars(wsValue), value) == std::errc();
+}
 
 void TrimRight(std::wstring& text, wchar_t simbol) {
   const size_t last = text.find_last_not_of(simbol);

@@ -56,6 +56,9 @@ int stoiSL(std::wstring wsValue);
 int stoiSL(std::string sValue);
 double stodSL(std::wstring wsValue);
 double stodSL(std::string sValue);
+// The number a text begins with, read as stodSL reads it; false, without a message, when the
+// text begins with none.
+bool ReadDoubleSL(const std::wstring& wsValue, double& value);
 void TrimRight(std::wstring& text, wchar_t simbol);
 void TrimLeft(std::wstring& text, wchar_t simbol);
 void TrimParamNull(QString& qStr);

@@ -371,6 +371,9 @@ QString QDialogEditLsM::GetStrCommentColumn(int tableRow) const {
   if (row.bAnglL && row.bAnglH) text += L"L°, H°;  ";
   else if (row.bAnglL) text += L"L°;  ";
   else if (row.bAnglH) text += L"H°;  ";
+  double l = 0, t = 0;
+  if ((row.bZnakHag || row.bZnakHagH) && ReadSegments(row, l, t) != slSegments::usable)
+    text += QLoadStr(32027).toStdWString();
   if (row.bSetSvz) text += QLoadStr(32023).toStdWString();
   if (row.iIndexStNoSt == -1 && row.iTypeOboz >= 2) text += QLoadStr(32024).toStdWString();
   QString result = QString::fromStdWString(text).trimmed();

@@ -70,6 +70,9 @@ class QDialogEditLsM : public QDialogBase, public ReferenceBookOpener {
   // The row index kept in column 0 of a table row; -1 without one.
   int GetIndexArrStr(int row) const;
   QString GetStrCommentColumn(int row) const;
+  // How the segment length L and the pitch T of an intermittent row give its Ls.
+  enum class slSegments { usable, notNumbers, unusablePitch };
+  static slSegments ReadSegments(const ParamObozLsM& row, double& l, double& t);
 
   void SetNewParamObozLsM(int typeParam);
   void DeleteNewParamObozLsM(int typeParam);

@@ -29,6 +29,7 @@ namespace editlsmvalues {
 
 constexpr int kNotMadeIn2D = 32025;
 constexpr int kIdenticalQuestion = 32116;
+constexpr int kSegmentsNotNumbers = 32028;
 
 // What the editor of a numeric column offers: its value list, range and where the value goes.
 struct ColumnEditor {
@@ -92,22 +93,23 @@ bool IsStandardFileName(const std::wstring& name) {
   return std::none_of(name.begin(), name.end(), [](wchar_t c) { return c < 0x20 || c == L'/' || c == L'\\'; });
 }
 
-// Ls of a row by its Lo; an intermittent row whose pitch is unusable keeps its pending Ls.
-void CalculateLenSeamLo(ParamObozLsM& row) {
+// Ls of a row by its Lo; an intermittent row whose L and T give no pitch keeps its pending Ls.
+QDialogEditLsM::slSegments CalculateLenSeamLo(ParamObozLsM& row) {
   const double lo = row.dLwObjNew > 0 ? row.dLwObjNew : row.dLwObj;
   if (lo <= 0) {
     row.dLwSeamNew = 0;
-    return;
+    return QDialogEditLsM::slSegments::usable;
   }
   if (!row.bZnakHag && !row.bZnakHagH) {
     row.dLwSeamNew = lo;
-    return;
+    return QDialogEditLsM::slSegments::usable;
   }
-  const double l = stodSL(std::wstring(row.wsLhov));
-  const double t = stodSL(std::wstring(row.wsHag));
-  if (!(t > 0) || !(t > l) || !std::isfinite(t)) return;
+  double l = 0, t = 0;
+  const QDialogEditLsM::slSegments segments = QDialogEditLsM::ReadSegments(row, l, t);
+  if (segments != QDialogEditLsM::slSegments::usable) return segments;
   const double n = std::floor(lo / t);
   row.dLwSeamNew = l * n + std::min(l, lo - t * n);
+  return segments;
 }
 
 // The density (g/mm³) of the material the user picks in the host's choice; 0 without one.
@@ -124,6 +126,17 @@ double DensityOfHostMaterialChoice() {
 }  // namespace editlsmvalues
 
 using namespace editlsmvalues;
+
+QDialogEditLsM::slSegments QDialogEditLsM::ReadSegments(const ParamObozLsM& row, double& l, double& t) {
+  // An empty text is no size (0); any other text must begin with a number.
+  const auto read = [](const wchar_t* text, double& value) {
+    value = 0;
+    return !*text || ReadDoubleSL(text, value);
+  };
+  const bool numbers = read(row.wsLhov, l) && read(row.wsHag, t);
+  if (!numbers) return slSegments::notNumbers;
+  return std::isfinite(t) && t > 0 && t > l ? slSegments::usable : slSegments::unusablePitch;
+}
 
 void QDialogEditLsM::OnEditItemTW(int row, int column) {
   QTableWidget* table = ui->tableWidget;
@@ -415,7 +428,10 @@ void QDialogEditLsM::CalculateLsM(int typeParam, int iStr) {
 void QDialogEditLsM::CalculateMassa(ParamObozLsM& row, int iStr) {
   const int method = row.iMassMethodNew > 0 ? row.iMassMethodNew : row.iMassMethod;
   if (method == 3) return;
-  CalculateLenSeamLo(row);
+  if (CalculateLenSeamLo(row) == slSegments::notNumbers)
+    LibMessage(FillFields(QLoadStr(kSegmentsNotNumbers), std::wstring(row.wsLhov), std::wstring(row.wsHag),
+                          std::wstring(row.wsControl[1])),
+               vtapi::vtMessageWarning, true);
   if (iStr >= 0) SetEditItemText(slLwSeamColumn, iStr, false, false);
   auto either = [](double pending, double current) { return pending > 0 ? pending : current; };
   const double ls = either(row.dLwSeamNew, row.dLwSeam);

@@ -127,6 +127,7 @@ void QDialogInputMass::InitDialog() {
     ui->zazorComboBox->setEditText(QString());
     ui->nComboBox->setEditText(QString());
   }
+  ShowWriteBackBox();
   FitCaption(ui->checkBox);
   wsLObInit_ = wsLOb_;
   wsTObInit_ = wsTOb_;
@@ -214,6 +215,11 @@ void QDialogInputMass::InitDesignationText() {
   ui->pushButton->setVisible((signUsable || iInterruptedWeld_ > 0) && !bISODIN_);
   ui->pushButton->setEnabled(signUsable);
   UpdatePictures();
+}
+
+// The box that writes the sizes into the designation, once the continuity is known (an ISO
+// designation's from its sizes); the table's rows never show it.
+void QDialogInputMass::ShowWriteBackBox() {
   if (pstParLsM_) return;
   const bool ownLength = g_CSeamline && g_CSeamline->IsParCom2(kOwnLengthOfIdentical);
   const bool box = iTypeObozn_ != 3 && (iTypeObozn_ != 2 || ownLength) && (iInterruptedWeld_ != 0 || !IsGostFlag());

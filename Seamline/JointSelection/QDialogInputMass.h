@@ -57,6 +57,7 @@ class QDialogInputMass : public QDialogBase {
   void InitDialog();
   void InitFields();
   void InitDesignationText();
+  void ShowWriteBackBox();
   std::wstring KindDesignationText(bool& signUsable);
   std::wstring MainDesignationText(int32_t iNum, bool& signUsable);
   bool RowOfMainDesignation(std::wstring& text);

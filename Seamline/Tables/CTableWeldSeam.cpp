@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
 
 #include "CSeamline.h"
 #include "SLConfigFiles.h"
@@ -214,7 +212,8 @@ bool CTableWeldSeam::PlaceTable(bool bDoc2D) {
   return placed;
 }
 
-// The phantom of the table follows the cursor until a click (or button 1) fixes it.
+// The phantom of the table follows the cursor until a click (or button 1) fixes it; false when the
+// table could not be drawn on the phantom or stored.
 bool CTableWeldSeam::RunPlacement(vtapi::IVeltraDocument2DPtr& doc2D) {
   iIDParamCreate_ = 1;
   InitSpecToolBarType();
@@ -222,9 +221,10 @@ bool CTableWeldSeam::RunPlacement(vtapi::IVeltraDocument2DPtr& doc2D) {
   if (m_procParam) m_procParam->SetCaption(LoadStr(30778));
   if (m_process) m_process->SetParameters(m_procParam);
   if (m_process) m_process->SetPrompt(LoadStr(30777));
-  if (CreateReportGroup(doc2D)) {
+  bool placed = CreateReportGroup(doc2D);
+  if (placed) {
     if (m_process) m_process->Run(m_procParam);
-    if (iIDParamCreate_ == 2) StoreTableDoc(doc2D);
+    if (iIDParamCreate_ == 2) placed = StoreTableDoc(doc2D);
   }
   ClearDeleteGroup(phantomGroup_, true);
   if (phantom2D_) {
@@ -232,7 +232,7 @@ bool CTableWeldSeam::RunPlacement(vtapi::IVeltraDocument2DPtr& doc2D) {
     phantom2D_->SetPhantomType(vtapi::vtUnknownPhantom);
     phantom2D_->Apply();
   }
-  return true;
+  return placed;
 }
 
 void CTableWeldSeam::DeleteParamCommand() {
@@ -267,7 +267,10 @@ bool CTableWeldSeam::CreateReportGroup(vtapi::IVeltraDocument2DPtr doc2D) {
   phantom2D_->SetGroup(phantomGroup_);
   if (vtapi::IPhantomBaseOffsetPtr offset = phantom2D_) offset->SetBaseOffset(0, 0);
   vtapi::IFragmentReaderPtr reader = doc2D;
-  if (!reader || !reader->ReadFragment(phantomGroup_, wsFileTmp_, 0, 0, 1.0, 0)) return false;
+  if (!reader || !reader->ReadFragment(phantomGroup_, wsFileTmp_, 0, 0, 1.0, 0)) {
+    if (g_CSeamline) g_CSeamline->SetLibError(30025, L"IFragmentReader::ReadFragment");
+    return false;
+  }
   SetPhatomBasePoint();
   return true;
 }
@@ -325,16 +328,21 @@ bool CTableWeldSeam::OnPlacementChangedHandler(double x, double y, double, bool 
 }
 
 void CTableWeldSeam::CallBeckDynamic(double x, double y) {
-  vtapi::IPropertyEditPtr edit = ctrlInsertPointTableSeam_.GetControlEdit(30842);
+  vtapi::IPropertyEditPointPtr edit = ctrlInsertPointTableSeam_.GetControlEdit(30842);
   if (!edit) return;
   if (edit->GetCheckState() != vtapi::vtCheckFixed) {
     X_ = x;
     Y_ = y;
-    edit->SetStrValue(fmt::format(L"{}; {}", X_, Y_));
-    edit->SetValue(X_);
+    edit->SetPoint(X_, Y_);
     return;
   }
+  ReadInsertionPoint();
   if (vtapi::IPhantomBaseOffsetPtr offset = phantom2D_) offset->SetBaseOffset(x - X_, y - Y_);
+}
+
+// The point the insertion point edit holds becomes the table's insertion point.
+void CTableWeldSeam::ReadInsertionPoint() {
+  if (vtapi::IPropertyEditPointPtr edit = ctrlInsertPointTableSeam_.GetControlEdit(30842)) edit->GetPoint(X_, Y_);
 }
 
 void CTableWeldSeam::CallBeckStatic(double x, double y) {
@@ -373,18 +381,18 @@ bool CTableWeldSeam::MakeTableView(vtapi::IVeltraDocument2DPtr& doc2D) {
   return CreateReportGroup(doc2D);
 }
 
-void CTableWeldSeam::StoreTableDoc(vtapi::IVeltraDocument2DPtr doc2D) {
+bool CTableWeldSeam::StoreTableDoc(vtapi::IVeltraDocument2DPtr doc2D) {
   arrFileDel_.clear();
   vtapi::IVeltraDocumentPtr document = doc2D;
-  if (!document || !g_CSeamline) return;
+  if (!document || !g_CSeamline) return false;
   const bool ownView =
       document->GetDocumentType() == vtapi::vtDocumentDrawing && !IsParCom(kNoOwnView) && IsTableCommand();
-  if (ownView && !MakeTableView(doc2D)) return;
+  if (ownView && !MakeTableView(doc2D)) return false;
   // The chosen base point lands on the insertion point, a fixed point included.
   SetPhatomBasePoint();
   double bx = 0, by = 0;
   if (vtapi::IPhantomBaseOffsetPtr offset = phantom2D_) offset->GetBaseOffset(bx, by);
-  if (!phantomGroup_) return;
+  if (!phantomGroup_) return false;
   phantomGroup_->Move(X_ - bx, Y_ - by);
   phantomGroup_->Store();
   phantomGroup_->Close(true);
@@ -393,4 +401,5 @@ void CTableWeldSeam::StoreTableDoc(vtapi::IVeltraDocument2DPtr doc2D) {
   phantomGroup_ = nullptr;
   CreateParamTableDoc(doc2D, L"");
   DeleteFileTmpFrw();
+  return true;
 }

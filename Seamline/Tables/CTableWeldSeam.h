@@ -52,8 +52,9 @@ class CTableWeldSeam : public CBaseProcess {
   void GetGabaritRectTableWeldSeam(vtapi::IDrawingGroupPtr& group, double& w, double& h);
   void InitXY();
   void CallBeckDynamic(double x, double y);
+  void ReadInsertionPoint();
   void CallBeckStatic(double x, double y);
-  void StoreTableDoc(vtapi::IVeltraDocument2DPtr doc2D);
+  bool StoreTableDoc(vtapi::IVeltraDocument2DPtr doc2D);
   // -- the target document of a table made in a model (CTableWeldSeamTarget.cpp)
   bool SetTableSeamCDW_FRW(bool bDrawing);
   // How a text document took the table.

@@ -195,6 +195,7 @@ void CTableWeldSeam::OnChangeControlValue(const vtapi::IPropertyControlPtr& cont
     case 30842:
       iIDParamCreate_ = 1;
       ctrlInsertPointTableSeam_.SetEditState(30842, vtapi::vtCheckFixed);
+      ReadInsertionPoint();
       break;
     case 31661:
       stTabParam_.bNewDoc = ctrlSaveTableSeam_.IsCheckBox(31661, stTabParam_.bNewDoc);

@@ -264,6 +264,8 @@ void CTableWeldSeam::SetNamePerFrwText(vtapi::IDrawingObjectPtr& drawObj, const 
   vtapi::IDimensionTextPtr text = dimension ? dimension->GetDimensionText() : nullptr;
   if (!text) return;
   text->SetAutoNominal(false);
+  // A reference size keeps its round brackets about the name; other brackets go.
+  text->SetBrackets(text->GetBrackets() == 1 ? 1 : 0);
   vtapi::IDimensionTextPartsPtr parts = dimension;
   vtapi::IDimensionTextLinePtr nominal = text->GetNominalLine();
   vtapi::IDimensionTextLinePtr textBefore = parts ? parts->GetTextBeforeLine() : nullptr;

@@ -202,7 +202,7 @@ class CWeldSymbols : public CBaseProcess {
   void NormalDlinaVievScale(bool bLoad);
 
   // -- number, count and the five leader texts (CWeldSymbolsTexts.cpp)
-  std::wstring GetTextCountAndNumHov(int32_t iTypeObozn, int iNum, int iSumm, bool bShowNum);
+  static std::wstring GetTextCountAndNumHov(int32_t iTypeObozn, int iNum, int iSumm, bool bShowNum);
   void UpdateTextOnBranch(int32_t iTypeObozn);
   void UpdateTextOnShelf(int32_t iTypeObozn);
   void UpdateTextUnderShelf(int32_t iTypeObozn);

@@ -18,6 +18,7 @@
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
 #include "ParamMacroObozn.h"
+#include "SLConfigFiles.h"
 #include "SLEntry.h"
 #include "SLHelpers.h"
 #include "QtBenchmarkMain.h"
@@ -46,7 +47,13 @@ std::vector<uint8_t> Record(int number) {
 class TableDrawing {
  public:
   TableDrawing() : host_("seamline-table-bench-", SEAMLINE_BENCH_DATA) {
-    host_.StartWithDefaultSettings();
+    ParamLibCommand& settings = host_.StartWithDefaultSettings();
+    // The totals of a number in the property lists, as the styles' length and mass columns need.
+    for (const uint64_t total : {213980853038ull, 220614527190ull}) {
+      *std::find(std::begin(settings.uIdSvObSt), std::end(settings.uIdSvObSt) - 1, 0ull) = total;
+      *std::find(std::begin(settings.uIdSvObNoSt), std::end(settings.uIdSvObNoSt) - 1, 0ull) = total;
+    }
+    SaveLoadParamCommLibFileConfig(&settings, sizeof settings, true, 2, L"Seamline.cfg");
     vtapi::IViewsPtr views = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views->GetActiveView())->GetMacroObjects();
     for (int i = 1; i <= kDesignations; ++i) {

@@ -62,7 +62,7 @@ TEST_F(ControlFactoriesTest, EveryFactoryGivesItsKindWithItsSettings) {
       {30201, "edit-text 30201 " + Caption(30201) + " value=\"\" range=host"},
       {30202, "edit-check 30202 " + Caption(30202) + " value=\"abc\" linked"},
       {30203, "edit-real 30203 " + Caption(30203) + " value=2.5 range=0..10"},
-      {30204, "edit-point 30204 " + Caption(30204) + " value=0 range=host mark state=1"},
+      {30204, "edit-point 30204 " + Caption(30204) + " point=0;0 range=host mark state=1"},
       {30205, "edit-length 30205 " + Caption(30205) + " value=0 range=host mark state=3"},
       {30207, "edit-angle 30207 " + Caption(30207) + " value=0 range=host state=3"},
       {30208, "spin-int 30208 " + Caption(30208) + " value=5 range=host step=1"},

@@ -146,5 +146,59 @@ TEST_F(LengthMassTableTest, ManualSumsTypedForAManualRowAreKeptWhenTheCommandWri
   EXPECT_DOUBLE_EQ(Stored(nine).unOb.stParGost.dLwSeamSumm, 777);
 }
 
+
+// An intermittent seam No. 9 (chain sign, L and T as its designation gives them) gets the Lo
+// 1030. A usable pitch computes Ls from it; one that is missing or not above L leaves Ls as it
+// was and the row's comment says why; L and T that are no numbers are refused with the library's
+// message, not the conversion's.
+TEST_F(LengthMassTableTest, AnIntermittentRowWithoutAUsablePitchKeepsItsPendingLs) {
+  struct Case {
+    const wchar_t* length;
+    const wchar_t* pitch;
+    const wchar_t* ls;
+    bool told;
+    bool refused;
+  };
+  const Case cases[] = {{L"50", L"100", L"500.00 (530.00)", false, false},
+                        {L"50", L"", L"500.00", true, false},
+                        {L"50", L"40", L"500.00", true, false},
+                        {L"абв", L"100", L"500.00", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromWCharArray(c.length).toStdString() + "/" + QString::fromWCharArray(c.pitch).toStdString());
+    host().ClearMessages();
+    drawing_->Close(vtapi::vtDoNotSaveChanges);
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    PlaceExample();
+    ParamMacroObozn nine = BySection(Seam(0, 9, 1, 500, 0.0785), 20);
+    Put(nine.unOb.stParGost.wsLhov, c.length);
+    Put(nine.unOb.stParGost.wsHag, c.pitch);
+    nine.lParamAll |= 1 << 10;
+    Place(nine, 40, 0);
+    constexpr int kRowNine = 8;  // after No. 7
+    std::wstring number, ls, comment;
+    Open();
+    host().Dialogs().DoubleClickCell("tableWidget", kRowNine, 9);
+    At([&](QWidget& dialog) {
+      number = Cell(dialog, kRowNine, 1);
+      ls = Cell(dialog, kRowNine, 10);
+      comment = Cell(dialog, kRowNine, 15);
+    });
+    host().Dialogs().Click("cancelButton");
+    EditorAnswers(1030);
+    Button(kEscape);
+    Run(204);
+    EXPECT_EQ(number, L"9");
+    EXPECT_EQ(ls, c.ls);
+    EXPECT_EQ(comment.find(Text(32027).substr(0, 20)) != std::wstring::npos, c.told) << QString::fromStdWString(comment).toStdString();
+    bool refused = false, conversion = false;
+    for (const veltra::ShownMessage& message : host().Messages()) {
+      refused = refused || message.text.find(L"должны быть числами") != std::wstring::npos;
+      conversion = conversion || message.text.find(L"Error!") != std::wstring::npos;
+    }
+    EXPECT_EQ(refused, c.refused);
+    EXPECT_FALSE(conversion);
+  }
+}
+
 }  // namespace
 }  // namespace seamline::test

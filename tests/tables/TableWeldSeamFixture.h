@@ -1,6 +1,7 @@
 #pragma once
 // Fixture for the seam table command (228): the designations drawing the build writes, the
 // command object caught as the dispatcher makes it, and the tables the host then holds.
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,14 @@ class TableWeldSeamTest : public WeldSymbolsTest {
  protected:
   void SetUp() override {
     WeldSymbolsTest::SetUp();
+    // The length and mass command has put the totals of a number into the property lists, as
+    // the shipped styles' length and mass columns need them.
+    Settings([](ParamLibCommand& p) {
+      for (const uint64_t total : {213980853038ull, 220614527190ull}) {
+        *std::find(std::begin(p.uIdSvObSt), std::end(p.uIdSvObSt) - 1, 0ull) = total;
+        *std::find(std::begin(p.uIdSvObNoSt), std::end(p.uIdSvObNoSt) - 1, 0ull) = total;
+      }
+    });
     auto make = CommandObjects().create;
     CommandObjects().create = [this, make](slCommandObject kind) {
       CBaseProcess* made = make(kind);

@@ -63,7 +63,7 @@ TEST_F(TableWeldSeamModelTest, ModelDesignationsAreTheRowsOfTheTable) {
   vtapi::IVeltraDocumentPtr fragment = OpenedDocument(L"target.vfg");
   ASSERT_TRUE(fragment);
   const std::string tables = host().TablesText(fragment);
-  EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 1 | 0 | 0,35 |"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 1 | 0,5 | 0,079 |"), std::string::npos) << tables;
   EXPECT_NE(tables.find("| ГОСТ 14771-76-Т3-"), std::string::npos) << tables;
   EXPECT_NE(tables.find("| С-П-3 |"), std::string::npos) << tables;
   // Kinds 0 and 1 only: neither the identical nor the ISO seams are rows.
@@ -134,7 +134,7 @@ TEST_F(TableWeldSeamModelTest, TextDocumentOfAModelListsItsDesignations) {
   AnswerQuestion(true);
   Run(228);
   const std::string text = FileText(Work() / "seams.txt");
-  EXPECT_NE(text.find("№1 | ГОСТ 5264-80-С2-5 | 1 | 0 | 0,35"), std::string::npos) << text;
+  EXPECT_NE(text.find("№1 | ГОСТ 5264-80-С2-5 | 1 | 0,5 | 0,079"), std::string::npos) << text;
   EXPECT_NE(text.find("По чертежу"), std::string::npos) << text;
 }
 

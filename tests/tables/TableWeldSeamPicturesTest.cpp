@@ -214,6 +214,39 @@ TEST_F(TableWeldSeamPicturesTest, DimensionsShowTheNamesOfTheirVariables) {
   EXPECT_NE(tables.find("[format 1 1 1 0 5 0 0]"), std::string::npos) << tables;
 }
 
+// A dimension that shows a variable's name keeps the round brackets of a reference size and
+// loses square ones; the setting is kept in the picture the cell holds.
+TEST_F(TableWeldSeamPicturesTest, NamedSizesKeepOnlyTheBracketsOfAReferenceSize) {
+  const std::string dimension =
+      "    lindim ref={} layer=13 style=2 variable=\"vb\" orient=0 x1=0 y1={} x2=3 y2={} x3=0 y3={} auto=1 "
+      "nominal=\"\" decimals=1 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\" brackets={}\n";
+  std::string text =
+      "veltra-document 1\ndocument kind=\"fragment\" name=\"brackets\"\n"
+      "  variable name=\"b\" value=3 note=\"\" expr=\"\"\n  variable name=\"vb\" value=3 note=\"\" expr=\"b\"\n"
+      "  view number=0 name=\"v\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+      "    layer number=4 name=\"\" visible=1\n    layer number=13 name=\"\" visible=1\n"
+      "    line ref=1 layer=4 style=1 x1=0 y1=0 x2=3 y2=0\n";
+  text += fmt::format(fmt::runtime(dimension), 2, 0, 0, -6, 1);
+  text += fmt::format(fmt::runtime(dimension), 3, 10, 10, 16, 2);
+  text += "    bind target=2 field=\"x2\" expr=\"vb\"\n    bind target=3 field=\"x2\" expr=\"vb\"\n  end\nend\n";
+  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
+  std::filesystem::remove(file);
+  std::ofstream(file, std::ios::binary) << text;
+  OpenDesignations();
+  AtTable([](CTableWeldSeam& table) {
+    table.TabParam().bSeam = true;
+    table.TabParam().stFrwHov = {true, false, false, false, false};
+  });
+  PlacePictures(true);
+  EXPECT_NE(Tables().find("sizes (b), b]"), std::string::npos) << Tables();
+  const std::string document = host().DocumentText(drawing_);
+  const size_t picture = document.find("cellpic ");
+  ASSERT_NE(picture, std::string::npos) << document;
+  const std::string cell = document.substr(picture, document.find("\n        end", picture) - picture);
+  EXPECT_NE(cell.find(" brackets=1"), std::string::npos) << cell;
+  EXPECT_EQ(cell.find(" brackets=2"), std::string::npos) << cell;
+}
+
 // The shipped seam template of С2 shows the names of its sizes, its plates and bead, and the
 // plates' far ends as break lines: a thin open curve on each plate's hatch layer.
 TEST_F(TableWeldSeamPicturesTest, ShippedSeamPictureNamesItsSizes) {

@@ -54,7 +54,7 @@ TEST_F(TableWeldSeamTest, TablePlacedByItsCentreInAViewOfItsOwn) {
   EXPECT_NE(tables.find("frame -91.00 -27.50 91.00 27.50"), std::string::npos) << tables;
   EXPECT_NE(tables.find("| Номер шва | Обозначение шва | Количество | Длина, м | Масса, кг | Примечание"),
             std::string::npos);
-  EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 1 | 0 | 0,35 |"), std::string::npos) << tables;
+  EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 1 | 0,5 | 0,079 |"), std::string::npos) << tables;
   EXPECT_NE(tables.find("| С-П-3 |"), std::string::npos);
   EXPECT_TRUE(host().TemporaryFilesHeld().empty());
 }
@@ -119,9 +119,14 @@ TEST_F(TableWeldSeamTest, ListedKindsFollowTheFilter) {
   PlaceWithBasePoint(9, 200, 60);
   Run(228);
   EXPECT_TRUE(filter);
-  // Kinds 0 and 1 only: the number-only designations (№312-A, №27) are not rows.
+  // Kinds 0 and 1 only: the drawing shows the identical seams "№312-А" (a Cyrillic А) and
+  // "№27", which are no rows of the table.
   const std::string tables = Tables();
-  EXPECT_EQ(tables.find("312-A"), std::string::npos) << tables;
+  const std::string drawn = host().DocumentText(drawing_);
+  for (const char* identical : {"№312-А", "№27"}) {
+    EXPECT_NE(drawn.find(identical), std::string::npos) << identical;
+    EXPECT_EQ(tables.find(identical), std::string::npos) << identical << tables;
+  }
   EXPECT_EQ(Count(tables, "  row "), 6u + 8u) << tables;
 }
 
@@ -314,6 +319,133 @@ TEST_F(TableWeldSeamTest, SelectedTableIsFoundByItsAttribute) {
       EXPECT_TRUE(vtapi::IsSameObject(records.front().objTable, all[1].objTable));
     }
   }
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+class TableWeldSeamPointTest : public TableWeldSeamTest {
+ protected:
+  // A fragment with one numbered standard seam whose properties and table texts were written.
+  void DrawOneSeam() {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
+    ParamMacroObozn record = DesignationRecord(0);
+    Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+    Put(record.unOb.stParGost.wsTip, L"С2");
+    Put(record.unOb.stParGost.wsParam, L"5");
+    record.unOb.stParGost.iNumHov = 1;
+    record.iCountHov = 1;
+    record.lSostavTextTabl = 255;
+    AddDesignation(drawing_, record);
+    Run(219);
+    Run(218);
+    host().ClearMessages();
+  }
+};
+
+// A point typed into the insertion point edit holds the table there, the cursor moving on and
+// the click landing elsewhere; the edit shows both coordinates.
+TEST_F(TableWeldSeamPointTest, TypedInsertionPointFixesTheTable) {
+  struct Case {
+    const char* name;
+    bool clickElsewhere;
+  };
+  for (const Case& c : {Case{"Enter", false}, Case{"click", true}}) {
+    SCOPED_TRACE(c.name);
+    DrawOneSeam();
+    Special(kEnter);
+    Event(veltra::ProcessEvent::Kind::ControlValue, 30793, 0, L"1");
+    host().QueueClick(150, 150, true);
+    Event(veltra::ProcessEvent::Kind::ControlValue, 30842, 0, L"30; 40");
+    host().QueueClick(170, 120, true);
+    std::string panel;
+    AtTable([&](CTableWeldSeam&) { panel = host().PanelText(); });
+    if (c.clickElsewhere)
+      Click(90, 80);
+    else
+      Special(kEnter);
+    Run(228);
+    EXPECT_NE(panel.find("point=30;40"), std::string::npos) << panel;
+    const std::string tables = Tables();
+    EXPECT_NE(tables.find("frame 30.00 40.00 212.00 63.00"), std::string::npos) << tables;
+    drawing_->Close(vtapi::vtDoNotSaveChanges);
+  }
+}
+
+// The working fragment gone before the table is stored: the library's message, no table.
+TEST_F(TableWeldSeamTest, UnreadableWorkingFragmentEndsWithTheMessage) {
+  OpenDesignations();
+  PassAnalysis();
+  Special(kEnter);
+  Event(veltra::ProcessEvent::Kind::ControlValue, 30793, 0, L"9");
+  host().QueueProcessCall([this] {
+    for (const std::filesystem::path& file : host().TemporaryFilesHeld()) std::filesystem::remove(file);
+  });
+  Click(200, 60);
+  Run(228);
+  EXPECT_TRUE(Shown(30025));
+  EXPECT_EQ(Count(Tables(), "table type=76"), 0u) << Tables();
+}
+
+}  // namespace
+}  // namespace seamline::test
+
+namespace seamline::test {
+namespace {
+
+// A number as the table shows it: three decimals, a decimal comma, no trailing zeros.
+std::string TableNumber(double value) {
+  std::string text = fmt::format("{:.3f}", value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+// The table of the designations drawing, row by row against its standard and non-standard
+// designations: the number, the table text, the count, the totals of length and mass; and each
+// mass is what its length, section and density (or mass per metre) give.
+TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
+  OpenDesignations();
+  PassAnalysis();
+  PlaceWithBasePoint(9, 200, 60);
+  Run(228);
+  const std::string tables = Tables();
+  vtapi::IDrawingContainerPtr first = vtapi::IViewsAndLayersManagerPtr(drawing_)->GetViews()->GetItem(0);
+  vtapi::IMacroObjectsPtr macros = first->GetMacroObjects();
+  int rows = 0;
+  for (int32_t i = 0; i < macros->GetCount(); ++i) {
+    vtapi::IMacroObjectPtr macro = macros->GetItem(i);
+    CDataMacro data;
+    const int32_t kind = data.LoadMacroObozn2D(macro);  // the kind read
+    if (kind != 0 && kind != 1) continue;
+    const ParamMacroObozn& record = *data.GetParData();
+    ++rows;
+    const bool standard = record.lTypeObozn == 0;
+    const int summ = standard ? record.unOb.stParGost.iSummHov : record.unOb.stParNoGost.iSummHov;
+    const int num = standard ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov;
+    const double lengthTotal = standard ? record.unOb.stParGost.dLwSeamSumm : record.unOb.stParNoGost.dLwSeamSumm;
+    const double massTotal = standard ? record.unOb.stParGost.dMassSumm : record.unOb.stParNoGost.dMassSumm;
+    std::string text;
+    for (const auto& [id, value] : host().ObjectProperties(drawing_, macro))
+      if (id == 300469453720ull) text = value.size() >= 2 && value.front() == '"' ? value.substr(1, value.size() - 2) : value;
+    SCOPED_TRACE(text);
+    const int count = summ >= 1 ? summ : record.iCountHov;
+    const std::string number = num > 0 ? "№" + std::to_string(num) : "";
+    const std::string row = "| " + number + " | " + text + " | " + std::to_string(count) + " | " +
+                            TableNumber(lengthTotal / 1000) + " | " + TableNumber(massTotal) + " |";
+    EXPECT_NE(tables.find(row), std::string::npos) << row << "\n" << tables;
+    EXPECT_GT(record.dLwSeam, 0);
+    EXPECT_DOUBLE_EQ(lengthTotal, record.dLwSeam);  // no identical seams of these numbers
+    const double made = record.iMassMethod == 1 ? 0.001 * record.dLwSeam * record.dSection * record.dSeamDensity
+                                                : 0.001 * record.dLwSeam * record.dMassPerMeterOfSeam;
+    EXPECT_NEAR(record.dSeamMass, made, 1e-9);
+    EXPECT_NEAR(massTotal, made, 1e-9);
+  }
+  EXPECT_EQ(rows, 5);
 }
 
 }  // namespace

@@ -368,6 +368,7 @@ TEST_F(LengthMassInputTest, IsoSizesGoBackIntoTheSeamBlockTheyCameFrom) {
     read.m_sNElemHov = L"3";
     auto dialog = Open();
     EXPECT_EQ(Text("lComboBox"), "50") << lower;
+    EXPECT_FALSE(W<QCheckBox>("checkBox")->isHidden()) << lower;
     W<QCheckBox>("checkBox")->setChecked(true);
     Way(6);  // Ls( Ln, t, n )
     Type("zazorComboBox", "40");
@@ -469,6 +470,7 @@ TEST_F(LengthMassInputTest, TheFormIsFixedAtItsSize) {
   EXPECT_EQ(W<QPushButton>("okButton")->text().toStdWString(), L"ОК");
 }
 
+
 }  // namespace
 }  // namespace seamline::test
 
@@ -543,6 +545,68 @@ TEST_F(LengthMassButtonTest, OkMarksTheFiguresAsEnteredByHand) {
   EXPECT_EQ(preview, fmt::format(fmt::runtime(Text(31577)), 0.0314, 500.0));
   EXPECT_DOUBLE_EQ(cancelled.dLwObj, 1000);
   EXPECT_FALSE(byHandAfterAuto);
+}
+
+// An intermittent ISO designation, 3 elements of 50 at a distance of 30: the length and mass
+// dialog shows the box that writes Ln, t and n into it, visible and enabled; ticked, the distance
+// 40 typed and calculated, OK writes them into the designation, whose drawing and stored record
+// carry them once it is placed.
+TEST_F(LengthMassButtonTest, IsoSizesTickedInTheBoxReachThePlacedDesignation) {
+  Press(30688, 30788);  // the calculation on
+  At([](CWeldSymbols& w) {
+    w.GetTabPar()->lIndexTypeObozn = 4;
+    CParamOboznSvHovISO& seam = w.GetTextISO().m_CParamHov1Up;
+    seam.m_iOsnZnak = 1;
+    seam.m_sDlinaHov = L"50";
+    seam.m_sHagElemHov = L"30";
+    seam.m_sNElemHov = L"3";
+    w.GetDataPhysical().dSection = 8;
+    w.GetDataPhysical().dSeamDensity = 0.00785;
+    w.GetDataPhysical().iMassMethod = 1;
+  });
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  dialogs.Expect("QDialogInputMass");
+  bool shown = false, enabled = false;
+  dialogs.Call([&](QWidget& dialog) {
+    const QCheckBox* box = dialog.findChild<QCheckBox*>("checkBox");
+    shown = box && box->isVisible();
+    enabled = box && box->isEnabled();
+  });
+  dialogs.Check("checkBox", true);
+  dialogs.Choose("srComboBox", L"Ls( Ln, t, n )");
+  dialogs.Key("zazorComboBox", "select-all");
+  dialogs.Type("zazorComboBox", L"40");
+  dialogs.Click("calculateButton");
+  dialogs.Click("okButton");
+  Press(30688, 30690);
+  // The two clicks place it through the ISO dialog, which shows the sizes written back.
+  host().QueueProcessEvent({Kind::Placement, 100, 0, 0, false, 0, 0, {}});
+  host().QueueProcessEvent({Kind::Placement, 100, 30, 0, false, 0, 0, {}});
+  std::wstring gapInDialog;
+  dialogs.Expect("QDialogSvHovISO");
+  dialogs.Call([&](QWidget& dialog) {
+    if (auto* gap = dialog.findChild<QComboBox*>("cBox_ZazorUp1")) gapInDialog = gap->currentText().toStdWString();
+  });
+  dialogs.Click("okButton");
+  RunToEnd();
+  EXPECT_EQ(gapInDialog, L"40");
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(enabled);
+  vtapi::IVeltraDocument2DPtr drawing = host().ActiveDocument();
+  vtapi::IMacroObjectsPtr macros =
+      vtapi::IDrawingContainerPtr(drawing->GetViewsAndLayersManager()->GetViews()->GetActiveView())->GetMacroObjects();
+  ASSERT_EQ(macros->GetCount(), 1);
+  vtapi::IMacroObjectPtr made = macros->GetItem(0);
+  CDataMacro data;
+  ASSERT_TRUE(data.LoadMacroObozn2D(made));
+  const auto& stored = data.GetParData()->unOb.stParISO.stPsh1Up;
+  EXPECT_EQ(FieldText(stored.wsDlinaHov), L"50");
+  EXPECT_EQ(FieldText(stored.wsHagElemHov), L"40");
+  EXPECT_EQ(FieldText(stored.wsNElemHov), L"3");
+  const std::string drawn = host().DocumentText(host().ActiveDocument());
+  // The elements' count and length (the sign × as its code) and the distance in brackets.
+  EXPECT_NE(drawn.find("titem text=\"3@+4~50\""), std::string::npos) << drawn;
+  EXPECT_NE(drawn.find("titem text=\"(40)\""), std::string::npos) << drawn;
 }
 
 }  // namespace

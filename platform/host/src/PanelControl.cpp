@@ -178,6 +178,7 @@ vtapi::IAPIObject* PanelControl::Interface(vtapi::IAPIObjectIID id) {
   if (id == IAPIObject::IID || id == IPropertyControl::IID)
     return static_cast<IPropertyControl*>(static_cast<IPropertySeparator*>(this));
   if (id == IPropertyControlTips::IID) return static_cast<IPropertyControlTips*>(this);
+  if (id == IPropertyEditPoint::IID && kind_ == vtControlEditPoint) return static_cast<IPropertyEditPoint*>(this);
   if (id != KindInterface(kind_)) return nullptr;
   switch (id) {
     case IPropertySeparator::IID: return static_cast<IPropertySeparator*>(this);
@@ -296,6 +297,28 @@ void PanelControl::SetValue(double value) {
   intValue_ = static_cast<int32_t>(value);
 }
 
+void PanelControl::SetPoint(double x, double y) {
+  value_ = x;
+  pointY_ = y;
+  text_ = FromUtf8(NumberText(x) + "; " + NumberText(y));
+}
+
+// A point is typed as its two coordinates, "x; y".
+bool PanelControl::SetPointFromUser(const std::wstring& value) {
+  const size_t separator = value.find(L';');
+  if (separator == std::wstring::npos || readOnly_) return false;
+  const auto trimmed = [](std::wstring text) {
+    text.erase(0, text.find_first_not_of(L' '));
+    text.erase(text.find_last_not_of(L' ') + 1);
+    return text;
+  };
+  double x = 0, y = 0;
+  if (!ParseNumber(trimmed(value.substr(0, separator)), x) || !ParseNumber(trimmed(value.substr(separator + 1)), y))
+    return false;
+  SetPoint(x, y);
+  return true;
+}
+
 void PanelControl::SetMinMaxValue(double minValue, double maxValue) {
   hasRange_ = true;
   min_ = minValue;
@@ -394,6 +417,7 @@ bool PanelControl::SetFromUser(const std::wstring& value) {
     return true;
   }
   if (IsTypedNumberKind(kind_)) return SetNumberFromUser(value);
+  if (kind_ == vtapi::vtControlEditPoint) return SetPointFromUser(value);
   if (IsNumberKind(kind_)) return ParseNumber(value, value_);
   if (kind_ == vtapi::vtControlColor) return SetColorFromUser(value);
   if (kind_ == vtapi::vtControlLineStyle) return SetCurveStyleFromUser(value);
@@ -439,7 +463,10 @@ std::string PanelControl::DescribeValue() {
   using namespace vtapi;
   std::string text;
   if (IsIntKind(kind_)) text += " value=" + std::to_string(intValue_);
-  if (IsNumberKind(kind_)) text += " value=" + NumberText(value_);
+  if (kind_ == vtControlEditPoint)
+    text += " point=" + NumberText(value_) + ";" + NumberText(pointY_);
+  else if (IsNumberKind(kind_))
+    text += " value=" + NumberText(value_);
   if (IsTextKind(kind_)) text += " value=" + InQuotes(text_);
   if (IsIntKind(kind_) || IsNumberKind(kind_) || kind_ == vtControlEditStr) {
     text += hasRange_ ? " range=" + NumberText(min_) + ".." + NumberText(max_) : " range=host";

@@ -53,7 +53,7 @@ class PanelControl final
       public vtapi::IPropertyLinkButton, public vtapi::IPropertyTextButton, public vtapi::IPropertyEditList,
       public vtapi::IPropertyGrid, public vtapi::IPropertySlideBox, public vtapi::IPropertyBasePoint,
       public vtapi::IPropertyControlTips, public vtapi::IPropertyColor,
-      public vtapi::IPropertyLineStyleList, public vtapi::IPropertyAggregateTriple {
+      public vtapi::IPropertyLineStyleList, public vtapi::IPropertyAggregateTriple, public vtapi::IPropertyEditPoint {
  public:
   PanelControl(Application& app, vtapi::ControlTypeEnum kind);
   ~PanelControl() override;
@@ -132,6 +132,13 @@ class PanelControl final
   std::vector<double> GetPredefinedValues() override;
   void SetEditOption(bool on) override { editOption_ = on; }
   bool IsEditOption() override { return editOption_; }
+
+  // IPropertyEditPoint
+  void GetPoint(double& x, double& y) override {
+    x = value_;
+    y = pointY_;
+  }
+  void SetPoint(double x, double y) override;
 
   // IPropertyList, IPropertyBmpList, IPropertyEditList
   int32_t GetItemCount() override { return static_cast<int32_t>(items_.size()); }
@@ -282,6 +289,7 @@ class PanelControl final
   bool SetCurveStyleFromUser(const std::wstring& value);
   // A number the user types into an edit: refused outside the edit's range or when read-only.
   bool SetNumberFromUser(const std::wstring& value);
+  bool SetPointFromUser(const std::wstring& value);
   std::string DescribeEditCheck() const;
 
   Application& app_;
@@ -299,6 +307,7 @@ class PanelControl final
   bool controlOption_ = false;
   bool editOption_ = false;
   double value_ = 0;
+  double pointY_ = 0;  // the second coordinate of a point edit
   int32_t intValue_ = 0;
   std::wstring text_;
   vtapi::CheckStateEnum checkState_ = vtapi::vtCheckUndefined;

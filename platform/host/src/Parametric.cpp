@@ -27,7 +27,7 @@ const std::vector<FieldSpec> kDimensionText = {{"auto", FT::Int},      {"nominal
                                                {"upper", FT::Text},    {"lower", FT::Text},
                                                {"before", FT::Text, true}, {"after", FT::Text, true},
                                                {"nomflag", FT::Int, true}, {"nomcolor", FT::Int, true},
-                                               {"mscale", FT::Real, true}};
+                                               {"mscale", FT::Real, true}, {"brackets", FT::Int, true}};
 
 std::vector<FieldSpec> DimensionFields(std::initializer_list<FieldSpec> geometry) {
   std::vector<FieldSpec> fields = kDimensionObject;
@@ -136,6 +136,8 @@ class DimensionNode final
   void SetToleranceOn(bool on) override { SetInt("tolerance", on); }
   bool GetDeviationOn() override { return Int("deviation") != 0; }
   void SetDeviationOn(bool on) override { SetInt("deviation", on); }
+  int32_t GetBrackets() override { return static_cast<int32_t>(Int("brackets")); }
+  void SetBrackets(int32_t brackets) override { SetInt("brackets", std::clamp(brackets, 0, 2)); }
   vtapi::IDimensionTextLinePtr GetNominalLine() override { return IsAutoNominal() ? nullptr : Line("nominal"); }
   vtapi::IDimensionTextLinePtr GetUpperDeviationLine() override { return GetDeviationOn() ? Line("upper") : nullptr; }
   vtapi::IDimensionTextLinePtr GetLowerDeviationLine() override { return GetDeviationOn() ? Line("lower") : nullptr; }
@@ -388,8 +390,17 @@ void DrawDimensionAtScale(Node& d, double scale) {
   d.SetReal("mscale", drawnAt * scale);
 }
 
+std::wstring BracketedDimensionText(const Node& d) {
+  const std::wstring text = d.Text("before") + DimensionNominalText(d) + d.Text("after");
+  switch (d.Int("brackets")) {
+    case 1: return L"(" + text + L")";
+    case 2: return L"[" + text + L"]";
+    default: return text;
+  }
+}
+
 std::wstring DimensionTextOf(const Node& d) {
-  std::wstring text = d.Text("before") + DimensionNominalText(d) + d.Text("after");
+  std::wstring text = BracketedDimensionText(d);
   if (d.Int("tolerance") != 0 && !d.Text("quality").empty()) text += L" " + d.Text("quality");
   if (d.Int("deviation") == 0) return text;
   const std::wstring& upper = d.Text("upper");

@@ -44,6 +44,8 @@ double MeasuredSize(const Node& dimension);
 // A copy of a dimension drawn at the scale: it goes on measuring the sizes of its original.
 void DrawDimensionAtScale(Node& dimension, double scale);
 std::wstring DimensionNominalText(const Node& dimension);
+// The texts before and after the nominal around it, in the dimension's brackets.
+std::wstring BracketedDimensionText(const Node& dimension);
 std::wstring DimensionTextOf(const Node& dimension);
 Rect DimensionBounds(const Node& dimension);
 // How far a point is from what the dimension draws (its text standing along its line).

@@ -170,7 +170,7 @@ class DimensionPainter {
   }
 
   std::wstring NominalWithQuality() const {
-    std::wstring text = d_.Text("before") + DimensionNominalText(d_) + d_.Text("after");
+    std::wstring text = BracketedDimensionText(d_);
     if (d_.Int("tolerance") != 0 && !d_.Text("quality").empty()) text += L" " + d_.Text("quality");
     return text;
   }

@@ -207,6 +207,15 @@ class IPropertySpinEdit : public IPropertyEdit {
 };
 VTAPI_SMART_PTR(IPropertySpinEdit);
 
+// A point edit: both coordinates of the point it shows; its value is the first of them.
+class IPropertyEditPoint : public IPropertyEdit {
+ public:
+  VTAPI_INTERFACE_ID(718);
+  virtual void GetPoint(double& x, double& y) = 0;
+  virtual void SetPoint(double x, double y) = 0;
+};
+VTAPI_SMART_PTR(IPropertyEditPoint);
+
 // A list of integers, reals or texts; with read-only set its value comes only from the items.
 class IPropertyList : public IPropertyEdit {
  public:

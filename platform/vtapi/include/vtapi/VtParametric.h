@@ -96,6 +96,9 @@ class IDimensionText : public IAPIObject {
   virtual void SetToleranceOn(bool on) = 0;
   virtual bool GetDeviationOn() = 0;
   virtual void SetDeviationOn(bool on) = 0;
+  // The brackets the text stands in: 0 none, 1 round (a reference size), 2 square.
+  virtual int32_t GetBrackets() = 0;
+  virtual void SetBrackets(int32_t brackets) = 0;
   // The fixed nominal (null while the nominal is automatic).
   virtual IDimensionTextLinePtr GetNominalLine() = 0;
   // The deviation lines (null while the deviations are off).

@@ -1,0 +1,83 @@
+// The seam table (228) over a number of identical seams: each shipped style gives the number's
+// count of seams and the totals of its length and mass, not those of one seam.
+#include "TableWeldSeamFixture.h"
+
+namespace seamline::test {
+namespace {
+
+class TableWeldSeamTotalsTest : public TableWeldSeamTest {
+ protected:
+  // Seam No. 1 (С2, leg 5) of 500 mm and 0.0785 kg twice more as identical seams: its count is 3
+  // and its stored totals 1500 mm and 0.2355 kg, as the length and mass command writes them.
+  void DrawThreeIdenticalSeams() {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
+    ParamMacroObozn one = DesignationRecord(0);
+    Put(one.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+    Put(one.unOb.stParGost.wsTip, L"С2");
+    Put(one.unOb.stParGost.wsParam, L"5");
+    Put(one.unOb.stParGost.wsImeFrw, L"сС2");
+    one.unOb.stParGost.iNumHov = 1;
+    one.unOb.stParGost.iSummHov = 3;
+    one.unOb.stParGost.dLwSeamSumm = 1500;
+    one.unOb.stParGost.dMassSumm = 0.2355;
+    one.iCountHov = 1;
+    one.dLwObj = 500;
+    one.dLwSeam = 500;
+    one.dSeamMass = 0.0785;
+    one.lSostavTextTabl = 255;
+    AddDesignation(drawing_, one);
+    for (int i = 0; i < 2; ++i) {
+      ParamMacroObozn identical = DesignationRecord(2);
+      identical.unOb.stParOdHov.iNumHov = 1;
+      identical.iCountHov = 1;
+      identical.dLwObj = 500;
+      identical.dLwSeam = 500;
+      identical.dSeamMass = 0.0785;
+      AddDesignation(drawing_, identical);
+    }
+    Run(219);
+    Run(218);
+    host().ClearMessages();
+  }
+};
+
+TEST_F(TableWeldSeamTotalsTest, EveryStyleCountsTheIdenticalSeamsOfANumber) {
+  struct Case {
+    const wchar_t* style;
+    bool pictures;
+    const char* header;
+    const char* row;
+  };
+  // The cells of the mass take three decimals.
+  const Case cases[] = {
+      {L"Таблица сварных швов", false, "| Номер шва | Обозначение шва | Количество | Длина, м | Масса, кг | Примечание",
+       "| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,235 | \n"},
+      {L"Таблица сварных швов ISO", false, "| Номер шва | Обозначение шва | Количество | Длина, м | Масса, кг\n",
+       "| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,235\n"},
+      {L"Таблица сварных швов с чертежами", true, "| Чертёж кромок[format 1 1 1 0 5 0 0] | Количество\n",
+       "| №1 | ГОСТ 5264-80-С2-5 | [format 1 1 1 0 5 0 0] | [format 1 1 1 0 5 0 0] | 3\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(QString::fromStdWString(c.style).toStdString());
+    DrawThreeIdenticalSeams();
+    Event(veltra::ProcessEvent::Kind::ControlValue, 30769, 0, c.style);
+    Special(kEnter);
+    // The picture properties are not among those every designation gets: made as it is.
+    if (c.pictures) AnswerQuestion(true);
+    Event(veltra::ProcessEvent::Kind::ControlValue, 30793, 0, L"1");
+    Click(10, 20);
+    // The pictures are put in only into a plain table.
+    if (c.pictures) AnswerQuestion(true);
+    Run(228);
+    const std::string tables = Tables();
+    EXPECT_NE(tables.find(c.header), std::string::npos) << tables;
+    EXPECT_NE(tables.find(c.row), std::string::npos) << tables;
+    // The one standard seam is the table's only row: identical seams are counted, not listed.
+    EXPECT_EQ(Count(tables, "№1"), 1u) << tables;
+    EXPECT_EQ(tables.find("| 1 | 0,5 |"), std::string::npos) << tables;
+    drawing_->Close(vtapi::vtDoNotSaveChanges);
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
