@@ -447,8 +447,8 @@ TEST_F(ProcessDataManagerCommitTest, TheCommonDataIsReadAgainFromTheStoredFullSe
   dataMng.getActiveCompObjParam().setObjectColor(0x123456);
   dataMng.getActiveCompObjParam().setCreateObj2D(!storedFlag);
   dataMng.initCommonData();
-  EXPECT_EQ(dataMng.getActiveCompObjParam().getObjectColor(), waf::getObjectColor(fullSeam));
-  EXPECT_NE(dataMng.getActiveCompObjParam().getObjectColor(), 0x123456u);
+  EXPECT_EQ(dataMng.getActiveCompObjParam().getObjectColor(), 0x00AA33u) << "the committed colour";
+  EXPECT_EQ(waf::getObjectColor(fullSeam), 0x00AA33u) << "the stored seam answers its colour";
   EXPECT_EQ(dataMng.getActiveCompObjParam().getCreateObj2D(), storedFlag);
   EXPECT_EQ(dataMng.getActiveObjs().size(), 3u) << "the seams stay as they were";
 }
