@@ -282,7 +282,7 @@ TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBefore
       "> user-data BondaraConfiguration\n"
       "  <Configuration Color=\"6008319\" WeldingBuildType=\"1\" CreateObj2D=\"true\" DrawSeam=\"true\" "
       "PathMode=\"1\">\n"
-      "  \t<MassParam>&lt;MassParam Method=\"0\" MethodText=\"\" DensityType=\"0\" Density=\"0\" MaterialName=\"\" "
+      "  \t<MassParam>&lt;MassParam Method=\"1\" MethodText=\"\" DensityType=\"0\" Density=\"0\" MaterialName=\"\" "
       "MaterialLocation=\"\" MassRate=\"1\" MassRateMethod=\"0\"&gt;&lt;Calc Method=\"1\" "
       "Value=\"19.634954084936208\" AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;"
       "</MassParam>\n"
