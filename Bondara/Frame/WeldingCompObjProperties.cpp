@@ -8,6 +8,7 @@
 #include "Frame/SeamlineModule.h"
 #include "Frame/WeldingPropertyValues.h"
 #include "WeldData/Controller.h"
+#include "WeldedJoints/WeldedJointHelpers.h"
 #include "hlp22/Scopes.h"
 #include "hlp22/TessaraIntegrator.h"
 #include "hlp22/VeltraApplProcess.h"
@@ -135,7 +136,9 @@ bool WeldingCompObjProperties::UpdateProperty(const vtapi::IPropertyParamPtr& pa
       break;
     case ID_DENSITY_PROPERTY:
       param->SetEnabled(byArea && common.getDensityType() == wdt_ManualInput);
-      param->SetValue(welding_pages::propertyValue(mass.m_densityParam.m_densityTypeParam.m_density));
+      // In the panel's unit, g/cm³.
+      param->SetValue(
+          welding_pages::propertyValue(mass.m_densityParam.m_densityTypeParam.m_density / welded_joint::kDensityOfShownUnit));
       break;
     case ID_CROSS_SECTIONAL_AREA_PROPERTY: {
       // An area the section gave (no method of its own) is shown as well; 0 only without one.
@@ -231,7 +234,7 @@ int32_t WeldingCompObjProperties::ApplyProperty(const vtapi::IPropertyParamPtr& 
       break;
     case ID_DENSITY_PROPERTY:
       createTmpObj();
-      m_dataMng.setDensityValue(value.GetDouble());
+      m_dataMng.setDensityValue(value.GetDouble() * welded_joint::kDensityOfShownUnit);
       rebuild();
       break;
     case ID_MASS_PER_METER_OF_SEAM_PROPERTY:

@@ -6,6 +6,7 @@
 #include "Frame/SeamlineModule.h"
 #include "Frame/WeldingPropertyValues.h"
 #include "WeldData/Controller.h"
+#include "WeldedJoints/WeldedJointHelpers.h"
 #include "res/ResourceIds.h"
 
 namespace {
@@ -82,7 +83,7 @@ bool WeldingLibProperties::UpdateProperty(const vtapi::IPropertyParamPtr& param)
       break;
     case ID_DENSITY_PROPERTY:
       param->SetEnabled(false);
-      param->SetValue(welding_pages::propertyValue(m_maker.getDensityValue()));
+      param->SetValue(welding_pages::propertyValue(m_maker.getDensityValue() / welded_joint::kDensityOfShownUnit));
       break;
     case ID_CROSS_SECTIONAL_AREA_PROPERTY: {
       double area = 0;

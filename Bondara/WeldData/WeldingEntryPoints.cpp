@@ -168,8 +168,25 @@ bool Lists(const Group& group, const vtapi::IModelObjectPtr& seam) {
                      [&](const auto& entry) { return vtapi::IsSameObject(entry.second.m_obj, seam); });
 }
 
+// The joint welds the parts its new seams weld as well.
+void TakeWeldedPartsOfSeams(WeldingVisualProcessDataManager& data) {
+  std::vector<vtapi::IModelObjectPtr> parts;
+  data.getActiveEditor().getWeldedParts(parts);
+  for (const auto& [id, seam] : data.getActiveObjs()) {
+    if (!seam.m_maker) continue;
+    std::vector<vtapi::IAPIObjectPtr> seamParts;
+    seam.m_maker->getWeldedParts(seamParts);
+    for (const auto& part : seamParts) {
+      const vtapi::IModelObjectPtr object(part);
+      const bool listed = std::any_of(parts.begin(), parts.end(), [&](const auto& entry) { return vtapi::IsSameObject(entry, object); });
+      if (object && !listed) parts.push_back(object);
+    }
+  }
+  data.getActiveEditor().setWeldedParts(parts);
+}
+
 // An existing joint keeps its parameters and earlier seams: the new ones are named on from
-// their count, written and appended to its seam list.
+// their count, written and appended to its seam list, and their welded parts join the joint's.
 void AppendToJoint(Group& group) {
   WeldingVisualProcessDataManager& data = *group.data;
   const vtapi::IModelObjectPtr joint = data.getCompObj();
@@ -179,9 +196,10 @@ void AppendToJoint(Group& group) {
   for (auto& [id, seam] : data.getActiveObjs()) {
     data.getObjectName(seam, ++number);
     data.setPropertyParams(seam);
-    data.getActiveEditor().writeModel(id, seam.m_obj);
     list.push_back(seam.m_obj->GetId());
   }
+  TakeWeldedPartsOfSeams(data);
+  data.getActiveEditor().writeModels(joint);
   vtapi::IModelUserObjectPtr(joint)->SetSeamList(list);
   for (const auto& [id, seam] : data.getActiveObjs()) VeltraAppl::SetUDOParamsModified(seam.m_obj);
   VeltraAppl::SetUDOParamsModified(joint);

@@ -50,6 +50,8 @@ void WeldingVisualCompObjEditor::initCompObjParam(const Configuration& config) {
   m_param.setCreateObj2D(config.m_createObj2D);
   m_param.setDrawSeam(config.m_drawSeam);
   setMassParam(config.m_massParam);
+  // A document that has kept no mass calculation yet weighs seams by density and section area.
+  if (m_param.massParam().m_calcMethod == mcm_Unknown) m_param.massParam().m_calcMethod = mcm_ByDensityAndCrossSectionalArea;
   m_param.setObjectColor(config.m_objectColor);
   m_param.setPathMode(config.m_pathMode);
 }

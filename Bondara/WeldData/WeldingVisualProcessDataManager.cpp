@@ -138,8 +138,7 @@ void WeldingVisualProcessDataManager::initObjData(VisualObjData& objData, bool i
   Singleton<SeamlineModule>::Instance().FillDesignationParam(CreateWeldSymbols, &objData.m_designationParam);
   if (create) editor.fillDesignationBySeamlineParams(objData.m_designationParam);
   if (initCommonParam) m_sameSeamsObjMaker.fillCommonParamBySeamlineParams(objData.m_designationParam, L"");
-  editor.setWeldDiameter(getActiveCompObjParam().getWeldDiam());
-  editor.setWeldDiameterFlip(getActiveCompObjParam().getWeldDiamFlip());
+  setFromCommonSeamlineParam(objData);
 }
 
 void WeldingVisualProcessDataManager::initObjData(bool create) {
@@ -211,7 +210,7 @@ void WeldingVisualProcessDataManager::setFromCommonParam(VisualObjData& objData)
   objData.m_maker->getPrimaryModel()->setSeamCurveStyleData(param.curveStyle().m_styleNumber,
                                                             param.curveStyle().m_stylesLibPath);
   objData.m_maker->fillDesignationBySeamlineParams(param.params2D());
-  objData.m_maker->setMassParam(::getMassParam(param.massParam()));
+  setFromCommonParam3D(objData);
 }
 
 void WeldingVisualProcessDataManager::setFromCommonSeamsStyleParam(VisualObjData& objData) {
@@ -241,8 +240,57 @@ void WeldingVisualProcessDataManager::setPrivateParamFromCommonParam(VisualObjDa
   editor.setIntermittentLength(param.m_intermittentLength);
   editor.setIntermittentStep(param.m_intermittentStep);
   editor.setIntermittentEvenly(param.m_intermittentEvenly);
-  editor.getPrimaryModel()->setCreateObj2D(param.getCreateObj2D());
-  editor.getPrimaryModel()->setDrawSeam(param.getDrawSeam());
+  initPrivateParam3D(objData);
+}
+
+void WeldingVisualProcessDataManager::setFromCommonSeamlineParam(VisualObjData& objData) {
+  if (!objData.m_maker) return;
+  objData.m_maker->setWeldDiameter(getActiveCompObjParam().getWeldDiam());
+  objData.m_maker->setWeldDiameterFlip(getActiveCompObjParam().getWeldDiamFlip());
+}
+
+void WeldingVisualProcessDataManager::setFromCommonParam3D(VisualObjData& objData) {
+  if (!objData.m_maker) return;
+  objData.m_maker->setMassParam(::getMassParam(getActiveCompObjParam().massParam()));
+}
+
+void WeldingVisualProcessDataManager::initPrivateParam3D(VisualObjData& objData) {
+  if (!objData.m_maker) return;
+  const CompObjParam& param = getActiveCompObjParam();
+  objData.m_maker->getPrimaryModel()->setCreateObj2D(param.getCreateObj2D());
+  objData.m_maker->getPrimaryModel()->setDrawSeam(param.getDrawSeam());
+}
+
+void WeldingVisualProcessDataManager::initPrivateParam(VisualObjData& objData) {
+  if (!objData.m_maker) return;
+  setFromCommonParam(objData);
+  setPrivateParamFromCommonParam(objData);
+  setParamsType(objData, pt_forCreate);
+}
+
+void WeldingVisualProcessDataManager::initParam3D() {
+  for (auto& [id, data] : m_sameSeamsVisualObjs) {
+    initPrivateParam3D(data);
+    setFromCommonParam3D(data);
+  }
+}
+
+void WeldingVisualProcessDataManager::initParam2D(const VisualObjData& otherObjData) {
+  const auto active = getActiveVisualData();
+  if (active == m_sameSeamsVisualObjs.end() || !otherObjData.m_maker) return;
+  VisualObjData& data = active->second;
+  otherObjData.m_maker->fillSeamlineParams(data.m_designationParam);
+  WeldingRebuilderBase::copyDescriptionParams(otherObjData.m_designationParam, data.m_designationParam);
+  setParamsType(data, pt_forCreate);
+}
+
+void WeldingVisualProcessDataManager::fillCompParamBySeamlineParams(VisualObjData& data) {
+  if (!data.m_maker) return;
+  data.m_maker->fillDesignationBySeamlineParams(data.m_designationParam);
+  m_sameSeamsObjMaker.fillCommonParamBySeamlineParams(data.m_designationParam, data.m_maker->getMassParam());
+  for (auto& [id, other] : m_sameSeamsVisualObjs)
+    if (other.m_maker && other.m_maker != data.m_maker)
+      other.m_maker->fillDesignationCommonParamBySeamlineParams(data.m_designationParam);
 }
 
 void WeldingVisualProcessDataManager::setParamsType(VisualObjData& objData, ParamsType paramsType) {
@@ -529,6 +577,8 @@ void WeldingVisualProcessDataManager::setPropertyParams(VisualObjData& objData) 
   if (!objData.m_obj) return;
   objData.m_obj->SetName(objData.m_objParam.m_name);
   if (vtapi::IColorParamPtr color = objData.m_obj) color->SetColor(objData.m_objParam.m_color);
+  // The seam's model keeps the colour too, so that the seam answers it when it is read again.
+  if (objData.m_maker) objData.m_maker->getPrimaryModel()->setColor(objData.m_objParam.m_color);
   m_sameSeamsObjMaker.SetUserFeatureIcon(vtapi::IAPIObjectPtr(objData.m_obj));
 }
 

@@ -99,6 +99,21 @@ class WeldingVisualProcessDataManager {
   void setPrivateParamFromCommonParam(VisualObjData& objData);
   void setParamsType(VisualObjData& objData, ParamsType paramsType);
   void setFromCommonSeamsStyleParam(VisualObjData& objData);
+  // The weld diameter and its flip.
+  void setFromCommonSeamlineParam(VisualObjData& objData);
+  // The mass calculation.
+  void setFromCommonParam3D(VisualObjData& objData);
+  // Whether the seam makes a 2D designation and is drawn.
+  void initPrivateParam3D(VisualObjData& objData);
+  // Everything of the composite parameters, for a seam being made.
+  void initPrivateParam(VisualObjData& objData);
+  // Every seam: the 2D-designation and drawing flags and the mass calculation.
+  void initParam3D();
+  // The active seam's designation block made from the other seam's model and block.
+  void initParam2D(const VisualObjData& otherObjData);
+  // The seam's designation block becomes the seam's designation, the composite's common data
+  // (with the seam's mass calculation) and the common part of every other seam's designation.
+  void fillCompParamBySeamlineParams(VisualObjData& data);
 
   // -- parameters: the composite first, then every seam with an editor
   void setWeldRadius(double radius);

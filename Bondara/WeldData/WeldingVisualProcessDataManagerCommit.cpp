@@ -69,9 +69,7 @@ void WeldingVisualProcessDataManager::createWeldsByBuildingParams(vtapi::IVeltra
     VisualObjData& data = active->second;
     data.m_maker->setDesignationType(type);
     data.m_maker->setBuildingParams(entry);
-    setFromCommonParam(data);
-    setPrivateParamFromCommonParam(data);
-    setParamsType(data, pt_forCreate);
+    initPrivateParam(data);
     initCurveStyle(data);
     data.m_maker->initSectionOrientation(weldedParts, param.getMaxGapBetweenComponents());
   }
@@ -184,6 +182,13 @@ bool normalAtPick(const vtapi::IModelObjectPtr& picked, MbVector3D& normal) {
   return face->NearPointProjection(point, u, v, normal);
 }
 
+// The model's direction as the work part sees it: turned back by the part's placement in the
+// top part.
+MbVector3D inWorkPart(MbVector3D direction, const vtapi::IPartPtr& workPart) {
+  if (const vtapi::IPart3DPtr part = workPart) direction.Transform(part->GetInplaceMatrix().Inverted());
+  return direction;
+}
+
 vtapi::IModelObjectPtr defaultPlane(const vtapi::IPartPtr& workPart, vtapi::VeltraAPIObjectTypeEnum kind) {
   vtapi::IPart3DPtr part = workPart;
   vtapi::IModelObjectCollectionPtr planes = part ? part->GetObjects(kind) : nullptr;
@@ -197,7 +202,7 @@ void WeldingVisualProcessDataManager::initDesignationPlane(vtapi::IModelObjectPt
   if (!selectObj || !workPart || m_sameSeamsObjMaker.getPlane(isSpecified)) return;
   MbVector3D normal;
   if (!normalAtPick(selectObj, normal)) return;
-  const vtapi::IModelObjectPtr plane = defaultPlane(workPart, planeNearest(normal));
+  const vtapi::IModelObjectPtr plane = defaultPlane(workPart, planeNearest(inWorkPart(normal, workPart)));
   if (plane) setPlane(plane);
 }
 

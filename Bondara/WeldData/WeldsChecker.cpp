@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Frame/GlobalDefines.h"
 #include "Frame/WeldingMng.h"
 #include "WeldData/WeldingVisualCompObjEditor.h"
 #include "hlp22/VeltraApplModel.h"
@@ -38,6 +39,15 @@ CompTrObject WrapSeam(const vtapi::IModelObjectPtr& seam) {
   CompTrObject wrapper;
   VeltraAppl::GetWrapperByAPIUserObj(vtapi::IAPIObjectPtr(seam), wrapper);
   return wrapper;
+}
+
+// A body that a seam-solid operation gives is a seam made solid, not a component to weld.
+bool IsSeamSolidBody(const vtapi::IModelObjectPtr& body) {
+  const vtapi::IModelObjectPtr owner = body ? body->GetOwner() : nullptr;
+  const vtapi::IVeltraAPIObjectPtr typed = owner;
+  const vtapi::IModelUserObjectPtr user = owner;
+  return typed && user && typed->GetObjectType() == vtapi::vt3d_UserObjectOperation &&
+         user->GetClassId() == WELDING_SOLIDS_PLUGIN_GUID;
 }
 
 }  // namespace welds_checker
@@ -101,7 +111,8 @@ void WeldsChecker::collectComponents(const vtapi::IPartPtr& workPart, bool check
   std::vector<vtapi::IModelObjectPtr> bodies;
   VeltraAppl::GetResultBodies(vtapi::IModelObjectPtr(workPart), bodies);
   for (const auto& body : bodies)
-    if (body && (checkUnVisibleComps || !body->IsHidden())) m_allComponents.insert(body);
+    if (body && (checkUnVisibleComps || !body->IsHidden()) && !welds_checker::IsSeamSolidBody(body))
+      m_allComponents.insert(body);
   for (const auto& item : VeltraAppl::GetPartCollection(workPart)) {
     if (!vtapi::IPartPtr(item)) continue;
     if (checkUnVisibleComps || (!item->IsHidden() && !item->IsExcluded())) m_allComponents.insert(item);

@@ -12,6 +12,7 @@
 #include "hlp22/VeltraApplWrappers.h"
 #include "molvane/ModelStorage.h"
 #include "res/ResourceIds.h"
+#include "vtapi/VtBodyMaterial.h"
 
 namespace seam_solid_data {
 
@@ -71,6 +72,20 @@ bool SeamSolidProcessDataManager::isWeldingSolidObj(const vtapi::IModelObjectPtr
   if (!vtapi::IUserParametersPtr(object)) return false;
   const vtapi::IModelUserObjectPtr user = object;
   return user && user->GetClassId() == WELDING_SOLIDS_PLUGIN_GUID;
+}
+
+double SeamSolidProcessDataManager::seamSolidsMass(const vtapi::IPartPtr& part) {
+  double mass = 0;
+  if (!part) return mass;
+  for (const auto& operation :
+       VeltraAppl::GetEntityCollection(vtapi::IModelObjectPtr(part), vtapi::vt3d_UserObjectOperation, false)) {
+    if (!isWeldingSolidObj(operation) || operation->IsExcluded()) continue;
+    std::vector<vtapi::IModelObjectPtr> bodies;
+    VeltraAppl::GetResultBodies(operation, bodies);
+    for (const auto& body : bodies)
+      if (const vtapi::IBodyMaterialPtr material = body) mass += material->GetMass();
+  }
+  return mass;
 }
 
 vtapi::IModelObjectPtr SeamSolidProcessDataManager::findComponent(const vtapi::IModelObjectPtr& picked) const {

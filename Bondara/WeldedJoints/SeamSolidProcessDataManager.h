@@ -25,6 +25,8 @@ class SeamSolidProcessDataManager {
   void init(const vtapi::IPartPtr& part);
   // Only an operation of type 584 that carries the class identifier of seam solids.
   static bool isWeldingSolidObj(const vtapi::IModelObjectPtr& object);
+  // kg: the bodies the part's seam-solid operations (those not excluded) give.
+  static double seamSolidsMass(const vtapi::IPartPtr& part);
 
   // The component of the part the picked object belongs to, as the checker knows it.
   vtapi::IModelObjectPtr findComponent(const vtapi::IModelObjectPtr& picked) const;

@@ -6,6 +6,7 @@
 #include "Frame/Configuration.h"
 #include "Frame/LibraryHelpers.h"
 #include "WeldData/WeldingVisualCompObjEditor.h"
+#include "WeldedJoints/SeamSolidProcessDataManager.h"
 #include "hlp22/VeltraAppl.h"
 #include "hlp22/VeltraApplBodies.h"
 #include "hlp22/VeltraApplModel.h"
@@ -276,8 +277,11 @@ void SeamsInfoProcess::updateInfoWindow() {
       appendInfoStr(seams, lengthName, lengthValue, index, length->value * lengthFactor, lengthUnit);
     seams += L"\r\n";
   }
-  // The host gives the part's mass in kilograms; the report takes it in grams.
-  const double partMass = partFactor * part->GetMassProperties().mass * 1000.0;
+  // The host gives the part's mass in kilograms; the report takes it in grams. Seams already
+  // made into solid bodies are in the part's mass: their bodies are taken out of it, so that
+  // each seam counts once, by its own mass.
+  const double solidsMass = SeamSolidProcessDataManager::seamSolidsMass(appMng->getWorkPart());
+  const double partMass = partFactor * (part->GetMassProperties().mass - solidsMass) * 1000.0;
   const double seamsMass = seamFactor * m_summSeamsMass;
   std::wstring report = VeltraAppl::MakeHead(document) + L"\r\n\r\n";
   report += getInfoStr(IDS_MEASURE_MASS_WITHOUT_SEAMS, IDS_MEASURE_MASS_WITHOUT_SEAMS_VALUE, 0, partMass, massUnit) + L"\r\n\n";

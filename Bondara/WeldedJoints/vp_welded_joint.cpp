@@ -86,6 +86,9 @@ bool WeldedJointVisualProcess::initObj() {
   if (m_edit) {
     initWhenEditing(edited);
   } else {
+    // A new joint starts from what the document kept of the last one; the framework reads the
+    // configuration again only when the process runs, after this.
+    appMng->readConfiguration();
     result = initWhenCreating(workConfiguration());
   }
   if (!result) return false;

@@ -145,6 +145,7 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   bool initWhenCreating(const Configuration* configuration);
   void initWhenEditing(const vtapi::IModelObjectPtr& edited);
   void chooseStoredSectionFragment();
+  void takeStoredSectionValues(const SectionFragment& fragmentEntry);
   void commit();
   void closeTemporaryDocuments();
   Configuration* workConfiguration() const;

@@ -67,9 +67,10 @@ bool WeldedJointVisualProcess::receiveMouseDown(const vtapi::IModelObjectPtr& ob
 
 std::vector<vtapi::IModelObjectPtr> WeldedJointVisualProcess::similarObjects(const vtapi::IModelObjectPtr& object) const {
   std::vector<vtapi::IModelObjectPtr> similar;
-  const auto appMng = getAppMng();
-  if (!appMng) return similar;
-  VeltraAppl::getSimilarObjects(object, VeltraAppl::GetPartCollection(appMng->getWorkPart()), similar);
+  // Only the picked part's own faces or edges: another component has no joint there.
+  const vtapi::IModelObjectPtr component = VeltraAppl::GetComponentByObj(object);
+  if (!component) return similar;
+  VeltraAppl::getSimilarObjects(object, {component}, similar);
   // The picked object itself has been toggled already.
   std::erase_if(similar, [&](const auto& entry) { return welded_joint::SameHostObject(entry, object); });
   return similar;

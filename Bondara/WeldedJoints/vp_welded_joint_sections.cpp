@@ -107,8 +107,25 @@ void WeldedJointVisualProcess::chooseStoredSectionFragment() {
                                        storedName);
     });
     m_currentSectionFragmentIndex = static_cast<int32_t>(found - m_sectionsFragments.begin());
+    if (found != m_sectionsFragments.end()) takeStoredSectionValues(*found);
   }
   setSectionFragmentParams(true);
+}
+
+// The stored fragment is inserted with the values the joint keeps, so that its grid shows them and
+// an edit of one variable leaves the others as they were.
+void WeldedJointVisualProcess::takeStoredSectionValues(const SectionFragment& fragmentEntry) {
+  const vtapi::IInsertionFragmentPtr fragment =
+      VeltraAppl::getOrAddInsertionFragment(m_sectionFragment, fragmentEntry.first, fragmentEntry.second);
+  if (!fragment) return;
+  const RealisticSectionParam& stored = m_dataMng.getActiveCompObjParam().realisticSectionParam();
+  for (const vtapi::IVariablePtr& variable : fragment->GetVariables()) {
+    // A variable the joint has no value of keeps the fragment's own.
+    const bool kept = variable && std::any_of(stored.m_params.begin(), stored.m_params.end(),
+                                              [&](const auto& value) { return value.m_name == variable->GetName(); });
+    if (kept) variable->SetValue(stored.getParamValue(variable->GetName()));
+  }
+  fragment->RebuildFragment();
 }
 
 bool WeldedJointVisualProcess::commandSectionChoice(int32_t buttonID) {

@@ -369,7 +369,9 @@ void WeldedJointVisualProcess::updatePropertyTab() {
     int number = 0;
     std::wstring library;
     m_dataMng.getSeamCurveStyleData(number, library);
-    styles->SetCurveStyle(static_cast<int32_t>(m_dataMng.convertCurveStyleToAPI(static_cast<unsigned>(number))));
+    // A style the table does not know is shown as the style of that number itself.
+    const uint32_t listed = m_dataMng.convertCurveStyleToAPI(static_cast<unsigned>(number));
+    styles->SetCurveStyle(listed != 0 ? static_cast<int32_t>(listed) : number);
   }
   if (vtapi::IPropertyGridPtr grid = tool.getPropertyControl(IDC_PROPERTIES_GRID)) {
     double length = 0, weldedLength = 0;

@@ -213,6 +213,21 @@ TEST_F(CutSeamsProcessTest, CheckingSeamsChoosesTheirComponentsAndSelectingRowsM
   EXPECT_TRUE(host().IsProcess3DRunning());
 }
 
+// A plate over the joint of A and B is cut, and welded in the full check, only when it touches
+// the seam: E lies on the plates along the seam, D lies 30 mm above them.
+TEST_F(CutSeamsProcessTest, APlateIsCutAndWeldedOnlyWhereItTouchesTheSeam) {
+  ASSERT_TRUE(Run("plate E 100 200 10 100 0 10\nplate D 100 200 10 100 0 40\n"));
+  ASSERT_TRUE(Run(std::string(kStart) + kByWay));
+  const std::string parts = Items(10304);
+  EXPECT_NE(parts.find("\"E\""), std::string::npos) << parts;
+  EXPECT_EQ(parts.find("\"D\""), std::string::npos) << parts;
+  ASSERT_TRUE(Run("escape\ncommand Bondara 4\ncontrol 10206 10206\n"));
+  const std::string notWelded = Control("grid", 10200);
+  EXPECT_NE(notWelded.find("\"D\""), std::string::npos) << notWelded;
+  for (const char* welded : {"\"A\"", "\"B\"", "\"C\"", "\"E\""})
+    EXPECT_EQ(notWelded.find(welded), std::string::npos) << welded << " " << notWelded;
+}
+
 TEST_F(CutSeamsProcessTest, TheProcessPicksNothingChecksItsCommandAndOpensItsHelp) {
   ASSERT_TRUE(Run(kStart));
   ASSERT_TRUE(Run("pick 75 100 10 0 0 -1\ncontext-menu\nbutton 8\n"));

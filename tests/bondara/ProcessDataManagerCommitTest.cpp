@@ -328,6 +328,36 @@ TEST_F(ProcessDataManagerCommitTest, ANormalChoosesThePlaneOfTheAxisItIsNearestA
   }
 }
 
+// The normal is taken in the work part's coordinates: in a plate stood on its edge, its top face
+// faces the plate's own Z, whatever way it faces in the assembly.
+TEST_F(ProcessDataManagerCommitTest, TheNormalIsTakenInTheWorkPartsCoordinates) {
+  const auto standing = host().AddPlate(document_, L"Стоящая", MbPlacement3D({400, 0, 0}, {0, -1, 0}, {1, 0, 0}), 20, 20, 2);
+  ASSERT_TRUE(standing);
+  vtapi::IModelObjectPtr top;
+  for (const auto& face : seamline::test::ModelItems(vtapi::IPart3DPtr(standing)->GetEntityCollection(vtapi::vt3d_face))) {
+    const auto geometry = vtapi::IModelGeometryPtr(face)->GetFace();
+    MbCartPoint3D min, max;
+    geometry->GetBox(min, max);
+    double u = 0, v = 0;
+    MbVector3D outer;
+    geometry->NearPointProjection({(min.x + max.x) / 2, (min.y + max.y) / 2, (min.z + max.z) / 2}, u, v, outer);
+    if (outer.IsSame(MbVector3D(0, -1, 0), 1e-9)) top = face;
+  }
+  ASSERT_TRUE(top);
+  struct Case {
+    vtapi::IPartPtr workPart;
+    vtapi::VeltraAPIObjectTypeEnum plane;
+  };
+  for (const Case& c : {Case{Doc3D()->GetTopPart(), vtapi::vt3d_planeXOZ}, Case{vtapi::IPartPtr(standing), vtapi::vt3d_planeXOY}}) {
+    WeldingVisualProcessDataManager dataMng;
+    dataMng.initDesignationPlane(top, c.workPart);
+    bool specified = false;
+    const auto plane = dataMng.getActiveEditor().getPlane(specified);
+    ASSERT_TRUE(plane) << c.plane;
+    EXPECT_EQ(vtapi::IVeltraAPIObjectPtr(plane)->GetObjectType(), c.plane);
+  }
+}
+
 TEST_F(ProcessDataManagerCommitTest, TheFirstFittingCurveStyleIsChosen) {
   WeldingVisualProcessDataManager dataMng;
   auto& styles = dataMng.getCurveStyles();
@@ -447,8 +477,8 @@ TEST_F(ProcessDataManagerCommitTest, TheCommonDataIsReadAgainFromTheStoredFullSe
   dataMng.getActiveCompObjParam().setObjectColor(0x123456);
   dataMng.getActiveCompObjParam().setCreateObj2D(!storedFlag);
   dataMng.initCommonData();
-  EXPECT_EQ(dataMng.getActiveCompObjParam().getObjectColor(), waf::getObjectColor(fullSeam));
-  EXPECT_NE(dataMng.getActiveCompObjParam().getObjectColor(), 0x123456u);
+  EXPECT_EQ(dataMng.getActiveCompObjParam().getObjectColor(), 0x00AA33u) << "the committed colour";
+  EXPECT_EQ(waf::getObjectColor(fullSeam), 0x00AA33u) << "the stored seam answers its colour";
   EXPECT_EQ(dataMng.getActiveCompObjParam().getCreateObj2D(), storedFlag);
   EXPECT_EQ(dataMng.getActiveObjs().size(), 3u) << "the seams stay as they were";
 }

@@ -2,12 +2,14 @@
 // command's two seams (0.15 kg per metre of a steel wire), then the processes started as their
 // commands start them and driven as the designer does; the operation, its bodies, the report
 // and the part's property read back from the model, the panel and the STEP file.
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <sstream>
 
 #include "Frame/LibraryHelpers.h"
 #include "ModelLookup.h"
+#include "WeldData/WeldsChecker.h"
 #include "WeldedJoints/vp_seam_to_solid.h"
 #include "WeldedJoints/vp_seams_info.h"
 #include "WeldedJoints/vp_welded_joint.h"
@@ -334,6 +336,35 @@ TEST_F(SeamToolsProcessTest, TheReportInTheChosenDecimalsAndUnitsByteForByte) {
   // The store button keeps the total in kilograms whatever the unit.
   Command(IDB_SUMM_MASS_BTN, 0);
   EXPECT_NE(Run("part-properties 307894634301\n").find("307894634301  = 0.06"), std::string::npos);
+}
+
+// Seams made solid are bodies of the part, and its mass has them: the report takes them out of
+// the mass without seams and counts each seam once, by its own mass, with or without its body;
+// the check of welded structures takes the bodies for seams, not for parts to weld.
+TEST_F(SeamToolsProcessTest, SeamsMadeSolidAreCountedOnceAndAreNoPartsToWeld) {
+  ASSERT_TRUE(StartSolids());
+  ASSERT_TRUE(Press(hlp22::pbEnter));
+  solids_.reset();
+  ASSERT_EQ(Bodies(TopObjects(vtapi::vt3d_UserObjectOperation)[0]).size(), 2u);
+  const double partMass = vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart())->GetMassProperties().mass;
+  ASSERT_GT(partMass, 2.826 + 0.06) << "the bodies weigh by their volume";
+  ASSERT_TRUE(StartInfo());
+  Value(IDC_PRECISION_LIST, "6");
+  const std::wstring report = Report();
+  for (const wchar_t* total : {L"Масса детали без швов = 2.826000 кг\r\n", L"Масса всех швов = 0.060000 кг\r\n",
+                               L"Масса детали со швами = 2.886000 кг\r\n"})
+    EXPECT_NE(report.find(total), std::wstring::npos) << vtapi::WideToUtf8(total) << vtapi::WideToUtf8(report);
+  Press(hlp22::pbEsc);
+  info_.reset();
+
+  WeldsChecker checker;
+  checker.init(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart(), true, false);
+  WeldsChecker::WeldComps components = checker.newEmptySet();
+  checker.getAllComponents(components);
+  std::vector<std::wstring> names;
+  for (const auto& component : components) names.push_back(component->GetName());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"Основание", L"Ребро"})) << "the seam bodies are no parts";
 }
 
 TEST_F(SeamToolsProcessTest, SmallMassesAndLongSeamsKeepTheirDecimalsAndAMissingVariableKeepsTheNumber) {

@@ -7,6 +7,7 @@
 #include <regex>
 #include <sstream>
 
+#include "Frame/LibraryHelpers.h"
 #include "ModelLookup.h"
 #include "WeldedJointProcessFixture.h"
 #include "hlp22/VeltraApplModel.h"

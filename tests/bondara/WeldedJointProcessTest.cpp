@@ -538,7 +538,7 @@ TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain
 }
 
 // A density typed on the panel in g/cm³ is one value wherever it is read: the panel shows it
-// again, the joint's page in kg/m³, the seam weighs by it, the designation record that the
+// again, the joint's page in the panel's unit too, the seam weighs by it, the designation record that the
 // drawing library makes for the seam holds it in g/mm³, and a solid made of the seam has it.
 TEST_F(LoadedWeldedJointTest, ATypedDensityIsOneValueInEveryUnitItIsShownIn) {
   const vtapi::IVeltraDocumentPtr document = MakeTee(host());
@@ -552,7 +552,7 @@ TEST_F(LoadedWeldedJointTest, ATypedDensityIsOneValueInEveryUnitItIsShownIn) {
       vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document)->GetTopPart())->GetObjects(vtapi::vt3d_UserDesignationCompObj));
   ASSERT_EQ(joints.size(), 1u);
   const std::string page = Run("property-page " + vtapi::WideToUtf8(joints[0]->GetName()) + "\n");
-  EXPECT_NE(page.find("property 3009 kind 7 value 7850 "), std::string::npos) << page;
+  EXPECT_NE(page.find("property 3009 kind 7 value 7.85 "), std::string::npos) << page;
 
   std::vector<vtapi::IModelObjectPtr> seams;
   VeltraAppl::FillOperationsByFeatureTree(joints[0], vtapi::vt3d_UserDesignationObject3D, seams, false, 0xFFFFFFFF, true,
@@ -579,8 +579,8 @@ TEST_F(LoadedWeldedJointTest, ATypedDensityIsOneValueInEveryUnitItIsShownIn) {
   EXPECT_NE(solids.find(", density 7850 of "), std::string::npos) << solids;
 }
 
-// Committing joints brings the designation properties into the document through the drawing
-// library without a word to the user: a 3D document's objects have the host's parts-list
+// Committing joints and saving the model bring the designation properties into the document
+// through the drawing library without a word to the user: a 3D document's objects have the host's parts-list
 // section, so the 3D library need not add the descriptions itself.
 TEST_F(LoadedWeldedJointTest, CommittingJointsWarnsOfNoMissingProperty) {
   const vtapi::IVeltraDocumentPtr document = MakeTee(host());
@@ -589,6 +589,8 @@ TEST_F(LoadedWeldedJointTest, CommittingJointsWarnsOfNoMissingProperty) {
   const auto joints = seamline::test::ModelItems(
       vtapi::IPart3DPtr(vtapi::IVeltraDocument3DPtr(document)->GetTopPart())->GetObjects(vtapi::vt3d_UserDesignationCompObj));
   EXPECT_EQ(joints.size(), 2u);
+  // Nor does the butt-weld command (7), nor saving the model.
+  Run("command Bondara 7\npick 100 45 10 0 0 -1\nenter\nescape\nsave welded-joint-warnings.model\n");
   for (const auto& message : host().Messages()) ADD_FAILURE() << vtapi::WideToUtf8(message.text);
   const vtapi::IPropertyMngPtr properties = vtapi::IDocumentServicesPtr(document)->GetPropertyMng();
   ASSERT_TRUE(properties->GetProperty(14));

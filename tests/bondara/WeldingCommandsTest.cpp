@@ -37,10 +37,10 @@ struct TableEntry {
 constexpr hlp22::SpecPropertyToolBarEnum kEnter = hlp22::pnEnterEscHelp;
 
 // The configuration a confirmed joint of one seam along the rib's foot leaves: built along
-// trajectories, with the area of its round section of radius 2.5.
+// trajectories, weighed by density and the area of its round section of radius 2.5.
 const std::wstring kJointConfiguration =
     L"<Configuration Color=\"6008319\" WeldingBuildType=\"1\" CreateObj2D=\"true\" DrawSeam=\"true\" "
-    L"PathMode=\"1\">\n\t<MassParam>&lt;MassParam Method=\"0\" MethodText=\"\" DensityType=\"0\" Density=\"0\" "
+    L"PathMode=\"1\">\n\t<MassParam>&lt;MassParam Method=\"1\" MethodText=\"\" DensityType=\"0\" Density=\"0\" "
     L"MaterialName=\"\" MaterialLocation=\"\" MassRate=\"1\" MassRateMethod=\"0\"&gt;&lt;Calc Method=\"1\" "
     L"Value=\"19.634954084936208\" AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;</MassParam>\n\t<SeamsInfo MassUnits=\"6\" MassUnits=\"1\" "
     L"LenghtUnits=\"0\" />\n</Configuration>\n";
@@ -282,7 +282,7 @@ TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBefore
       "> user-data BondaraConfiguration\n"
       "  <Configuration Color=\"6008319\" WeldingBuildType=\"1\" CreateObj2D=\"true\" DrawSeam=\"true\" "
       "PathMode=\"1\">\n"
-      "  \t<MassParam>&lt;MassParam Method=\"0\" MethodText=\"\" DensityType=\"0\" Density=\"0\" MaterialName=\"\" "
+      "  \t<MassParam>&lt;MassParam Method=\"1\" MethodText=\"\" DensityType=\"0\" Density=\"0\" MaterialName=\"\" "
       "MaterialLocation=\"\" MassRate=\"1\" MassRateMethod=\"0\"&gt;&lt;Calc Method=\"1\" "
       "Value=\"19.634954084936208\" AreaMethod=\"0\"/&gt;&lt;/MassParam&gt;"
       "</MassParam>\n"

@@ -1,6 +1,7 @@
 // The module object for other callers in the host process and the exported check of welded
 // structures by identifier texts, on the frame model the build writes (plates A, B, C and D;
 // joints A-B and B-C; D has none).
+#include <algorithm>
 #include <map>
 
 #include "Frame/PropertiesFuncs.h"
@@ -250,6 +251,54 @@ TEST_F(GroupSeamsTest, ASeamOfAnExistingJointsParametersJoinsItWithoutANewJoint)
   ASSERT_EQ(data.getActiveObjs().size(), 2u);
   EXPECT_EQ(std::next(data.getActiveObjs().begin())->second.m_objParam.m_name, seams[0]->GetName());
   EXPECT_NE(seams[0]->GetName(), Seam(L"A-B")->GetName());
+}
+
+// A seam that joins an existing joint brings its welded parts into the joint: a copy of A-B
+// welding C and D makes joint A-B weld all four.
+TEST_F(GroupSeamsTest, ASeamJoiningAJointAddsItsWeldedParts) {
+  const vtapi::IModelObjectPtr joint = Joints()[0];
+  const auto partNames = [&] {
+    WeldingVisualCompObjEditor composite;
+    composite.addCompObject(joint);
+    std::vector<vtapi::IModelObjectPtr> parts;
+    composite.getWeldedParts(parts);
+    std::vector<std::wstring> names;
+    for (const auto& part : parts) names.push_back(part ? part->GetName() : L"-");
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  ASSERT_EQ(partNames(), (std::vector<std::wstring>{L"A", L"B"}));
+  std::vector<vtapi::IModelObjectPtr> seams{CopyOf(Seam(L"A-B"))};
+  CompTrObjects plates;
+  for (const auto& part : VeltraAppl::GetPartCollection(vtapi::IVeltraDocument3DPtr(document_)->GetTopPart()))
+    if (part->GetName() == L"C" || part->GetName() == L"D") plates.emplace_back(vtapi::IVeltraAPIObjectPtr(part));
+  ASSERT_EQ(plates.size(), 2u);
+  WeldingVisualCompObjEditor editor;
+  editor.addObject(1, seams[0], true);
+  editor.getModelByID(1)->setWeldedParts(plates);
+  editor.writeModel(1, seams[0]);
+  ASSERT_TRUE(WeldingModule3D::Instance().MakeGroupsSeams(seams));
+  ASSERT_EQ(Joints().size(), 2u) << "it joined A-B";
+  EXPECT_EQ(partNames(), (std::vector<std::wstring>{L"A", L"B", L"C", L"D"}));
+}
+
+// A loose seam committed in a colour gives its new joint that colour, and keeps it.
+TEST_F(GroupSeamsTest, AColouredLooseSeamKeepsItsColourInItsNewJoint) {
+  const vtapi::IModelObjectPtr seam = Seam(L"C-D");
+  vtapi::IColorParamPtr(seam)->SetColor(0x00336699);
+  WeldingVisualCompObjEditor editor;
+  editor.addObject(1, seam, true);
+  editor.getModelByID(1)->setColor(0x00336699);
+  editor.writeModel(1, seam);
+  ASSERT_EQ(waf::getObjectColor(seam), 0x00336699u) << "the seam's model answers its colour";
+  std::vector<vtapi::IModelObjectPtr> loose{seam};
+  ASSERT_TRUE(WeldingModule3D::Instance().MakeGroupsSeams(loose));
+  const auto joints = Joints();
+  ASSERT_EQ(joints.size(), 3u);
+  EXPECT_EQ(vtapi::IColorParamPtr(joints[2])->GetColor(), 0x00336699u);
+  EXPECT_EQ(waf::getObjectColor(joints[2]), 0x00336699u);
+  EXPECT_EQ(vtapi::IColorParamPtr(seam)->GetColor(), 0x00336699u);
+  EXPECT_EQ(waf::getObjectColor(seam), 0x00336699u);
 }
 
 TEST_F(GroupSeamsTest, ANewJointIsNamedAsTheWeldingCommandNamesOne) {

@@ -1,5 +1,6 @@
 // The weld paths maker on three plates: a base 300 x 200 x 10, rib A 100 x 10 x 50 standing on it
 // at x 50 to 150, y 40 to 50, and rib B, equal to A, at y 140 to 150 standing 2 mm above the base.
+#include <algorithm>
 #include <map>
 
 #include "Frame/WeldingMng.h"
@@ -388,10 +389,20 @@ TEST_F(WeldingPathsMakerTest, SimilarFacesOfEqualRibsTakeTheReferencesExtension)
 
 TEST_F(WeldingPathsMakerTest, SimilarObjectsAreTheSameFacesAndEdgesOfEqualParts) {
   Objects similar;
+  // Rib A's front, its back of the same size touching nothing either, and rib B's front.
   VeltraAppl::getSimilarObjects(RibAFront(), {ribA_, ribB_, base_}, similar);
+  ASSERT_EQ(similar.size(), 3u);
+  const auto listed = [&](const vtapi::IModelObjectPtr& face) {
+    return std::any_of(similar.begin(), similar.end(), [&](const auto& entry) { return vtapi::IsSameObject(entry, face); });
+  };
+  EXPECT_TRUE(listed(RibAFront()));
+  EXPECT_TRUE(listed(Side(ribA_, 50, false)));
+  EXPECT_TRUE(listed(RibBFront()));
+  // Within its own part a foot is like the other foot on the base, not like the top edges.
+  VeltraAppl::getSimilarObjects(Edge(ribA_, {50, 40, 10}, {150, 40, 10}), {ribA_}, similar);
   ASSERT_EQ(similar.size(), 2u);
-  EXPECT_TRUE(vtapi::IsSameObject(similar[0], RibAFront()));
-  EXPECT_TRUE(vtapi::IsSameObject(similar[1], RibBFront()));
+  EXPECT_TRUE(listed(Edge(ribA_, {50, 40, 10}, {150, 40, 10})));
+  EXPECT_TRUE(listed(Edge(ribA_, {50, 50, 10}, {150, 50, 10})));
   VeltraAppl::getSimilarObjects(Edge(ribA_, {50, 40, 10}, {150, 40, 10}), {ribB_}, similar);
   ASSERT_EQ(similar.size(), 1u);
   EXPECT_TRUE(vtapi::IsSameObject(similar[0], Edge(ribB_, {50, 140, 12}, {150, 140, 12})));

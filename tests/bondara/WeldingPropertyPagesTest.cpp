@@ -216,6 +216,12 @@ TEST_F(WeldingPropertyPagesTest, TheMassMethodDecidesWhichMassValuesAreEnabled) 
   EXPECT_TRUE(!Has(lines[3009], "disabled") && !Has(lines[3010], "disabled") && Has(lines[3011], "disabled"));
   EXPECT_TRUE(Has(lines[3010], "value \"12.500000\"")) << lines[3010];
   EXPECT_TRUE(Has(lines[3012], "disabled"));
+  // The density is typed and shown in g/cm³, as on the panel, and kept in kg/m³.
+  vtapi::PropertyValue density;
+  density.SetDouble(8.05);
+  ASSERT_TRUE(host().ChangeProperty(page, 3009, density));
+  EXPECT_NEAR(raw->dataManager().getActiveCompObjParam().getDensityValue(), 8050, 1e-9);
+  EXPECT_TRUE(Has(Lines(page)[3009], "value 8.05 ")) << Lines(page)[3009];
 
   ASSERT_TRUE(host().ChangeProperty(page, 3008, Int(12345)));
   EXPECT_EQ(raw->dataManager().getActiveCompObjParam().massParam().m_calcMethod, mcm_Unknown);

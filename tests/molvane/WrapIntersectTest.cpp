@@ -1,5 +1,5 @@
 // Contact tests: the fillet touches both plates of the tee and not a plate standing 50 mm
-// away; curves touch the components they lie on.
+// away unless the accuracy reaches it; curves touch the components they lie on.
 #include "SeamFixture.h"
 #include "molvane/ModelStorage.h"
 #include "molvane/WrapIntersect.h"
@@ -23,8 +23,13 @@ TEST_F(WrapIntersectTest, TheSeamTouchesBothPlatesAndNotTheFarOne) {
   EXPECT_TRUE(intersect.checkIntersectCompWithSeam(Wrap(base_), *seam));
   EXPECT_TRUE(intersect.checkIntersectCompWithSeam(Wrap(rib_), *seam));
   EXPECT_FALSE(intersect.checkIntersectCompWithSeam(Wrap(far_), *seam));
-  // A gap wide enough takes the far plate in.
-  EXPECT_TRUE(WrapIntersect(1e-6, 100).checkIntersectCompWithSeam(Wrap(far_), *seam));
+  // The accuracy decides, not the maximum distance: an accuracy wide enough takes the far plate
+  // in, a maximum distance alone does not, and none given is the kernel's.
+  EXPECT_TRUE(WrapIntersect(100, 100).checkIntersectCompWithSeam(Wrap(far_), *seam));
+  EXPECT_FALSE(WrapIntersect(1e-6, 100).checkIntersectCompWithSeam(Wrap(far_), *seam));
+  EXPECT_FALSE(WrapIntersect(100, 40).checkIntersectCompWithSeam(Wrap(far_), *seam));
+  EXPECT_FALSE(WrapIntersect(0, 100).checkIntersectCompWithSeam(Wrap(far_), *seam));
+  EXPECT_TRUE(WrapIntersect(0, 100).checkIntersectCompWithSeam(Wrap(base_), *seam));
   EXPECT_FALSE(intersect.checkIntersectCompWithSeam(CompTrObject(), *seam));
 }
 

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <array>
 #include <cwctype>
+#include <optional>
 
 namespace VeltraAppl {
 
@@ -79,6 +80,77 @@ bool CurveOnCurve(const MbCurve3D& curve, const MbMatrix3D& matrix, const MbCurv
   return true;
 }
 
+// Points of a face or an edge, all in the model's coordinates.
+std::vector<MbCartPoint3D> ObjectSamples(const vtapi::IModelGeometryPtr& geometry) {
+  if (const auto face = geometry->GetFace()) return FaceSamples(*face);
+  std::vector<MbCartPoint3D> points;
+  const auto curve = geometry->GetCurve();
+  if (!curve) return points;
+  for (double a : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+    double t = curve->GetTMin() + a * (curve->GetTMax() - curve->GetTMin());
+    MbCartPoint3D point;
+    curve->PointOn(t, point);
+    points.push_back(point);
+  }
+  return points;
+}
+
+// Whether a face or an edge comes onto a face of the component: one of its points lies on it.
+bool TouchesComponent(const std::vector<MbCartPoint3D>& points, const vtapi::IModelObjectPtr& component) {
+  vtapi::IPart3DPtr part = component;
+  if (!part) return false;
+  for (const auto& entry : Items(part->GetEntityCollection(vtapi::vt3d_face))) {
+    vtapi::IModelGeometryPtr other = entry;
+    const auto face = other ? other->GetFace() : nullptr;
+    if (face && std::any_of(points.begin(), points.end(),
+                            [&](const MbCartPoint3D& point) { return face->DistanceToPoint(point) <= Math::region; }))
+      return true;
+  }
+  return false;
+}
+
+// The other components of the assembly that a face or an edge of the component comes onto.
+std::vector<bool> TouchedNeighbours(const vtapi::IModelGeometryPtr& geometry,
+                                    const std::vector<vtapi::IModelObjectPtr>& neighbours) {
+  const auto points = ObjectSamples(geometry);
+  std::vector<bool> touched;
+  for (const auto& neighbour : neighbours) touched.push_back(TouchesComponent(points, neighbour));
+  return touched;
+}
+
+// Within its own component a face or an edge is like another of the same size and kind that
+// comes onto the same neighbouring components: the other foot of a rib standing on a base, not
+// its top edge.
+class OwnComponentLikeness {
+ public:
+  OwnComponentLikeness(const vtapi::IModelObjectPtr& object, const vtapi::IModelObjectPtr& component)
+      : geometry_(object) {
+    const vtapi::IModelObjectPtr assembly = component ? component->GetOwner() : nullptr;
+    for (const auto& neighbour : GetPartCollection(vtapi::IPartPtr(assembly)))
+      if (!vtapi::IsSameObject(neighbour, component)) neighbours_.push_back(neighbour);
+    touched_ = TouchedNeighbours(geometry_, neighbours_);
+  }
+
+  bool IsLike(const vtapi::IModelGeometryPtr& candidate) const {
+    return candidate && SameSize(candidate) && TouchedNeighbours(candidate, neighbours_) == touched_;
+  }
+
+ private:
+  bool SameSize(const vtapi::IModelGeometryPtr& candidate) const {
+    const auto face = geometry_->GetFace();
+    const auto otherFace = candidate->GetFace();
+    if (face && otherFace) return std::fabs(face->Area() - otherFace->Area()) <= Math::accuracy * std::max(1.0, face->Area());
+    const auto curve = geometry_->GetCurve();
+    const auto otherCurve = candidate->GetCurve();
+    return curve && otherCurve && curve->IsA() == otherCurve->IsA() &&
+           std::fabs(curve->GetLength() - otherCurve->GetLength()) <= Math::region;
+  }
+
+  vtapi::IModelGeometryPtr geometry_;
+  std::vector<vtapi::IModelObjectPtr> neighbours_;
+  std::vector<bool> touched_;
+};
+
 }  // namespace
 
 void getSimilarObjects(const vtapi::IModelObjectPtr& object, const std::vector<vtapi::IModelObjectPtr>& components,
@@ -91,16 +163,20 @@ void getSimilarObjects(const vtapi::IModelObjectPtr& object, const std::vector<v
   const auto curve = kind == vtapi::vt3d_edge ? geometry->GetCurve() : nullptr;
   if (!face && !curve) return;
   const MbMatrix3D fromObject = IntoComponent(object);
+  const vtapi::IModelObjectPtr ownComponent = GetComponentByObj(object);
+  std::optional<OwnComponentLikeness> ownLikeness;
   for (const auto& component : components) {
     vtapi::IPart3DPtr part = component;
     if (!part) continue;
+    const bool own = ownComponent && vtapi::IsSameObject(component, ownComponent);
+    if (own && !ownLikeness) ownLikeness.emplace(object, ownComponent);
     // From the object's component into this one, both in their own coordinates.
     const MbMatrix3D carry = fromObject * part->GetInplaceMatrix();
     for (const auto& candidate : Items(part->GetEntityCollection(kind))) {
       if (!vtapi::IsSameObject(GetComponentByObj(candidate), component)) continue;
       vtapi::IModelGeometryPtr other = candidate;
       const bool same = face ? FaceOnFace(*face, carry, *other->GetFace()) : CurveOnCurve(*curve, carry, *other->GetCurve());
-      if (same) similar.push_back(candidate);
+      if (same || (own && ownLikeness->IsLike(other))) similar.push_back(candidate);
     }
   }
 }

@@ -15,6 +15,10 @@ MbSolid ModelBody::PlacedShownSolid() {
   return cut_.Transformed(Part()->GetInplaceMatrix());
 }
 
+double ModelBody::GetMass() {
+  return PlacedShownSolid().Volume() * (density_ > 0 ? density_ : Part()->Density());
+}
+
 bool ModelBody::SetMaterial(double density, const std::wstring& name, const std::wstring& location,
                             const std::wstring& library) {
   if (!(density > 0)) return false;

@@ -22,6 +22,7 @@ class ModelBody final : public PlainModelObject<vtapi::IBodyMaterial> {
   std::wstring GetMaterialLibrary() override { return materialLibrary_; }
   bool SetMaterial(double density, const std::wstring& name, const std::wstring& location,
                    const std::wstring& library) override;
+  double GetMass() override;
 
   const MbSolid& Solid() const { return solid_; }
   // The solid in the top part's coordinates.

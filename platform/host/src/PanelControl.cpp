@@ -179,7 +179,9 @@ vtapi::IAPIObject* PanelControl::Interface(vtapi::IAPIObjectIID id) {
     return static_cast<IPropertyControl*>(static_cast<IPropertySeparator*>(this));
   if (id == IPropertyControlTips::IID) return static_cast<IPropertyControlTips*>(this);
   if (id == IPropertyEditPoint::IID && kind_ == vtControlEditPoint) return static_cast<IPropertyEditPoint*>(this);
-  if (id != KindInterface(kind_)) return nullptr;
+  // An edit with a check box is an edit as well.
+  const bool editOfCheckBox = id == IPropertyEdit::IID && kind_ == vtControlEditCheckBox;
+  if (id != KindInterface(kind_) && !editOfCheckBox) return nullptr;
   switch (id) {
     case IPropertySeparator::IID: return static_cast<IPropertySeparator*>(this);
     case IPropertyEdit::IID: return static_cast<IPropertyEdit*>(static_cast<IPropertySpinEdit*>(this));

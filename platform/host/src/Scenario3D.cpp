@@ -312,6 +312,23 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     static_cast<Document*>(host_.ActiveDocument().get())->Select(vtapi::IVeltraAPIObjectPtr(found->GetItem(0)));
     return true;
   }
+  if (verb == "edit-object") {
+    std::string library;
+    uint32_t command = 0;
+    if (!(in >> library >> command)) return false;
+    const std::wstring name = FromUtf8(RestOfLine(in));
+    const vtapi::IModelObjectPtr object = LibraryObjectNamed(host_, name);
+    if (!object) {
+      out_ << "  no library object \"" << ToUtf8(name) << "\"\n";
+      return false;
+    }
+    const vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
+    host_.SetEditObject(document, vtapi::IVeltraAPIObjectPtr(object));
+    const bool ran = host_.RunCommand(FromUtf8(library), command);
+    host_.SetEditObject(document, nullptr);
+    out_ << "  " << (ran ? "editing \"" + ToUtf8(name) + "\"" : "no command " + std::to_string(command)) << "\n";
+    return ran;
+  }
   if (verb == "user-data") {
     vtapi::IDocumentServicesPtr services = host_.ActiveDocument();
     vtapi::IUserDataStoragePtr storage = services ? services->GetUserDataStorage() : nullptr;

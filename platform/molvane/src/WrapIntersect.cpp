@@ -16,7 +16,12 @@ constexpr double kSag = 0.5;
 
 WrapIntersect::WrapIntersect(double accuracy, double maxDistance) : m_accuracy(accuracy), m_maxDistance(maxDistance) {}
 
-double WrapIntersect::limit() const { return std::max({m_accuracy, m_maxDistance, Math::accuracy}); }
+// Objects are in contact when they come within the accuracy given (the kernel's where none is),
+// never farther than the maximum distance.
+double WrapIntersect::limit() const {
+  const double accuracy = std::max(m_accuracy, Math::accuracy);
+  return m_maxDistance > 0 ? std::min(accuracy, m_maxDistance) : accuracy;
+}
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // Contact tests of the welded structure: whether a component touches a seam, and where a curve
-// touches a component. Objects closer than the larger of the accuracy and the maximum distance
-// are in contact. The seams' bodies are built once per test object.
+// touches a component. Objects within the accuracy (the kernel's accuracy where it is smaller)
+// are in contact; an accuracy above the maximum distance counts as the maximum distance. The
+// seams' bodies are built once per test object.
 #include <map>
 #include <memory>
 

@@ -19,6 +19,8 @@ class IBodyMaterial : public IAPIObject {
   // False for a density that is not above 0.
   virtual bool SetMaterial(double density, const std::wstring& name, const std::wstring& location,
                            const std::wstring& library) = 0;
+  // kg: the body as it is shown, by its own density or, without one, its part's.
+  virtual double GetMass() = 0;
 };
 VTAPI_SMART_PTR(IBodyMaterial);
 
