@@ -156,8 +156,9 @@ class CBaseProcess : public vtapi::IPropertiesManagerEvents, public CBaseProcess
   // one for 0); its count, 0 when none or, without a number, more than one was found.
   int GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vtapi::IMacroObjectPtr& macro);
   void SetInfoCursorObozn(double x, double y, bool bInfoHov);
-  // Clears the cursor tip and forgets the designation it showed.
-  void ResetInfoCursor(bool bRefresh);
+  // Clears the cursor tip of the designation it showed and forgets that designation; with
+  // bResetAbsolute also a tip shown for no designation.
+  void ResetInfoCursor(bool bResetAbsolute);
   std::wstring GetTextInfoCursor(vtapi::IMacroObjectPtr& macroObj, bool bInfoHov, bool bInfoHovAll);
   // The explanatory lines of a standard seam: material and fragment, the seam's sizes, the joint's
   // sizes (each line begins with a line break).

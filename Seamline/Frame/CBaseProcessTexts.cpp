@@ -157,11 +157,13 @@ int CBaseProcess::GetOboznWeldStrNumAndIntSumm(std::wstring& wstr, int iNum, vta
   return 0;
 }
 
-void CBaseProcess::ResetInfoCursor(bool bRefresh) {
+void CBaseProcess::ResetInfoCursor(bool bResetAbsolute) {
+  if (!macroCursorInfo_ && !bResetAbsolute) return;
+  if (m_process) {
+    m_process->SetCursorText(L"");
+    m_process->RefreshCursorText();
+  }
   macroCursorInfo_ = nullptr;
-  if (!m_process) return;
-  m_process->SetCursorText(L"");
-  if (bRefresh) m_process->RefreshCursorText();
 }
 
 void CBaseProcess::SetInfoCursorObozn(double x, double y, bool bInfoHov) {

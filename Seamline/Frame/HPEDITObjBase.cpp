@@ -6,6 +6,7 @@
 #include "HPEDITObjWeld.h"
 #include "SLDrawPrimitives.h"
 #include "SLHelpers.h"
+#include "vtapi/VtLeaderText.h"
 
 namespace {
 
@@ -267,13 +268,8 @@ bool HPEDITObjBase::HandlePoint(int32_t index, double& x, double& y, int32_t& cu
     return true;
   }
   if (index == iCountAll_ + 2 && HasTextHandle()) {
-    // The text along the branch stands at the middle of the first branch's last segment.
-    double ex = 0, ey = 0;
-    const int32_t last = m_branchs->GetPointCount(0) - 1;
-    m_branchs->GetPoint(0, last, ex, ey);
-    if (last > 0) m_branchs->GetPoint(0, last - 1, x, y);
-    x = (x + ex) / 2;
-    y = (y + ey) / 2;
+    vtapi::ILeaderTextPointPtr text = m_baseLeader;
+    if (text) text->GetTextPoint(x, y);
     return true;
   }
   if ((index == iCountAll_ + 2 || index == iCountAll_ + 3) && HasSignHandle()) {
@@ -335,7 +331,7 @@ bool HPEDITObjBase::Set(int32_t index, double x, double y) {
   } else if (index == iCountAll_ + 1) {
     SetShelfDirection(GetNapravleniePolkaRotate(x, y));
   } else if (index == iCountAll_ + 2 && HasTextHandle()) {
-    // The host places the text along its branch; the handle has nothing to move.
+    if (vtapi::ILeaderTextPointPtr text = m_baseLeader) text->SetTextPoint(x, y);
   } else if ((index == iCountAll_ + 2 || index == iCountAll_ + 3) && HasSignHandle()) {
     MoveSign(x, y);
   } else {

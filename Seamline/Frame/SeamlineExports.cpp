@@ -10,7 +10,6 @@
 #include "SLHelpers.h"
 #include "SeamlineExports.h"
 #include "WeldGenFunction.h"
-#include "WeldSymbolsHandOver.h"
 
 #define SEAMLINE_C_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -55,7 +54,7 @@ SEAMLINE_C_EXPORT int32_t RunCommand(const int32_t comm, int32_t& version, std::
   }
   g_CSeamline->SetCommandId(commandId);
   if (!g_CSeamline->SetParam3D(version, data2d, params3d)) return EndExport(0);
-  const bool done = ExecuteCommandWeldSymbols();
+  const bool done = g_CSeamline->ExecuteCommandWeldSymbols();
   g_CSeamline->SetWeldTypeFilter(slWeldTypeFilterAll);
   return EndExport(done ? 1 : 0);
 }

@@ -146,12 +146,9 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& iRunEditID) {
     case 215:
       RunNumberingDialog(true, &iRunEditID);
       return true;
-    case 216: {
-      int next = 0;
-      EditCountWeldNum(&next);
-      if (next != 0) g_CSeamline->SetCommandId(static_cast<uint32_t>(next));
+    case 216:
+      EditCountWeldNum(&iRunEditID);
       return true;
-    }
     case 217: AnalizOboznWeld(GetMainWindowWidget()); return true;
     case 224:
     case 228: return RunTableCheck(id);

@@ -584,7 +584,7 @@ class CWeldSymbols : public CBaseProcess {
   void SetPromptAndRefresh(int32_t id);
   bool BranchTip(double& x, double& y);
   void TakeViewScale(const vtapi::IViewPtr& view);
-  void TakeSeamSideFromLine(const vtapi::IDrawingObjectPtr& seam);
+  void TakeSeamSideFromLine(const vtapi::IDrawingObjectPtr& seam, double x, double y);
   void ApplyShelfDirection(vtapi::vtShelfDirectionEnum direction, bool baseLeader);
   // -- storing (CWeldSymbolsCreate.cpp)
   bool StoreDesignation(vtapi::IMacroObjectPtr& macro, CDataMacro& data);
@@ -716,6 +716,9 @@ class CWeldSymbols : public CBaseProcess {
   bool bRunEditTT_ = false;
   bool bRunDialog_ = false;
   QDialogBaseWeld* pQDialogWeld_ = nullptr;
+  // The open designation dialog was opened from the panel: its closing neither places the
+  // designation nor ends the command.
+  bool bDialogFromPanel_ = false;
   vtapi::IDocumentFramePtr docFrame_;
   vtapi::IDrawingGroupPtr phantomGroup_;
   vtapi::IPhantom2DPtr phantom2D_;

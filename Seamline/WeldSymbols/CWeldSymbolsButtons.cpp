@@ -344,6 +344,8 @@ void CWeldSymbols::UpdateEditTextObozn(bool bUpdate) {
       CancelCallIn3D();
     return ExitCommandLib();
   }
+  // The panel's dialog only composes: OK has handed its texts over and the command goes on.
+  if (bDialogFromPanel_) return;
   if (bUpdate) AutoCreateOboznWeld();
   ExitCommandLib();
 }

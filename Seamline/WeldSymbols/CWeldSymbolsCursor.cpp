@@ -305,7 +305,7 @@ bool CWeldSymbols::SetStartParamCursor(double& x, double& y) {
                                                                                      : vtapi::vtUpHalfArrow);
   leader_->SetAllRound(IsIsoKind(kind) ? stTabPar_.bSvKonturISO : stTabPar_.bSvKontur);
   leader_->SetSignType(stTabPar_.bMontHov && !IsIsoKind(kind) ? vtapi::vtLeaderSignMount : vtapi::vtLeaderSignNone);
-  if (kind < 4 && seam && g_CSeamline->IsParCom2(kSeamSideBit)) TakeSeamSideFromLine(seam);
+  if (kind < 4 && seam && g_CSeamline->IsParCom2(kSeamSideBit)) TakeSeamSideFromLine(seam, x, y);
   // The intelligent mode looks at the designation from the base point on: at the tip it would
   // drop the leader just made when the drawing holds an identical seam.
   SetTextOboznahenie(false, false);
@@ -336,14 +336,12 @@ void CWeldSymbols::TakeViewScale(const vtapi::IViewPtr& view) {
   ctrlLeaderParams_.SetEditDouble(kLengthEdit, length);
 }
 
-// The seam side from the style of the line under the arrow tip (in an associative view, from
-// the curve of the view's object there).
-void CWeldSymbols::TakeSeamSideFromLine(const vtapi::IDrawingObjectPtr& seam) {
+// The seam side from the style of the line under the arrow tip (x, y) (in an associative view,
+// from the curve of the view's object there).
+void CWeldSymbols::TakeSeamSideFromLine(const vtapi::IDrawingObjectPtr& seam, double x, double y) {
   vtapi::IDrawingObjectPtr line = seam;
   vtapi::IViewPtr view = seam->GetView();
   if (IsAssociativeView(view) && line->GetDrawingObjectType() == vtapi::vtDrMacro) {
-    double x = 0, y = 0;
-    BranchTip(x, y);
     if (vtapi::IDrawingObjectPtr curve = FindCurveToMacro(line, x, y)) line = curve;
   }
   const int side = GetStyleLineFrontOrReverseSeam(line->GetStyle(), arrStyleLineSeam_);
@@ -449,7 +447,9 @@ void CWeldSymbols::UpdateAutoArrow() {
   ToSheet(view, tipX, tipY);
   const bool left = tipX < x0;
   if (g_CSeamline && g_CSeamline->IsParCom(kArrowBySideBit)) {
-    const bool lower = stTabPar_.bStrelka != left;
+    // The user's side: the upper half arrow for bStrelka, the lower one without; a branch
+    // that ends left of the base point swaps them.
+    const bool lower = stTabPar_.bStrelka == left;
     baseLeader2D_->SetArrowType(lower ? vtapi::vtDownHalfArrow : vtapi::vtUpHalfArrow);
     return;
   }

@@ -337,7 +337,10 @@ void CWeldSymbols::ClickDesignationDialog() {
   const std::wstring before = kind == 0   ? textSt_.GetOboznTextImeHablon(true, true)
                               : kind == 1 ? textNoSt_.GetOboznTextImeHablon(true, true)
                                           : std::wstring();
-  if (!CreateDialogTextObozn(kind)) return;
+  bDialogFromPanel_ = true;
+  const bool accepted = CreateDialogTextObozn(kind);
+  bDialogFromPanel_ = false;
+  if (!accepted) return;
   switch (kind) {
     case 0:
     case 1:

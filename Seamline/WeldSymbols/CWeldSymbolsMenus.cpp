@@ -80,6 +80,10 @@ void CWeldSymbols::OnMenuCommandUpdate(const vtapi::IPropertyControlPtr&, int32_
 void CWeldSymbols::OnUserMenuCommand(const vtapi::IPropertyControlPtr&, int32_t menuId) {
   if (!g_CSeamline) return;
   if (g_VeltraApp) g_VeltraApp->PrepareLibraryCall();
+  // Renumbering and recounting change what the intelligent mode proposes from: it is made
+  // again from the document's new numbers and counts.
+  const bool renumbers = menuId == 42205 || menuId == 42153;
+  if (renumbers) CreateDeleteIntellect(false, true);
   int32_t item = menuId;
   while (item != 0) {
     const int32_t current = item;
@@ -102,6 +106,8 @@ void CWeldSymbols::OnUserMenuCommand(const vtapi::IPropertyControlPtr&, int32_t 
         break;
     }
   }
+  // The chain may have ended the command for the length-and-mass command (42305).
+  if (renumbers && g_CSeamline->GetCommandId() != kLengthAndMassCommand) CreateDeleteIntellect(true, false);
   SetTextOboznahenie(true, true);
   if (menuId == 42204 || menuId == 42201) AnalyzeEmptyRowOdinHov(GetTypeOboznWeld());
   if (iTypeRunCursor_ == kStepEdit && Is2DDrawing()) UpdateObozn(true);
@@ -200,6 +206,7 @@ void CWeldSymbols::ClearDesignationText(bool bKeepStandard) {
   ctrlAuxiliarySigns_.UpdateVisibleEnableCheckedIconVspZnak(stTabPar_.lIndexTypeObozn, iTypeHablon_, true);
   SetOboznTextControl();
   stDataPhysical_.dSection = 0;
+  SetEditDensityAndMassPerMeter(false);
   CalculateLengthAndMassMaterialSeam(true);
   const int32_t kind = GetTypeOboznWeld();
   if (kind == 0 || kind == 1) SetSeamSizeAndUpdatePropCtrl(kind);

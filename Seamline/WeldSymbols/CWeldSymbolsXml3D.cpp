@@ -169,7 +169,9 @@ void CWeldSymbols::FillSeamParamsToXML(SeamlineParamsXmlEditor& editor, CTextObo
   SetText(editor, kUnderShelf, underShelf);
   SetText(editor, kUnderBranch, category);
   SetText(editor, kAfterShelf, text.m_sSuffiks);
-  std::wstring plain = GetTextOboznWeld3D(onBranch, text.GetOboznTextImeHablon(6, true));
+  // The one-line text in plain letters: the 3D library shows it where the host's sign markup
+  // is not drawn.
+  std::wstring plain = GetTextOboznWeld3D(onBranch, text.GetOboznTextImeHablon(0, true));
   editor.setTextWithoutSpecSimbols(plain);
   const bool leg = CSeamline::GetParamRazmHov(text.m_lTypeParam, typeIsKatetH, typeParamHF) != 0;
   editor.setCathetus(leg, leg ? GetZnParam(text.m_sParam, false) : 0);

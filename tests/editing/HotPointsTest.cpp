@@ -1,5 +1,9 @@
 // Editing a designation by its handles and from its context panel, through the host.
+#include <fstream>
+#include <iterator>
+
 #include "EditingFixture.h"
+#include "vtapi/VtLeaderText.h"
 
 namespace seamline::test {
 namespace {
@@ -58,6 +62,45 @@ TEST_F(HotPointsTest, TwoBranchesGiveTheirPointsOriginRotationTextAndSign) {
   LeaderOf(macro)->SetSignType(vtapi::vtLeaderSignNone);
   ASSERT_TRUE(Edit(macro));
   EXPECT_EQ(host().HotPoints().size(), 7u);
+}
+
+// The handle of the leader's text (N + 2) stands where the text on the branch is, first at the
+// middle of the branch, and drags the text to a point of its own; the drawing saved and opened
+// again keeps it there.
+TEST_F(HotPointsTest, TheTextHandleMovesTheBranchTextAndTheDrawingKeepsIt) {
+  auto macro = Designation({});  // origin (20, 0), arrow at (10, -8)
+  LeaderOf(macro)->GetText(vtapi::vtLeaderTextOnBranch)->SetStr(L"№4");
+  ASSERT_TRUE(Edit(macro));
+  auto handles = host().HotPoints();
+  ASSERT_EQ(handles.size(), 4u);  // the arrow, the origin, the rotation and the text
+  EXPECT_EQ(std::make_pair(handles[3].x, handles[3].y), std::make_pair(15.0, -4.0));
+  EXPECT_TRUE(host().DragHotPoint(3, {{30, 10}, {40, 12}}));
+  EndEditing();
+  ASSERT_TRUE(Edit(macro));
+  handles = host().HotPoints();
+  ASSERT_EQ(handles.size(), 4u);
+  EXPECT_EQ(std::make_pair(handles[3].x, handles[3].y), std::make_pair(40.0, 12.0));
+  EndEditing();
+
+  const auto file = root_ / "moved-text.vcd";
+  ASSERT_TRUE(host().SaveDocument(document_, file));
+  std::string error;
+  auto reopened = host().OpenDocument(file, error);
+  ASSERT_TRUE(reopened) << error;
+  auto view = vtapi::IVeltraDocument2DPtr(reopened)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  auto macros = vtapi::IDrawingContainerPtr(view)->GetMacroObjects();
+  ASSERT_EQ(macros->GetCount(), 1);
+  double x = 0, y = 0;
+  vtapi::ILeaderTextPointPtr(LeaderOf(macros->GetItem(0)))->GetTextPoint(x, y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(40.0, 12.0));
+  // A leader whose text was never moved keeps its file as before: no field of the moved text.
+  auto plain = Designation({});
+  const auto plainFile = root_ / "plain.vcd";
+  vtapi::IDrawingObjectPtr(macro)->Delete();
+  ASSERT_TRUE(host().SaveDocument(document_, plainFile));
+  std::ifstream in(plainFile, std::ios::binary);
+  const std::string written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(written.find("textmoved"), std::string::npos);
 }
 
 TEST_F(HotPointsTest, OnlyTheSelectedDesignationOfThisLibraryHasHandles) {

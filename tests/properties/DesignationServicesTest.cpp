@@ -275,7 +275,10 @@ TEST_F(DesignationServicesTest, AStandardSeamWritesItsTextsAndSizes) {
   EXPECT_EQ(r.Get("DesignationParam", "TextUnderBranch"), L"К2");
   EXPECT_EQ(r.Get("DesignationParam", "TextAfterShelf"), L"ТО");
   EXPECT_EQ(r.Get("DesignationParam", "TypeOfWeldedJoint"), L"Т1");
-  EXPECT_EQ(r.Get("DesignationParam", "TextWithoutSpecSimbols").rfind(countAndNumber + L" / ", 0), 0u);
+  // The plain one-line text carries no sign markup: the leg is a letter.
+  EXPECT_EQ(r.Get("DesignationParam", "TextWithoutSpecSimbols"),
+            countAndNumber + L" / " + command.GetTextSt().GetOboznTextImeHablon(0, true));
+  EXPECT_EQ(r.Get("DesignationParam", "TextWithoutSpecSimbols").find(L"@+"), std::wstring::npos);
   EXPECT_EQ(r.Get("DesignationParam", "IsCathetus"), L"1");
   EXPECT_DOUBLE_EQ(r.Number("DesignationParam", "CathetusValue"), 6);
   EXPECT_EQ(r.Get("DesignationParam", "IntermittentWeld"), L"1");

@@ -4,6 +4,7 @@
 
 #include <QTableWidget>
 #include <cstring>
+#include <functional>
 
 #include <veltra/SharedLibrary.h>
 
@@ -76,10 +77,11 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
   for (const Case& c : {Case{1, 200}}) {
     host().ClearMessages();
     g_CSeamline->SetWeldTypeFilter(2);
-    EXPECT_EQ(RunCommand(c.comm, version_, data_, params_), 0);  // the designation command is not built yet
+    EXPECT_EQ(RunCommand(c.comm, version_, data_, params_), 0);  // the bytes are no designation record
     EXPECT_EQ(g_CSeamline->GetCommandId(), c.commandId);
     EXPECT_EQ(g_CSeamline->GetWeldTypeFilter(), 0);
-    EXPECT_EQ(MessageTexts().size(), 1u);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].find(L"CDataMacro::LoadParamByVector"), std::wstring::npos);
     ExpectNothingLeft();
   }
   host().ClearMessages();
@@ -152,6 +154,52 @@ TEST_F(ExportsTest, TheCreationModeEditsANonStandardRecordInItsDialog) {
       EXPECT_EQ(std::wstring(written.unOb.stParNoGost.wsParam), L"6") << c;
       EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos) << c;
     }
+    ExpectNothingLeft();
+  }
+}
+
+// Mode 1 for a record of a standard or a non-standard seam, and for none (a new designation of
+// the default kind), as the 3D library calls it: command 200 runs in the part on the call-in
+// data, the designation-text button opens the kind's dialog, and its OK hands the record of
+// that kind, written anew, and the XML back.
+TEST_F(ExportsTest, TheCreationModeEditsARecordOrMakesOneInItsDialog) {
+  LoadResources();  // the command's panel
+  Activate(vtapi::vtDocumentPart);
+  using Kind = veltra::ProcessEvent::Kind;
+  struct Case {
+    int32_t kind;  // -1: no record bytes
+    const char* dialog;
+    std::function<void()> compose;
+  };
+  const auto leg = [this] { host().Dialogs().Type("razUpSCBox", L"6"); };
+  const Case cases[] = {{-1, "QDialogStdHov", [] {}}, {0, "QDialogStdHov", [] {}}, {1, "QDialogNoStdHov", leg}};
+  for (const Case& c : cases) {
+    host().ClearMessages();
+    data_.clear();
+    if (c.kind >= 0) {
+      ParamMacroObozn record{};
+      record.ulVersionAndSizeDate = 0x06001B80u;
+      record.lTypeObozn = c.kind;
+      const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+      data_.assign(recordBytes, recordBytes + sizeof record);
+    }
+    const std::vector<uint8_t> before = data_;
+    params_ = L"<CommonParam SeamNumber=\"2\"/>";
+    host().Dialogs().Expect(c.dialog);
+    c.compose();
+    host().Dialogs().Click("okButton");
+    host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, 503, 0, {}});
+    EXPECT_EQ(RunCommand(1, version_, data_, params_), 1) << c.kind;
+    EXPECT_FALSE(host().Dialogs().HasPendingScripts()) << c.kind;
+    const std::vector<std::wstring> messages = MessageTextsBesidesMissingFragments();
+    EXPECT_TRUE(messages.empty()) << c.kind << ": " << (messages.empty() ? "" : ToUtf8(messages[0]));
+    ASSERT_EQ(data_.size(), sizeof(ParamMacroObozn)) << c.kind;
+    EXPECT_NE(data_, before) << c.kind;
+    ParamMacroObozn written{};
+    std::memcpy(&written, data_.data(), sizeof written);
+    EXPECT_EQ(written.lTypeObozn, std::max(c.kind, 0)) << c.kind;
+    EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos) << c.kind;
+    EXPECT_EQ(version_, 6) << c.kind;
     ExpectNothingLeft();
   }
 }

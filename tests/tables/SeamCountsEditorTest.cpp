@@ -175,6 +175,22 @@ TEST_F(SeamCountsEditorTest, TheHandOverButtonsRunTheNextCommand) {
   EXPECT_TRUE(boxes_.empty() || boxes_[0].find(Text(31981)) == 0);
 }
 
+// "Редактор №…" hands over to the numbering dialog, which opens next in the same command object:
+// what the editor's command holds, the numbering dialog's command holds too.
+TEST_F(SeamCountsEditorTest, TheNumberingButtonOpensTheNumberingDialogInTheSameCommand) {
+  Place(Numbered(0, 3, 1), 0, 0);
+  int numberSeen = 0;
+  Open();
+  At([](QWidget&) { g_CSeamline->GetCWeldSymbols()->SetNumHov(42); });
+  host().Dialogs().Click("pb_edit");
+  host().Dialogs().Expect("QDialogNumSvHov");
+  At([&](QWidget&) { numberSeen = g_CSeamline->GetCWeldSymbols()->GetNumHov(); });
+  host().Dialogs().Key({}, "esc");
+  Run(216);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(numberSeen, 42);
+}
+
 // The counts the editor takes from its one walk are those of a walk per number, under every
 // identity criterion and with a different number counted or not as an error.
 TEST_F(SeamCountsEditorTest, TheCountsOfOneWalkAreThoseOfAWalkPerNumber) {

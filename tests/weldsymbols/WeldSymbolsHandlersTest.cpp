@@ -410,6 +410,24 @@ TEST_F(WeldSymbolsHandlersTest, CountEditorAndNumberingDialogHandOverToEachOther
   EXPECT_EQ(shown, (std::vector<std::string>{"count", "numbering list", "count"}));
 }
 
+// Clearing the designation text (42251) shows the cleared section again in its edit, with the
+// density and mass per metre of the designation.
+TEST_F(WeldSymbolsHandlersTest, ClearingTheTextShowsTheClearedSectionInItsEdit) {
+  Press(30688, 30788);  // the calculation shows the mass options
+  AnswerQuestion(false);
+  Enter(30816, L"8");
+  double typed = -1, cleared = -1;
+  At([&](CWeldSymbols& w) { typed = w.GetDataPhysical().dSection; });
+  Menu(30206, 42251);
+  At([&](CWeldSymbols& w) { cleared = w.GetDataPhysical().dSection; });
+  RunToEnd();
+  EXPECT_EQ(typed, 8);
+  EXPECT_EQ(cleared, 0);
+  const std::string edit = host().ControlText(30816);
+  EXPECT_NE(edit.find("value=0"), std::string::npos) << edit;
+  EXPECT_EQ(edit.find("value=8"), std::string::npos) << edit;
+}
+
 // ---------------------------------------------------------------- wheel and context panel
 
 TEST_F(WeldSymbolsHandlersTest, TheWheelTurnsTheShelfOnlyWithCtrl) {

@@ -482,6 +482,31 @@ TEST_F(WeldSymbolsIntellectRunTest, PanelButtonsAndPlacingClicksNumberTheDesigna
   EXPECT_EQ(numbers, (std::vector<int32_t>{3, 0, 3, 0, 3, 3, 3, 3, 3}));
 }
 
+// Renumbering through the number's menu (42205) makes the mode again from the document's new
+// numbers: the identical standard seam renumbered from 3 to 8 in the numbering dialog is
+// proposed as 8 for the next designation.
+TEST_F(WeldSymbolsIntellectRunTest, RenumberingFromTheMenuMakesTheModeAgainFromTheNewNumbers) {
+  Settings([](ParamLibCommand& p) { p.iIdAutoCreateOboznHov = slRegimCreate; });
+  AddLine(View(), 0, 0, 420, 0, 1);
+  macros_ = Draw({{0, L"ГОСТ 14771-76", 3}});
+  StoredStandardSeam(0);
+  host().Dialogs().Expect("QDialogNumSvHov");
+  host().Dialogs().EditCell("tableWidget", 0, 2, L"8");
+  host().Dialogs().Key("tableWidget", "enter");
+  host().Dialogs().Click("changeButton");
+  host().Dialogs().Key({}, "esc");
+  std::vector<int32_t> numbers;
+  host().QueueProcessEvent({Kind::UserMenuCommand, 0, 0, 0, false, 30203, 42205, {}});
+  Click(100, 0);
+  Click(100, 30);
+  NumberProposed(numbers);
+  Button(kEscape);
+  Button(kEscape);
+  Run(200);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(numbers, std::vector<int32_t>{8});
+}
+
 // A kind switch of the mode puts the phantom back at the cursor only when a leader with
 // branches was being placed: at the start nothing is placed, after the arrow tip it is.
 TEST_F(WeldSymbolsIntellectRunTest, AKindSwitchPutsThePhantomBackOnlyOverBranches) {

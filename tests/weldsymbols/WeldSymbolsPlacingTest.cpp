@@ -390,6 +390,88 @@ TEST_F(WeldSymbolsPlacingTest, AnAutomaticShelfPointsAwayFromTheArrowTip) {
   }
 }
 
+// With the arrow side chosen by the user (lParCom bit 4) the placed half arrow is the upper one
+// for bStrelka, the lower one without, swapped when the arrow tip lies left of the base point;
+// the handles of the placed designation keep it.
+TEST_F(WeldSymbolsPlacingTest, TheUsersArrowSideStaysWhenThePlacedDesignationIsEdited) {
+  SetBits(&ParamLibCommand::lParCom, 1 << 4, true);
+  struct Case {
+    double baseX;
+    bool strelka;
+    vtapi::vtArrowTypeEnum arrow;
+  };
+  for (const Case& c : {Case{140, true, vtapi::vtDownHalfArrow}, Case{60, true, vtapi::vtUpHalfArrow},
+                        Case{140, false, vtapi::vtUpHalfArrow}, Case{60, false, vtapi::vtDownHalfArrow}}) {
+    const std::string label = std::to_string(c.baseX) + (c.strelka ? " bStrelka" : "");
+    drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
+    Seam(0, 0, 420, 0, 1);
+    StoredStandardSeam([&](TabParWeldAndOther& t) {
+      t.lIndexTypePolka = 5;
+      t.bStrelka = c.strelka;
+    });
+    Click(100, 0);
+    Move(c.baseX, 30);
+    Click(c.baseX, 30);
+    Button(kEscape);
+    Run(200);
+    const auto made = Designations();
+    ASSERT_EQ(made.size(), 1u) << label;
+    vtapi::IBaseLeaderPtr leader = LeaderOf(made.front());
+    EXPECT_EQ(leader->GetArrowType(), c.arrow) << label << ": placed";
+    // The host's handles: the origin follows the branch point; moved a little up.
+    vtapi::ISelectionManagerPtr selection = drawing_;
+    selection->Clear();
+    selection->Select(made.front());
+    ASSERT_TRUE(host().EditObjectHandles(kSeamlineDisplayName, vtapi::IVeltraAPIObjectPtr(made.front()))) << label;
+    ASSERT_TRUE(host().DragHotPoint(1, {{c.baseX, 35}})) << label;
+    EXPECT_EQ(leader->GetArrowType(), c.arrow) << label << ": edited";
+    host().EndObjectEditing();
+  }
+}
+
+// The cursor tip of a designation under the cursor goes when the cursor leaves it: the host
+// shows the cleared tip.
+TEST_F(WeldSymbolsPlacingTest, TheTipOfADesignationGoesWhenTheCursorLeavesIt) {
+  StoredStandardSeam([](TabParWeldAndOther& t) { t.lIndexTypePolka = 5; });
+  Click(100, 0);
+  Move(140, 30);
+  Click(140, 30);
+  Button(kEscape);
+  Run(200);
+  ASSERT_EQ(Designations().size(), 1u);
+  SetBits(&ParamLibCommand::lParCom, 1 << 18, true);  // the tip of the designation at the cursor
+  std::wstring over, away;
+  Move(120, 15);  // on the leader
+  At([&](CWeldSymbols&) { over = host().CursorText(); });
+  Move(300, 200);
+  At([&](CWeldSymbols&) { away = host().CursorText(); });
+  Button(kEscape);
+  Run(200);
+  EXPECT_FALSE(over.empty());
+  EXPECT_TRUE(away.empty()) << vtapi::WideToUtf8(away);
+}
+
+// In an associative view the seam side (lParCom2 bit 10) is read from the curve of the view's
+// object under the arrow tip: a line of the back-seam style puts the designation under the
+// shelf.
+TEST_F(WeldSymbolsPlacingTest, InAnAssociativeViewTheSeamSideComesFromTheCurveAtTheArrowTip) {
+  SetBits(&ParamLibCommand::lParCom2, 1 << 10, true);
+  veltra::ViewSpec spec;
+  spec.number = 2;
+  spec.type = vtapi::vt_Arbitrary;
+  vtapi::IViewPtr view = host().AddView(drawing_, spec);
+  vtapi::IMacroObjectPtr part = vtapi::IDrawingContainerPtr(view)->GetMacroObjects()->Add(0);
+  AddLine(vtapi::IDrawingContainerPtr(part), 0, 50, 200, 50, 4);  // the back side of a seam
+  vtapi::IDrawingObjectPtr(part)->Update();
+  StoredStandardSeam([](TabParWeldAndOther& t) { t.lIndexTypePolka = 5; });
+  bool below = false;
+  Click(100, 50);
+  At([&](CWeldSymbols& c) { below = c.GetTabPar()->bOboznUpDown; });
+  Button(kEscape);
+  Run(200);
+  EXPECT_TRUE(below);
+}
+
 TEST_F(WeldSymbolsPlacingTest, WhileTheAngleIsAcuteTheAutomaticShelfStays) {
   StoredPanel([](TabParWeldAndOther& t) { t.lIndexTypePolka = 5; });
   ASSERT_TRUE(Prepare(200));

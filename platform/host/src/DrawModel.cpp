@@ -97,7 +97,11 @@ std::vector<KindSpec> MakeKinds() {
                 {"sign", FT::Int},
                 {"signpos", FT::Int},
                 {"allround", FT::Int},
-                {"textpos", FT::Int}}}),
+                {"textpos", FT::Int},
+                // The branch texts moved to a point of their own.
+                {"textmoved", FT::Int, true},
+                {"textx", FT::Real, true},
+                {"texty", FT::Real, true}}}),
        {"branch", "ltext"}, vtapi::vtDrLeader},
       {"branch", {{"end", FT::Int}}, {"point"}},
       {"point", {{"x", FT::Real}, {"y", FT::Real}}, {}},
@@ -849,6 +853,27 @@ LeaderShape ShapeOfLeader(const Node& leader) {
   shape.endX = leader.Real("x0") + dx;
   shape.endY = leader.Real("y0") + dy;
   return shape;
+}
+
+bool LeaderTextPoint(const Node& leader, double& x, double& y) {
+  if (leader.Int("textmoved") != 0) {
+    x = leader.Real("textx");
+    y = leader.Real("texty");
+    return true;
+  }
+  const std::vector<Node*> branches = leader.ChildrenOf("branch");
+  const std::vector<Node*> points = branches.empty() ? std::vector<Node*>() : branches.front()->ChildrenOf("point");
+  x = leader.Real("x0");
+  y = leader.Real("y0");
+  if (points.empty()) return false;
+  double fromX = x, fromY = y;
+  if (points.size() > 1) {
+    fromX = points[points.size() - 2]->Real("x");
+    fromY = points[points.size() - 2]->Real("y");
+  }
+  x = (fromX + points.back()->Real("x")) / 2;
+  y = (fromY + points.back()->Real("y")) / 2;
+  return false;
 }
 
 // ---------------------------------------------------------------- curves and styles

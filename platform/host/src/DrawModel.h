@@ -275,6 +275,9 @@ struct LeaderShape {
   double textStart = 0;   // sheet millimetres from the knee to the shelf's texts
 };
 LeaderShape ShapeOfLeader(const Node& leader);
+// Where the leader's branch texts stand (ILeaderTextPoint::GetTextPoint); true when they were moved
+// to a point of their own.
+bool LeaderTextPoint(const Node& leader, double& x, double& y);
 
 // -- curves: points along a line, arc or circle; curves chained into closed loops
 using Polyline = std::vector<std::pair<double, double>>;

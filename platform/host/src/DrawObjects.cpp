@@ -17,6 +17,7 @@
 #include "Drawing.h"
 #include "ReportTables.h"
 #include "Parametric.h"
+#include "vtapi/VtLeaderText.h"
 #include "vtapi/VtTablePictures.h"
 #include "vtapi/VtTechnicalDemand.h"
 #include "vtapi/VtUserAttributes.h"
@@ -678,7 +679,8 @@ class ViewNode final
   }
 };
 
-class LeaderNode final : public DrawingNode<vtapi::IBaseLeader, vtapi::ILeader, vtapi::IBranchs> {
+class LeaderNode final
+    : public DrawingNode<vtapi::IBaseLeader, vtapi::ILeader, vtapi::IBranchs, vtapi::ILeaderTextPoint> {
  public:
   using DrawingNode::DrawingNode;
   // IBaseLeader
@@ -707,6 +709,13 @@ class LeaderNode final : public DrawingNode<vtapi::IBaseLeader, vtapi::ILeader, 
     const LeaderShape shape = ShapeOfLeader(*this);
     x = shape.endX;
     y = shape.endY;
+  }
+  // ILeaderTextPoint
+  void GetTextPoint(double& x, double& y) override { LeaderTextPoint(*this, x, y); }
+  void SetTextPoint(double x, double y) override {
+    SetInt("textmoved", 1);
+    SetReal("textx", x);
+    SetReal("texty", y);
   }
   // IBranchs
   double GetX0() override { return Real("x0"); }

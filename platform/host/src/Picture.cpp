@@ -394,6 +394,8 @@ class Painter {
   void PaintLeader(Node& leader) {
     SetPen(2);
     const double x0 = leader.Real("x0"), y0 = leader.Real("y0");
+    double textX = 0, textY = 0;
+    const bool textMoved = LeaderTextPoint(leader, textX, textY);
     for (Node* branch : leader.ChildrenOf("branch")) {
       Polyline points = {{x0, y0}};
       for (Node* point : branch->ChildrenOf("point")) points.emplace_back(point->Real("x"), point->Real("y"));
@@ -402,11 +404,10 @@ class Painter {
       const auto& last = points[points.size() - 1];
       const auto& before = points[points.size() - 2];
       PaintArrow(before.first, before.second, last.first, last.second, BranchArrow(leader, *branch));
-      if (Node* on = LeaderText(leader, vtapi::vtLeaderTextOnBranch))
-        PaintAlong(*on, before, last, 1.0);
-      if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderBranch))
-        PaintAlong(*under, before, last, -1.0 - kDefaultTextHeight);
+      if (!textMoved) PaintBranchTexts(leader, before, last);
     }
+    // Moved branch texts stand level at their point, once for the leader.
+    if (textMoved) PaintBranchTexts(leader, {textX - 1, textY}, {textX + 1, textY});
     const LeaderShape shape = ShapeOfLeader(leader);
     p_.drawLine(QPointF(x0, y0), QPointF(shape.endX, shape.endY));
     PaintShelfTexts(leader, shape);
@@ -480,6 +481,13 @@ class Painter {
   // A millimetre of the sheet in the units of the view painted: texts, arrowheads and signs
   // keep their size on the sheet whatever the view's scale.
   double SheetUnit() const { return 1 / viewScale_; }
+
+  // The texts on and under the branch, along the segment from a to b about its middle.
+  void PaintBranchTexts(Node& leader, const std::pair<double, double>& a, const std::pair<double, double>& b) {
+    if (Node* on = LeaderText(leader, vtapi::vtLeaderTextOnBranch)) PaintAlong(*on, a, b, 1.0);
+    if (Node* under = LeaderText(leader, vtapi::vtLeaderTextUnderBranch))
+      PaintAlong(*under, a, b, -1.0 - kDefaultTextHeight);
+  }
 
   void PaintAlong(Node& text, const std::pair<double, double>& a, const std::pair<double, double>& b, double offset) {
     if (text.ChildrenOf("tline").empty()) return;

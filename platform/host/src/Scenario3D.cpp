@@ -343,7 +343,7 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     for (std::string line; std::getline(lines, line);) out_ << "  " << line << "\n";
     return true;
   }
-  if (verb == "fill-designation") return RunFillDesignationStep(in);
+  if (verb == "fill-designation" || verb == "run-designation") return RunFillDesignationStep(in, verb == "run-designation");
   if (verb == "check-welds") return RunCheckWeldsStep(in);
   if (verb == "group-seams") return RunGroupSeamsStep(in);
   if (verb == "summary") {

@@ -1,6 +1,8 @@
-// The scenario step that plays the 3D library's part in the designation exchange: the host
+// The scenario steps that play the 3D library's part in the designation exchange: the host
 // opens the drawing library a second time, as the 3D library does, hands a seam's
-// designation-parameter XML to its export FillDesignationParam and writes what comes back.
+// designation-parameter XML to its export FillDesignationParam (filled without a dialog) or
+// RunCommand (created or edited through the designation command and its dialog, whose steps
+// are queued before) and writes what comes back.
 #include <fstream>
 #include <sstream>
 
@@ -36,14 +38,15 @@ std::string PropertyValue(const std::string& xml, const std::string& name) {
 
 }  // namespace
 
-bool Scenario::RunFillDesignationStep(std::istringstream& in) {
+bool Scenario::RunFillDesignationStep(std::istringstream& in, bool byCommand) {
   std::string library, xmlName, name;
   int32_t comm = 0;
   if (!(in >> library >> comm >> xmlName >> name)) return false;
   std::filesystem::path xmlFile = folder_ / xmlName;
   if (!std::filesystem::exists(xmlFile)) xmlFile = host_.Paths().work / xmlName;
   SharedLibrary seamline((host_.Paths().libraries / library).string());
-  auto* fill = seamline.Resolve<SeamlineFillDesignationParamFn>(kSeamlineFillDesignationParam);
+  auto* fill = seamline.Resolve<SeamlineFillDesignationParamFn>(byCommand ? kSeamlineRunCommand
+                                                                          : kSeamlineFillDesignationParam);
   if (!fill || !std::filesystem::exists(xmlFile)) {
     out_ << "  no designation exchange: " << (fill ? xmlFile.string() : library) << "\n";
     return false;

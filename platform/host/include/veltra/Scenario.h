@@ -86,6 +86,8 @@
 //                             the work folder) to the library's FillDesignationParam with that
 //                             command; seam.xml and the full designation seam.txt go into the
 //                             work folder
+//   run-designation Seamline/libSeamline.vlb 1 seam.xml seam   the same through the library's
+//                             RunCommand, whose designation command plays the queued user steps
 //   pick 100 45 10 [0 0 -1]   pick at a model point along a direction: the running 3D process
 //                             filters the objects there; without one the host selects the first
 //   pick-group 100 45 10 0 20 10   a group pick of the first objects at the points
@@ -184,8 +186,9 @@ class Scenario {
   // The steps on 3D documents (Scenario3D.cpp); handled false for other verbs.
   bool RunModelStep(const std::string& verb, std::istringstream& in, bool& handled);
   bool RunPictureStep(std::istringstream& in);
-  // The 3D library's part in the designation exchange (ScenarioDesignation3D.cpp).
-  bool RunFillDesignationStep(std::istringstream& in);
+  // The 3D library's part in the designation exchange (ScenarioDesignation3D.cpp): through
+  // FillDesignationParam, or through RunCommand (byCommand).
+  bool RunFillDesignationStep(std::istringstream& in, bool byCommand);
   bool RunCheckWeldsStep(std::istringstream& in);
   bool RunGroupSeamsStep(std::istringstream& in);
   // The user's steps in a running 3D process and the prints of its state (ScenarioProcess3D.cpp);
