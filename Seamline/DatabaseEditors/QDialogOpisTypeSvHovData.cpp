@@ -1,6 +1,5 @@
 // The wizard's work on data: saving the type, the service actions, reading a template's
 // variables through the host and creating the section of a standard.
-#include <QDir>
 #include <QRegularExpression>
 
 #include "BoundedTextCopy.h"
@@ -14,6 +13,7 @@
 #include "QDialogQuestion.h"
 #include "QDialogServis.h"
 #include "SLConfigFiles.h"
+#include "SLFileWrite.h"
 #include "SLHelpers.h"
 #include "ui_QDialogOpisTypeSvHov.h"
 #include "vtapi/VtParametric.h"
@@ -195,7 +195,7 @@ void QDialogOpisTypeSvHov::OnCreateRazdel() {
   const std::wstring root = GetSysPathSeamline(nullptr, true);
   const bool named = !root.empty() && IsPlainComponent(standard);
   const QString folder = QString::fromStdWString(root + standard);
-  if (!named || !QDir().mkpath(folder) || !QDir(folder).exists()) {
+  if (!named || !CreateFoldersSL(PathOf(root + standard))) {
     Warn(kSectionNotMade);
     return;
   }
