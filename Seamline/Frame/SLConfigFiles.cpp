@@ -84,6 +84,7 @@ bool SaveLoadParamCommLibFileConfig(void* lpvData, uint32_t nlByte, bool bSave, 
 namespace {
 
 constexpr int kIdsSettingsFileSetAside = 32930;
+constexpr const wchar_t* kSetAsideSuffix = L".unreadable";
 
 // A settings file that is there but cannot be read as this version's record (another size:
 // another version, a cut or foreign file) is set aside under a name that says so, so that the
@@ -92,12 +93,13 @@ void SetAsideUnreadableSettingsFile() {
   const std::wstring path = GetPathLibConfigFile(kSettingsFileName);
   std::error_code error;
   if (path.empty() || !fs::is_regular_file(PathOf(path), error)) return;
-  const std::wstring aside = path + L".unreadable";
+  const std::wstring aside = path + kSetAsideSuffix;
   fs::rename(PathOf(path), PathOf(aside), error);
   if (error) return;
   if (g_CSeamline) g_CSeamline->SetFirstStart(2);  // the user has had settings: no first start
   try {
-    LibMessage(fmt::format(fmt::runtime(LoadStr(kIdsSettingsFileSetAside)), std::wstring(kSettingsFileName), aside),
+    LibMessage(fmt::format(fmt::runtime(LoadStr(kIdsSettingsFileSetAside)), std::wstring(kSettingsFileName),
+                           std::wstring(kSettingsFileName) + kSetAsideSuffix),
                vtapi::vtMessageWarning, false);
   } catch (const std::exception&) {
     LibMessage(LoadStr(kIdsSettingsFileSetAside), vtapi::vtMessageWarning, false);

@@ -130,9 +130,8 @@ vtapi::ILibraryHotPointsObject* GetHotPointsObject(vtapi::IVeltraAPIObjectPtr cu
   if (!selected || !vtapi::IsSameObject(selected, current)) return nullptr;
   try {
     if (command == 200) {
-      vtapi::ILibraryHotPointsObject* object = KeptHotPoints<HPEDITObjWeld>(command);
-      if (!object) ReadChosenDesignationKind(selected);
-      return object;
+      ReadChosenDesignationKind(selected);  // an unreadable record says why; its leader stays editable
+      return KeptHotPoints<HPEDITObjWeld>(command);
     }
     if (command == 206 || command == 207 || command == 209 || command == 210) return KeptHotPoints<HPEDITObjOther>(command);
   } catch (const std::exception&) {

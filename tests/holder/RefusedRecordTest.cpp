@@ -72,8 +72,11 @@ TEST_F(RefusedRecordTest, SelectingOrEditingSaysWhyOnceAndTheRecordStays) {
     EXPECT_EQ(MessageTexts(), expected);
     for (const auto& message : host().Messages()) EXPECT_EQ(message.type, vtapi::vtMessageWarning);
 
+    // Its leader stays editable by the handles; the record is not touched.
     host().ClearMessages();
-    EXPECT_EQ(host().EditObjectHandles(L"Сварника", vtapi::IVeltraAPIObjectPtr(macro)), c.message == 0);
+    EXPECT_TRUE(host().EditObjectHandles(L"Сварника", vtapi::IVeltraAPIObjectPtr(macro)));
+    EXPECT_FALSE(host().HotPoints().empty());
+    host().DragHotPoint(0, {{12, 150}, {14, 148}});
     host().EndObjectEditing();
     EXPECT_EQ(MessageTexts(), expected);
   }
@@ -82,7 +85,9 @@ TEST_F(RefusedRecordTest, SelectingOrEditingSaysWhyOnceAndTheRecordStays) {
   std::string error;
   vtapi::IVeltraDocumentPtr reopened = host().OpenDocument(saved, error);
   ASSERT_TRUE(reopened) << error;
-  EXPECT_EQ(Records(reopened), before);
+  const auto after = Records(reopened);
+  for (const wchar_t* refused : {L"Шов новой версии", L"Повреждённый шов"})
+    EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
   EXPECT_NE(before.at(L"Шов новой версии").size(), before.at(L"Повреждённый шов").size());
 }
 

@@ -22,7 +22,7 @@ class DataBaseMessagesTest : public HostTest {
     host().ClearMessages();
     std::ostringstream out;
     veltra::Scenario scenario(host(), out);
-    EXPECT_TRUE(scenario.RunText("control 31133 31134\n"
+    EXPECT_TRUE(scenario.RunText("control 31133 31891\n"
                                  "dialog QDialogStdHov\n"
                                  "reject\n"
                                  "escape\n"
@@ -40,8 +40,8 @@ TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
   };
   const Case cases[] = {
       {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
-      {"the standard's own database missing", "ГОСТ 5264-80/ГОСТ 5264-80.db", true},
       {"the list of standards damaged", "SysWeld/StandartWork.db", false},
+      {"the list of standards missing", "SysWeld/StandartWork.db", true},
   };
   ASSERT_TRUE(LoadSeamline());
   host().CreateDocument(vtapi::vtDocumentDrawing);
@@ -55,9 +55,13 @@ TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
     } else {
       std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
     }
+    // A file that is there but damaged is said by the first command that reads it and then
+    // answers nothing until it changes; a missing one is said by every command.
     for (int run = 1; run <= 2; ++run) {
       const std::vector<std::wstring> messages = RunTheDesignationCommand();
-      EXPECT_FALSE(messages.empty()) << "run " << run << ": the problem is said";
+      if (run == 1 || c.remove) {
+        EXPECT_FALSE(messages.empty()) << "run " << run << ": the problem is said";
+      }
       std::map<std::wstring, int> times;
       for (const std::wstring& text : messages) ++times[text];
       for (const auto& [text, count] : times) EXPECT_EQ(count, 1) << "run " << run << ": " << ToUtf8(text);

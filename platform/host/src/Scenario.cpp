@@ -288,6 +288,7 @@ bool Scenario::RunStep(const std::string& line) {
   if (verb == "file-size-limit") {
     // Writes beyond the limit fail as on a full disk (for the superuser too); "off" lifts it.
     const std::string limit = Rest(in);
+    out_.flush();  // what was printed is out before the limit holds
     rlimit bytes{};
     ::getrlimit(RLIMIT_FSIZE, &bytes);
     bytes.rlim_cur = limit == "off" ? bytes.rlim_max : std::strtoull(limit.c_str(), nullptr, 10);
