@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <type_traits>
 
@@ -258,7 +259,10 @@ uint64_t CDataBase::TransactionCount() { return Transactions(); }
 bool CDataBase::ExecuteTransaction(const std::vector<SqlStatement>& statements, const std::wstring& wsError) {
   ++Transactions();
   if (!OpenConnection()) {
-    ShowWriteError(wsError);  // nothing was written: the user keeps the edit and is told why
+    // A file that is there but cannot be written (read-only, no database, a folder): nothing was
+    // written, and the user is told why. A missing file is the caller's to report.
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(dbFile_), error)) ShowWriteError(wsError);
     return false;
   }
   bool ok = RunPlain("BEGIN IMMEDIATE");

@@ -344,15 +344,18 @@ TEST_F(ValueListEditorTest, AFailedSaveKeepsTheEditorOpenAndTheTableAsItWas) {
   EXPECT_FALSE(MessageTexts().empty()) << "the database layer reports the failure";
 }
 
-// The database cannot be opened for writing (it is gone while the editor is open): OK says so
-// each time, with the reason, and the editor stays open with the edit; once the file is back the
-// next OK stores it.
+// The database cannot be opened for writing (while the editor is open something that is no
+// database file stands in its place): OK says so each time, with the reason, and the editor stays
+// open with the edit; once the file is back the next OK stores it.
 TEST_F(ValueListEditorTest, ADatabaseThatCannotBeOpenedIsSaidAndTheEditKept) {
   fs::path aside = values_;
   aside += ".aside";
   Run(kTexts, [&] {
     dialogs().Click("pushButton_8");
-    dialogs().Call([&](QWidget&) { fs::rename(values_, aside); });
+    dialogs().Call([&](QWidget&) {
+      fs::rename(values_, aside);
+      fs::create_directory(values_);
+    });
     dialogs().Click("okButton");
     Confirm(true);
     dialogs().Click("okButton");
@@ -361,7 +364,10 @@ TEST_F(ValueListEditorTest, ADatabaseThatCannotBeOpenedIsSaidAndTheEditKept) {
       EXPECT_TRUE(dialog.isVisible());
       EXPECT_EQ(Table(dialog)->rowCount(), 0) << "the edit is kept";
     });
-    dialogs().Call([&](QWidget&) { fs::rename(aside, values_); });
+    dialogs().Call([&](QWidget&) {
+      fs::remove(values_);
+      fs::rename(aside, values_);
+    });
     dialogs().Click("okButton");
     Confirm(true);
     QueueConfirmations();
