@@ -83,6 +83,24 @@ int32_t TableComposition(const DesignationLine& line) {
   return line.fields.count(L"table") ? FieldNumber(line, L"table") : -1;
 }
 
+// The stored record damaged as the field "damage" asks: "newer" a record of a later version
+// (7 in the top byte of its last word), "cut" one that lost 16 bytes before that word.
+bool DamageRecord(vtapi::IMacroObjectPtr& macro, const DesignationLine& line) {
+  const auto damage = line.fields.find(L"damage");
+  if (damage == line.fields.end()) return true;
+  vtapi::IUserParametersPtr attributes = macro;
+  std::vector<uint8_t> bytes = attributes ? attributes->GetUserData() : std::vector<uint8_t>();
+  if (bytes.size() < 20) return false;
+  if (damage->second == L"newer") {
+    bytes.back() = 7;
+  } else if (damage->second == L"cut") {
+    bytes.erase(bytes.end() - 20, bytes.end() - 4);
+  } else {
+    return false;
+  }
+  return attributes->SetUserData(bytes);
+}
+
 bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDrawingContainerPtr& view,
                     const DesignationLine& line, double y) {
   vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
@@ -118,7 +136,7 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   TextModels models;
   void* model = models.Prepare(data, line);
   return data.SaveMacroObozn2D(macro, model, line.kind, 0, TableComposition(line), 1, nullptr) &&
-         WriteProperties(macro, data, line.kind, document, drawer);
+         WriteProperties(macro, data, line.kind, document, drawer) && DamageRecord(macro, line);
 }
 
 // A weld designation of the line as a designation object of the model; other joints have none.

@@ -1,6 +1,5 @@
 // The wizard's work on data: saving the type, the service actions, reading a template's
 // variables through the host and creating the section of a standard.
-#include <QDir>
 #include <QRegularExpression>
 
 #include "BoundedTextCopy.h"
@@ -14,6 +13,7 @@
 #include "QDialogQuestion.h"
 #include "QDialogServis.h"
 #include "SLConfigFiles.h"
+#include "SLFileWrite.h"
 #include "SLHelpers.h"
 #include "ui_QDialogOpisTypeSvHov.h"
 #include "vtapi/VtParametric.h"
@@ -199,7 +199,7 @@ void QDialogOpisTypeSvHov::OnCreateRazdel() {
   const std::wstring root = GetSysPathSeamline(nullptr, true);
   const bool usable = !root.empty() && IsPlainComponent(standard);
   const QString folder = QString::fromStdWString(root + standard);
-  if (!usable || !QDir().mkpath(folder) || !QDir(folder).exists()) {
+  if (!usable || !CreateFoldersSL(PathOf(root + standard))) {
     Warn(kSectionNotMade);
     return;
   }

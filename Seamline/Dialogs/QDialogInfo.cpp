@@ -202,7 +202,8 @@ void QDialogInfo::WriteDocumentFindings(const ERROR_OBOZNSVHOV& entry, Findings&
   const Finding findings[] = {{err::kIsoMixed, 30403, kRed, err::kIsoMixed},
                               {err::kSimplifiedRule, 30404, kRed, err::kSimplifiedRule},
                               {err::kSimplifiedSides, sideBySetting ? 30978 : 30957, kRed, err::kSimplifiedSides},
-                              {err::kMissingProperty, 30405, kRed, err::kMissingProperty}};
+                              {err::kMissingProperty, 30405, kRed, err::kMissingProperty},
+                              {err::kUnreadableRecords, 32934, kRed, err::kUnreadableRecords}};
   for (const Finding& f : findings) {
     if (!Has(bits, f.bit)) continue;
     Line(f.id, f.colour);
@@ -368,6 +369,7 @@ void QDialogInfo::WriteAdvice(const Findings& found) {
       {AtLeastNoStandard(mask), 31924},
       {Has(mask, err::kSimplifiedSides), sideBySetting ? 30979 : 30958},
       {Has(mask, err::kMissingProperty), 30425},
+      {Has(mask, err::kUnreadableRecords), 32935},
       {Has(mask, err::kViewOffSheet), 30427},
       {Has(mask, err::kDesignationOffSheet), 30428},
       {Has(mask, err::kOtherSheet), 30429},

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,16 @@ class CSeamline {
   int MessageLibError();
   // Clears the pending error; a pending cancel stays.
   void ClearLibError();
-  // Clears the pending error, a cancel included: every command run starts without one.
+  // Clears the pending error, a cancel included: every command run starts without one, and
+  // without the warnings shown once per command.
   void ResetLibError() {
     iErrorId_ = 0;
     wsErrorFunction_.clear();
+    shownOncePerCommand_.clear();
   }
+  // True the first time a warning of this text is asked for since the command began: a missing
+  // or damaged file that one command reads many times is reported once.
+  bool IsFirstShowInCommand(const std::wstring& text) { return shownOncePerCommand_.insert(text).second; }
   bool CheckApplicationRun() const;
   bool IsSeamlineFirstStart();
   bool IsInitParamSeamline();
@@ -281,6 +287,7 @@ class CSeamline {
   uint32_t uCommandId_ = 0;
   int iErrorId_ = 0;
   std::wstring wsErrorFunction_;
+  std::set<std::wstring> shownOncePerCommand_;
   ParamLibCommand stParamLib_{};
   bool bStartLoadParamLib_ = false;
   int iIdFirstStart_ = 0;

@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <cerrno>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 #include <unistd.h>
@@ -31,13 +32,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const wchar_t* kProbeName = L"_R@4O65F_85";
-
-fs::path NarrowPath(const std::wstring& path) { return fs::path(ToUtf8(path)); }
+constexpr int kIdsFolderReadOnly = 32163;
+constexpr int kIdsFolderFull = 32931;
 
 // Any file-system entry counts; a path that cannot be examined counts as missing.
 bool EntryExists(const std::wstring& path) {
   std::error_code error;
-  const fs::file_status status = fs::symlink_status(NarrowPath(path), error);
+  const fs::file_status status = fs::symlink_status(PathOf(path), error);
   return !error && fs::exists(status);
 }
 
@@ -61,14 +62,21 @@ bool CSeamline::IsWriteToDir(const wchar_t* pwcPathDir, bool bMessage) {
   const std::wstring folder = pwcPathDir ? pwcPathDir : L"";
   std::string probe = ToUtf8(folder + kProbeName) + "XXXXXX";
   bool writable = false;
+  int failure = 0;
   const int fd = mkstemp(probe.data());
   if (fd >= 0) {
     fchmod(fd, 0644);
     writable = write(fd, "0", 1) == 1;
+    if (!writable) failure = errno;
     close(fd);
     unlink(probe.c_str());
+  } else {
+    failure = errno;
   }
-  if (!writable && bMessage) LibMessage(FormatOneField(LoadStr(32163), folder), vtapi::vtMessageWarning, false);
+  // A full disk is no missing right: the user is told which of the two stops the write.
+  const bool full = failure == ENOSPC || failure == EFBIG || failure == EDQUOT;
+  if (!writable && bMessage)
+    LibMessage(FormatOneField(LoadStr(full ? kIdsFolderFull : kIdsFolderReadOnly), folder), vtapi::vtMessageWarning, false);
   return writable;
 }
 
@@ -82,8 +90,8 @@ bool CSeamline::IsFileEditWrite(const wchar_t* pwcPathDir, const wchar_t* pwcFil
 
 void CSeamline::DeleteToBakFile(const std::wstring& wsFileToBak, const bool bDel) {
   if (!EntryExists(wsFileToBak)) return;
-  const fs::path file = NarrowPath(wsFileToBak);
-  const fs::path backup = NarrowPath(wsFileToBak + L".bak");
+  const fs::path file = PathOf(wsFileToBak);
+  const fs::path backup = PathOf(wsFileToBak + L".bak");
   std::error_code error;
   if (bDel) {
     fs::rename(file, backup, error);

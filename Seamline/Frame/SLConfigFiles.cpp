@@ -5,6 +5,9 @@
 #include <fstream>
 #include <vector>
 
+#include <fmt/format.h>
+#include <fmt/xchar.h>
+
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
 #include "ParamLibCommand.h"
@@ -19,11 +22,9 @@ namespace {
 constexpr const wchar_t* kSettingsFileName = L"Seamline.cfg";
 constexpr const wchar_t* kLibraryEntryName = L"ReraviVarovAdud";
 
-fs::path ToPath(const std::wstring& path) { return fs::path(ToUtf8(path)); }
-
 bool Exists(const std::wstring& path) {
   std::error_code error;
-  return !path.empty() && fs::symlink_status(ToPath(path), error).type() != fs::file_type::not_found &&
+  return !path.empty() && fs::symlink_status(PathOf(path), error).type() != fs::file_type::not_found &&
          !error;
 }
 
@@ -61,7 +62,7 @@ std::wstring GetPathLibConfigFile(const wchar_t* wsNameConfigFile) {
   folder += L"Seamline";
   FixPathSeparatorSL(folder);
   if (!Exists(folder)) {
-    if (!CreateFolderSL(ToPath(folder))) return {};
+    if (!CreateFolderSL(PathOf(folder))) return {};
   }
   folder += L'/';
   if (wsNameConfigFile) folder += wsNameConfigFile;
@@ -76,14 +77,42 @@ bool SaveLoadParamCommLibFileConfig(void* lpvData, uint32_t nlByte, bool bSave, 
   if (!lpvData) return false;
   const std::wstring path = GetPathLibConfigFile(wsNameFileConfig);
   if (path.empty() || !wsNameFileConfig) return false;
-  if (bSave) return WriteFileSL(ToPath(path), lpvData, nlByte);
-  return ReadWholeFile(ToPath(path), lpvData, nlByte);
+  if (bSave) return WriteFileSL(PathOf(path), lpvData, nlByte);
+  return ReadWholeFile(PathOf(path), lpvData, nlByte);
 }
+
+namespace {
+
+constexpr int kIdsSettingsFileSetAside = 32930;
+constexpr const wchar_t* kSetAsideSuffix = L".unreadable";
+
+// A settings file that is there but cannot be read as this version's record (another size:
+// another version, a cut or foreign file) is set aside under a name that says so, so that the
+// next settings write does not replace it; the user is told once that the defaults are used.
+void SetAsideUnreadableSettingsFile() {
+  const std::wstring path = GetPathLibConfigFile(kSettingsFileName);
+  std::error_code error;
+  if (path.empty() || !fs::is_regular_file(PathOf(path), error)) return;
+  const std::wstring aside = path + kSetAsideSuffix;
+  fs::rename(PathOf(path), PathOf(aside), error);
+  if (error) return;
+  if (g_CSeamline) g_CSeamline->SetFirstStart(2);  // the user has had settings: no first start
+  try {
+    LibMessage(fmt::format(fmt::runtime(LoadStr(kIdsSettingsFileSetAside)), std::wstring(kSettingsFileName),
+                           std::wstring(kSettingsFileName) + kSetAsideSuffix),
+               vtapi::vtMessageWarning, false);
+  } catch (const std::exception&) {
+    LibMessage(LoadStr(kIdsSettingsFileSetAside), vtapi::vtMessageWarning, false);
+  }
+}
+
+}  // namespace
 
 void LoadParamCommLibFileConfig(ParamLibCommand* pstParLib) {
   if (!pstParLib) return;
   std::memset(static_cast<void*>(pstParLib), 0, sizeof(ParamLibCommand));
   if (!LoadRecordFileConfig(*pstParLib, kSettingsFileName)) {
+    SetAsideUnreadableSettingsFile();
     InitParamLibCommand(pstParLib, 0, false);
     return;
   }

@@ -67,6 +67,14 @@ int ReadDesignationKind(vtapi::IMacroObjectPtr& macro) {
   return data.LoadMacroObozn2D(macro);
 }
 
+int ReadChosenDesignationKind(vtapi::IMacroObjectPtr& macro) {
+  TabParWeldAndOther block{};
+  CDataMacro data(&block);
+  const int kind = data.LoadMacroObozn2D(macro);
+  if (kind == kTypeOboznNone) data.ReportRefusal();
+  return kind;
+}
+
 bool LoadBondara() {
   const std::wstring path = BondaraLibraryPath();
   if (path.empty()) return false;

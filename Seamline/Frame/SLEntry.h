@@ -24,6 +24,9 @@ void LibGetDisableReason(int iCommandId, std::wstring& wsReasonStr);
 
 // The kind of the designation stored in a macro of this library; -1 when it cannot be read.
 int ReadDesignationKind(vtapi::IMacroObjectPtr& macro);
+// The same for a designation the user chose (selected, or edits by its handles): a record that
+// cannot be read says why (a newer version, damaged data).
+int ReadChosenDesignationKind(vtapi::IMacroObjectPtr& macro);
 
 // Subscriptions to application and document events under the display name.
 void CreateSeamlineEvents();

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 
 #include "vtapi/VtAPI.h"
@@ -86,3 +87,6 @@ vtapi::IViewPtr GetActiveViewDoc(vtapi::IVeltraDocumentPtr doc);
 // Conversions between the library's wide strings and UTF-8 (SQLite, pugixml, file names).
 inline std::string ToUtf8(const std::wstring& text) { return vtapi::WideToUtf8(text); }
 inline std::wstring FromUtf8(const std::string& text) { return vtapi::Utf8ToWide(text); }
+// A file or folder name of the library's wide strings as a path: always through UTF-8, since a
+// path made from a wide string converts by the C++ locale, which fails outside ASCII.
+inline std::filesystem::path PathOf(const std::wstring& path) { return std::filesystem::path(ToUtf8(path)); }

@@ -86,7 +86,7 @@ const wchar_t* WeldPanelName(int kind) {
 
 const wchar_t* ContextPanelName(int32_t command, vtapi::IMacroObjectPtr& macro) {
   switch (command) {
-    case 200: return WeldPanelName(ReadDesignationKind(macro));
+    case 200: return WeldPanelName(ReadChosenDesignationKind(macro));
     case 202: return L"IDVPAN_LIB_CONSTR";
     case 206:
     case 207:
@@ -129,7 +129,10 @@ vtapi::ILibraryHotPointsObject* GetHotPointsObject(vtapi::IVeltraAPIObjectPtr cu
   const int32_t command = g_CSeamline->GetCommandSelectedObj(selected);
   if (!selected || !vtapi::IsSameObject(selected, current)) return nullptr;
   try {
-    if (command == 200) return KeptHotPoints<HPEDITObjWeld>(command);
+    if (command == 200) {
+      ReadChosenDesignationKind(selected);  // an unreadable record says why; its leader stays editable
+      return KeptHotPoints<HPEDITObjWeld>(command);
+    }
     if (command == 206 || command == 207 || command == 209 || command == 210) return KeptHotPoints<HPEDITObjOther>(command);
   } catch (const std::exception&) {
   }

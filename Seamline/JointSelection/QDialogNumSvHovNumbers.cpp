@@ -3,6 +3,7 @@
 // and the seam-table texts brought into line with the settings.
 #include <QMenu>
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -36,6 +37,10 @@ void WarnProperty(int64_t messageId) {
   LibMessage(FormatLoadStr(30010, messageId), vtapi::vtMessageWarning, false);
 }
 
+// The number after one; the largest number stays itself, so that a seam numbered with it
+// never wraps to a negative one.
+int FollowingNumber(int number) { return number < std::numeric_limits<int>::max() ? number + 1 : number; }
+
 }  // namespace
 
 // ---------------------------------------------------------------- new numbers
@@ -47,7 +52,7 @@ void QDialogNumSvHov::OnNewNum() {
   stParNewNum_.iStrStart = row;
   stParNewNum_.iStrEnd = RowCount();
   stParNewNum_.iNumStart = IsTextStrColumn(row, slNumColumnNewNum) ? GetNumOboznWeld(row, slNumColumnNewNum)
-                                                                    : stDataAnaliz_.iNumMax + 1;
+                                                                    : FollowingNumber(stDataAnaliz_.iNumMax);
   QDialogNewNum dialog(this, this, ui->tableWidget, &stParNewNum_);
   if (dialog.exec() == QDialog::Accepted) SetNewNum();
   EnableButtonEditNum();
@@ -88,13 +93,13 @@ void QDialogNumSvHov::SetNewNum() {
       // In table order identical-seam rows after a designation take its number.
       const int next = GetTypeOboznWeld(row == last ? row : row + 1);
       const int previous = GetTypeOboznWeld(row == first ? row : row - 1);
-      if (kind <= 1 && previous == 3 && !p.bTypeConstNum) ++p.iNumStart;
+      if (kind <= 1 && previous == 3 && !p.bTypeConstNum) p.iNumStart = FollowingNumber(p.iNumStart);
       text = QString::number(p.iNumStart);
-      if (kind <= 2 && next <= 1 && !p.bTypeConstNum) ++p.iNumStart;
+      if (kind <= 2 && next <= 1 && !p.bTypeConstNum) p.iNumStart = FollowingNumber(p.iNumStart);
     } else if (kind <= 1) {
       FollowIdenticalSeams(row, p.iNumStart);
       text = QString::number(p.iNumStart);
-      if (!p.bTypeConstNum) ++p.iNumStart;
+      if (!p.bTypeConstNum) p.iNumStart = FollowingNumber(p.iNumStart);
     } else {
       text = rows_->Text(row, slNumColumnNewNum);
     }

@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <type_traits>
 
+#include "CSeamline.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -100,7 +102,11 @@ std::optional<std::string> CDataBase::QuoteIdentifier(std::string_view name) {
 }
 
 void CDataBase::ShowDataBaseWarning(const std::wstring& wsDetail) {
-  LibMessage(LoadStr(kSqlStringDatabaseError) + wsDetail, vtapi::vtMessageWarning, false);
+  ShowOncePerCommand(LoadStr(kSqlStringDatabaseError) + wsDetail);
+}
+
+void CDataBase::ShowOncePerCommand(const std::wstring& text) {
+  if (!g_CSeamline || g_CSeamline->IsFirstShowInCommand(text)) LibMessage(text, vtapi::vtMessageWarning, false);
 }
 
 bool CDataBase::Open() { return OpenConnection(); }
@@ -117,11 +123,13 @@ bool CDataBase::OpenConnection() {
   sqlite3* db = nullptr;
   const int rc = sqlite3_open_v2(dbFile_.c_str(), &db, flags_ & kOpenFlagsMask, nullptr);
   if (rc != SQLITE_OK || !db) {
+    lastError_ = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return false;
   }
   // A file opened for writing that SQLite could only open read-only counts as not opened.
   if ((flags_ & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(db, "main") == 1) {
+    lastError_ = "файл базы данных открыт только для чтения";
     sqlite3_close(db);
     return false;
   }
@@ -218,12 +226,14 @@ bool CDataBase::StepRows(sqlite3_stmt* statement, CallBackFunction callback, voi
 
 bool CDataBase::RunPlain(const char* sql) { return RunStatement(SqlStatement::Once(sql), nullptr, nullptr); }
 
-void CDataBase::ShowError(const std::wstring& wsError) const {
-  if (!wsError.empty()) {
-    LibMessage(wsError, vtapi::vtMessageWarning, false);
-    return;
-  }
-  ShowDataBaseWarning(GetWStringFromString(lastError_));
+std::wstring CDataBase::ErrorText(const std::wstring& wsError) const {
+  return !wsError.empty() ? wsError : LoadStr(kSqlStringDatabaseError) + GetWStringFromString(lastError_);
+}
+
+void CDataBase::ShowError(const std::wstring& wsError) const { ShowOncePerCommand(ErrorText(wsError)); }
+
+void CDataBase::ShowWriteError(const std::wstring& wsError) const {
+  LibMessage(ErrorText(wsError), vtapi::vtMessageWarning, false);
 }
 
 bool CDataBase::ExecuteQuery(const std::string& sqlQuery, const SqlValues& values, CallBackFunction callback,
@@ -248,12 +258,18 @@ uint64_t CDataBase::TransactionCount() { return Transactions(); }
 
 bool CDataBase::ExecuteTransaction(const std::vector<SqlStatement>& statements, const std::wstring& wsError) {
   ++Transactions();
-  if (!OpenConnection()) return false;
+  if (!OpenConnection()) {
+    // A file that is there but cannot be written (read-only, no database, a folder): nothing was
+    // written, and the user is told why. A missing file is the caller's to report.
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(dbFile_), error)) ShowWriteError(wsError);
+    return false;
+  }
   bool ok = RunPlain("BEGIN IMMEDIATE");
   for (size_t i = 0; ok && i < statements.size(); ++i) ok = RunStatement(statements[i], nullptr, nullptr);
   if (ok) ok = RunPlain("COMMIT");
   if (!ok) {
-    ShowError(wsError);
+    ShowWriteError(wsError);
     if (!sqlite3_get_autocommit(connection_)) {
       deadline_ = std::chrono::steady_clock::time_point::max();  // the rollback is never interrupted
       sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -80,6 +80,9 @@ class CDataBase {
 
   // Shows a database warning: the text of string 32165 followed by the detail.
   static void ShowDataBaseWarning(const std::wstring& wsDetail);
+  // A warning about the databases, shown once per command: one command asks a missing or damaged
+  // file many times.
+  static void ShowOncePerCommand(const std::wstring& text);
 
   // Row readers (CDataBaseReaders.cpp): each appends one element per row to the list at result.
   static int GetNameTableCallback(void* result, int count, char** values, char** names);
@@ -125,7 +128,11 @@ class CDataBase {
   bool StepRows(sqlite3_stmt* statement, CallBackFunction callback, void* result);
   static int InterruptPastDeadline(void* database);
   bool RunPlain(const char* sql);
+  // The caller's text of a failure, or the database warning with the last error; a failed read
+  // is shown once per command, a failed write each time the user tries it.
+  std::wstring ErrorText(const std::wstring& wsError) const;
   void ShowError(const std::wstring& wsError) const;
+  void ShowWriteError(const std::wstring& wsError) const;
 
   sqlite3* connection_ = nullptr;
   std::string dbFile_;

@@ -18,7 +18,7 @@ bool IsControlCharacter(wchar_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0);
 
 bool PathExists(const std::wstring& path) {
   std::error_code error;
-  const auto status = std::filesystem::status(std::filesystem::path(ToUtf8(path)), error);
+  const auto status = std::filesystem::status(PathOf(path), error);
   return !error && std::filesystem::exists(status);
 }
 
@@ -39,7 +39,7 @@ bool IsPlainComponent(const std::wstring& name) {
 std::optional<std::wstring> FindDataRoot() {
   std::wstring root = GetSysPathSeamline(nullptr, true);
   if (root.empty()) {
-    LibMessage(kSqlStringNoDataRoot, vtapi::vtMessageWarning, false);
+    CDataBase::ShowOncePerCommand(LoadStr(kSqlStringNoDataRoot));
     return std::nullopt;
   }
   return root;
@@ -70,7 +70,7 @@ bool CheckRelativeDataPath(const std::wstring& relative) {
 
 bool ExistsForRead(const std::wstring& path) {
   if (PathExists(path)) return true;
-  LibMessage(LoadStr(kSqlStringNoFile) + path, vtapi::vtMessageWarning, false);
+  CDataBase::ShowOncePerCommand(LoadStr(kSqlStringNoFile) + path);
   return false;
 }
 

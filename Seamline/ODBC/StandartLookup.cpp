@@ -12,6 +12,7 @@
 #include "ODBC/DataBaseText.h"
 #include "ODBC/LoadDataBase.h"
 #include "SLConfigFiles.h"
+#include "SLHelpers.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ struct FileStamp {
 FileStamp StampOf(const wchar_t* relative) {
   FileStamp stamp;
   stamp.transactions = CDataBase::TransactionCount();
-  stamp.path = std::filesystem::path(GetSysPathSeamline(nullptr, true)) / relative;
+  stamp.path = PathOf(GetSysPathSeamline(nullptr, true) + relative);
   std::error_code error;
   stamp.time = std::filesystem::last_write_time(stamp.path, error);
   if (!error) stamp.size = std::filesystem::file_size(stamp.path, error);

@@ -31,16 +31,14 @@ std::wstring EntryPath(int32_t kind, int32_t index) {
   return GetPathLibConfigFile(CWeldSymbols::LastDesignationFileName(kind, index).c_str());
 }
 
-fs::path FsPath(const std::wstring& path) { return fs::path(ToUtf8(path)); }
-
 bool Exists(const std::wstring& path) {
   std::error_code error;
-  return fs::exists(FsPath(path), error);
+  return fs::exists(PathOf(path), error);
 }
 
 bool RenameFile(const std::wstring& from, const std::wstring& to) {
   std::error_code error;
-  fs::rename(FsPath(from), FsPath(to), error);
+  fs::rename(PathOf(from), PathOf(to), error);
   return !error;
 }
 
@@ -210,7 +208,7 @@ bool SLPropCtrlWeldLast::StoreNewEntry(int32_t kind, int32_t taken, int32_t coun
     RenameFile(takenAside, EntryPath(kind, taken) + L".bak");
   } else if (taken > 0) {
     std::error_code error;
-    fs::remove(FsPath(takenAside), error);
+    fs::remove(PathOf(takenAside), error);
   }
   if (full) RenameFile(pushedOut + L".tmp", pushedOut + L".bak");
   return true;

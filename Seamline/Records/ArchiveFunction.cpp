@@ -11,6 +11,7 @@
 
 #include "SLHelpers.h"
 #include "Transliteration.h"
+#include "XML/XmlDepth.h"
 #include "zip/ZipArchiveEditor.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +23,7 @@ constexpr const wchar_t* kFileInfoEntry = L"FileInfo.ru";
 constexpr const char* kFileType = "vfg";
 // Catalogues are small texts; an entry declaring more is not read.
 constexpr uint64_t kMaxCatalogueSize = 16u << 20;
+constexpr int kMaxCatalogueDepth = 64;  // the library, its sections and their elements need a few levels
 
 constexpr int kIdsEditorMissing = 30682;
 constexpr int kIdsTemplateExistsBegin = 30117;
@@ -32,8 +34,6 @@ enum class CatalogueState { Missing, Read, Unreadable };
 std::wstring EntryNameOf(const std::wstring& displayName) {
   return Transliteration_RUS_LAT(displayName) + L"." + FromUtf8(kFileType);
 }
-
-fs::path PathOf(const std::wstring& file) { return fs::path(ToUtf8(file)); }
 
 // Reads a catalogue entry into the document. A missing entry leaves it empty; one too large,
 // unreadable or not well-formed is Unreadable.
@@ -47,8 +47,11 @@ CatalogueState ReadCatalogue(IfArchiveEditor& archive, const std::wstring& entry
   const int64_t read = archive.ExtractFileInMemory(entry->second, buffer.data(), buffer.size());
   if (read < 0) return CatalogueState::Unreadable;
   if (read == 0) return CatalogueState::Read;
-  return document.load_buffer(buffer.data(), static_cast<size_t>(read)) ? CatalogueState::Read
-                                                                          : CatalogueState::Unreadable;
+  // A catalogue nested deeper than any library's sections is no catalogue of ours: walking it
+  // would recurse as deep, and its indented rewrite would grow with the square of the depth.
+  return document.load_buffer(buffer.data(), static_cast<size_t>(read)) && IsXmlWithinDepth(document, kMaxCatalogueDepth)
+             ? CatalogueState::Read
+             : CatalogueState::Unreadable;
 }
 
 pugi::xml_node Child(pugi::xml_node parent, const char* name) {

@@ -100,6 +100,12 @@ int CDataMacro::GetRefusalMessageId() const {
   }
 }
 
+bool CDataMacro::ReportRefusal() const {
+  const int id = GetRefusalMessageId();
+  if (id != 0) LibMessage(id, vtapi::vtMessageWarning, false);
+  return id != 0;
+}
+
 bool CDataMacro::RefuseLoad(slRecordRefusal why) {
   refusal_ = why;
   return false;

@@ -41,6 +41,9 @@ class CDataMacro {
   slRecordRefusal GetRefusal() const { return refusal_; }
   // The warning for a refused record that the user chose (0 when none applies).
   int GetRefusalMessageId() const;
+  // Shows that warning, when one applies, for a designation the user selected or edits; true
+  // when it did.
+  bool ReportRefusal() const;
 
   int32_t LoadMacroObozn2D(vtapi::IMacroObjectPtr& macro);
   // The kind LoadMacroObozn2D gives for the macro and, for a standard or non-standard seam, its

@@ -24,7 +24,6 @@ inline constexpr int32_t kIntelligentMode = static_cast<int32_t>(0x80000000u);  
 inline constexpr int32_t kSameWithOtherNumberCheck = 0x40000000;
 
 inline ParamLibCommand& Record() { return g_CSeamline->GetParLib(); }
-inline std::filesystem::path PathOf(const std::wstring& path) { return std::filesystem::path(ToUtf8(path)); }
 
 // A check box of a page's form and the flag bit of the record it shows.
 template <class Form>

@@ -3,6 +3,8 @@
 // restores saved settings:
 //   seamline-settings-file <file> lParCom1.bit31=1 lParCom2.bit1=1 iIdAutoCreateOboznHov=0
 //   seamline-settings-file <file> --plain lParCom.bit6=1
+// "tail=N" writes N zero bytes after the record, as a later version of the library that grew
+// the record would (a file this version cannot read).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -66,14 +68,19 @@ bool Apply(ParamLibCommand& settings, const std::string& change) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <file> [--plain] [field=value | field.bitN=0|1]...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <file> [--plain] [field=value | field.bitN=0|1 | tail=N]...\n", argv[0]);
     return 2;
   }
   const bool plain = argc > 2 && std::strcmp(argv[2], "--plain") == 0;
   auto settings = std::make_unique<ParamLibCommand>();
   std::memset(settings.get(), 0, sizeof(ParamLibCommand));
   InitParamLibCommand(settings.get(), 0, !plain);
+  size_t tail = 0;
   for (int i = plain ? 3 : 2; i < argc; ++i) {
+    if (std::strncmp(argv[i], "tail=", 5) == 0) {
+      tail = std::strtoul(argv[i] + 5, nullptr, 10);
+      continue;
+    }
     if (!Apply(*settings, argv[i])) {
       std::fprintf(stderr, "not a settings change: %s\n", argv[i]);
       return 2;
@@ -81,5 +88,6 @@ int main(int argc, char** argv) {
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(settings.get()), sizeof(ParamLibCommand));
+  out << std::string(tail, '\0');
   return out ? 0 : 1;
 }

@@ -148,6 +148,7 @@ class AnalysisRun {
     if (data_.iYesUprHov != 0 && simplifiedRuleBroken) bits |= err::kSimplifiedRule;
     if (Bit(settings_.lParCom1, 21) && data_.iYesUprHov == 3) bits |= err::kSimplifiedSides;
     if (data_.bYesISODIN) bits |= data_.iYesUprHov != 0 || !empty ? err::kIsoMixed : err::kIsoOnly;
+    if (data_.iCountUnreadable > 0) bits |= err::kUnreadableRecords;
     if (!empty) PropertyChecks(bits);
     MissingNumbers(document);
   }

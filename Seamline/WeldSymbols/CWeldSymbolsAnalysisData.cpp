@@ -99,6 +99,10 @@ void CWeldSymbols::GetParamAnalizOboznGost(void* pvInParam, void* pvInOutParam, 
   auto& data = *static_cast<DATA_ANALIZ_OBOZN*>(pvInOutParam);
   CDataMacro holder;
   const int32_t kind = GetParamObjToDataMacro(obj, holder);
+  // A record of a newer version or a damaged one is reported as such, not as a missing number.
+  const slRecordRefusal refusal = holder.GetRefusal();
+  if (kind < 0 && (refusal == slRecordRefusal::newerVersion || refusal == slRecordRefusal::unreadable))
+    ++data.iCountUnreadable;
   if (kind < 0 || kind > 5) return;
   const ParamMacroObozn& stored = *holder.GetParData();
   if (kind > 3) {

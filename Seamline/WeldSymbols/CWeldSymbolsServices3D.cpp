@@ -26,10 +26,26 @@ bool Fail(int32_t id, const wchar_t* function) {
   return false;
 }
 
+constexpr int32_t kErrorXmlTooDeep = 32932;
+constexpr int32_t kErrorXmlNotFinite = 32933;
+constexpr int32_t kRefusalShown = -4;  // a silent status: the refusal was shown with its value
+
+// The call-in XML read; a document nested deeper than the format ever needs, or one whose
+// measure of the seam is no finite number, is refused with its own message rather than the
+// internal failure.
 bool IsCallInXmlReadable() {
   const std::wstring* xml = g_CSeamline->GetParam3D();
   SeamlineParamsXmlEditor editor;
-  return xml && !xml->empty() && editor.Read(*xml);
+  if (!xml || xml->empty()) return false;
+  if (editor.Read(*xml)) return true;
+  if (editor.LastRefusal() == SeamlineParamsXmlEditor::Refusal::tooDeep) {
+    g_CSeamline->SetLibError(kErrorXmlTooDeep, nullptr);
+  } else if (editor.LastRefusal() == SeamlineParamsXmlEditor::Refusal::notFinite) {
+    LibMessage(FormatOneField(LoadStr(kErrorXmlNotFinite), FromUtf8(editor.RefusedValue())), vtapi::vtMessageError,
+               false);
+    g_CSeamline->SetLibError(kRefusalShown, nullptr);
+  }
+  return false;
 }
 
 }  // namespace

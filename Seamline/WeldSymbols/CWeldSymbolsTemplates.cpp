@@ -99,7 +99,6 @@ void ReportTemplateSaved(bool saved) {
 void CWeldSymbols::SaveFrwToLibHablon(QWidget* parent, const wchar_t* name, void* textRecord) {
   if (!g_CSeamline) return;
   const std::wstring folder = FieldText(g_CSeamline->GetParLib().wsPathDataWeldWrite);
-  if (!g_CSeamline->IsWriteToDir(folder.c_str(), false)) return;
   const std::wstring library = folder + kTemplateLibrary;
   bool exists = false;
   const bool writable = CSeamline::IsFileEditWrite(folder.c_str(), kTemplateLibrary, &exists);
@@ -108,6 +107,9 @@ void CWeldSymbols::SaveFrwToLibHablon(QWidget* parent, const wchar_t* name, void
     LibMessage(FormatOneField(LoadStr(warning), library), vtapi::vtMessageWarning, false);
     return;
   }
+  // The library is rewritten through a new file beside it: a read-only or full folder says so
+  // before the user names the template.
+  if (!g_CSeamline->IsWriteToDir(folder.c_str(), true)) return;
   QString templateName = QString::fromStdWString(name ? name : L"");
   QString comment = QLoadStr(DefaultCommentId(GetTypeOboznWeld()));
   QDialogImeHablonObozn nameDialog(parent, templateName, comment);

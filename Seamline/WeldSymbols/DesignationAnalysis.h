@@ -29,6 +29,7 @@ struct DATA_ANALIZ_OBOZN {
   int32_t iCountOdin;
   int32_t iCountUpr;
   DATA_ADD_DOC3D stDataAddDoc3D;
+  int32_t iCountUnreadable;  // designations whose records cannot be read (a newer version, damaged)
 };
 
 // One entry of the outcome: a designation with its findings, or the document-level entry
@@ -68,6 +69,7 @@ inline constexpr int32_t kBranchSeveralObjects = 0x80000;
 inline constexpr int32_t kBranchNearObjects = 0x100000;
 inline constexpr int32_t kBranchNoObject = 0x200000;
 inline constexpr int32_t kIsoOnly = 0x400000;
+inline constexpr int32_t kUnreadableRecords = 0x800000;  // document: records that cannot be read
 inline constexpr int32_t kCountAbove = 0x10000000;  // report only: a count above the computed one
 inline constexpr int32_t kEmptyList = 0x20000000;
 inline constexpr int32_t kNoStandard = 0x40000000;  // document: none; designation: no seam type

@@ -42,3 +42,11 @@ double XmlTextDouble(const char* text) {
   // "nan", "inf" and "infinity" are no measure of a seam: refused as a missing number is.
   return result.ec == std::errc() && std::isfinite(value) ? value : 0.0;
 }
+
+bool IsXmlNonFiniteNumber(const char* text) {
+  const char* begin = SkipBlanksAndPlus(text);
+  double value = 0.0;
+  const auto result = std::from_chars(begin, begin + std::strlen(begin), value);
+  if (result.ec == std::errc::result_out_of_range) return result.ptr != begin;
+  return result.ec == std::errc() && !std::isfinite(value);
+}

@@ -9,3 +9,6 @@ std::string XmlDoubleText(double value);
 std::string XmlIntText(int64_t value);
 int XmlTextInt(const char* text);
 double XmlTextDouble(const char* text);
+// Whether the text begins with a number that is not finite: "nan", "inf", "infinity" or one
+// beyond the range of a double ("1e999").
+bool IsXmlNonFiniteNumber(const char* text);

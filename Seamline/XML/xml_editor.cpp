@@ -1,8 +1,10 @@
 #include "xml_editor.h"
 
 #include <iterator>
+#include <utility>
 #include <sstream>
 
+#include "XmlDepth.h"
 #include "XmlValueText.h"
 #include "vtapi/VtText.h"
 
@@ -64,9 +66,36 @@ SeamlineParamsXmlEditor::~SeamlineParamsXmlEditor() = default;
 
 bool SeamlineParamsXmlEditor::Read(const std::wstring& inputStr) {
   const std::string text = vtapi::WideToUtf8(inputStr);
-  if (m_xmlDoc.load_string(text.c_str(), pugi::parse_default)) return true;
+  refusal_ = Refusal::none;
+  refusedValue_.clear();
+  if (!m_xmlDoc.load_string(text.c_str(), pugi::parse_default))
+    refusal_ = Refusal::notParsed;
+  else if (!IsXmlWithinDepth(m_xmlDoc, kMaxDepth))
+    refusal_ = Refusal::tooDeep;
+  else if (!HasOnlyFiniteMeasures())
+    refusal_ = Refusal::notFinite;
+  if (refusal_ == Refusal::none) return true;
   m_xmlDoc.reset();
   return false;
+}
+
+// The measures the getters read as decimals: "nan", "inf" or "1e999" there would otherwise
+// read as 0, a seam without mass or length.
+bool SeamlineParamsXmlEditor::HasOnlyFiniteMeasures() {
+  static constexpr std::pair<const char*, const char*> kMeasures[] = {
+      {kDesignationParam, "DefaultSeamSize"},    {kDesignationParam, "DefaultSeamSizeObor"},
+      {kCommonSeamParam, "SeamLength"},          {kCommonSeamParam, "SeamLengthByWeldingSeam"},
+      {kCommonSeamParam, "SeamMass"},            {kCommonSeamParam, "TotalMassSeamNumDouble"},
+      {kCommonSeamParam, "TotalLengthSeamNumDouble"}, {kCommonSeamParam, "SeamDensity"},
+      {kCommonSeamParam, "SeamMassPerMeter"},    {kCommonSeamParam, "SeamCrossSectionalArea"},
+  };
+  for (const auto& [element, name] : kMeasures) {
+    const pugi::xml_attribute attribute = Element(element).attribute(name);
+    if (!attribute || !IsXmlNonFiniteNumber(attribute.value())) continue;
+    refusedValue_ = std::string(name) + "=\"" + attribute.value() + "\"";
+    return false;
+  }
+  return true;
 }
 
 void SeamlineParamsXmlEditor::Write(std::wstring& outputStr) {

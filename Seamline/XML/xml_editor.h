@@ -16,9 +16,21 @@ class SeamlineParamsXmlEditor {
   SeamlineParamsXmlEditor(const SeamlineParamsXmlEditor&) = delete;
   SeamlineParamsXmlEditor& operator=(const SeamlineParamsXmlEditor&) = delete;
 
-  // Parses the text, replacing the previous content. False when it does not parse; the
+  // The deepest nesting of elements a document may have: the format needs three levels, so a
+  // deeper one is no parameter document (and its indented rewrite would grow with the square
+  // of the depth).
+  static constexpr int kMaxDepth = 64;
+
+  // Why the last Read refused its text.
+  enum class Refusal { none, notParsed, tooDeep, notFinite };
+
+  // Parses the text, replacing the previous content. False when it does not parse, nests
+  // deeper than kMaxDepth or gives a measure of the seam that is no finite number; the
   // document is then empty.
   bool Read(const std::wstring& inputStr);
+  Refusal LastRefusal() const { return refusal_; }
+  // For notFinite: the attribute and its text, as name="text".
+  const std::string& RefusedValue() const { return refusedValue_; }
   // Replaces outputStr with the indented document, an XML declaration first.
   void Write(std::wstring& outputStr);
 
@@ -72,5 +84,9 @@ class SeamlineParamsXmlEditor {
   void GetInt(const char* element, const char* attribute, int& value) const;
   void GetDouble(const char* element, const char* attribute, double& value) const;
 
+  bool HasOnlyFiniteMeasures();
+
   pugi::xml_document m_xmlDoc;
+  Refusal refusal_ = Refusal::none;
+  std::string refusedValue_;
 };

@@ -344,6 +344,42 @@ TEST_F(ValueListEditorTest, AFailedSaveKeepsTheEditorOpenAndTheTableAsItWas) {
   EXPECT_FALSE(MessageTexts().empty()) << "the database layer reports the failure";
 }
 
+// The database cannot be opened for writing (while the editor is open something that is no
+// database file stands in its place): OK says so each time, with the reason, and the editor stays
+// open with the edit; once the file is back the next OK stores it.
+TEST_F(ValueListEditorTest, ADatabaseThatCannotBeOpenedIsSaidAndTheEditKept) {
+  fs::path aside = values_;
+  aside += ".aside";
+  Run(kTexts, [&] {
+    dialogs().Click("pushButton_8");
+    dialogs().Call([&](QWidget&) {
+      fs::rename(values_, aside);
+      fs::create_directory(values_);
+    });
+    dialogs().Click("okButton");
+    Confirm(true);
+    dialogs().Click("okButton");
+    Confirm(true);
+    Look([](QDialogEditListValue& dialog) {
+      EXPECT_TRUE(dialog.isVisible());
+      EXPECT_EQ(Table(dialog)->rowCount(), 0) << "the edit is kept";
+    });
+    dialogs().Call([&](QWidget&) {
+      fs::remove(values_);
+      fs::rename(aside, values_);
+    });
+    dialogs().Click("okButton");
+    Confirm(true);
+    QueueConfirmations();
+  });
+  const std::vector<std::wstring> messages = MessageTexts();
+  ASSERT_EQ(messages.size(), 2u) << "one warning for each OK that could not write";
+  EXPECT_EQ(messages[0], messages[1]);
+  EXPECT_EQ(messages[0].rfind(Text(32165), 0), 0u) << ToUtf8(messages[0]);
+  EXPECT_GT(messages[0].size(), Text(32165).size()) << "the reason follows";
+  EXPECT_EQ(Stored("TestTexts"), std::vector<std::string>{""});
+}
+
 TEST_F(ValueListEditorTest, AValueKindWhoseLayoutDiffersFromTheDatabaseKindOpensNoEditor) {
   const size_t windows = dialogs().Windows().size();
   for (const auto& [base, kind] : {std::pair{slBDValueText, slTypeValueInt}, std::pair{slBDValueInt, slTypeValueText},

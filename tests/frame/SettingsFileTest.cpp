@@ -61,6 +61,48 @@ TEST_F(SettingsFileTest, AFileOfAnotherSizeGivesTheDefaults) {
   }
 }
 
+// A settings file the library cannot read is kept whole under a name that says so: the user is
+// told once that the defaults are used, no first start is made, and the next settings write
+// leaves the kept file as it was.
+TEST_F(SettingsFileTest, AnUnreadableSettingsFileIsKeptAsideAndTheUserToldOnce) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"a record of another version", std::string(sizeof(ParamLibCommand) + 96, '\x06')},
+      {"a cut record", std::string(sizeof(ParamLibCommand) / 2, '\x01')},
+      {"a foreign text file", "[Seamline]\nkind=0\n"},
+      {"an empty file", ""},
+  };
+  const fs::path aside = ConfigFolder() / "Seamline.cfg.unreadable";
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(ConfigFolder());
+    std::ofstream(SettingsFile(), std::ios::binary) << c.bytes;
+    host().ClearMessages();
+    const size_t windows = host().Dialogs().Windows().size();
+    host().RunCommand(L"Сварника", 230);
+    host().RunCommand(L"Сварника", 230);
+    const std::vector<std::wstring> messages = MessageTexts();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find(L"Seamline.cfg.unreadable"), std::wstring::npos) << ToUtf8(messages[0]);
+    EXPECT_NE(messages[0].find(L"по умолчанию"), std::wstring::npos) << ToUtf8(messages[0]);
+    EXPECT_EQ(ReadBytes(aside), c.bytes);
+    EXPECT_FALSE(fs::exists(SettingsFile()));
+    EXPECT_EQ(host().Dialogs().Windows().size(), windows) << "no first start for a user who had settings";
+
+    host().Dialogs().Expect("QDialogSetting");
+    host().Dialogs().Click("okButton");
+    host().RunCommand(L"Сварника", 229);
+    EXPECT_EQ(fs::file_size(SettingsFile()), sizeof(ParamLibCommand));
+    EXPECT_EQ(ReadBytes(aside), c.bytes) << "the settings write leaves the kept file alone";
+    fs::remove(SettingsFile());
+    fs::remove(aside);
+  }
+}
+
 TEST_F(SettingsFileTest, RecordRoundTripsAndAShortReadLeavesTheRecordAsItWas) {
   ParamLibCommand record = Defaults();
   record.lParCom3 = 0x1234;

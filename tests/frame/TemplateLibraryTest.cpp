@@ -183,6 +183,33 @@ TEST_F(TemplateLibraryTest, UnreadableCataloguesAndArchivesChangeNothing) {
   EXPECT_TRUE(host().Messages().empty());
 }
 
+// A catalogue of sections nested far deeper than any library's (9 KB of folders, and 700 KB) is
+// refused as unreadable: the tree is not walked into it, and a save neither rewrites it (its
+// indented rewrite grew with the square of the depth) nor stores the fragment.
+TEST_F(TemplateLibraryTest, ADeeplyNestedCatalogueIsRefusedAndLeftAsItWas) {
+  for (const size_t depth : {600u, 50'000u}) {
+    SCOPED_TRACE(depth);
+    std::string nested = "<library displayName=\"Библиотека\">";
+    for (size_t i = 0; i < depth; ++i) nested += "<folder>";
+    for (size_t i = 0; i < depth; ++i) nested += "</folder>";
+    nested += "</library>";
+    MakeArchive(library_, {{"SysInfo", kSysInfo}, {"FileInfo.ru", nested}});
+    QTreeWidget tree;
+    EXPECT_FALSE(LoadTreeRazdelLibrary(Wide(library_), &tree));
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+    EXPECT_FALSE(Add(L"Шов1"));
+    EXPECT_EQ(ReadEntry(library_, "FileInfo.ru"), nested);
+    EXPECT_FALSE(ReadEntry(library_, "SHov1.vfg"));
+  }
+  std::string shallow = "<library displayName=\"Библиотека\">";
+  for (int i = 0; i < 10; ++i) shallow += "<folder displayName=\"Раздел\">";
+  for (int i = 0; i < 10; ++i) shallow += "</folder>";
+  MakeArchive(library_, {{"SysInfo", kSysInfo}, {"FileInfo.ru", shallow + "</library>"}});
+  QTreeWidget tree;
+  EXPECT_TRUE(LoadTreeRazdelLibrary(Wide(library_), &tree));
+  EXPECT_TRUE(Add(L"Шов1"));
+}
+
 TEST_F(TemplateLibraryTest, RunsTheLibraryEditorWithTheArchiveAsItsOneArgument) {
   EXPECT_FALSE(RunEditLibrary(Wide(library_).c_str()));
   ASSERT_EQ(host().Messages().size(), 1u);

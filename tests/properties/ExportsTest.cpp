@@ -3,6 +3,8 @@
 #include <fmt/xchar.h>
 
 #include <QTableWidget>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
 
@@ -13,6 +15,7 @@
 #include "PropertiesFixture.h"
 #include "SLResources.h"
 #include "SeamlineExports.h"
+#include "XML/xml_editor.h"
 #include "vtapi/VtText.h"
 
 extern "C" {
@@ -92,6 +95,81 @@ TEST_F(ExportsTest, TheHandOverLastsOneCallAndItsFailureIsShownOnce) {
   EXPECT_EQ(UpdateTexts(version_, data_, params_), 0);
   ExpectHandOverUntouched();
   ExpectNothingLeft();
+}
+
+// Parameter XML nested deeper than the format ever needs is refused with its own message, and
+// quickly: its indented rewrite would grow with the square of the depth (70 KB of nesting gave
+// hundreds of megabytes). The hand-over stays as it came.
+TEST_F(ExportsTest, DeeplyNestedParametersAreRefusedWithAMessage) {
+  Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+  const auto nested = [](size_t depth) {
+    std::wstring text = L"<CommonParam SeamNumber=\"2\">";
+    for (size_t i = 0; i < depth; ++i) text += L"<a>";
+    for (size_t i = 0; i < depth; ++i) text += L"</a>";
+    return text + L"</CommonParam>";
+  };
+  struct Case {
+    size_t depth;
+    bool refused;
+  };
+  for (const Case& c : {Case{SeamlineParamsXmlEditor::kMaxDepth - 1, false}, Case{SeamlineParamsXmlEditor::kMaxDepth, true},
+                        Case{10'000, true}, Case{100'000, true}}) {
+    SCOPED_TRACE(c.depth);
+    host().ClearMessages();
+    data_.assign(recordBytes, recordBytes + sizeof record);
+    params_ = nested(c.depth);
+    const std::wstring before = params_;
+    const auto start = std::chrono::steady_clock::now();
+    const int32_t filled = FillDesignationParam(1, version_, data_, params_);
+    const auto took = std::chrono::steady_clock::now() - start;
+    const std::vector<std::wstring> messages = MessageTexts();
+    if (c.refused) {
+      EXPECT_EQ(filled, 0);
+      EXPECT_EQ(params_, before);
+      EXPECT_EQ(messages, std::vector<std::wstring>{Text(32932)});
+    } else {
+      EXPECT_EQ(std::count(messages.begin(), messages.end(), Text(32932)), 0);
+    }
+#ifndef SEAMLINE_SANITIZED
+    EXPECT_LT(took, std::chrono::seconds(2));
+#endif
+    ExpectNothingLeft();
+  }
+}
+
+// A measure of the seam that is no finite number is refused with a message naming it, not read
+// as a seam of no mass; a large finite one passes.
+TEST_F(ExportsTest, AMeasureThatIsNoFiniteNumberIsRefusedWithAMessage) {
+  Activate(vtapi::vtDocumentPart);
+  ParamMacroObozn record{};
+  record.ulVersionAndSizeDate = 0x06001B80u;
+  const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+  struct Case {
+    const wchar_t* mass;
+    bool refused;
+  };
+  for (const Case& c : {Case{L"nan", true}, Case{L"inf", true}, Case{L" -Infinity", true}, Case{L"1e999", true},
+                        Case{L"1e300", false}, Case{L"0.375", false}}) {
+    SCOPED_TRACE(ToUtf8(c.mass));
+    host().ClearMessages();
+    data_.assign(recordBytes, recordBytes + sizeof record);
+    params_ = std::wstring(L"<CommonParam SeamNumber=\"2\"/><CommonSeamParam SeamMass=\"") + c.mass + L"\"/>";
+    const std::wstring before = params_;
+    const int32_t filled = FillDesignationParam(1, version_, data_, params_);
+    const std::wstring refusal = FormatOneField(Text(32933), std::wstring(L"SeamMass=\"") + c.mass + L"\"");
+    const std::vector<std::wstring> messages = MessageTexts();
+    if (c.refused) {
+      EXPECT_EQ(filled, 0);
+      EXPECT_EQ(params_, before);
+      EXPECT_EQ(messages, std::vector<std::wstring>{refusal});
+    } else {
+      EXPECT_EQ(std::count(messages.begin(), messages.end(), refusal), 0);
+    }
+    ExpectNothingLeft();
+  }
 }
 
 TEST_F(ExportsTest, TheTextModeHandsTheDesignationBack) {

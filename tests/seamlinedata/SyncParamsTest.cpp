@@ -106,13 +106,15 @@ TEST_F(SyncParamsTest, MissingMassGivesZeroAndTotalsOfZeroOrLessAreKept) {
   EXPECT_EQ(DoubleAt(data, kGostLwSeamSumm), 8);
 }
 
-TEST_F(SyncParamsTest, NumbersThatAreNotFiniteAreRefusedAsMissingOnes) {
+// Measures that are no finite numbers refuse the whole parameter document: the record keeps
+// its lengths and masses rather than taking them as 0.
+TEST_F(SyncParamsTest, NumbersThatAreNotFiniteLeaveTheRecordsMeasures) {
   std::vector<uint8_t> data = Current(0).Bytes();
+  const std::vector<uint8_t> before = data;
   ASSERT_TRUE(Sync(0, data, LR"(<CommonSeamParam SeamLength="nan" SeamLengthByWeldingSeam="infinity"
     SeamMass="inf" TotalMassSeamNumDouble="NaN" TotalLengthSeamNumDouble="-inf"/>)"));
-  EXPECT_EQ(DoubleAt(data, cur::kLwObj), 0);
-  EXPECT_EQ(DoubleAt(data, cur::kLwSeam), 0);
-  EXPECT_EQ(DoubleAt(data, cur::kSeamMass), 0);
+  for (const size_t offset : {cur::kLwObj, cur::kLwSeam, cur::kSeamMass, cur::kGostMassSumm, kGostLwSeamSumm})
+    EXPECT_EQ(DoubleAt(data, offset), DoubleAt(before, offset)) << offset;
   EXPECT_EQ(DoubleAt(data, cur::kGostMassSumm), 7);
   EXPECT_EQ(DoubleAt(data, kGostLwSeamSumm), 8);
 }

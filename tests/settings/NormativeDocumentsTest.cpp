@@ -215,7 +215,8 @@ TEST_F(NormativeDocumentsTest, AFolderThatCannotBeWrittenLeavesOnlyReset) {
     RunDialog(kPage16);
   }
   ASSERT_FALSE(MessageTexts().empty());
-  EXPECT_EQ(MessageTexts()[0], FormatOneField(LoadStr(32163), FromUtf8((data_ / "SysWeld").string()) + L"/"));
+  EXPECT_EQ(MessageTexts()[0], FormatOneField(LoadStr(32931), FromUtf8((data_ / "SysWeld").string()) + L"/"))
+      << "the folder is full";
 }
 
 TEST_F(NormativeDocumentsTest, AWorkingListThatCannotBeReadLetsThePageGoAndChangesNothing) {

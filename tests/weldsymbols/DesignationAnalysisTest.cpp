@@ -170,6 +170,31 @@ TEST_F(DesignationAnalysisTest, MissingNumbersAloneAreABlueNoteWithCodeOne) {
   EXPECT_EQ(code_, 1);
 }
 
+// Records the library cannot read (one of a later version, one that lost bytes) are reported as
+// such in red, with their advice and the error code, not merely as the numbers they leave out.
+TEST_F(DesignationAnalysisTest, UnreadableRecordsAreReportedAsSuch) {
+  Place(Weld(0, 1, L"4"));
+  vtapi::IUserParametersPtr newer = Place(Weld(0, 2, L"5"));
+  vtapi::IUserParametersPtr cut = Place(Weld(0, 3, L"6"));
+  const std::vector<uint8_t> newerRecord = newer->GetUserData();
+  const std::vector<uint8_t> cutRecord = cut->GetUserData();
+  std::vector<uint8_t> bytes = newerRecord;
+  bytes.back() = 7;  // the version in the top byte of the last word
+  ASSERT_TRUE(newer->SetUserData(bytes));
+  bytes = cutRecord;
+  bytes.erase(bytes.end() - 20, bytes.end() - 4);
+  ASSERT_TRUE(cut->SetUserData(bytes));
+  ASSERT_TRUE(RunAndRead());
+  ExpectPiece(32934, kRed);
+  ExpectPiece(32935, kBlack);
+  EXPECT_EQ(code_, 2);
+
+  ASSERT_TRUE(cut->SetUserData(cutRecord));
+  ASSERT_TRUE(newer->SetUserData(newerRecord));
+  ASSERT_TRUE(RunAndRead());
+  EXPECT_EQ(Find(32934), nullptr);
+}
+
 TEST_F(DesignationAnalysisTest, ALongRunOfMissingNumbersStopsPastThirtyNineCharacters) {
   Place(Weld(0, 1, L"4"));
   Place(Weld(0, 60, L"5"));

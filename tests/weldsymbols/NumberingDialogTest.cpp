@@ -3,6 +3,7 @@
 // pick mode and the display options the command keeps.
 #include <QApplication>
 #include <QComboBox>
+#include <limits>
 #include <QMouseEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -248,6 +249,23 @@ TEST_F(NumberingDialogTest, RunsOfNewNumbersFollowTheKindsOfTheRows) {
     for (const auto& row : rows) numbers.push_back(row[0]);
     EXPECT_EQ(numbers, c.numbers) << c.name;
   }
+}
+
+// A seam numbered with the largest number: the start the new numbers are offered is no number
+// wrapped round to a negative one.
+TEST_F(NumberingDialogTest, TheLargestSeamNumberOffersNoNegativeStart) {
+  Add(0, std::numeric_limits<int32_t>::max());
+  std::wstring offered;
+  Open();
+  host().Dialogs().Click("newButton");
+  host().Dialogs().Expect("QDialogNewNum");
+  host().Dialogs().Call([&offered](QWidget& dialog) {
+    offered = dialog.findChild<QComboBox*>("cb_numStart")->currentText().toStdWString();
+  });
+  host().Dialogs().Reject();
+  RunNumbering();
+  EXPECT_FALSE(offered.empty());
+  EXPECT_EQ(offered.find(L'-'), std::wstring::npos) << ToUtf8(offered);
 }
 
 TEST_F(NumberingDialogTest, ApplyWritesEveryRowAndIdenticalSeamsFollowTheirDesignation) {

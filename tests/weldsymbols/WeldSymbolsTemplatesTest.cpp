@@ -221,8 +221,8 @@ TEST_F(WeldSymbolsTemplatesTest, TheShelfFollowsTheControlCategory) {
   }
 }
 
-// Before the name is asked for: a service folder that cannot be written says nothing, a missing
-// library warns with its path. After it: a cancelled name, or a name whose section path leaves
+// Before the name is asked for: a missing service folder, and so a missing library, warns with
+// the library's path. After it: a cancelled name, or a name whose section path leaves
 // the library's plain names, creates nothing.
 TEST_F(WeldSymbolsTemplatesTest, NothingIsCreatedWhenTheLibraryOrTheNameRefuses) {
   ASSERT_TRUE(Prepare(200));
@@ -239,7 +239,9 @@ TEST_F(WeldSymbolsTemplatesTest, NothingIsCreatedWhenTheLibraryOrTheNameRefuses)
   g_CSeamline->InitParamSeamline();
   host().ClearMessages();
   Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
-  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::wstring>{FormatOneField(Text(30858), Wide(root_ / "нет такой папки" / "TemplateSvHov.vle"))});
+  host().ClearMessages();
 
   const fs::path empty = root_ / "Пусто";
   fs::create_directories(empty);
@@ -274,6 +276,22 @@ TEST_F(WeldSymbolsTemplatesTest, ALibraryThisUserMayNotWriteIsRefusedWithItsPath
   ASSERT_TRUE(Prepare(200));
   Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(30856), Wide(library_))});
+}
+
+// A full service folder: the save says so before the name is asked for, once, and the library
+// stays as it was.
+TEST_F(WeldSymbolsTemplatesTest, AFullFolderIsSaidBeforeTheNameAndTheLibraryStays) {
+  ASSERT_TRUE(Prepare(200));
+  const std::string before = LibraryBytes();
+  const size_t windows = host().Dialogs().Windows().size();
+  host().ClearMessages();
+  {
+    const FileSizeLimit full(0);
+    Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+  }
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(32931), Wide(folder_) + L"/")});
+  EXPECT_EQ(host().Dialogs().Windows().size(), windows) << "no name is asked for";
+  EXPECT_EQ(LibraryBytes(), before);
 }
 
 // A library that cannot take the fragment, or an error the host reports meanwhile, gives 30121;

@@ -221,11 +221,6 @@ TEST(XmlEditor, ValueTextsAsTheXmlLibraryReadsThem) {
       {LR"(<CommonSeamParam SeamType="+7" SeamMass="3,5" SeamSizesSets="no"/>)", 7, 3.0, false},
       {LR"(<CommonSeamParam SeamType="1.9" SeamMass="-4" SeamSizesSets="True"/>)", 1, -4.0, true},
       {LR"(<CommonSeamParam SeamType="2" SeamMass="1" SeamSizesSets="0"/>)", 2, 1.0, false},
-      // Not finite: refused as a missing number is.
-      {LR"(<CommonSeamParam SeamType="3" SeamMass="nan" SeamSizesSets="1"/>)", 3, 0.0, true},
-      {LR"(<CommonSeamParam SeamType="3" SeamMass="inf" SeamSizesSets="1"/>)", 3, 0.0, true},
-      {LR"(<CommonSeamParam SeamType="3" SeamMass="-infinity" SeamSizesSets="1"/>)", 3, 0.0, true},
-      {LR"(<CommonSeamParam SeamType="3" SeamMass="1e999" SeamSizesSets="1"/>)", 3, 0.0, true},
   };
   for (const Case& c : cases) {
     SeamlineParamsXmlEditor editor;
@@ -240,6 +235,42 @@ TEST(XmlEditor, ValueTextsAsTheXmlLibraryReadsThem) {
     EXPECT_DOUBLE_EQ(mass, c.mass) << pugi::as_utf8(c.xml);
     EXPECT_EQ(sizesSets, c.sizesSets) << pugi::as_utf8(c.xml);
   }
+}
+
+// A seam measure that is no finite number refuses the whole document (its reader says why),
+// rather than reading as a seam of no mass; a text attribute may hold any word.
+TEST(XmlEditor, AMeasureThatIsNoFiniteNumberRefusesTheDocument) {
+  for (const wchar_t* mass : {L"nan", L"inf", L"-infinity", L"1e999", L" +INF"}) {
+    SeamlineParamsXmlEditor editor;
+    const std::wstring xml = std::wstring(L"<CommonParam SeamNumber=\"4\"/><CommonSeamParam SeamMass=\"") + mass +
+                             L"\" SeamMaterialName=\"inf\"/>";
+    EXPECT_FALSE(editor.Read(xml)) << pugi::as_utf8(mass);
+    EXPECT_EQ(editor.LastRefusal(), SeamlineParamsXmlEditor::Refusal::notFinite) << pugi::as_utf8(mass);
+    EXPECT_EQ(editor.RefusedValue(), "SeamMass=\"" + pugi::as_utf8(mass) + "\"");
+    EXPECT_EQ(editor.getSeamNumber(), -1) << "the document is empty";
+  }
+  SeamlineParamsXmlEditor editor;
+  EXPECT_TRUE(editor.Read(L"<CommonSeamParam SeamMass=\"1e300\" SeamMaterialName=\"inf\"/>"));
+  EXPECT_EQ(editor.LastRefusal(), SeamlineParamsXmlEditor::Refusal::none);
+}
+
+// Nesting beyond the limit refuses the document at once, however deep (a rewrite of it would
+// grow with the square of the depth).
+TEST(XmlEditor, NestingBeyondTheLimitRefusesTheDocument) {
+  const auto nested = [](size_t depth) {
+    std::wstring text;
+    for (size_t i = 0; i < depth; ++i) text += L"<a>";
+    for (size_t i = 0; i < depth; ++i) text += L"</a>";
+    return text;
+  };
+  SeamlineParamsXmlEditor editor;
+  EXPECT_TRUE(editor.Read(nested(SeamlineParamsXmlEditor::kMaxDepth)));
+  for (const size_t depth : {size_t{SeamlineParamsXmlEditor::kMaxDepth + 1}, size_t{200'000}}) {
+    EXPECT_FALSE(editor.Read(nested(depth))) << depth;
+    EXPECT_EQ(editor.LastRefusal(), SeamlineParamsXmlEditor::Refusal::tooDeep) << depth;
+  }
+  EXPECT_FALSE(editor.Read(L"<a><b></a>"));
+  EXPECT_EQ(editor.LastRefusal(), SeamlineParamsXmlEditor::Refusal::notParsed);
 }
 
 TEST_F(XmlEditorTest, ATextUtf8CannotCarryIsWrittenSoThatItReadsBack) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -28,9 +29,20 @@
 #include <QTreeWidget>
 #include <map>
 
+#include "HostFiles.h"
+
 namespace veltra {
 
 namespace {
+
+// A window's picture as PNG, written as the host writes its files (0644, never half a file).
+bool SaveWindowPicture(QWidget* window, const std::filesystem::path& file) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!window->grab().save(&buffer, "PNG")) return false;
+  return WriteHostFile(file, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 std::wstring Wide(const QString& text) { return text.toStdWString(); }
@@ -224,7 +236,7 @@ class HostDialogs::Player final : public QObject {
       const bool whole = window->metaObject()->className() == windows[modelessIndex[i]].className;
       if (hiding ? !whole : !window->isVisible()) continue;
       const std::filesystem::path& file = windows[modelessIndex[i]].picture;
-      if (!file.empty()) modeless[i]->grab().save(QString::fromStdString(file.string()), "PNG");
+      if (!file.empty()) SaveWindowPicture(modeless[i], file);
     }
   }
 
@@ -388,7 +400,7 @@ class HostDialogs::Player final : public QObject {
     char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++pictures);
     const std::filesystem::path file = pictureFolder / (number + Name(index) + ".png");
-    if (window->grab().save(QString::fromStdString(file.string()), "PNG")) {
+    if (SaveWindowPicture(window, file)) {
       windows[index].picture = file;
       Report("[picture] " + file.filename().string());
     }
@@ -397,7 +409,7 @@ class HostDialogs::Player final : public QObject {
   void Snapshot(QWidget* window, const std::string& name) {
     if (pictureFolder.empty() || !window) return;
     const std::filesystem::path file = pictureFolder / (name + ".png");
-    if (window->grab().save(QString::fromStdString(file.string()), "PNG")) Report("[picture] " + file.filename().string());
+    if (SaveWindowPicture(window, file)) Report("[picture] " + file.filename().string());
   }
 
   void Play(QPointer<QWidget> window, size_t index, const std::vector<DialogAction>& actions) {

@@ -194,7 +194,16 @@ LibraryEntry* Application::FindEntry(const std::wstring& nameOrPath) {
     if (entry->AnswersTo(nameOrPath)) return entry;
   }
   auto byPath = GetProceduresLibraries()->FindByPath(nameOrPath);
-  return static_cast<LibraryEntry*>(byPath.get());
+  if (byPath) return static_cast<LibraryEntry*>(byPath.get());
+  // An object made by an installation that has since moved or was copied names its library by
+  // the old path: the library of that file name in this host's library folders is the one.
+  const std::filesystem::path named(ToUtf8(nameOrPath));
+  if (!named.is_absolute() || named.filename().empty()) return nullptr;
+  for (auto& library : libraries) {
+    auto* entry = static_cast<LibraryEntry*>(library.get());
+    if (std::filesystem::path(ToUtf8(entry->GetFullFileName())).filename() == named.filename()) return entry;
+  }
+  return nullptr;
 }
 
 }  // namespace veltra

@@ -1,5 +1,8 @@
 #include "veltra/Scenario.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <charconv>
 #include <cstdlib>
 
@@ -10,6 +13,7 @@
 #include <sstream>
 
 #include "Application.h"
+#include "HostFiles.h"
 #include "ScenarioWords.h"
 
 namespace veltra {
@@ -271,6 +275,25 @@ bool Scenario::RunStep(const std::string& line) {
     const bool loaded = host_.LoadLibrary(file);
     out_ << "  " << (loaded ? "loaded" : "not loaded") << "\n";
     return true;
+  }
+  if (verb == "data-damage") {
+    // A data file of the scenario's own installation replaced by bytes no reader takes, as a
+    // damaged disk or a failed copy leaves it; the staged data is never touched.
+    const std::string relative = Rest(in);
+    if (privateInstallation_.empty() || relative.empty() || relative.find("..") != std::string::npos) return false;
+    const bool damaged = WriteHostFile(host_.Paths().libraries / relative, "damaged: not a database\n");
+    out_ << "  " << relative << (damaged ? " damaged" : " not damaged") << "\n";
+    return damaged;
+  }
+  if (verb == "file-size-limit") {
+    // Writes beyond the limit fail as on a full disk (for the superuser too); "off" lifts it.
+    const std::string limit = Rest(in);
+    out_.flush();  // what was printed is out before the limit holds
+    rlimit bytes{};
+    ::getrlimit(RLIMIT_FSIZE, &bytes);
+    bytes.rlim_cur = limit == "off" ? bytes.rlim_max : std::strtoull(limit.c_str(), nullptr, 10);
+    ::signal(SIGXFSZ, limit == "off" ? SIG_DFL : SIG_IGN);
+    return ::setrlimit(RLIMIT_FSIZE, &bytes) == 0;
   }
   if (verb == "config-remove") {
     std::error_code error;

@@ -33,6 +33,12 @@ std::wstring FromExtended(const TCollection_ExtendedString& text) {
   return result;
 }
 
+// A file name in a message: its bytes are UTF-8 (a path's own wide form converts by the C++
+// locale, which fails outside ASCII).
+std::wstring PathText(const std::filesystem::path& file) {
+  return FromExtended(TCollection_ExtendedString(file.string().c_str(), Standard_True));
+}
+
 std::wstring NameOf(const TDF_Label& label) {
   Handle(TDataStd_Name) name;
   return label.FindAttribute(TDataStd_Name::GetID(), name) ? FromExtended(name->Get()) : std::wstring();
@@ -102,12 +108,18 @@ bool WriteStepFile(const std::filesystem::path& file, const MbStepAssembly& asse
     }
     const auto temporary = std::filesystem::path(file).concat(".tmp");
     if (writer.Write(temporary.string().c_str()) != IFSelect_RetDone) {
-      error = L"cannot write " + temporary.wstring();
+      error = L"cannot write " + PathText(temporary);
       return false;
     }
+    namespace fs = std::filesystem;
     std::error_code renameError;
-    std::filesystem::rename(temporary, file, renameError);
-    if (renameError) error = L"cannot write " + file.wstring();
+    // Readable by all, writable by its owner alone, whatever the umask.
+    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read,
+                    renameError);
+    if (!renameError) fs::rename(temporary, file, renameError);
+    std::error_code ignored;
+    if (renameError) fs::remove(temporary, ignored);
+    if (renameError) error = L"cannot write " + PathText(file);
     return !renameError;
   } catch (const Standard_Failure& failure) {
     error = L"the model cannot be written as STEP";
@@ -121,13 +133,13 @@ bool ReadStepFile(const std::filesystem::path& file, MbStepAssembly& assembly, s
     STEPCAFControl_Reader reader;
     reader.SetNameMode(true);
     if (!std::filesystem::is_regular_file(file) || reader.ReadFile(file.string().c_str()) != IFSelect_RetDone) {
-      error = L"cannot read the STEP file " + file.wstring();
+      error = L"cannot read the STEP file " + PathText(file);
       return false;
     }
     ShapeDocument document;
     Handle(TDocStd_Document) target = document.Document();
     if (!reader.Transfer(target)) {
-      error = L"the STEP file " + file.wstring() + L" holds no model";
+      error = L"the STEP file " + PathText(file) + L" holds no model";
       return false;
     }
     Handle(XCAFDoc_ShapeTool) shapes = document.Shapes();
@@ -146,13 +158,13 @@ bool ReadStepFile(const std::filesystem::path& file, MbStepAssembly& assembly, s
       for (int k = 1; k <= components.Length(); ++k) AddComponent(components.Value(k), shapes, read);
     }
     if (read.components.empty()) {
-      error = L"the STEP file " + file.wstring() + L" holds no solid";
+      error = L"the STEP file " + PathText(file) + L" holds no solid";
       return false;
     }
     assembly = std::move(read);
     return true;
   } catch (const Standard_Failure&) {
-    error = L"the STEP file " + file.wstring() + L" is damaged";
+    error = L"the STEP file " + PathText(file) + L" is damaged";
     return false;
   }
 }

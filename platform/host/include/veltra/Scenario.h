@@ -19,6 +19,9 @@
 //   answer 7                  answer of the next message box
 //   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
 //   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
+//   data-damage Seamline/DataWeld/SysWeld/ListValue.db   (after data-copy) a file of the
+//                             scenario's own installation replaced by bytes no reader takes
+//   file-size-limit 0         writes beyond that many bytes fail, as on a full disk; "off" lifts it
 //   config-put Settings/intelligent-mode/Seamline.cfg Seamline/Seamline.cfg   put a settings file
 //                             kept in the installation (relative to the stage) into the folder
 //   windows                   (in a process) print the libraries' open modeless windows

@@ -1,0 +1,95 @@
+// Designations whose records the library cannot read, as the user meets them in a drawing: one of
+// a later version of the library and one that lost bytes. Selecting one or editing it by its
+// handles says why, once; the drawing saved keeps their records byte for byte.
+#include <map>
+
+#include "HostFixture.h"
+#include "SLHelpers.h"
+
+namespace seamline::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RefusedRecordTest : public HostTest {
+ protected:
+  void SetUp() override {
+    HostTest::SetUp();
+    ASSERT_TRUE(LoadSeamline());
+    std::string error;
+    document_ = host().OpenDocument(BuildStage() / "Work" / "bad-input.vcd", error);
+    ASSERT_TRUE(document_) << error;
+    host().ClearMessages();
+  }
+  vtapi::IMacroObjectsPtr Macros(const vtapi::IVeltraDocumentPtr& document) {
+    vtapi::IVeltraDocument2DPtr drawing = document;
+    vtapi::IDrawingContainerPtr view = drawing->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+    return view->GetMacroObjects();
+  }
+  vtapi::IMacroObjectPtr Macro(const std::wstring& name) {
+    vtapi::IMacroObjectsPtr macros = Macros(document_);
+    for (int32_t i = 0; i < macros->GetCount(); ++i)
+      if (vtapi::IMacroObjectPtr macro = macros->GetItem(i); macro->GetName() == name) return macro;
+    return nullptr;
+  }
+  std::map<std::wstring, std::vector<uint8_t>> Records(const vtapi::IVeltraDocumentPtr& document) {
+    std::map<std::wstring, std::vector<uint8_t>> records;
+    vtapi::IMacroObjectsPtr macros = Macros(document);
+    for (int32_t i = 0; i < macros->GetCount(); ++i) {
+      vtapi::IMacroObjectPtr macro = macros->GetItem(i);
+      records[macro->GetName()] = vtapi::IUserParametersPtr(macro)->GetUserData();
+    }
+    return records;
+  }
+  void Select(const vtapi::IMacroObjectPtr& macro) {
+    vtapi::ISelectionManagerPtr selection = vtapi::IVeltraDocument2DPtr(document_)->GetSelectionManager();
+    selection->Clear();
+    selection->Select(vtapi::IVeltraAPIObjectPtr(macro));
+  }
+  vtapi::IVeltraDocumentPtr document_;
+};
+
+TEST_F(RefusedRecordTest, SelectingOrEditingSaysWhyOnceAndTheRecordStays) {
+  struct Case {
+    const wchar_t* name;
+    int message;  // 0: the record is read and nothing is said
+    const wchar_t* panel;
+  };
+  const Case cases[] = {
+      {L"Стандартный шов", 0, L"IDVPAN_LIB_WELD_ST_NST"},
+      {L"Шов новой версии", 31457, L""},
+      {L"Повреждённый шов", 31566, L""},
+  };
+  const auto before = Records(document_);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    vtapi::IMacroObjectPtr macro = Macro(c.name);
+    ASSERT_TRUE(macro);
+    const std::vector<std::wstring> expected = c.message ? std::vector<std::wstring>{Text(c.message)} : std::vector<std::wstring>{};
+    Select(macro);
+    host().ClearMessages();
+    EXPECT_EQ(host().FillContextPanel(L"Сварника"), c.panel);
+    EXPECT_EQ(MessageTexts(), expected);
+    for (const auto& message : host().Messages()) EXPECT_EQ(message.type, vtapi::vtMessageWarning);
+
+    // Its leader stays editable by the handles; the record is not touched.
+    host().ClearMessages();
+    EXPECT_TRUE(host().EditObjectHandles(L"Сварника", vtapi::IVeltraAPIObjectPtr(macro)));
+    EXPECT_FALSE(host().HotPoints().empty());
+    host().DragHotPoint(0, {{12, 150}, {14, 148}});
+    host().EndObjectEditing();
+    EXPECT_EQ(MessageTexts(), expected);
+  }
+  const fs::path saved = root_ / "bad-input-saved.vcd";
+  ASSERT_TRUE(host().SaveDocument(document_, saved));
+  std::string error;
+  vtapi::IVeltraDocumentPtr reopened = host().OpenDocument(saved, error);
+  ASSERT_TRUE(reopened) << error;
+  const auto after = Records(reopened);
+  for (const wchar_t* refused : {L"Шов новой версии", L"Повреждённый шов"})
+    EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
+  EXPECT_NE(before.at(L"Шов новой версии").size(), before.at(L"Повреждённый шов").size());
+}
+
+}  // namespace
+}  // namespace seamline::test

@@ -1,0 +1,74 @@
+// A damaged or missing database as the user meets it: the weld designation command and its
+// standard seam dialog read the standard's files many times over, and each problem is said once
+// per command, not once per read.
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "HostFixture.h"
+#include "SLHelpers.h"
+#include "veltra/Scenario.h"
+
+namespace seamline::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DataBaseMessagesTest : public HostTest {
+ protected:
+  fs::path DataFile(const char* relative) const { return stage_ / "Libs" / "Seamline" / "DataWeld" / fs::path(relative); }
+  // Command 200 in a drawing with its standard seam dialog opened and closed; the messages it showed.
+  std::vector<std::wstring> RunTheDesignationCommand() {
+    host().ClearMessages();
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText("control 31133 31891\n"
+                                 "dialog QDialogStdHov\n"
+                                 "reject\n"
+                                 "escape\n"
+                                 "command Сварника 200\n"))
+        << out.str();
+    return MessageTexts();
+  }
+};
+
+TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
+  struct Case {
+    const char* what;
+    const char* file;
+    bool remove;  // else its bytes are replaced by text that is no database
+  };
+  const Case cases[] = {
+      {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
+      {"the list of standards damaged", "SysWeld/StandartWork.db", false},
+      {"the list of standards missing", "SysWeld/StandartWork.db", true},
+  };
+  ASSERT_TRUE(LoadSeamline());
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = DataFile(c.file);
+    const std::string bytes = FileBytes(file);
+    ASSERT_FALSE(bytes.empty());
+    if (c.remove) {
+      fs::remove(file);
+    } else {
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
+    }
+    // A file that is there but damaged is said by the first command that reads it and then
+    // answers nothing until it changes; a missing one is said by every command.
+    for (int run = 1; run <= 2; ++run) {
+      const std::vector<std::wstring> messages = RunTheDesignationCommand();
+      if (run == 1 || c.remove) {
+        EXPECT_FALSE(messages.empty()) << "run " << run << ": the problem is said";
+      }
+      std::map<std::wstring, int> times;
+      for (const std::wstring& text : messages) ++times[text];
+      for (const auto& [text, count] : times) EXPECT_EQ(count, 1) << "run " << run << ": " << ToUtf8(text);
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  }
+}
+
+}  // namespace
+}  // namespace seamline::test
