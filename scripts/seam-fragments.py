@@ -293,7 +293,7 @@ UPPER_BEVEL = {
 
 
 # how far the root face's dimension line stands from the root face, into the bevelled part
-ROOT_FACE_OFFSET = 4
+ROOT_FACE_OFFSET = 6
 
 
 def upper_bevel(kind, values):
