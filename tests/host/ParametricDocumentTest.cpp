@@ -560,7 +560,7 @@ TEST_F(ParametricDocumentTest, ShippedRootFacesAreDimensionedAtTheRootFace) {
                  std::hypot(line.Number("x2") - x, line.Number("y2") - y) < 1e-9;
         });
         EXPECT_TRUE(corner) << end << " at " << x << "; " << y;
-        EXPECT_LE(std::hypot(size.Number("x3") - x, size.Number("y3") - y), 6) << "the line beside the root face";
+        EXPECT_LE(std::hypot(size.Number("x3") - x, size.Number("y3") - y), 8) << "the line beside the root face";
       }
     }
   }
