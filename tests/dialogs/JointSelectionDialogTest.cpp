@@ -181,7 +181,7 @@ TEST_F(JointSelectionTest, EveryWayThatEmptiesTheTypesOfTheMethodWarnsOnce) {
     const wchar_t* standardTo;  // the standard then chosen, or none
     std::wstring warning;
   };
-  const auto warning = [](const wchar_t* standard, const std::wstring& filter, const wchar_t* method) {
+  const auto warning = [this](const wchar_t* standard, const std::wstring& filter, const wchar_t* method) {
     return fmt::format(fmt::runtime(Text(30122)), standard, filter, method);
   };
   const Case cases[] = {
