@@ -142,6 +142,18 @@ class Fragment:
                   (offset(start, f"+ {length}*2/3"), offset(across, f"- {swing}")), (end, across)]
         return [(side, run) if along else (run, side) for run, side in points]
 
+    def drawn_wave(self, a, b, samples=7):
+        """Points on the broken end as it is drawn (the curve over the wave's four points is a
+        cubic Bezier curve), its two ends left out: the edge of the part's hatching."""
+        wave = self.wave(a, b)
+        points = []
+        for k in range(1, samples + 1):
+            t = k / (samples + 1)
+            weights = [(1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3]
+            points.append(tuple(" + ".join(f"{number(w)}*({point[axis]})" for w, point in zip(weights, wave))
+                                for axis in (0, 1)))
+        return points
+
     def points_record(self, header, points):
         """An object of numbered points (a curve's or an area's), each following the variables."""
         ref = self.new_reference()
@@ -292,8 +304,11 @@ UPPER_BEVEL = {
 }
 
 
-# how far the root face's dimension line stands from the root face, into the bevelled part
-ROOT_FACE_OFFSET = 6
+# how far the root face's dimension line stands from the root face, into the bevelled part; the
+# bevel angle's arc stands that far above the plate's face, clear of the root face's text
+ROOT_FACE_OFFSET = 3
+ROOT_FACE_OFFSET_BY_SEAM = 6
+BEVEL_ANGLE_OVER_FACE = 3
 
 
 def upper_bevel(kind, values):
@@ -319,7 +334,7 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         fragment.polyline(part_layer(part, OUTLINE), 1, [(far, 0), edge[0]])
         fragment.polyline(part_layer(part, EDGE), 1, edge, "Контур кромок")
         fragment.break_line(part, (far, 0), (far, "vs"))
-        broken = fragment.wave((far, 0), (far, "vs"))[1:-1]
+        broken = fragment.drawn_wave((far, 0), (far, "vs"))
         fragment.hatch(part, [(far, 0)] + edge + [(far, "vs")] + broken[::-1])
     if "backing" in extras:  # a strip under the gap that stays, or the lock of the first plate
         fragment.polyline(part_layer(1, OUTLINE), 1,
@@ -352,16 +367,20 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         fragment.lindim(part_layer(1, PART_DIMENSIONS), "s", 1, ("-(vb/2 + vL1)", 0), ("-(vb/2 + vL1)", "vs"), ("-(vb/2 + vL1 + 6)", "vs/2"))
     if "b" in dims_edge:
         fragment.lindim(JOINT_DIMENSIONS, "b", 0, ("-vb/2", 0), ("vb/2", 0), (0, below), 1)
+    # The bevel angle stands over the plate's face; the root face's text in the open groove of an
+    # edge preparation, beside the weld metal when the seam is drawn.
+    root_offset = ROOT_FACE_OFFSET_BY_SEAM if seam else ROOT_FACE_OFFSET
     if "c" in dims_edge:
         # at the root face, its line beside it under the bevel
         side = 1 if right != "square" else -1
         x = signed(side, "vb/2")
         y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
         fragment.lindim(part_layer(2 if side > 0 else 1, PART_DIMENSIONS), "c", 1, (x, y0), (x, y1),
-                        (signed(side, f"vb/2 + {ROOT_FACE_OFFSET}"), f"({y0} + {y1})/2"), 1)
+                        (signed(side, f"vb/2 + {root_offset}"), f"({y0} + {y1})/2"), 1)
     if "beta" in dims_edge:
         vertex, top_x = upper_bevel(bevelled, values)
-        fragment.angdim(part_layer(2 if right != "square" else 1, PART_DIMENSIONS), "beta", vertex, (vertex[0], "vs"), (top_x, "vs"), f"max(3, (vs - {vertex[1]})*0.6)")
+        angle_radius = f"vs - ({vertex[1]}) + {BEVEL_ANGLE_OVER_FACE}"
+        fragment.angdim(part_layer(2 if right != "square" else 1, PART_DIMENSIONS), "beta", vertex, (vertex[0], "vs"), (top_x, "vs"), angle_radius)
     flange = lift(values)[1:]
     if flange in dims_edge and "flange" in (left, right):
         x = "-(vb/2 + vs)" if left == "flange" else "vb/2 + vs"
@@ -416,7 +435,7 @@ def corner_plate(fragment, edge):
     fragment.polyline(part_layer(2, OUTLINE), 1, rim + [(outer, top), (outer, "-vL2")])
     fragment.break_line(2, (outer, "-vL2"), ("vb/2", "-vL2"))
     fragment.line(part_layer(2, OUTLINE), 1, ("vb/2", "-vL2"), edge[0])
-    broken = fragment.wave((outer, "-vL2"), ("vb/2", "-vL2"))[1:-1]
+    broken = fragment.drawn_wave((outer, "-vL2"), ("vb/2", "-vL2"))
     fragment.hatch(2, edge + rim[1:] + [(outer, top), (outer, "-vL2")] + broken + [("vb/2", "-vL2")])
 
 
@@ -478,10 +497,10 @@ def tee(values, two_sided, seam, dimensions, web="square"):
     fragment.polyline(part_layer(2, EDGE), 1, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")],
                       "Контур кромок")
     fragment.break_line(2, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
-    right_end = fragment.wave(("vL1/2", "-vs"), ("vL1/2", 0))[1:-1]
-    left_end = fragment.wave(("-vL1/2", "-vs"), ("-vL1/2", 0))[1:-1]
+    right_end = fragment.drawn_wave(("vL1/2", "-vs"), ("vL1/2", 0))
+    left_end = fragment.drawn_wave(("-vL1/2", "-vs"), ("-vL1/2", 0))
     fragment.hatch(1, [("-vL1/2", "-vs"), ("vL1/2", "-vs")] + right_end + [("vL1/2", 0), ("-vL1/2", 0)] + left_end[::-1])
-    web_end = fragment.wave(("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))[1:-1]
+    web_end = fragment.drawn_wave(("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
     fragment.hatch(2, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")] + web_end[::-1])
     if seam and web == "square":
         fillet(fragment, ("vs1/2", 0), 1, 1, "vk")
@@ -525,12 +544,12 @@ def lap(values, two_sided, seam, dimensions):
                       "Контур кромок")
     fragment.break_line(1, ("-vL1", 0), ("-vL1", "vs"))
     fragment.hatch(1, [("-vL1", "vs"), (overlap + "/2", "vs"), (overlap + "/2", 0), ("-vL1", 0)] +
-                   fragment.wave(("-vL1", 0), ("-vL1", "vs"))[1:-1])
+                   fragment.drawn_wave(("-vL1", 0), ("-vL1", "vs")))
     fragment.polyline(part_layer(2, EDGE), 1, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"), ("vL2", f"{upper} + vs1")],
                       "Контур кромок")
     fragment.break_line(2, ("vL2", upper), ("vL2", f"{upper} + vs1"))
     fragment.hatch(2, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"),
-                       ("vL2", f"{upper} + vs1")] + fragment.wave(("vL2", upper), ("vL2", f"{upper} + vs1"))[1:-1][::-1])
+                       ("vL2", f"{upper} + vs1")] + fragment.drawn_wave(("vL2", upper), ("vL2", f"{upper} + vs1"))[::-1])
     if seam:
         fillet(fragment, ("-" + overlap + "/2", "vs"), -1, 1, "vk")
         if two_sided:
