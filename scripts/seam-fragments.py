@@ -30,6 +30,7 @@ LAYERS = [(0, "Системный"), (1, "Кромка детали 1"), (2, "Ш
           (12, "Контур детали 3"), (13, "Размеры соединения и шва"), (14, "Шов"), (15, "Рабочий")]
 EDGE, HATCH, PART_DIMENSIONS, OUTLINE = 1, 2, 3, 4  # offsets of a part's layers from (part - 1) * 4
 JOINT_DIMENSIONS, BEAD = 13, 14
+HATCH_STEP = 2  # mm between the hatching lines of a cut face
 
 
 def part_layer(part, role):
@@ -121,11 +122,9 @@ class Fragment:
         coords = self.fields(ref, [("x1", a[0]), ("y1", a[1]), ("x2", b[0]), ("y2", b[1])])
         self.records.append(f"line ref={ref} layer={layer} style={style} {coords}")
 
-    def break_line(self, part, a, b):
-        """A plate's end drawn broken: an open thin NURBS curve on the part's hatch layer from a to
-        b (an upright or a level end), one wave across the straight end as wide as the end's
-        length allows; its points follow the variables like every other coordinate."""
-        ref = self.new_reference()
+    def wave(self, a, b):
+        """The points of a plate's broken end from a to b (an upright or a level end): one wave
+        across the straight end as wide as the end's length allows."""
         along = 1 if a[0] == b[0] else 0  # the coordinate that runs along the end
         start, end = present(self.values, a[along]), present(self.values, b[along])
         length = f"({end})" if start == 0 else f"(({end}) - ({start}))"
@@ -136,9 +135,26 @@ class Fragment:
             return step.lstrip("+ ") if base == 0 else f"{base} {step}"
         points = [(start, across), (offset(start, f"+ {length}/3"), offset(across, f"+ {swing}")),
                   (offset(start, f"+ {length}*2/3"), offset(across, f"- {swing}")), (end, across)]
-        lines = [f"nurbs ref={ref} layer={part_layer(part, HATCH)} style=11 closed=0"]
-        for number_, (run, side) in enumerate(points, 1):
-            xy = (side, run) if along else (run, side)
+        return [(side, run) if along else (run, side) for run, side in points]
+
+    def drawn_wave(self, a, b, samples=7):
+        """Points on the broken end as it is drawn (the curve over the wave's four points is a
+        cubic Bezier curve), its two ends left out: the edge of the part's hatching."""
+        wave = self.wave(a, b)
+        points = []
+        for k in range(1, samples + 1):
+            t = k / (samples + 1)
+            weights = [(1 - t) ** 3, 3 * t * (1 - t) ** 2, 3 * t * t * (1 - t), t ** 3]
+            points.append(tuple(" + ".join(f"{number(w)}*({point[axis]})" for w, point in zip(weights, wave))
+                                for axis in (0, 1)))
+        return points
+
+    def points_record(self, header, points):
+        """An object of numbered points (a curve's or an area's), each following the variables."""
+        ref = self.new_reference()
+        lines = [header.format(ref=ref)]
+        for number_, xy in enumerate(points, 1):
+            xy = tuple(present(self.values, coordinate) for coordinate in xy)
             lines.append(f"  point x={number(self.value(xy[0]))} y={number(self.value(xy[1]))}")
             for key, expression in zip(("x", "y"), xy):
                 if not isinstance(expression, (int, float)):
@@ -146,6 +162,36 @@ class Fragment:
                                       f'point={number_}')
         lines.append("end")
         self.records.append("\n    ".join(lines))
+
+    def break_line(self, part, a, b):
+        """A plate's end drawn broken: an open thin NURBS curve on the part's hatch layer from a to
+        b, its points following the variables like every other coordinate."""
+        self.points_record(f"nurbs ref={{ref}} layer={part_layer(part, HATCH)} style=11 closed=0", self.wave(a, b))
+
+    def hatch(self, part, points):
+        """The cut face of a part inside the polygon, hatched on its hatch layer as a section is
+        (GOST 2.306): thin lines at 45 degrees, the second part's the other way."""
+        angle = 45 if part % 2 else 135
+        self.points_record(f"hatch ref={{ref}} layer={part_layer(part, HATCH)} style=2 angle={angle} "
+                           f"step={HATCH_STEP} fill=0 color=0", points)
+
+    def weld_metal(self, points):
+        """The seam's cross-section inside the polygon, filled black on the bead layer."""
+        self.points_record(f"hatch ref={{ref}} layer={BEAD} style=1 angle=0 step=0 fill=1 color=0", points)
+
+    def arc_points(self, xm, y, width, height, up):
+        """Points along a bead's arc (see bead) from its left end to its right end, both left out."""
+        height = present(self.values, height)
+        h = f"max({height}, 0.01)"
+        r = f"(({width})^2/4 + ({h})^2)/(2*{h})"
+        yc = f"({y} + {h} - {r})" if up else f"({y} - {h} + {r})"
+        points = []
+        for t in (-0.75, -0.5, -0.25, 0, 0.25, 0.5, 0.75):
+            dx = f"{abs(t)}*({width})/2"
+            rise = f"sqrt(({r})^2 - ({dx})^2)" if t else r
+            x = xm if t == 0 else f"{xm} {'-' if t < 0 else '+'} {dx}"
+            points.append((x, f"{yc} + {rise}" if up else f"{yc} - {rise}"))
+        return points if up else points[::-1]
 
     def polyline(self, layer, style, points, contour=None):
         for a, b in zip(points, points[1:]):
@@ -253,6 +299,13 @@ UPPER_BEVEL = {
 }
 
 
+# how far the root face's dimension line stands from the root face, into the bevelled part; the
+# bevel angle's arc stands that far above the plate's face, clear of the root face's text
+ROOT_FACE_OFFSET = 3
+ROOT_FACE_OFFSET_BY_SEAM = 6
+BEVEL_ANGLE_OVER_FACE = 3
+
+
 def upper_bevel(kind, values):
     if kind == "broken":
         depth = break_depth(values)
@@ -276,6 +329,8 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         fragment.polyline(part_layer(part, OUTLINE), 1, [(far, 0), edge[0]])
         fragment.polyline(part_layer(part, EDGE), 1, edge, "Контур кромок")
         fragment.break_line(part, (far, 0), (far, "vs"))
+        broken = fragment.drawn_wave((far, 0), (far, "vs"))
+        fragment.hatch(part, [(far, 0)] + edge + [(far, "vs")] + broken[::-1])
     if "backing" in extras:  # a strip under the gap that stays, or the lock of the first plate
         fragment.polyline(part_layer(1, OUTLINE), 1,
                           [("-(vb/2 + 8)", 0), ("-(vb/2 + 8)", -3), ("vb/2 + 8", -3), ("vb/2 + 8", 0)])
@@ -289,6 +344,7 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
     back_width = "ve1" if "e1" in values else "ve"
     back_height = "vg1" if "g1" in values else "vg"
     if seam:
+        fragment.weld_metal(butt_weld_metal(fragment, values, left, right, back and not corner))
         fragment.bead(BEAD, xm, "vs", width, "vg", True, "Контур шва")
         fragment.line(BEAD, 2, (f"{xm} - ve/2", "vs"), (top[0], "vs"), "Контур шва")
         fragment.line(BEAD, 2, (top[1], "vs"), (f"{xm} + ve/2", "vs"), "Контур шва")
@@ -306,13 +362,20 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         fragment.lindim(part_layer(1, PART_DIMENSIONS), "s", 1, ("-(vb/2 + vL1)", 0), ("-(vb/2 + vL1)", "vs"), ("-(vb/2 + vL1 + 6)", "vs/2"))
     if "b" in dims_edge:
         fragment.lindim(JOINT_DIMENSIONS, "b", 0, ("-vb/2", 0), ("vb/2", 0), (0, below), 1)
+    # The bevel angle stands over the plate's face; the root face's text in the open groove of an
+    # edge preparation, beside the weld metal when the seam is drawn.
+    root_offset = ROOT_FACE_OFFSET_BY_SEAM if seam else ROOT_FACE_OFFSET
     if "c" in dims_edge:
-        x = "vb/2 + vL2"
+        # at the root face, its line beside it under the bevel
+        side = 1 if right != "square" else -1
+        x = signed(side, "vb/2")
         y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
-        fragment.lindim(part_layer(2, PART_DIMENSIONS), "c", 1, (x, y0), (x, y1), (f"{x} + 6", f"({y0} + {y1})/2"), 1)
+        fragment.lindim(part_layer(2 if side > 0 else 1, PART_DIMENSIONS), "c", 1, (x, y0), (x, y1),
+                        (signed(side, f"vb/2 + {root_offset}"), f"({y0} + {y1})/2"), 1)
     if "beta" in dims_edge:
         vertex, top_x = upper_bevel(bevelled, values)
-        fragment.angdim(part_layer(2 if right != "square" else 1, PART_DIMENSIONS), "beta", vertex, (vertex[0], "vs"), (top_x, "vs"), f"max(3, (vs - {vertex[1]})*0.6)")
+        angle_radius = f"vs - ({vertex[1]}) + {BEVEL_ANGLE_OVER_FACE}"
+        fragment.angdim(part_layer(2 if right != "square" else 1, PART_DIMENSIONS), "beta", vertex, (vertex[0], "vs"), (top_x, "vs"), angle_radius)
     flange = lift(values)[1:]
     if flange in dims_edge and "flange" in (left, right):
         x = "-(vb/2 + vs)" if left == "flange" else "vb/2 + vs"
@@ -339,6 +402,25 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
     return fragment
 
 
+def butt_weld_metal(fragment, values, left, right, back):
+    """The seam's cross-section: under the face bead, down the right edge, along the back bead (or
+    the root) and up the left edge; of a flanged joint only its bead on the plate face."""
+    xm_top = [edge_points(s, k, values)[-1][0] for s, k in ((-1, left), (1, right))]
+    xm = f"(({xm_top[0]}) + ({xm_top[1]}))/2"
+    face = [(f"{xm} - ve/2", "vs")] + fragment.arc_points(xm, "vs", "ve", "vg", True) + [(f"{xm} + ve/2", "vs")]
+    if "flange" in (left, right):
+        return face
+    bottom = [edge_points(s, k, values)[0][0] for s, k in ((-1, left), (1, right))]
+    xb = f"(({bottom[0]}) + ({bottom[1]}))/2"
+    width = "ve1" if "e1" in values else "ve"
+    height = "vg1" if "g1" in values else "vg"
+    below = []
+    if back:
+        below = ([(f"{xb} + {width}/2", 0)] + fragment.arc_points(xb, 0, width, height, False) +
+                 [(f"{xb} - {width}/2", 0)])
+    return face + edge_points(1, right, values)[::-1] + below + edge_points(-1, left, values)
+
+
 def corner_plate(fragment, edge):
     """The second plate of a corner joint stands upright, its end the edge, its top raised by n."""
     outer = "vb/2 + vs"
@@ -348,6 +430,8 @@ def corner_plate(fragment, edge):
     fragment.polyline(part_layer(2, OUTLINE), 1, rim + [(outer, top), (outer, "-vL2")])
     fragment.break_line(2, (outer, "-vL2"), ("vb/2", "-vL2"))
     fragment.line(part_layer(2, OUTLINE), 1, ("vb/2", "-vL2"), edge[0])
+    broken = fragment.drawn_wave((outer, "-vL2"), ("vb/2", "-vL2"))
+    fragment.hatch(2, edge + rim[1:] + [(outer, top), (outer, "-vL2")] + broken + [("vb/2", "-vL2")])
 
 
 BUTT = {
@@ -375,6 +459,7 @@ def fillet(fragment, corner, dx, dy, leg):
     """A fillet weld in the corner: legs along x (direction dx) and y (direction dy)."""
     x, y = corner
     points = [(x, y), (f"{x} + {dx}*{leg}", y), (x, f"{y} + {dy}*{leg}"), (x, y)]
+    fragment.weld_metal(points[:-1])
     fragment.polyline(BEAD, 1, points, "Контур шва")
 
 
@@ -391,7 +476,9 @@ def groove_fill(fragment, root, side, bevel_top):
     """The seam filling a bevelled web's groove: from the root over the width e on the flange."""
     x, y = root
     end = f"{x} + ve" if side > 0 else f"{x} - ve"
-    fragment.polyline(BEAD, 1, [(x, 0), (end, 0), bevel_top, (x, y), (x, 0)], "Контур шва")
+    points = [(x, 0), (end, 0), bevel_top, (x, y), (x, 0)]
+    fragment.weld_metal(points[:-1])
+    fragment.polyline(BEAD, 1, points, "Контур шва")
 
 
 def tee(values, two_sided, seam, dimensions, web="square"):
@@ -405,6 +492,11 @@ def tee(values, two_sided, seam, dimensions, web="square"):
     fragment.polyline(part_layer(2, EDGE), 1, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")],
                       "Контур кромок")
     fragment.break_line(2, ("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
+    right_end = fragment.drawn_wave(("vL1/2", "-vs"), ("vL1/2", 0))
+    left_end = fragment.drawn_wave(("-vL1/2", "-vs"), ("-vL1/2", 0))
+    fragment.hatch(1, [("-vL1/2", "-vs"), ("vL1/2", "-vs")] + right_end + [("vL1/2", 0), ("-vL1/2", 0)] + left_end[::-1])
+    web_end = fragment.drawn_wave(("-vs1/2", "vb + vL2"), ("vs1/2", "vb + vL2"))
+    fragment.hatch(2, [("-vs1/2", "vb + vL2")] + bottom + [("vs1/2", "vb + vL2")] + web_end[::-1])
     if seam and web == "square":
         fillet(fragment, ("vs1/2", 0), 1, 1, "vk")
         if two_sided:
@@ -423,7 +515,8 @@ def tee(values, two_sided, seam, dimensions, web="square"):
         fragment.lindim(JOINT_DIMENSIONS, "b", 1, ("-vs1/2", 0), ("-vs1/2", "vb"), ("-vs1/2 - 8", "vb/2"), 1)
     if "c" in dimensions:
         left, right = (bottom[0], bottom[1]) if web == "bevel" else (bottom[1], bottom[2])
-        fragment.lindim(part_layer(2, PART_DIMENSIONS), "c", 0, left, right, ("0", "vb + vL2/2"), 1)
+        middle = f"(({left[0]}) + ({right[0]}))/2"
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "c", 0, left, right, (middle, f"vb + {ROOT_FACE_OFFSET}"), 1)
     if "beta" in dimensions:
         vertex, top = bottom[-2], bottom[-1]
         fragment.angdim(part_layer(2, PART_DIMENSIONS), "beta", vertex, (top[0], vertex[1]), top, "max(3, vs1*0.4)")
@@ -445,9 +538,13 @@ def lap(values, two_sided, seam, dimensions):
     fragment.polyline(part_layer(1, EDGE), 1, [("-vL1", "vs"), (overlap + "/2", "vs"), (overlap + "/2", 0), ("-vL1", 0)],
                       "Контур кромок")
     fragment.break_line(1, ("-vL1", 0), ("-vL1", "vs"))
+    fragment.hatch(1, [("-vL1", "vs"), (overlap + "/2", "vs"), (overlap + "/2", 0), ("-vL1", 0)] +
+                   fragment.drawn_wave(("-vL1", 0), ("-vL1", "vs")))
     fragment.polyline(part_layer(2, EDGE), 1, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"), ("vL2", f"{upper} + vs1")],
                       "Контур кромок")
     fragment.break_line(2, ("vL2", upper), ("vL2", f"{upper} + vs1"))
+    fragment.hatch(2, [("vL2", upper), ("-" + overlap + "/2", upper), ("-" + overlap + "/2", f"{upper} + vs1"),
+                       ("vL2", f"{upper} + vs1")] + fragment.drawn_wave(("vL2", upper), ("vL2", f"{upper} + vs1"))[::-1])
     if seam:
         fillet(fragment, ("-" + overlap + "/2", "vs"), -1, 1, "vk")
         if two_sided:

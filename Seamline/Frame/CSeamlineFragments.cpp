@@ -227,8 +227,13 @@ bool CSeamline::SetTextDopRazmer(vtapi::IViewPtr& view, const ArrVariable* arrVa
   vtapi::IAngleDimensionsPtr angular = symbols->GetAngleDimensions();
   bool fixedNominalMet = false;
   for (const VariableParam& entry : *arrVar) {
-    const std::wstring lower = DeviationText(entry.devMinus), upper = DeviationText(entry.devPlus);
+    std::wstring lower = DeviationText(entry.devMinus), upper = DeviationText(entry.devPlus);
     if (lower.empty() && upper.empty()) continue;
+    // A symmetric deviation is written once, after "±"; the lower line stays empty.
+    if (!upper.empty() && IsEqualDouble(entry.devPlus, -entry.devMinus, kZero)) {
+      upper = L"±" + upper;
+      lower.clear();
+    }
     const std::wstring name = NameOf(entry.name);
     const std::wstring driven = L"v" + name, twice = L"vv" + name;
     const auto write = [&](auto collection, bool isLinear) {

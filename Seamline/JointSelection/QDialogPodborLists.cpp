@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "CSeamline.h"
+#include "HelperDialogs/QDialogTypeSvHov.h"
 #include "ODBC/DataBaseFiles.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogPodbor.h"
@@ -179,11 +180,8 @@ void QDialogPodbor::OnUpdateListSposob(QListWidgetItem* item, QListWidgetItem* /
   if (ui->sposobRButton->isChecked()) {
     const QSignalBlocker blockTypes(ui->tipList);
     LoadTypesOfMethod(method, GetFiltrStr(iFiltrTip_));
-    if (ui->tipList->count() > 0) {
-      ui->tipList->setCurrentRow(0);
-    } else {
-      MessageNoTipOfSposob(iFiltrTip_, method.toStdWString());
-    }
+    // An empty type list is reported once, by the choice of the parameter record.
+    if (ui->tipList->count() > 0) ui->tipList->setCurrentRow(0);
   }
   TakeListTexts();
   RefreshAfterListChange();
@@ -200,6 +198,26 @@ void QDialogPodbor::OnRightClickKonstrPB(const QPoint& pos) {
   GetTipKonstr(GetFiltrStr(iFiltrTip_));
 }
 
-// The picture dialog of the standard's joint types comes with the designation helper dialogs;
-// until then there is no chosen type and nothing changes.
-void QDialogPodbor::GetTipKonstr(const std::wstring& /*wsTip*/) {}
+// The type chosen by its picture becomes the current row of the type list, listing by type.
+void QDialogPodbor::GetTipKonstr(const std::wstring& wsTip) {
+  QDialogTypeSvHov pictures(this, m_textTemp.m_sStandart, m_textTemp.m_sTip, wsTip, L".vfg");
+  if (pictures.exec() != QDialog::Accepted) return;
+  const std::wstring chosen = pictures.GetTip().toStdWString();
+  if (chosen.empty() || chosen == m_textTemp.m_sTip) return;
+  if (!ui->tipRButton->isChecked()) {
+    ui->tipRButton->setChecked(true);
+    m_textTemp.m_bTipSposob = false;
+    OnUpdateListTipSposob();
+  }
+  const int row = GetIndexStrList(ui->tipList, chosen);
+  {
+    const QSignalBlocker blockTypes(ui->tipList);
+    ui->tipList->setCurrentRow(row > 0 ? row : 0);
+  }
+  QListWidgetItem* current = ui->tipList->currentItem();
+  if (!current) return;
+  const std::wstring shown = current->text().toStdWString();
+  if (shown == m_textTemp.m_sTip) return;
+  m_textTemp.m_sTip = shown;
+  OnUpdateListTip(current, nullptr);
+}

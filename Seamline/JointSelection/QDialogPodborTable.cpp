@@ -338,8 +338,9 @@ void QDialogPodbor::UpdateRangeValue(int row, ParamColumnData& record, bool bIni
 void QDialogPodbor::UpdateParamAndIsp() {
   const int i = GetIndexParamRazmerHov();
   if (i < 0) {
-    // Without a type the lists have said what is missing already.
-    if (!m_textTemp.m_sTip.empty()) MessageNoParamRecord();
+    // Listing by method, lists left without a type say so: the filter leaves the method none.
+    const bool methodWithoutType = m_textTemp.m_bTipSposob && !m_textTemp.m_sSposob.empty();
+    if (!m_textTemp.m_sTip.empty() || methodWithoutType) MessageNoParamRecord();
     m_iSelParam = -1;
     return;
   }

@@ -183,6 +183,8 @@ class CConstrWeldSeam : public CBaseProcess {
   bool IsClearAreaContour(const vtapi::IDrawingObjectPtr& object);
   void OnClickClearArea(const vtapi::IDrawingObjectPtr& object);
   void RunClearArea();
+  // The clear-area kind is in force and seam contours are listed.
+  bool IsClearAreaPicked() const { return iEditTypeObj_ == -2 && !arrObjClearArea_.empty(); }
   void AddOrDeleteObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, bool bCtrl);
   void LightObjClearAreaArray(bool bLight, bool bClearArr);
   bool IsObjClearAreaArray(const vtapi::IDrawingObjectPtr& object, int& index) const;

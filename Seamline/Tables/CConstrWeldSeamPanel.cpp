@@ -94,7 +94,15 @@ bool CConstrWeldSeam::CreateEventsProcess() {
 
 bool CConstrWeldSeam::OnButtonClick(int32_t buttonID) {
   switch (buttonID) {
-    case 1: CreateConstrWeldSeam(); break;
+    case 1:
+      // Enter over picked seam contours starts their clearing; it places no element.
+      if (IsClearAreaPicked()) {
+        bEditSizes_ = true;
+        ExitCommandLib();
+      } else {
+        CreateConstrWeldSeam();
+      }
+      break;
     case 8: {
       const bool main = m_procParam && m_procParam->GetSpecToolBar() == vtapi::pnEnterEscHelp;
       const int mode = iNewBasePointOrEditSizes_;
@@ -115,7 +123,7 @@ bool CConstrWeldSeam::OnButtonUpdate(int32_t buttonID, bool& enable, int&) {
   }
   if (buttonID == 1) {
     const bool phantom = phantomGroup_ && phantomGroup_->GetCount() > 0;
-    enable = (IsPointFixed() && phantom) || (iEditTypeObj_ == -2 && !arrObjClearArea_.empty());
+    enable = (IsPointFixed() && phantom) || IsClearAreaPicked();
   }
   if (bRun_ && IsVisibleActivePropertyTab()) {
     bRun_ = false;

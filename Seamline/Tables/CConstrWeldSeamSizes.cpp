@@ -255,7 +255,7 @@ void CConstrWeldSeam::DoSizesEdit() {
     UpdateSizesKindButton();
     return;
   }
-  if (iEditTypeObj_ == -2 && !arrObjClearArea_.empty()) return RunClearArea();
+  if (IsClearAreaPicked()) return RunClearArea();
   if (!objEditSizes_) {
     if (iEditTypeObj_ > 0) {
       if (m_process) m_process->SetOption(1, true);

@@ -2,6 +2,9 @@
 // command and on its own, on a copy of the shipped data with two small standards of the tests.
 #include <QUrl>
 
+#include "QButtonViewDoc.h"
+#include "QDialogTypeSvHov.h"
+
 #include "JointSelectionFixture.h"
 
 namespace seamline::test {
@@ -156,6 +159,57 @@ TEST_F(JointSelectionTest, AMethodNoTypeOfTheFilterHasWarnsWithItsThreeArguments
   EXPECT_TRUE(Items(W<QListWidget>(*dialog, "tipList")).isEmpty());
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{fmt::format(fmt::runtime(Text(30122)), L"STP 9-21",
                                                                   Text(31466), L"A2")});
+}
+
+// Every way that leaves the current method without a type warns once: a filter (the corner
+// joint of the test standard has no method; ГОСТ 14771-76 ships no tee joint of ИН), and a
+// change to a standard whose first method no type has.
+TEST_F(JointSelectionTest, EveryWayThatEmptiesTheTypesOfTheMethodWarnsOnce) {
+  ExecuteSql(data_ / "SysWeld" / "StandartWork.db", "INSERT INTO Standart VALUES (1, 'STP 9-23   Late', 'Late', 1, 0, 17);");
+  ExecuteSql(data_ / "SysWeld" / "Standart.db",
+             "INSERT INTO TipSposob VALUES ('STP 9-23', '*', '', 'B1', 'B2', '', '', '', '', '', ''),"
+             " ('STP 9-23', 'С5', 'С', 'B2', '', '', '', '', '', '', '');"
+             "CREATE TABLE \"STP 9-23\" (tip TEXT, sposob TEXT, comm TEXT, perem TEXT, param INTEGER);");
+  ExecuteSql(data_ / "MaterialParts.db", "CREATE TABLE \"STP 9-23\" (tip TEXT, sposob TEXT, comm TEXT, idMater INTEGER);");
+  fs::create_directories(data_ / "STP 9-23");
+  ExecuteSql(data_ / "STP 9-23" / "STP 9-23.db",
+             "CREATE TABLE Info (tip TEXT, comm TEXT);"
+             "CREATE TABLE Peremen (tip TEXT, ime TEXT, comm TEXT, type INTEGER, relation INTEGER, edit INTEGER);");
+  AddThicknessType("STP 9-23", "С5", true);
+  struct Case {
+    std::wstring standard, method;
+    const char* filter;        // the filter button clicked, or none
+    const wchar_t* standardTo;  // the standard then chosen, or none
+    std::wstring warning;
+  };
+  const auto warning = [this](const wchar_t* standard, const std::wstring& filter, const wchar_t* method) {
+    return fmt::format(fmt::runtime(Text(30122)), standard, filter, method);
+  };
+  const Case cases[] = {
+      {L"STP 9-21", L"A1", "uFRButton", nullptr, warning(L"STP 9-21", Text(31465), L"A1")},
+      {L"ГОСТ 14771-76", L"ИН", "tFRButton", nullptr, warning(L"ГОСТ 14771-76", Text(31466), L"ИН")},
+      {L"STP 9-21", L"A1", nullptr, L"STP 9-23", warning(L"STP 9-23", L"", L"B1")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.standard + L" " + c.method));
+    Store(c.standard, L"", c.method, true);
+    auto dialog = Open();
+    ASSERT_EQ(Current(W<QListWidget>(*dialog, "sposobList")), QString::fromStdWString(c.method));
+    ASSERT_FALSE(Items(W<QListWidget>(*dialog, "tipList")).isEmpty());
+    host().ClearMessages();
+    if (c.filter) {
+      QPushButton* filter = W<QPushButton>(*dialog, c.filter);
+      ASSERT_TRUE(filter->isEnabled());
+      filter->click();
+    }
+    if (c.standardTo) ChooseStandard(*dialog, QString::fromWCharArray(c.standardTo));
+    EXPECT_TRUE(Items(W<QListWidget>(*dialog, "tipList")).isEmpty());
+    // The shipped standard's missing fragment drawings say so too, each on its own.
+    std::vector<std::wstring> warnings;
+    for (const std::wstring& text : MessageTexts())
+      if (!text.starts_with(Text(30132))) warnings.push_back(text);
+    EXPECT_EQ(warnings, std::vector<std::wstring>{c.warning});
+  }
 }
 
 TEST_F(JointSelectionTest, ResetBringsBackTheStateAtOpening) {

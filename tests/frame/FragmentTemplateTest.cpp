@@ -183,7 +183,7 @@ TEST_F(FragmentTemplateTest, WritesTheJointValuesRebuildsAndWritesTheDeviations)
     std::wstring text;
   };
   // "v" and "vv" of a name: deviations on, the tolerance field off; fixed nominals from the value
-  const Expected expected[] = {{0, L"3 +0,1"}, {1, L"3 +0,1"}, {2, L"12,5 +0,5 -0,5"}, {3, L"100 +1"},
+  const Expected expected[] = {{0, L"3 +0,1"}, {1, L"3 +0,1"}, {2, L"12,5±0,5"}, {3, L"100 +1"},
                                {4, L"4 H14"}, {5, L"1,5 H14"}};
   for (const auto& [index, text] : expected) EXPECT_EQ(DimensionText(index)->GetStr(), text) << index;
   EXPECT_EQ(DimensionText(0, true)->GetStr(), L"⌀0 +0,2");
@@ -264,7 +264,7 @@ TEST_F(FragmentTemplateTest, WithoutTheCommandTheCopyIsSavedAndClosed) {
   EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), drawing_));
   const std::string saved = CopyText();
   EXPECT_NE(saved.find("variable name=\"b\" value=3 note=\"Зазор\""), std::string::npos);
-  EXPECT_NE(saved.find("upper=\"0,5\" lower=\"-0,5\""), std::string::npos);
+  EXPECT_NE(saved.find("upper=\"±0,5\" lower=\"\""), std::string::npos);
   EXPECT_NE(saved.find("auto=0 nominal=\"100\" decimals=0"), std::string::npos);
   // the template itself is left as it was
   std::ifstream in(templates_ / "section.vfg", std::ios::binary);
@@ -279,7 +279,7 @@ TEST_F(FragmentTemplateTest, DeviationsKeepTheirTrailingZerosWhenTheSettingsSayS
   ConstrWeldSeamProbe command;
   ASSERT_TRUE(Build(&values, &command));
   EXPECT_EQ(DimensionText(0)->GetStr(), L"3 +0,10");
-  EXPECT_EQ(DimensionText(2)->GetStr(), L"12,5 +0,50 -0,50");
+  EXPECT_EQ(DimensionText(2)->GetStr(), L"12,5±0,50");
   EXPECT_EQ(DimensionText(3)->GetStr(), L"100 +1,00");
 }
 
@@ -315,7 +315,7 @@ TEST_F(FragmentTemplateTest, ShippedSeamTemplateTakesTheJointValues) {
   for (int32_t i = 0; i < dimensions->GetCount(); ++i)
     texts.push_back(vtapi::IDimension2DPtr(dimensions->GetItem(i))->GetDimensionText()->GetStr());
   // The seam's cross-section shows the joint's gap beside the seam's own sizes.
-  EXPECT_EQ(texts, (std::vector<std::wstring>{L"3 +1 -1", L"22 +2 -2", L"1,5 +1,5 -0,5"}));
+  EXPECT_EQ(texts, (std::vector<std::wstring>{L"3±1", L"22±2", L"1,5 +1,5 -0,5"}));
   EXPECT_TRUE(host().Messages().empty());
 }
 

@@ -6,11 +6,14 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 #include <vector>
 
 #include "HostFixture.h"
 #include "veltra/Scenario.h"
+#include "vtapi/VtArrangement.h"
 #include "vtapi/VtCurves.h"
 #include "vtapi/VtReports.h"
 #include "vtapi/VtText.h"
@@ -454,6 +457,148 @@ TEST_F(ParametricDocumentTest, ShippedBreakLinesCloseTheirPlatesAfterARebuild) {
       check(document);
       host().CloseDocument(document);
     }
+  }
+}
+
+// A shipped fragment's records of a kind as the file writes them: each record's fields and the
+// points that follow it.
+struct Record {
+  std::map<std::string, std::string> fields;
+  std::vector<std::pair<double, double>> points;
+  double Number(const std::string& key) const {
+    const auto found = fields.find(key);
+    double value = 0;
+    if (found != fields.end()) std::from_chars(found->second.data(), found->second.data() + found->second.size(), value);
+    return value;
+  }
+};
+std::vector<Record> RecordsOf(const std::string& text, const std::string& kind) {
+  std::vector<Record> records;
+  std::istringstream in(text);
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("    " + kind + " ref=", 0) == 0) {
+      Record record;
+      std::istringstream words(line);
+      for (std::string word; words >> word;)
+        if (const size_t equals = word.find('='); equals != std::string::npos)
+          record.fields[word.substr(0, equals)] = word.substr(equals + 1);
+      records.push_back(std::move(record));
+      inside = true;
+    } else if (inside && line.rfind("      point ", 0) == 0) {
+      Record point;
+      std::istringstream words(line.substr(12));
+      for (std::string word; words >> word;) point.fields[word.substr(0, word.find('='))] = word.substr(word.find('=') + 1);
+      records.back().points.emplace_back(point.Number("x"), point.Number("y"));
+    } else {
+      inside = false;
+    }
+  }
+  return records;
+}
+
+// Every shipped section hatches the cut face of each part on its hatch layer, the parts the
+// other way from each other, and fills the weld metal of a seam on the bead layer (an edge
+// preparation has none); the hatches follow a thicker plate.
+TEST_F(ParametricDocumentTest, ShippedSectionsHatchTheirPartsAndFillTheWeldMetal) {
+  for (const char* standard : {"ГОСТ 5264-80", "ГОСТ 14771-76"}) {
+    for (const auto& entry : fs::directory_iterator(BuildStage() / "Libs/Seamline/DataWeld" / standard)) {
+      if (entry.path().extension() != ".vfg") continue;
+      const std::string name = entry.path().filename().string();
+      SCOPED_TRACE(name);
+      std::string error;
+      vtapi::IVeltraDocumentPtr document = host().OpenDocument(entry.path(), error);
+      ASSERT_TRUE(document) << error;
+      vtapi::IParametricDocumentPtr parametric = document;
+      vtapi::IVariablePtr thickness = Variable(parametric, L"s");
+      ASSERT_TRUE(thickness);
+      thickness->SetValue(thickness->GetValue() + 4);
+      ASSERT_TRUE(parametric->RebuildDocument());
+      std::map<std::string, std::set<double>> angles;  // hatch layer: angles
+      int fills = 0;
+      double lowest = 1e9, highest = -1e9;
+      for (const Record& hatch : RecordsOf(host().DocumentText(document), "hatch")) {
+        EXPECT_GE(hatch.points.size(), 3u);
+        if (hatch.fields.at("fill") == "1") {
+          EXPECT_EQ(hatch.fields.at("layer"), "14");
+          ++fills;
+          continue;
+        }
+        EXPECT_EQ(hatch.fields.at("style"), "2");
+        EXPECT_GT(hatch.Number("step"), 0);
+        angles[hatch.fields.at("layer")].insert(hatch.Number("angle"));
+        for (const auto& point : hatch.points) {
+          lowest = std::min(lowest, point.second);
+          highest = std::max(highest, point.second);
+        }
+      }
+      EXPECT_EQ(fills > 0, name.find("кромка") == std::string::npos);
+      ASSERT_EQ(angles.size(), 2u) << "both parts hatched";
+      EXPECT_NE(*angles.at("2").begin(), *angles.at("6").begin());
+      EXPECT_GE(highest - lowest, thickness->GetValue() - 1e-9) << "the cut faces follow the thickness";
+      host().CloseDocument(document);
+    }
+  }
+}
+
+// The root face is dimensioned at itself: both ends of a shipped c dimension are corners of the
+// part's prepared edge, and its line stands beside them, not at the plate's far end.
+TEST_F(ParametricDocumentTest, ShippedRootFacesAreDimensionedAtTheRootFace) {
+  int found = 0;
+  for (const auto& entry : fs::directory_iterator(BuildStage() / "Libs/Seamline/DataWeld/ГОСТ 5264-80")) {
+    if (entry.path().extension() != ".vfg") continue;
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::string text = FileBytes(entry.path());
+    const std::vector<Record> edges = RecordsOf(text, "line");
+    for (const Record& size : RecordsOf(text, "lindim")) {
+      if (size.fields.at("variable") != "\"vc\"") continue;
+      ++found;
+      for (const char* end : {"1", "2"}) {
+        const double x = size.Number(std::string("x") + end), y = size.Number(std::string("y") + end);
+        const bool corner = std::any_of(edges.begin(), edges.end(), [&](const Record& line) {
+          const std::string layer = line.fields.at("layer");
+          if (layer != "1" && layer != "5") return false;
+          return std::hypot(line.Number("x1") - x, line.Number("y1") - y) < 1e-9 ||
+                 std::hypot(line.Number("x2") - x, line.Number("y2") - y) < 1e-9;
+        });
+        EXPECT_TRUE(corner) << end << " at " << x << "; " << y;
+        EXPECT_LE(std::hypot(size.Number("x3") - x, size.Number("y3") - y), 8) << "the line beside the root face";
+      }
+    }
+  }
+  EXPECT_GT(found, 20);
+}
+
+// Turned with its element, a shipped section's linear dimensions go on measuring their
+// variables along the element's own axes.
+TEST_F(ParametricDocumentTest, TurnedDimensionsKeepTheirNominalValues) {
+  for (const char* file : {"сС2.vfg", "сС8__кромка.vfg", "тТ1.vfg"}) {
+    SCOPED_TRACE(file);
+    std::string error;
+    vtapi::IVeltraDocumentPtr document =
+        host().OpenDocument(BuildStage() / "Libs/Seamline/DataWeld/ГОСТ 5264-80" / file, error);
+    ASSERT_TRUE(document) << error;
+    vtapi::IDrawingContainerPtr container = View(document);
+    vtapi::IObjectArrangementPtr arrangement = vtapi::IAPIObjectPtr(document);
+    ASSERT_TRUE(arrangement->RotateObjects(container->GetObjects(), 10, 5, 30));
+    vtapi::IViewParametricPtr view = View(document);
+    vtapi::ILineDimensionsPtr dimensions = vtapi::ISymbols2DContainerPtr(View(document))->GetLineDimensions();
+    ASSERT_GT(dimensions->GetCount(), 1);
+    for (int32_t i = 0; i < dimensions->GetCount(); ++i) {
+      vtapi::IDimension2DPtr dimension = dimensions->GetItem(i);
+      EXPECT_NEAR(dimension->GetDimensionText()->GetNominalValue(), view->GetDimensionVariable(dimension)->GetValue(),
+                  1e-9)
+          << vtapi::WideToUtf8(view->GetDimensionVariable(dimension)->GetName());
+    }
+    // Turned on upside down and mirrored, they measure the same.
+    ASSERT_TRUE(arrangement->RotateObjects(container->GetObjects(), 10, 5, 150));
+    vtapi::IDocument2DOperationsPtr operations = document;
+    ASSERT_TRUE(operations->MirrorObjects(container->GetObjects(), 0, 0, 1, 2));
+    for (int32_t i = 0; i < dimensions->GetCount(); ++i) {
+      vtapi::IDimension2DPtr dimension = dimensions->GetItem(i);
+      EXPECT_NEAR(dimension->GetDimensionText()->GetNominalValue(), view->GetDimensionVariable(dimension)->GetValue(), 1e-9);
+    }
+    host().CloseDocument(document);
   }
 }
 

@@ -394,6 +394,34 @@ TEST_F(ConstrClearAreaCommandTest, CtrlClicksGatherContoursAndAPlainClickClearsU
   EXPECT_EQ(Runs(10141), 0u);
 }
 
+// Enter after Ctrl-picked contours clears under them as a plain click would, and places no
+// construction element; before a contour is listed Enter is not offered.
+TEST_F(ConstrClearAreaCommandTest, EnterAfterCtrlPicksClearsUnderTheContoursAndPlacesNoElement) {
+  Open(ClearAreaDrawing(vtapi::vt_Normal, kLayer0,
+                        "    line ref=10 layer=0 style=1 x1=70 y1=30 x2=90 y2=30\n"
+                        "    circle ref=12 layer=0 style=1 xc=80 yc=30 r=4\n"));
+  ContourKind();
+  std::vector<bool> offered;
+  const auto enterOffered = [&] { host().QueueProcessCall([&] { offered.push_back(host().IsSpecialButtonEnabled(kEnter)); }); };
+  enterOffered();
+  Click(54, 3.07, true);
+  Click(80, 34, true);
+  enterOffered();
+  Event(Kind::ButtonClick, kEnter);
+  enterOffered();
+  RunCommand();
+  EXPECT_EQ(offered, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(Lines(0), ([] {
+              std::vector<Line> lines = kClearedOnCopy;
+              lines.insert(lines.end(), {{70, 30, 76, 30, 1}, {76, 30, 84, 30, 2}, {84, 30, 90, 30, 1}});
+              std::sort(lines.begin(), lines.end());
+              return lines;
+            }()));
+  for (int view : {0, 1}) EXPECT_EQ(vtapi::IDrawingContainerPtr(View(view))->GetMacroObjects()->GetCount(), 0);
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(host().HighlightedCount(drawing_), 0);
+}
+
 TEST_F(ConstrClearAreaCommandTest, InARemoteElementViewTheOptionEndsTheCommandWithHostCommand10141) {
   for (bool option : {false, true}) {
     SCOPED_TRACE(option);

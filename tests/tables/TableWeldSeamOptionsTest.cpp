@@ -77,6 +77,17 @@ TEST_F(TableWeldSeamTest, CompositionOneUnderAnotherShowsTheVerticalCount) {
   EXPECT_GE(seen.iNVert, 1);
 }
 
+// The arrangement group reads its caption, as the panel shows it.
+TEST_F(TableWeldSeamTest, TheArrangementGroupHasItsCaption) {
+  OpenDesignations();
+  PassAnalysis();
+  std::string group;
+  AtTable([&](CTableWeldSeam&) { group = host().ControlText(30768); });
+  Special(kEscape);
+  Run(228);
+  EXPECT_NE(group.find("\"Размещение частей таблицы\""), std::string::npos) << group;
+}
+
 TEST_F(TableWeldSeamTest, PartCountOfZeroIsRaisedToOne) {
   OpenDesignations();
   PassAnalysis();

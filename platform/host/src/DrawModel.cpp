@@ -39,7 +39,7 @@ const std::vector<FieldSpec> kText = {{"x", FT::Real},      {"y", FT::Real},    
                                       {"mirrorv", FT::Int}, {"align", FT::Int}};
 const std::vector<std::string_view> kDrawingObjects = {"line",    "annline", "circle", "arc",    "annarc",
                                                         "colouring", "text", "anntext", "leader", "macro",
-                                                        "nurbs"};
+                                                        "nurbs", "hatch"};
 
 std::vector<KindSpec> MakeKinds() {
   using vtapi::DrawingObjectTypeEnum;
@@ -73,6 +73,10 @@ std::vector<KindSpec> MakeKinds() {
       // A NURBS curve by points: its control points and, when each has one, their weights.
       {"nurbs", Fields({kObject, {{"closed", FT::Int}}}), {"point", "weight"}, vtapi::vtDrNurbsByPoints},
       {"weight", {{"w", FT::Real}}, {}},
+      // A section's hatching inside the polygon of its points: thin lines of its style at the
+      // angle (degrees), the step apart; or, with fill 1, the polygon filled with the colour.
+      {"hatch", Fields({kObject, {{"angle", FT::Real}, {"step", FT::Real}, {"fill", FT::Int}, {"color", FT::Int}}}),
+       {"point"}, vtapi::vtDrHatch},
       {"annarc", Fields({kObject, kAnnotative, kArc}), {}, vtapi::vtDrAnnArc},
       {"colouring", Fields({kObject, {{"fill", FT::Int}, {"color", FT::Int}}}), {"line", "circle", "arc"},
        vtapi::vtDrColouring},
@@ -589,6 +593,11 @@ void TransformNode(Node& node, const Transform& t, bool deep) {
     }
   } else if (node.Is("leader")) {
     TransformPoint(node, "x0", "y0", t);
+  } else if (node.Is("hatch")) {
+    // its points follow as its children; the lines turn with it, mirrored the other way
+    const double angle = node.Real("angle");
+    node.SetReal("angle", (t.Determinant() < 0 ? -angle : angle) + t.AngleDegrees());
+    node.SetReal("step", node.Real("step") * t.ScaleFactor());
   } else if (node.Is("point")) {
     TransformPoint(node, "x", "y", t);
   } else if (node.Is("macro") || node.Is("tcell") || node.Is("asstable")) {
@@ -692,6 +701,8 @@ Rect BoundsOf(Node& node) {
       if (OnArc(node, px, py)) box.Add(px, py);
   } else if (node.Is("nurbs")) {
     for (const auto& [px, py] : CurvePoints(node)) box.Add(px, py);
+  } else if (node.Is("hatch")) {
+    for (Node* point : node.ChildrenOf("point")) box.Add(point->Real("x"), point->Real("y"));
   } else if (IsTextKind(node)) {
     for (const auto& [px, py] : TextCorners(node)) box.Add(px, py);
   } else if (node.Is("leader")) {

@@ -46,6 +46,8 @@ std::vector<FieldSpec> AngularFields() {
                           {"r", FT::Real}});
 }
 
+// "axis": the angle in degrees of the direction a horizontal dimension measures along (a vertical
+// one square to it); a dimension turned with its element keeps measuring along its own axes.
 std::vector<FieldSpec> LinearFields() {
   return DimensionFields({{"orient", FT::Int},
                           {"x1", FT::Real},
@@ -53,7 +55,8 @@ std::vector<FieldSpec> LinearFields() {
                           {"x2", FT::Real},
                           {"y2", FT::Real},
                           {"x3", FT::Real},
-                          {"y3", FT::Real}});
+                          {"y3", FT::Real},
+                          {"axis", FT::Real, true}});
 }
 
 std::vector<FieldSpec> CircleFields() {
@@ -342,12 +345,11 @@ double MeasuredGeometry(const Node& d) {
     return between * d.Real("r");
   }
   if (d.Is("lindim") || d.Is("lbreakdim")) {
-    const double dx = std::fabs(d.Real("x2") - d.Real("x1")), dy = std::fabs(d.Real("y2") - d.Real("y1"));
-    switch (d.Int("orient")) {
-      case vtapi::vtDimHorizontal: return dx;
-      case vtapi::vtDimVertical: return dy;
-      default: return std::hypot(dx, dy);
-    }
+    const double dx = d.Real("x2") - d.Real("x1"), dy = d.Real("y2") - d.Real("y1");
+    if (d.Int("orient") == vtapi::vtDimAligned) return std::hypot(dx, dy);
+    double ux = 1, uy = 0;
+    LinearDimensionDirection(d, ux, uy);
+    return std::fabs(dx * ux + dy * uy);
   }
   if (d.Is("diamdim")) return 2 * d.Real("r");
   if (d.Is("raddim") || d.Is("rbreakdim")) return d.Real("r");
@@ -399,13 +401,25 @@ std::wstring BracketedDimensionText(const Node& d) {
   }
 }
 
+std::wstring SignedUpperDeviation(const Node& d) {
+  const std::wstring& upper = d.Text("upper");
+  if (upper.empty() || upper.front() == L'-' || upper.front() == L'+' || upper.front() == L'±') return upper;
+  return L"+" + upper;
+}
+
+bool IsSymmetricDeviation(const Node& d) {
+  const std::wstring& upper = d.Text("upper");
+  return !upper.empty() && upper.front() == L'±' && d.Text("lower").empty();
+}
+
 std::wstring DimensionTextOf(const Node& d) {
   std::wstring text = BracketedDimensionText(d);
   if (d.Int("tolerance") != 0 && !d.Text("quality").empty()) text += L" " + d.Text("quality");
   if (d.Int("deviation") == 0) return text;
-  const std::wstring& upper = d.Text("upper");
+  if (IsSymmetricDeviation(d)) return text + d.Text("upper");
+  const std::wstring upper = SignedUpperDeviation(d);
   const std::wstring& lower = d.Text("lower");
-  if (!upper.empty()) text += L" " + (upper.front() == L'-' || upper.front() == L'+' ? upper : L"+" + upper);
+  if (!upper.empty()) text += L" " + upper;
   if (!lower.empty()) text += L" " + lower;
   return text;
 }
@@ -439,7 +453,33 @@ Rect DimensionBounds(const Node& d) {
   return box;
 }
 
+void LinearDimensionDirection(const Node& d, double& ux, double& uy) {
+  const double x1 = d.Real("x1"), y1 = d.Real("y1"), x2 = d.Real("x2"), y2 = d.Real("y2");
+  if (d.Int("orient") == vtapi::vtDimAligned && std::hypot(x2 - x1, y2 - y1) > 0) {
+    const double length = std::hypot(x2 - x1, y2 - y1);
+    ux = (x2 - x1) / length;
+    uy = (y2 - y1) / length;
+    return;
+  }
+  const double radians = d.Real("axis") * std::numbers::pi / 180;
+  ux = std::cos(radians);
+  uy = std::sin(radians);
+  if (d.Int("orient") == vtapi::vtDimVertical) {
+    const double across = ux;
+    ux = -uy;
+    uy = across;
+  }
+}
+
 void TransformDimension(Node& d, const Transform& t) {
+  if (d.Is("lindim") || d.Is("lbreakdim")) {
+    // The axis turns (or is mirrored) with the points; a mirrored axis is the same line.
+    const double radians = d.Real("axis") * std::numbers::pi / 180;
+    const double ux = std::cos(radians), uy = std::sin(radians);
+    double axis = std::atan2(t.c * ux + t.d * uy, t.a * ux + t.b * uy) * 180 / std::numbers::pi;
+    if (std::fabs(axis) < 1e-9) axis = 0;
+    d.SetReal("axis", axis);
+  }
   const auto move = [&](const char* kx, const char* ky) {
     double x = d.Real(kx), y = d.Real(ky);
     t.Apply(x, y);
@@ -717,12 +757,7 @@ double LinearSizeDistance(const Node& d, double x, double y) {
   const double x1 = d.Real("x1"), y1 = d.Real("y1"), x2 = d.Real("x2"), y2 = d.Real("y2");
   const double x3 = d.Real("x3"), y3 = d.Real("y3");
   double ux = 1, uy = 0;
-  if (d.Int("orient") == vtapi::vtDimVertical) std::swap(ux, uy);
-  if (d.Int("orient") == vtapi::vtDimAligned && std::hypot(x2 - x1, y2 - y1) > 0) {
-    const double length = std::hypot(x2 - x1, y2 - y1);
-    ux = (x2 - x1) / length;
-    uy = (y2 - y1) / length;
-  }
+  LinearDimensionDirection(d, ux, uy);
   const auto onLine = [&](double px, double py, double& ox, double& oy) {
     const double along = (px - x3) * ux + (py - y3) * uy;
     ox = x3 + ux * along;

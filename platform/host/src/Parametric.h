@@ -47,10 +47,18 @@ std::wstring DimensionNominalText(const Node& dimension);
 // The texts before and after the nominal around it, in the dimension's brackets.
 std::wstring BracketedDimensionText(const Node& dimension);
 std::wstring DimensionTextOf(const Node& dimension);
+// The upper deviation as written after the nominal: with its sign, "+" when it has none; a
+// symmetric one ("±0,5", no lower deviation) stands as written.
+std::wstring SignedUpperDeviation(const Node& dimension);
+// A symmetric deviation is one text in line with the nominal, not two stacked limits.
+bool IsSymmetricDeviation(const Node& dimension);
 Rect DimensionBounds(const Node& dimension);
 // How far a point is from what the dimension draws (its text standing along its line).
 double DimensionDistance(const Node& dimension, double x, double y);
 void TransformDimension(Node& dimension, const Transform& transform);
+// The unit direction a linear dimension measures along: its axis, square to it when vertical,
+// from its first to its second point when aligned.
+void LinearDimensionDirection(const Node& dimension, double& ux, double& uy);
 
 // The dimension collections of a view or macro object.
 vtapi::ILineDimensionsPtr LineDimensionsOf(Node& container);

@@ -152,19 +152,24 @@ class DimensionPainter {
     p_.rotate(angle);
     const double x = -width / 2, y = offset;
     DrawNominal(nominal, x, y, height);
-    const double dx = x + nominalWidth + kTextGap / 2;
-    if (!upper.isEmpty()) DrawRun(upper, dx, y + height - small, small);
-    if (!lower.isEmpty()) DrawRun(lower, dx, upper.isEmpty() ? y : y - small * 0.35, small);
+    if (IsSymmetricDeviation(d_)) {
+      DrawRun(upper, x + nominalWidth, y, height);
+    } else {
+      const double dx = x + nominalWidth + kTextGap / 2;
+      if (!upper.isEmpty()) DrawRun(upper, dx, y + height - small, small);
+      if (!lower.isEmpty()) DrawRun(lower, dx, upper.isEmpty() ? y : y - small * 0.35, small);
+    }
     p_.restore();
   }
 
-  QString DeviationUpper() const { return d_.Int("deviation") != 0 ? ToQString(SignedUpper()) : QString(); }
+  QString DeviationUpper() const { return d_.Int("deviation") != 0 ? ToQString(SignedUpperDeviation(d_)) : QString(); }
   QString DeviationLower() const { return d_.Int("deviation") != 0 ? ToQString(d_.Text("lower")) : QString(); }
 
   // The width of the dimension text with its deviations.
   double WholeTextWidth() const {
     const double small = kDefaultTextHeight * kDeviationScale;
     const double nominalWidth = TextWidth(ToQString(NominalWithQuality()), kDefaultTextHeight);
+    if (IsSymmetricDeviation(d_)) return nominalWidth + TextWidth(DeviationUpper(), kDefaultTextHeight);
     const double deviationWidth = std::max(TextWidth(DeviationUpper(), small), TextWidth(DeviationLower(), small));
     return nominalWidth + (deviationWidth > 0 ? kTextGap / 2 + deviationWidth : 0);
   }
@@ -175,18 +180,12 @@ class DimensionPainter {
     return text;
   }
 
-  std::wstring SignedUpper() const {
-    const std::wstring& upper = d_.Text("upper");
-    if (upper.empty() || upper.front() == L'-' || upper.front() == L'+') return upper;
-    return L"+" + upper;
-  }
 
   // The ends of the dimension line it drew.
   std::pair<Point, Point> PaintLinear() {
     const Point p1 = At("x1", "y1"), p2 = At("x2", "y2"), p3 = At("x3", "y3");
     Point u{1, 0};
-    if (d_.Int("orient") == vtapi::vtDimVertical) u = {0, 1};
-    if (d_.Int("orient") == vtapi::vtDimAligned) u = Unit(p2 - p1);
+    LinearDimensionDirection(d_, u.x, u.y);
     const Point n = Normal(u);
     // the dimension line passes through p3 along u
     const auto onLine = [&](Point p) {

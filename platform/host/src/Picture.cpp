@@ -10,6 +10,7 @@
 #include <QSvgGenerator>
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "Drawing.h"
@@ -150,6 +151,7 @@ class Painter {
       return;
     }
     if (kind == "colouring") return PaintColouring(node);
+    if (kind == "hatch") return PaintHatch(node);
     if (kind == "leader") return PaintLeader(node);
     if (kind == "text" || kind == "anntext") return PaintDrawingText(node);
     if (kind == "cutline") return PaintCutLine(node);
@@ -171,6 +173,37 @@ class Painter {
       path.closeSubpath();
     }
     p_.fillPath(path, ColorOf(node.Int("color")));
+  }
+
+  void PaintHatch(Node& node) {
+    const std::vector<Node*> points = node.ChildrenOf("point");
+    if (points.size() < 3) return;
+    QPainterPath path;
+    path.moveTo(points.front()->Real("x"), points.front()->Real("y"));
+    for (const Node* point : points) path.lineTo(point->Real("x"), point->Real("y"));
+    path.closeSubpath();
+    if (node.Int("fill") != 0) return p_.fillPath(path, ColorOf(node.Int("color")));
+    const double step = node.Real("step");
+    if (!(step > 0)) return;
+    // Lines along the angle, a step apart across it, over the polygon and clipped to it.
+    const double radians = node.Real("angle") * std::numbers::pi / 180;
+    const QPointF along(std::cos(radians), std::sin(radians)), across(-along.y(), along.x());
+    double low = 0, high = 0, reach = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const QPointF p(points[i]->Real("x"), points[i]->Real("y"));
+      const double offset = QPointF::dotProduct(p, across);
+      low = i == 0 ? offset : std::min(low, offset);
+      high = i == 0 ? offset : std::max(high, offset);
+      reach = std::max(reach, std::abs(QPointF::dotProduct(p, along)));
+    }
+    p_.save();
+    p_.setClipPath(path, Qt::IntersectClip);
+    SetPen(node.Int("style"));
+    for (double offset = std::ceil(low / step) * step; offset <= high; offset += step) {
+      const QPointF base = across * offset;
+      p_.drawLine(base - along * (reach + step), base + along * (reach + step));
+    }
+    p_.restore();
   }
 
   // -- texts with the special-sign markup; (x, y) is the baseline start, in the current

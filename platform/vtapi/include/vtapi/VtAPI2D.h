@@ -21,6 +21,7 @@ enum DrawingObjectTypeEnum : int32_t {
   vtDrArc = 3,
   vtDrDrawingText = 4,
   vtDrColouring = 5,  // a fill: it holds no object one can point at
+  vtDrHatch = 6,      // a section's hatching or fill inside the polygon of its points
   vtDrLeader = 20,
   vtDrTable = 25,  // a plain drawing table
   vtDrMacro = 27,
