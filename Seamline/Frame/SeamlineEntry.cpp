@@ -130,7 +130,7 @@ vtapi::ILibraryHotPointsObject* GetHotPointsObject(vtapi::IVeltraAPIObjectPtr cu
   if (!selected || !vtapi::IsSameObject(selected, current)) return nullptr;
   try {
     if (command == 200) return KeptHotPoints<HPEDITObjWeld>(command);
-    if (command == 206 || command == 207 || command == 209 || command == 210) return KeptHotPoints<HPEDITObjOther>(command);
+    if (command >= 206 && command <= 210) return KeptHotPoints<HPEDITObjOther>(command);
   } catch (const std::exception&) {
   }
   return nullptr;
