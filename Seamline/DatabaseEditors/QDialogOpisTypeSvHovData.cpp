@@ -8,6 +8,7 @@
 #include "DatabaseEditorFiles.h"
 #include "ODBC/DataBaseFiles.h"
 #include "ODBC/DataBasePerem.h"
+#include "ODBC/DataBaseTables.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogLoadOpisPer.h"
 #include "QDialogOpisTypeSvHov.h"

@@ -4,6 +4,7 @@
 
 #include "ODBC/CDataBase.h"
 #include "ODBC/DataBaseKinds.h"
+#include "ODBC/DataBaseTables.h"
 #include "ODBC/LoadDataBase.h"
 
 bool CreateDataBase(std::wstring& dbFile, std::string dbTable, std::string dbQueryColumn) {

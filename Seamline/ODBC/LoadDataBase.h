@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <string>
-#include <vector>
 
 #include "ODBC/DataBaseRecords.h"
 #include "ODBC/DataBaseTypes.h"
@@ -30,14 +29,6 @@ bool DeleteAllParamBD(slTypeDataBase typeBase, std::wstring& dbFile, const std::
 // Creates table dbTable with the column definitions dbQueryColumn (a fixed, parenthesised
 // list) in dbFile, creating the file when it is missing (its folder must exist).
 bool CreateDataBase(std::wstring& dbFile, std::string dbTable, std::string dbQueryColumn);
-
-// Creates the tables in dbFile in one transaction, each with its fixed, parenthesised column
-// list: all of them or none. A file that this call creates is removed again when it fails.
-struct DataBaseTableColumns {
-  std::string name;
-  std::string columns;
-};
-bool CreateDataBaseTables(std::wstring& dbFile, const std::vector<DataBaseTableColumns>& tables);
 
 // True when dbFile opens read-only and holds the table. Shows nothing.
 bool IsDataBaseTable(std::wstring& dbFile, std::string dbTable);
