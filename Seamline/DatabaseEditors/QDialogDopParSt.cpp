@@ -17,8 +17,8 @@ constexpr int kDopParStId = 1631;
 constexpr int kKindBits = 0xF;
 constexpr int kMaterialBits = 0xF0;
 constexpr int kFirstSeparatorBit = 12;
-// The four columns fit the table, so that no header is scrolled out of sight.
-constexpr int kColumnWidths[] = {115, 145, 195, 200};
+// The names column is wide enough for a standard's full name; the table scrolls sideways.
+constexpr int kColumnWidths[] = {90, 150, 410, 200};
 constexpr int kKindTexts[] = {31005, 31007, 31008};
 constexpr int kMaterialTexts[] = {31005, 31009, 31010, 31011, 31012};
 constexpr int kSeparatorColumn = 3;
@@ -94,6 +94,7 @@ QString QDialogDopParSt::GetTextInfoSt(int filtr, bool bParam) {
 }
 
 void QDialogDopParSt::CreateTableWidget() {
+  ui->tableWidget->setWordWrap(false);  // a long name reads on one line
   for (int column = 0; column < 4; ++column) ui->tableWidget->setColumnWidth(column, kColumnWidths[column]);
   LoadTabl(true);
 }

@@ -7,6 +7,7 @@
 #include "DatabaseEditorFiles.h"
 #include "ODBC/DataBaseFiles.h"
 #include "ODBC/DataBasePerem.h"
+#include "ODBC/DataBaseTables.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogLoadOpisPer.h"
 #include "QDialogOpisTypeSvHov.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kSaved = 30602, kNotSaved = 30612;
 constexpr int kEmptyName = 30607, kRepeatedName = 30608, kEmptyComment = 30609, kNoKind = 30610;
-constexpr int kDeletedReport = 30611, kTableDropped = 30158, kTemplatesAside = 30584;
+constexpr int kDeletedReport = 30611, kNotDeleted = 38661, kTableDropped = 30158, kTemplatesAside = 30584;
 constexpr int kTemplateNotOpened = 30613, kTemplateWithoutVariables = 30614;
 constexpr int kSectionMade = 32269, kSectionNotMade = 32270;
 constexpr int kVariablesLeftOut = 38660;
@@ -132,11 +133,14 @@ void QDialogOpisTypeSvHov::DeleteOpisTipFrwFile(int command) {
   std::wstring file = DataBaseFile();
   std::wstring tip = CurrentTip().toStdWString();
   if (file.empty()) return;
-  DeleteDataBaseOpisPer(file, tip);
+  if (!DeleteDataBaseOpisPer(file, tip)) {
+    // The database has said why; the stored rows are still there, and nothing else is deleted.
+    Warn(kNotDeleted);
+    return;
+  }
   MarkChanged();
   QString report = QLoadStr(kDeletedReport);
-  if (command & kDropParamTable) {
-    DeleteDataBaseParamPer(file, tip);
+  if ((command & kDropParamTable) && DeleteDataBaseParamPer(file, tip)) {
     report = QLoadStr(kTableDropped) + QLatin1Char('\n') + report;
   }
   if (command & kSetTemplatesAside) {
@@ -204,8 +208,8 @@ void QDialogOpisTypeSvHov::OnCreateRazdel() {
     return;
   }
   std::wstring file = (folder + QLatin1Char('/')).toStdWString() + standard + L".db";
-  const bool made = CreateDataBase(file, "Peremen", kPeremenColumns) && CreateDataBase(file, "Info", kInfoColumns);
-  if (!made) {
+  if (!CreateDataBaseTables(file, {{"Peremen", kPeremenColumns}, {"Info", kInfoColumns}})) {
+    // The standard keeps its entry: it has no section, and creating it may be tried again.
     Warn(kSectionNotMade);
     return;
   }

@@ -4,6 +4,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "QDialogBase.h"
 #include "SLHelpers.h"
@@ -18,6 +19,14 @@ constexpr int32_t kPlainLengthAcceptedBit = 1 << 24;
 constexpr int32_t kLegLengthAcceptedBit = 1 << 25;
 
 inline int WidthOf(const QWidget* widget) { return widget->geometry().width(); }
+
+// The joint-size fields of a GOST dialog's parameters panel: face and back, size and meniscus,
+// with their captions.
+template <class Form>
+std::vector<QWidget*> JointSizeFieldsOf(Form* ui) {
+  return {ui->label_9,  ui->paramUpLabel,   ui->razUpDCBox,   ui->meniskUpLabel,   ui->meniskUpCBox,   ui->meniskUpCButton,
+          ui->label_10, ui->paramDownLabel, ui->razDownDCBox, ui->meniskDownLabel, ui->meniskDownCBox, ui->meniskDownCButton};
+}
 
 // A size variable (name, value) has a name.
 inline bool HasName(const wchar_t (&variable)[2][10]) { return variable[0][0] != L'\0'; }

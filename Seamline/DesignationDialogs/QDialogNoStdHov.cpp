@@ -79,6 +79,7 @@ void QDialogNoStdHov::InitDialogNoStdHov() {
   const bool hidden = m_textTemp.m_bNoShowObozn;
   InitUpDownDopParam(ui->diametrPButton, ui->katetPButton, ui->katetDownButton);
   InitMeniskSeam(ui->meniskUpCBox, ui->meniskDownCBox, ui->meniskUpCButton, ui->meniskDownCButton);
+  InitJointSizeFields(seam_dialog::JointSizeFieldsOf(ui));
   SetLenSeam(ui->lenCBox, ui->lenLabel);
   SetHagSeam(ui->hagCBox, ui->hagLabel);
   InitListOverlapDepth(ui->overlapCBox, ui->depthCBox);

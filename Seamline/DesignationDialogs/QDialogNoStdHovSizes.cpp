@@ -208,6 +208,7 @@ void QDialogNoStdHov::ShowParamVariable() {
   ShowSize(ui->razDownDCBox, ui->paramDownLabel, v.parO1, ui->razDownSCBox, m_textTemp.m_sParamObor);
   ShowMeniscus(ui->meniskDownCBox, ui->meniskDownLabel, v.parO2, size.lTypeO != 0 ? size.lTypeO : size.lTypeF,
                size.bMeniscDishedO);
+  ApplyJointSizeRule();
   UpdateSvzInfo(false, false);
 }
 

@@ -64,6 +64,7 @@ void QDialogStdHov::InitDialogStdHov() {
   InitUpDownDopParam(ui->diametrPButton, nullptr, nullptr);
   InitComboBoxMenuStdHov();
   InitMeniskSeam(ui->meniskUpCBox, ui->meniskDownCBox, ui->meniskUpCButton, ui->meniskDownCButton);
+  InitJointSizeFields(seam_dialog::JointSizeFieldsOf(ui));
   SetLenSeam(ui->lenCBox, ui->lenLabel);
   SetHagSeam(ui->hagCBox, ui->hagLabel);
   InitListOverlapDepth(ui->overlapCBox, ui->depthCBox);

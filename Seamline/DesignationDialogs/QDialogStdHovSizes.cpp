@@ -423,6 +423,7 @@ void QDialogStdHov::ShowParamVariableSvz(bool bUpdateRazm) {
   TrimRight(summary, L',');
   TrimRight(summary, L';');
   ui->peremLabel->setText(QString::fromStdWString(summary));
+  ApplyJointSizeRule();
 }
 
 // ---------------------------------------------------------------- clear operations

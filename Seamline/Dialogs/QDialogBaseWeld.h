@@ -253,6 +253,11 @@ class QDialogBaseWeld : public QDialogBase {
   slTypeComboBox GetTypeCBHag() const;
   void InitListOverlapDepth(QComboBoxSL* overlapBox, QComboBoxSL* depthBox);
   void InitMeniskSeam(QComboBoxSL* comboBoxUp, QComboBoxSL* comboBoxDown, QPushButton* btUp, QPushButton* btDown);
+  // The joint-size fields of the parameters panel (the face and back sizes and menisci with their
+  // captions): in a 2D document the interface option of the designation command hides them.
+  void InitJointSizeFields(std::vector<QWidget*> fields);
+  // Hides them again where the option holds, after the sizes were shown anew.
+  void ApplyJointSizeRule();
   void SetTextToolTipsRazm(QComboBoxSL* pcbSL, int typeTips);
   bool ValidateLenAndHag();
   void SetKategText(QTextEdit* textEdit);
@@ -311,6 +316,7 @@ class QDialogBaseWeld : public QDialogBase {
   QPushButton* sizeButton_ = nullptr;
   double dksuTextShelf_ = 1.0;
   double dksuTextBrench_ = 1.0;
+  std::vector<QWidget*> jointSizeFields_;
 
  private:
   // The reset-flag file of the dialog ("DialogStdHov.cfg", "DialogNoStdHov.cfg"); null for

@@ -267,6 +267,21 @@ void QDialogBaseWeld::InitListOverlapDepth(QComboBoxSL* overlapBox, QComboBoxSL*
   connect(depthBox, &QWidget::customContextMenuRequested, this, &QDialogBaseWeld::OnRightClickDepth);
 }
 
+namespace {
+constexpr int32_t kHideJointSizesIn2D = 0x2000;  // interface word of the designation command, bit 13
+}  // namespace
+
+void QDialogBaseWeld::InitJointSizeFields(std::vector<QWidget*> fields) {
+  jointSizeFields_ = std::move(fields);
+  ApplyJointSizeRule();
+}
+
+void QDialogBaseWeld::ApplyJointSizeRule() {
+  const bool hidden = g_CSeamline && g_CSeamline->Is2Doc() && g_CSeamline->IsParInterfase(kHideJointSizesIn2D, 0);
+  if (!hidden) return;
+  for (QWidget* field : jointSizeFields_) field->hide();
+}
+
 void QDialogBaseWeld::InitMeniskSeam(QComboBoxSL* comboBoxUp, QComboBoxSL* comboBoxDown, QPushButton* btUp,
                                      QPushButton* btDown) {
   const std::pair<QComboBoxSL*, void (QDialogBaseWeld::*)(const QPoint&)> sides[] = {

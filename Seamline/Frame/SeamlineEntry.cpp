@@ -133,7 +133,7 @@ vtapi::ILibraryHotPointsObject* GetHotPointsObject(vtapi::IVeltraAPIObjectPtr cu
       ReadChosenDesignationKind(selected);  // an unreadable record says why; its leader stays editable
       return KeptHotPoints<HPEDITObjWeld>(command);
     }
-    if (command == 206 || command == 207 || command == 209 || command == 210) return KeptHotPoints<HPEDITObjOther>(command);
+    if (command >= 206 && command <= 210) return KeptHotPoints<HPEDITObjOther>(command);
   } catch (const std::exception&) {
   }
   return nullptr;

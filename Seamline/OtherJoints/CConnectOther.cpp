@@ -189,6 +189,8 @@ bool CConnectOther::InitParamCommandOther(const OtherJointKind& kind, bool bLoad
     // The defaults first: a file that keeps only the texts leaves the options at them.
     InitParamOther();
     SaveLoadDataParamOther(false, kind.settingsFile, keepPar, keepTexts);
+    // Every new designation starts with the roughness sign of the settings, kept texts or not.
+    if (g_CSeamline) textOther_.SetTypeZnHeroh(g_CSeamline->GetParLib().iTypeOtherZnHerh);
   }
   NormalDlinaVievScale(true);
   return true;

@@ -36,7 +36,7 @@ constexpr int kKindCount = 7;
 constexpr int kRoughnessCount = 3;
 constexpr int kDesignationCommand = 200;
 const QString kStandardSeparator = QStringLiteral("   ");
-// The closed kind and roughness lists show only the icon of their entry; the tooltip names it.
+// The closed kind list shows only the icon of its entry; the tooltip names it.
 const QString kIconOnlyStyle =
     QStringLiteral("QComboBox{color: transparent;} QComboBox QAbstractItemView{color: palette(text);}");
 
@@ -72,7 +72,6 @@ void QDialogParam3::InitParamDialog() {
   SetTextToolTips(ui->comboBox_2, 30045, 30044, QString(), false);
   LoadSpisokZnHerh(ui->comboBox_3);
   ui->comboBox_1->setStyleSheet(kIconOnlyStyle);
-  ui->comboBox_3->setStyleSheet(kIconOnlyStyle);
 }
 
 void QDialogParam3::LoadSpisokTip() {

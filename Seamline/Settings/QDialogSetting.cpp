@@ -228,6 +228,7 @@ void QDialogSetting::accept() {
     return;
   }
   ParamLibCommand& record = Record();
+  const FirstStartState setup{record.iFSParam, record.bSettingStandart, record.bIsSaveDataWeld};
   const bool saveProfile = record.iFSParam < 0;
   if (saveProfile) record.iFSParam = -record.iFSParam;
   if (record.iFSParam != 0 && iIndexFS_ != settings_pages::kLastStep) {
@@ -242,6 +243,7 @@ void QDialogSetting::accept() {
   if (!SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg")) {
     // The next command would read the old file again: the dialog stays so that nothing is lost.
     LibMessage(30857, vtapi::vtMessageWarning, true);
+    if (setup.iFSParam != 0) KeepFirstStartAfterFailedWrite(setup);
     return;
   }
   const bool appBoard = (record.lParCom3 & kAppBoardBit) != 0;

@@ -64,6 +64,13 @@ class QDialogSetting : public QDialogBase {
   int PreviousStep(int step) const;
   void ShowStepDescription(int pageId);
   void ResetParamMasterSetting();
+  // What the first-start setup keeps in the record while it runs.
+  struct FirstStartState {
+    int32_t iFSParam;
+    bool bSettingStandart;
+    bool bIsSaveDataWeld;
+  };
+  void KeepFirstStartAfterFailedWrite(const FirstStartState& setup);
   // The application panel (QDialogSettingAppBoard.cpp).
   void UpdateAppBoard(bool bAppBoardSet);
   void SaveProfile();

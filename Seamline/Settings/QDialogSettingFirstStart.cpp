@@ -101,3 +101,16 @@ void QDialogSetting::OnBack() {
   iIndexFS_ = previous;
   MasterSetting(false);
 }
+
+// The setup stays on its last page with the user's choices (mode, steps, folder) as they were,
+// so that Back walks the steps of that mode and OK tries the write again; the page says why.
+void QDialogSetting::KeepFirstStartAfterFailedWrite(const FirstStartState& setup) {
+  ParamLibCommand& record = Record();
+  record.iFSParam = setup.iFSParam;
+  record.bSettingStandart = setup.bSettingStandart;
+  record.bIsSaveDataWeld = setup.bIsSaveDataWeld;
+  iIndexFS_ = settings_pages::kLastStep;
+  MasterSetting(false);
+  ui->textEdit->show();
+  ui->textEdit->append(QStringLiteral("<p style=\"color:#C00000\"><b>%1</b></p>").arg(QLoadStr(30857).toHtmlEscaped()));
+}

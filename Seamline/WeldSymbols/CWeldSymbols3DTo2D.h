@@ -96,6 +96,9 @@ class CWeldSymbols3DTo2D : public CBaseProcess {
   // Converts one chosen object; false when it is no readable designation or cannot be written.
   bool ConvertDesignation(const vtapi::IAPIObjectPtr& chosen, std::vector<vtapi::IViewPtr>& unlinkedViews,
                           bool& lengthProblem);
+  // With the settings' switch, a converted designation gets the object properties a designation
+  // made in the drawing has; false when they could not be written.
+  static bool WriteConvertedProperties(vtapi::IMacroObjectPtr macro);
   // The identical-seam and simplified designations take the piece length and pitch of the
   // numbered designation, looked up once per number during one conversion.
   bool NumberedLengthTexts(int iNum, std::wstring& length, std::wstring& pitch);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "CDataMacro.h"
+#include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
 #include "CWeldSymbols3DTo2D.h"
 #include "SLDrawPrimitives.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr uint32_t kCreationBits = kParamAllMadeFrom3D | kParamAllMadeIn3D;
 constexpr int kFindErrorBits = 0x1 | 0x4 | 0x20;
+constexpr int32_t kPropertiesOfConvertedBit = 0x10000000;  // lParCom1 bit 28
 
 vtapi::IDocument2DOperationsPtr Operations() {
   return g_CSeamline && g_CSeamline->Is2Doc() ? vtapi::IDocument2DOperationsPtr(g_CSeamline->Get2Doc()) : nullptr;
@@ -113,7 +115,20 @@ bool CWeldSymbols3DTo2D::ConvertDesignation(const vtapi::IAPIObjectPtr& chosen,
     record.dLwSeam = physical.dLwSeam;
     record.dSeamMass = physical.dSeamMass;
   }
-  return data.SaveMacroObozn2D(macro, nullptr, kind, 0.0, 0, 0, nullptr);
+  if (!data.SaveMacroObozn2D(macro, nullptr, kind, 0.0, 0, 0, nullptr)) return false;
+  return !g_CSeamline->IsParCom1(kPropertiesOfConvertedBit) || WriteConvertedProperties(macro);
+}
+
+bool CWeldSymbols3DTo2D::WriteConvertedProperties(vtapi::IMacroObjectPtr macro) {
+  vtapi::IVeltraDocumentPtr document = g_CSeamline->GetDoc();
+  CDataMacro written;
+  const int32_t kind = written.LoadMacroObozn2D(macro);
+  if (!document || kind < 0) return false;
+  CDrawOboznSvHovISO drawer;
+  vtapi::ICancelableProgressBarPtr noBar;
+  const bool iso = kind == 4 || kind == 5;
+  return CreatePropertyOboznWeld(vtapi::IVeltraAPIObjectPtr(macro), &written, document, false, iso ? &drawer : nullptr,
+                                 noBar, false) == 0;
 }
 
 // ---------------------------------------------------------------- length and mass

@@ -71,6 +71,25 @@ TEST_F(StandardsInfoEditorTest, ARowShowsTheTextsOfItsFlagWord) {
   Run();
 }
 
+// The columns have their widths and a long name stays on one line: its row is as high as a row
+// of short texts, the table scrolling sideways to the name's end.
+TEST_F(StandardsInfoEditorTest, ALongNameReadsOnOneLineInItsWideColumn) {
+  list_.push_back(Standard(L"ГОСТ Р ИСО 15609-1-2009 Технические требования и аттестация процедур сварки металлических "
+                           L"материалов",
+                           1, 0));
+  dialogs().Expect("QDialogDopParSt");
+  Look([](QDialog&, QTableWidget& table, QComboBox&) {
+    const int widths[] = {90, 150, 410, 200};
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(table.columnWidth(column), widths[column]) << column;
+    ASSERT_EQ(table.rowCount(), 4);
+    EXPECT_GT(table.fontMetrics().horizontalAdvance(table.item(3, 2)->text()), table.columnWidth(2));
+    EXPECT_EQ(table.rowHeight(3), table.rowHeight(0));
+    EXPECT_FALSE(table.wordWrap());
+  });
+  dialogs().Reject();
+  Run();
+}
+
 TEST_F(StandardsInfoEditorTest, TheSeparatorEntryTogglesItsBitAndTheSummaryFollows) {
   dialogs().Expect("QDialogDopParSt");
   dialogs().ClickCell("tableWidget", 0, 3);

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "QDialogNoStdHov.h"
 #include "QDialogStdHov.h"
 #include "WeldDialogFixture.h"
 
@@ -181,6 +182,42 @@ TEST_F(StdHovTest, TheSecondClickComposesAFullDesignationInTheDialog) {
   EXPECT_EQ(command_->GetNumHov(), 1);
   EXPECT_EQ(Tab().iGostStHov, 0);
   EXPECT_EQ(command_->GetOpenDesignationDialog(), nullptr) << "the dialog is held only while it runs";
+}
+
+// The interface option "hide the joint-size fields in 2D documents" hides the face and back sizes
+// and menisci of both GOST dialogs in a drawing, and only there.
+TEST_F(StdHovTest, TheJointSizeFieldsHideInADrawingByTheInterfaceOption) {
+  const char* const fields[] = {"label_9",        "paramUpLabel",    "razUpDCBox",     "meniskUpLabel",
+                                "meniskUpCBox",   "meniskUpCButton", "label_10",       "paramDownLabel",
+                                "razDownDCBox",   "meniskDownLabel", "meniskDownCBox", "meniskDownCButton"};
+  struct Case {
+    const char* what;
+    bool option, inPart, hidden;
+  };
+  const Case cases[] = {
+      {"option in a drawing", true, false, true},
+      {"no option in a drawing", false, false, false},
+      {"option in a part", true, true, false},
+  };
+  for (const Case& c : cases) {
+    if (c.inPart) {
+      host().CreateDocument(vtapi::vtDocumentPart);
+      NewCommand();
+    }
+    settings().lInterfaseParCom[0] = c.option ? 0x2000 : 0;
+    std::vector<std::unique_ptr<QDialog>> dialogs;
+    dialogs.push_back(Dialog());
+    dialogs.push_back(std::make_unique<QDialogNoStdHov>(nullptr, command_.get()));
+    for (const auto& dialog : dialogs) {
+      for (const char* name : fields) {
+        // Without the option a meniscus button shows by its row, as before.
+        if (!c.hidden && std::string(name).find("CButton") != std::string::npos) continue;
+        EXPECT_EQ(W<QWidget>(*dialog, name)->isHidden(), c.hidden) << c.what << ": " << name << " of "
+                                                                   << dialog->metaObject()->className();
+      }
+      EXPECT_FALSE(W<QWidget>(*dialog, "numCBox")->isHidden()) << c.what << ": the rest of the panel stays";
+    }
+  }
 }
 
 // Filled from left to right: the staggered sign is pressed while the pitch is still empty; the

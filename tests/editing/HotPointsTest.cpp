@@ -112,7 +112,10 @@ TEST_F(HotPointsTest, OnlyTheSelectedDesignationOfThisLibraryHasHandles) {
   rivets.command = 208;
   rivets.kind = kTypeOboznOther;
   auto riveted = Designation(rivets);
-  EXPECT_FALSE(Edit(riveted));
+  EXPECT_TRUE(Edit(riveted)) << "riveted joints are edited like the other kinds";
+  DesignationSpec foreign;
+  foreign.command = 205;
+  EXPECT_FALSE(Edit(Designation(foreign)));
   EXPECT_TRUE(Edit(macro));
 }
 
@@ -262,6 +265,52 @@ TEST_F(HotPointsTest, ContextCommandsWithoutASelectedDesignationChangeNothing) {
   EXPECT_EQ(ArrowOf(macro), vtapi::vtArrowFull);
   EXPECT_EQ(DataOf(macro), before);
   EXPECT_FALSE(host().QueryCommandState(L"Сварника", 601).enable);
+}
+
+// A designation of each other-joint kind, placed by its command, is edited by its handles: the
+// arrow tip and the shelf's start move in the host, the record is written again when editing
+// ends, and the saved drawing opens with the moved leader.
+TEST_F(HotPointsTest, APlacedOtherJointDesignationIsEditedByItsPoints) {
+  for (const uint32_t command : {206u, 207u, 208u, 209u, 210u}) {
+    host().QueueClick(0, 0, false);
+    host().QueueClick(20, 10, false);
+    host().QueueProcessEvent(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEscape, 0, {});
+    ASSERT_TRUE(host().RunCommand(L"Сварника", command));
+    vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(ActiveView())->GetMacroObjects();
+    ASSERT_GE(macros->GetCount(), 1) << command;
+    vtapi::IMacroObjectPtr macro = macros->GetItem(macros->GetCount() - 1);
+    ASSERT_EQ(vtapi::IUserParametersPtr(macro)->GetCommandNumber(), static_cast<int32_t>(command));
+    const std::vector<uint8_t> placed = DataOf(macro);
+    ASSERT_TRUE(Edit(macro)) << command;
+    const auto handles = host().HotPoints();
+    ASSERT_GE(handles.size(), 3u) << command;
+    EXPECT_DOUBLE_EQ(handles[0].x, 0) << "the arrow tip first";
+    origin_ = 1;
+    EXPECT_TRUE(host().DragHotPoint(0, {{-4, -6}, {-5, -7}}));
+    DragOrigin({{25, 12}});
+    EndEditing();
+    double x = 0, y = 0;
+    BranchesOf(macro)->GetPoint(0, 0, x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(-5.0, -7.0)) << command;
+    EXPECT_DOUBLE_EQ(BranchesOf(macro)->GetX0(), 25) << command;
+    EXPECT_EQ(StoredRecord(macro).lTypeObozn, kTypeOboznOther) << command;
+    EXPECT_EQ(DataOf(macro).size(), placed.size()) << "the record is kept whole";
+
+    const std::filesystem::path file = root_ / ("edited-" + std::to_string(command) + ".vcd");
+    ASSERT_TRUE(host().SaveDocument(document_, file));
+    std::string error;
+    vtapi::IVeltraDocumentPtr reopened = host().OpenDocument(file, error);
+    ASSERT_TRUE(reopened) << error;
+    vtapi::IMacroObjectsPtr again = vtapi::IDrawingContainerPtr(
+        vtapi::IVeltraDocument2DPtr(reopened)->GetViewsAndLayersManager()->GetViews()->GetActiveView())->GetMacroObjects();
+    vtapi::IMacroObjectPtr kept = again->GetItem(again->GetCount() - 1);
+    BranchesOf(kept)->GetPoint(0, 0, x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(-5.0, -7.0)) << command;
+    EXPECT_DOUBLE_EQ(BranchesOf(kept)->GetX0(), 25) << command;
+    EXPECT_EQ(DataOf(kept), DataOf(macro)) << command;
+    reopened->Close(vtapi::vtDoNotSaveChanges);
+    document_->Activate();
+  }
 }
 
 TEST_F(HotPointsTest, TheHostKeepsItsObjectAfterTheLibraryLetsGo) {

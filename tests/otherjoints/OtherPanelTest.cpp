@@ -222,6 +222,7 @@ TEST_F(OtherPanelTest, MenuItemsClearTheirPart) {
   Settings([](ParamLibCommand& s) {
     s.lParCom3 = 0;  // every run from the defaults
     s.lParCom4 = 0;
+    s.iTypeOtherZnHerh = 1;  // the sign with removal of material
   });
   AddRequirement(drawing_, L"Паять в среде азота", true);
   for (const Case& c : cases) {
@@ -269,10 +270,35 @@ TEST_F(OtherPanelTest, RoughnessKindFiltersTheValues) {
   EXPECT_EQ(list.find("\"Ra"), std::string::npos) << list;
 }
 
-TEST_F(OtherPanelTest, RivetingIsUnavailableAndChangesNothing) {
-  RunSeamlineCommand(208);
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{L"Функционал команды временно недоступен!"});
-  EXPECT_FALSE(std::filesystem::exists(ConfigFile(L"ConnectRiveting.cfg")));
+// The riveted kind has the common panel under its tab and word, its own prompts, places its
+// designation like its neighbours (no leader sign) and keeps its panel only under its bit.
+TEST_F(OtherPanelTest, RivetingPlacesItsDesignationWithTheCommonPanel) {
+  const std::string panel = RunAndPrint(208);
+  EXPECT_NE(panel.find("panel \"" + ToUtf8(Text(32052)) + "\""), std::string::npos) << panel;
+  EXPECT_NE(panel.find("prompt \"" + ToUtf8(Text(38662)) + "\""), std::string::npos) << panel;
+  for (const int32_t id : {32060, 32061, 30195, 30559}) EXPECT_NE(LineOf(panel, id), "") << id << panel;
+  EXPECT_TRUE(MessageTexts().empty());
+
+  for (const bool keep : {false, true}) {
+    std::filesystem::remove(ConfigFile(L"ConnectRiveting.cfg"));
+    Settings([keep](ParamLibCommand& s) {
+      s.lParCom3 = keep ? (s.lParCom3 | (1 << 24)) : (s.lParCom3 & ~(1 << 24));
+      s.lInterfaseParCom[9] = 0;
+    });
+    Value(32060, L"4");
+    Click(0, 0);
+    Click(20, 10);
+    RunAndEscape(208);
+    EXPECT_EQ(std::filesystem::exists(ConfigFile(L"ConnectRiveting.cfg")), keep) << keep;
+  }
+  const auto macros = Macros(drawing_);
+  ASSERT_EQ(macros.size(), 2u);
+  EXPECT_EQ(vtapi::IUserParametersPtr(macros.back())->GetCommandNumber(), 208);
+  EXPECT_EQ(LeaderOf(macros.back())->GetSignType(), vtapi::vtLSignNone);
+  EXPECT_EQ(LeaderOf(macros.back())->GetText(vtapi::vtLeaderTextOnBranch)->GetStr(), L"№4");
+  // Its hidden-control word hides the number field.
+  Settings([](ParamLibCommand& s) { s.lInterfaseParCom[9] = 1; });
+  EXPECT_EQ(LineOf(RunAndPrint(208), 32060), "");
 }
 
 void ClearSelection(QWidget& dialog) {

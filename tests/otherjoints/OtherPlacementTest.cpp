@@ -210,6 +210,37 @@ TEST_F(OtherPlacementTest, TheLeaderShowsSideAllRoundSignAndTexts) {
   for (int32_t i = 0; i < shelf->GetLineCount(); ++i) EXPECT_EQ(shelf->GetLine(i)->GetAlign(), vtapi::vtAlCentre);
 }
 
+// Every new designation of each kind starts with the roughness sign of the settings, also when
+// the command keeps its texts from the run before, which started with another sign.
+TEST_F(OtherPlacementTest, ANewDesignationStartsWithTheRoughnessSignOfTheSettings) {
+  struct Case {
+    uint32_t command;
+    int32_t sign;
+  };
+  const Case cases[] = {{206, 0}, {206, 2}, {207, 2}, {209, 0}, {210, 2}};
+  for (const Case& c : cases) {
+    for (const int32_t sign : {(c.sign + 1) % 3, c.sign}) {
+      Settings([sign](ParamLibCommand& settings) {
+        settings.iTypeOtherZnHerh = sign;
+        settings.lParCom3 |= static_cast<int32_t>(0x80000000u);  // the texts are kept between runs
+      });
+      Click(0, 0);
+      Click(20, 10);
+      RunAndEscape(c.command);
+    }
+    const auto macros = Macros(drawing_);
+    ASSERT_EQ(macros.size(), 2u);
+    std::vector<int32_t> signs;
+    for (vtapi::IMacroObjectPtr macro : macros) {
+      CDataMacro holder;
+      EXPECT_EQ(holder.LoadMacroObozn2D(macro), kTypeOboznOther);
+      signs.push_back(holder.GetParData()->unOb.stParOther.iTypeZnHeroh);
+      vtapi::IDrawingObjectPtr(macro)->Delete();
+    }
+    EXPECT_EQ(signs, (std::vector<int32_t>{(c.sign + 1) % 3, c.sign})) << c.command;
+  }
+}
+
 TEST_F(OtherPlacementTest, EscapeAfterTheFirstClickLeavesNothing) {
   Click(0, 0);
   RunAndEscape(207);

@@ -511,6 +511,29 @@ TEST_F(CommandPagesTest, Page38TicksSurviveASwitchOfTheKindAndBothWordsAreStored
   EXPECT_EQ(written.iTypeOther, 0);
 }
 
+// A click lands where a user clicks a radio button or a check box: on its box and caption, which
+// for the wide buttons of the name group is far left of the button's middle.
+TEST_F(CommandPagesTest, Page38AClickOnAWideButtonWithAShortCaptionTakesEffect) {
+  ParamLibCommand record = pattern_;
+  record.lInterfaseParCom[4] = 0;
+  Use(record);
+  Open();
+  dialogs().Call([](QWidget& window) {
+    auto* fixedName = W<QRadioButton>(window, "radioButton_7");
+    const int caption = fixedName->fontMetrics().horizontalAdvance(fixedName->text());
+    EXPECT_LT(caption + 25, fixedName->width() / 2) << "the button's middle lies beyond its box and caption";
+    EXPECT_FALSE(fixedName->isChecked());
+  });
+  dialogs().Click("radioButton_7");
+  dialogs().Click("checkBox_4");
+  dialogs().Call([](QWidget& window) {
+    EXPECT_TRUE(W<QRadioButton>(window, "radioButton_7")->isChecked());
+    EXPECT_TRUE(W<QCheckBox>(window, "checkBox_4")->isChecked());
+  });
+  const ParamLibCommand written = AcceptOn(1737);
+  EXPECT_EQ(written.lInterfaseParCom[4], 0x2 | 0x8);
+}
+
 // The standard's values go into the page's copy only: Cancel leaves the file, OK stores them with
 // the ticks made afterwards.
 TEST_F(CommandPagesTest, Page38TheStandardsButtonChangesOnlyTheCopy) {

@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
 
 #include "FileModes.h"
@@ -148,6 +149,51 @@ TEST_F(FirstStartTest, TheProfileStepWaitsForAnAppliedProfile) {
   dialogs().Reject();
   RunDialog(0);
   EXPECT_EQ(steps, (std::vector<int>{3, 34, 3}));
+}
+
+// A settings file that cannot be written at the last step: the setup says so on its last page
+// with the applied profile kept, Back goes to the profile step of this mode, and once the file
+// can be written the setup ends with the profile's settings.
+TEST_F(FirstStartTest, AFailedWriteAtTheLastStepKeepsTheSetupAndItsChoices) {
+  ParamLibCommand profile = Defaults();
+  profile.lParCom = 0x7;
+  WriteProfile("Цех.slpfl", profile);
+  std::unique_ptr<FileSizeLimit> limit;
+  dialogs().Expect("QDialogSetting");
+  ChooseMode(0, false, false);
+  Look([this, &limit](QDialogSetting& dialog) {
+    Button(dialog, "okButton")->click();
+    auto* page = static_cast<QDialogParam17*>(dialog.GetPage());
+    page->OnSelectProfile(1);
+    page->OnSet();
+    Button(dialog, "okButton")->click();
+    ASSERT_EQ(dialog.GetStep(), 34);
+    limit = std::make_unique<FileSizeLimit>(0);
+    Button(dialog, "okButton")->click();
+    limit.reset();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.GetStep(), 34);
+    ASSERT_NE(dialog.GetPage(), nullptr) << "the last page is shown again";
+    EXPECT_EQ(dialog.GetPage()->GetHelpID(), 1724);
+    EXPECT_TRUE(dialog.findChild<QTextEdit*>("textEdit")->toPlainText().contains(QLoadStr(30857)));
+    EXPECT_EQ(Wide(Button(dialog, "okButton")->text()), Text(31411));
+    EXPECT_EQ(settings().iFSParam, 1) << "still the profile way";
+    EXPECT_EQ(settings().lParCom, 0x7) << "the applied profile kept";
+    Button(dialog, "prevButton")->click();
+    EXPECT_EQ(dialog.GetStep(), 3) << "the profile step, not page 44";
+    page = static_cast<QDialogParam17*>(dialog.GetPage());
+    page->OnSelectProfile(1);
+    page->OnSet();
+    Button(dialog, "okButton")->click();
+    EXPECT_EQ(dialog.GetStep(), 34);
+  });
+  dialogs().Click("okButton");
+  EXPECT_EQ(RunDialog(0), QDialog::Accepted);
+  const auto texts = MessageTexts();
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), Text(30857)), 1);
+  ASSERT_TRUE(fs::exists(ConfigFile()));
+  EXPECT_EQ(ReadSettingsFile().lParCom, 0x7);
+  EXPECT_EQ(ReadSettingsFile().iFSParam, 0);
 }
 
 TEST_F(FirstStartTest, TheLastPageKeepsADetailedSetupAsTheDefaultProfile) {

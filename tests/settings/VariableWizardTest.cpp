@@ -11,11 +11,15 @@
 #include <QTableWidget>
 #include <QTextEdit>
 
+#include <sqlite3.h>
+
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "QDialogServis.h"
 
+#include "FileModes.h"
 #include "QDialogOpisTypeSvHov.h"
 #include "TemplateWizardFixture.h"
 
@@ -439,6 +443,78 @@ TEST_F(VariableWizardTest, DeleteRemovesTheStoredRowsAtOnceAndByBitsTheTableAndT
   const std::wstring report = host().Messages().back().text;
   EXPECT_EQ(report, T(30584) + L"\n" + T(30158) + L"\n" + T(30611));
   EXPECT_EQ(host().Messages().back().type, vtapi::vtMessageInformation);
+}
+
+// A deletion the database refuses: its warning and the wizard's own are shown, never the report of
+// a deletion; the rows, the parameter table and the templates all stay, and nothing is to save.
+TEST_F(VariableWizardTest, ADeletionTheDatabaseRefusesKeepsTheRowsAndSaysSo) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StandardDb(kGost5264).c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "CREATE TRIGGER keep_rows BEFORE DELETE ON Peremen "
+                         "BEGIN SELECT RAISE(ABORT, 'строки защищены'); END",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const fs::path picture = Section(kGost5264) / "сС8.vfg";
+  OpenOnC8();
+  dialogs().Click("servisButton");
+  dialogs().Call([this](QWidget& window) {
+    EXPECT_EQ(StoredRows(kGost5264, L"С8").size(), kC8Rows.size()) << "the rows stay stored";
+    EXPECT_EQ(Shown(window), kC8Rows);
+    EXPECT_FALSE(Enabled(window, "saveButton")) << "nothing was taken away that a save would write back";
+  });
+  dialogs().Expect("QDialogServis");
+  dialogs().Click("rb_2");
+  dialogs().Check("cb_removeParam", true);
+  dialogs().Check("cb_removeTemplate", true);
+  dialogs().Click("pb_ok");
+  Run();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_TRUE(HasTable(kGost5264, "С8"));
+  EXPECT_TRUE(fs::exists(picture));
+  const std::vector<std::wstring> texts = MessageTexts();
+  ASSERT_GE(texts.size(), 2u);
+  EXPECT_NE(texts[texts.size() - 2].find(L"строки защищены"), std::wstring::npos) << "the database's warning";
+  EXPECT_EQ(texts.back(), T(38661));
+  EXPECT_FALSE(Showed(30611));
+  EXPECT_EQ(host().Messages().back().type, vtapi::vtMessageWarning);
+}
+
+// The section's two tables are made together: a write that fails half-way leaves no database
+// file and the standard listed; once the disk takes the file again, the same button makes both.
+TEST_F(VariableWizardTest, ASectionThatCannotBeWrittenLeavesNoDatabaseAndCanBeMadeAgain) {
+  std::unique_ptr<FileSizeLimit> limit;
+  const fs::path file = StandardDb(kGost8713);
+  ASSERT_FALSE(fs::exists(file));
+  OpenOnC8();
+  dialogs().Check("newGBox", true);
+  dialogs().Check("checkBox", false);
+  dialogs().Call([](QWidget& window) {
+    auto* list = window.findChild<QComboBox*>("stCBox");
+    list->setCurrentIndex(list->findText("ГОСТ 8713-79", Qt::MatchStartsWith));
+  });
+  // A file of one table fits, one of both tables does not.
+  dialogs().Call([&limit](QWidget&) { limit = std::make_unique<FileSizeLimit>(8192); });
+  dialogs().Click("createButton");
+  dialogs().Call([&limit, this, file](QWidget& window) {
+    limit.reset();
+    EXPECT_FALSE(fs::exists(file)) << "no half-made database";
+    EXPECT_TRUE(Showed(32270));
+    EXPECT_FALSE(Showed(32269));
+    auto* list = window.findChild<QComboBox*>("stCBox");
+    EXPECT_TRUE(list->currentText().startsWith("ГОСТ 8713-79")) << "the standard stays to be made";
+  });
+  dialogs().Click("createButton");
+  dialogs().Call([](QWidget& window) {
+    EXPECT_EQ(window.findChild<QComboBox*>("stCBox")->findText("ГОСТ 8713-79", Qt::MatchStartsWith), -1);
+  });
+  dialogs().Reject();
+  Run();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_TRUE(Showed(32269));
+  EXPECT_TRUE(HasTable(kGost8713, "Peremen"));
+  EXPECT_TRUE(HasTable(kGost8713, "Info"));
 }
 
 TEST_F(VariableWizardTest, ASectionWithTheSwitchClearedKeepsTheWizardAndAFolderThatCannotBeMadeKeepsTheEntry) {

@@ -1,5 +1,7 @@
 // Converting picked designations to 2D: the creation marks, the recalculated seam length and
 // mass, the messages, and associative views that stop following their model.
+#include <map>
+
 #include "WeldInfoFixture.h"
 
 namespace seamline::test {
@@ -76,6 +78,35 @@ TEST_F(Transfer3DTo2DConvertTest, WithoutRecalculationTheDesignationKeepsTheMode
   EXPECT_EQ(CreationBits(record), kParamAllMadeFrom3D);
   EXPECT_DOUBLE_EQ(record.dLwSeam, 123);
   EXPECT_DOUBLE_EQ(record.dSeamMass, 9.5);
+}
+
+// The switch of the 3D welded-joints settings page decides whether a designation turned into a 2D
+// one gets the object properties of a designation made in the drawing; without it they stay as
+// they were (none here).
+TEST_F(Transfer3DTo2DConvertTest, TheSettingsSwitchDecidesWhetherTheConversionWritesTheProperties) {
+  Line(0, 0, 1000, 0, 1);
+  for (const bool write : {true, false}) {
+    Settings([write](ParamLibCommand& settings) {
+      settings.lParCom1 = write ? (settings.lParCom1 | 0x10000000) : (settings.lParCom1 & ~0x10000000);
+    });
+    const double x = write ? 500 : 200;
+    vtapi::IMacroObjectPtr macro = Place(Intermittent(), x, 30, {{x, 0}});
+    ASSERT_TRUE(host().ObjectProperties(drawing_, macro).empty());
+    Click(x, 30);
+    Button(1);
+    Run(223);
+    ASSERT_FALSE(MessageTexts().empty()) << write;
+    EXPECT_EQ(MessageTexts().back(), Text(31363)) << write;
+    EXPECT_EQ(CreationBits(Stored(macro)), kParamAllMadeFrom3D);
+    std::map<vtapi::NumericId, std::string> values;
+    for (const auto& [id, text] : host().ObjectProperties(drawing_, macro)) values[id] = text;
+    EXPECT_EQ(values.empty(), !write) << write;
+    if (write) {
+      EXPECT_EQ(values.count(4), 1u) << "the designation";
+      EXPECT_GT(values.size(), 3u);
+    }
+    host().ClearMessages();
+  }
 }
 
 TEST_F(Transfer3DTo2DConvertTest, AnArrowOffASeamCurveAndAnObjectThatIsNoDesignationAreReported) {

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
@@ -18,9 +19,11 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QToolButton>
@@ -736,7 +739,23 @@ class HostDialogs::Player final : public QObject {
     }
   }
 
-  static void ClickOn(QWidget* target, bool ctrl) { ClickOn(target, ctrl, QRectF(target->rect()).center()); }
+  static void ClickOn(QWidget* target, bool ctrl) { ClickOn(target, ctrl, ClickPoint(target)); }
+
+  // Where a user clicks a widget: a check box or radio button on its box and caption (a click
+  // beside a short caption of a wide button does nothing), any other widget in its middle.
+  static QPointF ClickPoint(QWidget* target) {
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    const bool radio = qobject_cast<QRadioButton*>(target) != nullptr;
+    if (!button || (!radio && !qobject_cast<QCheckBox*>(target))) return QRectF(target->rect()).center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QRect area = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &option, button);
+    return area.isValid() ? QRectF(area).center() : QRectF(target->rect()).center();
+  }
 
   static void ClickOn(QWidget* target, bool ctrl, QPointF centre) {
     const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
