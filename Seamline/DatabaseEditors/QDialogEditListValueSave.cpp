@@ -15,7 +15,7 @@ namespace {
 
 // A cell text as a decimal, with a comma or a point, read as the database layer reads it; none
 // for a text that is no finite number.
-std::optional<double> DecimalOfCell(const QString& text) { return ParseDecimal(text.trimmed().toStdString()); }
+std::optional<double> DecimalOfCell(const QString& text) { return ParseDecimal(QStringView(text.trimmed())); }
 
 std::optional<int> IntegerOfCell(const QString& text) {
   bool ok = false;
