@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include "ODBC/DataBaseText.h"
 #include "ODBC/LoadDataBase.h"
 #include "QDialogEditListValue.h"
 #include "QDialogQuestion.h"
@@ -12,12 +13,9 @@
 
 namespace {
 
-// A cell text as a decimal, with a comma or a point; none for a text that is no number.
-std::optional<double> DecimalOfCell(QString text) {
-  bool ok = false;
-  const double value = text.trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-  return ok ? std::optional<double>(value) : std::nullopt;
-}
+// A cell text as a decimal, with a comma or a point, read as the database layer reads it; none
+// for a text that is no finite number.
+std::optional<double> DecimalOfCell(const QString& text) { return ParseDecimal(QStringView(text.trimmed())); }
 
 std::optional<int> IntegerOfCell(const QString& text) {
   bool ok = false;

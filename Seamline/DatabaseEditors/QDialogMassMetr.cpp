@@ -260,10 +260,9 @@ bool QDialogMassMetr::SaveData() {
   for (int row = 0; row < count; ++row) {
     stBDMassPM pair{MassMetrText(table, row, 0), MassMetrText(table, row, 1)};
     int column = 0;
-    for (QString* text : {&pair.thickness, &pair.mass}) {
-      text->replace(QLatin1Char(','), QLatin1Char('.'));
-      // Read as the database layer will store it.
-      if (ParseDecimal(text->toStdString()).value_or(0) <= 0) {
+    // Read as the database layer will store it, a decimal comma or point alike.
+    for (const QString* text : {&pair.thickness, &pair.mass}) {
+      if (ParseDecimal(QStringView(*text)).value_or(0) <= 0) {
         RefuseCell(row, column);
         return false;
       }

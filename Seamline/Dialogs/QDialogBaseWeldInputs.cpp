@@ -115,6 +115,7 @@ void QDialogBaseWeld::LoadParamTip() {
   std::vector<stDBParamTip> rows;
   if (!LoadDataBase(slBDParTipStandart, &rows, ToUtf8(m_textTemp.m_sStandart), "", true, "")) return;
   m_arrParTip.clear();
+  m_arrParTip.reserve(rows.size());
   for (const stDBParamTip& row : rows) {
     ParamTip tip{};
     CopyCut(tip.tip, row.tip);

@@ -16,6 +16,9 @@ namespace {
 constexpr int kSqlStringDatabaseError = 32165;
 constexpr int kProgressInstructions = 1000;  // virtual machine steps between two time checks
 constexpr int kOpenFlagsMask = SQLITE_OPEN_READONLY | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+// Rows, or bytes of their values, delivered between two checks of the running time.
+constexpr size_t kRowsPerTimeCheck = 64;
+constexpr size_t kBytesPerTimeCheck = size_t{1} << 20;
 
 bool IsBlankTail(const char* tail) {
   for (; tail && *tail; ++tail) {
@@ -121,7 +124,8 @@ bool CDataBase::Close() {
 bool CDataBase::OpenConnection() {
   CloseConnection();
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(dbFile_.c_str(), &db, flags_ & kOpenFlagsMask, nullptr);
+  // A connection lives within one call on the user-interface thread: SQLite need not lock it.
+  const int rc = sqlite3_open_v2(dbFile_.c_str(), &db, (flags_ & kOpenFlagsMask) | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK || !db) {
     lastError_ = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -188,15 +192,19 @@ bool CDataBase::StepRows(sqlite3_stmt* statement, CallBackFunction callback, voi
   std::vector<char*> names(static_cast<size_t>(columnCount));
   size_t rows = 0;
   size_t bytes = 0;
+  size_t bytesAtTimeCheck = 0;
   int rc = SQLITE_ROW;
   while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
     if (++rows > limits.rows) {
       lastError_ = LimitText("строк", limits.rows);
       return false;
     }
+    // The names stay valid while the statement runs; they are taken after its first step, which
+    // may prepare it anew.
+    if (rows == 1)
+      for (int c = 0; c < columnCount; ++c) names[static_cast<size_t>(c)] = ColumnName(statement, c);
     for (int c = 0; c < columnCount; ++c) {
       values[static_cast<size_t>(c)] = ColumnText(statement, c);
-      names[static_cast<size_t>(c)] = ColumnName(statement, c);
       bytes += static_cast<size_t>(sqlite3_column_bytes(statement, c));
     }
     if (bytes > limits.bytes) {
@@ -208,6 +216,8 @@ bool CDataBase::StepRows(sqlite3_stmt* statement, CallBackFunction callback, voi
       return false;
     }
     // Large values take long to deliver between two checks of the progress handler.
+    if (rows % kRowsPerTimeCheck != 0 && bytes - bytesAtTimeCheck < kBytesPerTimeCheck) continue;
+    bytesAtTimeCheck = bytes;
     if (std::chrono::steady_clock::now() > deadline_) {
       rc = SQLITE_INTERRUPT;
       break;

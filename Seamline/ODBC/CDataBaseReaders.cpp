@@ -20,18 +20,25 @@ class Row {
 
   const char* Raw(int i) const { return values_ && i < count_ && values_[i] ? values_[i] : ""; }
   std::string Text(int i) const { return Raw(i); }
-  std::wstring Wide(int i) const { return FromUtf8(Raw(i)); }
+  std::wstring Wide(int i) const { return vtapi::Utf8ToWide(Raw(i)); }
   QString Q(int i) const { return QString::fromUtf8(Raw(i)); }
   int Int(int i) const { return stoiSL(Text(i)); }
   double Real(int i) const { return stodSL(Text(i)); }
+  // A text field filled through one buffer that the row's fields share.
   template <size_t N>
   void Field(int i, wchar_t (&field)[N]) const {
-    CopyColumnText(field, Wide(i));
+    Field(i, field, N);
+  }
+  void Field(int i, wchar_t* field, size_t capacity) const {
+    wide_.clear();
+    vtapi::AppendUtf8AsWide(Raw(i), wide_);
+    CopyColumnText(field, capacity, wide_);
   }
 
  private:
   int count_;
   char** values_;
+  mutable std::wstring wide_;
 };
 
 // Appends one element of type T, filled from the row, to the vector at result.
@@ -88,9 +95,8 @@ int CDataBase::GetTipSposobDataCallback(void* result, int count, char** values, 
     row.Field(1, e.tip);
     row.Field(2, e.typeTip);
     const auto methods = MethodsOf(e);
-    for (size_t i = 0; i < methods.size(); ++i) {
-      CopyColumnText(methods[i], sizeof(e.sposob1) / sizeof(wchar_t), row.Wide(3 + static_cast<int>(i)));
-    }
+    for (size_t i = 0; i < methods.size(); ++i)
+      row.Field(3 + static_cast<int>(i), methods[i], sizeof(e.sposob1) / sizeof(wchar_t));
   });
 }
 

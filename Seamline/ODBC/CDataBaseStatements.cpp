@@ -30,7 +30,7 @@ SqlValue Text(const std::wstring& text) { return CDataBase::GetStringFromWString
 SqlValue Integer(int value) { return static_cast<int64_t>(value); }
 
 // A number text of a mass table (decimal comma or point); a text that is no number gives 0.
-SqlValue NumberOfText(const QString& text) { return ParseDecimal(text.toStdString()).value_or(0.0); }
+SqlValue NumberOfText(const QString& text) { return ParseDecimal(QStringView(text)).value_or(0.0); }
 
 }  // namespace
 

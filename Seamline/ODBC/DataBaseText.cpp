@@ -33,15 +33,49 @@ bool CopyColumnText(wchar_t* field, size_t capacity, const std::wstring& text) {
   return field && wcscpy_sSL(field, capacity, text.c_str());
 }
 
-std::optional<double> ParseDecimal(const std::string& text) {
-  const std::string prepared = NumberText(text);
-  if (prepared.empty()) return std::nullopt;
+namespace {
+
+constexpr size_t kShortNumber = 64;  // characters of a number text read without allocating
+
+bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
+
+// The whole text as a finite decimal, prepared as NumberText prepares it; a character outside
+// ASCII is no part of a number.
+template <class Char>
+std::optional<double> DecimalOfChars(const Char* text, size_t size) {
+  size_t first = 0, last = size;
+  while (first < last && IsBlank(static_cast<char32_t>(text[first]))) ++first;
+  while (last > first && IsBlank(static_cast<char32_t>(text[last - 1]))) --last;
+  const size_t length = last - first;
+  char shortText[kShortNumber];
+  std::string longText;
+  char* prepared = shortText;
+  if (length > kShortNumber) {
+    longText.resize(length);
+    prepared = longText.data();
+  }
+  for (size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<char32_t>(text[first + i]);
+    if (c >= 0x80) return std::nullopt;
+    prepared[i] = c == U',' ? '.' : static_cast<char>(c);
+  }
+  const char* begin = prepared;
+  const char* end = prepared + length;
+  if (begin != end && *begin == '+') ++begin;
+  if (begin == end) return std::nullopt;
   double value = 0.0;
-  const char* end = prepared.data() + prepared.size();
-  const auto [ptr, ec] = std::from_chars(prepared.data(), end, value, std::chars_format::general);
+  const auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
   if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
+
+}  // namespace
+
+std::optional<double> ParseDecimal(const std::string& text) {
+  return DecimalOfChars(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+std::optional<double> ParseDecimal(QStringView text) { return DecimalOfChars(text.utf16(), static_cast<size_t>(text.size())); }
 
 std::optional<int> ParseInteger32(const std::string& text) {
   const std::string prepared = NumberText(text);

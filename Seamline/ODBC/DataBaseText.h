@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include <QStringView>
+
 #include "RecordTextFields.h"
 
 // Copies a column's text with its terminator into a field of capacity characters only when it
@@ -18,6 +20,7 @@ bool CopyColumnText(wchar_t (&field)[N], const std::wstring& text) {
 // A whole text read as a decimal number ('.' or ',' as the decimal point, blanks around it
 // allowed); none when the text is not a finite number.
 std::optional<double> ParseDecimal(const std::string& text);
+std::optional<double> ParseDecimal(QStringView text);
 
 // A whole text read as a decimal integer that fits 32 bits; none otherwise.
 std::optional<int> ParseInteger32(const std::string& text);

@@ -46,6 +46,7 @@ constexpr vtapi::NumericId kObjectLength = 143135688002;
 constexpr vtapi::NumericId kSeamLength = 148514943132;
 constexpr vtapi::NumericId kSeamMass = 306355507006;
 constexpr int32_t kLeaderCheckBits = (1 << 11) | (1 << 12) | (1 << 13) | (1 << 14);
+constexpr int32_t kSheetCheckBits = (1 << 22) | (1 << 23) | (1 << 24);  // lParCom: view, designation, both
 
 bool Bit(int32_t word, int bit) { return (word & (1 << bit)) != 0; }
 bool IsWeld(int32_t kind) { return kind == 0 || kind == 1; }
@@ -225,8 +226,10 @@ class AnalysisRun {
     return entry;
   }
 
+  // The sheets are looked up only when one of their checks is on: a designation's extent is the
+  // dearest thing the host gives the analysis.
   void SheetChecks(const ANALYS_OBOZNSVHOV& record, int32_t& bits) {
-    if (!g_CSeamline->IsDrawing()) return;
+    if (!g_CSeamline->IsDrawing() || (settings_.lParCom & kSheetCheckBits) == 0) return;
     vtapi::IDrawingObjectPtr object = record.macroObj;
     vtapi::IViewPtr view = object ? object->GetView() : nullptr;
     if (!view) return;

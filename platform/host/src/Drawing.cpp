@@ -358,25 +358,24 @@ Node* FindReferenceIn(Node& node, int64_t reference) {
 }  // namespace
 
 Node* Drawing::FindByReference(int64_t reference) {
-  const auto [first, last] = byReference_.equal_range(reference);
-  if (first == last) return nullptr;
-  return std::next(first) == last ? first->second : FindReferenceIn(*root_.node, reference);
+  const auto found = byReference_.find(reference);
+  if (found == byReference_.end() || found->second.empty()) return nullptr;
+  return found->second.size() == 1 ? *found->second.begin() : FindReferenceIn(*root_.node, reference);
 }
 
 void Drawing::Index(Node& node) {
   // Cut lines and remote elements are no drawing objects, yet hypertext items refer to them.
   const bool referable = node.ObjectType() != vtapi::vtDrUnknown || node.Is("cutline") || node.Is("remote");
-  if (node.Has("ref") && referable) byReference_.emplace(node.Int("ref"), &node);
+  if (node.Has("ref") && referable) byReference_[node.Int("ref")].insert(&node);
 }
 
 void Drawing::Unindex(Node& node) {
   if (!node.Has("ref")) return;
-  const auto [first, last] = byReference_.equal_range(node.Int("ref"));
-  for (auto item = first; item != last; ++item)
-    if (item->second == &node) {
-      byReference_.erase(item);
-      return;
-    }
+  // Many objects may carry one reference (the cells of a table): each leaves in constant time.
+  const auto found = byReference_.find(node.Int("ref"));
+  if (found == byReference_.end()) return;
+  found->second.erase(&node);
+  if (found->second.empty()) byReference_.erase(found);
 }
 
 const std::vector<Node*>& Drawing::CurrentMacros() {

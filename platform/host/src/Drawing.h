@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -180,7 +181,7 @@ class Drawing final : public vtapi::IDocument2DOperations {
   mutable size_t chosenHoles_ = 0;
   std::vector<const Node*> unlinkedViews_;
   int unlinkCount_ = 0;
-  std::unordered_multimap<int64_t, Node*> byReference_;
+  std::unordered_map<int64_t, std::unordered_set<Node*>> byReference_;
   struct MacroList {
     vtapi::IAPIObjectPtr hold;  // the view stays while it is cached, so its address is not reused
     const Node* view = nullptr;

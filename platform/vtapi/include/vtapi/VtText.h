@@ -2,6 +2,7 @@
 // Conversions between the API's wide strings (UTF-32 code units) and UTF-8.
 // Invalid input never throws: a malformed UTF-8 sequence or an invalid code point becomes U+FFFD.
 #include <string>
+#include <string_view>
 
 namespace vtapi {
 
@@ -30,19 +31,23 @@ inline std::string WideToUtf8(const std::wstring& text) {
   return out;
 }
 
-inline std::wstring Utf8ToWide(const std::string& text) {
-  std::wstring out;
-  out.reserve(text.size());
+// Appends the UTF-8 text to out, so that a caller converting many short texts reuses one buffer.
+inline void AppendUtf8AsWide(std::string_view text, std::wstring& out) {
   const size_t size = text.size();
   for (size_t i = 0; i < size;) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (lead < 0x80) {
+      out += static_cast<wchar_t>(lead);
+      ++i;
+      continue;
+    }
+    const int length = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (length == 0 || i + static_cast<size_t>(length) > size) {
       out += L'\uFFFD';
       ++i;
       continue;
     }
-    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t cp = lead & (0x7F >> length);
     bool valid = true;
     for (int k = 1; k < length; ++k) {
       const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
@@ -61,6 +66,12 @@ inline std::wstring Utf8ToWide(const std::string& text) {
     out += static_cast<wchar_t>(cp);
     i += static_cast<size_t>(length);
   }
+}
+
+inline std::wstring Utf8ToWide(std::string_view text) {
+  std::wstring out;
+  out.reserve(text.size());
+  AppendUtf8AsWide(text, out);
   return out;
 }
 
