@@ -484,15 +484,16 @@ TEST_F(VariableWizardTest, ADeletionTheDatabaseRefusesKeepsTheRowsAndSaysSo) {
 // The section's two tables are made together: a write that fails half-way leaves no database
 // file and the standard listed; once the disk takes the file again, the same button makes both.
 TEST_F(VariableWizardTest, ASectionThatCannotBeWrittenLeavesNoDatabaseAndCanBeMadeAgain) {
+  const std::wstring electroslag = L"ГОСТ 15164-78";  // a standard that ships no section
   std::unique_ptr<FileSizeLimit> limit;
-  const fs::path file = StandardDb(kGost8713);
+  const fs::path file = StandardDb(electroslag);
   ASSERT_FALSE(fs::exists(file));
   OpenOnC8();
   dialogs().Check("newGBox", true);
   dialogs().Check("checkBox", false);
   dialogs().Call([](QWidget& window) {
     auto* list = window.findChild<QComboBox*>("stCBox");
-    list->setCurrentIndex(list->findText("ГОСТ 8713-79", Qt::MatchStartsWith));
+    list->setCurrentIndex(list->findText("ГОСТ 15164-78", Qt::MatchStartsWith));
   });
   // A file of one table fits, one of both tables does not.
   dialogs().Call([&limit](QWidget&) { limit = std::make_unique<FileSizeLimit>(8192); });
@@ -503,18 +504,18 @@ TEST_F(VariableWizardTest, ASectionThatCannotBeWrittenLeavesNoDatabaseAndCanBeMa
     EXPECT_TRUE(Showed(32270));
     EXPECT_FALSE(Showed(32269));
     auto* list = window.findChild<QComboBox*>("stCBox");
-    EXPECT_TRUE(list->currentText().startsWith("ГОСТ 8713-79")) << "the standard stays to be made";
+    EXPECT_TRUE(list->currentText().startsWith("ГОСТ 15164-78")) << "the standard stays to be made";
   });
   dialogs().Click("createButton");
   dialogs().Call([](QWidget& window) {
-    EXPECT_EQ(window.findChild<QComboBox*>("stCBox")->findText("ГОСТ 8713-79", Qt::MatchStartsWith), -1);
+    EXPECT_EQ(window.findChild<QComboBox*>("stCBox")->findText("ГОСТ 15164-78", Qt::MatchStartsWith), -1);
   });
   dialogs().Reject();
   Run();
   EXPECT_FALSE(dialogs().HasPendingScripts());
   EXPECT_TRUE(Showed(32269));
-  EXPECT_TRUE(HasTable(kGost8713, "Peremen"));
-  EXPECT_TRUE(HasTable(kGost8713, "Info"));
+  EXPECT_TRUE(HasTable(electroslag, "Peremen"));
+  EXPECT_TRUE(HasTable(electroslag, "Info"));
 }
 
 TEST_F(VariableWizardTest, ASectionWithTheSwitchClearedKeepsTheWizardAndAFolderThatCannotBeMadeKeepsTheEntry) {
