@@ -289,17 +289,31 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
   }
   if (verb == "edit-object") {
     // The user edits a library object of the model: the host runs the command the object
-    // carries in its library, the object being the one under edit while the command starts.
-    const std::wstring name = FromUtf8(RestOfLine(in));
+    // carries in its library (or the library and command named before the object's name), the
+    // object being the one under edit while the command starts.
+    const std::string rest = RestOfLine(in);
+    std::istringstream words(rest);
+    std::string libraryWord;
+    uint32_t command = 0;
+    const bool commandNamed = static_cast<bool>(words >> libraryWord >> command);
+    const std::string objectWords = commandNamed ? RestOfLine(words) : std::string();
+    const bool named = commandNamed && !objectWords.empty();
+    const std::wstring name = FromUtf8(named ? objectWords : rest);
+    std::wstring library = FromUtf8(libraryWord);
     const vtapi::IUserParametersPtr object = LibraryObjectNamed(host_, name);
     if (!object) {
       out_ << "  no library object \"" << ToUtf8(name) << "\"\n";
       return false;
     }
+    if (!named) {
+      library = object->GetLibraryFileName();
+      command = static_cast<uint32_t>(object->GetCommandNumber());
+    }
     const vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
     host_.SetEditObject(document, vtapi::IVeltraAPIObjectPtr(object));
-    const bool ran = host_.RunCommand(object->GetLibraryFileName(), static_cast<uint32_t>(object->GetCommandNumber()));
+    const bool ran = host_.RunCommand(library, command);
     host_.SetEditObject(document, nullptr);
+    out_ << "  " << (ran ? "editing \"" + ToUtf8(name) + "\"" : "no command " + std::to_string(command)) << "\n";
     ReportHostCommands();
     return ran;
   }
@@ -311,23 +325,6 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     if (found->GetCount() == 0) return false;
     static_cast<Document*>(host_.ActiveDocument().get())->Select(vtapi::IVeltraAPIObjectPtr(found->GetItem(0)));
     return true;
-  }
-  if (verb == "edit-object") {
-    std::string library;
-    uint32_t command = 0;
-    if (!(in >> library >> command)) return false;
-    const std::wstring name = FromUtf8(RestOfLine(in));
-    const vtapi::IModelObjectPtr object = LibraryObjectNamed(host_, name);
-    if (!object) {
-      out_ << "  no library object \"" << ToUtf8(name) << "\"\n";
-      return false;
-    }
-    const vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
-    host_.SetEditObject(document, vtapi::IVeltraAPIObjectPtr(object));
-    const bool ran = host_.RunCommand(FromUtf8(library), command);
-    host_.SetEditObject(document, nullptr);
-    out_ << "  " << (ran ? "editing \"" + ToUtf8(name) + "\"" : "no command " + std::to_string(command)) << "\n";
-    return ran;
   }
   if (verb == "user-data") {
     vtapi::IDocumentServicesPtr services = host_.ActiveDocument();

@@ -72,7 +72,8 @@
 //   picture tee.png shaded iso  a 3D document as PNG: shaded or wireframe; iso, front, top or side
 //                             (along the x axis); see-through Накладка draws that part see-through
 //   select 100 50 10          select the first object of the active 3D document at the point
-//   edit-object Соединение:1  edit the library object of that name by the command it carries
+//   edit-object Соединение:1  edit the library object of that name by the command it carries;
+//                             edit-object Bondara 998 Соединение:1 by that library's command
 //                             (a library object of steps like this one: "Соединение:1 > Шов"
 //                             names the object Шов that the object Соединение:1 owns)
 //   summary                   list the parts and bodies of the active 3D document, its welded
