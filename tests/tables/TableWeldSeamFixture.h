@@ -58,6 +58,21 @@ class TableWeldSeamTest : public WeldSymbolsTest {
     Event(veltra::ProcessEvent::Kind::ControlValue, 30793, 0, std::to_wstring(point));
     Click(x, y);
   }
+  // A fragment with one numbered standard seam whose properties and table texts were written.
+  void DrawOneSeam() {
+    drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
+    ParamMacroObozn record = DesignationRecord(0);
+    Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
+    Put(record.unOb.stParGost.wsTip, L"С2");
+    Put(record.unOb.stParGost.wsParam, L"5");
+    record.unOb.stParGost.iNumHov = 1;
+    record.iCountHov = 1;
+    record.lSostavTextTabl = 255;
+    AddDesignation(drawing_, record);
+    Run(219);
+    Run(218);
+    host().ClearMessages();
+  }
   std::string Tables() { return host().TablesText(drawing_); }
   static size_t Count(const std::string& text, const std::string& part) {
     size_t count = 0;

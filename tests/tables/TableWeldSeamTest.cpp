@@ -174,18 +174,7 @@ TEST_F(TableWeldSeamTest, TypeOfTheSameNameWithOtherRowsIsNotReused) {
 }
 
 TEST_F(TableWeldSeamTest, InAFragmentTheTableGoesIntoTheCurrentView) {
-  drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
-  ParamMacroObozn record = DesignationRecord(0);
-  Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
-  Put(record.unOb.stParGost.wsTip, L"С2");
-  Put(record.unOb.stParGost.wsParam, L"5");
-  record.unOb.stParGost.iNumHov = 1;
-  record.iCountHov = 1;
-  record.lSostavTextTabl = 255;
-  AddDesignation(drawing_, record);
-  Run(219);
-  Run(218);
-  host().ClearMessages();
+  DrawOneSeam();
   PlaceWithBasePoint(1, 10, 20);
   Run(228);
   const std::string tables = Tables();
@@ -327,24 +316,7 @@ TEST_F(TableWeldSeamTest, SelectedTableIsFoundByItsAttribute) {
 namespace seamline::test {
 namespace {
 
-class TableWeldSeamPointTest : public TableWeldSeamTest {
- protected:
-  // A fragment with one numbered standard seam whose properties and table texts were written.
-  void DrawOneSeam() {
-    drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
-    ParamMacroObozn record = DesignationRecord(0);
-    Put(record.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
-    Put(record.unOb.stParGost.wsTip, L"С2");
-    Put(record.unOb.stParGost.wsParam, L"5");
-    record.unOb.stParGost.iNumHov = 1;
-    record.iCountHov = 1;
-    record.lSostavTextTabl = 255;
-    AddDesignation(drawing_, record);
-    Run(219);
-    Run(218);
-    host().ClearMessages();
-  }
-};
+class TableWeldSeamPointTest : public TableWeldSeamTest {};
 
 // A point typed into the insertion point edit holds the table there, the cursor moving on and
 // the click landing elsewhere; the edit shows both coordinates.
