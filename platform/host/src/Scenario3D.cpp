@@ -289,17 +289,36 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
   }
   if (verb == "edit-object") {
     // The user edits a library object of the model: the host runs the command the object
-    // carries in its library, the object being the one under edit while the command starts.
-    const std::wstring name = FromUtf8(RestOfLine(in));
-    const vtapi::IUserParametersPtr object = LibraryObjectNamed(host_, name);
+    // carries in its library, or the library command named before the object's name
+    // ("edit-object <library> <command> <name>"), the object being the one under edit while
+    // the command starts.
+    const std::string rest = RestOfLine(in);
+    std::wstring name = FromUtf8(rest);
+    vtapi::IUserParametersPtr object = LibraryObjectNamed(host_, name);
+    std::wstring library;
+    uint32_t command = 0;
     if (!object) {
-      out_ << "  no library object \"" << ToUtf8(name) << "\"\n";
+      std::istringstream named(rest);
+      std::string libraryWord;
+      if (named >> libraryWord >> command) {
+        name = FromUtf8(RestOfLine(named));
+        object = LibraryObjectNamed(host_, name);
+        library = FromUtf8(libraryWord);
+      }
+    }
+    if (!object) {
+      out_ << "  no library object \"" << rest << "\"\n";
       return false;
+    }
+    if (library.empty()) {
+      library = object->GetLibraryFileName();
+      command = static_cast<uint32_t>(object->GetCommandNumber());
     }
     const vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
     host_.SetEditObject(document, vtapi::IVeltraAPIObjectPtr(object));
-    const bool ran = host_.RunCommand(object->GetLibraryFileName(), static_cast<uint32_t>(object->GetCommandNumber()));
+    const bool ran = host_.RunCommand(library, command);
     host_.SetEditObject(document, nullptr);
+    out_ << "  " << (ran ? "editing \"" + ToUtf8(name) + "\"" : "no command " + std::to_string(command)) << "\n";
     ReportHostCommands();
     return ran;
   }
@@ -311,23 +330,6 @@ bool Scenario::RunModelStep(const std::string& verb, std::istringstream& in, boo
     if (found->GetCount() == 0) return false;
     static_cast<Document*>(host_.ActiveDocument().get())->Select(vtapi::IVeltraAPIObjectPtr(found->GetItem(0)));
     return true;
-  }
-  if (verb == "edit-object") {
-    std::string library;
-    uint32_t command = 0;
-    if (!(in >> library >> command)) return false;
-    const std::wstring name = FromUtf8(RestOfLine(in));
-    const vtapi::IModelObjectPtr object = LibraryObjectNamed(host_, name);
-    if (!object) {
-      out_ << "  no library object \"" << ToUtf8(name) << "\"\n";
-      return false;
-    }
-    const vtapi::IVeltraDocumentPtr document = host_.ActiveDocument();
-    host_.SetEditObject(document, vtapi::IVeltraAPIObjectPtr(object));
-    const bool ran = host_.RunCommand(FromUtf8(library), command);
-    host_.SetEditObject(document, nullptr);
-    out_ << "  " << (ran ? "editing \"" + ToUtf8(name) + "\"" : "no command " + std::to_string(command)) << "\n";
-    return ran;
   }
   if (verb == "user-data") {
     vtapi::IDocumentServicesPtr services = host_.ActiveDocument();
