@@ -120,6 +120,55 @@ TEST_F(WeldedJointEditingTest, ANewJointStartsWithTheDocumentsMassCalculation) {
   EXPECT_NEAR(seamMass->value, expected, 1e-9);
 }
 
+// A material chosen through the edit's side button shows its name in the edit, and the joint
+// edited again shows the name it was committed with.
+TEST_F(WeldedJointEditingTest, TheMaterialEditShowsTheChosenMaterial) {
+  Run("command Bondara 5\n" + kPickFront);
+  EXPECT_EQ(host().ControlText(IDC_MATERIAL_EDIT).find("Сталь 20"), std::string::npos);
+  Run("material 7.85 Сталь 20\ncontrol 10431 10434\n");
+  EXPECT_NE(host().ControlText(IDC_MATERIAL_EDIT).find("value=\"Сталь 20\""), std::string::npos)
+      << host().ControlText(IDC_MATERIAL_EDIT);
+  Run("enter\nescape\n");
+  ASSERT_EQ(Joints().size(), 1u);
+  EXPECT_EQ(StoredParam(Joints()[0]).getMaterialName(), L"Сталь 20");
+  ASSERT_NE(EditJoint().find("editing"), std::string::npos);
+  EXPECT_NE(host().ControlText(IDC_MATERIAL_EDIT).find("value=\"Сталь 20\""), std::string::npos)
+      << host().ControlText(IDC_MATERIAL_EDIT);
+  Run("escape\n");
+}
+
+// A joint whose seams are drawn in a style the panel's table lacks (the host's own style 2, not
+// one of the library's): the edit shows that style, not one of the table, and Enter keeps it.
+TEST_F(WeldedJointEditingTest, ASeamStyleOutsideTheTableShowsAsItself) {
+  Run("command Bondara 5\n" + kPickFront + "enter\nescape\n");
+  ASSERT_EQ(Joints().size(), 1u);
+  constexpr int kHostStyle = 2;
+  for (const auto& seam : SeamsOf(Joints()[0])) {
+    WeldingModel model;
+    const CompTrObject stored{vtapi::IVeltraAPIObjectPtr(seam)};
+    ASSERT_TRUE(readModel(stored, model));
+    model.setSeamCurveStyleData(kHostStyle, L"Bondara.vls");
+    ASSERT_TRUE(writeModel(stored, model));
+  }
+  CompObjParam param = StoredParam(Joints()[0]);
+  param.curveStyle().m_styleNumber = kHostStyle;
+  ASSERT_TRUE(writeModel(CompTrObject(vtapi::IVeltraAPIObjectPtr(Joints()[0])), param));
+
+  ASSERT_NE(EditJoint().find("editing"), std::string::npos);
+  const std::string styles = host().ControlText(IDC_SEAM_CURVE_STYLE_LIST);
+  EXPECT_NE(styles.find(" curve-style=2 "), std::string::npos) << styles;
+  EXPECT_NE(styles.find("offers="), std::string::npos) << styles;
+  Run("enter\n");
+  for (const auto& seam : SeamsOf(Joints()[0])) {
+    WeldingModel model;
+    ASSERT_TRUE(readModel(CompTrObject(vtapi::IVeltraAPIObjectPtr(seam)), model));
+    int number = 0;
+    std::wstring library;
+    model.getSeamCurveStyleData(number, library);
+    EXPECT_EQ(number, kHostStyle);
+  }
+}
+
 // Two equal ribs on a base: with "same edges" on, picking one rib's foot also takes that rib's
 // other foot, which stands on the base too, and nothing of the other rib, which has no joint
 // here; nor the rib's top edges. Picked again, both feet go.
