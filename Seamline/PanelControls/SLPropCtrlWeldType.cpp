@@ -1,6 +1,7 @@
 #include "SLPropCtrlWeldType.h"
 
 #include "CBaseProcess.h"
+#include "CSeamline.h"
 #include "ParamMacroObozn.h"
 #include "SLHelpers.h"
 
@@ -16,7 +17,10 @@ constexpr int kLastKind = 6;
 bool SLPropCtrlWeldType::CreatePropCtrlWeldType(CBaseProcess* pProcess) {
   TabParWeldAndOther* tabPar = pProcess ? pProcess->GetTabPar() : nullptr;
   if (!tabPar || IsCreatePropCtrl()) return false;
-  if (Is3DDocActive() && tabPar->lIndexTypeObozn >= kIdenticalSeams) tabPar->lIndexTypeObozn = 0;
+  // A model offers the standard kinds only; a record the 3D library hands in keeps its own kind,
+  // or editing it would rewrite it as a standard seam.
+  const bool recordOfCaller = g_CSeamline && g_CSeamline->IsData3D() && !g_CSeamline->GetData3D()->empty();
+  if (Is3DDocActive() && tabPar->lIndexTypeObozn >= kIdenticalSeams && !recordOfCaller) tabPar->lIndexTypeObozn = 0;
   buttonTip_ = pProcess->CreateMultiButton(vtapi::vtRadioButton, 31133);
   if (!buttonTip_) return false;
   if (!pProcess->IsModeCreate()) buttonTip_->SetVisible(Is3DDocActive());

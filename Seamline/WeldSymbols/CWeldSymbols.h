@@ -659,6 +659,7 @@ class CWeldSymbols : public CBaseProcess {
   bool IsEditedMacro(const vtapi::IMacroObjectPtr& macroObj) const;
   // -- buttons
   void PressPreviewText();
+  bool IsSimplifiedRecordOfCaller() const;
   bool ClickEnter();
   void ClickEscape();
   // With the 3D library's call-in data: this command's designation goes back to the caller

@@ -76,7 +76,7 @@ bool CWeldSymbols::OnButtonUpdate(int32_t buttonID, bool& enable, int& check) {
       check = stTabPar_.bOtvetvl ? 1 : 0;
       enable = !stTabPar_.bEditPoint || iTypeRunCursor_ == kStepEdit;
       break;
-    case kButtonPreviewText: enable = ctrlSymbolText_.IsVisiblePreviewText(); break;
+    case kButtonPreviewText: enable = ctrlSymbolText_.IsVisiblePreviewText() || IsSimplifiedRecordOfCaller(); break;
     case kButtonKeepBranchAdding:
       if (!stTabPar_.bOtvetvl) stTabPar_.bOtvetvlSave = false;
       check = stTabPar_.bOtvetvlSave ? 1 : 0;
@@ -96,6 +96,12 @@ bool CWeldSymbols::OnButtonUpdate(int32_t buttonID, bool& enable, int& check) {
     CreateWindowEditParam();
   }
   return true;
+}
+
+// A simplified designation has no text to preview, but handed in by the 3D library it is edited
+// in its own dialog all the same.
+bool CWeldSymbols::IsSimplifiedRecordOfCaller() const {
+  return GetTypeOboznWeld() == 3 && g_CSeamline && g_CSeamline->IsData3D() && Is3DActive();
 }
 
 void CWeldSymbols::PressPreviewText() {

@@ -13,6 +13,7 @@
 #include "CDataMacro.h"
 #include "CTextOboznSvHov.h"
 #include "PropertiesFixture.h"
+#include "SLHelpers.h"
 #include "SLResources.h"
 #include "SeamlineExports.h"
 #include "XML/xml_editor.h"
@@ -236,10 +237,11 @@ TEST_F(ExportsTest, TheCreationModeEditsANonStandardRecordInItsDialog) {
   }
 }
 
-// Mode 1 for a record of a standard or a non-standard seam, and for none (a new designation of
-// the default kind), as the 3D library calls it: command 200 runs in the part on the call-in
-// data, the designation-text button opens the kind's dialog, and its OK hands the record of
-// that kind, written anew, and the XML back.
+// Mode 1 for a record of every kind (standard, non-standard, identical seams, simplified, ISO
+// and ISO (DIN)) and for none (a new designation of the default kind), as the 3D library calls
+// it: command 200 runs in the part on the call-in data and keeps the record's kind, the
+// designation-text button opens the kind's own dialog, and its OK hands the record of that
+// kind, written anew, and the XML back.
 TEST_F(ExportsTest, TheCreationModeEditsARecordOrMakesOneInItsDialog) {
   LoadResources();  // the command's panel
   Activate(vtapi::vtDocumentPart);
@@ -250,7 +252,13 @@ TEST_F(ExportsTest, TheCreationModeEditsARecordOrMakesOneInItsDialog) {
     std::function<void()> compose;
   };
   const auto leg = [this] { host().Dialogs().Type("razUpSCBox", L"6"); };
-  const Case cases[] = {{-1, "QDialogStdHov", [] {}}, {0, "QDialogStdHov", [] {}}, {1, "QDialogNoStdHov", leg}};
+  const auto fillet = [this] {
+    host().Dialogs().ChooseRow("cBox_OboznUp1", 13);
+    host().Dialogs().Type("cBox_RazmUp1", L"5");
+  };
+  const Case cases[] = {{-1, "QDialogStdHov", [] {}},  {0, "QDialogStdHov", [] {}},   {1, "QDialogNoStdHov", leg},
+                        {2, "QDialogOdin", [] {}},    {3, "QDialogUpr", [] {}},     {4, "QDialogSvHovISO", fillet},
+                        {5, "QDialogSvHovISO", fillet}};
   for (const Case& c : cases) {
     host().ClearMessages();
     data_.clear();
@@ -269,8 +277,11 @@ TEST_F(ExportsTest, TheCreationModeEditsARecordOrMakesOneInItsDialog) {
     host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, 503, 0, {}});
     EXPECT_EQ(RunCommand(1, version_, data_, params_), 1) << c.kind;
     EXPECT_FALSE(host().Dialogs().HasPendingScripts()) << c.kind;
+    // Beside the standard kinds the panel's 3D sizes look for a designation of the same number,
+    // and the part holds none: that warning, and nothing else.
     const std::vector<std::wstring> messages = MessageTextsBesidesMissingFragments();
-    EXPECT_TRUE(messages.empty()) << c.kind << ": " << (messages.empty() ? "" : ToUtf8(messages[0]));
+    EXPECT_EQ(messages.empty(), c.kind < 2) << c.kind;
+    for (const std::wstring& message : messages) EXPECT_EQ(message, LoadStr(31389)) << c.kind;
     ASSERT_EQ(data_.size(), sizeof(ParamMacroObozn)) << c.kind;
     EXPECT_NE(data_, before) << c.kind;
     ParamMacroObozn written{};
