@@ -46,10 +46,23 @@ class TableWeldSeamPicturesTest : public TableWeldSeamTest {
         "decimals=1 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\"\n",
         ref++);
     text += "  end\nend\n";
-    // The data copy may share its files with the installation: a new file, never a write into it.
+    WriteSeamTemplate(text);
+  }
+  // The seam template of С2 in the data copy becomes the given fragment. The data copy may share
+  // its files with the installation: a new file, never a write into it.
+  void WriteSeamTemplate(const std::string& text) {
     const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
     std::filesystem::remove(file);
     std::ofstream(file, std::ios::binary) << text;
+  }
+  // The designations drawing's table with its seam pictures, made with the given picture options.
+  void PlaceSeamPictures(ParamSetFrw options) {
+    OpenDesignations();
+    AtTable([options](CTableWeldSeam& table) {
+      table.TabParam().bSeam = true;
+      table.TabParam().stFrwHov = options;
+    });
+    PlacePictures(true);
   }
   // The number of objects of the first seam picture of the placed table.
   size_t FirstSeamPictureObjects() {
@@ -198,15 +211,8 @@ TEST_F(TableWeldSeamPicturesTest, DimensionsShowTheNamesOfTheirVariables) {
   text +=
       "    bind target=1 field=\"x2\" expr=\"vb\"\n    bind target=2 field=\"x2\" expr=\"vb\"\n"
       "    bind target=3 field=\"x2\" expr=\"nrb\"\n  end\nend\n";
-  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
-  std::filesystem::remove(file);
-  std::ofstream(file, std::ios::binary) << text;
-  OpenDesignations();
-  AtTable([](CTableWeldSeam& table) {
-    table.TabParam().bSeam = true;
-    table.TabParam().stFrwHov = {true, false, false, true, false};
-  });
-  PlacePictures(true);
+  WriteSeamTemplate(text);
+  PlaceSeamPictures({true, false, false, true, false});
   const std::string tables = Tables();
   // "nrb" keeps its size (the library's difference); "vvs" drives its dimension, but no variable
   // is named "s": both keep their values with their texts.
@@ -229,15 +235,8 @@ TEST_F(TableWeldSeamPicturesTest, NamedSizesKeepOnlyTheBracketsOfAReferenceSize)
   text += fmt::format(fmt::runtime(dimension), 2, 0, 0, -6, 1);
   text += fmt::format(fmt::runtime(dimension), 3, 10, 10, 16, 2);
   text += "    bind target=2 field=\"x2\" expr=\"vb\"\n    bind target=3 field=\"x2\" expr=\"vb\"\n  end\nend\n";
-  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
-  std::filesystem::remove(file);
-  std::ofstream(file, std::ios::binary) << text;
-  OpenDesignations();
-  AtTable([](CTableWeldSeam& table) {
-    table.TabParam().bSeam = true;
-    table.TabParam().stFrwHov = {true, false, false, false, false};
-  });
-  PlacePictures(true);
+  WriteSeamTemplate(text);
+  PlaceSeamPictures({true, false, false, false, false});
   EXPECT_NE(Tables().find("sizes (b), b]"), std::string::npos) << Tables();
   const std::string document = host().DocumentText(drawing_);
   const size_t picture = document.find("cellpic ");
@@ -289,15 +288,8 @@ TEST_F(TableWeldSeamPicturesTest, ZeroLinearDimensionsGoOnRequest) {
     text += fmt::format(fmt::runtime(dimension), ref++, y, c.size, y, y + 3, c.automatic ? 1 : 0, c.nominal);
   }
   text += "  end\nend\n";
-  const std::filesystem::path file = DataFolder() / "ГОСТ 5264-80" / "сС2__шов.vfg";
-  std::filesystem::remove(file);
-  std::ofstream(file, std::ios::binary) << text;
-  OpenDesignations();
-  AtTable([](CTableWeldSeam& table) {
-    table.TabParam().bSeam = true;
-    table.TabParam().stFrwHov = {true, false, true, false, false};
-  });
-  PlacePictures(true);
+  WriteSeamTemplate(text);
+  PlaceSeamPictures({true, false, true, false, false});
   const std::string tables = Tables();
   EXPECT_NE(tables.find("sizes 0,00002, 0,0]"), std::string::npos) << tables;
 }
