@@ -273,12 +273,15 @@ def circle(c, cx, cy, r, width=3):
 
 
 def contact_symbol():
-    """A circle D between two chevrons; the chevrons' overall height is H."""
+    """A circle D between two chevrons above and below it, their points away from the circle, as
+    the seam-image command draws the contact weld; the chevrons' overall height is H."""
     c = Canvas(SYMBOL, SYMBOL, CLEAR)
     mid = SYMBOL // 2
-    for tip, back in ((28, 8), (82, 102)):  # the chevrons point at the circle
-        thick_line(c, back, mid - 36, tip, mid)
-        thick_line(c, tip, mid, back, mid + 36)
+    half = 47                     # H / 2
+    arm = round(0.75 * half)      # each arm runs 0.75 H / 2 across and down
+    for point, toward in ((mid - half, 1), (mid + half, -1)):
+        thick_line(c, mid, point, mid - arm, point + toward * arm)
+        thick_line(c, mid, point, mid + arm, point + toward * arm)
     circle(c, mid, mid, 16)
     return c.ico()
 
@@ -295,10 +298,11 @@ def rivet_symbol():
 
 
 def spot_symbol():
-    """A cross H wide and H high."""
+    """An upright cross ("+") H wide and H high, as the seam-image command draws the spot."""
     c = Canvas(SYMBOL, SYMBOL, CLEAR)
-    thick_line(c, 15, 15, 95, 95, 5)
-    thick_line(c, 95, 15, 15, 95, 5)
+    mid = SYMBOL // 2
+    thick_line(c, 15, mid, 95, mid, 5)
+    thick_line(c, mid, 15, mid, 95, 5)
     return c.ico()
 
 

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -370,6 +371,35 @@ TEST_F(CommandPagesTest, Page31AColourIsStoredOnlyWithOk) {
     dialogs().Click(ok ? "okButton" : "cancelButton");
     RunDialog(1730);
     EXPECT_EQ(ReadSettingsFile().stKontHov.color, ok ? 0x00FF00u : pattern_.stKontHov.color);
+  }
+}
+
+// The symbol pictures show the signs as the seam-image command places them: the spot an upright
+// cross, the contact weld's chevrons above and below the circle pointing away from it.
+TEST_F(CommandPagesTest, TheSymbolPicturesAreTurnedAsThePlacedImages) {
+  struct Spot {
+    int x, y;
+    bool inked;
+  };
+  const struct {
+    int page;
+    std::vector<Spot> spots;
+  } kCases[] = {
+      {1732, {{55, 20, true}, {20, 55, true}, {55, 90, true}, {90, 55, true}, {22, 22, false}, {88, 22, false}}},
+      {1730, {{55, 9, true}, {55, 101, true}, {28, 55, false}, {82, 55, false}, {55, 30, false}}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.page);
+    Use(pattern_);
+    Open();
+    dialogs().Call([&](QWidget& window) {
+      const QImage picture = W<QLabel>(window, "label_1")->pixmap().toImage();
+      ASSERT_EQ(picture.size(), QSize(110, 110));
+      for (const Spot& spot : c.spots)
+        EXPECT_EQ(qAlpha(picture.pixel(spot.x, spot.y)) > 0, spot.inked) << spot.x << ", " << spot.y;
+    });
+    dialogs().Click("cancelButton");
+    RunDialog(c.page);
   }
 }
 
