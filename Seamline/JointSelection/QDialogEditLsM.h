@@ -139,6 +139,7 @@ class QDialogEditLsM : public QDialogBase, public ReferenceBookOpener {
   template <typename Action>
   void ForExtent(int typeParam, int column, Action action);
   void CalculateLsM(int typeParam, int iStr);
+  void RefreshSums(int number);
   void CalculateMassa(ParamObozLsM& row, int iStr);
   bool IsEditable2D(const ParamObozLsM& row) const;
   bool IsManualSums() const;

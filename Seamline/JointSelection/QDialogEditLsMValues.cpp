@@ -414,7 +414,7 @@ void QDialogEditLsM::CalculateLsM(int typeParam, int iStr) {
   if (!current) return;
   if (typeParam == slTypeParamCurrent) {
     CalculateMassa(*current, iStr);
-    UpdateItemTextSummLenMass(current->iNum);
+    RefreshSums(current->iNum);
     return;
   }
   if (typeParam != slTypeParamCurrentNum && typeParam != slTypeParamAllParam) return;
@@ -422,7 +422,13 @@ void QDialogEditLsM::CalculateLsM(int typeParam, int iStr) {
   arrParamLsM& rows = pCalcule_->GetArrParamLsM();
   for (size_t i = 0; i < rows.size(); ++i)
     if (typeParam == slTypeParamAllParam || rows[i].iNum == number) CalculateMassa(rows[i], TableRowOf(i));
-  UpdateItemTextSummLenMass(typeParam == slTypeParamAllParam ? -1 : number);
+  RefreshSums(typeParam == slTypeParamAllParam ? -1 : number);
+}
+
+// The sums of a number are those of its rows as they are now: summed again, then shown.
+void QDialogEditLsM::RefreshSums(int number) {
+  pCalcule_->RecalculeShownSums(number);
+  UpdateItemTextSummLenMass(number);
 }
 
 void QDialogEditLsM::CalculateMassa(ParamObozLsM& row, int iStr) {

@@ -68,6 +68,9 @@ class CCalculeWeldLenMass : public CBaseProcess {
   bool CalculeLenMass(bool bCalculeAll, bool bUpdateParam);
   // Totals of one number, or of all with -1 (which also sums the document's mass).
   void CalculeSummLenMassNum(int32_t iNum);
+  // The totals of the shown rows of a number (-1 every number) from their values as the table
+  // has them now, pending ones first; the rows of numbers not chosen stay hidden.
+  void RecalculeShownSums(int32_t iNum);
   double CalculeLenMassNum(size_t row, size_t count);
   // The list of numbers for a message: the text, then "№n" with line breaks after the numbers at
   // the positions start, start + step and start + 2 × step.
@@ -104,6 +107,7 @@ class CCalculeWeldLenMass : public CBaseProcess {
   bool AppendTotalsTo(uint64_t* list, size_t size);
   void GoOnWithCommand(uint32_t commandId);
   void SelectNumbers(bool bCalculeAll, bool& anyChecked);
+  void SumNumbers(int32_t iNum, bool shownOnly);
   void WriteDocumentMass(vtapi::IPropertyMngPtr& lib, vtapi::IPropertyMngPtr& doc, int64_t& errorCode);
   bool IsSelectedRow(const ParamObozLsM& row) const { return row.dMassSummNew > -1 || row.dLwSeamSummNew > -1; }
 

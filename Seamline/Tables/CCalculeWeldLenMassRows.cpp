@@ -399,7 +399,18 @@ double CCalculeWeldLenMass::CalculeLenMassNum(size_t row, size_t count) {
 }
 
 void CCalculeWeldLenMass::CalculeSummLenMassNum(int32_t iNum) {
+  SumNumbers(iNum, false);
+  if (iNum != -1) return;
   dAllMassDoc_ = 0;
+  for (const ParamObozLsM& row : arrParLsM_)
+    if (IsStNoSt(row.iTypeOboz)) dAllMassDoc_ += row.dMassSummNew;
+}
+
+void CCalculeWeldLenMass::RecalculeShownSums(int32_t iNum) { SumNumbers(iNum, true); }
+
+// The sums of each weld designation of the number (-1 every number): its own Ls and M, and for
+// the first one of a number those of the identical and simplified seams as well.
+void CCalculeWeldLenMass::SumNumbers(int32_t iNum, bool shownOnly) {
   const bool all = iNum == -1;
   // The identical and simplified rows of each number, gathered once.
   std::unordered_map<int32_t, std::vector<size_t>> seamsOfNumber;
@@ -409,19 +420,17 @@ void CCalculeWeldLenMass::CalculeSummLenMassNum(int32_t iNum) {
   std::unordered_set<int32_t> handled;
   for (ParamObozLsM& row : arrParLsM_) {
     if (!IsStNoSt(row.iTypeOboz) || (!all && row.iNum != iNum)) continue;
+    if (shownOnly && !IsSelectedRow(row)) continue;
     row.dMassSummNew = EffectiveMass(row);
     row.dLwSeamSummNew = EffectiveLength(row);
-    if (handled.insert(row.iNum).second) {
-      const auto seams = seamsOfNumber.find(row.iNum);
-      if (seams != seamsOfNumber.end()) {
-        for (size_t i : seams->second) {
-          if (!AddsToTotal(row.iNum, arrParLsM_[i].iTypeOboz)) continue;
-          row.dMassSummNew += EffectiveMass(arrParLsM_[i]);
-          row.dLwSeamSummNew += EffectiveLength(arrParLsM_[i]);
-        }
-      }
+    if (!handled.insert(row.iNum).second) continue;
+    const auto seams = seamsOfNumber.find(row.iNum);
+    if (seams == seamsOfNumber.end()) continue;
+    for (size_t i : seams->second) {
+      if (!AddsToTotal(row.iNum, arrParLsM_[i].iTypeOboz)) continue;
+      row.dMassSummNew += EffectiveMass(arrParLsM_[i]);
+      row.dLwSeamSummNew += EffectiveLength(arrParLsM_[i]);
     }
-    if (all) dAllMassDoc_ += row.dMassSummNew;
   }
 }
 

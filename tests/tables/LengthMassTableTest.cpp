@@ -123,6 +123,29 @@ TEST_F(LengthMassTableTest, ClosingDiscardsWhatWasNotAppliedAndTheHandOverButton
   EXPECT_DOUBLE_EQ(Stored(e.one).dSection, 20);
 }
 
+// A new Lo of No. 1 (its Ls and M follow at once) changes the number's sums with it: its own
+// 1000 mm and the two identical seams' 500 mm each; removing the value brings the sums back.
+TEST_F(LengthMassTableTest, TheSumsOfANumberFollowTheValuesOfItsRows) {
+  PlaceExample();
+  std::wstring entered, removed;
+  Open();
+  host().Dialogs().DoubleClickCell("tableWidget", kRowOne, 9);
+  At([&](QWidget& dialog) {
+    entered = Cell(dialog, kRowOne, 9) + L"|" + Cell(dialog, kRowOne, 10) + L"|" + Cell(dialog, kRowOne, 12) + L"|" +
+              Cell(dialog, kRowOne, 13);
+  });
+  host().Dialogs().Menu(Text(32011));  // the current row
+  host().Dialogs().Click("tbRemove");
+  At([&](QWidget& dialog) { removed = Cell(dialog, kRowOne, 10) + L"|" + Cell(dialog, kRowOne, 12); });
+  host().Dialogs().Click("cancelButton");
+  EditorAnswers(1000);
+  Button(kEscape);
+  Run(204);
+  // M = 20 mm² × 0.00785 g/mm³ × 1000 mm = 0.157 kg, and 0.0785 kg for each identical seam
+  EXPECT_EQ(entered, L"500.00 (1000.00)|500.00 (1000.00)|0.00 (2000.00)|0.0000 (0.3140)");
+  EXPECT_EQ(removed, L"500.00|0.00 (1500.00)");
+}
+
 TEST_F(LengthMassTableTest, ManualSumsTypedForAManualRowAreKeptWhenTheCommandWritesBack) {
   Settings([](ParamLibCommand& p) { p.lParCom3 |= 0x80000; });  // the manual-sums option
   PlaceExample();
