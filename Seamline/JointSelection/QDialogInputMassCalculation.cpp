@@ -34,9 +34,12 @@ double QDialogInputMass::CalculateLenSeamOnLo(double dLo, double dL, double dT, 
     n = 0;
     return 0;
   }
-  const double pieces = std::floor(dLo / dT);
-  n = static_cast<int>(pieces);
-  return dL * pieces + std::min(dL, dLo - dT * pieces);
+  const double pitches = std::floor(dLo / dT);
+  const double rest = dLo - dT * pitches;
+  // The seam has a piece at the start of every whole pitch and one more in what is left over,
+  // as Ls counts them.
+  n = static_cast<int>(pitches) + (rest > 1e-9 * dT ? 1 : 0);
+  return dL * pitches + std::min(dL, rest);
 }
 
 bool QDialogInputMass::IsErrorParamMessage(bool bNoErrorParam, bool bMessageTL) {

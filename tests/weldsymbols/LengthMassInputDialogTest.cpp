@@ -106,7 +106,8 @@ TEST_F(LengthMassInputTest, TheWaysOfAContinuousIntermittentAndIsoSeam) {
   EXPECT_EQ(W<QPushButton>("lButton")->text().toStdString(), "Ln=");
 }
 
-// F(Lo, L, T): n = floor(Lo / T) pieces of L; the rest of Lo after n pitches adds at most L.
+// F(Lo, L, T): floor(Lo / T) whole pitches, each with a piece of L; the rest of Lo after them adds
+// one more piece of at most L, and n counts every piece that Ls adds up.
 TEST_F(LengthMassInputTest, TheDepositedLengthOfTheWays) {
   struct Case {
     bool iso;
@@ -117,9 +118,9 @@ TEST_F(LengthMassInputTest, TheDepositedLengthOfTheWays) {
   };
   for (const Case& c : {
            Case{false, 1, "1000", "50", "100", "", "50", "100", "50", "10", 500},  // 10 x 50 + min(50, 0)
-           Case{false, 1, "1030", "50", "100", "", "50", "100", "50", "10", 530},  // + min(50, 30)
-           Case{false, 1, "1070", "50", "100", "", "50", "100", "50", "10", 550},  // + min(50, 70)
-           Case{true, 11, "250", "", "100", "40", "60", "100", "40", "2", 170},    // L 60: 2 x 60 + min(60, 50)
+           Case{false, 1, "1030", "50", "100", "", "50", "100", "50", "11", 530},  // + min(50, 30)
+           Case{false, 1, "1070", "50", "100", "", "50", "100", "50", "11", 550},  // + min(50, 70)
+           Case{true, 11, "250", "", "100", "40", "60", "100", "40", "3", 170},    // L 60: 2 x 60 + min(60, 50)
            Case{false, 1, "0", "50", "100", "", "50", "100", "50", "", 0},
            Case{false, 2, "0", "50", "", "50", "50", "100", "50", "", 0},
            Case{true, 9, "0", "50", "100", "", "50", "100", "50", "", 0},
@@ -202,8 +203,8 @@ TEST_F(LengthMassInputTest, TheMassByItsThreeMethods) {
   dialog->OnCalculateMassSeam();  // Ls 500 mm x 8 mm² = 4000 mm³ = 4 cm³ x 7.85 g/cm³ = 31.4 g
   EXPECT_EQ(Text("mComboBox"), "0,0314");
   Type("tComboBox", "150");
-  dialog->OnCalculateMassSeam();  // n 6: 6 x 50 + min(50, 100) = 350 mm; 2.8 cm³ = 21.98 g
-  EXPECT_EQ(Text("nComboBox"), "6");
+  dialog->OnCalculateMassSeam();  // n 7: 6 x 50 + min(50, 100) = 350 mm; 2.8 cm³ = 21.98 g
+  EXPECT_EQ(Text("nComboBox"), "7");
   EXPECT_EQ(Text("lsComboBox"), "350");
   EXPECT_EQ(Text("mComboBox"), "0,022");
   p.dSection = 10;
@@ -248,7 +249,7 @@ TEST_F(LengthMassInputTest, AMassBelowTheFloorIsRaisedWithAWarning) {
   }
 }
 
-// An ISO designation in inches: computed on Lo 10 in; t 2, n 2, Ls 2 x 2 + min(2, 2) = 6 in = 152.4 mm.
+// An ISO designation in inches: computed on Lo 10 in; t 2, n 3, Ls 2 x 2 + min(2, 2) = 6 in = 152.4 mm.
 TEST_F(LengthMassInputTest, AnIsoSeamInInchesIsComputedInInches) {
   Tab().lIndexTypeObozn = 4;
   CTextOboznSvHovISO& iso = Command().GetTextISO();
@@ -265,7 +266,7 @@ TEST_F(LengthMassInputTest, AnIsoSeamInInchesIsComputedInInches) {
   Type("tComboBox", "4");
   dialog->OnCalculateMassSeam();
   EXPECT_EQ(Text("zazorComboBox"), "2");
-  EXPECT_EQ(Text("nComboBox"), "2");
+  EXPECT_EQ(Text("nComboBox"), "3");
   EXPECT_DOUBLE_EQ(Value("lsComboBox"), 152.4);
   EXPECT_EQ(Text("loComboBox"), "254");
   EXPECT_EQ(W<QLabel>("lLabel")->text().toStdWString(), WeldSymbolsTest::Text(31475));
