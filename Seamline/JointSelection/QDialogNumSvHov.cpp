@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -272,7 +273,7 @@ std::wstring QDialogNumSvHov::IdenticalKindText(int number) const {
 
 // The warnings of a row: being edited, the count check's code, made in a model ("3D" first).
 const QString& QDialogNumSvHov::WarningText(bool bEditObj, int iIdError, bool madeIn3D) {
-  const int variant = (bEditObj ? 1 : 0) + 2 * (iIdError + 1) + (madeIn3D ? 8 : 0);
+  const int variant = (bEditObj ? 1 : 0) + 2 * (iIdError + 1) + (madeIn3D ? 16 : 0);
   return SharedText(SharedTextKind::warning, variant, [&] {
     const std::wstring warning = GetTextMessage(bEditObj, iIdError);
     if (!madeIn3D) return warning;
@@ -287,6 +288,14 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   const int32_t kind = pCWeld_->GetParamObjToDataMacro(objectPtr, holder);
   const int counted = counts_ && kind >= 0 && kind <= 3 ? counts_->Add(kind, holder) : -1;
   const ParamMacroObozn& stored = *holder.GetParData();
+  const bool madeIn3D = (static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) != 0;
+  if (recounted_) {
+    if (counted >= 0) {
+      pendingCounts_.push_back({recounted_->size(), counted, DesignationNumber(kind, stored), bEditObj, madeIn3D});
+      recounted_->push_back(objectPtr);
+    }
+    return;
+  }
   int number = 0;
   std::wstring text;
   QString kindText;
@@ -294,7 +303,7 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
     case 0:
     case 1: {
       AddSide(stDataAnaliz_.iUpDownHov, stored);
-      number = kind == 0 ? stored.unOb.stParGost.iNumHov : stored.unOb.stParNoGost.iNumHov;
+      number = DesignationNumber(kind, stored);
       if (iTypeText <= 1) {
         holder.GetStringFullOboznWeld(text, nullptr, iTypeText == 1, false);
       } else {
@@ -333,7 +342,6 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
   stDataAnaliz_.iNumMax = std::max(stDataAnaliz_.iNumMax, number);
   DATA_ANALIZ_OBOZN& d = stDataAnaliz_;
   if (d.iUpDownHov != 0 && d.iYesUprHov != 0 && (d.iUpDownHov == 3 || d.iUpDownHov != d.iYesUprHov)) d.iYesUprHov = 3;
-  const bool madeIn3D = (static_cast<uint32_t>(stored.lParamAll) & kMadeIn3D) != 0;
   (void)iStrList;  // rows are always appended; the table is sorted as a whole
   AddListRow(kind, number, QString::fromStdWString(text), kindText, WarningText(bEditObj, 0, madeIn3D), viewObj,
              objectPtr);
@@ -342,10 +350,39 @@ void QDialogNumSvHov::AddListStrParam(const vtapi::IViewPtr& viewObj, const vtap
 
 // The count check of each standard and non-standard row over the designations read once.
 void QDialogNumSvHov::WriteCountWarnings() {
-  for (PendingCount& pending : pendingCounts_) {
-    int code = 0;
-    if (counts_) counts_->CountAt(pending.place, pending.number, &code);
-    listRows_[pending.row].cells[slCommentColumnNum] = WarningText(pending.bEditObj, code, pending.madeIn3D);
+  for (const PendingCount& pending : pendingCounts_)
+    listRows_[pending.row].cells[slCommentColumnNum] = CountWarning(pending);
+  pendingCounts_.clear();
+  counts_.reset();
+}
+
+const QString& QDialogNumSvHov::CountWarning(const PendingCount& pending) {
+  int code = 0;
+  if (counts_) {
+    counts_->CountAt(pending.place, pending.number, &code);
+    // Numbering errors that are only the same designation under other numbers say so.
+    if (code == 1 && counts_->OnlyOtherNumbers()) code = kErrorOtherNumbers;
+  }
+  return WarningText(pending.bEditObj, code, pending.madeIn3D);
+}
+
+// After a number is written the count check of every row is made again on the drawing as it is
+// now; the rows keep their order and the new numbers not yet written.
+void QDialogNumSvHov::RecountWarnings() {
+  if (!pCWeld_) return;
+  std::vector<vtapi::IVeltraAPIObjectPtr> recounted;
+  recounted_ = &recounted;
+  counts_ = std::make_unique<CWeldSymbols::SeamCountsIndex>(*pCWeld_);
+  pendingCounts_.clear();
+  int variant = ui->oboznHovCB->currentIndex();
+  pCWeld_->LoadParamAllObozn(slLoadAddListStrParam, &variant, nullptr, this);
+  recounted_ = nullptr;
+  std::unordered_map<const void*, int> rowOf;
+  for (int row = 0; row < RowCount(); ++row)
+    if (vtapi::IVeltraAPIObjectPtr object = ObjectOfRow(row)) rowOf[vtapi::IdentityOf(object).get()] = row;
+  for (const PendingCount& pending : pendingCounts_) {
+    const auto found = rowOf.find(vtapi::IdentityOf(recounted[pending.row]).get());
+    if (found != rowOf.end()) rows_->SetText(found->second, slCommentColumnNum, CountWarning(pending));
   }
   pendingCounts_.clear();
   counts_.reset();
@@ -394,9 +431,10 @@ void QDialogNumSvHov::FillTable() {
 
 std::wstring QDialogNumSvHov::GetTextMessage(bool bEditObj, int iIdError) const {
   std::wstring text = bEditObj ? LoadStr(31034) : std::wstring();
-  if (iIdError != 1 && iIdError != -1) return text;
+  const int id = iIdError == 1 ? 31035 : iIdError == -1 ? 31637 : iIdError == kErrorOtherNumbers ? 30249 : 0;
+  if (id == 0) return text;
   if (!text.empty()) text += L"; ";
-  return text + LoadStr(iIdError == 1 ? 31035 : 31637);
+  return text + LoadStr(id);
 }
 
 // ---------------------------------------------------------------- closing

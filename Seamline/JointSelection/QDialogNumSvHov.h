@@ -117,6 +117,15 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   QString NumberText(int number);
   bool IsDrawingActive() const;
   void WriteCountWarnings();
+  struct PendingCount;
+  const QString& CountWarning(const PendingCount& pending);
+  void RecountWarnings();
+  static int DesignationNumber(int kind, const ParamMacroObozn& stored) {
+    return kind == 0 ? stored.unOb.stParGost.iNumHov : stored.unOb.stParNoGost.iNumHov;
+  }
+  // The warning code of a row whose numbering errors are only the same designation under other
+  // numbers (beside the count check's own codes).
+  static constexpr int kErrorOtherNumbers = 4;
   void StoreDisplayOptions(bool withSimplified);
   // -- rows, the editor and showing (QDialogNumSvHovRows.cpp)
   void EnableButtonEditNum();
@@ -178,6 +187,9 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
     bool madeIn3D;
   };
   std::vector<PendingCount> pendingCounts_;
+  // While the warnings are made again: the counted designations in the walk's order; the walk
+  // then adds no rows.
+  std::vector<vtapi::IVeltraAPIObjectPtr>* recounted_ = nullptr;
   // The rows the walk read, sorted and put into the table at once.
   std::vector<NumberingTableModel::Row> listRows_, sortedRows_;
   std::vector<CWeldSymbols::SheetSpan> sheets_;  // read once per list

@@ -148,6 +148,7 @@ void QDialogNumSvHov::OnChange() {
     return;
   }
   TakeWrittenNumber(row);
+  RecountWarnings();
   if (result > 0) WarnProperty(result);
   EnableButtonEditNum();
 }
@@ -183,6 +184,7 @@ void QDialogNumSvHov::OnSave() {
     return;
   }
   for (int row : written) TakeWrittenNumber(row);
+  if (!written.empty()) RecountWarnings();
   LibMessage(LoadStr(30021) + fmt::format(L" ({})", failed), vtapi::vtMessageWarning, false);
   EnableButtonEditNum();
 }

@@ -445,6 +445,9 @@ class CWeldSymbols : public CBaseProcess {
     int Add(int32_t kind, const CDataMacro& record);
     int Count(CDataMacro& reference, int iNumI, int* piIdError);
     int CountAt(int place, int iNumI, int* piIdError);
+    // Whether the numbering errors of the last count were only designations identical to the
+    // reference under other numbers (none but the reference carries its number).
+    bool OnlyOtherNumbers() const { return onlyOtherNumbers_; }
 
    private:
     struct Entry {
@@ -474,6 +477,7 @@ class CWeldSymbols : public CBaseProcess {
     size_t order_ = 0;
     int standardOrNot_ = 0, identical_ = 0, identicalUnnumbered_ = 0, unnumberedSeams_ = 0, simplifiedSeams_ = 0;
     bool simplified_ = false;
+    bool onlyOtherNumbers_ = false;
     std::vector<Identity> identities_;
     std::vector<size_t> placesOf_[2];  // the places of each kind in the walk's order
     std::map<int, std::vector<Entry>> identicalByNumber_;

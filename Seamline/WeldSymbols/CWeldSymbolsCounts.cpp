@@ -449,6 +449,7 @@ int CWeldSymbols::SeamCountsIndex::CountWith(const std::wstring* key, int32_t ki
       }
     }
   }
+  onlyOtherNumbers_ = d.iCountErrorNumDiffer > 0 && d.iCountErrorNumIdent + d.iCountErrorNumNull <= 1;
   return command_.FinishCount(true, d, piIdError);
 }
 

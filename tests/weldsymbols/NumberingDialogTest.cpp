@@ -217,6 +217,31 @@ TEST_F(NumberingDialogTest, TheEditorStoresOnKeypadEnterOnlyAndChangeWritesTheDr
   EXPECT_TRUE(host().Messages().empty());
 }
 
+// The same designation twice under No. 1: both rows warn of the shared number. Once one of them
+// is No. 2 ("Изменить") and again after new numbers for all rows ("Применить"), each number is on
+// one designation only, and the rows say instead that the same designation has another number.
+TEST_F(NumberingDialogTest, TheWarningsFollowTheNumbersWritten) {
+  Add(0, 1, L"6");
+  Add(0, 1, L"6");
+  Add(0, 3, L"7");
+  NumberingRows before, changed, applied;
+  Open();
+  ReadCells(before, {1, 7});
+  host().Dialogs().EditCell("tableWidget", 1, 2, L"2");
+  host().Dialogs().Key("tableWidget", "enter");
+  host().Dialogs().Click("changeButton");
+  ReadCells(changed, {1, 7});
+  host().Dialogs().Click("newButton");
+  host().Dialogs().Click("saveButton");
+  ReadCells(applied, {1, 7});
+  AnswerNewNumbers(2);
+  RunNumbering();
+  const std::wstring twice = LoadStr(31035), other = LoadStr(30249);
+  EXPECT_EQ(before, (NumberingRows{{L"1", twice}, {L"1", twice}, {L"3", L""}}));
+  EXPECT_EQ(changed, (NumberingRows{{L"1", other}, {L"2", other}, {L"3", L""}}));
+  EXPECT_EQ(applied, (NumberingRows{{L"2", other}, {L"3", other}, {L"4", L""}}));
+}
+
 TEST_F(NumberingDialogTest, RunsOfNewNumbersFollowTheKindsOfTheRows) {
   struct Case {
     const char* name;
