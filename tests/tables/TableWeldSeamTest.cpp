@@ -415,7 +415,8 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
       if (id == 300469453720ull) text = value.size() >= 2 && value.front() == '"' ? value.substr(1, value.size() - 2) : value;
     SCOPED_TRACE(text);
     const int count = summ >= 1 ? summ : record.iCountHov;
-    EXPECT_EQ(count, 1 + (num > 0 ? identical[num] : 0));
+    const auto carrying = identical.find(num);
+    EXPECT_EQ(count, 1 + (num > 0 && carrying != identical.end() ? carrying->second : 0));
     const std::string number = num > 0 ? "№" + std::to_string(num) : "";
     const std::string row = "| " + number + " | " + text + " | " + std::to_string(count) + " | " +
                             TableNumber(lengthTotal / 1000) + " | " + TableNumber(massTotal) + " |";

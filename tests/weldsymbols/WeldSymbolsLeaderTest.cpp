@@ -4,6 +4,7 @@
 // preview box. The designations come from the drawing the build writes.
 #include <cmath>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 #include "WeldSymbolsFixture.h"
@@ -178,6 +179,20 @@ TEST_F(WeldSymbolsLeaderTest, RenumberingChangesRecordTextsAndPropertiesTogether
                              TextOf(LeaderOf(identical), vtapi::vtLeaderTextUnderShelf);
   EXPECT_NE(shelf.find(L"№6"), std::wstring::npos) << ToUtf8(shelf);
   EXPECT_TRUE(UpdateSwitchBalanced());
+}
+
+// The identical seams of the drawing keep their text as typed, "  12": renumbered, the shelf sets
+// number and text apart by those blanks, or by exactly one where the setting asks for one.
+TEST_F(WeldSymbolsLeaderTest, ARenumberedIdenticalSeamSetsNumberAndTextApart) {
+  OpenDesignations();
+  ASSERT_TRUE(Prepare(200));
+  vtapi::IMacroObjectPtr identical = Designation(L"Одинаковые швы");
+  for (const auto& [oneSpace, number, expected] :
+       {std::tuple{false, 6, L"№6  12-А"}, std::tuple{true, 7, L"№7 12-А"}}) {
+    SetBits(&ParamLibCommand::lParCom1, 1 << 22, oneSpace);
+    ASSERT_EQ(Command().UpdateNumOboznWeld(identical, number), 0);
+    EXPECT_EQ(TextOf(LeaderOf(identical), vtapi::vtLeaderTextOnShelf), expected) << oneSpace;
+  }
 }
 
 // A renumbered identical-seam designation writes its shelf again with its text and roughness.
@@ -538,7 +553,7 @@ TEST_F(WeldSymbolsLeaderTest, TheExampleDrawingShowsWhatADesignerDraws) {
   }
   // The roughness follows its sign.
   const std::wstring roughness = TextOf(LeaderOf(Designation(L"Стандартный шов 5")), vtapi::vtLeaderTextOnShelf);
-  EXPECT_NE(roughness.find(g_CSeamline->GetStrZnHerh(1, false, true) + L"Rz20"), std::wstring::npos)
+  EXPECT_NE(roughness.find(g_CSeamline->GetStrZnHerh(1, true, true) + L"Rz20"), std::wstring::npos)
       << ToUtf8(roughness);
   EXPECT_EQ(LeaderOf(Designation(L"Паяное соединение"))->GetSignType(), vtapi::vtLSolderingSign);
 
