@@ -4,7 +4,8 @@
 //
 // Each line of the list becomes a designation macro in the drawing's current view: its record
 // in the version the line names, a leader with the shelf direction and the designation's text
-// on the shelf, for ISO designations the reference line, and the object properties of weld
+// on the shelf (for ISO designations their reference and identification lines, symbols and
+// texts, drawn as the weld designation command draws them), and the object properties of weld
 // designations. The drawing is saved by the emulated host in its own file format. A ".model"
 // output is an assembly instead, whose weld designations are designation objects with their
 // records and the properties in their product data.
@@ -127,7 +128,8 @@ void DrawIsoGraphics(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDr
   drawer.StoreTmpMacroISO(nullptr, false, false);
 }
 
-// The texts on the leader of a joint other than a weld, with its sign at the knee.
+// The texts on the leader of a joint other than a weld, written as the soldered-joint command
+// (206) writes them (the example lists' other joints are soldered), with its sign at the knee.
 void WriteOtherJointTexts(const vtapi::ILeaderPtr& leader, const CTextOtherConnect& text) {
   leader->SetSignType(vtapi::vtLSolderingSign);
   leader->GetText(vtapi::vtLeaderTextOnBranch)->SetStr(text.GetTextNum());
