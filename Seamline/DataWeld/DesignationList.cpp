@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "BoundedTextCopy.h"
+#include "CTextOtherConnect.h"
 #include "SLHelpers.h"
 
 namespace {
@@ -20,6 +21,7 @@ vtapi::vtShelfDirectionEnum Shelf(const std::wstring& name) {
   if (name == L"left") return vtapi::vtLSLeft;
   if (name == L"up") return vtapi::vtLSUp;
   if (name == L"down") return vtapi::vtLSDown;
+  if (name == L"none") return vtapi::vtLSNone;
   return vtapi::vtLSRight;
 }
 
@@ -77,11 +79,26 @@ void FillWeldPart(Part& part, const DesignationLine& line) {
   part.lTypeParam = FieldNumber(line, L"typeParam");
 }
 
+// A joint other than a weld: its number, the solder (or glue) of its first entry and the
+// standard, set through the joint's text model as its command sets them.
+void FillOtherJoint(ParamOther& joint, const DesignationLine& line) {
+  CTextOtherConnect text;
+  text.SetParam(joint);
+  text.SetNum(FieldNumber(line, L"num"));
+  if (const auto found = line.fields.find(L"solder"); found != line.fields.end())
+    text.SetObozn(found->second.c_str(), slNum0);
+  if (const auto found = line.fields.find(L"standard"); found != line.fields.end())
+    text.SetStandart(found->second.c_str());
+  text.GetParam(joint);
+}
+
 }  // namespace
 
 void FillDesignationRecord(ParamMacroObozn& record, const DesignationLine& line) {
   record.lTypeObozn = line.kind;
   record.lParamAll = FieldNumber(line, L"paramAll");
+  record.lParamDopAll = FieldNumber(line, L"paramDopAll");
+  record.iTypeZnHerhUp = FieldNumber(line, L"herohKind");
   record.dSeamMass = FieldNumber(line, L"massGrams") / 1000.0;
   if (line.fields.contains(L"mass")) record.dSeamMass = FieldValue(line, L"mass");
   record.iCountHov = FieldNumber(line, L"count");
@@ -114,7 +131,9 @@ void FillDesignationRecord(ParamMacroObozn& record, const DesignationLine& line)
       Put(data.stParISO.stPsh1Up.wsOsnRazmer, line.fields, L"iso");
       data.stParISO.stPsh1Up.iOsnZnak = FieldNumber(line, L"symbol");
       data.stParISO.stPsh1Up.iSimvolUglHov = FieldNumber(line, L"letter");
+      data.stParISO.iIdentifLine = FieldNumber(line, L"identLine");
       break;
+    case kTypeOboznOther: FillOtherJoint(data.stParOther, line); break;
     default: break;
   }
 }

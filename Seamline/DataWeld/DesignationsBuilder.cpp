@@ -4,7 +4,8 @@
 //
 // Each line of the list becomes a designation macro in the drawing's current view: its record
 // in the version the line names, a leader with the shelf direction and the designation's text
-// on the shelf, for ISO designations the reference line, and the object properties of weld
+// on the shelf (for ISO designations their reference and identification lines, symbols and
+// texts, drawn as the weld designation command draws them), and the object properties of weld
 // designations. The drawing is saved by the emulated host in its own file format. A ".model"
 // output is an assembly instead, whose weld designations are designation objects with their
 // records and the properties in their product data.
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "BoundedTextCopy.h"
+#include "CBaseProcess.h"
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
@@ -37,10 +39,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text on the leader's shelf: the designation's own text form.
+// Every designation's leader has its knee at this x, a row of 18 mm below the one before.
+constexpr double kKneeX = 20;
+constexpr double kRow = 18;
+
+// The text on the leader's shelf: the designation's own text form; a simplified designation
+// has no shelf and an ISO designation draws its texts on its own reference line.
 std::wstring ShelfText(CDataMacro& data, int32_t kind, CDrawOboznSvHovISO& drawer) {
   std::wstring text;
   if (kind == 2) return g_CSeamline->GetTextOdinHovList(data, true);
+  if (kind == 3 || kind == 4 || kind == 5) return text;
   data.GetStringFullOboznWeld(text, &drawer, true, true);
   return text;
 }
@@ -101,40 +109,73 @@ bool DamageRecord(vtapi::IMacroObjectPtr& macro, const DesignationLine& line) {
   return attributes->SetUserData(bytes);
 }
 
+// The command that draws an ISO designation's graphics, as the weld designation command does.
+class IsoDrawingProcess : public CBaseProcess {};
+
+// The reference line, identification line, symbols and texts of an ISO designation, drawn into
+// the designation from its text model with the reference line starting at the leader's knee.
+void DrawIsoGraphics(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDrawingContainerPtr& view,
+                     vtapi::IMacroObjectPtr& macro, CTextOboznSvHovISO& model, const DesignationLine& line,
+                     double y) {
+  vtapi::IVeltraDocument2DPtr drawing = document;
+  vtapi::IViewPtr shownView = view;
+  IsoDrawingProcess process;
+  CDrawOboznSvHovISO drawer;
+  drawer.SetShelfDirectionISO(line.shelf);
+  drawer.CreateTmpMacroISO(drawing, &process);
+  drawer.DrawISO(&model, kKneeX, y, 0, false, macro, shownView);
+  // The graphics stay in the designation: the drawer lets them go without deleting them.
+  drawer.StoreTmpMacroISO(nullptr, false, false);
+}
+
+// The texts on the leader of a joint other than a weld, written as the soldered-joint command
+// (206) writes them (the example lists' other joints are soldered), with its sign at the knee.
+void WriteOtherJointTexts(const vtapi::ILeaderPtr& leader, const CTextOtherConnect& text) {
+  leader->SetSignType(vtapi::vtLSolderingSign);
+  leader->GetText(vtapi::vtLeaderTextOnBranch)->SetStr(text.GetTextNum());
+  leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(text.GetTextUp());
+  leader->GetText(vtapi::vtLeaderTextUnderShelf)->SetStr(text.GetTextDown());
+}
+
+// The leader of a designation whose knee stands at (kKneeX, y). Its arrow points down and away
+// from the shelf's texts: to the left, and to the right for a shelf to the left or downwards (the
+// text of a downward shelf stands left of it).
+vtapi::ILeaderPtr AddLeader(vtapi::IMacroObjectPtr& macro, const DesignationLine& line, double y) {
+  vtapi::ILeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
+  vtapi::IBaseLeaderPtr base = leader;
+  base->GetBranchs()->SetX0(kKneeX);
+  base->GetBranchs()->SetY0(y);
+  const bool toTheRight = line.shelf == vtapi::vtLSLeft || line.shelf == vtapi::vtLSDown;
+  base->GetBranchs()->AddBranch(toTheRight ? kKneeX + 10 : kKneeX - 10, y - 8);
+  leader->SetShelfDirection(line.shelf);
+  return leader;
+}
+
 bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDrawingContainerPtr& view,
                     const DesignationLine& line, double y) {
   vtapi::IMacroObjectPtr macro = view->GetMacroObjects()->Add(0);
   macro->SetName(line.name);
-  macro->SetPlacement(20, y);
-  vtapi::ILeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
-  vtapi::IBaseLeaderPtr base = leader;
-  base->GetBranchs()->SetX0(20);
-  base->GetBranchs()->SetY0(y);
-  base->GetBranchs()->AddBranch(10, y - 8);
-  leader->SetShelfDirection(line.shelf);
-  if (line.kind == 4 || line.kind == 5) {
-    vtapi::IMacroObjectPtr inner = vtapi::IDrawingContainerPtr(macro)->GetMacroObjects()->Add(0);
-    vtapi::ILineSegmentPtr reference =
-        vtapi::IAnnotativeContainerPtr(inner)->AddAnnotativeObject(vtapi::vtDrAnnLineSeg);
-    const bool left = line.shelf == vtapi::vtLSLeft;
-    reference->SetX1(20);
-    reference->SetY1(y);
-    reference->SetX2(left ? 0 : 40);
-    reference->SetY2(y);
-  }
+  macro->SetPlacement(kKneeX, y);
+  vtapi::ILeaderPtr leader = AddLeader(macro, line, y);
   TabParWeldAndOther block{};
   CDataMacro data(&block, CSeamline::GetIndexShelfDirection(line.shelf));
   FillDesignationRecord(*data.GetParData(), line);
+  g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
+  TextModels models;
+  void* model = models.Prepare(data, line);
   CDrawOboznSvHovISO drawer;
-  leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
+  if (line.kind == kTypeOboznOther) {
+    models.other.SetParamTextOtherConnect();
+    WriteOtherJointTexts(leader, models.other);
+  } else {
+    leader->GetText(vtapi::vtLeaderTextOnShelf)->SetStr(ShelfText(data, line.kind, drawer));
+  }
   // A numbered seam shows its number, and the count of its identical seams, on the leader.
   if (line.kind == 0 || line.kind == 1)
     leader->GetText(vtapi::vtLeaderTextOnBranch)
         ->SetStr(CWeldSymbols::GetTextCountAndNumHov(line.kind, FieldNumber(line, L"num"), FieldNumber(line, L"summ"), true));
+  if (line.kind == 4 || line.kind == 5) DrawIsoGraphics(document, view, macro, models.iso, line, y);
   data.SetSaveDocVersion(line.version);
-  g_CSeamline->SetCommandId(line.kind == kTypeOboznOther ? 206 : 200);
-  TextModels models;
-  void* model = models.Prepare(data, line);
   return data.SaveMacroObozn2D(macro, model, line.kind, 0, TableComposition(line), 1, nullptr) &&
          WriteProperties(macro, data, line.kind, document, drawer) && DamageRecord(macro, line);
 }
@@ -237,18 +278,19 @@ int main(int argc, char** argv) {
       document2D ? vtapi::IDrawingContainerPtr(document2D->GetViewsAndLayersManager()->GetViews()->GetActiveView())
                  : nullptr;
   std::map<int, vtapi::IDrawingContainerPtr> views{{1, view}};
-  double y = 200;
+  double y = 200;  // the knee of the first designation
   bool ok = true;
   for (std::string text; std::getline(in, text);) {
     if (text.empty() || text[0] == '#') continue;
     DesignationLine line;
     const bool parsed = ParseDesignationLine(FromUtf8(text), line);
+    y -= FieldValue(line, L"gap");
     if (parsed && document2D) view = ViewOfLine(host, document, views, line, view);
     if (!parsed || !(asModel ? AddModelDesignation(document, line) : AddDesignation(document, view, line, y))) {
       std::cerr << "cannot write the designation: " << text << "\n";
       ok = false;
     }
-    y -= 18;
+    y -= kRow;
   }
   fs::create_directories(fs::path(argv[3]).parent_path());
   for (const auto& message : host.Messages()) std::cerr << ToUtf8(message.text) << "\n";

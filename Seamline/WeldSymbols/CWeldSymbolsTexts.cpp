@@ -25,6 +25,19 @@ constexpr vtapi::NumericId kPropNumberText = 265534874050ull;
 const ParamLibCommand& Settings() { return g_CSeamline->GetParLib(); }
 bool IsParCom1(int32_t bit) { return g_CSeamline && g_CSeamline->IsParCom1(bit); }
 
+// The number part of an identical-seam shelf: "№" and the number. The model's text follows it
+// as it was typed, its leading blanks setting the two apart; where the settings ask for one
+// blank (bit 22 of lParCom1) the number is followed by exactly one, the text's own blanks
+// dropped.
+std::wstring IdenticalNumberPart(int number, CTextDopZnSvHov& model) {
+  std::wstring main = number > 0 ? fmt::format(L"№{}", number) : std::wstring();
+  if (IsParCom1(kSpaceAfterNumberBit)) {
+    TrimLeft(model.m_sText, L' ');
+    main += L' ';
+  }
+  return main;
+}
+
 vtapi::ITextPtr LeaderText(const vtapi::ILeaderPtr& leader, vtapi::vtLeaderTextEnum which) {
   return leader ? leader->GetText(which) : nullptr;
 }
@@ -204,16 +217,16 @@ void CWeldSymbols::WriteHiddenNumberLine(vtapi::ITextPtr& text, const std::wstri
 void CWeldSymbols::UpdateTextOnUnderShelfCountAndNumHovUpDown(CTextDopZnSvHov* model, vtapi::ILeaderPtr& leader,
                                                               vtapi::ITextPtr& text, bool bUpDown) {
   if (!model || !text) return;
-  std::wstring main = iNumHov_ > 0 ? fmt::format(L"№{}", iNumHov_) : std::wstring();
-  if (IsParCom1(kSpaceAfterNumberBit)) main += L' ';
+  CTextDopZnSvHov shown = *model;  // the command's model keeps the text as typed
+  std::wstring main = IdenticalNumberPart(iNumHov_, shown);
   bool empty = false;
-  model->SetLenZnHeroh(main, bUpDown, true);
-  model->AddStrDopZnHerohUp(main, bUpDown, &empty, true);
+  shown.SetLenZnHeroh(main, bUpDown, true);
+  shown.AddStrDopZnHerohUp(main, bUpDown, &empty, true);
   text->SetStr(main);
   vtapi::ITextPtr other = LeaderText(leader, bUpDown ? vtapi::vtLeaderTextOnShelf : vtapi::vtLeaderTextUnderShelf);
   if (!other) return;
   std::wstring second;
-  model->AddStrDopZnHerohDown(second, bUpDown, &empty);
+  shown.AddStrDopZnHerohDown(second, bUpDown, &empty);
   other->SetStr(second);
 }
 
@@ -248,7 +261,7 @@ void CWeldSymbols::WriteIdenticalNumberTexts(CDataMacro& data, vtapi::ITextPtr& 
   CTextDopZnSvHov model;
   model.SetAttrSpaceDopZnTypeZnHerh(Settings().lParCom1, Settings().iTypeZnHerh);
   data.GetParamOdinHov(&model);  // texts, auxiliary signs and roughness of the record
-  std::wstring main = GetTextCountAndNumHov(2, record.unOb.stParOdHov.iNumHov, 0, true) + L" ";
+  std::wstring main = IdenticalNumberPart(record.unOb.stParOdHov.iNumHov, model);
   const bool down = (record.lParamAll & kUpDownBit) != 0;
   bool empty = false;
   model.SetLenZnHeroh(main, down, true);

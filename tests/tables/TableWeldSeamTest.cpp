@@ -1,6 +1,7 @@
 // The seam table command (228) on the designations drawing: its settings file, the designations
 // it lists, placing by the base point in a view of its own, and the table attribute.
 #include <fstream>
+#include <map>
 
 #include "TableWeldSeamFixture.h"
 
@@ -119,11 +120,11 @@ TEST_F(TableWeldSeamTest, ListedKindsFollowTheFilter) {
   PlaceWithBasePoint(9, 200, 60);
   Run(228);
   EXPECT_TRUE(filter);
-  // Kinds 0 and 1 only: the drawing shows the identical seams "№312-А" (a Cyrillic А) and
-  // "№27", which are no rows of the table.
+  // Kinds 0 and 1 only: the drawing shows the identical seams "№3  12-А" (a Cyrillic А, the
+  // blanks as typed) and "№2 7", which are no rows of the table.
   const std::string tables = Tables();
   const std::string drawn = host().DocumentText(drawing_);
-  for (const char* identical : {"№312-А", "№27"}) {
+  for (const char* identical : {"№3  12-А", "№2 7"}) {
     EXPECT_NE(drawn.find(identical), std::string::npos) << identical;
     EXPECT_EQ(tables.find(identical), std::string::npos) << identical << tables;
   }
@@ -378,8 +379,10 @@ std::string TableNumber(double value) {
 }
 
 // The table of the designations drawing, row by row against its standard and non-standard
-// designations: the number, the table text, the count, the totals of length and mass; and each
-// mass is what its length, section and density (or mass per metre) give.
+// designations: the number, the table text, the count, the totals of length and mass; each mass
+// is what its length, section and density (or mass per metre) give, the count of a number is its
+// designation and the identical-seam designations that carry the number, and the totals are the
+// count of such seams.
 TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
   OpenDesignations();
   PassAnalysis();
@@ -388,7 +391,13 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
   const std::string tables = Tables();
   vtapi::IDrawingContainerPtr first = vtapi::IViewsAndLayersManagerPtr(drawing_)->GetViews()->GetItem(0);
   vtapi::IMacroObjectsPtr macros = first->GetMacroObjects();
-  int rows = 0;
+  std::map<int, int> identical;  // identical-seam designations by number
+  for (int32_t i = 0; i < macros->GetCount(); ++i) {
+    vtapi::IMacroObjectPtr macro = macros->GetItem(i);
+    CDataMacro data;
+    if (data.LoadMacroObozn2D(macro) == 2) ++identical[data.GetParData()->unOb.stParOdHov.iNumHov];
+  }
+  int rows = 0, counted = 0;
   for (int32_t i = 0; i < macros->GetCount(); ++i) {
     vtapi::IMacroObjectPtr macro = macros->GetItem(i);
     CDataMacro data;
@@ -406,18 +415,23 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
       if (id == 300469453720ull) text = value.size() >= 2 && value.front() == '"' ? value.substr(1, value.size() - 2) : value;
     SCOPED_TRACE(text);
     const int count = summ >= 1 ? summ : record.iCountHov;
+    const auto carrying = identical.find(num);
+    EXPECT_EQ(count, 1 + (num > 0 && carrying != identical.end() ? carrying->second : 0));
     const std::string number = num > 0 ? "№" + std::to_string(num) : "";
     const std::string row = "| " + number + " | " + text + " | " + std::to_string(count) + " | " +
                             TableNumber(lengthTotal / 1000) + " | " + TableNumber(massTotal) + " |";
     EXPECT_NE(tables.find(row), std::string::npos) << row << "\n" << tables;
     EXPECT_GT(record.dLwSeam, 0);
-    EXPECT_DOUBLE_EQ(lengthTotal, record.dLwSeam);  // no identical seams of these numbers
+    EXPECT_DOUBLE_EQ(lengthTotal, record.dLwSeam * count);
     const double made = record.iMassMethod == 1 ? 0.001 * record.dLwSeam * record.dSection * record.dSeamDensity
                                                 : 0.001 * record.dLwSeam * record.dMassPerMeterOfSeam;
     EXPECT_NEAR(record.dSeamMass, made, 1e-9);
-    EXPECT_NEAR(massTotal, made, 1e-9);
+    EXPECT_NEAR(massTotal, made * count, 1e-9);
+    counted += count;
   }
   EXPECT_EQ(rows, 5);
+  EXPECT_EQ(counted, 7);
+  EXPECT_EQ(identical, (std::map<int, int>{{2, 1}, {3, 1}}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // the special buttons, Enter in a drawing and a model, completing a designation and the
 // preview box. The designations come from the drawing the build writes.
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <utility>
 
 #include "WeldSymbolsFixture.h"
@@ -177,6 +179,20 @@ TEST_F(WeldSymbolsLeaderTest, RenumberingChangesRecordTextsAndPropertiesTogether
                              TextOf(LeaderOf(identical), vtapi::vtLeaderTextUnderShelf);
   EXPECT_NE(shelf.find(L"№6"), std::wstring::npos) << ToUtf8(shelf);
   EXPECT_TRUE(UpdateSwitchBalanced());
+}
+
+// The identical seams of the drawing keep their text as typed, "  12": renumbered, the shelf sets
+// number and text apart by those blanks, or by exactly one where the setting asks for one.
+TEST_F(WeldSymbolsLeaderTest, ARenumberedIdenticalSeamSetsNumberAndTextApart) {
+  OpenDesignations();
+  ASSERT_TRUE(Prepare(200));
+  vtapi::IMacroObjectPtr identical = Designation(L"Одинаковые швы");
+  for (const auto& [oneSpace, number, expected] :
+       {std::tuple{false, 6, L"№6  12-А"}, std::tuple{true, 7, L"№7 12-А"}}) {
+    SetBits(&ParamLibCommand::lParCom1, 1 << 22, oneSpace);
+    ASSERT_EQ(Command().UpdateNumOboznWeld(identical, number), 0);
+    EXPECT_EQ(TextOf(LeaderOf(identical), vtapi::vtLeaderTextOnShelf), expected) << oneSpace;
+  }
 }
 
 // A renumbered identical-seam designation writes its shelf again with its text and roughness.
@@ -512,6 +528,60 @@ TEST_F(WeldSymbolsLeaderTest, EditingAnIsoDesignationTakesOverItsGraphics) {
   EXPECT_EQ(symbols->GetLeaders()->GetCount(), 1);
   EXPECT_TRUE(Command().GetLeader());
   EXPECT_TRUE(UpdateSwitchBalanced());
+}
+
+// The drawing the build writes, as a designer would draw it: numbered seams show their count
+// and number on the leader, identical seams their text as typed, the roughness its sign, no
+// shelf is empty (the simplified designation has none), and the ISO fillets have their dashed
+// identification line 2 mm under the reference line.
+TEST_F(WeldSymbolsLeaderTest, TheExampleDrawingShowsWhatADesignerDraws) {
+  OpenDesignations();
+  struct Case {
+    std::wstring name, branch, shelf;
+  };
+  for (const Case& c : {Case{L"Стандартный шов 6", L"№1", L"ГОСТ 5264-80-С2-5"},
+                        Case{L"Стандартный шов 5", L"2 №2", L"ГОСТ 14771-76-Т3-ИН/ИНп"},
+                        Case{L"Стандартный шов 4", L"2 №3", L"ГОСТ 5264-80-Н1"},
+                        Case{L"Одинаковые швы", L"", L"№3  12-А"}, Case{L"Одинаковые швы 4", L"", L"№2 7"},
+                        Case{L"Паяное соединение", L"", L"ПОС 61 ГОСТ 21931-76"}}) {
+    SCOPED_TRACE(ToUtf8(c.name));
+    vtapi::ILeaderPtr leader = LeaderOf(Designation(c.name));
+    ASSERT_TRUE(leader);
+    EXPECT_EQ(TextOf(leader, vtapi::vtLeaderTextOnBranch), c.branch);
+    EXPECT_TRUE(TextOf(leader, vtapi::vtLeaderTextOnShelf).starts_with(c.shelf))
+        << ToUtf8(TextOf(leader, vtapi::vtLeaderTextOnShelf));
+  }
+  // The roughness follows its sign.
+  const std::wstring roughness = TextOf(LeaderOf(Designation(L"Стандартный шов 5")), vtapi::vtLeaderTextOnShelf);
+  EXPECT_NE(roughness.find(g_CSeamline->GetStrZnHerh(1, true, true) + L"Rz20"), std::wstring::npos)
+      << ToUtf8(roughness);
+  EXPECT_EQ(LeaderOf(Designation(L"Паяное соединение"))->GetSignType(), vtapi::vtLSolderingSign);
+
+  // The simplified designation is a leader without a shelf: it ends at its knee.
+  vtapi::ILeaderPtr simplified = LeaderOf(Designation(L"Упрощённый шов"));
+  vtapi::IBranchsPtr knee = vtapi::IBaseLeaderPtr(simplified)->GetBranchs();
+  double x = 0, y = 0;
+  simplified->GetShelfPoint(x, y);
+  EXPECT_DOUBLE_EQ(x, knee->GetX0());
+  EXPECT_DOUBLE_EQ(y, knee->GetY0());
+
+  for (const wchar_t* iso : {L"Шов ISO", L"Шов ISO 5"}) {
+    SCOPED_TRACE(ToUtf8(iso));
+    vtapi::IMacroObjectPtr designation = Designation(iso);
+    const double lineY = vtapi::IBaseLeaderPtr(LeaderOf(designation))->GetBranchs()->GetY0();
+    int dashes = 0;
+    const std::function<void(const vtapi::IDrawingContainerPtr&)> count = [&](const vtapi::IDrawingContainerPtr& in) {
+      for (const vtapi::IDrawingObjectPtr& object : in->GetObjects()) {
+        if (object->GetDrawingObjectType() == vtapi::vtDrMacro) count(object);
+        vtapi::ILineSegmentPtr line = object;
+        if (line && std::abs(line->GetY1() - (lineY - 2)) < 1e-9 && std::abs(line->GetY2() - line->GetY1()) < 1e-9 &&
+            std::abs(std::abs(line->GetX2() - line->GetX1()) - 2.5) < 1e-9)
+          ++dashes;
+      }
+    };
+    count(designation);
+    EXPECT_GE(dashes, 3);
+  }
 }
 
 // A new designation: the leader the first click builds, as the cursor steps leave it.

@@ -852,10 +852,13 @@ LeaderShape ShapeOfLeader(const Node& leader) {
   const double knee = std::max(leader.Int("allround") != 0 ? 1.5 : 0.0, flagOverShelf ? 3.0 : 0.0);
   shape.textStart = kShelfMargin + knee;
   const double unit = SheetUnitOf(leader);
-  shape.shelfLength = (width > 0 ? width + 2 * kShelfMargin + knee : kBareShelf) * unit;
+  // A leader without a shelf (a simplified weld designation, an other joint without texts) ends
+  // at its knee.
+  const bool shelfless = direction == vtapi::vtLSNone;
+  shape.shelfLength = shelfless ? 0 : (width > 0 ? width + 2 * kShelfMargin + knee : kBareShelf) * unit;
   shape.textHeight *= unit;
   double dx = shape.shelfLength, dy = 0;
-  switch (leader.Int("shelf")) {
+  switch (direction) {
     case vtapi::vtLSLeft: dx = -shape.shelfLength; break;
     case vtapi::vtLSUp: dx = 0; dy = shape.shelfLength; break;
     case vtapi::vtLSDown: dx = 0; dy = -shape.shelfLength; break;

@@ -442,7 +442,7 @@ class Painter {
     // Moved branch texts stand level at their point, once for the leader.
     if (textMoved) PaintBranchTexts(leader, {textX - 1, textY}, {textX + 1, textY});
     const LeaderShape shape = ShapeOfLeader(leader);
-    p_.drawLine(QPointF(x0, y0), QPointF(shape.endX, shape.endY));
+    if (shape.shelfLength > 0) p_.drawLine(QPointF(x0, y0), QPointF(shape.endX, shape.endY));
     PaintShelfTexts(leader, shape);
     if (leader.Int("allround") != 0) p_.drawEllipse(QPointF(x0, y0), 1.5 * SheetUnit(), 1.5 * SheetUnit());
     PaintLeaderSign(leader, shape);
