@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QTableWidget>
 
 #include <map>
 #include <sstream>
@@ -84,6 +86,15 @@ TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
   QLabel whole(QStringLiteral("Ls"), &window);
   whole.setObjectName("wholeLabel");
   whole.setGeometry(10, 40, 200, 16);
+  QPushButton button(QStringLiteral("Прим&енить"), &window);
+  button.setObjectName("applyButton");
+  button.setGeometry(220, 10, 30, 24);
+  QTableWidget table(1, 2, &window);
+  table.setObjectName("tableWidget");
+  table.setGeometry(10, 60, 280, 36);
+  table.setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Предупреждения")});
+  table.setColumnWidth(0, 40);
+  table.setColumnWidth(1, 40);
   EXPECT_EQ(window.exec(), QDialog::Rejected);
   ASSERT_EQ(dialogs.Windows().size(), 1u);
   EXPECT_EQ(dialogs.Windows()[0].picture.filename(), "seam-totals-01-QDialogEditLsM.png");
@@ -101,10 +112,15 @@ TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
     EXPECT_EQ(picture, "seam-totals-01-QDialogEditLsM.png");
     fits[widget] = {std::stoi(needed), std::stoi(available)};
   }
-  ASSERT_EQ(fits.count("QLabel cutLabel"), 1u) << report;
-  EXPECT_GT(fits["QLabel cutLabel"].first, fits["QLabel cutLabel"].second) << report;
-  ASSERT_EQ(fits.count("QLabel wholeLabel"), 1u) << report;
-  EXPECT_LE(fits["QLabel wholeLabel"].first, fits["QLabel wholeLabel"].second) << report;
+  const std::pair<const char*, bool> expected[] = {{"QLabel cutLabel", true},
+                                                   {"QLabel wholeLabel", false},
+                                                   {"QPushButton applyButton", true},
+                                                   {"QHeaderView  section 0", false},
+                                                   {"QHeaderView  section 1", true}};
+  for (const auto& [widget, cutOff] : expected) {
+    ASSERT_EQ(fits.count(widget), 1u) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].first > fits[widget].second, cutOff) << widget << "\n" << report;
+  }
 }
 
 TEST_F(HostWindowsTest, LibraryWindowsTakeTheHostsFont) {
