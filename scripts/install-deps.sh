@@ -3,7 +3,7 @@
 # the comma-decimal locale under which the tests run a second time.
 set -euo pipefail
 packages=(cmake ninja-build ccache g++ pkg-config qt6-base-dev libgl-dev libsqlite3-dev libpugixml-dev libzip-dev
-          libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev fonts-dejavu-core locales
+          libfmt-dev libgtest-dev libgmock-dev libbenchmark-dev qt6-svg-dev fonts-dejavu-core fonts-liberation2 locales
           libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev
           libocct-data-exchange-dev libtbb-dev)
 missing=()

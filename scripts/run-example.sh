@@ -28,6 +28,8 @@ if [ -f "$build/stage/Work/other-joints-reopened.vcd" ]; then
   cmp "$build/stage/Work/other-joints.vcd" "$build/stage/Work/other-joints-reopened.vcd"
   echo "other-joints.vcd opened again equals the saved drawing; its picture: $build/stage/Work/other-joints.svg, .png"
 fi
+# Every text of the windows pictured fits its widget.
+cmake -DWORK="$build/stage/Work" -P "$root/cmake/WindowTextsCheck.cmake"
 # The scenarios left the staged data as the build made it.
 cmake -DDATA_ROOT="$build/stage/Libs/Seamline/DataWeld" -DRECORDS="$build/shipped-data" \
   -P "$root/cmake/ShippedDataCheck.cmake"

@@ -11,7 +11,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: veltra-host --stage <folder> <scenario>\n";
+  std::cerr << "usage: veltra-host --stage <folder> [--work <folder>] <scenario>\n";
   return 2;
 }
 
@@ -19,10 +19,13 @@ int Usage() {
 
 int main(int argc, char** argv) {
   std::filesystem::path stage;
+  std::filesystem::path work;
   std::filesystem::path scenario;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--stage") == 0 && i + 1 < argc) {
       stage = argv[++i];
+    } else if (std::strcmp(argv[i], "--work") == 0 && i + 1 < argc) {
+      work = argv[++i];
     } else if (scenario.empty()) {
       scenario = argv[i];
     } else {
@@ -32,9 +35,12 @@ int main(int argc, char** argv) {
   if (stage.empty() || scenario.empty()) return Usage();
 
   QApplication application(argc, argv);
-  veltra::Host host(veltra::HostPaths::FromStage(stage));
+  veltra::HostPaths paths = veltra::HostPaths::FromStage(stage);
+  // Another work folder (the tests' own) keeps the installation's as the main job left it.
+  if (!work.empty()) paths.work = work;
+  veltra::Host host(std::move(paths));
   host.RegisterStandardLibraries();
-  host.Dialogs().SetPictureFolder(host.Paths().work);
+  host.Dialogs().SetPictureFolder(host.Paths().work, scenario.stem().string());
   veltra::Scenario script(host, std::cout);
   const bool ok = script.RunFile(scenario);
   host.UnloadAll();

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "DesignationFixture.h"
+#include "TestPictures.h"
 
 namespace seamline::test {
 namespace {
@@ -91,10 +92,9 @@ TEST_F(DesignationPictureTest, SampleDesignationsOnLeadersOfADrawing) {
   ASSERT_GT(png.size(), 1000u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
 
-  // Kept for review beside the main job's pictures.
-  const fs::path review = BuildStage() / "Work";
+  // Kept for review among the tests' pictures.
+  const fs::path review = TestPictures();
   std::error_code ignored;
-  fs::create_directories(review, ignored);
   for (const char* extension : {".svg", ".png"}) {
     fs::copy_file(stage_ / "Work" / (std::string("designation-texts") + extension),
                   review / (std::string("designation-texts") + extension), fs::copy_options::overwrite_existing,

@@ -2,10 +2,14 @@
 // disabled while a dialog runs, unscripted windows and pictures of the dialogs.
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
+#include <QTableWidget>
 
+#include <map>
 #include <sstream>
 
 #include "DialogFixture.h"
@@ -66,7 +70,68 @@ TEST_F(HostWindowsTest, UnscriptedModalWindowsAreRejectedModelessOnesKeptAndPict
   ASSERT_EQ(dialogs.Windows().size(), 2u);
   EXPECT_EQ(dialogs.Windows()[1].picture.filename(), "02-Notice.png");
   const QImage picture(QString::fromStdString(dialogs.Windows()[1].picture.string()));
-  EXPECT_EQ(picture.size(), modeless.size());
+  EXPECT_EQ(picture.width(), modeless.width());
+  EXPECT_GT(picture.height(), modeless.height());  // under the title bar the host draws
+}
+
+TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  dialogs.SetPictureFolder(root_, "seam-totals");
+  QDialog window;
+  window.setObjectName("QDialogEditLsM");
+  window.resize(300, 100);
+  QLabel cut(QStringLiteral("Шероховатость"), &window);
+  cut.setObjectName("cutLabel");
+  cut.setGeometry(10, 10, 40, 16);
+  QLabel whole(QStringLiteral("Ls"), &window);
+  whole.setObjectName("wholeLabel");
+  whole.setGeometry(10, 40, 200, 16);
+  QPushButton button(QStringLiteral("Прим&енить"), &window);
+  button.setObjectName("applyButton");
+  button.setGeometry(220, 10, 30, 24);
+  QTableWidget table(1, 2, &window);
+  table.setObjectName("tableWidget");
+  table.setGeometry(10, 60, 280, 36);
+  table.setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Предупреждения")});
+  table.setColumnWidth(0, 40);
+  table.setColumnWidth(1, 40);
+  EXPECT_EQ(window.exec(), QDialog::Rejected);
+  ASSERT_EQ(dialogs.Windows().size(), 1u);
+  EXPECT_EQ(dialogs.Windows()[0].picture.filename(), "seam-totals-01-QDialogEditLsM.png");
+
+  const std::string report = FileBytes(root_ / "window-texts" / "seam-totals.tsv");
+  std::map<std::string, std::pair<int, int>> fits;  // needed and given pixels by widget
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream fields(line);
+    std::string picture, widget, needed, available;
+    std::getline(fields, picture, '\t');
+    std::getline(fields, widget, '\t');
+    std::getline(fields, needed, '\t');
+    std::getline(fields, available, '\t');
+    EXPECT_EQ(picture, "seam-totals-01-QDialogEditLsM.png");
+    fits[widget] = {std::stoi(needed), std::stoi(available)};
+  }
+  const std::pair<const char*, bool> expected[] = {{"QLabel cutLabel", true},
+                                                   {"QLabel wholeLabel", false},
+                                                   {"QPushButton applyButton", true},
+                                                   {"QHeaderView  section 0", false},
+                                                   {"QHeaderView  section 1", true}};
+  for (const auto& [widget, cutOff] : expected) {
+    ASSERT_EQ(fits.count(widget), 1u) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].first > fits[widget].second, cutOff) << widget << "\n" << report;
+  }
+}
+
+TEST_F(HostWindowsTest, LibraryWindowsTakeTheHostsFont) {
+  ASSERT_TRUE(LoadSeamline());
+  QFont font;
+  host().Dialogs().Expect("QDialogInfoLib");
+  host().Dialogs().Call([&](QWidget& window) { font = window.font(); });
+  host().Dialogs().Click("okButton");
+  ASSERT_TRUE(host().RunCommand(L"Сварника", 231));
+  EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(font.pointSize(), 8);
 }
 
 TEST_F(HostWindowsTest, ModelessWindowsArePicturedAsTheLibraryLeftThem) {

@@ -199,5 +199,23 @@ TEST_F(ApplicationServicesTest, MessageBoxTitleStartsWithTheSign) {
   }
 }
 
+TEST_F(ApplicationServicesTest, MessageBoxButtonsReadAsTheHostWritesThem) {
+  QStringList captions;
+  QTimer::singleShot(0, [&captions]() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+        for (const QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+          captions << box->button(button)->text();
+        box->button(QMessageBox::Cancel)->click();
+      }
+    }
+  });
+  const int result = CSeamline::LibMessageBox(QStringLiteral("Сварника"), QStringLiteral("Сохранить?"),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Question, nullptr);
+  EXPECT_EQ(result, QMessageBox::Cancel);
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("Да"), QStringLiteral("Нет"), QStringLiteral("Отмена")}));
+}
+
 }  // namespace
 }  // namespace seamline::test

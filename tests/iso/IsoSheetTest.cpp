@@ -7,6 +7,7 @@
 
 #include "IsoFixture.h"
 #include "SLDrawPrimitives.h"
+#include "TestPictures.h"
 
 namespace seamline::test {
 namespace {
@@ -143,9 +144,8 @@ TEST_F(IsoSheetTest, EverySymbolAndSampleDesignations) {
   ASSERT_GT(png.size(), 1000u);
   EXPECT_EQ(png.substr(1, 3), "PNG");
 
-  const fs::path review = BuildStage() / "Work";
+  const fs::path review = TestPictures();
   std::error_code ignored;
-  fs::create_directories(review, ignored);
   for (const char* extension : {".svg", ".png"})
     fs::copy_file(stage_ / "Work" / (std::string("iso-symbols") + extension),
                   review / (std::string("iso-symbols") + extension), fs::copy_options::overwrite_existing, ignored);

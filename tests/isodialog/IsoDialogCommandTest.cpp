@@ -7,6 +7,7 @@
 #include "IsoDialogFixture.h"
 #include "QWndProsmotr.h"
 #include "SLHelpers.h"
+#include "TestPictures.h"
 
 namespace seamline::test {
 namespace {
@@ -70,11 +71,10 @@ TEST_F(IsoDialogCommandTest, AComposedDesignationIsTakenOverByTheCommandAndDrawn
   EXPECT_TRUE(Contains(texts, L"100"));
   EXPECT_TRUE(Contains(texts, L"135"));
 
-  // Its picture, kept beside the pictures of the main job.
+  // Its picture, kept among the tests' pictures.
   std::string error;
   ASSERT_TRUE(host().WritePicture(g_CSeamline->GetDoc(), "iso-designation", error)) << error;
-  const std::filesystem::path work = BuildStage() / "Work";
-  std::filesystem::create_directories(work);
+  const std::filesystem::path work = TestPictures();
   for (const char* file : {"iso-designation.svg", "iso-designation.png"}) {
     ASSERT_GT(std::filesystem::file_size(stage_ / "Work" / file), 100u) << file;
     std::filesystem::copy_file(stage_ / "Work" / file, work / file, std::filesystem::copy_options::overwrite_existing);
@@ -209,9 +209,8 @@ TEST_F(IsoDialogCommandTest, IdentificationLinesMissingOnSeamOneAreAskedAbout) {
   EXPECT_TRUE(MessageTexts().empty()) << "a declined question gives no message";
 }
 
-TEST_F(IsoDialogCommandTest, PicturesOfTheDialogAndItsPreviewGoToTheWorkFolder) {
-  const std::filesystem::path work = BuildStage() / "Work";
-  std::filesystem::create_directories(work);
+TEST_F(IsoDialogCommandTest, PicturesOfTheDialogAndItsPreviewGoToTheTestsPictures) {
+  const std::filesystem::path work = TestPictures();
   command_->GetParamView()->iGeomHov = 1;
   ScriptFullDesignation();
   dialogs().Call([work](QWidget& window) {

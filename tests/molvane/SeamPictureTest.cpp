@@ -1,5 +1,5 @@
 // The tee with a fillet seam along its joint line, as a person sees it: its picture and its
-// STEP file in the build's work folder, and the seam's body read back from that file.
+// STEP file among the tests' pictures, and the seam's body read back from that file.
 #include <QImage>
 
 #include "SeamFixture.h"

@@ -268,6 +268,7 @@ TEST_F(DispatchTest, SeamTableLoopChecksAsksAndRunsTheRequestedServices) {
   EXPECT_EQ(order, (std::vector<std::string>{"check 224"}));
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].question, Text(31722));
+  EXPECT_FALSE(asked[0].question.empty());  // the window asks something
   EXPECT_TRUE(asked[0].comment.empty());
   EXPECT_TRUE(host().Messages().empty());
   ASSERT_NE(g_CSeamline, nullptr);

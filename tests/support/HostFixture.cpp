@@ -1,5 +1,7 @@
 #include "HostFixture.h"
 
+#include "TestPictures.h"
+
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -9,6 +11,13 @@ namespace seamline::test {
 namespace fs = std::filesystem;
 
 fs::path BuildStage() { return SEAMLINE_TEST_STAGE; }
+
+fs::path TestPictures() {
+  const fs::path folder = SEAMLINE_TEST_PICTURES;
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  return folder;
+}
 
 namespace {
 

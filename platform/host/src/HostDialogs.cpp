@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QRadioButton>
@@ -33,17 +34,35 @@
 #include <map>
 
 #include "HostFiles.h"
+#include "WindowTextFit.h"
 
 namespace veltra {
 
 namespace {
+
+// The window as the host frames it: its title bar with the caption above what it shows.
+QImage FramedWindow(QWidget* window) {
+  const QImage content = window->grab().toImage();
+  const QFontMetrics metrics(window->font());
+  const int bar = metrics.height() + 8;
+  QImage framed(content.width(), content.height() + bar, QImage::Format_ARGB32);
+  framed.fill(QColor(0xd6, 0xd9, 0xdf));
+  QPainter painter(&framed);
+  painter.setFont(window->font());
+  painter.setPen(Qt::black);
+  const QRect caption(6, 0, content.width() - 12, bar);
+  painter.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter,
+                   metrics.elidedText(window->windowTitle(), Qt::ElideRight, caption.width()));
+  painter.drawImage(0, bar, content);
+  return framed;
+}
 
 // A window's picture as PNG, written as the host writes its files (0644, never half a file).
 bool SaveWindowPicture(QWidget* window, const std::filesystem::path& file) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  if (!window->grab().save(&buffer, "PNG")) return false;
+  if (!FramedWindow(window).save(&buffer, "PNG")) return false;
   return WriteHostFile(file, std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
@@ -198,6 +217,8 @@ class HostDialogs::Player final : public QObject {
   std::vector<ShownWindow> windows;
   std::vector<std::wstring> printed;
   std::filesystem::path pictureFolder;
+  std::string runName;
+  std::map<std::string, std::string> textFits;  // of each picture, as written
   int pictures = 0;
   std::function<void(const std::string&)> report;
   std::unique_ptr<QWidget> mainWindow;
@@ -222,8 +243,17 @@ class HostDialogs::Player final : public QObject {
   void Install() {
     if (!installed_ && QCoreApplication::instance()) {
       QCoreApplication::instance()->installEventFilter(this);
+      if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setFont(WindowFont());
       installed_ = true;
     }
+  }
+
+  // The host's window font, which every library window inherits: a sans serif of 8 points with
+  // the widths of the font the forms were laid out for (Debian's fonts-liberation2).
+  static QFont WindowFont() {
+    QFont font(QStringLiteral("Liberation Sans"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
   }
 
   void Report(const std::string& line) {
@@ -239,7 +269,7 @@ class HostDialogs::Player final : public QObject {
       const bool whole = window->metaObject()->className() == windows[modelessIndex[i]].className;
       if (hiding ? !whole : !window->isVisible()) continue;
       const std::filesystem::path& file = windows[modelessIndex[i]].picture;
-      if (!file.empty()) SaveWindowPicture(modeless[i], file);
+      if (!file.empty()) KeepPicture(modeless[i], file);
     }
   }
 
@@ -402,8 +432,9 @@ class HostDialogs::Player final : public QObject {
     if (pictureFolder.empty() || !window) return;
     char number[16];
     std::snprintf(number, sizeof number, "%02d-", ++pictures);
-    const std::filesystem::path file = pictureFolder / (number + Name(index) + ".png");
-    if (SaveWindowPicture(window, file)) {
+    const std::string run = runName.empty() ? std::string() : runName + "-";
+    const std::filesystem::path file = pictureFolder / (run + number + Name(index) + ".png");
+    if (KeepPicture(window, file)) {
       windows[index].picture = file;
       Report("[picture] " + file.filename().string());
     }
@@ -412,7 +443,21 @@ class HostDialogs::Player final : public QObject {
   void Snapshot(QWidget* window, const std::string& name) {
     if (pictureFolder.empty() || !window) return;
     const std::filesystem::path file = pictureFolder / (name + ".png");
-    if (SaveWindowPicture(window, file)) Report("[picture] " + file.filename().string());
+    if (KeepPicture(window, file)) Report("[picture] " + file.filename().string());
+  }
+
+  // Writes the window's picture and, for the check after the scenarios, how its texts fit.
+  bool KeepPicture(QWidget* window, const std::filesystem::path& file) {
+    if (!SaveWindowPicture(window, file)) return false;
+    const std::string picture = file.filename().string();
+    textFits[picture] = TextFitLines(picture, MeasureWindowTexts(*window));
+    std::string lines;
+    for (const auto& [name, fits] : textFits) lines += fits;
+    const std::filesystem::path folder = pictureFolder / "window-texts";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    WriteHostFile(folder / ((runName.empty() ? std::string("windows") : runName) + ".tsv"), lines);
+    return true;
   }
 
   void Play(QPointer<QWidget> window, size_t index, const std::vector<DialogAction>& actions) {
@@ -967,7 +1012,10 @@ void HostDialogs::SetScreen(const ScreenGeometry& screen) {
   player_->screenSet = true;
 }
 const std::vector<std::wstring>& HostDialogs::Printed() const { return player_->printed; }
-void HostDialogs::SetPictureFolder(const std::filesystem::path& folder) { player_->pictureFolder = folder; }
+void HostDialogs::SetPictureFolder(const std::filesystem::path& folder, const std::string& runName) {
+  player_->pictureFolder = folder;
+  player_->runName = runName;
+}
 void HostDialogs::SetReport(std::function<void(const std::string&)> report) { player_->report = std::move(report); }
 
 QWidget* HostDialogs::MainWindow() {

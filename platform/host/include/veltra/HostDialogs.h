@@ -181,8 +181,10 @@ class HostDialogs {
   void SetScreen(const ScreenGeometry& screen);
   // Texts of the print actions, in order.
   const std::vector<std::wstring>& Printed() const;
-  // Where pictures of the dialogs go (numbered, named by object name); empty: none taken.
-  void SetPictureFolder(const std::filesystem::path& folder);
+  // Where pictures of the dialogs go (named by the run's name, a number and the window's object
+  // name: "seam-table-update-08-QDialogQuestion.png"); empty: none taken. Beside them, in
+  // "window-texts/<run>.tsv", how wide each text of a pictured window is and how wide its widget.
+  void SetPictureFolder(const std::filesystem::path& folder, const std::string& runName = {});
   // Lines on what happened (windows shown and closed, printed texts, unscripted windows).
   void SetReport(std::function<void(const std::string&)> report);
 

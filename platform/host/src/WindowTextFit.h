@@ -1,0 +1,26 @@
+// How the texts of a window fit their widgets: labels, buttons, group-box titles and the
+// sections of table and tree headers, each measured in its own font as Qt lays it out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace veltra {
+
+struct TextFit {
+  std::string widget;  // class and object name
+  std::string text;    // the text as it reads, one line
+  int needed = 0;      // pixels the text takes (height for a text that wraps)
+  int available = 0;   // pixels its widget gives it
+  bool Cut() const { return needed > available; }
+};
+
+// Every visible text of the window.
+std::vector<TextFit> MeasureWindowTexts(const QWidget& window);
+
+// One line per text, tab-separated: picture, widget, needed, available, text.
+std::string TextFitLines(const std::string& picture, const std::vector<TextFit>& fits);
+
+}  // namespace veltra
