@@ -223,15 +223,15 @@ class JointWriter {
     return !paths.empty() && dataMng_.getActiveObjs().size() == paths.size();
   }
 
-  // Writes the models again, has the host rebuild the seams and gives the objects the staged library.
-  void End(const std::wstring& libraryPath) {
+  // Writes the models again, has the host rebuild the seams and gives the objects the staged library's name.
+  void End(const std::wstring& libraryName) {
     dataMng_.getActiveEditor().writeModels(compObj_);
     std::vector<vtapi::IModelObjectPtr> objects{compObj_};
     for (const auto& [id, data] : dataMng_.getActiveObjs()) objects.push_back(data.m_obj);
     for (const auto& object : objects) {
       vtapi::IUserParametersPtr parameters = object;
       if (!parameters) continue;
-      parameters->SetLibraryAttributes(libraryPath, parameters->GetServiceName(), parameters->GetCommandNumber());
+      parameters->SetLibraryAttributes(libraryName, parameters->GetServiceName(), parameters->GetCommandNumber());
       VeltraAppl::SetUDOParamsModified(object);
     }
   }
@@ -268,7 +268,7 @@ class JointWriter {
 };
 
 // A seam that no welded joint holds: a fillet of the leg along the edge between the points.
-bool WriteLooseSeam(const vtapi::IVeltraDocumentPtr& document, const std::wstring& libraryPath, const std::string& name,
+bool WriteLooseSeam(const vtapi::IVeltraDocumentPtr& document, const std::wstring& libraryName, const std::string& name,
                     double leg, const MbCartPoint3D& from, const MbCartPoint3D& to) {
   const vtapi::IVeltraDocument3DPtr doc3D(document);
   const vtapi::IModelObjectPtr edge = EdgeBetween(doc3D, from, to);
@@ -287,7 +287,7 @@ bool WriteLooseSeam(const vtapi::IVeltraDocumentPtr& document, const std::wstrin
   composite.addObject(1, seam, model);
   composite.writeModel(1, seam);
   vtapi::IUserParametersPtr parameters = seam;
-  parameters->SetLibraryAttributes(libraryPath, parameters->GetServiceName(), parameters->GetCommandNumber());
+  parameters->SetLibraryAttributes(libraryName, parameters->GetServiceName(), parameters->GetCommandNumber());
   VeltraAppl::SetUDOParamsModified(seam);
   return true;
 }
@@ -314,7 +314,8 @@ int main(int argc, char** argv) {
     std::cerr << "cannot read " << argv[2] << "\n";
     return 1;
   }
-  const std::wstring libraryPath = vtapi::Utf8ToWide((stage / "Libs" / "Bondara" / "libBondara.vlb").string());
+  // The objects name the staged library by its file name, as the library's own objects do.
+  const std::wstring libraryName = L"libBondara.vlb";
   vtapi::IVeltraDocumentPtr document;
   std::unique_ptr<JointWriter> joint;
   bool ok = true;
@@ -323,7 +324,7 @@ int main(int argc, char** argv) {
       std::cerr << "a joint gives no seam\n";
       ok = false;
     }
-    if (joint) joint->End(libraryPath);
+    if (joint) joint->End(libraryName);
     joint.reset();
   };
   for (std::string line; std::getline(in, line);) {
@@ -349,7 +350,7 @@ int main(int argc, char** argv) {
       done = joint->SetWeldedParts({fields.begin() + 1, fields.end()});
     } else if (fields[0] == "loose" && fields.size() == 5 && document && Numbers(fields[3], a, 3) && Numbers(fields[4], b, 3)) {
       endJoint();
-      done = WriteLooseSeam(document, libraryPath, fields[1], Leg(fields[2]), {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+      done = WriteLooseSeam(document, libraryName, fields[1], Leg(fields[2]), {a[0], a[1], a[2]}, {b[0], b[1], b[2]});
     } else if (fields[0] == "seam" && fields.size() == 2 && joint) {
       joint->NameSeam(fields[1]);
       done = true;

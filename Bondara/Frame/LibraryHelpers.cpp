@@ -15,6 +15,13 @@ std::wstring LoadString(int stringId) {
 
 std::wstring getLibrayPath() { return vtapi::GetModuleFilePath(ModuleInstance()); }
 
+std::wstring getLibraryStoredName() {
+  std::wstring path = getLibrayPath();
+  FixPathSeparatorSL(path);
+  const size_t slash = path.rfind(L'/');
+  return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
 std::wstring GetLibraryIconFont() {
   static std::wstring cachedFont;
   vtapi::IApplication* application = VeltraAppl::GetVeltra();

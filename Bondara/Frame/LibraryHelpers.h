@@ -1,6 +1,6 @@
 #pragma once
 // Helpers used throughout the 3D library: its name, texts by string id, the path of its module
-// file, its icon font, path separators and formatted balloons.
+// file and the name its objects store, its icon font, path separators and formatted balloons.
 #include <fmt/xchar.h>
 
 #include <string>
@@ -13,6 +13,10 @@ const std::wstring& LibraryName();
 std::wstring LoadString(int stringId);
 // The full path of this library's module file.
 std::wstring getLibrayPath();
+// The name the library's objects in a model carry for it: its module's file name, which the
+// host finds in its own library folders, so that a model keeps its objects' library when the
+// installation is moved or copied.
+std::wstring getLibraryStoredName();
 // The name of the icon font the host keeps for this library (empty until the host names one).
 std::wstring GetLibraryIconFont();
 // Turns every backslash of a path into a slash.

@@ -35,8 +35,8 @@ std::wstring WeldingMng::getLibraryName() { return LibraryName(); }
 std::wstring WeldingMng::getFolderName(int32_t stringId) { return LoadString(stringId); }
 
 std::wstring WeldingMng::getLibraryFileName() {
-  static const std::wstring path = getLibrayPath();
-  return path;
+  static const std::wstring name = getLibraryStoredName();
+  return name;
 }
 
 std::wstring WeldingMng::getAppPassword() { return {}; }

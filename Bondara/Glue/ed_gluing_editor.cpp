@@ -38,7 +38,8 @@ vtapi::IModelObjectPtr gluingResolve(const CompTrObject& wrapper, bool keepUnres
 
 void gluingStamp(const vtapi::IModelObjectPtr& object, const std::wstring& pluginId, int32_t command) {
   if (vtapi::IModelUserObjectPtr user = object) user->SetClassId(pluginId);
-  if (vtapi::IUserParametersPtr parameters = object) parameters->SetLibraryAttributes(getLibrayPath(), LibraryName(), command);
+  if (vtapi::IUserParametersPtr parameters = object)
+    parameters->SetLibraryAttributes(getLibraryStoredName(), LibraryName(), command);
   VeltraAppl::SetUserFeatureIcon(object, kGluingIcon, kGluingIconFont);
   VeltraAppl::SetPropertyObjectEditable(vtapi::IAPIObjectPtr(object), true);
 }

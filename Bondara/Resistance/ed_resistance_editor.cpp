@@ -41,7 +41,7 @@ void stampPluginId(const vtapi::IModelObjectPtr& object, const std::wstring& plu
 
 void stampLibrary(const vtapi::IModelObjectPtr& object, std::initializer_list<int32_t> commands) {
   if (vtapi::IUserParametersPtr parameters = object)
-    for (int32_t command : commands) parameters->SetLibraryAttributes(getLibrayPath(), LibraryName(), command);
+    for (int32_t command : commands) parameters->SetLibraryAttributes(getLibraryStoredName(), LibraryName(), command);
   VeltraAppl::SetUserFeatureIcon(object, kSpotIcon, kSpotIconFont);
   VeltraAppl::SetPropertyObjectEditable(vtapi::IAPIObjectPtr(object), true);
 }

@@ -90,7 +90,7 @@ void WeldingVisualCompObjEditor::stampPluginId(const vtapi::IModelObjectPtr& obj
 
 void WeldingVisualCompObjEditor::stampLibraryAttributes(const vtapi::IModelObjectPtr& object, int32_t editCommand) {
   if (vtapi::IUserParametersPtr parameters = object)
-    parameters->SetLibraryAttributes(getLibrayPath(), LibraryName(), editCommand);
+    parameters->SetLibraryAttributes(getLibraryStoredName(), LibraryName(), editCommand);
   VeltraAppl::SetPropertyObjectEditable(vtapi::IAPIObjectPtr(object), true);
 }
 

@@ -203,7 +203,7 @@ void CutSeamsVisualEditor::createPluginOperation(const vtapi::IPartPtr& part,
   if (!operation || !user || !parameters) return;
   user->SetClassId(kCutOperationClassId);
   VeltraAppl::SetPropertyObjectEditable(vtapi::IAPIObjectPtr(operation), true);
-  parameters->SetLibraryAttributes(getLibrayPath(), LibraryName(), kCutOperationCommand);
+  parameters->SetLibraryAttributes(getLibraryStoredName(), LibraryName(), kCutOperationCommand);
   operation->SetName(m_name);
   writePluginOperation(operation, seams);
   user->SetModified();

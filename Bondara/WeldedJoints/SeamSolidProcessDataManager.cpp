@@ -165,7 +165,7 @@ void SeamSolidProcessDataManager::createModelObject(const vtapi::IPartPtr& part)
   if (!user || !parameters) return;
   user->SetClassId(WELDING_SOLIDS_PLUGIN_GUID);
   VeltraAppl::SetPropertyObjectEditable(vtapi::IAPIObjectPtr(m_modelObject), true);
-  parameters->SetLibraryAttributes(getLibrayPath(), LibraryName(), kEditCommand);
+  parameters->SetLibraryAttributes(getLibraryStoredName(), LibraryName(), kEditCommand);
   m_modelObject->SetName(m_name);
   writeModel();
   VeltraAppl::SetUDOParamsModified(m_modelObject);

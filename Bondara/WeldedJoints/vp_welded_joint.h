@@ -146,6 +146,10 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
   void initWhenEditing(const vtapi::IModelObjectPtr& edited);
   void chooseStoredSectionFragment();
   void takeStoredSectionValues(const SectionFragment& fragmentEntry);
+  // Tells the user that the archive or some of its sections cannot be read, once for as long as
+  // the archive's file stays as it is (a restarted command or another seam type says nothing
+  // more).
+  void reportUnreadableSections(const std::wstring& archive, bool archiveRead, const std::vector<std::wstring>& damaged);
   void commit();
   void closeTemporaryDocuments();
   Configuration* workConfiguration() const;

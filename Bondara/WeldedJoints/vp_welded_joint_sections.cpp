@@ -1,7 +1,10 @@
 // The realistic sections of the welded-joint process: the fragments of the archive that fits
 // the seam type, in the host's natural order; the chosen one inserted into the hidden section
-// document and read back as the composite's realistic section.
+// document and read back as the composite's realistic section. An archive or sections of one
+// that cannot be read are said to the user.
 #include <algorithm>
+#include <filesystem>
+#include <set>
 
 #include "Frame/LibraryHelpers.h"
 #include "WeldedJoints/WeldedJointHelpers.h"
@@ -10,6 +13,8 @@
 #include "hlp22/VeltraApplLibrary.h"
 #include "hlp22/VeltraApplProcess.h"
 #include "molvane/FragmentReaders.h"
+#include "res/ResourceIds.h"
+#include "vtapi/VtText.h"
 #include "zip/ZipArchiveEditor.h"
 
 namespace {
@@ -34,16 +39,36 @@ bool WeldedJointIsFragmentEntry(const std::wstring& entry) {
   return dot != std::wstring::npos && VeltraAppl::GetDocumentTypeByExt(entry.substr(dot)) == vtapi::vtDocumentFragment;
 }
 
-// The library manager confirms that the archive holds the entry as a library document.
-bool WeldedJointIsLibraryDocument(const std::wstring& archive, const std::wstring& entry) {
+// The host's library manager, which confirms that an archive holds an entry as a library
+// document; one for a whole archive, so that the host reads the archive once.
+vtapi::ILibraryDocumentsPtr WeldedJointLibraryDocuments() {
   vtapi::IApplication* application = VeltraAppl::GetVeltra();
-  const vtapi::ILibraryDocumentsPtr manager(application ? application->GetLibraryManager() : nullptr);
-  return manager && manager->IsLibraryDocument(archive, entry);
+  return vtapi::ILibraryDocumentsPtr(application ? application->GetLibraryManager() : nullptr);
+}
+
+// The names joined for a message, the first few of many and how many more there are.
+std::wstring WeldedJointNameList(const std::vector<std::wstring>& names) {
+  constexpr size_t kNamesShown = 10;
+  std::wstring list;
+  for (size_t i = 0; i < names.size() && i < kNamesShown; ++i) list += (i ? L", " : L"") + names[i];
+  if (names.size() > kNamesShown) list += fmt::format(L" (+{})", names.size() - kNamesShown);
+  return list;
 }
 
 std::wstring WeldedJointDocumentFile(const vtapi::IVeltraDocument2DPtr& document2D) {
   const vtapi::IVeltraDocumentPtr document(document2D);
   return document ? document->GetPathName() + L"/" + document->GetFileName() : std::wstring();
+}
+
+// True the first time an archive's file, as it is now (its size and time of writing), is
+// reported in this library's run.
+bool WeldedJointFirstReportOf(const std::wstring& archive) {
+  static std::set<std::wstring> reported;
+  std::error_code error;
+  const std::filesystem::path file(vtapi::WideToUtf8(archive));
+  const uintmax_t size = std::filesystem::file_size(file, error);
+  const auto written = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+  return reported.insert(fmt::format(L"{}|{}|{}", archive, size, written)).second;
 }
 
 }  // namespace
@@ -55,16 +80,41 @@ void WeldedJointVisualProcess::initRealisticVLE() {
   m_sectionsLibName = fullPath;
   m_sectionsFragments.clear();
   const auto archive = std::make_unique<ZipArchiveEditor>();
-  if (!archive->Open(fullPath, IfArchiveEditor::omOpenAsReadOnly)) return;
+  if (!archive->Open(fullPath, IfArchiveEditor::omOpenAsReadOnly)) {
+    reportUnreadableSections(fullPath, false, {});
+    return;
+  }
+  const vtapi::ILibraryDocumentsPtr manager = WeldedJointLibraryDocuments();
+  std::vector<std::wstring> damaged;
   for (const auto& [entry, index] : archive->GetEntryNames()) {
     if (!WeldedJointIsFragmentEntry(entry)) continue;
     const std::wstring entryPath = fullPath + vtapi::kLibraryEntrySeparator + entry;
-    if (!WeldedJointIsLibraryDocument(fullPath, entry)) continue;
+    if (!manager) continue;
+    if (!manager->IsLibraryDocument(fullPath, entry)) {
+      damaged.push_back(WeldedJointDisplayName(entry));
+      continue;
+    }
     m_sectionsFragments.emplace_back(WeldedJointDisplayName(entry), entryPath);
+  }
+  if (!damaged.empty()) {
+    std::sort(damaged.begin(), damaged.end(),
+              [](const std::wstring& a, const std::wstring& b) { return VeltraAppl::StrCmpNatural(a, b) == -1; });
+    reportUnreadableSections(fullPath, true, damaged);
   }
   std::sort(m_sectionsFragments.begin(), m_sectionsFragments.end(), [](const SectionFragment& a, const SectionFragment& b) {
     return VeltraAppl::StrCmpNatural(WeldedJointUpToNull(a.second), WeldedJointUpToNull(b.second)) == -1;
   });
+}
+
+void WeldedJointVisualProcess::reportUnreadableSections(const std::wstring& archive, bool archiveRead,
+                                                        const std::vector<std::wstring>& damaged) {
+  if (!WeldedJointFirstReportOf(archive)) return;
+  if (!archiveRead)
+    VeltraAppl::showBalloon(LoadString(IDS_SECTIONS_ARCHIVE_DAMAGED), vtapi::vtMessageWarning, vtapi::vtButtonSetOk,
+                            false, archive);
+  else
+    VeltraAppl::showBalloon(LoadString(IDS_SECTIONS_DAMAGED), vtapi::vtMessageWarning, vtapi::vtButtonSetOk, false,
+                            archive, WeldedJointNameList(damaged));
 }
 
 void WeldedJointVisualProcess::setSectionFragmentParams(bool initOnly) {

@@ -134,6 +134,10 @@ constexpr int IDB_REALISTIC_SECTION_BTN = 10236;
 constexpr int IDC_REALISTIC_SECTION_TYPES_LIST = 10250;
 constexpr int IDB_CHOICE_REALISTIC_SECTION_BTN = 10253;  // the library choice of a section
 constexpr int IDS_CHOICE_REALISTIC_SECTION_BTN_TIPS = 10254;
+// An archive of realistic sections that cannot be read ("{}": its path), and the damaged
+// sections of one ("{}": its path, "{}": the sections' names).
+constexpr int IDS_SECTIONS_ARCHIVE_DAMAGED = 10620;
+constexpr int IDS_SECTIONS_DAMAGED = 10621;
 constexpr int IDC_SHOW_SEAMS_CHECK = 10322;
 constexpr int IDB_SWITCH_VALUES_BTN = 10246;  // swaps the begin and end depth
 constexpr int IDS_SWITCH_VALUES_TIPS = 10248;

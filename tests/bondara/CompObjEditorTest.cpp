@@ -32,7 +32,9 @@ TEST_F(CompObjEditorTest, NewObjectsCarryTheLibraryAndAreEditableInThePropertyPa
     ASSERT_TRUE(c.object);
     EXPECT_EQ(vtapi::IVeltraAPIObjectPtr(c.object)->GetObjectType(), c.type);
     const vtapi::IUserParametersPtr parameters = c.object;
-    EXPECT_EQ(parameters->GetLibraryFileName(), getLibrayPath());
+    // The module's file name, which the host finds wherever the installation is.
+    const std::wstring module = getLibrayPath();
+    EXPECT_EQ(parameters->GetLibraryFileName(), module.substr(module.rfind(L'/') + 1));
     EXPECT_EQ(parameters->GetServiceName(), L"Bondara");
     EXPECT_EQ(parameters->GetCommandNumber(), c.command);
     EXPECT_EQ(ClassOf(c.object), c.pluginId);

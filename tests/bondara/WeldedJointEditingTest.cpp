@@ -1,6 +1,9 @@
 // A committed welded joint edited again as the designer does it: the host opens the joint in
 // the welding command, the panel is driven and Enter writes it back. What the joint was given
-// stays: its colour, the sizes of its realistic section, its mass calculation.
+// stays: its colour, the sizes of its realistic section (also when its fragment was damaged
+// since), its mass calculation.
+#include <zip.h>
+
 #include <filesystem>
 #include <string>
 
@@ -91,6 +94,44 @@ TEST_F(WeldedJointEditingTest, ARealisticSectionComesBackWithItsStoredSizes) {
   EXPECT_DOUBLE_EQ(edited.getParamValue(L"k"), 7);
   EXPECT_DOUBLE_EQ(edited.getParamValue(L"s"), committed.getParamValue(L"s"));
   EXPECT_NEAR(edited.getArea(), 7 * 7 / 2.0, 1e-9);
+}
+
+// A joint made with the fragment Т1, whose entry in the tee archive is damaged afterwards (as a
+// failed copy of the installation leaves it): editing the joint says that Т1 cannot be read, and
+// Enter writes the joint back with the realistic section it had.
+TEST_F(WeldedJointEditingTest, AJointWhoseSectionWasDamagedSinceIsToldAndKeepsItsSection) {
+  Run("command Bondara 5\n" + kPickFront + "control 10230 10236\nvalue 10250 Т1\nvalue 10255 4 1 6\nenter\nescape\n");
+  ASSERT_EQ(Joints().size(), 1u);
+  const CompObjParam committed = StoredParam(Joints()[0]);
+  ASSERT_FALSE(committed.realisticSectionParam().m_sectionContours.empty());
+  EXPECT_TRUE(host().Balloons().empty());
+
+  // The shipped archive (linked into the test's installation) copied, then Т1 in it damaged.
+  const std::filesystem::path archive = BondaraPath().parent_path() / "T_welds.vle";
+  std::filesystem::remove(archive);
+  std::filesystem::copy_file(seamline::test::BuildStage() / "Libs" / "Bondara" / "T_welds.vle", archive);
+  int error = 0;
+  zip_t* zip = zip_open(archive.c_str(), 0, &error);
+  ASSERT_TRUE(zip);
+  static constexpr char kDamaged[] = "damaged";
+  zip_source_t* source = zip_source_buffer(zip, kDamaged, sizeof kDamaged - 1, 0);
+  ASSERT_GE(zip_file_replace(zip, static_cast<zip_uint64_t>(zip_name_locate(zip, "Т1.vfg", 0)), source, 0), 0);
+  ASSERT_EQ(zip_close(zip), 0);
+
+  ASSERT_NE(EditJoint().find("editing"), std::string::npos);
+  ASSERT_EQ(host().Balloons().size(), 1u);
+  EXPECT_NE(host().Balloons()[0].text.find(L"повреждены сечения: Т1."), std::wstring::npos)
+      << vtapi::WideToUtf8(host().Balloons()[0].text);
+  Run("enter\n");
+  EXPECT_FALSE(host().IsProcess3DRunning());
+
+  const CompObjParam edited = StoredParam(Joints()[0]);
+  EXPECT_EQ(edited.getSectionWay(), SectionWay::realistic);
+  const RealisticSectionParam& section = edited.realisticSectionParam();
+  EXPECT_EQ(section.m_fragmentFileName, committed.realisticSectionParam().m_fragmentFileName);
+  EXPECT_DOUBLE_EQ(section.getParamValue(L"k"), 6);
+  EXPECT_NEAR(section.getArea(), 6 * 6 / 2.0, 1e-9);
+  EXPECT_EQ(host().Balloons().size(), 1u);
 }
 
 // The first joint of a document weighs by density and area; the next one starts with the

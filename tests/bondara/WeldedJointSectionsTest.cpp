@@ -1,8 +1,12 @@
 // The realistic sections of the welded-joint process on the tee of two plates: the shipped
 // archives listed by seam type, a fragment inserted into the hidden section document and read
 // back as the joint's section (variables, contours, cut contours, placements), the library
-// dialog's choice, and a seam swept along the realistic fillet.
+// dialog's choice, damaged archives and sections said once, a large archive listed at once,
+// and a seam swept along the realistic fillet.
+#include <fmt/xchar.h>
 #include <zip.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -125,14 +129,80 @@ TEST_F(WeldedJointSectionsTest, TheListFollowsTheSeamTypesArchiveInNaturalOrderW
   EXPECT_EQ(DisplayNames(process_->sectionsFragments()), (std::vector<std::wstring>{L"Н1"}));
 }
 
-TEST_F(WeldedJointSectionsTest, DamagedAndForeignEntriesAreLeftOutAndNaturalOrderHolds) {
+TEST_F(WeldedJointSectionsTest, DamagedSectionsAreLeftOutAndSaidOnceAndForeignEntriesSilently) {
+  const std::string cut = "veltra-document 1\ndocument kind=\"fragment\" name=\"\n";
   WriteArchive(libraries_ / "T_welds.vle", {{"Т10.vfg", kThreeContours},
                                             {"Т2.vfg", kThreeContours},
-                                            {"Т9.vfg", "veltra-document 1\ndocument kind=\"fragment\" name=\"\n"},
+                                            {"Т9.vfg", cut},
                                             {"Т1.VFG", kThreeContours},
+                                            {"Т11.vfg", "\x01\x02 no document"},
                                             {"Описание.xml", "<sections/>"}});
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
   EXPECT_EQ(DisplayNames(process_->sectionsFragments()), (std::vector<std::wstring>{L"Т1", L"Т2", L"Т10"}));
+  ASSERT_EQ(host().Balloons().size(), 1u);
+  const veltra::ShownMessage& said = host().Balloons()[0];
+  EXPECT_EQ(said.type, vtapi::vtMessageWarning);
+  EXPECT_NE(said.text.find(L"повреждены сечения: Т9, Т11."), std::wstring::npos) << vtapi::WideToUtf8(said.text);
+  EXPECT_NE(said.text.find(process_->sectionsLibName()), std::wstring::npos) << vtapi::WideToUtf8(said.text);
+  // Read again for another seam type and back: said once in the process.
+  host().Process3DPanelStep(Button(IDB_CREATE_BUTT_WELD));
+  host().Process3DPanelStep(Button(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(DisplayNames(process_->sectionsFragments()), (std::vector<std::wstring>{L"Т1", L"Т2", L"Т10"}));
+  EXPECT_EQ(host().Balloons().size(), 1u);
+}
+
+TEST_F(WeldedJointSectionsTest, ADamagedArchiveIsSaidOnceAndTheJointKeepsItsSection) {
+  // The butt archive as shipped, the tee archive cut after its first bytes.
+  std::string bytes;
+  {
+    std::ifstream in(libraries_ / "T_welds.vle", std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  ASSERT_GT(bytes.size(), 100u);
+  std::ofstream(libraries_ / "T_welds.vle", std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+  ASSERT_TRUE(Start(IDB_CREATE_BUTT_WELD));
+  ChooseSection(L"С8");
+  const RealisticSectionParam butt = Section();
+  EXPECT_TRUE(host().Balloons().empty());
+
+  host().Process3DPanelStep(Button(IDB_CREATE_TEE_WELD));
+  EXPECT_TRUE(process_->sectionsFragments().empty());
+  ASSERT_EQ(host().Balloons().size(), 1u);
+  const std::wstring said = host().Balloons()[0].text;
+  const std::wstring format = BondaraText(IDS_SECTIONS_ARCHIVE_DAMAGED);
+  EXPECT_EQ(said, fmt::vformat(fmt::wstring_view(format), fmt::make_wformat_args(process_->sectionsLibName())));
+  EXPECT_NE(said.find(L"T_welds.vle"), std::wstring::npos);
+  // Nothing listed, nothing chosen: the section stays the one the user had.
+  EXPECT_EQ(Section().m_fragmentFileName, butt.m_fragmentFileName);
+  EXPECT_EQ(Section().m_sectionContours.size(), butt.m_sectionContours.size());
+
+  host().Process3DPanelStep(Button(IDB_CREATE_BUTT_WELD));
+  host().Process3DPanelStep(Button(IDB_CREATE_TEE_WELD));
+  EXPECT_EQ(host().Balloons().size(), 1u);
+}
+
+// The thread's own processor time in seconds: a loaded machine does not make the listing slow.
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+TEST_F(WeldedJointSectionsTest, AnArchiveOfFiveThousandSectionsListsInWellUnderASecond) {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (int i = 1; i <= 5000; ++i) files.emplace_back("Т" + std::to_string(i) + ".vfg", kThreeContours);
+  WriteArchive(libraries_ / "T_welds.vle", files);
+  const double start = ThreadSeconds();
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const double seconds = ThreadSeconds() - start;
+  ASSERT_EQ(process_->sectionsFragments().size(), 5000u);
+  EXPECT_EQ(process_->sectionsFragments()[1].first, L"Т2");
+  EXPECT_EQ(process_->sectionsFragments().back().first, L"Т5000");
+  EXPECT_TRUE(host().Balloons().empty());
+#ifndef SEAMLINE_SANITIZED
+  // The archive is read once, not once per entry (which took minutes).
+  EXPECT_LT(seconds, 1.0);
+#endif
 }
 
 TEST_F(WeldedJointSectionsTest, AFragmentGivesTheVariablesContoursAndPlacementsOfTheSection) {

@@ -1,6 +1,7 @@
 // The command table: which process each id starts, on which manager, and a run end to end
 // through the emulated host.
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "Frame/Configuration.h"
@@ -270,6 +271,50 @@ TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointA
   // The drawing library's rewrite of the property descriptions finds the assembly's parts-list
   // section: nothing is said.
   for (const auto& message : host().Messages()) ADD_FAILURE() << vtapi::WideToUtf8(message.text);
+}
+
+// A joint's objects name the library by its file name, not by where this installation put it;
+// a model opened by another installation, or one that still names an old installation's path,
+// keeps the joint's property page.
+TEST_F(LoadedWeldingCommandsTest, AJointNamesItsLibraryByFileNameSoAModelFromElsewhereKeepsItsPage) {
+  const vtapi::IVeltraDocumentPtr document = MakeTee(host());
+  ASSERT_TRUE(host().RunCommand(L"Bondara", 7));
+  ASSERT_TRUE(host().Pick(MbCartPoint3D(100, 45, 10), MbVector3D(0, 0, -1)));
+  host().Process3DPanelStep(Button(hlp22::pbEnter));
+  host().Process3DPanelStep(Button(hlp22::pbEsc));
+  const auto file = host().Paths().work / "moved.model";
+  ASSERT_TRUE(host().SaveDocument(document, file));
+  const auto read = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string text = read(file);
+  const std::string ownName = "library=\"libBondara.vlb\"";
+  size_t named = 0;
+  for (size_t at = text.find(ownName); at != std::string::npos; at = text.find(ownName, at + 1)) ++named;
+  EXPECT_EQ(named, 2u) << text;  // the joint and its seam
+  EXPECT_EQ(text.find(host().Paths().libraries.string()), std::string::npos) << text;
+  // The joint's name, as the model file keeps it on the joint's line (edit command 998).
+  const size_t joint = text.rfind("name=\"", text.find(" command=998"));
+  ASSERT_NE(joint, std::string::npos) << text;
+  const size_t nameStart = joint + 6;
+  const std::string jointName = text.substr(nameStart, text.find('"', nameStart) - nameStart);
+
+  std::string elsewhere = text;
+  for (size_t at = elsewhere.find(ownName); at != std::string::npos; at = elsewhere.find(ownName, at + 1))
+    elsewhere.replace(at, ownName.size(), "library=\"/opt/Другая установка/Libs/Bondara/libBondara.vlb\"");
+  const auto oldFile = host().Paths().work / "old-installation.model";
+  std::ofstream(oldFile, std::ios::binary) << elsewhere;
+  for (const auto& model : {file, oldFile}) {
+    std::wstring error;
+    ASSERT_TRUE(host().OpenModel(model, error)) << vtapi::WideToUtf8(error);
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText("property-page " + jointName + "\n")) << out.str();
+    // The joint's page with its designation (property 3003).
+    EXPECT_NE(out.str().find("property 3003 kind 44 value \"№1 / ГОСТ 5264-80\""), std::string::npos)
+        << model << out.str();
+  }
 }
 
 TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {

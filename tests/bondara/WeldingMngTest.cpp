@@ -31,7 +31,10 @@ TEST_F(WeldingMngTest, TheWeldingManagerAnswersForTheLibrary) {
   EXPECT_EQ(folder.name, BondaraText(10168));
   EXPECT_FALSE(folder.name.empty());
   EXPECT_EQ(manager.getLibraryName(), L"Bondara");
-  EXPECT_EQ(manager.getLibraryFileName(), getLibrayPath());
+  // The objects keep the module's file name, which the host finds wherever it is installed.
+  const std::wstring module = getLibrayPath();
+  EXPECT_EQ(manager.getLibraryFileName(), module.substr(module.rfind(L'/') + 1));
+  EXPECT_EQ(manager.getLibraryFileName().find(L'/'), std::wstring::npos);
   EXPECT_EQ(manager.getAppCfgObjName(), L"BondaraConfiguration");
   EXPECT_EQ(manager.getAppPassword(), L"");
   EXPECT_EQ(manager.getCurrentVersion(), 0x18000001);

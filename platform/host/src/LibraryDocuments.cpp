@@ -25,16 +25,20 @@ struct ZipFileCloser {
   void operator()(zip_file_t* file) const { zip_fclose(file); }
 };
 
-bool ReadArchiveEntry(const std::string& archivePath, const std::string& entry, std::string& bytes) {
+using OpenArchive = std::unique_ptr<zip_t, ZipCloser>;
+
+OpenArchive OpenArchiveFile(const std::string& archivePath) {
   int error = 0;
-  std::unique_ptr<zip_t, ZipCloser> archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
-  if (!archive) return false;
+  return OpenArchive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
+}
+
+bool ReadOpenArchiveEntry(zip_t* archive, const std::string& entry, std::string& bytes) {
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat(archive.get(), entry.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+  if (zip_stat(archive, entry.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
       stat.size > kLargestLibraryEntry)
     return false;
-  std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(archive.get(), entry.c_str(), 0));
+  std::unique_ptr<zip_file_t, ZipFileCloser> file(zip_fopen(archive, entry.c_str(), 0));
   if (!file) return false;
   bytes.assign(static_cast<size_t>(stat.size), '\0');
   zip_int64_t total = 0;
@@ -46,6 +50,11 @@ bool ReadArchiveEntry(const std::string& archivePath, const std::string& entry, 
   return true;
 }
 
+bool ReadArchiveEntry(const std::string& archivePath, const std::string& entry, std::string& bytes) {
+  const OpenArchive archive = OpenArchiveFile(archivePath);
+  return archive && ReadOpenArchiveEntry(archive.get(), entry, bytes);
+}
+
 bool ReadPlainFile(const std::string& path, std::string& bytes) {
   std::ifstream in(std::filesystem::path(path), std::ios::binary);
   if (!in) return false;
@@ -55,13 +64,24 @@ bool ReadPlainFile(const std::string& path, std::string& bytes) {
   return true;
 }
 
-// The library manager's check of an archive entry.
+// The library manager's check of an archive entry. It keeps the archive it read last open, so
+// that the entries of one archive checked in a row read its directory once.
 class LibraryDocuments final : public HostObject<vtapi::ILibraryDocuments> {
  public:
   bool IsLibraryDocument(const std::wstring& archiveFullName, const std::wstring& entryName) override {
     if (archiveFullName.empty() || entryName.empty()) return false;
-    return ReadLibraryDocument(archiveFullName + vtapi::kLibraryEntrySeparator + entryName).root.node != nullptr;
+    if (archiveFullName != archiveName_) {
+      archive_ = OpenArchiveFile(ToUtf8(archiveFullName));
+      archiveName_ = archiveFullName;
+    }
+    std::string bytes;
+    return archive_ && ReadOpenArchiveEntry(archive_.get(), ToUtf8(entryName), bytes) &&
+           ReadDocumentText(bytes).root.node != nullptr;
   }
+
+ private:
+  std::wstring archiveName_;
+  OpenArchive archive_;
 };
 
 // Answered by the user's queued library choices (HostDialogs); without one it is cancelled.
@@ -95,6 +115,23 @@ DocumentReadResult ReadLibraryDocument(const std::wstring& name) {
   std::string bytes;
   if (!ReadLibraryDocumentBytes(name, bytes)) return {{}, "cannot read " + ToUtf8(name), {}};
   return ReadDocumentText(bytes);
+}
+
+bool DamageArchiveEntry(const std::filesystem::path& archive, const std::string& entry) {
+  static constexpr char kDamaged[] = "damaged: not a document\n";
+  int error = 0;
+  zip_t* opened = zip_open(archive.c_str(), 0, &error);
+  if (!opened) return false;
+  const zip_int64_t index = zip_name_locate(opened, entry.c_str(), 0);
+  zip_source_t* source = index < 0 ? nullptr : zip_source_buffer(opened, kDamaged, sizeof kDamaged - 1, 0);
+  if (!source || zip_file_replace(opened, static_cast<zip_uint64_t>(index), source, 0) < 0) {
+    if (source) zip_source_free(source);
+    zip_discard(opened);
+    return false;
+  }
+  if (zip_close(opened) == 0) return true;
+  zip_discard(opened);  // a failed close leaves the archive open and unchanged
+  return false;
 }
 
 vtapi::IAPIObjectPtr Application::NewLibraryDocuments() {

@@ -1,6 +1,7 @@
 #pragma once
 // Library documents of the host: a document file, or an entry of a zip archive named
 // "<archive path>|<entry>", read as text of the host's document format.
+#include <filesystem>
 #include <string>
 
 #include "DocumentFile.h"
@@ -12,5 +13,8 @@ bool ReadLibraryDocumentBytes(const std::wstring& name, std::string& bytes);
 // The document read from a file or archive entry; an empty root (and the reason) when it is
 // missing or damaged.
 DocumentReadResult ReadLibraryDocument(const std::wstring& name);
+// Replaces an entry of an archive by bytes no reader takes, as a failed copy leaves it; false
+// when the archive or the entry is not there or cannot be written.
+bool DamageArchiveEntry(const std::filesystem::path& archive, const std::string& entry);
 
 }  // namespace veltra

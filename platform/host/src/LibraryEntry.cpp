@@ -195,10 +195,11 @@ LibraryEntry* Application::FindEntry(const std::wstring& nameOrPath) {
   }
   auto byPath = GetProceduresLibraries()->FindByPath(nameOrPath);
   if (byPath) return static_cast<LibraryEntry*>(byPath.get());
-  // An object made by an installation that has since moved or was copied names its library by
-  // the old path: the library of that file name in this host's library folders is the one.
+  // Objects name their library by its file name, the host's library of that file name being
+  // the one; an object made by an installation that has since moved or was copied may name it
+  // by the old path, which is taken by its file name too.
   const std::filesystem::path named(ToUtf8(nameOrPath));
-  if (!named.is_absolute() || named.filename().empty()) return nullptr;
+  if (named.filename().empty()) return nullptr;
   for (auto& library : libraries) {
     auto* entry = static_cast<LibraryEntry*>(library.get());
     if (std::filesystem::path(ToUtf8(entry->GetFullFileName())).filename() == named.filename()) return entry;

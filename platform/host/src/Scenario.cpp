@@ -14,6 +14,7 @@
 
 #include "Application.h"
 #include "HostFiles.h"
+#include "LibraryDocuments.h"
 #include "ScenarioWords.h"
 
 namespace veltra {
@@ -281,7 +282,11 @@ bool Scenario::RunStep(const std::string& line) {
     // damaged disk or a failed copy leaves it; the staged data is never touched.
     const std::string relative = Rest(in);
     if (privateInstallation_.empty() || relative.empty() || relative.find("..") != std::string::npos) return false;
-    const bool damaged = WriteHostFile(host_.Paths().libraries / relative, "damaged: not a database\n");
+    const size_t separator = relative.find('|');
+    const bool damaged =
+        separator == std::string::npos
+            ? WriteHostFile(host_.Paths().libraries / relative, "damaged: not a database\n")
+            : DamageArchiveEntry(host_.Paths().libraries / relative.substr(0, separator), relative.substr(separator + 1));
     out_ << "  " << relative << (damaged ? " damaged" : " not damaged") << "\n";
     return damaged;
   }

@@ -20,7 +20,8 @@
 //   config Seamline/WeldSymbols.cfg   print the size of a file of the configuration folder
 //   config-remove Seamline/WeldSymbols.cfg   remove a file of the configuration folder
 //   data-damage Seamline/DataWeld/SysWeld/ListValue.db   (after data-copy) a file of the
-//                             scenario's own installation replaced by bytes no reader takes
+//                             scenario's own installation replaced by bytes no reader takes;
+//                             "Bondara/C_welds.vle|С8.vfg" so replaces one entry of an archive
 //   file-size-limit 0         writes beyond that many bytes fail, as on a full disk; "off" lifts it
 //   config-put Settings/intelligent-mode/Seamline.cfg Seamline/Seamline.cfg   put a settings file
 //                             kept in the installation (relative to the stage) into the folder
