@@ -77,13 +77,19 @@ QDialogInfo::QDialogInfo(QWidget* parent, ArrayErrorObjObozn& arrError, DATA_ADD
   dxBtClose_ = width() - ui->pb_close->x();
   SetupDialog(true, true, QPoint(0, 0), QSize(0, 0));
   ui->textEdit->setStyleSheet(QStringLiteral("QTextEdit{background-color: #F5F5F5}"));
-  // The report is laid out when it is complete, not after every piece of text; the text edit's
-  // own cursor follows the insertions and ends at the end of the report.
-  end_ = QTextCursor(ui->textEdit->document());
+  // The report is laid out when it is complete, not after every piece of text: its page size
+  // is taken away while it is written and given back after it, which lays the whole text out
+  // anew as far as it is shown. The text edit's own cursor follows the insertions and ends at
+  // the end of the report.
+  QTextDocument* report = ui->textEdit->document();
+  const QSizeF page = report->pageSize();
+  report->setPageSize(QSizeF());
+  end_ = QTextCursor(report);
   end_.beginEditBlock();
   SetInfoDoc();
   SetAnalizOboznWeld();
   end_.endEditBlock();
+  report->setPageSize(page);
   if (!ui->textEdit->textCursor().atEnd()) ui->textEdit->moveCursor(QTextCursor::End);
 }
 
