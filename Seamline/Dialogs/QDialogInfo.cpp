@@ -83,7 +83,7 @@ QDialogInfo::QDialogInfo(QWidget* parent, ArrayErrorObjObozn& arrError, DATA_ADD
   // the end of the report.
   QTextDocument* report = ui->textEdit->document();
   const QSizeF page = report->pageSize();
-  report->setPageSize(QSizeF());
+  report->setPageSize(QSizeF(0, 0));
   end_ = QTextCursor(report);
   end_.beginEditBlock();
   SetInfoDoc();
