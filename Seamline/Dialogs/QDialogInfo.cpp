@@ -2,7 +2,9 @@
 
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QTextCharFormat>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
@@ -75,18 +77,30 @@ QDialogInfo::QDialogInfo(QWidget* parent, ArrayErrorObjObozn& arrError, DATA_ADD
   dxBtClose_ = width() - ui->pb_close->x();
   SetupDialog(true, true, QPoint(0, 0), QSize(0, 0));
   ui->textEdit->setStyleSheet(QStringLiteral("QTextEdit{background-color: #F5F5F5}"));
+  // The report is laid out when it is complete, not after every piece of text: its page size
+  // is taken away while it is written and given back after it, which lays the whole text out
+  // anew as far as it is shown. The text edit's own cursor follows the insertions and ends at
+  // the end of the report.
+  QTextDocument* report = ui->textEdit->document();
+  const QSizeF page = report->pageSize();
+  report->setPageSize(QSizeF(0, 0));
+  end_ = QTextCursor(report);
+  end_.beginEditBlock();
   SetInfoDoc();
   SetAnalizOboznWeld();
+  end_.endEditBlock();
+  report->setPageSize(page);
+  if (!ui->textEdit->textCursor().atEnd()) ui->textEdit->moveCursor(QTextCursor::End);
 }
 
 QDialogInfo::~QDialogInfo() { delete ui; }
 
+// The text goes to the end of the report in the format there, bold or not and in its colour.
 void QDialogInfo::SetTextStr(const std::wstring& text, QColor colour, bool bBold) {
-  QTextEdit* edit = ui->textEdit;
-  edit->moveCursor(QTextCursor::End);
-  edit->setFontWeight(bBold ? QFont::Bold : QFont::Normal);
-  edit->setTextColor(colour);
-  edit->insertPlainText(QString::fromStdWString(text));
+  QTextCharFormat format = end_.charFormat();
+  format.setFontWeight(bBold ? QFont::Bold : QFont::Normal);
+  format.setForeground(colour);
+  end_.insertText(QString::fromStdWString(text), format);
 }
 
 void QDialogInfo::Line(int id, QColor colour, bool bold) { SetTextStr(LoadStr(id), colour, bold); }

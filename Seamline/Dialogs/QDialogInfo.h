@@ -5,6 +5,7 @@
 // differences against the assembly and the advice for every kind of finding met). Building it
 // writes the result code: 0 nothing, 1 notes and warnings, 2 errors.
 #include <QColor>
+#include <QTextCursor>
 #include <string>
 
 #include "DesignationAnalysis.h"
@@ -59,6 +60,8 @@ class QDialogInfo : public QDialogBase {
   ArrayErrorObjObozn* arrError_;
   DATA_ADD_DOC3D* stDataAddDoc3D_;
   int* piError_;
+  // The end of the report, where its text goes.
+  QTextCursor end_;
   int dxText_ = 0, dyText_ = 0;
   int dxBt_ = 0, dyBt_ = 0;
   int dxBtHelp_ = 0, dxBtClose_ = 0;

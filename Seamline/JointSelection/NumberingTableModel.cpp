@@ -66,8 +66,25 @@ void NumberingTableModel::SetText(int row, int column, const QString& text) {
   QString& cell = rows_[static_cast<size_t>(row)].cells[column];
   if (cell == text) return;
   cell = text;
+  if (changing_ > 0) {
+    const bool first = lastRow_ < 0;
+    firstRow_ = first ? row : std::min(firstRow_, row);
+    lastRow_ = first ? row : std::max(lastRow_, row);
+    firstColumn_ = first ? column : std::min(firstColumn_, column);
+    lastColumn_ = first ? column : std::max(lastColumn_, column);
+    return;
+  }
   const QModelIndex changed = index(row, column);
   emit dataChanged(changed, changed, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void NumberingTableModel::BeginChanges() { ++changing_; }
+
+void NumberingTableModel::EndChanges() {
+  if (changing_ == 0 || --changing_ > 0 || lastRow_ < 0) return;
+  const QModelIndex first = index(firstRow_, firstColumn_), last = index(lastRow_, lastColumn_);
+  lastRow_ = lastColumn_ = -1;
+  emit dataChanged(first, last, {Qt::DisplayRole, Qt::EditRole});
 }
 
 int NumberingTableModel::ObjectOf(int row) const { return HasRow(row) ? rows_[static_cast<size_t>(row)].object : -1; }

@@ -5,6 +5,7 @@
 // rows is held as texts alone and handed to the view at once.
 #include <QAbstractTableModel>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -25,6 +26,11 @@ class NumberingTableModel : public QAbstractTableModel {
   const QString& Text(int row, int column) const;
   // A cell's new text (nothing outside the table); the view hears of a change only.
   void SetText(int row, int column, const QString& text);
+  // Texts set from the first call to the matching last reach the views as one change of the
+  // cells between the first and last changed row and column (a list of thousands of rows is
+  // not measured again for every cell).
+  void BeginChanges();
+  void EndChanges();
   // The designation index of a row; -1 outside the table.
   int ObjectOf(int row) const;
   bool HasRow(int row) const { return row >= 0 && row < static_cast<int>(rows_.size()); }
@@ -41,4 +47,6 @@ class NumberingTableModel : public QAbstractTableModel {
 
  private:
   std::vector<Row> rows_;
+  int changing_ = 0;
+  int firstRow_ = 0, lastRow_ = -1, firstColumn_ = 0, lastColumn_ = -1;  // changed while changing_
 };

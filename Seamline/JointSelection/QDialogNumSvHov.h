@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "CWeldSymbols.h"
@@ -147,7 +148,10 @@ class QDialogNumSvHov : public QDialogBase, public NewNumbersOpener {
   void Highlight(int row);
   // -- numbers, writing and the check (QDialogNumSvHovNumbers.cpp)
   void SetNewNum();
-  void FollowIdenticalSeams(int row, int number);
+  // The identical-seam rows by the seam number they carry.
+  using IdenticalRows = std::unordered_map<int, std::vector<int>>;
+  IdenticalRows IdenticalRowsByNumber() const;
+  void FollowIdenticalSeams(int row, int number, const IdenticalRows& identical);
   int64_t UpdateNumOboznWeld(int row);
   void TakeWrittenNumber(int row);
   void UpdateSostavTextTabHov();

@@ -63,14 +63,19 @@ void QDialogNumSvHov::SetNewNumOfDlgNewNum() {
   EnableButtonEditNum();
 }
 
+QDialogNumSvHov::IdenticalRows QDialogNumSvHov::IdenticalRowsByNumber() const {
+  IdenticalRows identical;
+  for (int r = 0; r < RowCount(); ++r)
+    if (GetTypeOboznWeld(r) == 2) identical[GetNumOboznWeld(r, slNumColumnNum)].push_back(r);
+  return identical;
+}
+
 // Identical-seam rows anywhere in the table that carry the row's old number take its new one.
-void QDialogNumSvHov::FollowIdenticalSeams(int row, int number) {
+void QDialogNumSvHov::FollowIdenticalSeams(int row, int number, const IdenticalRows& identical) {
   const int old = GetNumOboznWeld(row, slNumColumnNum);
-  if (old <= 0) return;
-  for (int r = 0; r < RowCount(); ++r) {
-    if (GetTypeOboznWeld(r) == 2 && GetNumOboznWeld(r, slNumColumnNum) == old)
-      rows_->SetText(r, slNumColumnNewNum, QString::number(number));
-  }
+  const auto found = old > 0 ? identical.find(old) : identical.end();
+  if (found == identical.end()) return;
+  for (const int r : found->second) rows_->SetText(r, slNumColumnNewNum, QString::number(number));
 }
 
 void QDialogNumSvHov::SetNewNum() {
@@ -79,6 +84,9 @@ void QDialogNumSvHov::SetNewNum() {
   const int last = std::min(p.iStrEnd, RowCount() - 1);
   bool madeIn3D = false;
   QString text;
+  // The numbers the rows carry stay as they are while new ones are handed out.
+  const IdenticalRows identical = p.bSetOdin ? IdenticalRowsByNumber() : IdenticalRows();
+  rows_->BeginChanges();
   for (int row = first; row <= last; ++row) {
     const int kind = GetTypeOboznWeld(row);
     if (kind == 3) continue;
@@ -97,7 +105,7 @@ void QDialogNumSvHov::SetNewNum() {
       text = QString::number(p.iNumStart);
       if (kind <= 2 && next <= 1 && !p.bTypeConstNum) p.iNumStart = FollowingNumber(p.iNumStart);
     } else if (kind <= 1) {
-      FollowIdenticalSeams(row, p.iNumStart);
+      FollowIdenticalSeams(row, p.iNumStart, identical);
       text = QString::number(p.iNumStart);
       if (!p.bTypeConstNum) p.iNumStart = FollowingNumber(p.iNumStart);
     } else {
@@ -105,12 +113,15 @@ void QDialogNumSvHov::SetNewNum() {
     }
     rows_->SetText(row, slNumColumnNewNum, text);
   }
+  rows_->EndChanges();
   if (madeIn3D) LibMessage(31331, vtapi::vtMessageWarning, false);
 }
 
 void QDialogNumSvHov::OnRemove() {
   CloseEditParam();
+  rows_->BeginChanges();
   for (int row = 0; row < RowCount(); ++row) rows_->SetText(row, slNumColumnNewNum, QString());
+  rows_->EndChanges();
   EnableButtonEditNum();
 }
 

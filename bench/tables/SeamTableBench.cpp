@@ -1,7 +1,8 @@
 // A seam table placed over 2,000 weld designations by the table command (228): the report, the
 // working fragment, the table stored in its own view and its attribute; against the floor of
-// writing a fragment of the same cell texts and grid lines and reading it back into a group; and
-// the update of 10 placed tables against placing them.
+// writing a fragment of the same cell texts and grid lines and reading it back into a group; the
+// table placed over drawings of 1,000 and 10,000 designations of the example list of lengths and
+// masses (the time grows linearly); and the update of 10 placed tables against placing them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchDesignationList.h"
 #include "BenchDesignations.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
@@ -43,10 +45,18 @@ std::vector<uint8_t> Record(int number) {
   return RecordBytes(record);
 }
 
-// A drawing of numbered standard seams whose properties and seam-table texts the library wrote.
+std::vector<std::vector<uint8_t>> NumberedRecords() {
+  std::vector<std::vector<uint8_t>> records;
+  for (int i = 1; i <= kDesignations; ++i) records.push_back(Record(i));
+  return records;
+}
+
+// A drawing of designations whose properties and seam-table texts the library wrote; by default
+// numbered standard seams.
 class TableDrawing {
  public:
-  TableDrawing() : host_("seamline-table-bench-", SEAMLINE_BENCH_DATA) {
+  explicit TableDrawing(const std::vector<std::vector<uint8_t>>& records = NumberedRecords())
+      : host_("seamline-table-bench-", SEAMLINE_BENCH_DATA) {
     ParamLibCommand& settings = host_.StartWithDefaultSettings();
     // The totals of a number in the property lists, as the styles' length and mass columns need.
     for (const uint64_t total : {213980853038ull, 220614527190ull}) {
@@ -56,8 +66,8 @@ class TableDrawing {
     SaveLoadParamCommLibFileConfig(&settings, sizeof settings, true, 2, L"Seamline.cfg");
     vtapi::IViewsPtr views = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
     vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views->GetActiveView())->GetMacroObjects();
-    for (int i = 1; i <= kDesignations; ++i) {
-      vtapi::IMacroObjectPtr macro = AddDesignationMacro(macros, Record(i));
+    for (int i = 1; i <= static_cast<int>(records.size()); ++i) {
+      vtapi::IMacroObjectPtr macro = AddDesignationMacro(macros, records[static_cast<size_t>(i - 1)]);
       vtapi::IBaseLeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->GetItem(0);
       if (leader) {
         leader->GetBranchs()->SetX0(10.0 * (i % 40));
@@ -93,19 +103,50 @@ void QueuePlacing(veltra::Host& host) {
   host.QueueProcessEvent(click);
 }
 
-void BM_SeamTablePlace_2000(benchmark::State& state) {
-  TableDrawing drawing;
-  for (auto _ : state) {
-    QueuePlacing(drawing.Host());
-    RunSeamlineCommand(228);
-  }
+size_t TableCount(TableDrawing& drawing) {
   const std::string tables = drawing.Host().TablesText(drawing.Drawing());
   size_t placed = 0;
   for (size_t at = tables.find("table type=76"); at != std::string::npos; at = tables.find("table type=76", at + 1))
     ++placed;
-  if (placed != static_cast<size_t>(state.iterations())) state.SkipWithError("a table was not placed");
+  return placed;
+}
+
+// The check of the designations before the table or its update finds remarks: its report is
+// closed and the command goes on.
+void PassCheck(veltra::Host& host) {
+  host.Dialogs().Expect("QDialogInfo");
+  host.Dialogs().Reject();
+  host.Dialogs().Expect("QDialogQuestion");
+  host.Dialogs().Click("linkButton_Ok");
+}
+
+void PlaceTables(benchmark::State& state, TableDrawing& drawing, bool remarks = false) {
+  for (auto _ : state) {
+    if (remarks) PassCheck(drawing.Host());
+    QueuePlacing(drawing.Host());
+    RunSeamlineCommand(228);
+  }
+  if (TableCount(drawing) != static_cast<size_t>(state.iterations()) || drawing.Host().Dialogs().HasPendingScripts())
+    state.SkipWithError("a table was not placed");
+}
+
+void BM_SeamTablePlace_2000(benchmark::State& state) {
+  TableDrawing drawing;
+  PlaceTables(state, drawing);
 }
 BENCHMARK(BM_SeamTablePlace_2000)->Unit(benchmark::kMillisecond);
+
+// The table over the designations of the example list of lengths and masses repeated to the
+// count, whose check finds remarks (a number written twice, identical seams without their
+// designation).
+void PlaceListTables(benchmark::State& state, int count) {
+  TableDrawing drawing(RepeatedListRecords(ReadDesignationList(SEAMLINE_BENCH_LENGTH_MASS_LIST), count));
+  PlaceTables(state, drawing, true);
+}
+void BM_SeamTablePlace_1000(benchmark::State& state) { PlaceListTables(state, 1000); }
+BENCHMARK(BM_SeamTablePlace_1000)->Unit(benchmark::kMillisecond);
+void BM_SeamTablePlace_10000(benchmark::State& state) { PlaceListTables(state, 10000); }
+BENCHMARK(BM_SeamTablePlace_10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The floor: a fragment of the table's cell texts and grid lines written and read back into a
 // group of the drawing.
@@ -149,14 +190,6 @@ BENCHMARK(BM_SeamTableFloor_2000)->Unit(benchmark::kMillisecond);
 
 constexpr int kUpdatedTables = 10;
 
-size_t TableCount(TableDrawing& drawing) {
-  const std::string tables = drawing.Host().TablesText(drawing.Drawing());
-  size_t placed = 0;
-  for (size_t at = tables.find("table type=76"); at != std::string::npos; at = tables.find("table type=76", at + 1))
-    ++placed;
-  return placed;
-}
-
 // The owners line of every attribute of the drawing: a rebuilt table has a new attribute id.
 std::vector<std::string> AttributeLines(TableDrawing& drawing) {
   std::vector<std::string> lines;
@@ -164,15 +197,6 @@ std::vector<std::string> AttributeLines(TableDrawing& drawing) {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("attribute ", 0) == 0 && line.find("owners:") != std::string::npos) lines.push_back(line);
   return lines;
-}
-
-// The check of the designations before the update finds remarks: its report is closed and the
-// update goes on.
-void PassUpdateCheck(veltra::Host& host) {
-  host.Dialogs().Expect("QDialogInfo");
-  host.Dialogs().Reject();
-  host.Dialogs().Expect("QDialogQuestion");
-  host.Dialogs().Click("linkButton_Ok");
 }
 
 // The update (224) of 10 tables with attributes over 2,000 designations: each rebuilt in place
@@ -185,7 +209,7 @@ void BM_TableUpdate_10x2000(benchmark::State& state) {
   }
   const std::vector<std::string> before = AttributeLines(drawing);
   for (auto _ : state) {
-    PassUpdateCheck(drawing.Host());
+    PassCheck(drawing.Host());
     RunSeamlineCommand(224);
   }
   // Every table rebuilt: as many attributes as before, none of them an old one.

@@ -1,12 +1,15 @@
 // A drawing of 2,000 weld designations of every kind (numbers 1 to 500, each used by several) in
 // an emulated host: the numbering dialog's list built against the walk that reads each record
 // and composes its text without a table; every row given a new number and written (the list
-// rebuilt) against storing the same records and number properties directly.
+// rebuilt) against storing the same records and number properties directly. The whole command
+// (215) handing new numbers to all rows and applying them on drawings of 1,000 and 10,000
+// designations of the example list of lengths and masses (the time grows linearly).
 #include <benchmark/benchmark.h>
 
 #include <QTableView>
 #include <string>
 
+#include "BenchDesignationList.h"
 #include "BenchDesignations.h"
 #include "BenchHost.h"
 #include "BoundedTextCopy.h"
@@ -16,6 +19,7 @@
 #include "ParamMacroObozn.h"
 #include "QDialogNumSvHov.h"
 #include "QtBenchmarkMain.h"
+#include "SLEntry.h"
 
 namespace {
 
@@ -133,6 +137,54 @@ void BM_NumberingRewrite_2000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kDesignations);
 }
 BENCHMARK(BM_NumberingRewrite_2000)->Unit(benchmark::kMillisecond);
+
+// A drawing of the designations of the example list of lengths and masses repeated to the count,
+// with the properties and seam-table texts the library wrote.
+class ListDrawing {
+ public:
+  explicit ListDrawing(int count) : host_("seamline-numbering-list-bench-", SEAMLINE_BENCH_DATA) {
+    host_.StartWithDefaultSettings();
+    host_.App().GetParLib().lParCom |= 1 << 16;  // no notice window
+    vtapi::IViewsPtr views = vtapi::IVeltraDocument2DPtr(host_.Drawing())->GetViewsAndLayersManager()->GetViews();
+    vtapi::IMacroObjectsPtr macros = vtapi::IDrawingContainerPtr(views->GetActiveView())->GetMacroObjects();
+    for (const std::vector<uint8_t>& record :
+         RepeatedListRecords(ReadDesignationList(SEAMLINE_BENCH_LENGTH_MASS_LIST), count))
+      vtapi::IDrawingObjectPtr(AddDesignationMacro(macros, record))->Update();
+    RunSeamlineCommand(219);
+    RunSeamlineCommand(218);
+    host_.Host().ClearMessages();
+  }
+  veltra::Host& Host() { return host_.Host(); }
+
+ private:
+  BenchHost host_;
+};
+
+// The numbering command: new numbers for all rows from 1 handed out by the new-numbers dialog,
+// applied, and the dialog closed.
+void NumberAll(benchmark::State& state, int count) {
+  ListDrawing drawing(count);
+  veltra::HostDialogs& dialogs = drawing.Host().Dialogs();
+  for (auto _ : state) {
+    dialogs.Expect("QDialogNumSvHov");
+    dialogs.Click("newButton");
+    dialogs.Click("saveButton");
+    dialogs.Click("cancelButton");
+    dialogs.Expect("QDialogNewNum");
+    dialogs.Click("rb_all");
+    dialogs.Key("cb_numStart", "select-all");
+    dialogs.Type("cb_numStart", L"1");
+    dialogs.Click("pb_ok");
+    RunSeamlineCommand(215);
+  }
+  if (dialogs.HasPendingScripts() || !drawing.Host().Messages().empty())
+    state.SkipWithError("the numbering did not run through");
+  state.SetItemsProcessed(state.iterations() * count);
+}
+void BM_Numbering_1000(benchmark::State& state) { NumberAll(state, 1000); }
+BENCHMARK(BM_Numbering_1000)->Unit(benchmark::kMillisecond);
+void BM_Numbering_10000(benchmark::State& state) { NumberAll(state, 10000); }
+BENCHMARK(BM_Numbering_10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -62,7 +62,11 @@ vtapi::IPropertyMngPtr Application::OpenPropertyLibrary(const std::wstring& path
     error = L"The property library " + path + L" cannot be opened";
     return nullptr;
   }
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  // Read whole (callers open the library once per object they write): the text tells whether
+  // the descriptions read before still hold.
+  std::ostringstream whole;
+  whole << file.rdbuf();
+  std::string text = std::move(whole).str();
   OpenedPropertyLibrary& opened = openedPropertyLibraries[path];
   if (opened.library && opened.text == text) {
     error.clear();
