@@ -183,6 +183,7 @@ class Scenario {
  private:
   bool RunStep(const std::string& line);
   bool UsePrivateInstallation();  // data-copy
+  bool DropStepsTheCommandLeft();  // after a command: its unused window and panel steps
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
   // Steps the user takes on the panel of the next interactive process; false for another verb.
