@@ -1,5 +1,6 @@
-// The databases' lookups: the bytes are a database file, read by the statement of every
-// fixed-table database kind with that kind's row reader, within the statement limits.
+// The databases' lookups: the bytes are a database file of a data root under a path named in
+// Cyrillic, read by the statement of every fixed-table database kind with that kind's row reader,
+// within the statement limits.
 #include <unistd.h>
 
 #include <chrono>
@@ -19,7 +20,8 @@ namespace {
 
 const std::filesystem::path& DataBaseFile() {
   static const std::filesystem::path file = [] {
-    auto folder = std::filesystem::temp_directory_path() / ("fuzz-db-" + std::to_string(getpid()));
+    // A data root moved into a folder named in Cyrillic, as on an ordinary Russian desktop.
+    auto folder = std::filesystem::temp_directory_path() / ("Данные сварки " + std::to_string(getpid())) / "ГОСТ 5264-80";
     std::filesystem::create_directories(folder);
     return folder / "input.db";
   }();

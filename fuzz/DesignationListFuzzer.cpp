@@ -39,22 +39,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ParamMacroObozn record{};
     FillDesignationRecord(record, line);
     // The kinds' parts share their memory: only the part of the record's kind is checked.
-    const ParData& data = record.unOb;
+    const ParData& part = record.unOb;
     switch (line.kind) {
       case 0:
-        CheckWeldPart(data.stParGost);
-        CheckEnded(data.stParGost.wsStandart);
+        CheckWeldPart(part.stParGost);
+        CheckEnded(part.stParGost.wsStandart);
         break;
       case 1:
-        CheckWeldPart(data.stParNoGost);
-        CheckEnded(data.stParNoGost.wsText);
+        CheckWeldPart(part.stParNoGost);
+        CheckEnded(part.stParNoGost.wsText);
         break;
       case 2:
-        CheckEnded(data.stParOdHov.wsText);
-        CheckEnded(data.stParOdHov.wsLOdHov);
+        CheckEnded(part.stParOdHov.wsText);
+        CheckEnded(part.stParOdHov.wsLOdHov);
         break;
       case 4:
-      case 5: CheckEnded(data.stParISO.stPsh1Up.wsOsnRazmer); break;
+      case 5: CheckEnded(part.stParISO.stPsh1Up.wsOsnRazmer); break;
       default: break;
     }
   }

@@ -2,8 +2,6 @@
 // them: the bytes are opened as a document file; an opened document is written out, read back
 // and written again (the same text), then its variables are changed and it is rebuilt; a
 // rebuild the host refuses leaves the document as it was.
-#include <unistd.h>
-
 #include <QGuiApplication>
 
 #include <cstddef>
@@ -14,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "FuzzSetup.h"
 #include "veltra/Host.h"
 #include "vtapi/VtParametric.h"
 
@@ -23,13 +22,8 @@ namespace fs = std::filesystem;
 
 struct FuzzHost {
   FuzzHost() {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "fuzz_document_file";
-    static char* argv[] = {name, nullptr};
-    application = std::make_unique<QGuiApplication>(argc, argv);
-    stage = fs::temp_directory_path() / ("fuzz-document-" + std::to_string(getpid()));
-    fs::create_directories(stage);
+    application = MakeOffscreenApplication<QGuiApplication>();
+    stage = MakeFuzzFolder("fuzz-document-");
     host = std::make_unique<veltra::Host>(veltra::HostPaths::FromStage(stage));
   }
   std::unique_ptr<QGuiApplication> application;

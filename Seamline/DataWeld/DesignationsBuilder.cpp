@@ -12,9 +12,12 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -92,7 +95,8 @@ int32_t TableComposition(const DesignationLine& line) {
 }
 
 // The stored record damaged as the field "damage" asks: "newer" a record of a later version
-// (7 in the top byte of its last word), "cut" one that lost 16 bytes before that word.
+// (7 in the top byte of its last word), "cut" one that lost 16 bytes before that word, "kind"
+// one of a kind no version knows (9), "nan" one whose seam mass is no number.
 bool DamageRecord(vtapi::IMacroObjectPtr& macro, const DesignationLine& line) {
   const auto damage = line.fields.find(L"damage");
   if (damage == line.fields.end()) return true;
@@ -103,6 +107,12 @@ bool DamageRecord(vtapi::IMacroObjectPtr& macro, const DesignationLine& line) {
     bytes.back() = 7;
   } else if (damage->second == L"cut") {
     bytes.erase(bytes.end() - 20, bytes.end() - 4);
+  } else if (damage->second == L"kind" && bytes.size() == sizeof(ParamMacroObozn)) {
+    const int32_t unknownKind = 9;
+    std::memcpy(bytes.data() + offsetof(ParamMacroObozn, lTypeObozn), &unknownKind, sizeof unknownKind);
+  } else if (damage->second == L"nan" && bytes.size() == sizeof(ParamMacroObozn)) {
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bytes.data() + offsetof(ParamMacroObozn, dSeamMass), &noNumber, sizeof noNumber);
   } else {
     return false;
   }

@@ -175,6 +175,10 @@ void InitInterfaseOtherParCom(ParamLibCommand* pstParLib);
 // Makes a record read from a file sound: texts terminated within their fields, flags 0 or
 // 1, kinds and list indexes outside their ranges set to their defaults.
 void ApplyRecordRule(ParamLibCommand& stParLib);
+// Whether bytes of the settings record's size are a settings record at all: not blank, and every
+// measure a finite number of a sane size. Damage the record rule mends (texts, flags, kinds)
+// does not make a record foreign.
+bool IsSettingsRecordOfThisLibrary(const ParamLibCommand& stParLib);
 
 static_assert(sizeof(LibParamUOBHov) == 88);
 static_assert(offsetof(LibParamUOBHov, iTypeLine) == 80);

@@ -87,7 +87,8 @@ constexpr int kIdsSettingsFileSetAside = 32930;
 constexpr const wchar_t* kSetAsideSuffix = L".unreadable";
 
 // A settings file that is there but cannot be read as this version's record (another size:
-// another version, a cut or foreign file) is set aside under a name that says so, so that the
+// another version, a cut or foreign file; bytes of the right size that are no settings record)
+// is set aside under a name that says so, so that the
 // next settings write does not replace it; the user is told once that the defaults are used.
 void SetAsideUnreadableSettingsFile() {
   const std::wstring path = GetPathLibConfigFile(kSettingsFileName);
@@ -111,8 +112,9 @@ void SetAsideUnreadableSettingsFile() {
 void LoadParamCommLibFileConfig(ParamLibCommand* pstParLib) {
   if (!pstParLib) return;
   std::memset(static_cast<void*>(pstParLib), 0, sizeof(ParamLibCommand));
-  if (!LoadRecordFileConfig(*pstParLib, kSettingsFileName)) {
+  if (!LoadRecordFileConfig(*pstParLib, kSettingsFileName) || !IsSettingsRecordOfThisLibrary(*pstParLib)) {
     SetAsideUnreadableSettingsFile();
+    std::memset(static_cast<void*>(pstParLib), 0, sizeof(ParamLibCommand));
     InitParamLibCommand(pstParLib, 0, false);
     return;
   }

@@ -130,8 +130,14 @@ void PlaceElement(pugi::xml_document& fileInfo, const std::vector<std::wstring>&
   element.append_child("description").text() = ToUtf8(comment).c_str();
 }
 
+// Writes the catalogue and reads the file back as the library reads a catalogue: names the reader
+// took but UTF-16 cannot carry (bytes that are no UTF-8) would otherwise be written into a
+// catalogue no later read takes, and the library would lose its listings.
 bool SaveCatalogue(const pugi::xml_document& document, const fs::path& file) {
-  return document.save_file(file.c_str(), "\t", pugi::format_indent | pugi::format_write_bom, pugi::encoding_utf16_le);
+  if (!document.save_file(file.c_str(), "\t", pugi::format_indent | pugi::format_write_bom, pugi::encoding_utf16_le))
+    return false;
+  pugi::xml_document written;
+  return written.load_file(file.c_str()) && IsXmlWithinDepth(written, kMaxCatalogueDepth);
 }
 
 void ShowTemplateTaken(const std::wstring& displayName) {

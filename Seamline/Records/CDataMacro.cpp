@@ -1,7 +1,10 @@
 #include "CDataMacro.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "CBufData.h"
 #include "RecordTextFields.h"
@@ -45,6 +48,37 @@ double* SumLength(ParamMacroObozn& record) {
 }
 
 bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }
+
+// The kinds a stored designation record can hold: the seams' 0 to 5 and the other joints.
+bool IsStoredKind(int32_t kind) { return (kind >= 0 && kind <= 5) || kind == kTypeOboznOther; }
+
+bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
+}
+
+template <size_t N>
+bool AllFiniteIn(const double (&values)[N]) {
+  return std::all_of(values, values + N, [](double value) { return std::isfinite(value); });
+}
+
+// Every number a record of its kind keeps is finite: a nan or an infinity is no length, mass or
+// size, and would reach the properties and the tables as one.
+bool HasOnlyFiniteNumbers(const ParamMacroObozn& r) {
+  if (!AllFinite({r.dDlina, r.dMaterialDensity, r.dPartThickness, r.dSeamHeigh3D, r.dSeamMenisc3DObor,
+                  r.dSeamMenisc3D, r.dSeamSize3DObor1, r.dSeamSize3D1, r.dSeamSize3DObor, r.dSeamSize3D,
+                  r.dSection, r.dMassPerMeterOfSeam, r.dSeamDensity, r.dSeamMass, r.dLwObj, r.dLwSeam}))
+    return false;
+  switch (r.lTypeObozn) {
+    case 0: return AllFinite({r.unOb.stParGost.dMassSumm, r.unOb.stParGost.dLwSeamSumm});
+    case 1: return AllFinite({r.unOb.stParNoGost.dMassSumm, r.unOb.stParNoGost.dLwSeamSumm});
+    case kTypeOboznOther: {
+      const ParamOther& other = r.unOb.stParOther;
+      return AllFiniteIn(other.dThickness) && AllFiniteIn(other.dLhov) && AllFiniteIn(other.dWHhov) &&
+             std::isfinite(other.dLen);
+    }
+    default: return true;
+  }
+}
 
 int SeamNumber(const ParamMacroObozn& record) {
   return record.lTypeObozn == 0 ? record.unOb.stParGost.iNumHov : record.unOb.stParNoGost.iNumHov;
@@ -253,6 +287,12 @@ bool CDataMacro::LoadedCurrentLayout() {
 }
 
 bool CDataMacro::Loaded(int error) {
+  // A record of a kind this library does not know, or one holding a number that is no finite
+  // one, is damaged: it is refused as unreadable and left as it is stored.
+  if (!IsStoredKind(stParMacro_.lTypeObozn) || !HasOnlyFiniteNumbers(stParMacro_)) {
+    stParMacro_.lTypeObozn = kTypeOboznNone;
+    return RefuseLoad(slRecordRefusal::unreadable);
+  }
   iDataVerError_ = error;
   refusal_ = slRecordRefusal::none;
   if (pstTabPar_) pstTabPar_->lIndexTypeObozn = stParMacro_.lTypeObozn;

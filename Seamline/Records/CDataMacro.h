@@ -21,7 +21,7 @@ enum class slRecordRefusal : int32_t {
   none = 0,         // loaded, or nothing tried yet
   notOurs = 1,      // no leader, another library or service, no user data
   newerVersion = 2, // a record version above 6
-  unreadable = 3,   // a byte count that does not match its version
+  unreadable = 3,   // a byte count that does not match its version, an unknown kind, a number that is no finite one
 };
 
 class CDataMacro {

@@ -4,6 +4,7 @@
 #include <fmt/xchar.h>
 
 #include <memory>
+#include <vector>
 
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
@@ -25,8 +26,21 @@ constexpr int kPropertyFailed = 30010;
 constexpr int kPropertiesFailed = 30011;
 constexpr int kRecordNotWritten = 30021;
 
+constexpr int kUnreadableNotWritten = 32940;
+
 void WarnFailedProperty(int64_t id) {
   LibMessage(fmt::format(fmt::runtime(LoadStr(kPropertyFailed)), id), vtapi::vtMessageWarning, false);
+}
+
+// The designations a run of 219 writes, and the count of those whose records cannot be read (a
+// later version, damaged bytes, an unknown kind, a number that is no finite one).
+struct PropertyRun {
+  std::vector<vtapi::IVeltraAPIObjectPtr> objects;
+  size_t unreadable = 0;
+};
+
+void WarnUnreadableNotWritten(size_t count) {
+  LibMessage(fmt::format(fmt::runtime(LoadStr(kUnreadableNotWritten)), count), vtapi::vtMessageWarning, false);
 }
 
 }  // namespace
@@ -34,9 +48,12 @@ void WarnFailedProperty(int64_t id) {
 // ---------------------------------------------------------------- all properties (219)
 
 int CWeldSymbols::SetPropertyWeldParam() {
-  std::vector<vtapi::IVeltraAPIObjectPtr> objects;
-  LoadParamAllObozn(slSetPropertySeamsInParam, &objects, nullptr, this);
-  if (objects.empty()) return LibMessage(kNoWeldDesignations, vtapi::vtMessageWarning, false);
+  PropertyRun run;
+  LoadParamAllObozn(slSetPropertySeamsInParam, &run, nullptr, this);
+  // Unreadable records are left as they are stored, and said so once.
+  if (run.unreadable > 0) WarnUnreadableNotWritten(run.unreadable);
+  std::vector<vtapi::IVeltraAPIObjectPtr>& objects = run.objects;
+  if (objects.empty()) return run.unreadable > 0 ? 0 : LibMessage(kNoWeldDesignations, vtapi::vtMessageWarning, false);
   if (!UpdatePropertyObznWeld(objects)) return 0;
   vtapi::IHostCommandsPtr commands = g_VeltraApp ? vtapi::IHostCommandsPtr::Query(g_VeltraApp) : nullptr;
   if (commands && commands->IsCommandAvailable(kHostCommandAfterRewrite))
@@ -45,9 +62,14 @@ int CWeldSymbols::SetPropertyWeldParam() {
 }
 
 void CWeldSymbols::SetPropertySeamsInParam(void* pvInParam, const vtapi::IVeltraAPIObjectPtr& object) {
-  auto* objects = static_cast<std::vector<vtapi::IVeltraAPIObjectPtr>*>(pvInParam);
+  auto* run = static_cast<PropertyRun*>(pvInParam);
+  if (!run) return;
   CDataMacro data;
-  if (objects && GetParamObjToDataMacro(object, data) != -1) objects->push_back(object);
+  if (GetParamObjToDataMacro(object, data) != -1) {
+    run->objects.push_back(object);
+  } else if (data.GetRefusal() == slRecordRefusal::newerVersion || data.GetRefusal() == slRecordRefusal::unreadable) {
+    ++run->unreadable;
+  }
 }
 
 // The last nonzero code decides the message; a run in which any designation failed warns even

@@ -47,6 +47,25 @@ TEST_F(HostWindowsTest, AboutBoxThroughItsCommandShowsTheVersion) {
   EXPECT_FALSE(dialogs.HasPendingScripts());
 }
 
+// Window and panel steps a scenario queued for a command that never used them are said and
+// dropped, and the command step fails: the next command's window plays its own steps, not these.
+TEST_F(HostWindowsTest, StepsACommandLeftUnusedAreSaidAndNeverReachTheNextCommand) {
+  ASSERT_TRUE(LoadSeamline());
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  EXPECT_FALSE(scenario.RunText("dialog QDialogStdHov\nreject\nescape\ncommand Сварника 231\n"));
+  EXPECT_NE(out.str().find("[scenario] steps for window QDialogStdHov not used, dropped"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("[scenario] 1 panel steps not used, dropped"), std::string::npos) << out.str();
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+
+  out.str("");
+  EXPECT_TRUE(scenario.RunText("dialog QDialogInfoLib\nclick okButton\ncommand Сварника 231\n")) << out.str();
+  ASSERT_FALSE(host().Dialogs().Windows().empty());
+  EXPECT_EQ(host().Dialogs().Windows().back().className, "QDialogInfoLib");
+  EXPECT_EQ(host().Dialogs().Windows().back().result, QDialog::Accepted);
+  EXPECT_EQ(out.str().find("not used"), std::string::npos) << out.str();
+}
+
 TEST_F(HostWindowsTest, UnscriptedModalWindowsAreRejectedModelessOnesKeptAndPictured) {
   veltra::HostDialogs& dialogs = host().Dialogs();
   std::vector<std::string> report;

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <cwchar>
 #include <fstream>
+#include <limits>
 
 #include "CSeamline.h"
 #include "CoreFixture.h"
@@ -35,6 +36,21 @@ class SettingsFileTest : public CoreTest {
     host().Dialogs().Check("checkBox_2", false);  // no standards step
     host().Dialogs().Click("okButton");
     host().Dialogs().Click("okButton");
+  }
+  // Bytes as a foreign or overwritten file of the record's size holds them.
+  static std::string GarbageOfTheRecordSize() {
+    std::string bytes(sizeof(ParamLibCommand), '\0');
+    uint32_t state = 0x2545F491u;
+    for (char& byte : bytes) {
+      state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+      byte = static_cast<char>(state);
+    }
+    return bytes;
+  }
+  static std::string RecordWithANonFiniteMeasure() {
+    ParamLibCommand record = Defaults();
+    record.h5_ISO = std::numeric_limits<double>::quiet_NaN();
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
   }
   static ParamLibCommand Defaults() {
     ParamLibCommand defaults;
@@ -74,6 +90,9 @@ TEST_F(SettingsFileTest, AnUnreadableSettingsFileIsKeptAsideAndTheUserToldOnce) 
       {"a cut record", std::string(sizeof(ParamLibCommand) / 2, '\x01')},
       {"a foreign text file", "[Seamline]\nkind=0\n"},
       {"an empty file", ""},
+      {"garbage of the record's size", GarbageOfTheRecordSize()},
+      {"zeros of the record's size", std::string(sizeof(ParamLibCommand), '\0')},
+      {"a record with a measure that is no number", RecordWithANonFiniteMeasure()},
   };
   const fs::path aside = ConfigFolder() / "Seamline.cfg.unreadable";
   host().CreateDocument(vtapi::vtDocumentDrawing);

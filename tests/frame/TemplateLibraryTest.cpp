@@ -210,6 +210,20 @@ TEST_F(TemplateLibraryTest, ADeeplyNestedCatalogueIsRefusedAndLeftAsItWas) {
   EXPECT_TRUE(Add(L"Шов1"));
 }
 
+// A catalogue whose names hold bytes that are no UTF-8 reads, but its rewrite in UTF-16 would
+// make other names of them that no read takes: the save is refused and the library stays whole.
+TEST_F(TemplateLibraryTest, ASaveThatWouldWriteAnUnreadableCatalogueIsRefusedAndTheLibraryStays) {
+  const std::string foreign = "<library displayName=\"Библиотека\"><folder displayName=\"Раздел\">"
+                              "<fold\xba" "er \xff" "1displayName=\"j\"/></folder></library>";
+  MakeArchive(library_, {{"SysInfo", kSysInfo}, {"FileInfo.ru", foreign}});
+  QTreeWidget tree;
+  EXPECT_TRUE(LoadTreeRazdelLibrary(Wide(library_), &tree));
+  EXPECT_FALSE(Add(L"Шов1"));
+  EXPECT_EQ(ReadEntry(library_, "FileInfo.ru"), foreign);
+  EXPECT_EQ(ReadEntry(library_, "SysInfo"), kSysInfo);
+  EXPECT_FALSE(ReadEntry(library_, "SHov1.vfg"));
+}
+
 TEST_F(TemplateLibraryTest, RunsTheLibraryEditorWithTheArchiveAsItsOneArgument) {
   EXPECT_FALSE(RunEditLibrary(Wide(library_).c_str()));
   ASSERT_EQ(host().Messages().size(), 1u);

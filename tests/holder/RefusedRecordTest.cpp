@@ -1,7 +1,12 @@
 // Designations whose records the library cannot read, as the user meets them in a drawing: one of
-// a later version of the library and one that lost bytes. Selecting one or editing it by its
+// a later version of the library, one that lost bytes, one of an unknown kind and one whose seam
+// mass is no number. Selecting one or editing it by its
 // handles says why, once; the drawing saved keeps their records byte for byte.
+#include <algorithm>
 #include <map>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
 
 #include "HostFixture.h"
 #include "SLHelpers.h"
@@ -59,6 +64,8 @@ TEST_F(RefusedRecordTest, SelectingOrEditingSaysWhyOnceAndTheRecordStays) {
       {L"Стандартный шов", 0, L"IDVPAN_LIB_WELD_ST_NST"},
       {L"Шов новой версии", 31457, L""},
       {L"Повреждённый шов", 31566, L""},
+      {L"Шов неизвестного вида", 31566, L""},
+      {L"Шов с нечисловой массой", 31566, L""},
   };
   const auto before = Records(document_);
   for (const Case& c : cases) {
@@ -86,9 +93,24 @@ TEST_F(RefusedRecordTest, SelectingOrEditingSaysWhyOnceAndTheRecordStays) {
   vtapi::IVeltraDocumentPtr reopened = host().OpenDocument(saved, error);
   ASSERT_TRUE(reopened) << error;
   const auto after = Records(reopened);
-  for (const wchar_t* refused : {L"Шов новой версии", L"Повреждённый шов"})
+  for (const wchar_t* refused : {L"Шов новой версии", L"Повреждённый шов", L"Шов неизвестного вида", L"Шов с нечисловой массой"})
     EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
   EXPECT_NE(before.at(L"Шов новой версии").size(), before.at(L"Повреждённый шов").size());
+}
+
+// Rewriting the properties of all designations (219) leaves the unreadable ones as they are and
+// says so once with their count, never as a property that was not found.
+TEST_F(RefusedRecordTest, RewritingAllPropertiesSaysTheUnreadableOnesOnce) {
+  const auto before = Records(document_);
+  host().ClearMessages();
+  host().RunCommand(L"Сварника", 219);
+  const std::vector<std::wstring> messages = MessageTexts();
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), fmt::format(fmt::runtime(Text(32940)), 4)), 1);
+  for (const std::wstring& message : messages)
+    EXPECT_EQ(message.find(Text(30010).substr(0, 20)), std::wstring::npos) << ToUtf8(message);
+  const auto after = Records(document_);
+  for (const wchar_t* refused : {L"Шов новой версии", L"Повреждённый шов", L"Шов неизвестного вида", L"Шов с нечисловой массой"})
+    EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
 }
 
 }  // namespace

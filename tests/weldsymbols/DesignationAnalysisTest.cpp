@@ -7,6 +7,10 @@
 #include <QTextEdit>
 #include <QTextFragment>
 
+#include <cstddef>
+#include <cstring>
+#include <limits>
+
 #include "DesignationAnalysis.h"
 #include "WeldSymbolsFixture.h"
 
@@ -193,6 +197,24 @@ TEST_F(DesignationAnalysisTest, UnreadableRecordsAreReportedAsSuch) {
   ASSERT_TRUE(newer->SetUserData(newerRecord));
   ASSERT_TRUE(RunAndRead());
   EXPECT_EQ(Find(32934), nullptr);
+
+  // A record of a kind no version knows, and one whose seam mass is no number, alone.
+  const auto damageAt = [&](size_t offset, const auto& value) {
+    std::vector<uint8_t> damaged = newerRecord;
+    std::memcpy(damaged.data() + offset, &value, sizeof value);
+    return damaged;
+  };
+  const std::vector<uint8_t> damages[] = {
+      damageAt(offsetof(ParamMacroObozn, lTypeObozn), int32_t{9}),
+      damageAt(offsetof(ParamMacroObozn, dSeamMass), std::numeric_limits<double>::infinity()),
+  };
+  for (const std::vector<uint8_t>& damaged : damages) {
+    ASSERT_TRUE(newer->SetUserData(damaged));
+    ASSERT_TRUE(RunAndRead());
+    ExpectPiece(32934, kRed);
+    EXPECT_EQ(code_, 2);
+    EXPECT_EQ(newer->GetUserData(), damaged);
+  }
 }
 
 TEST_F(DesignationAnalysisTest, ALongRunOfMissingNumbersStopsPastThirtyNineCharacters) {

@@ -230,6 +230,12 @@ HostDialogs& Host::Dialogs() { return app_->dialogs; }
 
 void Host::QueueProcessEvent(const ProcessEvent& event) { app_->processEvents.push_back(event); }
 
+size_t Host::DropQueuedProcessEvents() {
+  const size_t count = app_->processEvents.size();
+  app_->processEvents.clear();
+  return count;
+}
+
 void Host::QueueProcessEvent(ProcessEvent::Kind kind, int32_t id, int32_t buttonId, std::wstring value) {
   ProcessEvent event;
   event.kind = kind;

@@ -975,6 +975,13 @@ void HostDialogs::Accept() { Add(Make(DialogAction::Kind::Accept)); }
 void HostDialogs::Reject() { Add(Make(DialogAction::Kind::Reject)); }
 bool HostDialogs::HasPendingScripts() const { return !player_->scripts.empty(); }
 
+std::vector<std::string> HostDialogs::DropPendingScripts() {
+  std::vector<std::string> windows;
+  for (const auto& script : player_->scripts) windows.push_back(script.window);
+  player_->scripts.clear();
+  return windows;
+}
+
 const std::vector<ShownWindow>& HostDialogs::Windows() const { return player_->windows; }
 
 std::vector<OpenWindow> HostDialogs::OpenModelessWindows() const {

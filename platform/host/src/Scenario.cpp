@@ -89,6 +89,19 @@ bool Scenario::UsePrivateInstallation() {
   return false;
 }
 
+// The window and panel steps queued for a command are the command's own: those it left unused
+// would otherwise be played by whatever runs next (the next command's window taking this one's
+// answers), so they are said and dropped, and the command step fails. A 3D command still running
+// takes the steps queued after it.
+bool Scenario::DropStepsTheCommandLeft() {
+  if (host_.IsProcess3DRunning()) return true;  // a 3D command goes on taking the steps that follow
+  const std::vector<std::string> windows = host_.Dialogs().DropPendingScripts();
+  const size_t events = host_.DropQueuedProcessEvents();
+  for (const std::string& window : windows) out_ << "  [scenario] steps for window " << window << " not used, dropped\n";
+  if (events > 0) out_ << "  [scenario] " << events << " panel steps not used, dropped\n";
+  return windows.empty() && events == 0;
+}
+
 bool Scenario::RunFile(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) {
@@ -365,7 +378,7 @@ bool Scenario::RunStep(const std::string& line) {
     if (verb == "command") {
       const bool ran = host_.RunCommand(FromUtf8(library), id);
       ReportHostCommands();
-      return ran;
+      return DropStepsTheCommandLeft() && ran;
     }
     const CommandState state = host_.QueryCommandState(FromUtf8(library), id);
     out_ << "  enable=" << state.enable << " checked=" << state.checked << " reason=\"" << ToUtf8(state.reason)

@@ -392,6 +392,8 @@ class Host {
   // The same for an event of a button or a control, and for a click (dynamic: a cursor move) at x, y.
   void QueueProcessEvent(ProcessEvent::Kind kind, int32_t id = 0, int32_t buttonId = 0, std::wstring value = {});
   void QueueClick(double x, double y, bool dynamic = false);
+  // Drops the queued events no process has taken and gives their count.
+  size_t DropQueuedProcessEvents();
   // Queues a call made when the next interactive process reaches it among its events.
   void QueueProcessCall(std::function<void()> call);
   // Processes run so far (caption of their panel when they ran).

@@ -171,6 +171,8 @@ class HostDialogs {
   void Accept();
   void Reject();
   bool HasPendingScripts() const;
+  // Drops the scripts no window has played yet and gives their windows, in the order queued.
+  std::vector<std::string> DropPendingScripts();
 
   const std::vector<ShownWindow>& Windows() const;
   // The modeless library windows still open (wait messages, information windows), in the

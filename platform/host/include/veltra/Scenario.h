@@ -26,7 +26,7 @@
 //   config-put Settings/intelligent-mode/Seamline.cfg Seamline/Seamline.cfg   put a settings file
 //                             kept in the installation (relative to the stage) into the folder
 //   windows                   (in a process) print the libraries' open modeless windows
-//   command Сварника 229      run a library command
+//   command Сварника 229      run a library command; window and panel steps it leaves unused fail it
 //   state Сварника 200        query a command's state
 //   panel Сварника            ask for the context panel of the selection
 //   placement 10 20           user events of the next interactive process
@@ -184,6 +184,7 @@ class Scenario {
  private:
   bool RunStep(const std::string& line);
   bool UsePrivateInstallation();  // data-copy
+  bool DropStepsTheCommandLeft();  // after a command: its unused window and panel steps
   // open and picture (ScenarioDocuments.cpp)
   bool RunDocumentStep(const std::string& verb, const std::string& argument);
   // Steps the user takes on the panel of the next interactive process; false for another verb.
