@@ -154,6 +154,31 @@ TEST_F(OtherObjectTest, ARowOfAnotherKindsListIsWrittenEmptyAndAnUnlistedOneDele
   EXPECT_EQ(std::count(ids.begin(), ids.end(), kStandard), 0);
 }
 
+// A riveted joint writes the remark, its material and its name, nothing of its number, sizes or
+// texts, although the settings list every row for it.
+TEST_F(OtherObjectTest, ARivetedJointWritesOnlyItsRemarkMaterialAndName) {
+  Settings([](ParamLibCommand& s) {
+    std::copy(std::begin(s.uIdSvSoldering), std::begin(s.uIdSvSoldering) + 10, s.uIdSvRiveting);
+  });
+  Value(32060, L"4");
+  Value(32056, L"6");
+  Value(32055, L"120");
+  Command(30187, 30192);
+  Click(0, 0);
+  Click(20, 10);
+  RunAndEscape(208);
+  vtapi::IMacroObjectPtr macro = OnlyMacro();
+  ASSERT_TRUE(macro);
+  EXPECT_EQ(macro->GetName(), Text(32052));
+  EXPECT_EQ(DescriptionIds(), std::vector<vtapi::NumericId>{kRemark});
+  std::vector<vtapi::NumericId> written;
+  for (const auto& [id, value] : Values(macro)) written.push_back(id);
+  EXPECT_EQ(written, (std::vector<vtapi::NumericId>{5, 9, kRemark}));
+  EXPECT_EQ(Values(macro).at(5), Quoted(Text(32052)));
+  EXPECT_EQ(LeaderOf(macro)->GetText(vtapi::vtLeaderTextUnderShelf)->GetStr(), L"6@+4~120");
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
 TEST_F(OtherObjectTest, TheMaterialIsEscapedInItsXml) {
   Settings([](ParamLibCommand& s) { s.lParCom3 |= 1 << 21; });
   ParamFunkcLibOther stored{};
