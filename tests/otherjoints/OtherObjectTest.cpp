@@ -140,12 +140,7 @@ TEST_F(OtherObjectTest, JointNumberZeroWritesZeroAndEmptyTexts) {
 
 TEST_F(OtherObjectTest, ARowOfAnotherKindsListIsWrittenEmptyAndAnUnlistedOneDeleted) {
   Settings([](ParamLibCommand& s) { s.lParCom3 |= 1 << 27; });
-  Value(32056, L"4");
-  Value(32055, L"25");
-  Command(30187, 30192);
-  Click(0, 0);
-  Click(20, 0);
-  RunAndEscape(209);
+  PlaceCounted(209, 0, 4, L"25");
   const auto values = Values(OnlyMacro());
   EXPECT_EQ(values.at(kCount), "0");          // named for glue only
   EXPECT_EQ(values.at(kJointLength), "0.025");
@@ -160,13 +155,7 @@ TEST_F(OtherObjectTest, ARivetedJointWritesOnlyItsRemarkMaterialAndName) {
   Settings([](ParamLibCommand& s) {
     std::copy(std::begin(s.uIdSvSoldering), std::begin(s.uIdSvSoldering) + 10, s.uIdSvRiveting);
   });
-  Value(32060, L"4");
-  Value(32056, L"6");
-  Value(32055, L"120");
-  Command(30187, 30192);
-  Click(0, 0);
-  Click(20, 10);
-  RunAndEscape(208);
+  PlaceCounted(208, 4, 6, L"120");
   vtapi::IMacroObjectPtr macro = OnlyMacro();
   ASSERT_TRUE(macro);
   EXPECT_EQ(macro->GetName(), Text(32052));

@@ -305,13 +305,7 @@ TEST_F(OtherPanelTest, RivetingPlacesItsDesignationWithTheCommonPanel) {
 // A placed riveted joint opened for editing shows its record in the panel under the riveted
 // editing prompt; Enter writes the changed count into its leader and record, still signless.
 TEST_F(OtherPanelTest, APlacedRivetedJointIsEditedThroughItsPanel) {
-  Value(32060, L"4");
-  Value(32056, L"6");
-  Value(32055, L"120");
-  Command(30187, 30192);
-  Click(0, 0);
-  Click(20, 10);
-  RunAndEscape(208);
+  PlaceCounted(208, 4, 6, L"120");
   ASSERT_EQ(Macros(drawing_).size(), 1u);
   vtapi::IMacroObjectPtr macro = Macros(drawing_).front();
 
