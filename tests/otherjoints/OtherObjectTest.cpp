@@ -168,6 +168,27 @@ TEST_F(OtherObjectTest, ARivetedJointWritesOnlyItsRemarkMaterialAndName) {
   EXPECT_TRUE(MessageTexts().empty());
 }
 
+// With the library's document events on, as in the host: the preview window, drawn in a document
+// of its own at every change, leaves the drawing the library's document, so that a glued joint
+// placed in it carries its properties and the drawing stays active.
+TEST_F(OtherObjectTest, ThePreviewLeavesThePropertiesToTheDrawing) {
+  CreateSeamlineEvents();
+  Value(32060, L"3");
+  Command(30187, 30932);
+  Click(30, 40);
+  Move(60, 70);
+  Click(60, 70);
+  RunAndEscape(207);
+  RemoveSeamlineEvents();
+  vtapi::IMacroObjectPtr macro = OnlyMacro();
+  ASSERT_TRUE(macro);
+  const auto values = Values(macro);
+  ASSERT_TRUE(values.contains(5) && values.contains(9)) << values.size() << " properties";
+  EXPECT_EQ(values.at(5), Quoted(Text(32048)));
+  EXPECT_EQ(values.at(kNumberSign), "\"\"");  // the number, cleared: the glue's list does not name it
+  EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), drawing_));
+}
+
 TEST_F(OtherObjectTest, TheMaterialIsEscapedInItsXml) {
   Settings([](ParamLibCommand& s) { s.lParCom3 |= 1 << 21; });
   ParamFunkcLibOther stored{};
