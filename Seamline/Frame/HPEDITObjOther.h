@@ -1,6 +1,6 @@
 #pragma once
-// The hot-points object of a soldered, glued, sewn or bracket joint designation
-// (commands 206, 207, 209, 210), with the toggles of their context panels.
+// The hot-points object of a soldered, glued, riveted, sewn or bracket joint designation
+// (commands 206-210), with the toggles of their context panels.
 #include "HPEDITObjBase.h"
 
 class HPEDITObjOther final : public HPEDITObjBase {

@@ -117,6 +117,7 @@ class CConnectOther : public CBaseProcess {
   void SetTextOboznahenie();
   static void AlingCentrTextShelf(const vtapi::ITextPtr& text);
   void UpdateWndViewObozn();
+  void DrawPreview();
 
   // -- the designation object and its properties (CConnectOtherObject.cpp)
   void AutoCreateOtherObozn();

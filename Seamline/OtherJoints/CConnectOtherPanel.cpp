@@ -188,7 +188,17 @@ void CConnectOther::RefreshPreview(bool bUpdateMenu) {
 
 // The preview window shows the designation on a leader of its own document.
 void CConnectOther::UpdateWndViewObozn() {
-  if (!ctrlSlideBox_.IsVisibleSlideBox() || !InitWndViewObozn(ctrlSlideBox_.GetSlideBox())) return;
+  if (!ctrlSlideBox_.IsVisibleSlideBox() || !g_CSeamline) return;
+  // Drawing the preview activates its document: the user's drawing stays the library's document
+  // (its properties, its update switch) and is active again afterwards.
+  vtapi::IVeltraDocumentPtr userDocument = g_CSeamline->GetActivateDocViewing();
+  if (!userDocument) return;
+  DrawPreview();
+  g_CSeamline->SetActivateDocAfterViewing(userDocument);
+}
+
+void CConnectOther::DrawPreview() {
+  if (!InitWndViewObozn(ctrlSlideBox_.GetSlideBox())) return;
   vtapi::IBaseLeaderPtr leader = CreateBaseLeaderToGroupView(GetViewLook());
   vtapi::IBranchsPtr branches = leader;
   vtapi::ILeaderPtr shelf = leader;
@@ -212,8 +222,6 @@ void CConnectOther::UpdateWndViewObozn() {
   vtapi::IViewPtr view = GetViewLook();
   SetPosWndViewObozn(branches, view);
   ctrlSlideBox_.UpdateSlideBox();
-  // Preparing the preview activates its document; the user goes on in the drawing.
-  if (vtapi::IVeltraDocumentPtr document = g_CSeamline->GetDoc()) document->Activate();
 }
 
 void CConnectOther::AnalizZnHag(int32_t buttonId) {

@@ -267,11 +267,14 @@ TEST_F(HotPointsTest, ContextCommandsWithoutASelectedDesignationChangeNothing) {
   EXPECT_FALSE(host().QueryCommandState(L"Сварника", 601).enable);
 }
 
-// A designation of each other-joint kind, placed by its command, is edited by its handles: the
-// arrow tip and the shelf's start move in the host, the record is written again when editing
-// ends, and the saved drawing opens with the moved leader.
+// A designation of each other-joint kind, placed by its command with a joint number, is edited by
+// its handles: the arrow tip, the shelf's start, the rotation handle (the shelf turned left) and
+// the number's text handle move in the host; the sign handle is there exactly for the kinds with a
+// sign. The record is written again when editing ends, and the saved drawing opens with the moved
+// leader.
 TEST_F(HotPointsTest, APlacedOtherJointDesignationIsEditedByItsPoints) {
   for (const uint32_t command : {206u, 207u, 208u, 209u, 210u}) {
+    host().QueueProcessEvent(veltra::ProcessEvent::Kind::ControlValue, 32060, 0, L"3");
     host().QueueClick(0, 0, false);
     host().QueueClick(20, 10, false);
     host().QueueProcessEvent(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEscape, 0, {});
@@ -280,20 +283,27 @@ TEST_F(HotPointsTest, APlacedOtherJointDesignationIsEditedByItsPoints) {
     ASSERT_GE(macros->GetCount(), 1) << command;
     vtapi::IMacroObjectPtr macro = macros->GetItem(macros->GetCount() - 1);
     ASSERT_EQ(vtapi::IUserParametersPtr(macro)->GetCommandNumber(), static_cast<int32_t>(command));
+    ASSERT_EQ(LeaderOf(macro)->GetText(vtapi::vtLeaderTextOnBranch)->GetStr(), L"№3");
     const std::vector<uint8_t> placed = DataOf(macro);
     ASSERT_TRUE(Edit(macro)) << command;
+    // Tip, origin, rotation, text and, with a sign, the sign.
+    const size_t withSign = command == 208 ? 0 : 1;
     const auto handles = host().HotPoints();
-    ASSERT_GE(handles.size(), 3u) << command;
+    ASSERT_EQ(handles.size(), 4u + withSign) << command;
     EXPECT_DOUBLE_EQ(handles[0].x, 0) << "the arrow tip first";
     origin_ = 1;
     EXPECT_TRUE(host().DragHotPoint(0, {{-4, -6}, {-5, -7}}));
     DragOrigin({{25, 12}});
+    EXPECT_TRUE(host().DragHotPoint(2, {{10, 12}}));  // the rotation handle left of the origin
+    EXPECT_EQ(LeaderOf(macro)->GetShelfDirection(), vtapi::vtLSLeft) << command;
+    EXPECT_TRUE(host().DragHotPoint(3, {{12, 2}}));
     EndEditing();
     double x = 0, y = 0;
     BranchesOf(macro)->GetPoint(0, 0, x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(-5.0, -7.0)) << command;
     EXPECT_DOUBLE_EQ(BranchesOf(macro)->GetX0(), 25) << command;
     EXPECT_EQ(StoredRecord(macro).lTypeObozn, kTypeOboznOther) << command;
+    EXPECT_EQ(StoredRecord(macro).lIndexTypePolka, 1) << command << ": the record's shelf is the left one";
     EXPECT_EQ(DataOf(macro).size(), placed.size()) << "the record is kept whole";
 
     const std::filesystem::path file = root_ / ("edited-" + std::to_string(command) + ".vcd");
@@ -307,6 +317,11 @@ TEST_F(HotPointsTest, APlacedOtherJointDesignationIsEditedByItsPoints) {
     BranchesOf(kept)->GetPoint(0, 0, x, y);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(-5.0, -7.0)) << command;
     EXPECT_DOUBLE_EQ(BranchesOf(kept)->GetX0(), 25) << command;
+    EXPECT_EQ(LeaderOf(kept)->GetShelfDirection(), vtapi::vtLSLeft) << command;
+    vtapi::ILeaderTextPointPtr text = vtapi::IBaseLeaderPtr(LeaderOf(kept));
+    ASSERT_TRUE(text);
+    text->GetTextPoint(x, y);
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(12.0, 2.0)) << command << ": the number where it was dragged";
     EXPECT_EQ(DataOf(kept), DataOf(macro)) << command;
     reopened->Close(vtapi::vtDoNotSaveChanges);
     document_->Activate();

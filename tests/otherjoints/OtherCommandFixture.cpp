@@ -49,6 +49,16 @@ void OtherCommandTest::RunAndEscape(uint32_t id) {
   RunSeamlineCommand(id);
 }
 
+void OtherCommandTest::PlaceCounted(uint32_t command, int number, int count, const std::wstring& length) {
+  if (number >= 1) Value(32060, std::to_wstring(number));
+  Value(32056, std::to_wstring(count));
+  Value(32055, length);
+  Command(30187, 30192);
+  Click(0, 0);
+  Click(20, 10);
+  RunAndEscape(command);
+}
+
 std::vector<vtapi::IMacroObjectPtr> OtherCommandTest::Macros(const vtapi::IVeltraDocumentPtr& drawing) {
   vtapi::IDrawingContainerPtr view =
       vtapi::IVeltraDocument2DPtr(drawing)->GetViewsAndLayersManager()->GetViews()->GetActiveView();

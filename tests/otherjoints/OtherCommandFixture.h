@@ -33,6 +33,9 @@ class OtherCommandTest : public HostTest {
   void Enter() { Queue(veltra::ProcessEvent::Kind::ButtonClick, vtapi::vtSpecButtonEnter); }
   // Runs the command with the queued steps and ends it with Esc.
   void RunAndEscape(uint32_t id);
+  // Places a joint of a kind sized by count and length (riveted, sewn, bracket joints) with its
+  // shelf to the right, the arrow touching (0, 0); a number below 1 leaves the number field alone.
+  void PlaceCounted(uint32_t command, int number, int count, const std::wstring& length);
   // The macro objects of a drawing's current view, and the leader of one.
   static std::vector<vtapi::IMacroObjectPtr> Macros(const vtapi::IVeltraDocumentPtr& drawing);
   static vtapi::ILeaderPtr LeaderOf(const vtapi::IMacroObjectPtr& macro);

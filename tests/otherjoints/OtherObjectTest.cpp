@@ -140,18 +140,53 @@ TEST_F(OtherObjectTest, JointNumberZeroWritesZeroAndEmptyTexts) {
 
 TEST_F(OtherObjectTest, ARowOfAnotherKindsListIsWrittenEmptyAndAnUnlistedOneDeleted) {
   Settings([](ParamLibCommand& s) { s.lParCom3 |= 1 << 27; });
-  Value(32056, L"4");
-  Value(32055, L"25");
-  Command(30187, 30192);
-  Click(0, 0);
-  Click(20, 0);
-  RunAndEscape(209);
+  PlaceCounted(209, 0, 4, L"25");
   const auto values = Values(OnlyMacro());
   EXPECT_EQ(values.at(kCount), "0");          // named for glue only
   EXPECT_EQ(values.at(kJointLength), "0.025");
   EXPECT_EQ(OnlyMacro()->GetName(), Text(32050));
   const auto ids = DescriptionIds();
   EXPECT_EQ(std::count(ids.begin(), ids.end(), kStandard), 0);
+}
+
+// A riveted joint writes the remark, its material and its name, nothing of its number, sizes or
+// texts, although the settings list every row for it.
+TEST_F(OtherObjectTest, ARivetedJointWritesOnlyItsRemarkMaterialAndName) {
+  Settings([](ParamLibCommand& s) {
+    std::copy(std::begin(s.uIdSvSoldering), std::begin(s.uIdSvSoldering) + 10, s.uIdSvRiveting);
+  });
+  PlaceCounted(208, 4, 6, L"120");
+  vtapi::IMacroObjectPtr macro = OnlyMacro();
+  ASSERT_TRUE(macro);
+  EXPECT_EQ(macro->GetName(), Text(32052));
+  EXPECT_EQ(DescriptionIds(), std::vector<vtapi::NumericId>{kRemark});
+  std::vector<vtapi::NumericId> written;
+  for (const auto& [id, value] : Values(macro)) written.push_back(id);
+  EXPECT_EQ(written, (std::vector<vtapi::NumericId>{5, 9, kRemark}));
+  EXPECT_EQ(Values(macro).at(5), Quoted(Text(32052)));
+  EXPECT_EQ(LeaderOf(macro)->GetText(vtapi::vtLeaderTextUnderShelf)->GetStr(), L"6@+4~120");
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+// With the library's document events on, as in the host: the preview window, drawn in a document
+// of its own at every change, leaves the drawing the library's document, so that a glued joint
+// placed in it carries its properties and the drawing stays active.
+TEST_F(OtherObjectTest, ThePreviewLeavesThePropertiesToTheDrawing) {
+  CreateSeamlineEvents();
+  Value(32060, L"3");
+  Command(30187, 30932);
+  Click(30, 40);
+  Move(60, 70);
+  Click(60, 70);
+  RunAndEscape(207);
+  RemoveSeamlineEvents();
+  vtapi::IMacroObjectPtr macro = OnlyMacro();
+  ASSERT_TRUE(macro);
+  const auto values = Values(macro);
+  ASSERT_TRUE(values.contains(5) && values.contains(9)) << values.size() << " properties";
+  EXPECT_EQ(values.at(5), Quoted(Text(32048)));
+  EXPECT_EQ(values.at(kNumberSign), "\"\"");  // the number, cleared: the glue's list does not name it
+  EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), drawing_));
 }
 
 TEST_F(OtherObjectTest, TheMaterialIsEscapedInItsXml) {

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CDataMacro.h"
 #include "CTextOtherConnect.h"
 #include "ParamMacroObozn.h"
 #include "OtherCommandFixture.h"
@@ -299,6 +300,34 @@ TEST_F(OtherPanelTest, RivetingPlacesItsDesignationWithTheCommonPanel) {
   // Its hidden-control word hides the number field.
   Settings([](ParamLibCommand& s) { s.lInterfaseParCom[9] = 1; });
   EXPECT_EQ(LineOf(RunAndPrint(208), 32060), "");
+}
+
+// A placed riveted joint opened for editing shows its record in the panel under the riveted
+// editing prompt; Enter writes the changed count into its leader and record, still signless.
+TEST_F(OtherPanelTest, APlacedRivetedJointIsEditedThroughItsPanel) {
+  PlaceCounted(208, 4, 6, L"120");
+  ASSERT_EQ(Macros(drawing_).size(), 1u);
+  vtapi::IMacroObjectPtr macro = Macros(drawing_).front();
+
+  host().SetEditObject(drawing_, macro);
+  const std::string panel = RunAndPrint(208);
+  EXPECT_NE(LineOf(panel, 32060).find("value=4 "), std::string::npos) << panel;
+  EXPECT_NE(LineOf(panel, 32056).find("value=6 "), std::string::npos) << panel;
+  EXPECT_NE(panel.find("prompt \"" + ToUtf8(Text(38667)) + "\""), std::string::npos) << panel;
+
+  host().SetEditObject(drawing_, macro);
+  Value(32056, L"8");
+  Enter();
+  RunAndEscape(208);
+  ASSERT_EQ(Macros(drawing_).size(), 1u);
+  vtapi::ILeaderPtr leader = LeaderOf(macro);
+  EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextUnderShelf)->GetStr(), L"8@+4~120");
+  EXPECT_EQ(leader->GetSignType(), vtapi::vtLSignNone);
+  CDataMacro holder;
+  ASSERT_EQ(holder.LoadMacroObozn2D(macro), kTypeOboznOther);
+  EXPECT_EQ(holder.GetNumberCommand(), 208);
+  EXPECT_EQ(holder.GetParData()->unOb.stParOther.iCount, 8);
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 void ClearSelection(QWidget& dialog) {

@@ -1,11 +1,15 @@
 // Other-joint designations as a designer sees them: the prompt line and the phantom of the
 // command, the input reset of Search, the arrow length of a view at 1:2 over several runs, and
-// the joints' signs of GOST 2.313 in the drawing's picture.
+// the joints' signs of GOST 2.313 in the drawing's picture at sheet size.
 #include <QImage>
+#include <QRect>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "CConnectOther.h"
 #include "CDataMacro.h"
@@ -35,6 +39,24 @@ class OtherPictureTest : public OtherCommandTest {
     std::string error;
     EXPECT_TRUE(host().WritePicture(drawing_, name, error)) << error;
     return QImage(QString::fromStdString((host().Paths().work / (name + ".png")).string()));
+  }
+  // Where two pictures of one size differ: the smallest rectangle holding every changed pixel,
+  // and how many pixels changed.
+  struct Change {
+    QRect area;
+    int pixels = 0;
+  };
+  static Change ChangedArea(const QImage& a, const QImage& b) {
+    EXPECT_EQ(a.size(), b.size());
+    Change change;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+      for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+        if (a.pixel(x, y) == b.pixel(x, y)) continue;
+        change.area |= QRect(x, y, 1, 1);
+        ++change.pixels;
+      }
+    }
+    return change;
   }
   void DeleteAll() {
     for (const auto& macro : Macros(drawing_))
@@ -96,27 +118,102 @@ TEST_F(OtherPictureTest, AHalfScaleViewKeepsTheFixedArrowLengthOverRuns) {
   }
 }
 
-TEST_F(OtherPictureTest, ThePictureShowsTheSignOfEachJoint) {
-  const std::map<uint32_t, vtapi::vtLeaderSignEnum> kinds = {
-      {206, vtapi::vtLSolderingSign}, {207, vtapi::vtLGlueSign}, {209, vtapi::vtLSewingSign}};
-  std::map<uint32_t, QImage> pictures;
-  for (const auto& [command, sign] : kinds) {
-    Click(20, 20);
-    Click(40, 60);
-    RunAndEscape(command);
-    vtapi::ILeaderPtr leader = OnlyLeader();
-    ASSERT_TRUE(leader);
-    EXPECT_EQ(leader->GetSignType(), sign) << command;
-    pictures[command] = Picture("other-joint-sign-" + std::to_string(command));
-    leader->SetSignType(vtapi::vtLSignNone);
-    vtapi::IDrawingObjectPtr(leader)->Update();
-    const QImage bare = Picture("other-joint-bare");
-    EXPECT_NE(pictures[command], bare) << command << ": the sign is drawn";
-    DeleteAll();
+// Each kind's GOST 2.313 sign on its placed leader, as the picture shows it: the pixels the sign
+// adds to the bare leader, in a view at 1:1 and in one at 1:2. The signs differ from kind to kind
+// and keep their size on the sheet; a riveted joint's leader carries none.
+TEST_F(OtherPictureTest, EachKindDrawsItsSignAtSheetSizeInEveryView) {
+  struct Case {
+    uint32_t command;
+    bool cornerCramp;
+    vtapi::vtLeaderSignEnum sign;
+  };
+  const std::vector<Case> cases = {{206, false, vtapi::vtLSolderingSign}, {207, false, vtapi::vtLGlueSign},
+                                   {208, false, vtapi::vtLSignNone},      {209, false, vtapi::vtLSewingSign},
+                                   {210, false, vtapi::vtLCrampSign},     {210, true, vtapi::vtLcornerCrampSign}};
+  std::map<vtapi::vtLeaderSignEnum, QImage> signs;  // the sign's own pixels at 1:1
+  std::map<vtapi::vtLeaderSignEnum, Change> first;
+  for (const double scale : {1.0, 0.5}) {
+    if (scale != 1.0) {
+      veltra::ViewSpec half;
+      half.number = 2;
+      half.scale = scale;
+      host().AddView(drawing_, half);
+    }
+    for (const Case& c : cases) {
+      const std::string name = std::to_string(c.command) + (c.cornerCramp ? " corner" : "") + " at " + std::to_string(scale);
+      Command(32057, c.cornerCramp ? 32059 : 32058);  // the bracket kind; other kinds have no such control
+      Click(20, 20);
+      Click(40, 60);
+      RunAndEscape(c.command);
+      vtapi::ILeaderPtr leader = OnlyLeader();
+      ASSERT_TRUE(leader) << name;
+      EXPECT_EQ(leader->GetSignType(), c.sign) << name;
+      const QImage withSign = Picture("other-joint-sign");
+      leader->SetSignType(vtapi::vtLSignNone);
+      vtapi::IDrawingObjectPtr(leader)->Update();
+      const Change change = ChangedArea(withSign, Picture("other-joint-bare"));
+      const QRect box = change.area;
+      DeleteAll();
+      if (c.sign == vtapi::vtLSignNone) {
+        EXPECT_TRUE(box.isEmpty()) << name << ": nothing is drawn for the sign";
+        continue;
+      }
+      // At least 2 sheet millimetres (4 pixels a millimetre) each way; in every view the same
+      // size and strokes of the same width (as much ink).
+      EXPECT_GE(std::max(box.width(), box.height()), 12) << name;
+      EXPECT_GE(std::min(box.width(), box.height()), 8) << name;
+      if (scale == 1.0) {
+        first[c.sign] = change;
+        signs[c.sign] = withSign.copy(box);
+      } else {
+        EXPECT_NEAR(box.width(), first[c.sign].area.width(), 2) << name;
+        EXPECT_NEAR(box.height(), first[c.sign].area.height(), 2) << name;
+        EXPECT_NEAR(change.pixels, first[c.sign].pixels, first[c.sign].pixels / 4) << name;
+      }
+    }
   }
-  EXPECT_NE(pictures[206], pictures[207]);
-  EXPECT_NE(pictures[206], pictures[209]);
-  EXPECT_NE(pictures[207], pictures[209]);
+  for (const auto& [sign, image] : signs) {
+    for (const auto& [other, otherImage] : signs) {
+      if (sign < other) {
+        EXPECT_NE(image, otherImage) << sign << " and " << other << " look alike";
+      }
+    }
+  }
+}
+
+// A soldered joint placed with every field empty: no text on or under the shelf, yet the leader
+// shows the sign at its knee and a shelf the reader sees (a few sheet millimetres long), and the
+// designation keeps its record.
+TEST_F(OtherPictureTest, ASolderedDesignationWithoutFieldsShowsItsSignAndShelf) {
+  Click(20, 20);
+  Click(40, 60);
+  RunAndEscape(206);
+  vtapi::ILeaderPtr leader = OnlyLeader();
+  ASSERT_TRUE(leader);
+  EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextOnShelf)->GetStr(), L"");
+  EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextUnderShelf)->GetStr(), L"");
+  EXPECT_EQ(leader->GetSignType(), vtapi::vtLSolderingSign);
+  CDataMacro data;
+  EXPECT_EQ(data.LoadMacroObozn2D(Macros(drawing_).front()), kTypeOboznOther);
+
+  const QImage picture = Picture("other-joint-without-fields");
+  // The shelf is the leader's topmost line: it leaves the knee level for at least 4 millimetres.
+  int top = -1, left = picture.width(), right = -1;
+  for (int y = 0; y < picture.height() && top < 0; ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (qGray(picture.pixel(x, y)) > 160) continue;
+      top = y;
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  }
+  ASSERT_GE(top, 0) << "the picture shows the leader";
+  EXPECT_GE(right - left, 16) << "a shelf of " << right - left << " pixels";
+  leader->SetSignType(vtapi::vtLSignNone);
+  vtapi::IDrawingObjectPtr(leader)->Update();
+  const Change sign = ChangedArea(picture, Picture("other-joint-without-fields-bare"));
+  EXPECT_GE(std::min(sign.area.width(), sign.area.height()), 8) << "the half circle is drawn";
+  EXPECT_GT(sign.area.top(), top) << "below the shelf, on the leader";
 }
 
 }  // namespace

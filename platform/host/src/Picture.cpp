@@ -459,6 +459,10 @@ class Painter {
     p_.save();
     p_.translate(sx, sy);
     p_.scale(SheetUnit(), SheetUnit());
+    // The painter now counts sheet millimetres: the leader's pen keeps its width on the sheet.
+    QPen pen = p_.pen();
+    pen.setWidthF(pen.widthF() / SheetUnit());
+    p_.setPen(pen);
     if (sign == vtapi::vtLMontageJointSign) {
       p_.drawLine(QPointF(0, 0), QPointF(0, 5));
       p_.setBrush(p_.pen().color());
