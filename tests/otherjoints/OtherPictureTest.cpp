@@ -181,10 +181,10 @@ TEST_F(OtherPictureTest, EachKindDrawsItsSignAtSheetSizeInEveryView) {
   }
 }
 
-// A soldered joint placed with every field empty: no text on or under the shelf, yet the leader
-// shows the sign at its knee and a shelf the reader sees (a few sheet millimetres long), and the
-// designation keeps its record.
-TEST_F(OtherPictureTest, ASolderedDesignationWithoutFieldsShowsItsSignAndShelf) {
+// A soldered joint placed with every field empty: nothing to write on a shelf, so the leader
+// has none and ends at its knee, yet it shows the sign there, and the designation keeps its
+// record.
+TEST_F(OtherPictureTest, ASolderedDesignationWithoutFieldsShowsItsSignAtTheKnee) {
   Click(20, 20);
   Click(40, 60);
   RunAndEscape(206);
@@ -193,27 +193,29 @@ TEST_F(OtherPictureTest, ASolderedDesignationWithoutFieldsShowsItsSignAndShelf) 
   EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextOnShelf)->GetStr(), L"");
   EXPECT_EQ(leader->GetText(vtapi::vtLeaderTextUnderShelf)->GetStr(), L"");
   EXPECT_EQ(leader->GetSignType(), vtapi::vtLSolderingSign);
+  EXPECT_EQ(leader->GetShelfDirection(), vtapi::vtLSNone);
   CDataMacro data;
   EXPECT_EQ(data.LoadMacroObozn2D(Macros(drawing_).front()), kTypeOboznOther);
 
   const QImage picture = Picture("other-joint-without-fields");
-  // The shelf is the leader's topmost line: it leaves the knee level for at least 4 millimetres.
-  int top = -1, left = picture.width(), right = -1;
-  for (int y = 0; y < picture.height() && top < 0; ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (qGray(picture.pixel(x, y)) > 160) continue;
+  leader->SetSignType(vtapi::vtLSignNone);
+  vtapi::IDrawingObjectPtr(leader)->Update();
+  const QImage bare = Picture("other-joint-without-fields-bare");
+  // Without its sign the leader is a bare line from the arrow to the knee: no shelf stub.
+  int top = -1, left = bare.width(), right = -1;
+  for (int y = 0; y < bare.height() && top < 0; ++y) {
+    for (int x = 0; x < bare.width(); ++x) {
+      if (qGray(bare.pixel(x, y)) > 160) continue;
       top = y;
       left = std::min(left, x);
       right = std::max(right, x);
     }
   }
   ASSERT_GE(top, 0) << "the picture shows the leader";
-  EXPECT_GE(right - left, 16) << "a shelf of " << right - left << " pixels";
-  leader->SetSignType(vtapi::vtLSignNone);
-  vtapi::IDrawingObjectPtr(leader)->Update();
-  const Change sign = ChangedArea(picture, Picture("other-joint-without-fields-bare"));
+  EXPECT_LT(right - left, 8) << "a shelf of " << right - left << " pixels";
+  const Change sign = ChangedArea(picture, bare);
   EXPECT_GE(std::min(sign.area.width(), sign.area.height()), 8) << "the half circle is drawn";
-  EXPECT_GT(sign.area.top(), top) << "below the shelf, on the leader";
+  EXPECT_LE(std::abs(sign.area.center().y() - top), sign.area.height()) << "at the knee";
 }
 
 }  // namespace
