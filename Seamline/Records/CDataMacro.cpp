@@ -52,13 +52,15 @@ bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }
 // The kinds a stored designation record can hold: the seams' 0 to 5 and the other joints.
 bool IsStoredKind(int32_t kind) { return (kind >= 0 && kind <= 5) || kind == kTypeOboznOther; }
 
-bool AllFinite(std::initializer_list<double> values) {
-  return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
+bool AllFinite(const double* first, const double* last) {
+  return std::all_of(first, last, [](double value) { return std::isfinite(value); });
 }
 
+bool AllFinite(std::initializer_list<double> values) { return AllFinite(values.begin(), values.end()); }
+
 template <size_t N>
-bool AllFiniteIn(const double (&values)[N]) {
-  return std::all_of(values, values + N, [](double value) { return std::isfinite(value); });
+bool AllFinite(const double (&values)[N]) {
+  return AllFinite(values, values + N);
 }
 
 // Every number a record of its kind keeps is finite: a nan or an infinity is no length, mass or
@@ -73,7 +75,7 @@ bool HasOnlyFiniteNumbers(const ParamMacroObozn& r) {
     case 1: return AllFinite({r.unOb.stParNoGost.dMassSumm, r.unOb.stParNoGost.dLwSeamSumm});
     case kTypeOboznOther: {
       const ParamOther& other = r.unOb.stParOther;
-      return AllFiniteIn(other.dThickness) && AllFiniteIn(other.dLhov) && AllFiniteIn(other.dWHhov) &&
+      return AllFinite(other.dThickness) && AllFinite(other.dLhov) && AllFinite(other.dWHhov) &&
              std::isfinite(other.dLen);
     }
     default: return true;
