@@ -147,18 +147,41 @@ void WriteOtherJointTexts(const vtapi::ILeaderPtr& leader, const CTextOtherConne
   leader->GetText(vtapi::vtLeaderTextUnderShelf)->SetStr(text.GetTextDown());
 }
 
-// The leader of a designation whose knee stands at (kKneeX, y). Its arrow points down and away
-// from the shelf's texts: to the left, and to the right for a shelf to the left or downwards (the
-// text of a downward shelf stands left of it).
+// A leader's arrow points down and away from the shelf's texts: to the left, and to the right for
+// a shelf to the left or downwards (the text of a downward shelf stands left of it).
+bool TipRightOfKnee(const DesignationLine& line) { return line.shelf == vtapi::vtLSLeft || line.shelf == vtapi::vtLSDown; }
+
+// The leader of a designation whose knee stands at (kKneeX, y).
 vtapi::ILeaderPtr AddLeader(vtapi::IMacroObjectPtr& macro, const DesignationLine& line, double y) {
   vtapi::ILeaderPtr leader = vtapi::ISymbols2DContainerPtr(macro)->GetLeaders()->Add(vtapi::vtDrLeader);
   vtapi::IBaseLeaderPtr base = leader;
   base->GetBranchs()->SetX0(kKneeX);
   base->GetBranchs()->SetY0(y);
-  const bool toTheRight = line.shelf == vtapi::vtLSLeft || line.shelf == vtapi::vtLSDown;
-  base->GetBranchs()->AddBranch(toTheRight ? kKneeX + 10 : kKneeX - 10, y - 8);
+  base->GetBranchs()->AddBranch(TipRightOfKnee(line) ? kKneeX + 10 : kKneeX - 10, y - 8);
   leader->SetShelfDirection(line.shelf);
   return leader;
+}
+
+bool HasText(const vtapi::ILeaderPtr& leader, vtapi::vtLeaderTextEnum which) {
+  vtapi::ITextPtr text = leader->GetText(which);
+  return text && !text->GetStr().empty();
+}
+
+// The arrow the leader ends in, as the designation commands end it once its texts are written:
+// a weld designation of the national standard the half arrow its seam side, its shelf and its
+// texts give (the designations of the lists stand for the front side), an ISO designation and
+// another joint a full arrow.
+void SetArrow(const vtapi::ILeaderPtr& leader, const DesignationLine& line) {
+  vtapi::IBaseLeaderPtr base = leader;
+  if (line.kind < 0 || line.kind == 4 || line.kind == 5) {
+    base->SetArrowType(vtapi::vtArrow);
+    return;
+  }
+  const bool tipLeft = !TipRightOfKnee(line);
+  const bool text = line.kind != 3 && (HasText(leader, vtapi::vtLeaderTextOnShelf) ||
+                                       HasText(leader, vtapi::vtLeaderTextUnderShelf));
+  const bool lower = CWeldSymbols::IsLowerAutoArrow(tipLeft, text, leader->GetShelfDirection(), false);
+  base->SetArrowType(lower ? vtapi::vtDownHalfArrow : vtapi::vtUpHalfArrow);
 }
 
 bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDrawingContainerPtr& view,
@@ -184,6 +207,7 @@ bool AddDesignation(const vtapi::IVeltraDocumentPtr& document, const vtapi::IDra
   if (line.kind == 0 || line.kind == 1)
     leader->GetText(vtapi::vtLeaderTextOnBranch)
         ->SetStr(CWeldSymbols::GetTextCountAndNumHov(line.kind, FieldNumber(line, L"num"), FieldNumber(line, L"summ"), true));
+  SetArrow(leader, line);
   if (line.kind == 4 || line.kind == 5) DrawIsoGraphics(document, view, macro, models.iso, line, y);
   data.SetSaveDocVersion(line.version);
   return data.SaveMacroObozn2D(macro, model, line.kind, 0, TableComposition(line), 1, nullptr) &&

@@ -267,6 +267,10 @@ class CWeldSymbols : public CBaseProcess {
   bool IsAcuteAngle();
   vtapi::vtShelfDirectionEnum GetShelfDirection();
   void UpdateAutoArrow();
+  // The half arrow the designation gets by itself: the lower one (true) or the upper one, for a
+  // branch ending left of the base point or not, a leader with or without text, its shelf
+  // direction and the designation on the back side of the seam.
+  static bool IsLowerAutoArrow(bool tipLeft, bool text, vtapi::vtShelfDirectionEnum shelf, bool backSide);
   bool IsTextOboznWeld();
   void AlingCentrTextShelf(vtapi::ITextPtr text);
   void RotateShelf(bool bRotate) override;

@@ -454,12 +454,15 @@ void CWeldSymbols::UpdateAutoArrow() {
     return;
   }
   const bool text = GetTypeOboznWeld() != kKindSimplified && IsTextOboznWeld();
-  const vtapi::vtShelfDirectionEnum d = leader_->GetShelfDirection();
-  bool lower = left ? text && d != vtapi::vtLSRight && d != vtapi::vtLSUp
-                    : !text || d == vtapi::vtLSDown || d == vtapi::vtLSLeft;
-  if (stTabPar_.bOboznUpDown) lower = !lower;
+  const bool lower = IsLowerAutoArrow(left, text, leader_->GetShelfDirection(), stTabPar_.bOboznUpDown);
   baseLeader2D_->SetArrowType(lower ? vtapi::vtDownHalfArrow : vtapi::vtUpHalfArrow);
   stTabPar_.bStrelka = lower;
+}
+
+bool CWeldSymbols::IsLowerAutoArrow(bool tipLeft, bool text, vtapi::vtShelfDirectionEnum d, bool backSide) {
+  const bool lower = tipLeft ? text && d != vtapi::vtLSRight && d != vtapi::vtLSUp
+                             : !text || d == vtapi::vtLSDown || d == vtapi::vtLSLeft;
+  return lower != backSide;
 }
 
 void CWeldSymbols::AlingCentrTextShelf(vtapi::ITextPtr text) {

@@ -531,7 +531,8 @@ TEST_F(WeldSymbolsLeaderTest, EditingAnIsoDesignationTakesOverItsGraphics) {
 }
 
 // The drawing the build writes, as a designer would draw it: numbered seams show their count
-// and number on the leader, identical seams their text as typed, the roughness its sign, no
+// and number on the leader, fillet seams their leg sign, a staggered seam is two-sided, the
+// method is one of the joint type's, identical seams their text as typed, the roughness its sign, no
 // shelf is empty (the simplified designation has none), and the ISO fillets have their dashed
 // identification line 2 mm under the reference line.
 TEST_F(WeldSymbolsLeaderTest, TheExampleDrawingShowsWhatADesignerDraws) {
@@ -540,8 +541,8 @@ TEST_F(WeldSymbolsLeaderTest, TheExampleDrawingShowsWhatADesignerDraws) {
     std::wstring name, branch, shelf;
   };
   for (const Case& c : {Case{L"Стандартный шов 6", L"№1", L"ГОСТ 5264-80-С2-5"},
-                        Case{L"Стандартный шов 5", L"2 №2", L"ГОСТ 14771-76-Т3-ИН/ИНп"},
-                        Case{L"Стандартный шов 4", L"2 №3", L"ГОСТ 5264-80-Н1"},
+                        Case{L"Стандартный шов 5", L"2 №2", L"ГОСТ 14771-76-Т3-УП-@+34~4"},
+                        Case{L"Стандартный шов 4", L"2 №3", L"ГОСТ 5264-80-Н2-@+34~6-50@+39~100"},
                         Case{L"Одинаковые швы", L"", L"№3  12-А"}, Case{L"Одинаковые швы 4", L"", L"№2 7"},
                         Case{L"Паяное соединение", L"", L"ПОС 61 ГОСТ 21931-76"}}) {
     SCOPED_TRACE(ToUtf8(c.name));
@@ -581,6 +582,35 @@ TEST_F(WeldSymbolsLeaderTest, TheExampleDrawingShowsWhatADesignerDraws) {
     };
     count(designation);
     EXPECT_GE(dashes, 3);
+  }
+}
+
+// Every leader of the drawing the build writes ends as command 200 ends it when it redraws the
+// designation: a weld designation of the national standard in the half arrow of its seam side,
+// an ISO designation and the soldered joint in a full arrow.
+TEST_F(WeldSymbolsLeaderTest, TheExampleDrawingsLeadersEndAsTheCommandEndsThem) {
+  OpenDesignations();
+  vtapi::IVeltraDocument2DPtr document = drawing_;
+  vtapi::IDrawingContainerPtr view = document->GetViewsAndLayersManager()->GetViews()->GetActiveView();
+  vtapi::IMacroObjectsPtr macros = view->GetMacroObjects();
+  std::vector<std::tuple<std::wstring, int32_t, vtapi::vtArrowTypeEnum>> arrows;
+  for (int32_t i = 0; i < macros->GetCount(); ++i) {
+    vtapi::IMacroObjectPtr macro = macros->GetItem(i);
+    arrows.emplace_back(macro->GetName(), Record(macro).lTypeObozn,
+                        vtapi::IBaseLeaderPtr(LeaderOf(macro))->GetArrowType());
+  }
+  ASSERT_GE(arrows.size(), 10u);
+  for (const auto& [name, kind, arrow] : arrows) {
+    SCOPED_TRACE(ToUtf8(name));
+    const bool half = kind >= 0 && kind <= 3;
+    EXPECT_EQ(arrow == vtapi::vtUpHalfArrow || arrow == vtapi::vtDownHalfArrow, half) << "kind " << kind;
+    if (!half) {
+      EXPECT_EQ(arrow, vtapi::vtArrow);
+      continue;
+    }
+    ASSERT_TRUE(Edit(name));
+    Command().UpdateObozn(false);
+    EXPECT_EQ(vtapi::IBaseLeaderPtr(Command().GetLeader())->GetArrowType(), arrow);
   }
 }
 
