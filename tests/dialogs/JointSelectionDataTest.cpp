@@ -204,6 +204,83 @@ TEST_F(JointSelectionDataTest, EachShieldedGasMethodReadsItsRowBackAndNamesTheMe
   }
 }
 
+// С8 of ГОСТ 14771-76 holds the rows of its three methods in one table: the table of a method
+// shows only that method's rows, opens on one of them (a stored row of another method gives way
+// to the method's first), keys stay among them, and the row taken hands its own sizes back.
+TEST_F(JointSelectionDataTest, TheTableOfAMethodShowsAndTakesOnlyTheMethodsRows) {
+  struct Case {
+    const char* method;
+    int stored;  // the row kept in the designation
+    int opened;  // the row the dialog opens on
+    int first, last;
+    const char* bevel;  // β of the method's rows
+  };
+  for (const Case& c : {Case{"ИНп", 0, 0, 0, 7, "50+2/-2"}, Case{"ИП", 0, 8, 8, 15, "50+2/-2"},
+                        Case{"УП", 0, 16, 16, 28, "40+2/-2"}, Case{"УП", 19, 19, 16, 28, "40+2/-2"},
+                        Case{"УП", 3, 16, 16, 28, "40+2/-2"}}) {
+    SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.stored));
+    Store(L"ГОСТ 14771-76", L"С8", FromUtf8(c.method));
+    Stored().m_iSelectStr = c.stored;
+    auto dialog = Open();
+    QTableWidget* table = Table(*dialog);
+    ASSERT_EQ(table->rowCount(), 29);
+    const int method = ColumnOf(*dialog, "sposob");
+    QList<int> shown;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      if (table->isRowHidden(r)) continue;
+      shown << r;
+      EXPECT_EQ(Cell(*dialog, r, method), c.method) << r;
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), c.first);
+    EXPECT_EQ(shown.back(), c.last);
+    EXPECT_EQ(shown.size(), c.last - c.first + 1);
+    EXPECT_EQ(SelectedRow(*dialog), c.opened);
+    EXPECT_EQ(Value(*dialog, "beta"), c.bevel);
+
+    ClickCell(*dialog, shown.front(), ColumnOf(*dialog, "s"));
+    EXPECT_EQ(SelectedRow(*dialog), c.first);
+    EXPECT_EQ(Value(*dialog, "beta"), c.bevel);
+    struct Step {
+      int key;
+      int row;
+    };
+    for (const Step& step : {Step{Qt::Key_Up, c.first}, Step{Qt::Key_PageDown, c.last}, Step{Qt::Key_Down, c.last},
+                             Step{Qt::Key_Up, c.last - 1}, Step{Qt::Key_PageUp, c.first}}) {
+      Key(*dialog, step.key);
+      EXPECT_EQ(SelectedRow(*dialog), step.row) << step.key;
+      EXPECT_EQ(Value(*dialog, "beta"), c.bevel) << step.key;
+    }
+    W<QPushButton>(*dialog, "okButton")->click();
+    ASSERT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Stored().m_iSelectStr, c.first);
+    EXPECT_EQ(Stored().m_sSposob, FromUtf8(c.method));
+    const std::wstring designation = Stored().GetOboznTextDown(true, nullptr, true);
+    EXPECT_EQ(designation.rfind(L"ГОСТ 14771-76-С8-" + FromUtf8(c.method), 0), 0U) << ToUtf8(designation);
+    const ArrVariable& variables = Stored().m_arrVar;
+    const auto beta = std::find_if(variables.begin(), variables.end(),
+                                   [](const VariableParam& v) { return std::wstring(v.name) == L"beta"; });
+    ASSERT_NE(beta, variables.end());
+    EXPECT_EQ(beta->value, std::atof(c.bevel)) << "the designation's β";
+  }
+}
+
+// Another method chosen in the dialog's list shows that method's rows and starts on its first.
+TEST_F(JointSelectionDataTest, ChoosingAnotherMethodShowsItsRows) {
+  Store(L"ГОСТ 14771-76", L"С8", L"УП");
+  Stored().m_iSelectStr = 19;
+  auto dialog = Open();
+  QTableWidget* table = Table(*dialog);
+  for (const auto& [method, first, last, bevel] :
+       {std::tuple{"ИП", 8, 15, "50+2/-2"}, std::tuple{"УП", 16, 28, "40+2/-2"}, std::tuple{"ИНп", 0, 7, "50+2/-2"}}) {
+    SCOPED_TRACE(method);
+    Pick(W<QListWidget>(*dialog, "sposobList"), method);
+    for (int r = 0; r < table->rowCount(); ++r) EXPECT_EQ(table->isRowHidden(r), r < first || r > last) << r;
+    EXPECT_EQ(SelectedRow(*dialog), first);
+    EXPECT_EQ(Value(*dialog, "beta"), bevel);
+  }
+}
+
 // A method no type of the kind filter has: the lists stay empty and the warning names the
 // standard, the kind and the method.
 TEST_F(JointSelectionDataTest, AShieldedGasMethodWithoutTeeJointsWarns) {
