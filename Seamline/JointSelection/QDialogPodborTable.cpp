@@ -331,8 +331,9 @@ void QDialogPodbor::UpdateRangeValue(int row, ParamColumnData& record, bool bIni
       if (!length || (g_CSeamline && g_CSeamline->IsParCom(0x1000) && !emptyRange)) {
         d = StringToDouble(cells.qData[3]);
       } else {
+        // Thin or thick by the method's thickest row.
         const int s = GetIndexColumn("s");
-        const stDataColumn* last = Cells(s, RowCount() - 1);
+        const stDataColumn* last = Cells(s, RowOfMethodFrom(RowCount() - 1, -1));
         const bool thin = !last || StringToDouble(last->qData[2]) <= 10;
         const ParamLibCommand& settings = g_CSeamline->GetParLib();
         d = thin ? settings.dDefL1L2Smin : settings.dDefL1L2Smax;

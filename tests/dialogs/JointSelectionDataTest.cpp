@@ -214,10 +214,11 @@ TEST_F(JointSelectionDataTest, TheTableOfAMethodShowsAndTakesOnlyTheMethodsRows)
     int opened;  // the row the dialog opens on
     int first, last;
     const char* bevel;  // β of the method's rows
+    bool thick;         // the method's rows reach past 10 mm: the settings' length for thick parts
   };
-  for (const Case& c : {Case{"ИНп", 0, 0, 0, 7, "50+2/-2"}, Case{"ИП", 0, 8, 8, 15, "50+2/-2"},
-                        Case{"УП", 0, 16, 16, 28, "40+2/-2"}, Case{"УП", 19, 19, 16, 28, "40+2/-2"},
-                        Case{"УП", 3, 16, 16, 28, "40+2/-2"}}) {
+  for (const Case& c : {Case{"ИНп", 0, 0, 0, 7, "50+2/-2", false}, Case{"ИП", 0, 8, 8, 15, "50+2/-2", false},
+                        Case{"УП", 0, 16, 16, 28, "40+2/-2", true}, Case{"УП", 19, 19, 16, 28, "40+2/-2", true},
+                        Case{"УП", 3, 16, 16, 28, "40+2/-2", true}}) {
     SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.stored));
     Store(L"ГОСТ 14771-76", L"С8", FromUtf8(c.method));
     Stored().m_iSelectStr = c.stored;
@@ -237,6 +238,8 @@ TEST_F(JointSelectionDataTest, TheTableOfAMethodShowsAndTakesOnlyTheMethodsRows)
     EXPECT_EQ(shown.size(), c.last - c.first + 1);
     EXPECT_EQ(SelectedRow(*dialog), c.opened);
     EXPECT_EQ(Value(*dialog, "beta"), c.bevel);
+    const double length = c.thick ? settings().dDefL1L2Smax : settings().dDefL1L2Smin;
+    EXPECT_EQ(W<QLineEdit>(*dialog, "L1Edit")->text(), QString::number(length));
 
     ClickCell(*dialog, shown.front(), ColumnOf(*dialog, "s"));
     EXPECT_EQ(SelectedRow(*dialog), c.first);
@@ -716,6 +719,36 @@ TEST_F(JointSelectionDataTest, AThickerSecondPartWithinTheBevelSwapsOrKeepsTheTh
   W<QPushButton>(*other, "okButton")->click();
   EXPECT_FALSE(automaticOffered) << "s1 left of s: no automatic change";
   EXPECT_FALSE(dialogs().HasPendingScripts());
+}
+
+// In a table of several methods the thicker part's swap takes the row of the greater thickness
+// among the method's own rows, though another method's row of that thickness comes first.
+TEST_F(JointSelectionDataTest, TheSwappedThicknessesTakeARowOfTheMethod) {
+  ExecuteSql(data_ / "STP 9-21" / "STP 9-21.db",
+             "INSERT INTO Peremen VALUES ('Т5', 's', 'Толщина', 0, 0, 1), ('Т5', 's1', 'Вторая', 0, 0, 1),"
+             " ('Т5', 'ds', 'Разность', 6, 0, 0);"
+             "CREATE TABLE \"Т5\" (sposob TEXT, iDopDet INTEGER, imeFrw TEXT, s_str TEXT, s_min REAL, s_max REAL,"
+             " s_def REAL, s1_str TEXT, s1_min REAL, s1_max REAL, s1_def REAL, ds_strf TEXT, ds_tip INTEGER);"
+             "INSERT INTO \"Т5\" VALUES ('A1', 0, 'т', 'До 11', 1, 11, 10, 's1', 1, 40, 12, '3', 12),"
+             " ('A2', 0, 'т', 'Св. 11 A2', 12, 40, 30, 's1', 1, 40, 20, '3', 12),"
+             " ('A1', 0, 'т', 'Св. 11 A1', 12, 40, 20, 's1', 1, 40, 20, '3', 12);");
+  ExecuteSql(data_ / "SysWeld" / "Standart.db",
+             "INSERT INTO TipSposob VALUES ('STP 9-21', 'Т5', 'Т', 'A1', 'A2', '', '', '', '', '', '');"
+             "INSERT INTO \"STP 9-21\" VALUES ('Т5', '*', 'Тип Т5', 'e', 0);");
+  Store(L"STP 9-21", L"Т5", L"A1");
+  auto dialog = Open();
+  ASSERT_EQ(SelectedRow(*dialog), 0);
+  dialogs().Expect("QDialogReversParam");
+  dialogs().Click("linkButton_1");
+  W<QPushButton>(*dialog, "okButton")->click();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_EQ(SelectedRow(*dialog), 2) << "the A1 row of s 12";
+  EXPECT_EQ(Value(*dialog, "s"), "12");
+  EXPECT_EQ(Value(*dialog, "s1"), "10");
+  W<QPushButton>(*dialog, "okButton")->click();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(Stored().m_iSelectStr, 2);
+  EXPECT_EQ(Stored().m_sSposob, L"A1");
 }
 
 TEST_F(JointSelectionDataTest, TheLinkInformationSwitchesTheLinksOfTheDesignation) {
