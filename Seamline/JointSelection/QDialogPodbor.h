@@ -145,7 +145,10 @@ class QDialogPodbor : public QDialogBaseWeld {
   void OnEditDopParam(const QString& qParam, QLineEdit* pLineEdit);
   // Whether the row is one of the chosen welding method (its "sposob" cell empty, "*" or the method).
   bool IsRowOfMethod(int row) const;
+  // The first row of the method from row on, going by step (1 or -1); -1 when none.
+  int RowOfMethodFrom(int row, int step) const;
   int FirstRowOfMethod() const;
+  int StartRow() const;
   int RowCount() const;
   // -- parameter columns and value texts (QDialogPodborColumns.cpp)
   void CreateDataColumnTable(std::vector<stDBOpisPeremen>& param);

@@ -213,8 +213,10 @@ void QDialogPodbor::SetNewParamSvHov(int row, int iS, int iS1) {
     LibMessage(kNoThicknesses, vtapi::vtMessageWarning, false);
     return;
   }
+  // The row of the greater thickness among the method's rows.
   int found = -1;
   for (int r = row; r < RowCount() && found < 0; ++r) {
+    if (!IsRowOfMethod(r)) continue;
     const stDataColumn* cells = Cells(iS, r);
     if (cells && newS >= StringToDouble(cells->qData[1]) && newS <= StringToDouble(cells->qData[2])) found = r;
   }

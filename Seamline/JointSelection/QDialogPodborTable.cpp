@@ -75,10 +75,19 @@ bool QDialogPodbor::IsRowOfMethod(int row) const {
   return method.isEmpty() || method == "*" || method == QString::fromStdWString(m_textTemp.m_sSposob);
 }
 
-int QDialogPodbor::FirstRowOfMethod() const {
-  for (int row = 0; row < RowCount(); ++row)
-    if (IsRowOfMethod(row)) return row;
+int QDialogPodbor::RowOfMethodFrom(int row, int step) const {
+  for (int r = row; r >= 0 && r < RowCount(); r += step)
+    if (IsRowOfMethod(r)) return r;
   return -1;
+}
+
+int QDialogPodbor::FirstRowOfMethod() const { return RowOfMethodFrom(0, 1); }
+
+// The row to start on: during the initial fill the stored row when it is one of the method (a
+// designation stored with another method's row takes the method's first row), else the first.
+int QDialogPodbor::StartRow() const {
+  const int stored = m_textTemp.m_iSelectStr;
+  return m_bInitDialog && IsRowOfMethod(stored) ? stored : FirstRowOfMethod();
 }
 
 void QDialogPodbor::UpdateParamData() {
@@ -99,9 +108,13 @@ void QDialogPodbor::UpdateParamData() {
     SetStateDopStaticEdit(static_cast<unsigned long>(j));
   }
   table->setRowCount(RowCount());
-  for (int row = 0; row < RowCount(); ++row) AddRowTable(row);
+  // Rows of other welding methods are hidden: their sizes never reach this method's designation.
+  for (int row = 0; row < RowCount(); ++row) {
+    AddRowTable(row);
+    table->setRowHidden(row, !IsRowOfMethod(row));
+  }
   ApplyHeaderResizeMode();
-  const int row = m_bInitDialog ? m_textTemp.m_iSelectStr : FirstRowOfMethod();
+  const int row = StartRow();
   SetTextComment(-1);
   if (row < 0 || row >= RowCount()) {
     // No row to work on: nothing is selected and the value edits stay empty.
@@ -318,8 +331,9 @@ void QDialogPodbor::UpdateRangeValue(int row, ParamColumnData& record, bool bIni
       if (!length || (g_CSeamline && g_CSeamline->IsParCom(0x1000) && !emptyRange)) {
         d = StringToDouble(cells.qData[3]);
       } else {
+        // Thin or thick by the method's thickest row.
         const int s = GetIndexColumn("s");
-        const stDataColumn* last = Cells(s, RowCount() - 1);
+        const stDataColumn* last = Cells(s, RowOfMethodFrom(RowCount() - 1, -1));
         const bool thin = !last || StringToDouble(last->qData[2]) <= 10;
         const ParamLibCommand& settings = g_CSeamline->GetParLib();
         d = thin ? settings.dDefL1L2Smin : settings.dDefL1L2Smax;
@@ -447,7 +461,7 @@ void QDialogPodbor::SelectTableRow(int row, int column) {
 }
 
 void QDialogPodbor::OnSelectItemTW(int row, int column) {
-  if (row < 0) return;
+  if (row < 0 || !IsRowOfMethod(row)) return;
   SelectTableRow(row, column);
   SetTextComment(column);
   mouseRow_ = row;
@@ -507,10 +521,14 @@ bool QDialogPodbor::FilterTableKey(QKeyEvent* event) {
   const bool handled = key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_Left || key == Qt::Key_Right ||
                        key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
   if (!handled) return false;
-  if (GetWorkRow() < 0) table->setCurrentCell(0, 0);
+  if (GetWorkRow() < 0) table->setCurrentCell(std::max(FirstRowOfMethod(), 0), 0);
   const int r = GetWorkRow();
   const int c = table->currentColumn();
-  const int n = table->rowCount();
+  // The rows of the method only: Up and Down step over the hidden ones and stop at the ends.
+  const auto step = [this, r](int direction) {
+    const int next = RowOfMethodFrom(r + direction, direction);
+    return next < 0 ? r : next;
+  };
   const auto moveTo = [this, table, r](int column) {
     table->selectionModel()->setCurrentIndex(table->model()->index(r, column), QItemSelectionModel::NoUpdate);
     OnSelectItemTW(r, column);
@@ -520,14 +538,14 @@ bool QDialogPodbor::FilterTableKey(QKeyEvent* event) {
     case Qt::Key_End: moveTo(GetColumnStartEndRow(false)); break;
     case Qt::Key_Left: moveTo(GetColumnLeftRigthRow(c, true)); break;
     case Qt::Key_Right: moveTo(GetColumnLeftRigthRow(c, false)); break;
-    case Qt::Key_Up: OnSelectItemTW(r < 2 ? 0 : r - 1, c); break;
-    case Qt::Key_Down: OnSelectItemTW(r >= n - 2 ? n - 1 : r + 1, c); break;
+    case Qt::Key_Up: OnSelectItemTW(step(-1), c); break;
+    case Qt::Key_Down: OnSelectItemTW(step(1), c); break;
     case Qt::Key_PageUp:
-      OnSelectItemTW(0, c);
+      OnSelectItemTW(FirstRowOfMethod(), c);
       table->scrollToTop();
       break;
     case Qt::Key_PageDown:
-      OnSelectItemTW(n - 1, c);
+      OnSelectItemTW(RowOfMethodFrom(RowCount() - 1, -1), c);
       table->scrollToBottom();
       break;
     default: break;

@@ -204,6 +204,86 @@ TEST_F(JointSelectionDataTest, EachShieldedGasMethodReadsItsRowBackAndNamesTheMe
   }
 }
 
+// С8 of ГОСТ 14771-76 holds the rows of its three methods in one table: the table of a method
+// shows only that method's rows, opens on one of them (a stored row of another method gives way
+// to the method's first), keys stay among them, and the row taken hands its own sizes back.
+TEST_F(JointSelectionDataTest, TheTableOfAMethodShowsAndTakesOnlyTheMethodsRows) {
+  struct Case {
+    const char* method;
+    int stored;  // the row kept in the designation
+    int opened;  // the row the dialog opens on
+    int first, last;
+    const char* bevel;  // β of the method's rows
+    bool thick;         // the method's rows reach past 10 mm: the settings' length for thick parts
+  };
+  for (const Case& c : {Case{"ИНп", 0, 0, 0, 7, "50+2/-2", false}, Case{"ИП", 0, 8, 8, 15, "50+2/-2", false},
+                        Case{"УП", 0, 16, 16, 28, "40+2/-2", true}, Case{"УП", 19, 19, 16, 28, "40+2/-2", true},
+                        Case{"УП", 3, 16, 16, 28, "40+2/-2", true}}) {
+    SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.stored));
+    Store(L"ГОСТ 14771-76", L"С8", FromUtf8(c.method));
+    Stored().m_iSelectStr = c.stored;
+    auto dialog = Open();
+    QTableWidget* table = Table(*dialog);
+    ASSERT_EQ(table->rowCount(), 29);
+    const int method = ColumnOf(*dialog, "sposob");
+    QList<int> shown;
+    for (int r = 0; r < table->rowCount(); ++r) {
+      if (table->isRowHidden(r)) continue;
+      shown << r;
+      EXPECT_EQ(Cell(*dialog, r, method), c.method) << r;
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), c.first);
+    EXPECT_EQ(shown.back(), c.last);
+    EXPECT_EQ(shown.size(), c.last - c.first + 1);
+    EXPECT_EQ(SelectedRow(*dialog), c.opened);
+    EXPECT_EQ(Value(*dialog, "beta"), c.bevel);
+    const double length = c.thick ? settings().dDefL1L2Smax : settings().dDefL1L2Smin;
+    EXPECT_EQ(W<QLineEdit>(*dialog, "L1Edit")->text(), QString::number(length));
+
+    ClickCell(*dialog, shown.front(), ColumnOf(*dialog, "s"));
+    EXPECT_EQ(SelectedRow(*dialog), c.first);
+    EXPECT_EQ(Value(*dialog, "beta"), c.bevel);
+    struct Step {
+      int key;
+      int row;
+    };
+    for (const Step& step : {Step{Qt::Key_Up, c.first}, Step{Qt::Key_PageDown, c.last}, Step{Qt::Key_Down, c.last},
+                             Step{Qt::Key_Up, c.last - 1}, Step{Qt::Key_PageUp, c.first}}) {
+      Key(*dialog, step.key);
+      EXPECT_EQ(SelectedRow(*dialog), step.row) << step.key;
+      EXPECT_EQ(Value(*dialog, "beta"), c.bevel) << step.key;
+    }
+    W<QPushButton>(*dialog, "okButton")->click();
+    ASSERT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Stored().m_iSelectStr, c.first);
+    EXPECT_EQ(Stored().m_sSposob, FromUtf8(c.method));
+    const std::wstring designation = Stored().GetOboznTextDown(true, nullptr, true);
+    EXPECT_EQ(designation.rfind(L"ГОСТ 14771-76-С8-" + FromUtf8(c.method), 0), 0U) << ToUtf8(designation);
+    const ArrVariable& variables = Stored().m_arrVar;
+    const auto beta = std::find_if(variables.begin(), variables.end(),
+                                   [](const VariableParam& v) { return std::wstring(v.name) == L"beta"; });
+    ASSERT_NE(beta, variables.end());
+    EXPECT_EQ(beta->value, std::atof(c.bevel)) << "the designation's β";
+  }
+}
+
+// Another method chosen in the dialog's list shows that method's rows and starts on its first.
+TEST_F(JointSelectionDataTest, ChoosingAnotherMethodShowsItsRows) {
+  Store(L"ГОСТ 14771-76", L"С8", L"УП");
+  Stored().m_iSelectStr = 19;
+  auto dialog = Open();
+  QTableWidget* table = Table(*dialog);
+  for (const auto& [method, first, last, bevel] :
+       {std::tuple{"ИП", 8, 15, "50+2/-2"}, std::tuple{"УП", 16, 28, "40+2/-2"}, std::tuple{"ИНп", 0, 7, "50+2/-2"}}) {
+    SCOPED_TRACE(method);
+    Pick(W<QListWidget>(*dialog, "sposobList"), method);
+    for (int r = 0; r < table->rowCount(); ++r) EXPECT_EQ(table->isRowHidden(r), r < first || r > last) << r;
+    EXPECT_EQ(SelectedRow(*dialog), first);
+    EXPECT_EQ(Value(*dialog, "beta"), bevel);
+  }
+}
+
 // A method no type of the kind filter has: the lists stay empty and the warning names the
 // standard, the kind and the method.
 TEST_F(JointSelectionDataTest, AShieldedGasMethodWithoutTeeJointsWarns) {
@@ -639,6 +719,36 @@ TEST_F(JointSelectionDataTest, AThickerSecondPartWithinTheBevelSwapsOrKeepsTheTh
   W<QPushButton>(*other, "okButton")->click();
   EXPECT_FALSE(automaticOffered) << "s1 left of s: no automatic change";
   EXPECT_FALSE(dialogs().HasPendingScripts());
+}
+
+// In a table of several methods the thicker part's swap takes the row of the greater thickness
+// among the method's own rows, though another method's row of that thickness comes first.
+TEST_F(JointSelectionDataTest, TheSwappedThicknessesTakeARowOfTheMethod) {
+  ExecuteSql(data_ / "STP 9-21" / "STP 9-21.db",
+             "INSERT INTO Peremen VALUES ('Т5', 's', 'Толщина', 0, 0, 1), ('Т5', 's1', 'Вторая', 0, 0, 1),"
+             " ('Т5', 'ds', 'Разность', 6, 0, 0);"
+             "CREATE TABLE \"Т5\" (sposob TEXT, iDopDet INTEGER, imeFrw TEXT, s_str TEXT, s_min REAL, s_max REAL,"
+             " s_def REAL, s1_str TEXT, s1_min REAL, s1_max REAL, s1_def REAL, ds_strf TEXT, ds_tip INTEGER);"
+             "INSERT INTO \"Т5\" VALUES ('A1', 0, 'т', 'До 11', 1, 11, 10, 's1', 1, 40, 12, '3', 12),"
+             " ('A2', 0, 'т', 'Св. 11 A2', 12, 40, 30, 's1', 1, 40, 20, '3', 12),"
+             " ('A1', 0, 'т', 'Св. 11 A1', 12, 40, 20, 's1', 1, 40, 20, '3', 12);");
+  ExecuteSql(data_ / "SysWeld" / "Standart.db",
+             "INSERT INTO TipSposob VALUES ('STP 9-21', 'Т5', 'Т', 'A1', 'A2', '', '', '', '', '', '');"
+             "INSERT INTO \"STP 9-21\" VALUES ('Т5', '*', 'Тип Т5', 'e', 0);");
+  Store(L"STP 9-21", L"Т5", L"A1");
+  auto dialog = Open();
+  ASSERT_EQ(SelectedRow(*dialog), 0);
+  dialogs().Expect("QDialogReversParam");
+  dialogs().Click("linkButton_1");
+  W<QPushButton>(*dialog, "okButton")->click();
+  EXPECT_FALSE(dialogs().HasPendingScripts());
+  EXPECT_EQ(SelectedRow(*dialog), 2) << "the A1 row of s 12";
+  EXPECT_EQ(Value(*dialog, "s"), "12");
+  EXPECT_EQ(Value(*dialog, "s1"), "10");
+  W<QPushButton>(*dialog, "okButton")->click();
+  EXPECT_EQ(dialog->result(), QDialog::Accepted);
+  EXPECT_EQ(Stored().m_iSelectStr, 2);
+  EXPECT_EQ(Stored().m_sSposob, L"A1");
 }
 
 TEST_F(JointSelectionDataTest, TheLinkInformationSwitchesTheLinksOfTheDesignation) {

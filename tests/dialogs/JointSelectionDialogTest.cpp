@@ -1,5 +1,7 @@
 // The joint selection dialog, opened from the standard seam dialog of the weld designation
 // command and on its own, on a copy of the shipped data with two small standards of the tests.
+#include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 
 #include "QButtonViewDoc.h"
@@ -209,6 +211,86 @@ TEST_F(JointSelectionTest, EveryWayThatEmptiesTheTypesOfTheMethodWarnsOnce) {
     for (const std::wstring& text : MessageTexts())
       if (!text.starts_with(Text(30132))) warnings.push_back(text);
     EXPECT_EQ(warnings, std::vector<std::wstring>{c.warning});
+  }
+}
+
+// The construction-type button's pictures choose the type of the lists: a plain click shows the
+// pictures of every kind, the button's menu of joint kinds those of one kind and filters the
+// lists by it, and a type chosen while listing by method switches the lists to by type, with
+// the methods of the chosen type.
+TEST_F(JointSelectionTest, TheTypePicturesChooseTheTypeOfTheLists) {
+  struct Case {
+    const char* label;
+    std::wstring standard, tip, method;
+    bool byMethod;
+    int kindMenuItem;    // the item of the button's menu taken; 0: a plain click
+    const char* filter;  // the filter button checked afterwards
+    QString title;
+    QString kind;  // the letter every picture's type begins with; empty: pictures of every kind
+    QString focused;
+    QString picked;
+  };
+  const QString all5264 = "ТИПЫ СВАРНЫХ ШВОВ ПО ГОСТ 5264-80";
+  const Case cases[] = {
+      {"plain click", L"ГОСТ 5264-80", L"С8", L"", false, 0, "allFRButton", all5264, "", "С8", "С20"},
+      {"type menu", L"ГОСТ 5264-80", L"С8", L"", false, 32216, "tFRButton", all5264 + "::Т", "Т", "Т1", "Т3"},
+      {"by method", L"ГОСТ 14771-76", L"С8", L"УП", true, 0, "allFRButton", "ТИПЫ СВАРНЫХ ШВОВ ПО ГОСТ 14771-76", "",
+       "С8", "С2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Store(c.standard, c.tip, c.method, c.byMethod);
+    auto dialog = Open();
+    ASSERT_EQ(Current(W<QListWidget>(*dialog, "tipList")), QString::fromStdWString(c.tip));
+    ASSERT_EQ(W<QRadioButton>(*dialog, "sposobRButton")->isChecked(), c.byMethod);
+    QString title, focused;
+    QStringList types;
+    dialogs().Expect("QDialogTypeSvHov");
+    dialogs().Call([&](QWidget& widget) {
+      auto& pictures = static_cast<QDialogTypeSvHov&>(widget);
+      title = pictures.windowTitle();
+      for (QButtonViewDoc* button : pictures.Buttons()) types << button->GetTip();
+      if (auto* button = qobject_cast<QButtonViewDoc*>(pictures.focusWidget())) focused = button->GetTip();
+    });
+    dialogs().DoubleClick(c.picked.toStdString());
+    QPushButton* konstr = W<QPushButton>(*dialog, "konstrPButton");
+    if (c.kindMenuItem != 0) {
+      dialogs().QueueMenuChoice(Text(c.kindMenuItem));
+      emit konstr->customContextMenuRequested(konstr->rect().center());
+    } else {
+      konstr->click();
+    }
+    EXPECT_FALSE(dialogs().HasPendingScripts());
+    EXPECT_EQ(title, c.title);
+    EXPECT_EQ(focused, c.focused);
+    EXPECT_TRUE(types.contains(c.picked));
+    QSet<QChar> kinds;
+    for (const QString& type : types) kinds.insert(type.front());
+    EXPECT_EQ(kinds.size() == 1, !c.kind.isEmpty());
+    if (!c.kind.isEmpty()) {
+      EXPECT_TRUE(kinds.contains(c.kind.front()));
+    }
+
+    QListWidget* tips = W<QListWidget>(*dialog, "tipList");
+    QListWidget* methods = W<QListWidget>(*dialog, "sposobList");
+    const std::string standard = ToUtf8(c.standard);
+    EXPECT_TRUE(W<QRadioButton>(*dialog, "tipRButton")->isChecked());
+    EXPECT_TRUE(W<QPushButton>(*dialog, c.filter)->isChecked());
+    QStringList listed = ShippedTypes(standard);
+    if (!c.kind.isEmpty()) listed = listed.filter(QRegularExpression("^" + c.kind));
+    EXPECT_EQ(Items(tips), listed);
+    EXPECT_EQ(Current(tips), c.picked);
+    EXPECT_EQ(Items(methods), ShippedMethods(standard, c.picked));
+    const CTextOboznSvHov& chosen = dialog->GetTextTemp();
+    EXPECT_EQ(QString::fromStdWString(chosen.m_sTip), c.picked);
+    EXPECT_EQ(QString::fromStdWString(chosen.m_sSposob), Current(methods));
+    EXPECT_FALSE(chosen.m_bTipSposob);
+    // The table is the chosen type's: its fragment column names the type's fragments.
+    QTableWidget* table = W<QTableWidget>(*dialog, "tableWidget");
+    QStringList headers;
+    for (int column = 0; column < table->columnCount(); ++column)
+      if (const QTableWidgetItem* header = table->horizontalHeaderItem(column)) headers << header->text();
+    EXPECT_TRUE(headers.contains(Q(30580) + "\n" + c.picked.front().toLower() + c.picked)) << headers.join(" | ").toStdString();
   }
 }
 
