@@ -8,7 +8,8 @@
 // folder with one seam object per seam path the maker gives, made and committed by the welding
 // processes' data manager: a realistic fillet of the joint's leg, its section oriented into the
 // corner between the plates, its designation filled by the drawing library from the joint's
-// designation-parameter XML. The host rebuilds the seams and saves the model.
+// designation-parameter XML, in a configuration of its own. The host rebuilds the seams and
+// saves the model.
 #include <QApplication>
 
 #include <algorithm>
@@ -301,7 +302,22 @@ int main(int argc, char** argv) {
   }
   QApplication application(argc, argv);
   const fs::path stage = argv[1];
-  veltra::Host host(veltra::HostPaths::FromStage(stage));
+  // The designations come from the list and the libraries' defaults only: a configuration folder
+  // of its own, empty, so that nothing the staged installation kept from earlier runs (the
+  // designation texts a command remembers) reaches the example.
+  veltra::HostPaths paths = veltra::HostPaths::FromStage(stage);
+  paths.configurations = stage / "Temp" / ("examples-config-" + fs::path(argv[4]).stem().string());
+  std::error_code ignored;
+  fs::remove_all(paths.configurations, ignored);
+  fs::create_directories(paths.configurations);
+  const struct RemoveOnExit {
+    fs::path folder;
+    ~RemoveOnExit() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  } configuration{paths.configurations};
+  veltra::Host host(paths);
   host.RegisterStandardLibraries();
   // The drawing library gives the designations; it loads the staged 3D library beside it.
   if (!host.LoadLibrary(stage / "Libs" / "Seamline" / "libSeamline.vlb")) {

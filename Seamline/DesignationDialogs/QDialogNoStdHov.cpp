@@ -367,16 +367,6 @@ void QDialogNoStdHov::reject() {
   CloseKeepingCtrl(false);
 }
 
-// Ctrl held on closing survives the base closing the dialog.
-void QDialogNoStdHov::CloseKeepingCtrl(bool accepted) {
-  const bool ctrl = bCtrl_;
-  if (accepted)
-    QDialogBase::accept();
-  else
-    QDialogBase::reject();
-  bCtrl_ = ctrl;
-}
-
 bool QDialogNoStdHov::OnSaveObozn() {
   if (!IsValidDataObozn() || !pCWeld_) return false;
   const std::wstring name = m_textTemp.GetOboznTextImeHablon(0, true);

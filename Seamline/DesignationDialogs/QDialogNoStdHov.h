@@ -89,7 +89,6 @@ class QDialogNoStdHov : public QDialogBaseWeld {
   void InitDlgParamVisibleEnable();
   void ResetParams();
   void WriteBack();
-  void CloseKeepingCtrl(bool accepted);
   bool HasContent() const;
   void EmptyCombo(QComboBox* combo, std::wstring& value);
   // -- lists (QDialogNoStdHovLists.cpp)

@@ -154,8 +154,6 @@ class QDialogStdHov : public QDialogBaseWeld {
   bool EditsDesignation();
   // -- validation (QDialogStdHovValidation.cpp)
   int32_t ValidateNoSize(int32_t R);
-  // Ctrl held on closing survives the base closing the dialog.
-  void CloseKeepingCtrl(bool accepted);
   bool FaceMissingFails(int32_t R);
   void WriteBack();
 

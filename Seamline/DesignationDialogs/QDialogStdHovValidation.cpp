@@ -95,15 +95,6 @@ void QDialogStdHov::accept() {
   CloseKeepingCtrl(true);
 }
 
-void QDialogStdHov::CloseKeepingCtrl(bool accepted) {
-  const bool ctrl = bCtrl_;
-  if (accepted)
-    QDialogBase::accept();
-  else
-    QDialogBase::reject();
-  bCtrl_ = ctrl;
-}
-
 void QDialogStdHov::WriteBack() {
   ParamTip* row = Row();
   if (row && row->lParam == m_textTemp.m_lTypeParam) {

@@ -227,17 +227,20 @@ QDialogSvHovISO::SeamControls QDialogSvHovISO::SeamOfSender(bool bUp) {
 void QDialogSvHovISO::accept() {
   if (!IsValidDataObozn()) return;
   CreateDeleteWndProsmotr(false, true);
+  // The command decides on Ctrl of the closing click as it takes the texts over.
+  TakeCtrlOfClosingEvent();
   if (pCWeld_) {
     pCWeld_->GetTextISO().CopyOboznTextDataISO(textISOTemp_);
     pCWeld_->UpdateEditTextObozn(true);
   }
-  QDialogBaseWeld::accept();
+  CloseKeepingCtrl(true);
 }
 
 void QDialogSvHovISO::reject() {
   CreateDeleteWndProsmotr(false, true);
+  TakeCtrlOfClosingEvent();
   if (pCWeld_) pCWeld_->UpdateEditTextObozn(false);
-  QDialogBaseWeld::reject();
+  CloseKeepingCtrl(false);
 }
 
 void QDialogSvHovISO::OnSaveObozn() {

@@ -57,6 +57,15 @@ void QDialogBaseWeld::SetWidtchFactor(double dksuTextShelf, double dksuTextBrenc
   dksuTextBrench_ = dksuTextBrench;
 }
 
+void QDialogBaseWeld::CloseKeepingCtrl(bool accepted) {
+  const bool ctrl = bCtrl_;
+  if (accepted)
+    QDialogBase::accept();
+  else
+    QDialogBase::reject();
+  bCtrl_ = ctrl;
+}
+
 // -- layout
 
 void QDialogBaseWeld::InitCoordinatesLeaderLine(QWidget* rightTop, QWidget* leftBottom) {

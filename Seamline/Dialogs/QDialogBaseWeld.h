@@ -206,6 +206,9 @@ class QDialogBaseWeld : public QDialogBase {
  protected:
   bool eventFilter(QObject* obj, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // Closes the dialog with the Ctrl state of its closing click or key kept, which the base's
+  // closing would clear; the command reads it while the dialog is still open.
+  void CloseKeepingCtrl(bool accepted);
   void contextMenuEvent(QContextMenuEvent* event) override;
 
   // -- layout, called while the derived dialog builds its form

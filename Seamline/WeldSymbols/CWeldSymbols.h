@@ -580,6 +580,7 @@ class CWeldSymbols : public CBaseProcess {
   // -- clicks (CWeldSymbolsCursor.cpp)
   void OnBasePointClick(double x, double y);
   void OnShelfDirectionClick(double x, double y);
+  bool IsDialogDueAtBasePoint(int32_t kind);
   bool OpenDialogAtBasePoint(int32_t kind);
   void TakeOverAcceptedDialog(int32_t kind);
   // Signs, texts, seam size, the standard joint's section and the length and mass after the

@@ -133,9 +133,7 @@ void CWeldSymbols::OnBasePointClick(double x, double y) {
   const int32_t shelf = stTabPar_.lIndexTypePolka;
   iTypeRunCursor_ = kind == kKindSimplified || shelf != kShelfByClick ? kStateBranches : kStateShelf;
   SetDlinaStrelki(x, y);
-  if (kind != kKindSimplified && kind != kKindIdentical && (!IsTextOboznWeld() || IsNoTipStandartObozn(kind))) {
-    if (!OpenDialogAtBasePoint(kind)) return;
-  }
+  if (IsDialogDueAtBasePoint(kind) && !OpenDialogAtBasePoint(kind)) return;
   if (kind == kKindIdentical && iNumHov_ == 0) {
     if (CreateDialogTextObozn(kind)) TakeOverAcceptedDialog(kind);
     if (!IsTextOboznWeld() && iTypeRunCursor_ == kStateShelf) {
@@ -164,6 +162,19 @@ void CWeldSymbols::OnBasePointClick(double x, double y) {
     AutoCreateOboznWeld();
     iTypeRunCursor_ = kStateArrowTip;
   }
+}
+
+// A seam designation asks for its texts when its leader carries none above or below the shelf
+// (or the standard seam has no joint type where the settings want one). An ISO leader never
+// carries shelf texts: its dialog opens only while its record draws nothing, so that what was
+// composed beforehand is placed as it is.
+bool CWeldSymbols::IsDialogDueAtBasePoint(int32_t kind) {
+  if (IsIsoKind(kind)) {
+    const CTextOboznSvHovISO& iso = textISO_;
+    return iso.m_iDopZnakIdentifLine == 0 && !iso.m_CParamHov1Up.IsSymbol() && !iso.m_CParamHov1Down.IsSymbol();
+  }
+  if (kind != 0 && kind != 1) return false;  // the standard and the non-standard seam
+  return !IsTextOboznWeld() || IsNoTipStandartObozn(kind);
 }
 
 // Cancelled, or a kind without its dialog: the base point is asked again.

@@ -73,8 +73,11 @@ void CWeldSymbols::TakeParamsByWeldingXML(bool bSetFiltrStandart) {
     }
     if (stTabPar_.lIndexTypeObozn == 0) CheckWeldSeamType();
   }
+  // A joint's XML that gives no count (0) leaves the count of the designation record handed
+  // in with it: the record is what the designation had.
   const int count = editor.getSeamsCount();
-  if (count >= 0 && (stTabPar_.lIndexTypeObozn == 0 || stTabPar_.lIndexTypeObozn == 1)) {
+  const bool recordKeepsCount = count == 0 && g_CSeamline->IsData3D() && !g_CSeamline->GetData3D()->empty();
+  if (count >= 0 && !recordKeepsCount && (stTabPar_.lIndexTypeObozn == 0 || stTabPar_.lIndexTypeObozn == 1)) {
     const bool keepLarger = g_CSeamline->IsParCom3(kKeepLargerCountBit) && iSummHov_ > count;
     iSummHov_ = NormalCount(keepLarger ? iSummHov_ : count);
   }

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
 #include <chrono>
@@ -290,6 +291,45 @@ TEST_F(ExportsTest, TheCreationModeEditsARecordOrMakesOneInItsDialog) {
     EXPECT_NE(params_.find(L"SeamNumber"), std::wstring::npos) << c.kind;
     EXPECT_EQ(version_, 6) << c.kind;
     ExpectNothingLeft();
+  }
+}
+
+// Mode 3 edits the texts of a 3D seam's designation whose record counts 2 identical seams, as a
+// joint's property page hands it over: with an XML that gives no count (0) the dialog shows the
+// record's count and OK writes it back; a count the XML gives is taken.
+TEST_F(ExportsTest, TheTextModeKeepsTheRecordsCountUnlessTheXmlGivesOne) {
+  LoadResources();
+  Activate(vtapi::vtDocumentPart);
+  struct Case {
+    const wchar_t* xmlCount;
+    const wchar_t* shown;
+    int32_t written;
+  };
+  const Case cases[] = {{L"0", L"2", 2}, {L"3", L"3", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(L"SeamsCount ") + c.xmlCount);
+    ParamMacroObozn record{};
+    record.ulVersionAndSizeDate = 0x06001B80u;
+    record.lTypeObozn = 0;
+    record.unOb.stParGost.iNumHov = 3;
+    record.unOb.stParGost.iSummHov = 2;
+    const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+    data_.assign(recordBytes, recordBytes + sizeof record);
+    params_ = std::wstring(L"<CommonParam DesignationType=\"0\" SeamNumber=\"3\" SeamsCount=\"") + c.xmlCount + L"\"/>";
+    std::wstring shown;
+    host().Dialogs().Expect("QDialogStdHov");
+    host().Dialogs().Call([&shown](QWidget& dialog) {
+      if (auto* label = dialog.findChild<QLabel*>("countLabel")) shown = label->text().toStdWString();
+    });
+    host().Dialogs().Click("okButton");
+    EXPECT_EQ(RunCommand(3, version_, data_, params_), 1);
+    EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+    EXPECT_EQ(shown, c.shown);
+    ASSERT_EQ(data_.size(), sizeof(ParamMacroObozn));
+    ParamMacroObozn written{};
+    std::memcpy(&written, data_.data(), sizeof written);
+    EXPECT_EQ(written.unOb.stParGost.iSummHov, c.written);
+    EXPECT_EQ(written.unOb.stParGost.iNumHov, 3);
   }
 }
 

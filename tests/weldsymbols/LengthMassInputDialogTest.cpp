@@ -551,7 +551,7 @@ TEST_F(LengthMassButtonTest, OkMarksTheFiguresAsEnteredByHand) {
 // An intermittent ISO designation, 3 elements of 50 at a distance of 30: the length and mass
 // dialog shows the box that writes Ln, t and n into it, visible and enabled; ticked, the distance
 // 40 typed and calculated, OK writes them into the designation, whose drawing and stored record
-// carry them once it is placed.
+// carry them once the clicks have placed it.
 TEST_F(LengthMassButtonTest, IsoSizesTickedInTheBoxReachThePlacedDesignation) {
   Press(30688, 30788);  // the calculation on
   At([](CWeldSymbols& w) {
@@ -580,17 +580,12 @@ TEST_F(LengthMassButtonTest, IsoSizesTickedInTheBoxReachThePlacedDesignation) {
   dialogs.Click("calculateButton");
   dialogs.Click("okButton");
   Press(30688, 30690);
-  // The two clicks place it through the ISO dialog, which shows the sizes written back.
+  // The clicks place it as composed (arrow tip, base point, shelf), without its dialog.
   host().QueueProcessEvent({Kind::Placement, 100, 0, 0, false, 0, 0, {}});
   host().QueueProcessEvent({Kind::Placement, 100, 30, 0, false, 0, 0, {}});
-  std::wstring gapInDialog;
-  dialogs.Expect("QDialogSvHovISO");
-  dialogs.Call([&](QWidget& dialog) {
-    if (auto* gap = dialog.findChild<QComboBox*>("cBox_ZazorUp1")) gapInDialog = gap->currentText().toStdWString();
-  });
-  dialogs.Click("okButton");
+  host().QueueProcessEvent({Kind::Placement, 130, 30, 0, false, 0, 0, {}});
   RunToEnd();
-  EXPECT_EQ(gapInDialog, L"40");
+  EXPECT_FALSE(dialogs.HasPendingScripts());
   EXPECT_TRUE(shown);
   EXPECT_TRUE(enabled);
   vtapi::IVeltraDocument2DPtr drawing = host().ActiveDocument();

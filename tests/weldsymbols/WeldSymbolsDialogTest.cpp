@@ -12,24 +12,40 @@ class WeldSymbolsDialogTest : public WeldSymbolsTest {
  protected:
   void Click(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, false, 0, 0, {}}); }
   void Escape() { host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, vtapi::vtSpecButtonEscape, 0, {}}); }
-  size_t DialogsShown() {
+  size_t DialogsShown(const char* dialog = "QDialogStdHov") {
     size_t shown = 0;
-    for (const auto& window : host().Dialogs().Windows()) shown += window.className == "QDialogStdHov";
+    for (const auto& window : host().Dialogs().Windows()) shown += window.className == dialog;
     return shown;
   }
   void CloseEditedWith(const char* button);
   void CloseSecondClicksDialogWith(const char* button, bool ctrl, size_t placed);
   void ComposeFromThePanelFirst(bool ok);
+  void CloseSecondClicksIsoDialogWith(const char* button, bool ctrl, size_t placed);
+  void EditIsoDesignationClosing(const std::vector<std::pair<const char*, bool>>& closes);
   void Move(double x, double y) { host().QueueProcessEvent({Kind::Placement, x, y, 0, true, 0, 0, {}}); }
   void Button(int32_t id) { host().QueueProcessEvent({Kind::ButtonClick, 0, 0, 0, false, id, 0, {}}); }
   // A new drawing and a panel with the automatic shelf and no designation text, as an earlier
   // run leaves it.
-  void NewDrawingWithAutomaticShelf() {
+  void NewDrawingWithAutomaticShelf(int32_t kind = 0) {
     drawing_ = host().CreateDocument(vtapi::vtDocumentDrawing);
     StoredParts(true, false);
     std::unique_ptr<ParamFunkcLibOboznWeld> record = NewRecord();
     record->stParTab.lIndexTypePolka = 5;
     WriteRecord(*record);
+    Settings([kind](ParamLibCommand& p) { p.lIndexTip = kind; });
+  }
+  // The ISO dialog composes the fillet weld a5 and closes with the button.
+  void ComposeIsoFillet(const char* button, bool ctrl = false) {
+    host().Dialogs().Expect("QDialogSvHovISO");
+    host().Dialogs().ChooseRow("cBox_OboznUp1", 13);
+    host().Dialogs().Type("cBox_RazmUp1", L"5");
+    host().Dialogs().Click(button, ctrl);
+  }
+  static std::wstring IsoSizeOf(const vtapi::IMacroObjectPtr& macro) {
+    CDataMacro data;
+    vtapi::IMacroObjectPtr held = macro;
+    data.LoadMacroObozn2D(held);
+    return FieldText(data.GetParData()->unOb.stParISO.stPsh1Up.wsOsnRazmer);
   }
   // The standard seam dialog composes "ГОСТ 14771-76 Т1" and closes with the button.
   void ComposeStandardSeam(const char* button, bool ctrl = false) {
@@ -184,6 +200,86 @@ TEST_F(WeldSymbolsDialogTest, WithCtrlHeldTheEditedDesignationKeepsTheCommandAnd
   EXPECT_EQ(DialogsShown(), 3u);
   EXPECT_FALSE(host().Dialogs().HasPendingScripts());
   EXPECT_EQ(host().Dialogs().Printed(), std::vector<std::wstring>{L"5"}) << "the number written back on OK";
+}
+
+// The ISO dialog decides on Ctrl of its closing click as the seam dialogs do. At the second click
+// of a designation whose record draws nothing: OK places it and ends the command, Ctrl+OK places
+// it and the command goes on to the next one (placed with the texts composed), Cancel ends the
+// command with nothing placed, Ctrl+Cancel keeps it and the next click asks again (cancelled).
+void WeldSymbolsDialogTest::CloseSecondClicksIsoDialogWith(const char* button, bool ctrl, size_t placed) {
+  const bool askedAgain = ctrl && std::string(button) == "cancelButton";
+  NewDrawingWithAutomaticShelf(4);
+  ComposeIsoFillet(button, ctrl);
+  if (askedAgain) ComposeIsoFillet("cancelButton");
+  PlaceWithTwoClicks(100);
+  PlaceWithTwoClicks(300);
+  Escape();
+  Run(200);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(DialogsShown("QDialogSvHovISO"), askedAgain ? 2u : 1u);
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), placed);
+  for (const vtapi::IMacroObjectPtr& macro : made) EXPECT_EQ(IsoSizeOf(macro), L"5");
+  const size_t warnings = placed > 0 ? 0 : (askedAgain ? 2 : 1);
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>(warnings, Text(30252)));
+}
+
+TEST_F(WeldSymbolsDialogTest, OkOfTheSecondClicksIsoDialogPlacesAndEndsTheCommand) {
+  CloseSecondClicksIsoDialogWith("okButton", false, 1);
+}
+TEST_F(WeldSymbolsDialogTest, OkOfTheSecondClicksIsoDialogWithCtrlPlacesAndGoesOn) {
+  CloseSecondClicksIsoDialogWith("okButton", true, 2);
+}
+TEST_F(WeldSymbolsDialogTest, CancelOfTheSecondClicksIsoDialogEndsTheCommand) {
+  CloseSecondClicksIsoDialogWith("cancelButton", false, 0);
+}
+TEST_F(WeldSymbolsDialogTest, CancelOfTheSecondClicksIsoDialogWithCtrlKeepsTheCommand) {
+  CloseSecondClicksIsoDialogWith("cancelButton", true, 0);
+}
+
+// An edited ISO designation: without Ctrl its dialog's OK or Cancel ends the command (the clicks
+// after it are not played); with Ctrl held the command stays on it and the next click opens the
+// dialog again on what OK wrote back.
+void WeldSymbolsDialogTest::EditIsoDesignationClosing(const std::vector<std::pair<const char*, bool>>& closes) {
+  vtapi::IVeltraDocumentPtr drawing = host().CreateDocument(vtapi::vtDocumentDrawing);
+  host().SetEditObject(drawing, AddDesignation(drawing, DesignationRecord(4)));
+  ComposeIsoFillet(closes.front().first, closes.front().second);
+  for (size_t i = 1; i < closes.size(); ++i) {
+    host().Dialogs().Expect("QDialogSvHovISO");
+    host().Dialogs().Print("cBox_RazmUp1");
+    host().Dialogs().Click(closes[i].first, closes[i].second);
+  }
+  for (int click = 0; click < 3; ++click) Click(10, 10);
+  Run(200);
+  EXPECT_EQ(DialogsShown("QDialogSvHovISO"), closes.size());
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(host().Dialogs().Printed(), std::vector<std::wstring>(closes.size() - 1, L"5"));
+  EXPECT_TRUE(MessageTexts().empty());
+}
+
+TEST_F(WeldSymbolsDialogTest, OkOfAnEditedIsoDesignationEndsTheCommand) { EditIsoDesignationClosing({{"okButton", false}}); }
+TEST_F(WeldSymbolsDialogTest, CancelOfAnEditedIsoDesignationEndsTheCommand) {
+  EditIsoDesignationClosing({{"cancelButton", false}});
+}
+TEST_F(WeldSymbolsDialogTest, WithCtrlHeldAnEditedIsoDesignationKeepsTheCommand) {
+  EditIsoDesignationClosing({{"okButton", true}, {"cancelButton", true}, {"cancelButton", false}});
+}
+
+// The panel's text button (503) composes the ISO designation first: the two clicks place it as
+// composed, and its dialog does not open again.
+TEST_F(WeldSymbolsDialogTest, AnIsoDesignationComposedFromThePanelIsPlacedWithTwoClicks) {
+  NewDrawingWithAutomaticShelf(4);
+  ComposeIsoFillet("okButton");
+  Button(503);
+  PlaceWithTwoClicks(100);
+  Escape();
+  Run(200);
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(DialogsShown("QDialogSvHovISO"), 1u);
+  const auto made = Designations();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(IsoSizeOf(made.front()), L"5");
+  EXPECT_TRUE(MessageTexts().empty());
 }
 
 }  // namespace
