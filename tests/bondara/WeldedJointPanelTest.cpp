@@ -261,8 +261,8 @@ TEST_F(WeldedJointPanelTest, TheHandlersStoreWhatTheUserChangesAndKeepWhatTheyMu
       {"value 10050 #00FF80\n",
        [&] {
          bool seams = true;
-         for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) seams = seams && seam.m_objParam.m_color == 0x00FF80;
-         return Param().getObjectColor() == 0x00FF80 && seams;
+         for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) seams = seams && seam.m_objParam.m_color == 0x80FF00;
+         return Param().getObjectColor() == 0x80FF00 && seams;  // #00FF80 as 0x00BBGGRR
        }},
       {"value 10066 " + secondItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByWeightPerMeterOfSeam; }},
       {"value 10066 " + firstItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByDensityAndCrossSectionalArea; }},

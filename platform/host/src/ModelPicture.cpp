@@ -49,9 +49,10 @@ const QColor kWeld(200, 70, 60);
 // How much of a see-through part covers what lies behind it.
 constexpr int kSeeThroughAlpha = 90;
 
+// A colour of the model as the libraries store it, 0x00BBGGRR; 0 for none.
 QColor HostColor(uint32_t color, const QColor& fallback) {
   if (color == 0) return fallback;
-  return QColor(static_cast<int>((color >> 16) & 255), static_cast<int>((color >> 8) & 255), static_cast<int>(color & 255));
+  return QColor(static_cast<int>(color & 255), static_cast<int>((color >> 8) & 255), static_cast<int>((color >> 16) & 255));
 }
 
 // The view: screen right, screen up, and towards the viewer.
