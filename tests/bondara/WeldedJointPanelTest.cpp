@@ -318,6 +318,34 @@ TEST_F(WeldedJointPanelTest, TheContextMenuFollowsTheSeamTypeAndThePathMode) {
   EXPECT_EQ(surfaces.find("\n  107 \"Одинаковые грани\" disabled"), std::string::npos) << surfaces;
 }
 
+// The switches of the menu (smooth edges, same edges, same faces) answer "done, no refresh": the
+// user's click is done, the step says so, and the item shows checked, then unchecked again.
+TEST_F(WeldedJointPanelTest, TheMenuSwitchesAreDoneWithoutARefresh) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const auto itemLine = [&](int32_t item) {
+    const std::string menu = host().ContextMenuText() + "\n";
+    const size_t at = menu.find("\n  " + std::to_string(item) + " ");
+    return at == std::string::npos ? std::string() : menu.substr(at + 1, menu.find('\n', at + 1) - at - 1);
+  };
+  const struct {
+    int32_t pathMode;
+    int32_t item;
+  } cases[] = {{IDS_WELDING_METHOD_1_BTN, 103}, {IDS_WELDING_METHOD_1_BTN, 106}, {IDS_WELDING_METHOD_2_BTN, 107}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Command(IDS_WELDING_METHOD_BTNS, c.pathMode);
+    for (const bool checked : {true, false}) {
+      std::ostringstream out;
+      veltra::Scenario scenario(host(), out);
+      EXPECT_TRUE(scenario.RunText("menu-click " + std::to_string(c.item) + "\n")) << out.str();
+      EXPECT_NE(out.str().find("[process] menu item " + std::to_string(c.item) + " done, no refresh"), std::string::npos)
+          << out.str();
+      EXPECT_EQ(out.str().find("step failed"), std::string::npos) << out.str();
+      EXPECT_EQ(itemLine(c.item).find(" checked") != std::string::npos, checked) << itemLine(c.item);
+    }
+  }
+}
+
 TEST_F(WeldedJointPanelTest, EditingShowsNoSeamTypeButtons) {
   ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
   Run("pick 100 45 10 0 0 -1\n");
