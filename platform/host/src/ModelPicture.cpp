@@ -41,7 +41,8 @@ struct Scene {
   std::vector<MbCartPoint3D> points;    // 3D points of the model, marked over everything
 };
 
-const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(110, 170, 100), QColor(170, 100, 170),
+// The parts' colours, none of them near the orange of the welding objects.
+const QColor kPalette[] = {QColor(86, 130, 190), QColor(165, 168, 176), QColor(110, 170, 100), QColor(170, 100, 170),
                            QColor(190, 80, 80), QColor(90, 170, 180)};
 const QColor kHighlight(240, 200, 30);
 const QColor kPhantom(40, 180, 90);
