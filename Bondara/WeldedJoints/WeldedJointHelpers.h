@@ -24,6 +24,9 @@ constexpr double kDefaultWeldRadius = 2.5;
 // The joint keeps its density in kilograms per cubic metre; the panel shows grams per cubic
 // centimetre, as many kilograms per cubic metre as this make one.
 constexpr double kDensityOfShownUnit = 1000;
+// The welded parts' list shows texts of its own (the checker's list has the same id): the
+// caption, then its hint and tips.
+constexpr int32_t kWeldedPartsText = 10595;
 // Sub-commands of list controls.
 constexpr int32_t kClicked = 0;
 constexpr int32_t kDeleteButton = 2;

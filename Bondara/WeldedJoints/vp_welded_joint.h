@@ -206,7 +206,8 @@ class WeldedJointVisualProcess : public WeldingProcessBase {
 
   // -- panel helpers
   void createSpecToolbarButtons();
-  vtapi::IPropertyEditListPtr createObjectList(int32_t id, bool pathTools);
+  // An edit list known by its id, showing the texts of textId (its caption, hint and tips).
+  vtapi::IPropertyEditListPtr createObjectList(int32_t id, int32_t textId, bool pathTools);
   void createComponentsTab();
   void createTrajectoriesTab();
   void createSectionTab();

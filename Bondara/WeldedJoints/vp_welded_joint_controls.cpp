@@ -57,10 +57,10 @@ void WeldedJointVisualProcess::createSpecToolbarButtons() {
     panel->AddSpecToolBarButton(button.id, button.glyph, getProcessTool().text(button.id), font);
 }
 
-vtapi::IPropertyEditListPtr WeldedJointVisualProcess::createObjectList(int32_t id, bool pathTools) {
+vtapi::IPropertyEditListPtr WeldedJointVisualProcess::createObjectList(int32_t id, int32_t textId, bool pathTools) {
   hlp22::ProcessTool& tool = getProcessTool();
   vtapi::IPropertyEditListPtr list = tool.createEditList();
-  tool.initPropertyControl(list, id, true);
+  tool.initPropertyControl(list, id, textId, true);
   if (!list) return list;
   list->SetMultiSelection(true);
   list->SetSorted(false);  // line i is the i-th object
@@ -88,7 +88,7 @@ vtapi::IPropertyEditListPtr WeldedJointVisualProcess::createObjectList(int32_t i
 void WeldedJointVisualProcess::createComponentsTab() {
   hlp22::ProcessTool& tool = getProcessTool();
   tool.createTab(IDS_WELDING_TAB_NAME, true, false);
-  createObjectList(IDC_WELDED_PARTS_LIST, false);
+  createObjectList(IDC_WELDED_PARTS_LIST, welded_joint::kWeldedPartsText, false);
 }
 
 void WeldedJointVisualProcess::createTrajectoriesTab() {
@@ -99,7 +99,7 @@ void WeldedJointVisualProcess::createTrajectoriesTab() {
   tool.initPropertyControl(modes, IDS_WELDING_METHOD_BTNS, true);
   for (const WeldedJointGlyph& button : kWeldedJointPathModeGlyphs)
     tool.addButton(modes, button.id, button.glyph, font, false, true);
-  for (int32_t id : {IDC_WELD_OBJS_1_LIST, IDC_WELD_SET_1_LIST, IDC_WELD_SET_2_LIST}) createObjectList(id, true);
+  for (int32_t id : {IDC_WELD_OBJS_1_LIST, IDC_WELD_SET_1_LIST, IDC_WELD_SET_2_LIST}) createObjectList(id, id, true);
 
   vtapi::IPropertyEditCheckBoxPtr edge(tool.createEdit(vtapi::vtControlEditCheckBox, true, 0));
   tool.initPropertyControl(edge, IDC_ACTIVE_SURFACE_EDGE_EDIT, true);

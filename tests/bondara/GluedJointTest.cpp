@@ -795,20 +795,27 @@ TEST_F(LoadedGluedJointTest, AFaceSelectedBeforeTheCommandIsTaken) {
   EXPECT_NE(text.find("property 3020 kind 7 value 6000 "), std::string::npos) << text;
 }
 
-// The lists of the parts a spot-weld or glued joint joins have texts of their own, not the
+// The lists of the parts a welded, spot-weld or glued joint joins have texts of their own, not the
 // checker's of the same id.
 TEST_F(LoadedGluedJointTest, TheJoinedPartsListsHaveTheirOwnTexts) {
   Run("document assembly Клей\nplate Лист 200 60 2 0 0 0\nplate Накладка 200 30 2 0 30 2\n");
   const struct {
     int32_t command;
-    std::string caption, hint;
-  } cases[] = {{18, "Склеиваемые детали", "Детали, которые соединяет клеевой шов"},
-               {19, "Свариваемые детали", "Укажите свариваемые детали"}};
+    std::string caption, hint, tips;
+  } cases[] = {{18, "Склеиваемые детали", "Детали, которые соединяет клеевой шов",
+                "Детали, которые соединяет клеевой шов; укажите деталь в модели, чтобы добавить или убрать её"},
+               {19, "Свариваемые детали", "Укажите свариваемые детали",
+                "Детали, которые соединяют точки сварки; укажите деталь в модели, чтобы добавить или убрать её"},
+               {5, "Свариваемые детали", "Укажите детали, которые соединяет сварной шов",
+                "Детали, которые соединяет сварной шов; укажите деталь в модели, чтобы добавить или убрать её"},
+               {7, "Свариваемые детали", "Укажите детали, которые соединяет сварной шов",
+                "Детали, которые соединяет сварной шов; укажите деталь в модели, чтобы добавить или убрать её"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.command);
     Run("command Bondara " + std::to_string(c.command) + "\n");
     const std::string list = host().ControlText(10184);
-    EXPECT_NE(list.find("\"" + c.caption + "\" hint=\"" + c.hint + "\""), std::string::npos) << list;
+    EXPECT_NE(list.find("\"" + c.caption + "\" hint=\"" + c.hint + "\" tips=\"" + c.tips + "\""), std::string::npos)
+        << list;
     EXPECT_EQ(list.find("Объекты для проверки"), std::string::npos) << list;
     Run("escape\n");
   }

@@ -61,15 +61,16 @@ TEST_F(WeldedJointEditingTest, TheColourIsKeptAndASeamAddedInTheEditTakesIt) {
   Run(kPickBack + "enter\n");
   EXPECT_FALSE(host().IsProcess3DRunning());
 
+  // The colour is stored as 0x00BBGGRR.
   const auto joints = Joints();
   ASSERT_EQ(joints.size(), 1u);
-  EXPECT_EQ(vtapi::IColorParamPtr(joints[0])->GetColor(), 0x00AA33u);
-  EXPECT_EQ(StoredParam(joints[0]).getObjectColor(), 0x00AA33u);
+  EXPECT_EQ(vtapi::IColorParamPtr(joints[0])->GetColor(), 0x33AA00u);
+  EXPECT_EQ(StoredParam(joints[0]).getObjectColor(), 0x33AA00u);
   const auto seams = SeamsOf(joints[0]);
   ASSERT_EQ(seams.size(), 2u) << "the seam added in the edit";
   for (const auto& seam : seams) {
-    EXPECT_EQ(vtapi::IColorParamPtr(seam)->GetColor(), 0x00AA33u) << vtapi::WideToUtf8(seam->GetName());
-    EXPECT_EQ(waf::getObjectColor(seam), 0x00AA33u) << vtapi::WideToUtf8(seam->GetName());
+    EXPECT_EQ(vtapi::IColorParamPtr(seam)->GetColor(), 0x33AA00u) << vtapi::WideToUtf8(seam->GetName());
+    EXPECT_EQ(waf::getObjectColor(seam), 0x33AA00u) << vtapi::WideToUtf8(seam->GetName());
   }
 }
 

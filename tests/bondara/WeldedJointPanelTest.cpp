@@ -261,8 +261,8 @@ TEST_F(WeldedJointPanelTest, TheHandlersStoreWhatTheUserChangesAndKeepWhatTheyMu
       {"value 10050 #00FF80\n",
        [&] {
          bool seams = true;
-         for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) seams = seams && seam.m_objParam.m_color == 0x00FF80;
-         return Param().getObjectColor() == 0x00FF80 && seams;
+         for (const auto& [id, seam] : process_->dataMng().getActiveObjs()) seams = seams && seam.m_objParam.m_color == 0x80FF00;
+         return Param().getObjectColor() == 0x80FF00 && seams;  // #00FF80 as 0x00BBGGRR
        }},
       {"value 10066 " + secondItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByWeightPerMeterOfSeam; }},
       {"value 10066 " + firstItem + "\n", [&] { return Param().massParam().m_calcMethod == mcm_ByDensityAndCrossSectionalArea; }},
@@ -316,6 +316,34 @@ TEST_F(WeldedJointPanelTest, TheContextMenuFollowsTheSeamTypeAndThePathMode) {
   EXPECT_NE(surfaces.find("\n  103 \"Гладко сопряжённые рёбра\" disabled"), std::string::npos) << surfaces;
   EXPECT_NE(surfaces.find("\n  106 \"Одинаковые рёбра\" disabled"), std::string::npos) << surfaces;
   EXPECT_EQ(surfaces.find("\n  107 \"Одинаковые грани\" disabled"), std::string::npos) << surfaces;
+}
+
+// The switches of the menu (smooth edges, same edges, same faces) answer "done, no refresh": the
+// user's click is done, the step says so, and the item shows checked, then unchecked again.
+TEST_F(WeldedJointPanelTest, TheMenuSwitchesAreDoneWithoutARefresh) {
+  ASSERT_TRUE(Start(IDB_CREATE_TEE_WELD));
+  const auto itemLine = [&](int32_t item) {
+    const std::string menu = host().ContextMenuText() + "\n";
+    const size_t at = menu.find("\n  " + std::to_string(item) + " ");
+    return at == std::string::npos ? std::string() : menu.substr(at + 1, menu.find('\n', at + 1) - at - 1);
+  };
+  const struct {
+    int32_t pathMode;
+    int32_t item;
+  } cases[] = {{IDS_WELDING_METHOD_1_BTN, 103}, {IDS_WELDING_METHOD_1_BTN, 106}, {IDS_WELDING_METHOD_2_BTN, 107}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.item);
+    Command(IDS_WELDING_METHOD_BTNS, c.pathMode);
+    for (const bool checked : {true, false}) {
+      std::ostringstream out;
+      veltra::Scenario scenario(host(), out);
+      EXPECT_TRUE(scenario.RunText("menu-click " + std::to_string(c.item) + "\n")) << out.str();
+      EXPECT_NE(out.str().find("[process] menu item " + std::to_string(c.item) + " done, no refresh"), std::string::npos)
+          << out.str();
+      EXPECT_EQ(out.str().find("step failed"), std::string::npos) << out.str();
+      EXPECT_EQ(itemLine(c.item).find(" checked") != std::string::npos, checked) << itemLine(c.item);
+    }
+  }
 }
 
 TEST_F(WeldedJointPanelTest, EditingShowsNoSeamTypeButtons) {

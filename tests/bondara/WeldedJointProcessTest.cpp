@@ -1,7 +1,9 @@
 // The welded-joint process on the tee of two plates, started as the weld commands start it and
 // driven as the designer does: picks, panel commands, Enter and Esc; the committed joint read
 // back from the model and its STEP file.
+#include <QImage>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -535,6 +537,64 @@ TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain
   EXPECT_EQ(filletSeams, 1u);
   for (const char* file : {"welded-joint.png", "welded-joint.step", "fillet-weld.png", "fillet-weld.step"})
     EXPECT_TRUE(std::filesystem::exists(host().Paths().work / file)) << file;
+}
+
+// A joint takes the colour the document keeps for welding objects, stored as 0x00BBGGRR: the
+// panel shows it as #RRGGBB, and the model's picture draws the seam in it (the seam's pixels,
+// those the joint changes in the front view, have its hue at any lighting).
+TEST_F(LoadedWeldedJointTest, TheSeamIsShownAndDrawnInTheColourTheDocumentKeeps) {
+  const auto configuration = [](const std::string& color) {
+    return vtapi::Utf8ToWide("<Configuration Color=\"" + color +
+                             "\" WeldingBuildType=\"2\" CreateObj2D=\"true\" DrawSeam=\"true\" PathMode=\"1\">"
+                             "<MassParam/><SeamsInfo MassUnits=\"6\" MassUnits=\"1\" LenghtUnits=\"0\"/>"
+                             "</Configuration>");
+  };
+  const struct {
+    std::wstring stored;  // the document's configuration; empty: none, the defaults
+    std::string panel;
+    QColor seam;
+  } cases[] = {{L"", "colour=#FFAD5B", QColor(255, 173, 91)},  // the default, orange
+               {configuration("255"), "colour=#FF0000", QColor(255, 0, 0)},
+               {configuration("16711680"), "colour=#0000FF", QColor(0, 0, 255)},
+               {configuration("3386880"), "colour=#00AE33", QColor(0, 174, 51)}};
+  // A colour by its channels over its brightest one.
+  const auto shares = [](const QColor& color) {
+    const double top = std::max({color.red(), color.green(), color.blue(), 1});
+    return std::array<double, 3>{color.red() / top, color.green() / top, color.blue() / top};
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.panel);
+    const vtapi::IVeltraDocumentPtr document = MakeTee(host());
+    if (!c.stored.empty()) {
+      vtapi::StorageValue value(c.stored);
+      vtapi::IUserDataStoragePtr storage = StorageOf(document);
+      ASSERT_TRUE(VeltraAppl::ReadWritePropStorageValue(L"", L"BondaraConfiguration", storage, true, value));
+    }
+    const auto picture = [&](const std::string& name) {
+      veltra::ModelPictureOptions front;
+      front.view = veltra::ModelPictureOptions::View::Front;
+      std::wstring error;
+      EXPECT_TRUE(host().PictureModel(document, host().Paths().work / name, front, error)) << vtapi::WideToUtf8(error);
+      return QImage(QString::fromStdString((host().Paths().work / name).string()));
+    };
+    const QImage before = picture("colour-before.png");
+    Run("command Bondara 5\npick 100 45 10 0 0 -1\n");
+    EXPECT_NE(host().ControlText(IDP_OPTION_COLOR).find(c.panel), std::string::npos) << host().ControlText(IDP_OPTION_COLOR);
+    Run("enter\nescape\n");
+    const QImage after = picture("colour-after.png");
+    ASSERT_EQ(before.size(), after.size());
+    // The middle of the run of pixels the seam changes in the picture's middle column.
+    std::vector<int> changed;
+    const int column = after.width() / 2;
+    for (int y = 0; y < after.height(); ++y)
+      if (before.pixelColor(column, y) != after.pixelColor(column, y)) changed.push_back(y);
+    ASSERT_GE(changed.size(), 3u);
+    const QColor drawn = after.pixelColor(column, changed[changed.size() / 2]);
+    const auto want = shares(c.seam), got = shares(drawn);
+    for (size_t channel = 0; channel < 3; ++channel)
+      EXPECT_NEAR(got[channel], want[channel], 0.04) << "channel " << channel << " of " << drawn.name().toStdString();
+    host().CloseDocument(document);
+  }
 }
 
 // A density typed on the panel in g/cm³ is one value wherever it is read: the panel shows it

@@ -17,9 +17,10 @@ TEST_F(ProcessTest, ColourControlShowsItsColourAndHandsTheUsersColourToTheLibrar
   ASSERT_TRUE(host().IsProcess3DRunning());
   EXPECT_NE(host().ControlText(kColorControl).find("colour 101"), std::string::npos)
       << host().ControlText(kColorControl);
-  EXPECT_NE(host().ControlText(kColorControl).find("colour=#0080FF"), std::string::npos);
+  // The control keeps the colour as the libraries store it (0x00BBGGRR) and shows it as #RRGGBB.
+  EXPECT_NE(host().ControlText(kColorControl).find("colour=#FF8000"), std::string::npos);
 
-  host().Process3DPanelStep(ControlValue(kColorControl, L"#ff8000"));
+  host().Process3DPanelStep(ControlValue(kColorControl, L"#0080ff"));
   EXPECT_TRUE(Logged(log_, "OnChangeControlValue 101 16744448"));
   vtapi::IPropertyColorPtr color = process->getProcessTool().getPropertyControl(kColorControl);
   ASSERT_TRUE(color);
@@ -27,7 +28,7 @@ TEST_F(ProcessTest, ColourControlShowsItsColourAndHandsTheUsersColourToTheLibrar
 
   for (const wchar_t* refused : {L"FF8000", L"#12345", L"#1234567", L"#GG0000"}) {
     host().Process3DPanelStep(ControlValue(kColorControl, refused));
-    EXPECT_NE(host().ControlText(kColorControl).find("colour=#FF8000"), std::string::npos)
+    EXPECT_NE(host().ControlText(kColorControl).find("colour=#0080FF"), std::string::npos)
         << "a malformed colour leaves the control as it was";
   }
   EXPECT_EQ(std::count_if(log_.begin(), log_.end(),

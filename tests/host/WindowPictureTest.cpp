@@ -1,11 +1,13 @@
 // The host's drawing of a document into a library's window (the designation and fragment panes
 // of the preview windows): the document's objects as large as the window lets them be.
 #include <QImage>
+#include <fstream>
 #include <QWidget>
 
 #include "HostFixture.h"
 #include "vtapi/VtAPI.h"
 #include "vtapi/VtDialogs.h"
+#include "vtapi/VtText.h"
 
 namespace seamline::test {
 namespace {
@@ -51,6 +53,50 @@ TEST_F(WindowPictureTest, AShortPaneShowsTheDocumentAsLargeAsItFits) {
     EXPECT_TRUE(fillsHeight || fillsWidth) << pane.width << "x" << pane.height << ": drawn " << drawn.width() << "x"
                                            << drawn.height();
     EXPECT_TRUE(QRect(0, 0, pane.width, pane.height).adjusted(1, 1, -1, -1).contains(drawn)) << "nothing cut";
+  }
+}
+
+// A fragment's dimension drawn into a window: its text stands no smaller than the legible
+// minimum of 8 pixels however far the fragment is shrunk to fit, and as the document gives it
+// where the window shows the fragment large. The text's pixels are those that differ from the
+// same dimension without a text.
+TEST_F(WindowPictureTest, ADimensionsTextIsLegibleAtAnyWindowSize) {
+  vtapi::IApplicationDialogsUtilsPtr utils(vtapi::SmartPtr<vtapi::IApplication>(&host().Api()));
+  ASSERT_TRUE(utils);
+  const auto fragment = [&](int length, const std::string& nominal) {
+    const auto file = root_ / ("dimension-" + std::to_string(length) + "-" + std::to_string(nominal.size()) + ".vfg");
+    std::ofstream(file) << "veltra-document 1\n"
+                           "document kind=\"fragment\" name=\"plate.vfg\"\n"
+                           "  view number=0 name=\"Системный вид\" type=0 scale=1 angle=0 x=0 y=0 current=1\n"
+                           "    layer number=0 name=\"Детали\" visible=1\n"
+                        << "    line ref=1 layer=0 style=1 x1=0 y1=0 x2=" << length << " y2=0\n"
+                        << "    lindim ref=2 layer=0 style=2 variable=\"\" orient=0 x1=0 y1=0 x2=" << length
+                        << " y2=0 x3=" << length / 2 << " y3=-10 auto=0 nominal=\"" << nominal
+                        << "\" decimals=0 tolerance=0 quality=\"\" deviation=0 upper=\"\" lower=\"\"\n"
+                           "  end\n"
+                           "end\n";
+    return file;
+  };
+  const auto windowPicture = [&](const std::filesystem::path& file) {
+    QWidget window;
+    window.resize(300, 120);
+    EXPECT_TRUE(utils->DrawFileToWindow(static_cast<uintptr_t>(window.winId()), vtapi::Utf8ToWide(file.string())));
+    return window.grab().toImage();
+  };
+  const struct {
+    int length;  // of the measured line, mm
+    int low, high;  // the text's height in pixels
+  } cases[] = {{600, 7, 10}, {2000, 7, 10}, {40, 14, 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const QImage with = windowPicture(fragment(c.length, "88")), without = windowPicture(fragment(c.length, ""));
+    ASSERT_EQ(with.size(), without.size());
+    QRect text;
+    for (int y = 0; y < with.height(); ++y)
+      for (int x = 0; x < with.width(); ++x)
+        if (with.pixelColor(x, y) != without.pixelColor(x, y)) text |= QRect(x, y, 1, 1);
+    EXPECT_GE(text.height(), c.low) << text.width() << "x" << text.height();
+    EXPECT_LE(text.height(), c.high) << text.width() << "x" << text.height();
   }
 }
 

@@ -60,7 +60,7 @@ TEST_F(ModelPictureTest, SelectionAndPhantomsAreDrawn) {
   ASSERT_TRUE(phantoms);
   auto phantom = phantoms->CreateObject();
   phantom->SetTriangles({0, -1, 0, 10, -1, 0, 10, -1, 4, 0, -1, 4}, {0, 1, 2, 0, 2, 3}, {}, {});
-  phantom->SetColor(0xff0000, 0.5, 0, 0, 0.8, 0.3, 1.0);
+  phantom->SetColor(0x0000ff, 0.5, 0, 0, 0.8, 0.3, 1.0);  // red, as 0x00BBGGRR
   const MbMatrix3D identity;
   const MbMatrix3D moved = MbMatrix3D::Translation({150, 0, 0});
   std::vector<double> placements(identity.Elements().begin(), identity.Elements().end());

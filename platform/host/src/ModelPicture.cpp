@@ -41,7 +41,8 @@ struct Scene {
   std::vector<MbCartPoint3D> points;    // 3D points of the model, marked over everything
 };
 
-const QColor kPalette[] = {QColor(86, 130, 190), QColor(214, 140, 60), QColor(110, 170, 100), QColor(170, 100, 170),
+// The parts' colours, none of them near the orange of the welding objects.
+const QColor kPalette[] = {QColor(86, 130, 190), QColor(165, 168, 176), QColor(110, 170, 100), QColor(170, 100, 170),
                            QColor(190, 80, 80), QColor(90, 170, 180)};
 const QColor kHighlight(240, 200, 30);
 const QColor kPhantom(40, 180, 90);
@@ -49,9 +50,10 @@ const QColor kWeld(200, 70, 60);
 // How much of a see-through part covers what lies behind it.
 constexpr int kSeeThroughAlpha = 90;
 
+// A colour of the model as the libraries store it, 0x00BBGGRR; 0 for none.
 QColor HostColor(uint32_t color, const QColor& fallback) {
   if (color == 0) return fallback;
-  return QColor(static_cast<int>((color >> 16) & 255), static_cast<int>((color >> 8) & 255), static_cast<int>(color & 255));
+  return QColor(static_cast<int>(color & 255), static_cast<int>((color >> 8) & 255), static_cast<int>((color >> 16) & 255));
 }
 
 // The view: screen right, screen up, and towards the viewer.

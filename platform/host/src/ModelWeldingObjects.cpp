@@ -17,8 +17,8 @@ namespace {
 const std::wstring kWeldingSinglePluginId = L"{B79062AB-18CA-4C2C-A874-8D817D118EDE}";
 // The plug-in identifier of its single gluing objects.
 const std::wstring kGluingPluginId = L"{1C350261-3B66-4CA7-BDC5-3ABC15DB67C1}";
-// The glue layer's colour (violet) where the joint gives none.
-constexpr uint32_t kGlueColor = 0x7A3CC8;
+// The glue layer's colour (violet, 0x00BBGGRR) where the joint gives none.
+constexpr uint32_t kGlueColor = 0xC83C7A;
 // The plug-in identifier of its single spot-weld objects.
 const std::wstring kSpotWeldPluginId = L"{00C35F04-F563-4608-9D29-C99FBE0332CD}";
 // The 3D library's resource module and the string ids of the variables' notes.

@@ -1,5 +1,6 @@
-// The colour control of a property panel: the user gives a colour as #RRGGBB; the panel text
-// shows it the same way. The line-style list: the user gives a curve style's number.
+// The colour control of a property panel: the control keeps the colour as the libraries store it
+// (0x00BBGGRR); the user gives it as #RRGGBB and the panel text shows it the same way. The
+// line-style list: the user gives a curve style's number.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -19,23 +20,28 @@ int HexDigit(wchar_t c) {
   return -1;
 }
 
+// 0xRRGGBB from 0x00BBGGRR and back.
+uint32_t SwapRedAndBlue(uint32_t color) {
+  return ((color & 0xFFu) << 16) | (color & 0xFF00u) | ((color >> 16) & 0xFFu);
+}
+
 }  // namespace
 
 bool PanelControl::SetColorFromUser(const std::wstring& value) {
   if (value.size() != kColorDigits + 1 || value[0] != L'#') return false;
-  uint32_t color = 0;
+  uint32_t rgb = 0;
   for (size_t i = 1; i < value.size(); ++i) {
     const int digit = HexDigit(value[i]);
     if (digit < 0) return false;
-    color = color * 16 + static_cast<uint32_t>(digit);
+    rgb = rgb * 16 + static_cast<uint32_t>(digit);
   }
-  color_ = color;
+  color_ = SwapRedAndBlue(rgb);
   return true;
 }
 
 std::string PanelControl::DescribeColor() const {
   char text[16];
-  std::snprintf(text, sizeof text, " colour=#%06X", static_cast<unsigned>(color_));
+  std::snprintf(text, sizeof text, " colour=#%06X", static_cast<unsigned>(SwapRedAndBlue(color_)));
   return text;
 }
 

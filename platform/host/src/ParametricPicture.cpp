@@ -40,8 +40,14 @@ QString ToQString(const std::wstring& text) { return QString::fromStdString(vtap
 
 class DimensionPainter {
  public:
-  DimensionPainter(QPainter& painter, Node& root, Node& dimension, double viewScale)
+  DimensionPainter(QPainter& painter, Node& root, Node& dimension, double viewScale, double minTextPixels)
       : p_(painter), d_(dimension) {
+    // The painter's pixels per unit of the view; a text drawn smaller than the minimum grows to
+    // it, its gaps with it.
+    const double pixelsPerUnit = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    if (pixelsPerUnit > 0 && kDefaultTextHeight * pixelsPerUnit < minTextPixels)
+      textHeight_ = minTextPixels / pixelsPerUnit;
+    textGap_ = kTextGap * textHeight_ / kDefaultTextHeight;
     const PenStyle pen = PenOf(root, dimension.Int("style") > 0 ? dimension.Int("style") : 2);
     color_ = QColor(static_cast<int>((pen.color >> 16) & 255), static_cast<int>((pen.color >> 8) & 255),
                     static_cast<int>(pen.color & 255));
@@ -141,7 +147,7 @@ class DimensionPainter {
   void Text(Point middle, Point direction, double offset) {
     double angle = std::atan2(direction.y, direction.x) * 180 / std::numbers::pi;
     if (angle > 90.001 || angle < -89.999) angle += 180;
-    const double height = kDefaultTextHeight;
+    const double height = textHeight_;
     const QString nominal = ToQString(NominalWithQuality());
     const QString upper = DeviationUpper(), lower = DeviationLower();
     const double small = height * kDeviationScale;
@@ -155,7 +161,7 @@ class DimensionPainter {
     if (IsSymmetricDeviation(d_)) {
       DrawRun(upper, x + nominalWidth, y, height);
     } else {
-      const double dx = x + nominalWidth + kTextGap / 2;
+      const double dx = x + nominalWidth + textGap_ / 2;
       if (!upper.isEmpty()) DrawRun(upper, dx, y + height - small, small);
       if (!lower.isEmpty()) DrawRun(lower, dx, upper.isEmpty() ? y : y - small * 0.35, small);
     }
@@ -167,11 +173,11 @@ class DimensionPainter {
 
   // The width of the dimension text with its deviations.
   double WholeTextWidth() const {
-    const double small = kDefaultTextHeight * kDeviationScale;
-    const double nominalWidth = TextWidth(ToQString(NominalWithQuality()), kDefaultTextHeight);
-    if (IsSymmetricDeviation(d_)) return nominalWidth + TextWidth(DeviationUpper(), kDefaultTextHeight);
+    const double small = textHeight_ * kDeviationScale;
+    const double nominalWidth = TextWidth(ToQString(NominalWithQuality()), textHeight_);
+    if (IsSymmetricDeviation(d_)) return nominalWidth + TextWidth(DeviationUpper(), textHeight_);
     const double deviationWidth = std::max(TextWidth(DeviationUpper(), small), TextWidth(DeviationLower(), small));
-    return nominalWidth + (deviationWidth > 0 ? kTextGap / 2 + deviationWidth : 0);
+    return nominalWidth + (deviationWidth > 0 ? textGap_ / 2 + deviationWidth : 0);
   }
 
   std::wstring NominalWithQuality() const {
@@ -203,17 +209,17 @@ class DimensionPainter {
     const Point readable = u.x < -1e-9 || (std::fabs(u.x) < 1e-9 && u.y < 0) ? u * -1 : u;
     const Point textNormal = Normal(readable);
     const bool above = side * (n.x * textNormal.x + n.y * textNormal.y) <= 0;
-    const double offset = above ? kTextGap : -kTextGap - kDefaultTextHeight;
+    const double offset = above ? textGap_ : -textGap_ - textHeight_;
     const double width = WholeTextWidth();
-    if (width + 2 * kTextGap <= Length(b - a)) {
+    if (width + 2 * textGap_ <= Length(b - a)) {
       Text((a + b) * 0.5, readable, offset);
       return {a, b};
     }
     // Too narrow for its text: the text stands on the dimension line drawn on past the end
     // that comes later in reading, clear of the extension lines.
     const Point end = (b - a).x * readable.x + (b - a).y * readable.y >= 0 ? b : a;
-    const double reach = 2 * kArrowLength + kTextGap;
-    Line(end, end + readable * (reach + width + kTextGap));
+    const double reach = 2 * kArrowLength + textGap_;
+    Line(end, end + readable * (reach + width + textGap_));
     Text(end + readable * (reach + width / 2), readable, offset);
     return {a, b};
   }
@@ -240,13 +246,13 @@ class DimensionPainter {
   // the text over the shelf.
   void PaintRough() {
     const Point tip = At("x1", "y1"), shelfEnd = At("x2", "y2");
-    const double h = kDefaultTextHeight * 1.4;
+    const double h = textHeight_ * 1.4;
     const Point left = tip + Point{-h * 0.58, h}, right = tip + Point{h * 1.15, h * 2};
     Line(left, tip);
     Line(tip, right);
     const Point shelfStart = right;
-    Line(shelfStart, Point{std::max(shelfEnd.x, shelfStart.x + WholeTextWidth() + kTextGap), shelfStart.y});
-    Text(shelfStart + Point{WholeTextWidth() / 2 + kTextGap / 2, 0}, Point{1, 0}, kTextGap);
+    Line(shelfStart, Point{std::max(shelfEnd.x, shelfStart.x + WholeTextWidth() + textGap_), shelfStart.y});
+    Text(shelfStart + Point{WholeTextWidth() / 2 + textGap_ / 2, 0}, Point{1, 0}, textGap_);
   }
 
   void PaintCircle(bool diametral) {
@@ -259,7 +265,7 @@ class DimensionPainter {
     Line(start, end);
     Arrow(end, u);
     if (diametral) Arrow(start, u * -1);
-    Text(diametral ? centre + u * (r / 2) : (start + end) * 0.5, u, kTextGap);
+    Text(diametral ? centre + u * (r / 2) : (start + end) * 0.5, u, textGap_);
   }
 
   void PaintAngle() {
@@ -289,12 +295,14 @@ class DimensionPainter {
     Arrow(vertex + r2 * r, Normal(r2) * turn);
     a2 = a1 + sweep / 2;
     const Point middle{std::cos(a2), std::sin(a2)};
-    Text(vertex + middle * (r + kTextGap), Normal(middle) * -1, 0);
+    Text(vertex + middle * (r + textGap_), Normal(middle) * -1, 0);
   }
 
   QPainter& p_;
   Node& d_;
   QColor color_;
+  double textHeight_ = kDefaultTextHeight;
+  double textGap_ = kTextGap;
   QFont font_;
 };
 
@@ -304,10 +312,10 @@ bool IsParametricRecord(const Node& node) {
   return IsDimension(node) || node.Is("bind") || node.Is("currentlayer") || node.Is("variable");
 }
 
-void PaintParametric(QPainter& painter, Node& root, Node& node, double viewScale) {
+void PaintParametric(QPainter& painter, Node& root, Node& node, double viewScale, double minTextPixels) {
   if (!IsDimension(node)) return;
   painter.save();
-  DimensionPainter(painter, root, node, viewScale).Paint();
+  DimensionPainter(painter, root, node, viewScale, minTextPixels).Paint();
   painter.restore();
 }
 

@@ -8,7 +8,8 @@ class QPainter;
 namespace veltra {
 
 bool IsParametricRecord(const Node& node);
-// Draws the node in the painter's system (view coordinates, y upwards).
-void PaintParametric(QPainter& painter, Node& root, Node& node, double viewScale);
+// Draws the node in the painter's system (view coordinates, y upwards); its texts no smaller
+// than the minimum height in the painter's pixels (0: as the document gives them).
+void PaintParametric(QPainter& painter, Node& root, Node& node, double viewScale, double minTextPixels = 0);
 
 }  // namespace veltra

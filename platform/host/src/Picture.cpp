@@ -31,6 +31,9 @@ constexpr double kMargin = 10;
 constexpr int kWindowPadding = 4;  // pixels between a window's edges and what it shows
 constexpr double kCapHeight = 0.73;  // cap height of the font per unit of its size
 constexpr double kFontSize = 100;    // the font is drawn at this size and scaled to the text height
+// The least height in pixels a window draws a dimension's text at, as tall as the capitals of
+// the window's own labels: a fragment fitted into a small pane keeps its sizes readable.
+constexpr double kLegibleTextPixels = 8;
 
 
 QColor ColorOf(int64_t rgb) {
@@ -62,7 +65,8 @@ std::vector<std::pair<std::wstring, Node*>> RequirementLines(Node& root) {
 
 class Painter {
  public:
-  Painter(QPainter& painter, Node& root) : p_(painter), root_(root) {
+  Painter(QPainter& painter, Node& root, double minTextPixels = 0)
+      : p_(painter), root_(root), minTextPixels_(minTextPixels) {
     font_ = QFont(QStringLiteral("DejaVu Sans"));
     font_.setPixelSize(static_cast<int>(kFontSize));
   }
@@ -135,7 +139,7 @@ class Painter {
   void PaintObject(Node& node) {
     const std::string_view kind = node.Kind().name;
     if (kind == "layer" || kind == "layerowner") return;
-    if (IsParametricRecord(node)) return PaintParametric(p_, root_, node, viewScale_);
+    if (IsParametricRecord(node)) return PaintParametric(p_, root_, node, viewScale_, minTextPixels_);
     if (kind == "macro") {
       for (const auto& child : node.Children()) PaintObject(*child.node);
       return;
@@ -570,6 +574,7 @@ class Painter {
 
   QPainter& p_;
   Node& root_;
+  double minTextPixels_;
   QFont font_;
   double viewScale_ = 1;
 };
@@ -605,12 +610,18 @@ Rect SheetArea(Node& root, double margin) {
   return area;
 }
 
-void Paint(QPainter& painter, Node& root, const Rect& area, double pixelsPerMillimetre) {
+bool HasDimensions(Node& node) {
+  for (const auto& child : node.Children())
+    if (IsDimension(*child.node) || HasDimensions(*child.node)) return true;
+  return false;
+}
+
+void Paint(QPainter& painter, Node& root, const Rect& area, double pixelsPerMillimetre, double minTextPixels = 0) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   painter.setTransform(QTransform(pixelsPerMillimetre, 0, 0, -pixelsPerMillimetre, -area.x1 * pixelsPerMillimetre,
                                   area.y2 * pixelsPerMillimetre));
-  Painter(painter, root).PaintViews();
+  Painter(painter, root, minTextPixels).PaintViews();
 }
 
 }  // namespace
@@ -672,14 +683,16 @@ QImage RenderPicture(Node& root, const QSize& size) {
   QImage image(size, QImage::Format_RGB32);
   image.fill(Qt::white);
   // A window shows the objects as large as they fit, a few pixels clear of its edges: a margin of
-  // the sheet's millimetres would leave a short pane only a strip of tiny texts.
+  // the sheet's millimetres would leave a short pane only a strip of tiny texts. Dimensions
+  // keep room at the edges for their texts at the legible height.
   Rect area = SheetArea(root, 0);
+  const double edge = kWindowPadding + (HasDimensions(root) ? kLegibleTextPixels : 0);
   const double contentWidth = area.x2 - area.x1, contentHeight = area.y2 - area.y1;
-  const double roomWidth = size.width() - 2.0 * kWindowPadding, roomHeight = size.height() - 2.0 * kWindowPadding;
+  const double roomWidth = size.width() - 2.0 * edge, roomHeight = size.height() - 2.0 * edge;
   if (size.isEmpty() || roomWidth <= 0 || roomHeight <= 0 || (contentWidth <= 0 && contentHeight <= 0)) return image;
   const double scale = std::min(contentWidth > 0 ? roomWidth / contentWidth : 1e300,
                                 contentHeight > 0 ? roomHeight / contentHeight : 1e300);
-  const double padding = kWindowPadding / scale;
+  const double padding = edge / scale;
   area.x1 -= padding;
   area.y1 -= padding;
   area.x2 += padding;
@@ -690,7 +703,7 @@ QImage RenderPicture(Node& root, const QSize& size) {
   fitted.fill(Qt::white);
   {
     QPainter painter(&fitted);
-    Paint(painter, root, area, scale);
+    Paint(painter, root, area, scale, kLegibleTextPixels);
   }
   QPainter painter(&image);
   painter.drawImage((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2, fitted);

@@ -372,10 +372,15 @@ std::string RunningProcess3D::ContextMenuText() {
   return text;
 }
 
+// A click on an enabled item is done whatever the process answers: its answer says whether it
+// refreshed what it shows, and a switch that only changes later picks answers false.
 bool RunningProcess3D::ContextMenuClick(int32_t command) {
-  for (const auto& [id, enable] : MenuStates())
-    if (id == command && enable)
-      return Step([&](vtapi::IProcess3DHandler& handler) { return handler.ContextMenuClick(command); });
+  for (const auto& [id, enable] : MenuStates()) {
+    if (id != command || !enable) continue;
+    if (!Step([&](vtapi::IProcess3DHandler& handler) { return handler.ContextMenuClick(command); }))
+      app_.transcript.push_back("  [process] menu item " + std::to_string(command) + " done, no refresh");
+    return true;
+  }
   app_.transcript.push_back("  [model] no menu item " + std::to_string(command) + " to click");
   return false;
 }

@@ -465,6 +465,8 @@ class Host {
   bool BuildTakeCurve(const MbCartPoint3D& from, const MbCartPoint3D& to);
   bool BuildTakeContour(const std::vector<MbCartPoint3D>& points);
   std::string ContextMenuText();
+  // The user clicks an item of the running process's context menu: true when the item is there
+  // and enabled; a process answering false (done, no refresh) is said in the transcript.
   bool ContextMenuClick(int32_t command);
   // A panel step of the running process: a special or panel button (refused while the
   // library disables it), a control value or command, a list selection.

@@ -106,6 +106,7 @@
 //   take-contour 0 0 0 10 0 0 10 10 0   build the 3D contour of the take-object sub-process,
 //                             closed through three or more points
 //   context-menu              print the running process's context menu; menu-click 105 clicks
+//                             its item (done when enabled; a false answer is said as done, no refresh)
 //   process                   print the running 3D process, its hot points and manipulator
 //   highlights                print the highlighted objects of the active 3D document
 //   phantoms                  print the phantom objects of the active 3D document

@@ -208,7 +208,7 @@ class ISystemSettings : public IAPIObject {
   virtual std::wstring GetSystemPath(vtSystemPathTypeEnum kind) = 0;
   // The user-interface language, for example "ru-RU".
   virtual std::wstring GetLanguage() = 0;
-  // A colour of the system's settings by its number (0xRRGGBB); 0 for a number it has none of.
+  // A colour of the system's settings by its number (0x00BBGGRR); 0 for a number it has none of.
   // 1: the faces of the active object a process shows; 2: those of the others.
   virtual uint32_t GetSystemColor(int32_t number) = 0;
 };

@@ -113,7 +113,7 @@ enum vtProcess3DTypeEnum : int32_t { vtProcess3DPlacementAndEntity = 1, vtProces
 // How the host marks a point.
 enum vtPointSymbolEnum : int32_t { vtPointSymbolDot = 0, vtPlusPointTwo = 9 };
 
-// A host colour, 0xRRGGBB.
+// A host colour of the model and its phantoms, 0x00BBGGRR.
 using Color = uint32_t;
 
 }  // namespace vtapi

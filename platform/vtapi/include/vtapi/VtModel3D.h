@@ -150,7 +150,7 @@ class IUserFolder : public IAPIObject {
 };
 VTAPI_SMART_PTR(IUserFolder);
 
-// The colour of a model object, 0xRRGGBB.
+// The colour of a model object, 0x00BBGGRR.
 class IColorParam : public IAPIObject {
  public:
   VTAPI_INTERFACE_ID(330);
@@ -204,7 +204,7 @@ class IExternalTessellationObject : public IAPIObject {
   virtual void SetPlacements(const std::vector<double>& placements) = 0;
   virtual void SetPolylineAttributes1(const std::vector<int32_t>& attributes) = 0;
   virtual void SetPolylineAttributes2(const std::vector<int32_t>& attributes) = 0;
-  // Colour 0xRRGGBB and the optical numbers: ambient, diffuse, specularity, shininess,
+  // Colour 0x00BBGGRR and the optical numbers: ambient, diffuse, specularity, shininess,
   // transparency, emission.
   virtual void SetColor(uint32_t color, double ambient, double diffuse, double specularity, double shininess,
                         double transparency, double emission) = 0;

@@ -267,7 +267,7 @@ class IPropertyCheckBox : public IPropertyControl {
 };
 VTAPI_SMART_PTR(IPropertyCheckBox);
 
-// A colour control: the colour the user picked, as 0xRRGGBB.
+// A colour control: the colour the user picked, as 0x00BBGGRR.
 class IPropertyColor : public IPropertyControl {
  public:
   VTAPI_INTERFACE_ID(749);
