@@ -1,5 +1,6 @@
 // The seam table (228) over a number of identical seams: each shipped style gives the number's
-// count of seams and the totals of its length and mass, not those of one seam.
+// count of seams and the totals of its length and mass, not those of one seam, and the count
+// agrees with the totals in every order of the commands that make them.
 #include "TableWeldSeamFixture.h"
 
 namespace seamline::test {
@@ -9,7 +10,8 @@ class TableWeldSeamTotalsTest : public TableWeldSeamTest {
  protected:
   // Seam No. 1 (С2, leg 5) of 500 mm and 0.0785 kg twice more as identical seams: its count is 3
   // and its stored totals 1500 mm and 0.2355 kg, as the length and mass command writes them.
-  void DrawThreeIdenticalSeams() {
+  // `storedCount` and `totals` false: the count and the totals not made yet.
+  void DrawThreeIdenticalSeams(int storedCount = 3, bool totals = true) {
     drawing_ = host().CreateDocument(vtapi::vtDocumentFragment);
     ParamMacroObozn one = DesignationRecord(0);
     Put(one.unOb.stParGost.wsStandart, L"ГОСТ 5264-80");
@@ -17,9 +19,9 @@ class TableWeldSeamTotalsTest : public TableWeldSeamTest {
     Put(one.unOb.stParGost.wsParam, L"5");
     Put(one.unOb.stParGost.wsImeFrw, L"сС2");
     one.unOb.stParGost.iNumHov = 1;
-    one.unOb.stParGost.iSummHov = 3;
-    one.unOb.stParGost.dLwSeamSumm = 1500;
-    one.unOb.stParGost.dMassSumm = 0.2355;
+    one.unOb.stParGost.iSummHov = storedCount;
+    one.unOb.stParGost.dLwSeamSumm = totals ? 1500 : 0;
+    one.unOb.stParGost.dMassSumm = totals ? 0.2355 : 0;
     one.iCountHov = 1;
     one.dLwObj = 500;
     one.dLwSeam = 500;
@@ -39,7 +41,63 @@ class TableWeldSeamTotalsTest : public TableWeldSeamTest {
     Run(218);
     host().ClearMessages();
   }
+  // The length and mass command writes the totals of every number (its property question
+  // answered Yes, Enter).
+  void WriteTotals() {
+    host().Dialogs().Expect("QMessageBox");
+    host().Dialogs().AnswerBox("yes");
+    Special(kEnter);
+    Run(204);
+  }
+  std::string PlaceTable() {
+    Event(veltra::ProcessEvent::Kind::ControlValue, 30769, 0, L"Таблица сварных швов");
+    PlaceWithBasePoint(1, 10, 20);
+    Run(228);
+    return Tables();
+  }
+  const ParamMacroObozn& DesignationOfNumberOne() {
+    vtapi::IDrawingContainerPtr view = vtapi::IViewsAndLayersManagerPtr(drawing_)->GetViews()->GetItem(0);
+    vtapi::IMacroObjectsPtr macros = view->GetMacroObjects();
+    for (int32_t i = 0; i < macros->GetCount(); ++i) {
+      vtapi::IMacroObjectPtr macro = macros->GetItem(i);
+      if (data_.LoadMacroObozn2D(macro) == 0) break;
+    }
+    return *data_.GetParData();
+  }
+  CDataMacro data_;
 };
+
+// Whatever the order in which the count of identical seams and the totals of their length and
+// mass were made, the table's count describes the seams the totals add; the designation keeps
+// the count the user gave it.
+TEST_F(TableWeldSeamTotalsTest, TheCountDescribesTheSeamsTheTotalsAdd) {
+  struct Case {
+    const char* order;
+    int storedCount;
+    bool rewriteProperties;  // 219 after the totals
+    bool remarks;            // the table's check of the designations reports the missing count
+  };
+  const Case cases[] = {
+      {"totals before any count", 0, false, true},
+      {"totals, then the properties of all designations rewritten", 0, true, true},
+      {"the count of the counts editor, then the totals", 3, false, false},
+      {"a stored count above the seams found", 5, false, false},
+      {"a stored count above the seams found, the properties rewritten", 5, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    DrawThreeIdenticalSeams(c.storedCount, false);
+    WriteTotals();
+    if (c.rewriteProperties) Run(219);
+    if (c.remarks) PassAnalysis();
+    const std::string tables = PlaceTable();
+    EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,236 | \n"), std::string::npos) << tables;
+    const ParGost& stored = DesignationOfNumberOne().unOb.stParGost;
+    EXPECT_EQ(stored.iSummHov, c.storedCount);
+    EXPECT_DOUBLE_EQ(stored.dLwSeamSumm, 1500);
+    drawing_->Close(vtapi::vtDoNotSaveChanges);
+  }
+}
 
 TEST_F(TableWeldSeamTotalsTest, EveryStyleCountsTheIdenticalSeamsOfANumber) {
   struct Case {
@@ -48,12 +106,12 @@ TEST_F(TableWeldSeamTotalsTest, EveryStyleCountsTheIdenticalSeamsOfANumber) {
     const char* header;
     const char* row;
   };
-  // The cells of the mass take three decimals.
+  // The cells of the mass take three decimals, rounded half up: 0.2355 kg reads 0,236.
   const Case cases[] = {
       {L"Таблица сварных швов", false, "| Номер шва | Обозначение шва | Количество | Длина, м | Масса, кг | Примечание",
-       "| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,235 | \n"},
+       "| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,236 | \n"},
       {L"Таблица сварных швов ISO", false, "| Номер шва | Обозначение шва | Количество | Длина, м | Масса, кг\n",
-       "| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,235\n"},
+       "| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,236\n"},
       {L"Таблица сварных швов с чертежами", true, "| Чертёж кромок[format 1 1 1 0 5 0 0] | Количество\n",
        "| №1 | ГОСТ 5264-80-С2-5 | [format 1 1 1 0 5 0 0] | [format 1 1 1 0 5 0 0] | 3\n"},
   };
