@@ -55,6 +55,18 @@ class TableWeldSeamTotalsTest : public TableWeldSeamTest {
     Run(228);
     return Tables();
   }
+  // In the identical-seam counts editor (216) the user types a new count for No. 1 (its first
+  // row) and applies it.
+  void SetCountInCountsEditor(int count) {
+    host().Dialogs().Expect("QDialogEditCount");
+    host().Dialogs().DoubleClickCell("tw", 0, 5);
+    host().Dialogs().Key("comboBox", "select-all");
+    host().Dialogs().Type("comboBox", std::to_wstring(count));
+    host().Dialogs().Key("comboBox", "enter");
+    host().Dialogs().Click("pb_accept");
+    host().Dialogs().Click("pb_close");
+    Run(216);
+  }
   const ParamMacroObozn& DesignationOfNumberOne() {
     vtapi::IDrawingContainerPtr view = vtapi::IViewsAndLayersManagerPtr(drawing_)->GetViews()->GetItem(0);
     vtapi::IMacroObjectsPtr macros = view->GetMacroObjects();
@@ -71,29 +83,36 @@ class TableWeldSeamTotalsTest : public TableWeldSeamTest {
 // mass were made, the table's count describes the seams the totals add; the designation keeps
 // the count the user gave it.
 TEST_F(TableWeldSeamTotalsTest, TheCountDescribesTheSeamsTheTotalsAdd) {
+  enum class Editor { kNotRun, kBeforeTotals, kAfterTotals };
   struct Case {
     const char* order;
     int storedCount;
     bool rewriteProperties;  // 219 after the totals
     bool remarks;            // the table's check of the designations reports the missing count
+    Editor countsEditor;     // when the counts editor (216) sets the count 5
   };
   const Case cases[] = {
-      {"totals before any count", 0, false, true},
-      {"totals, then the properties of all designations rewritten", 0, true, true},
-      {"the count of the counts editor, then the totals", 3, false, false},
-      {"a stored count above the seams found", 5, false, false},
-      {"a stored count above the seams found, the properties rewritten", 5, true, false},
+      {"totals before any count", 0, false, true, Editor::kNotRun},
+      {"totals, then the properties of all designations rewritten", 0, true, true, Editor::kNotRun},
+      {"the count of the counts editor, then the totals", 3, false, false, Editor::kNotRun},
+      {"a stored count above the seams found", 5, false, false, Editor::kNotRun},
+      {"a stored count above the seams found, the properties rewritten", 5, true, false, Editor::kNotRun},
+      {"the counts editor sets a count above the seams found, then the totals", 0, false, false,
+       Editor::kBeforeTotals},
+      {"totals, then the counts editor sets a count above the seams found", 0, false, false, Editor::kAfterTotals},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.order);
     DrawThreeIdenticalSeams(c.storedCount, false);
+    if (c.countsEditor == Editor::kBeforeTotals) SetCountInCountsEditor(5);
     WriteTotals();
+    if (c.countsEditor == Editor::kAfterTotals) SetCountInCountsEditor(5);
     if (c.rewriteProperties) Run(219);
     if (c.remarks) PassAnalysis();
     const std::string tables = PlaceTable();
     EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 3 | 1,5 | 0,236 | \n"), std::string::npos) << tables;
     const ParGost& stored = DesignationOfNumberOne().unOb.stParGost;
-    EXPECT_EQ(stored.iSummHov, c.storedCount);
+    EXPECT_EQ(stored.iSummHov, c.countsEditor != Editor::kNotRun ? 5 : c.storedCount);
     EXPECT_DOUBLE_EQ(stored.dLwSeamSumm, 1500);
     drawing_->Close(vtapi::vtDoNotSaveChanges);
   }
