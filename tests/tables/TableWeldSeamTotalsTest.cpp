@@ -118,6 +118,36 @@ TEST_F(TableWeldSeamTotalsTest, TheCountDescribesTheSeamsTheTotalsAdd) {
   }
 }
 
+// The intelligent mode numbers and counts the identical seams it places: here it adds them to the
+// larger count the user gave No. 1 ("add to the given"). The table made after the totals counts
+// the seams the totals add; the designation keeps the count the mode gave it.
+TEST_F(TableWeldSeamTotalsTest, TheCountOfTheIntelligentModeDescribesTheSeamsTheTotalsAdd) {
+  Settings([](ParamLibCommand& p) {
+    p.lParCom1 |= static_cast<int32_t>(0x80000000u);  // the intelligent mode switched on
+    p.lParCom2 |= 0x3;                                 // at the start, a larger stored count kept
+    p.iIdAutoCreateOboznHov = 0;
+    p.lSostavControlOboznHov = 0;
+  });
+  DrawThreeIdenticalSeams(5, false);
+  // One more identical seam No. 1 placed by the mode: the kind button, the number, the mode's
+  // question how the count is set, the leader's clicks.
+  host().QueueProcessEvent({veltra::ProcessEvent::Kind::ControlCommand, 0, 0, 0, false, 31133, 31139, {}});
+  Event(veltra::ProcessEvent::Kind::ControlValue, 30203, 0, L"1");
+  host().Dialogs().Expect("QDialogSetAllHov");
+  host().Dialogs().Click("linkButton_1");
+  Click(140, 0);
+  Click(140, 30);
+  Click(170, 30);
+  Special(kEscape);
+  Run(200);
+  const int countOfTheMode = DesignationOfNumberOne().unOb.stParGost.iSummHov;
+  WriteTotals();
+  const std::string tables = PlaceTable();
+  EXPECT_EQ(countOfTheMode, 6);
+  EXPECT_NE(tables.find("| №1 | ГОСТ 5264-80-С2-5 | 4 | 1,5 | 0,236 | \n"), std::string::npos) << tables;
+  EXPECT_EQ(DesignationOfNumberOne().unOb.stParGost.iSummHov, countOfTheMode);
+}
+
 TEST_F(TableWeldSeamTotalsTest, EveryStyleCountsTheIdenticalSeamsOfANumber) {
   struct Case {
     const wchar_t* style;
