@@ -1,9 +1,9 @@
 #include "WeldedJoints/vp_seams_info.h"
 
 #include <charconv>
-#include <system_error>
 
 #include "Frame/Configuration.h"
+#include "vtapi/VtNumberText.h"
 #include "Frame/LibraryHelpers.h"
 #include "WeldData/WeldingVisualCompObjEditor.h"
 #include "WeldedJoints/SeamSolidProcessDataManager.h"
@@ -218,9 +218,7 @@ std::wstring SeamsInfoProcess::getInfoStr(const std::wstring& name, const std::w
 // decimals).
 void SeamsInfoProcess::appendInfoStr(std::wstring& text, const std::wstring& name, const std::wstring& valueName,
                                      int index, double value, const std::wstring& unit) const {
-  char digits[400];  // room for any finite double in fixed notation
-  const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, m_precisionIndex);
-  const char* end = written.ec == std::errc() ? written.ptr : digits;
+  const std::string digits = vtapi::FixedDecimalText(value, m_precisionIndex);
   text += name;
   text += valueName;
   if (index > 0) {
@@ -231,7 +229,7 @@ void SeamsInfoProcess::appendInfoStr(std::wstring& text, const std::wstring& nam
   } else {
     text += L"= ";
   }
-  for (const char* c = digits; c != end; ++c) text += static_cast<wchar_t>(*c);
+  text.append(digits.begin(), digits.end());
   text += L' ';
   text += unit;
   text += L"\r\n";

@@ -287,7 +287,7 @@ void QComboBoxSL::SetCurrentDouble(double value, int iFormanDouble) {
     setCurrentIndex(0);
     return;
   }
-  QString text = WithCommas(QString::number(value, 'f', iFormanDouble));
+  QString text = WithCommas(FixedText(value, iFormanDouble));
   TrimParamNull(text);
   SelectOrInsert(text);
 }

@@ -1,5 +1,7 @@
 #include "QDoubleValidatorSL.h"
 
+#include "SLNumberText.h"
+
 QDoubleValidatorSL::QDoubleValidatorSL(QObject* parent)
     : QDoubleValidator(parent), decimalPoints_{QStringLiteral("."), QStringLiteral(",")} {
   // The C locale: a point as decimal point and no group separators, whatever the user's locale.
@@ -21,7 +23,7 @@ void QDoubleValidatorSL::fixup(QString& text) const {
   bool ok = false;
   const double value = copy.toDouble(&ok);
   if (!ok) return;
-  QString fixed = QString::number(value, 'f', decimals());
+  QString fixed = FixedText(value, decimals());
   if (comma) fixed.replace(QLatin1Char('.'), QLatin1Char(','));
   text = fixed;
 }

@@ -1,6 +1,7 @@
 #include "SLNumberText.h"
 
 #include "SLHelpers.h"
+#include "vtapi/VtNumberText.h"
 
 namespace {
 
@@ -24,7 +25,11 @@ int IntegerOfText(const QString& text) {
 
 QString WithCommas(QString text) { return text.replace(QLatin1Char('.'), QLatin1Char(',')); }
 
-QString BoundText(double value, int decimals) { return WithCommas(QString::number(value, 'f', decimals)); }
+QString FixedText(double value, int decimals) {
+  return QString::fromStdString(vtapi::FixedDecimalText(value, decimals));
+}
+
+QString BoundText(double value, int decimals) { return WithCommas(FixedText(value, decimals)); }
 
 void CheckDecimalWhileTyping(QString& text, double dMin, double dMax, int decimals) {
   if (text.isEmpty()) return;

@@ -9,6 +9,8 @@ double DecimalOfText(QString text);
 int IntegerOfText(const QString& text);
 // Every '.' turned into ','.
 QString WithCommas(QString text);
+// A number with that many decimals, rounded half up on the number as written, with a '.'.
+QString FixedText(double value, int decimals);
 // A bound in fixed notation with that many decimals and a decimal comma.
 QString BoundText(double value, int decimals);
 

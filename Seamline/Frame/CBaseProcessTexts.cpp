@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "CBaseProcess.h"
+#include "vtapi/VtNumberText.h"
 #include "CDataMacro.h"
 #include "CDrawOboznSvHovISO.h"
 #include "CSeamline.h"
@@ -75,7 +76,7 @@ std::wstring CBaseProcess::GetTextUnitsLen(int iIdUnitsLen, double& dMultiplier)
 // The number first, then the unit text appended: a unit text never becomes part of a pattern.
 std::wstring CBaseProcess::GetFormatTextZnCommaAndUnits(const wchar_t* pwUnits, double dZn) {
   const int decimals = std::clamp(TextSettings().lZnComma, 0, 15);
-  return fmt::format(L"{:.{}f}", dZn, decimals) + L" " + (pwUnits ? pwUnits : L"");
+  return vtapi::FixedDecimalWText(dZn, decimals) + L" " + (pwUnits ? pwUnits : L"");
 }
 
 std::wstring CBaseProcess::LengthText(double dLengthMm) {

@@ -1,4 +1,5 @@
 #include "QDialogEditLsM.h"
+#include "vtapi/VtNumberText.h"
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -39,7 +40,9 @@ int DecimalsOfColumn(int column) {
   }
 }
 
-QString Fixed(double value, int column) { return QString::number(value, 'f', DecimalsOfColumn(column)); }
+QString Fixed(double value, int column) {
+  return QString::fromStdString(vtapi::FixedDecimalText(value, DecimalsOfColumn(column)));
+}
 
 // The current and pending value of a numeric column (12 and 13 take the pending sum chosen by the caller).
 struct ValuePair {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "CSeamline.h"
+#include "vtapi/VtNumberText.h"
 #include "QComboBoxSL.h"
 #include "QDialogInputMass.h"
 #include "QDialogQuestion.h"
@@ -21,9 +22,7 @@ namespace inputmasscalc {
 constexpr double kMassFloor = 1e-4;  // a smaller mass above 1e-5 kg is raised to it
 constexpr double kMassNegligible = 1e-5;
 
-std::wstring Fixed(double value, int decimals) {
-  return decimals == 4 ? fmt::format(L"{:0.4f}", value) : fmt::format(L"{:0.2f}", value);
-}
+std::wstring Fixed(double value, int decimals) { return vtapi::FixedDecimalWText(value, decimals == 4 ? 4 : 2); }
 
 }  // namespace inputmasscalc
 

@@ -15,6 +15,7 @@
 #include "QDialogPodborTexts.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
+#include "SLNumberText.h"
 #include "ui_QDialogPodbor.h"
 
 namespace {
@@ -154,7 +155,7 @@ QString QDialogPodbor::GetStrDoubleDopusk(const stDataColumn& stData) const {
 }
 
 QString QDialogPodbor::DoubleToFormatString(double dZn) {
-  QString text = QString::number(dZn, 'f', 2).replace('.', ',');
+  QString text = WithCommas(FixedText(dZn, 2));
   TrimParamNull(text);
   return text;
 }
@@ -203,7 +204,7 @@ bool QDialogPodbor::HasNoValue(int column) const { return IsNoDataCell(column, m
 void QDialogPodbor::SetItemData(int column, double dZn) {
   ParamColumnData& record = arrColumn_[static_cast<size_t>(column)];
   record.dData = dZn;
-  record.qStrData = QString::number(dZn, 'f', record.qImePerem == "Ss" ? 4 : 2).replace('.', ',');
+  record.qStrData = WithCommas(FixedText(dZn, record.qImePerem == "Ss" ? 4 : 2));
   TrimParamNull(record.qStrData);
 }
 

@@ -12,6 +12,7 @@
 #include "ParamLibCommand.h"
 #include "RecordTextFields.h"
 #include "SLHelpers.h"
+#include "vtapi/VtNumberText.h"
 
 namespace {
 
@@ -105,13 +106,24 @@ void CTextOtherConnect::UpdateNum() {
   sTextNum_ = stData_.iNum > 0 ? fmt::format(L"№{}", stData_.iNum) : std::wstring();
 }
 
+namespace {
+
+// The decimals of a fixed format "{:0.Nf}"; -1 for any other format.
+int DecimalsOfFixedFormat(const wchar_t* format) {
+  const std::wstring_view text = format ? format : L"";
+  const size_t point = text.find(L'.');
+  if (!text.starts_with(L"{:") || !text.ends_with(L"f}") || point == std::wstring_view::npos) return -1;
+  const std::wstring_view digits = text.substr(point + 1, text.size() - point - 3);
+  if (digits.empty() || digits.size() > 2 || !std::all_of(digits.begin(), digits.end(), iswdigit)) return -1;
+  return std::stoi(std::wstring(digits));
+}
+
+}  // namespace
+
 std::wstring CTextOtherConnect::GetStrFormat(const wchar_t* wsFormat, double dParam) {
-  std::wstring text;
-  try {
-    text = fmt::format(fmt::runtime(wsFormat), dParam);
-  } catch (const fmt::format_error&) {
-    return {};
-  }
+  const int decimals = DecimalsOfFixedFormat(wsFormat);
+  if (decimals < 0) return {};
+  std::wstring text = vtapi::FixedDecimalWText(dParam, decimals);
   TrimRight(text, L'0');
   TrimRight(text, L'.');
   return text;

@@ -78,8 +78,14 @@ class CCalculeWeldLenMass : public CBaseProcess {
   void CreateDialogEditLsM();
   bool UpdateParamOboznLsM();
   void UpdateParamObozn(ParamMacroObozn* record, const ParamObozLsM& row, bool& changed) const;
-  void UpdatePropertyObozn(int32_t kind, const ParamMacroObozn* record, vtapi::IPropertyMngPtr& lib,
+  // The host properties of one designation; `seams` is the count of seams its totals add.
+  void UpdatePropertyObozn(int32_t kind, const ParamMacroObozn* record, int32_t seams, vtapi::IPropertyMngPtr& lib,
                            vtapi::IPropertyMngPtr& doc, vtapi::IPropertyKeeperPtr& keeper, int64_t& errorCode);
+  // Gives every weld designation of the active document the count of the seams its totals add
+  // (its own and those of the identical and simplified designations the totals take in) as its
+  // count property, so that a seam table shows the count beside the totals it describes; the
+  // walk is that of `walker`, a running command. The designations themselves stay as they are.
+  static void WriteSeamCountsOfTotals(CBaseProcess& walker);
 
   // -- what the length-and-mass table works on
   arrParamLsM& GetArrParamLsM() { return arrParLsM_; }

@@ -91,6 +91,22 @@ void CountNulls(const ParamObozLsM& row, CountObozLsM& counters) {
 
 double EffectiveMass(const ParamObozLsM& row) { return row.dSeamMassNew > 0 ? row.dSeamMassNew : row.dSeamMass; }
 double EffectiveLength(const ParamObozLsM& row) { return row.dLwSeamNew > 0 ? row.dLwSeamNew : row.dLwSeam; }
+// A designation marks at least the one seam whose length and mass it holds.
+int32_t SeamsOf(const ParamObozLsM& row) { return std::max(1, row.iCount); }
+
+// The totals of a weld designation start from its own seams.
+void StartTotals(ParamObozLsM& first) {
+  first.dMassSummNew = EffectiveMass(first);
+  first.dLwSeamSummNew = EffectiveLength(first);
+  first.iCountSummNew = SeamsOf(first);
+}
+
+// The seams of an identical or simplified designation join the totals of their designation.
+void AddToTotals(ParamObozLsM& first, const ParamObozLsM& other) {
+  first.dMassSummNew += EffectiveMass(other);
+  first.dLwSeamSummNew += EffectiveLength(other);
+  first.iCountSummNew += SeamsOf(other);
+}
 
 // Whether the row of `other` adds to the total of a number's first designation.
 bool AddsToTotal(int32_t number, int32_t otherKind) {
@@ -387,13 +403,11 @@ void CCalculeWeldLenMass::LoadArrNumLsM(ArrayNumObozLsM& numbers) const {
 
 double CCalculeWeldLenMass::CalculeLenMassNum(size_t row, size_t count) {
   ParamObozLsM& first = arrParLsM_[row];
-  first.dMassSummNew = EffectiveMass(first);
-  first.dLwSeamSummNew = EffectiveLength(first);
+  StartTotals(first);
   for (size_t i = 0; i < std::min(count, arrParLsM_.size()); ++i) {
     const ParamObozLsM& other = arrParLsM_[i];
     if (i == row || other.iNum != first.iNum || !AddsToTotal(first.iNum, other.iTypeOboz)) continue;
-    first.dMassSummNew += EffectiveMass(other);
-    first.dLwSeamSummNew += EffectiveLength(other);
+    AddToTotals(first, other);
   }
   return first.dMassSummNew;
 }
@@ -421,16 +435,12 @@ void CCalculeWeldLenMass::SumNumbers(int32_t iNum, bool shownOnly) {
   for (ParamObozLsM& row : arrParLsM_) {
     if (!IsStNoSt(row.iTypeOboz) || (!all && row.iNum != iNum)) continue;
     if (shownOnly && !IsSelectedRow(row)) continue;
-    row.dMassSummNew = EffectiveMass(row);
-    row.dLwSeamSummNew = EffectiveLength(row);
+    StartTotals(row);
     if (!handled.insert(row.iNum).second) continue;
     const auto seams = seamsOfNumber.find(row.iNum);
     if (seams == seamsOfNumber.end()) continue;
-    for (size_t i : seams->second) {
-      if (!AddsToTotal(row.iNum, arrParLsM_[i].iTypeOboz)) continue;
-      row.dMassSummNew += EffectiveMass(arrParLsM_[i]);
-      row.dLwSeamSummNew += EffectiveLength(arrParLsM_[i]);
-    }
+    for (size_t i : seams->second)
+      if (AddsToTotal(row.iNum, arrParLsM_[i].iTypeOboz)) AddToTotals(row, arrParLsM_[i]);
   }
 }
 

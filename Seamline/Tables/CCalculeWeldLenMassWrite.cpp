@@ -38,6 +38,7 @@ constexpr vtapi::NumericId kSeamLength = 148514943132ull;
 constexpr vtapi::NumericId kSeamMass = 306355507006ull;
 constexpr vtapi::NumericId kDocumentMassProperty = 307894634301ull;
 constexpr vtapi::NumericId kMaterial = 9;
+constexpr vtapi::NumericId kSeamCount = 123329257641ull;
 constexpr int kProgressText = 32003;
 constexpr int kModelQuestion = 32004;
 constexpr int kRecordNotStored = 30021;
@@ -103,7 +104,7 @@ bool CCalculeWeldLenMass::UpdateParamOboznLsM() {
         vtapi::IPropertyKeeperPtr keeper = found;
         if (keeper && GetParamObjToDataMacro(row.objectPtr, data) == row.iTypeOboz) {
           UpdateParamObozn(data.GetParData(), row, changed);
-          UpdatePropertyObozn(row.iTypeOboz, data.GetParData(), lib, doc, keeper, errorCode);
+          UpdatePropertyObozn(row.iTypeOboz, data.GetParData(), row.iCountSummNew, lib, doc, keeper, errorCode);
           vtapi::IMacroObjectPtr macro = row.objectPtr;
           if (drawing && !data.SaveMacroObozn2D(macro, nullptr, -1, 0.0, 0, 0, nullptr))
             error = LoadStr(kRecordNotStored);
@@ -162,9 +163,9 @@ void CCalculeWeldLenMass::UpdateParamObozn(ParamMacroObozn* record, const ParamO
   }
 }
 
-void CCalculeWeldLenMass::UpdatePropertyObozn(int32_t kind, const ParamMacroObozn* record, vtapi::IPropertyMngPtr& lib,
-                                              vtapi::IPropertyMngPtr& doc, vtapi::IPropertyKeeperPtr& keeper,
-                                              int64_t& errorCode) {
+void CCalculeWeldLenMass::UpdatePropertyObozn(int32_t kind, const ParamMacroObozn* record, int32_t seams,
+                                              vtapi::IPropertyMngPtr& lib, vtapi::IPropertyMngPtr& doc,
+                                              vtapi::IPropertyKeeperPtr& keeper, int64_t& errorCode) {
   if (!record || !doc) return;
   ParamLibCommand& settings = g_CSeamline->GetParLib();
   const bool all3D = g_CSeamline->Is3Doc() && g_CSeamline->IsParCom2(kParCom2All3D);
@@ -173,6 +174,7 @@ void CCalculeWeldLenMass::UpdatePropertyObozn(int32_t kind, const ParamMacroOboz
     const bool standard = kind == 0;
     const double length = standard ? record->unOb.stParGost.dLwSeamSumm : record->unOb.stParNoGost.dLwSeamSumm;
     const double mass = standard ? record->unOb.stParGost.dMassSumm : record->unOb.stParNoGost.dMassSumm;
+    if (seams > 0) target.Write(kSeamCount, IntValue(seams));
     const std::pair<vtapi::NumericId, double> totals[] = {{kLengthTotal, LibValueMmToM(length)}, {kMassTotal, mass}};
     for (const auto& [id, value] : totals) {
       bool clear = false;
@@ -204,4 +206,22 @@ void CCalculeWeldLenMass::UpdatePropertyObozn(int32_t kind, const ParamMacroOboz
   }
   if (keeper && !keeper->SetPropertyValue(material, TextValue(DesignationMaterialXml(*record))))
     errorCode = static_cast<int64_t>(kMaterial);
+}
+
+void CCalculeWeldLenMass::WriteSeamCountsOfTotals(CBaseProcess& walker) {
+  if (!g_CSeamline || !g_CSeamline->GetDoc()) return;
+  vtapi::IPropertyMngPtr lib;
+  if (OpenDesignationPropertyLibrary(lib) != 0 || !lib) return;
+  vtapi::IPropertyMngPtr doc = DocumentPropertyManager();
+  if (!doc) return;
+  CCalculeWeldLenMass counts;
+  CountObozLsM counters;
+  walker.LoadParamAllObozn(slLoadParamListParamLsM, nullptr, &counters, &counts);
+  counts.SumNumbers(-1, false);
+  int64_t errorCode = 0;
+  for (const ParamObozLsM& row : counts.arrParLsM_) {
+    if (row.iTypeOboz != 0 && row.iTypeOboz != 1) continue;
+    vtapi::IPropertyKeeperPtr keeper = DesignationPropertyKeeper(row.objectPtr, g_CSeamline->GetDoc(), doc);
+    if (keeper) SetValueProperty(lib, doc, keeper, kSeamCount, IntValue(row.iCountSummNew), errorCode, true);
+  }
 }

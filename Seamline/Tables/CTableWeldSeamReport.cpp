@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include "CCalculeWeldLenMass.h"
 #include "CSeamline.h"
 #include "CTableWeldSeam.h"
 #include "DialogHostScope.h"
@@ -182,6 +183,9 @@ void CTableWeldSeam::SetTypeOff(bool bCreateTable) {
 
 bool CTableWeldSeam::CreateReport(bool bDoc2D) {
   ReleaseTables();
+  // The rows' count describes the seams their length and mass totals add, whatever the order
+  // in which the totals and the counts of identical seams were made.
+  CCalculeWeldLenMass::WriteSeamCountsOfTotals(*this);
   if (bDoc2D) {
     vtapi::IAssociationTablesPtr tables = g_CSeamline->GetDoc();
     assTable_ = tables ? tables->Add(g_CSeamline->GetDoc(), 0) : nullptr;

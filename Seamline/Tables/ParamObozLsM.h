@@ -31,6 +31,7 @@ struct ParamObozLsM {
   int32_t iNum = 0;
   int32_t iCount = 0;
   int32_t iCountAll = 0;
+  int32_t iCountSummNew = 0;  // seams the new totals add: this designation's and those added to it
   double dSection = 0, dSectionNew = 0;
   double dMassPerMeterOfSeam = 0, dMassPerMeterOfSeamNew = 0;
   double dSeamDensity = 0, dSeamDensityNew = 0;

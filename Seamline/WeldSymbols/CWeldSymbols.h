@@ -574,7 +574,7 @@ class CWeldSymbols : public CBaseProcess {
   int FinishCount(bool bDialogEdit, DATA_COUNT_MASS_OBOZN& d, int* piIdError);
   static bool IsKnownMenuItem(int32_t item);
   void RunMenuItem(int32_t item);
-  void SetSeamLengthFromObject(const wchar_t* format);
+  void SetSeamLengthFromObject(int decimals);
   void SumLengthAndMassOfNumber();
   void ClearDesignationText(bool bKeepStandard);
   // -- clicks (CWeldSymbolsCursor.cpp)

@@ -16,6 +16,7 @@
 #include "WeldGenFunction.h"
 #include "WeldSymbolsText.h"
 #include "WeldSymbolsCommon.h"
+#include "vtapi/VtNumberText.h"
 
 using weld_symbols::kDensityEdit;
 using weld_symbols::kMassPerMeterEdit;
@@ -370,8 +371,8 @@ void CWeldSymbols::UpdateLengthMenu(int32_t kind) {
   if (!menu) return;
   const double objects = stDataPhysical_.dLwObj;
   const std::wstring unit = LoadStr(30183);
-  menu->SetItemCaption(42301, LoadStr(31138) + fmt::format(L"{:0.0f}", objects) + unit);
-  menu->SetItemCaption(42302, LoadStr(31138) + fmt::format(L"{:0.1f}", objects) + unit);
+  menu->SetItemCaption(42301, LoadStr(31138) + vtapi::FixedDecimalWText(objects, 0) + unit);
+  menu->SetItemCaption(42302, LoadStr(31138) + vtapi::FixedDecimalWText(objects, 1) + unit);
   wchar_t length[kLengthText] = {}, pitch[kLengthText] = {}, elements[kLengthText] = {};
   const bool objectLength = IsLenMassShown() && !IsLenSvHovObozn(kind, false, nullptr, length, pitch, elements, nullptr);
   menu->SetItemEnabled(42301, objectLength);
@@ -422,7 +423,7 @@ std::wstring CWeldSymbols::GetReportLenMass(int32_t kind, bool bNoMassa) {
   }
   report += LoadStr(30770);
   report += LoadStr(pitch[0] && elements[0] ? 31476 : pitch[0] ? 31406 : 30935);
-  report += length[0] ? fmt::format(L"{:0.1f} ", len) + LoadStr(30183) : LoadStr(30136);
+  report += length[0] ? vtapi::FixedDecimalWText(len, 1) + L" " + LoadStr(30183) : LoadStr(30136);
   report += L"\n";
   if (pitch[0]) {
     // ISO lengths and distances in inches are reported in millimetres.
@@ -431,9 +432,9 @@ std::wstring CWeldSymbols::GetReportLenMass(int32_t kind, bool bNoMassa) {
       return textISO_.m_bDuim ? LibValueInchToMM(value) : value;
     };
     const std::wstring unit = L" " + LoadStr(30183) + L"\n";
-    if (elements[0]) report += LoadStr(31402) + fmt::format(L"{:0.1f}", millimetres(length)) + unit;
+    if (elements[0]) report += LoadStr(31402) + vtapi::FixedDecimalWText(millimetres(length), 1) + unit;
     const double step = elements[0] ? millimetres(pitch) : GetZnParam(pitch, false);
-    report += LoadStr(elements[0] ? 31403 : 31140) + fmt::format(L"{:0.1f}", step) + unit;
+    report += LoadStr(elements[0] ? 31403 : 31140) + vtapi::FixedDecimalWText(step, 1) + unit;
   }
   if (elements[0]) report += LoadStr(31404) + fmt::format(L"{}", stoiSL(elements)) + L"\n";
   report += FormatText(30692, p.dLwObj, p.dLwSeam);

@@ -11,6 +11,7 @@
 #include "SLHelpers.h"
 #include "StandInsHandlers.h"
 #include "WeldSymbolsCommon.h"
+#include "vtapi/VtNumberText.h"
 
 using weld_symbols::kStepEdit;
 using weld_symbols::kIntellectOnBit;
@@ -164,8 +165,8 @@ void CWeldSymbols::RunMenuItem(int32_t item) {
       ctrlWidthFactor_.VisibleAndEnablePropCtrlWidthFactor();
       break;
     case 42261: OpenFileStandartPdf(textSt_.m_sStandart); break;
-    case 42301: SetSeamLengthFromObject(L"{:0.0f}"); break;
-    case 42302: SetSeamLengthFromObject(L"{:0.1f}"); break;
+    case 42301: SetSeamLengthFromObject(0); break;
+    case 42302: SetSeamLengthFromObject(1); break;
     case 42303:
       stTabPar_.typeCreateOb = 0;
       stTabPar_.bCalculLenMassSvHov = true;
@@ -213,13 +214,9 @@ void CWeldSymbols::ClearDesignationText(bool bKeepStandard) {
 }
 
 // The object length as the designation's own seam length text, with a decimal comma.
-void CWeldSymbols::SetSeamLengthFromObject(const wchar_t* format) {
+void CWeldSymbols::SetSeamLengthFromObject(int decimals) {
   std::wstring number;
-  if (stDataPhysical_.dLwObj > 0) {
-    number = fmt::format(fmt::runtime(format), stDataPhysical_.dLwObj);
-    for (wchar_t& c : number)
-      if (c == L'.') c = L',';
-  }
+  if (stDataPhysical_.dLwObj > 0) number = vtapi::FixedDecimalWText(stDataPhysical_.dLwObj, decimals, L',');
   switch (GetTypeOboznWeld()) {
     case 0: textSt_.m_sLhov = number; break;
     case 1: textNoSt_.m_sLhov = number; break;

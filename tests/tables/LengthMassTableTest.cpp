@@ -125,6 +125,23 @@ TEST_F(LengthMassTableTest, ClosingDiscardsWhatWasNotAppliedAndTheHandOverButton
 
 // A new Lo of No. 1 (its Ls and M follow at once) changes the number's sums with it: its own
 // 1000 mm and the two identical seams' 500 mm each; removing the value brings the sums back.
+// The list rounds its fixed decimals half up on the number as written, although the double
+// nearest to 100.005 mm or to 0.07855 kg lies just below the half.
+TEST_F(LengthMassTableTest, LengthsAndMassesRoundHalfUp) {
+  PlaceExample();
+  Place(Seam(0, 9, 3, 100.005, 0.07855), 0, 180);
+  std::wstring shown;
+  Open();
+  At([&](QWidget& dialog) {
+    for (int r = 0; r < Table(dialog)->rowCount(); ++r)
+      if (Cell(dialog, r, 1) == L"9") shown = Cell(dialog, r, 9) + L"|" + Cell(dialog, r, 10) + L"|" + Cell(dialog, r, 11);
+  });
+  host().Dialogs().Click("cancelButton");
+  Button(kEscape);
+  Run(204);
+  EXPECT_EQ(shown, L"100.01|100.01|0.0786");
+}
+
 TEST_F(LengthMassTableTest, TheSumsOfANumberFollowTheValuesOfItsRows) {
   PlaceExample();
   std::wstring entered, removed;

@@ -2,6 +2,7 @@
 // it lists, placing by the base point in a view of its own, and the table attribute.
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "TableWeldSeamFixture.h"
 
@@ -392,12 +393,16 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
   vtapi::IDrawingContainerPtr first = vtapi::IViewsAndLayersManagerPtr(drawing_)->GetViews()->GetItem(0);
   vtapi::IMacroObjectsPtr macros = first->GetMacroObjects();
   std::map<int, int> identical;  // identical-seam designations by number
+  int simplified = 0;
   for (int32_t i = 0; i < macros->GetCount(); ++i) {
     vtapi::IMacroObjectPtr macro = macros->GetItem(i);
     CDataMacro data;
-    if (data.LoadMacroObozn2D(macro) == 2) ++identical[data.GetParData()->unOb.stParOdHov.iNumHov];
+    const int32_t kind = data.LoadMacroObozn2D(macro);
+    if (kind == 2) ++identical[data.GetParData()->unOb.stParOdHov.iNumHov];
+    if (kind == 3) ++simplified;
   }
   int rows = 0, counted = 0;
+  bool firstUnnumbered = true;
   for (int32_t i = 0; i < macros->GetCount(); ++i) {
     vtapi::IMacroObjectPtr macro = macros->GetItem(i);
     CDataMacro data;
@@ -418,7 +423,10 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
     const auto carrying = identical.find(num);
     EXPECT_EQ(count, 1 + (num > 0 && carrying != identical.end() ? carrying->second : 0));
     const std::string number = num > 0 ? "№" + std::to_string(num) : "";
-    const std::string row = "| " + number + " | " + text + " | " + std::to_string(count) + " | " +
+    // The totals of the first unnumbered designation take in the simplified seams (which have no
+    // length in this drawing): the table counts them with it.
+    const int shown = count + (num <= 0 && std::exchange(firstUnnumbered, false) ? simplified : 0);
+    const std::string row = "| " + number + " | " + text + " | " + std::to_string(shown) + " | " +
                             TableNumber(lengthTotal / 1000) + " | " + TableNumber(massTotal) + " |";
     EXPECT_NE(tables.find(row), std::string::npos) << row << "\n" << tables;
     EXPECT_GT(record.dLwSeam, 0);
@@ -427,10 +435,11 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
                                                 : 0.001 * record.dLwSeam * record.dMassPerMeterOfSeam;
     EXPECT_NEAR(record.dSeamMass, made, 1e-9);
     EXPECT_NEAR(massTotal, made * count, 1e-9);
-    counted += count;
+    counted += shown;
   }
   EXPECT_EQ(rows, 5);
-  EXPECT_EQ(counted, 7);
+  EXPECT_EQ(counted, 8);
+  EXPECT_EQ(simplified, 1);
   EXPECT_EQ(identical, (std::map<int, int>{{2, 1}, {3, 1}}));
 }
 

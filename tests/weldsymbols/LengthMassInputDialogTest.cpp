@@ -548,6 +548,39 @@ TEST_F(LengthMassButtonTest, OkMarksTheFiguresAsEnteredByHand) {
   EXPECT_FALSE(byHandAfterAuto);
 }
 
+// Lengths and masses round half up on the number as written, although the doubles lie just
+// below the half: the dialog opened on a continuous seam of 100.005 mm shows 100,01; Ls 500 mm
+// typed at 0.1571 kg/m gives 0.07855 kg, shown 0,0786.
+TEST_F(LengthMassButtonTest, ItsLengthsAndMassRoundHalfUp) {
+  Press(30688, 30788);  // the calculation on
+  At([](CWeldSymbols& w) {
+    CTextOboznSvHov& text = w.GetTextSt();
+    text.m_sStandart = L"ГОСТ 5264-80";
+    text.m_sTip = L"С2";
+    DATA_PHYSICAL_OBJ& p = w.GetDataPhysical();
+    p.dLwObj = 100.005;
+    p.dLwSeam = 100.005;
+    p.dMassPerMeterOfSeam = 0.1571;
+    p.iMassMethod = 2;
+  });
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  dialogs.Expect("QDialogInputMass");
+  std::wstring lengths, mass;
+  const auto text = [](QWidget& dialog, const char* field) {
+    return dialog.findChild<QComboBox*>(field)->currentText().toStdWString();
+  };
+  dialogs.Call([&](QWidget& dialog) { lengths = text(dialog, "loComboBox") + L"|" + text(dialog, "lsComboBox"); });
+  dialogs.Key("lsComboBox", "select-all");
+  dialogs.Type("lsComboBox", L"500");
+  dialogs.Call([&](QWidget& dialog) { mass = text(dialog, "mComboBox"); });
+  dialogs.Click("cancelButton");
+  Press(30688, 30690);
+  RunToEnd();
+  EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+  EXPECT_EQ(lengths, L"100,01|100,01");
+  EXPECT_EQ(mass, L"0,0786");
+}
+
 // An intermittent ISO designation, 3 elements of 50 at a distance of 30: the length and mass
 // dialog shows the box that writes Ln, t and n into it, visible and enabled; ticked, the distance
 // 40 typed and calculated, OK writes them into the designation, whose drawing and stored record

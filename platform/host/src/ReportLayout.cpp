@@ -13,6 +13,7 @@
 #include "ModelUserObject.h"
 #include "ReportTables.h"
 #include "ReportTablesLayout.h"
+#include "vtapi/VtNumberText.h"
 
 namespace veltra {
 
@@ -39,11 +40,7 @@ std::vector<ColumnLook> VisibleColumns(const Node& style) {
 
 // A number in its shortest form with up to three decimals, written with a decimal comma.
 std::wstring NumberText(double value) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3).ptr;
-  std::string text(buffer, end);
-  for (char& c : text)
-    if (c == '.') c = ',';
+  std::string text = vtapi::FixedDecimalText(value, 3, ',');
   while (!text.empty() && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == ',') text.pop_back();
   if (text == "-0") text = "0";
