@@ -8,6 +8,7 @@
 #include "Glue/vp_glued_joint.h"
 #include "WeldData/UnitExchange.h"
 #include "molvane/WeldingUtils.h"
+#include "vtapi/VtNumberText.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int32_t kGluingListDelete = 2;
 constexpr int32_t kGluingGridRows = 7;
 
 // The area and the mass keep their decimals: a designer compares them row by row.
-std::wstring gluingFixed(double value, int digits) { return fmt::format(L"{:.{}f}", value, digits); }
+std::wstring gluingFixed(double value, int digits) { return vtapi::FixedDecimalWText(value, digits); }
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "molvane/Module2DParamsXmlEditor.h"
 #include "molvane/WeldingUtils.h"
 #include "res/ResourceIds.h"
+#include "vtapi/VtNumberText.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ std::wstring WeldedJointVariableText(double value) {
 
 // A read-out with that many decimals, trailing zeros kept ("200.00").
 std::wstring WeldedJointFixedText(double value, int decimals) {
-  return fmt::format(L"{:.{}f}", value == 0 ? 0.0 : value, decimals);
+  return vtapi::FixedDecimalWText(value, decimals);
 }
 
 bool WeldedJointSurfaceMode(WeldingModeType mode) {

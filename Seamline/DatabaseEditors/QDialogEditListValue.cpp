@@ -15,6 +15,7 @@
 #include "QEditItemDelegate.h"
 #include "SLHelpers.h"
 #include "ui_QDialogEditListValue.h"
+#include "SLNumberText.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ bool IsTextKind(slTypeValueTablBase kind) { return kind <= slTypeValueTextDouble
 
 // A decimal as the cells show it: the given decimals and a comma.
 QString DecimalText(double value, int decimals) {
-  return QString::fromStdString(fmt::format("{:.{}f}", value, decimals)).replace(QLatin1Char('.'), QLatin1Char(','));
+  return BoundText(value, decimals);
 }
 
 int LabelTextId(slTypeValueTablBase kind) {

@@ -21,6 +21,7 @@
 #include "QEditItemDelegate.h"
 #include "SLHelpers.h"
 #include "ui_QDialogMassMetr.h"
+#include "SLNumberText.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ std::optional<double> MassMetrNumber(QString text) {
 }
 
 QString MassMetrDecimal(double value, int decimals) {
-  return QString::fromStdString(fmt::format("{:.{}f}", value, decimals)).replace(QLatin1Char('.'), QLatin1Char(','));
+  return BoundText(value, decimals);
 }
 
 void MassMetrSetCells(QTableWidget* table, int row, const QString& thickness, const QString& mass) {

@@ -6,6 +6,7 @@
 #include "QDialogParTypeSvHov.h"
 #include "QDialogParamPer.h"
 #include "ui_QDialogParamPer.h"
+#include "SLNumberText.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ double ParsedNumber(QString text) {
 
 QString WithPoint(QString text) { return text.replace(QLatin1Char(','), QLatin1Char('.')); }
 
-QString Fixed2(double value) { return QString::number(value, 'f', 2); }
+QString Fixed2(double value) { return FixedText(value, 2); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "DialogHostScope.h"
 #include "QMenuItem.h"
 #include "SLHelpers.h"
+#include "SLNumberText.h"
 
 QDialogBaseParam::QDialogBaseParam(QWidget* parent, int id) : QWidget(parent), slHelpID_(id) {}
 
@@ -52,7 +53,7 @@ void QDialogBaseParam::AddQComboBoxDouble(QComboBox* combo, double from, double 
   for (int i = 0;; ++i) {
     const double value = from + i * step;
     if (!(value < end)) break;
-    QString text = QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    QString text = BoundText(value, 2);
     TrimParamNull(text);
     combo->addItem(text);
   }

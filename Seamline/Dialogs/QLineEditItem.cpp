@@ -66,9 +66,9 @@ void QLineEditItem::ValidateOutFocus() {
   if (IsDoubleKind(typeValue_)) {
     const double number = DecimalOfText(value);
     if (number > dMax_) {
-      value = QString::number(dMax_, 'f', iDoubleCount_);
+      value = FixedText(dMax_, iDoubleCount_);
     } else if (number < dMin_ || IsEqualDouble(number, dMin_, kEqualTolerance)) {
-      value = QString::number(dMin_, 'f', iDoubleCount_);
+      value = FixedText(dMin_, iDoubleCount_);
     }
     WriteBack(WithCommas(value));
   } else if (IsIntKind(typeValue_)) {

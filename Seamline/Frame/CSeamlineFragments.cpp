@@ -15,6 +15,7 @@
 #include "SLFileWrite.h"
 #include "SLHelpers.h"
 #include "Tables/CConstrWeldSeam.h"
+#include "vtapi/VtNumberText.h"
 
 namespace {
 
@@ -47,16 +48,14 @@ bool CopyTemplate(const fs::path& from, const fs::path& to) {
 // for a zero deviation.
 std::wstring DeviationText(double deviation) {
   if (IsEqualDouble(deviation, 0, kZero)) return {};
-  std::wstring text = fmt::format(L"{:0.2f}", deviation);
-  std::replace(text.begin(), text.end(), L'.', L',');
+  std::wstring text = vtapi::FixedDecimalWText(deviation, 2, L',');
   TrimParamNull(text);
   return text;
 }
 
 // A fixed nominal: the value with the text's decimals, trailing zeros dropped, the decimal comma.
 std::wstring NominalText(double value, int32_t decimals) {
-  const std::wstring pattern = fmt::format(L"{}:0.{}f{}", L"{", std::max(decimals, 0), L"}");
-  std::wstring text = fmt::format(fmt::runtime(pattern), value);
+  std::wstring text = vtapi::FixedDecimalWText(value, std::max(decimals, 0));
   if (text.find(L'.') != std::wstring::npos) {
     TrimRight(text, L'0');
     TrimRight(text, L'.');

@@ -11,6 +11,7 @@
 #include "QComboBoxSL.h"
 #include "QMenuItem.h"
 #include "ui_QDialogEditParam.h"
+#include "SLNumberText.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ QString QDialogEditParam::GetStrTips() const {
 }
 
 QString QDialogEditParam::TextOf(double value) const {
-  return QLocale::c().toString(value, 'f', numFracts_).replace(QLatin1Char('.'), QLatin1Char(','));
+  return BoundText(value, numFracts_);
 }
 
 void QDialogEditParam::SetTextZnNom(double value, bool bAdd) {

@@ -18,6 +18,7 @@
 #include "WeldGenFunction.h"
 #include "WeldSymbols/CWeldSymbols.h"
 #include "ui_QDialogInputMass.h"
+#include "vtapi/VtNumberText.h"
 
 namespace inputmass {
 
@@ -430,14 +431,14 @@ void QDialogInputMass::OnCalculateMassSeam() {
 
 void QDialogInputMass::OnSetLs() {
   std::wstring text = ui->lComboBox->GetCurrentStrDouble(false);
-  if (IsOboznISODuim() && !text.empty()) text = fmt::format(L"{:0.2f}", LibValueInchToMM(GetZnParam(text, false)));
+  if (IsOboznISODuim() && !text.empty()) text = vtapi::FixedDecimalWText(LibValueInchToMM(GetZnParam(text, false)), 2);
   ui->lsComboBox->SetCurrentStrDouble(text, 2);
   if (IsMassCalculation()) CalculateMassSeam();
 }
 
 void QDialogInputMass::OnSetL() {
   std::wstring text = ui->loComboBox->GetCurrentStrDouble(false);
-  if (IsOboznISODuim() && !text.empty()) text = fmt::format(L"{:0.2f}", LibValueMMToInch(GetZnParam(text, false)));
+  if (IsOboznISODuim() && !text.empty()) text = vtapi::FixedDecimalWText(LibValueMMToInch(GetZnParam(text, false)), 2);
   ui->lComboBox->SetCurrentStrDouble(text, 2);
 }
 

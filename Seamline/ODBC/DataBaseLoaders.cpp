@@ -17,6 +17,7 @@
 #include "ODBC/DataBaseText.h"
 #include "ODBC/LoadDataBase.h"
 #include "SLHelpers.h"
+#include "vtapi/VtNumberText.h"
 
 namespace {
 
@@ -29,8 +30,7 @@ QString QOf(const std::wstring& text) { return QString::fromStdWString(text); }
 // A stored value shown as a number with the given decimals and a decimal comma, tidied.
 QString FormatDecimal(const std::wstring& value, int decimals) {
   const double number = ParseLeadingDecimal(ToUtf8(value));
-  QString text = QString::fromStdString(fmt::format("{:.{}f}", number, decimals > 0 ? decimals : kDefaultDecimals));
-  text.replace(QLatin1Char('.'), QLatin1Char(','));
+  QString text = QString::fromStdString(vtapi::FixedDecimalText(number, decimals > 0 ? decimals : kDefaultDecimals, ','));
   TrimParamNull(text);
   return text;
 }

@@ -13,6 +13,7 @@
 #include "CWeldSymbols.h"
 #include "RecordTextFields.h"
 #include "SLHelpers.h"
+#include "vtapi/VtNumberText.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ constexpr int32_t kDefaultSizeBit = 0x80;        // lParCom2 bit 7
 constexpr int32_t kNoSizeSearchBit = 0x40000;    // lParCom2 bit 18
 constexpr size_t kValueTextMax = 9;              // a value string of the size table holds 9 characters
 
-std::wstring TwoDecimals(double value) { return fmt::format(L"{:0.2f}", value); }
+std::wstring TwoDecimals(double value) { return vtapi::FixedDecimalWText(value, 2); }
 
 std::wstring WithCommas(std::wstring text) {
   std::ranges::replace(text, L'.', L',');
