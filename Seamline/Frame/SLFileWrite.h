@@ -1,7 +1,8 @@
 #pragma once
 // Files and folders that the libraries write. A file is written under a unique temporary
 // name beside its target, created exclusively (so never through a link planted there), and
-// renamed into place: a failed write leaves the previous file whole. Files are created 0644
+// renamed into place: a failed write leaves the previous file whole. A target that is a symbolic
+// link is written where the link points, so the link stays a link. Files are created 0644
 // and folders 0755, a stricter umask still applying; nothing is ever world-writable.
 // Free of Qt and of the host, so that the 3D library builds it too.
 #include <cstddef>
@@ -31,6 +32,10 @@ class AtomicFileSL {
   std::filesystem::path temporary_;
   int fd_ = -1;
 };
+
+// The file a path names once its symbolic links are followed (the path itself when it is no
+// link, also when what a link points to is not there yet); empty for links that go round.
+std::filesystem::path LinkTargetSL(const std::filesystem::path& file);
 
 // Writes the whole file at once through AtomicFileSL.
 bool WriteFileSL(const std::filesystem::path& target, const void* data, size_t size);

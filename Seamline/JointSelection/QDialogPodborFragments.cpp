@@ -64,7 +64,7 @@ void QDialogPodbor::WarnMissingFragments() {
   warnedFragments_ = key;
   std::wstring folder = qPathFileTip_.toStdWString();
   TrimRight(folder, L'/');
-  LibMessage(LoadStr(30132) + folder, vtapi::vtMessageWarning, false);
+  LibMessageOncePerCommand(LoadStr(30132) + folder, vtapi::vtMessageWarning);
 }
 
 std::wstring QDialogPodbor::CurrentFragmentFile() {
