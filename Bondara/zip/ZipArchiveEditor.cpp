@@ -226,7 +226,7 @@ bool ZipArchiveEditor::ExtractFile(const std::wstring& targetFile, EntryIndex in
   OpenEntry entry(m_archive, index);
   if (!entry.IsOpen()) return false;
   const uint64_t declared = GetFileSize(index);
-  AtomicFileSL target(fs::path(vtapi::WideToUtf8(targetFile)));
+  AtomicFileSL target(fs::path(vtapi::WideToUtf8(targetFile)), LinkAtTargetSL::Replace);  // a working copy
   constexpr size_t kExtractBlock = 64 * 1024;
   std::vector<char> block(kExtractBlock);
   uint64_t total = 0;

@@ -137,9 +137,9 @@ QString QDialogBaseWeld::GetTextFiltrTipHov(int iTipHov) {
 }
 
 void QDialogBaseWeld::MessageNoTipOfSposob(int iFiltrTip, const std::wstring& wsSposob) {
-  LibMessageOncePerCommand(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
-                                       GetTextFiltrTipHov(iFiltrTip).toStdWString(), wsSposob),
-                           vtapi::vtMessageWarning);
+  LibMessage(fmt::format(fmt::runtime(LoadStr(30122)), m_textTemp.m_sStandart,
+                         GetTextFiltrTipHov(iFiltrTip).toStdWString(), wsSposob),
+             vtapi::vtMessageWarning, false);
 }
 
 bool QDialogBaseWeld::IsAddTip(size_t index, std::wstring& wsSposob) {

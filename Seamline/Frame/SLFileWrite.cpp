@@ -62,7 +62,8 @@ fs::path LinkTargetSL(const fs::path& file) {
   return {};
 }
 
-AtomicFileSL::AtomicFileSL(const fs::path& target) : target_(LinkTargetSL(target)) {
+AtomicFileSL::AtomicFileSL(const fs::path& target, LinkAtTargetSL link)
+    : target_(link == LinkAtTargetSL::Follow ? LinkTargetSL(target) : target) {
   if (!target_.filename().empty()) fd_ = CreateTemporary(target_, temporary_);
 }
 
@@ -98,7 +99,7 @@ bool WriteFileSL(const fs::path& target, const void* data, size_t size) {
 }
 
 bool WriteWorkingFileSL(const fs::path& target, const void* data, size_t size) {
-  AtomicFileSL file(target);
+  AtomicFileSL file(target, LinkAtTargetSL::Replace);
   return file.Write(data, size) && file.Commit(AtomicFileSL::Flush::None);
 }
 

@@ -64,7 +64,7 @@ void QDialogPodbor::WarnMissingFragments() {
   warnedFragments_ = key;
   std::wstring folder = qPathFileTip_.toStdWString();
   TrimRight(folder, L'/');
-  LibMessageOncePerCommand(LoadStr(30132) + folder, vtapi::vtMessageWarning);
+  LibMessage(LoadStr(30132) + folder, vtapi::vtMessageWarning, false);
 }
 
 std::wstring QDialogPodbor::CurrentFragmentFile() {
