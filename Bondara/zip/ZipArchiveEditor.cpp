@@ -117,7 +117,9 @@ bool ZipArchiveEditor::Open(const std::wstring& archiveFullFilename, OpenMode mo
     zip_discard(m_archive);
     m_archive = nullptr;
   }
-  m_archivePath = vtapi::WideToUtf8(archiveFullFilename);
+  // libzip writes a changed archive beside its file and renames it into place: an archive behind
+  // a symbolic link is opened where the link points, so the link stays and its target changes.
+  m_archivePath = LinkTargetSL(fs::path(vtapi::WideToUtf8(archiveFullFilename))).string();
   int error = 0;
   m_archive = zip_open(m_archivePath.c_str(), flags, &error);
   return m_archive != nullptr;
@@ -224,7 +226,7 @@ bool ZipArchiveEditor::ExtractFile(const std::wstring& targetFile, EntryIndex in
   OpenEntry entry(m_archive, index);
   if (!entry.IsOpen()) return false;
   const uint64_t declared = GetFileSize(index);
-  AtomicFileSL target(fs::path(vtapi::WideToUtf8(targetFile)));
+  AtomicFileSL target(fs::path(vtapi::WideToUtf8(targetFile)), LinkAtTargetSL::Replace);  // a working copy
   constexpr size_t kExtractBlock = 64 * 1024;
   std::vector<char> block(kExtractBlock);
   uint64_t total = 0;

@@ -313,8 +313,8 @@ void QDialogStdHov::ShowMissingRowWarning() {
     MessageNoTipOfSposob(iFiltrTip_, m_textTemp.m_sSposob);
     return;
   }
-  LibMessage(LoadStr(30011) + LoadStr(30015) + L"QDialogStdHov::OnUpdateListTipSposob\"", vtapi::vtMessageWarning,
-             false);
+  LibMessageOncePerCommand(LoadStr(30011) + LoadStr(30015) + L"QDialogStdHov::OnUpdateListTipSposob\"",
+                           vtapi::vtMessageWarning);
 }
 
 void QDialogStdHov::UpdateIspAndCommText() {

@@ -106,6 +106,9 @@ class CSeamline {
   // True the first time a warning of this text is asked for since the command began: a missing
   // or damaged file that one command reads many times is reported once.
   bool IsFirstShowInCommand(const std::wstring& text) { return shownOncePerCommand_.insert(text).second; }
+  // True the first time a warning of this text is asked for while the application object lives:
+  // a fault found before every command is said once.
+  bool IsFirstShowInSession(const std::wstring& text) { return shownOncePerSession_.insert(text).second; }
   bool CheckApplicationRun() const;
   bool IsSeamlineFirstStart();
   bool IsInitParamSeamline();
@@ -288,6 +291,7 @@ class CSeamline {
   int iErrorId_ = 0;
   std::wstring wsErrorFunction_;
   std::set<std::wstring> shownOncePerCommand_;
+  std::set<std::wstring> shownOncePerSession_;
   ParamLibCommand stParamLib_{};
   bool bStartLoadParamLib_ = false;
   int iIdFirstStart_ = 0;

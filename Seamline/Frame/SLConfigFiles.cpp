@@ -70,41 +70,85 @@ std::wstring GetPathLibConfigFile(const wchar_t* wsNameConfigFile) {
   return folder;
 }
 
+namespace {
+
+constexpr int kIdsSettingsFileSetAside = 32930;
+constexpr int kIdsSettingsPathNoFile = 32950;
+constexpr int kIdsConfigFileNotWritten = 32951;
+constexpr const wchar_t* kSetAsideSuffix = L".unreadable";
+constexpr int kMaxSetAsideNumber = 999;
+
+// The text of a string with its replacement fields filled; the bare text when it has none that fit.
+template <class... Args>
+std::wstring FormatText(int id, const Args&... args) {
+  const std::wstring pattern = LoadStr(id);
+  try {
+    return fmt::format(fmt::runtime(pattern), args...);
+  } catch (const std::exception&) {
+    return pattern;
+  }
+}
+
+// A record file that could not be written (a full disk, a folder that takes no files, something
+// that is no file in its place) is said once per command, by its name: what the user changed is
+// not kept.
+void SayConfigFileNotWritten(const wchar_t* name) {
+  LibMessageOncePerCommand(FormatText(kIdsConfigFileNotWritten, std::wstring(name)), vtapi::vtMessageWarning);
+}
+
+}  // namespace
+
 bool SaveLoadParamCommLibFileConfig(void* lpvData, uint32_t nlByte, bool bSave, int iIdFirstStart,
-                                    const wchar_t* wsNameFileConfig) {
+                                    const wchar_t* wsNameFileConfig, ConfigWriteFailure failure) {
   const bool settingsFile = wsNameFileConfig && std::wcscmp(wsNameFileConfig, kSettingsFileName) == 0;
   if (bSave && settingsFile && iIdFirstStart == -1) return false;
   if (!lpvData) return false;
   const std::wstring path = GetPathLibConfigFile(wsNameFileConfig);
   if (path.empty() || !wsNameFileConfig) return false;
-  if (bSave) return WriteFileSL(PathOf(path), lpvData, nlByte);
-  return ReadWholeFile(PathOf(path), lpvData, nlByte);
+  if (!bSave) return ReadWholeFile(PathOf(path), lpvData, nlByte);
+  if (WriteFileSL(PathOf(path), lpvData, nlByte)) return true;
+  if (failure == ConfigWriteFailure::Said) SayConfigFileNotWritten(wsNameFileConfig);
+  return false;
 }
 
 namespace {
 
-constexpr int kIdsSettingsFileSetAside = 32930;
-constexpr const wchar_t* kSetAsideSuffix = L".unreadable";
+// The first free name of ".unreadable", ".unreadable.1", ".unreadable.2", … beside the file, so
+// that a file kept aside earlier is never replaced; empty when all are taken.
+std::wstring FreeSetAsideName(const std::wstring& path) {
+  for (int number = 0; number <= kMaxSetAsideNumber; ++number) {
+    std::wstring aside = path + kSetAsideSuffix;
+    if (number > 0) aside += L"." + std::to_wstring(number);
+    if (!Exists(aside)) return aside;
+  }
+  return {};
+}
 
 // A settings file that is there but cannot be read as this version's record (another size:
 // another version, a cut or foreign file; bytes of the right size that are no settings record)
-// is set aside under a name that says so, so that the
-// next settings write does not replace it; the user is told once that the defaults are used.
+// is set aside under a name that says so, so that the next settings write does not replace it;
+// the user is told once that the defaults are used, and under which name the file was kept.
+// Something that is no file (a folder, say) stands where the settings file belongs: it is left
+// as it is and said once while the library runs, since no settings write can replace it.
 void SetAsideUnreadableSettingsFile() {
   const std::wstring path = GetPathLibConfigFile(kSettingsFileName);
   std::error_code error;
-  if (path.empty() || !fs::is_regular_file(PathOf(path), error)) return;
-  const std::wstring aside = path + kSetAsideSuffix;
+  if (path.empty()) return;
+  const fs::file_type type = fs::status(PathOf(path), error).type();
+  if (type == fs::file_type::not_found) return;  // a link to nothing yet: the next write makes the file
+  if (type != fs::file_type::regular) {
+    const std::wstring text = FormatText(kIdsSettingsPathNoFile, path);
+    if (!g_CSeamline || g_CSeamline->IsFirstShowInSession(text)) LibMessage(text, vtapi::vtMessageWarning, false);
+    return;
+  }
+  const std::wstring aside = FreeSetAsideName(path);
+  if (aside.empty()) return;
   fs::rename(PathOf(path), PathOf(aside), error);
   if (error) return;
   if (g_CSeamline) g_CSeamline->SetFirstStart(2);  // the user has had settings: no first start
-  try {
-    LibMessage(fmt::format(fmt::runtime(LoadStr(kIdsSettingsFileSetAside)), std::wstring(kSettingsFileName),
-                           std::wstring(kSettingsFileName) + kSetAsideSuffix),
-               vtapi::vtMessageWarning, false);
-  } catch (const std::exception&) {
-    LibMessage(LoadStr(kIdsSettingsFileSetAside), vtapi::vtMessageWarning, false);
-  }
+  const std::wstring keptName = aside.substr(path.size() - std::wcslen(kSettingsFileName));
+  LibMessage(FormatText(kIdsSettingsFileSetAside, std::wstring(kSettingsFileName), keptName), vtapi::vtMessageWarning,
+             false);
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 struct ParamLibCommand;
 
 std::wstring GetPathLibConfigFile(const wchar_t* wsNameConfigFile);
+// A write that fails is said (once per command, naming the file) unless the caller says it.
+enum class ConfigWriteFailure { Said, CallerSays };
 bool SaveLoadParamCommLibFileConfig(void* lpvData, uint32_t nlByte, bool bSave, int iIdFirstStart,
-                                    const wchar_t* wsNameFileConfig);
+                                    const wchar_t* wsNameFileConfig,
+                                    ConfigWriteFailure failure = ConfigWriteFailure::Said);
 void LoadParamCommLibFileConfig(ParamLibCommand* pstParLib);
 
 // Reads a record file of the configuration folder: the bytes are outside input, so the

@@ -16,6 +16,7 @@ namespace {
 constexpr mode_t kFileMode = 0644;
 constexpr mode_t kFolderMode = 0755;
 constexpr int kNameAttempts = 32;
+constexpr int kLinkHops = 40;  // as many links as the system follows in one path
 
 std::string RandomSuffix() {
   static std::random_device device;
@@ -49,7 +50,20 @@ bool WriteAll(int fd, const char* bytes, size_t size) {
 
 }  // namespace
 
-AtomicFileSL::AtomicFileSL(const fs::path& target) : target_(target) {
+fs::path LinkTargetSL(const fs::path& file) {
+  fs::path path = file;
+  for (int hop = 0; hop < kLinkHops; ++hop) {
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(path, error)) || error) return path;
+    const fs::path link = fs::read_symlink(path, error);
+    if (error) return path;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  return {};
+}
+
+AtomicFileSL::AtomicFileSL(const fs::path& target, LinkAtTargetSL link)
+    : target_(link == LinkAtTargetSL::Follow ? LinkTargetSL(target) : target) {
   if (!target_.filename().empty()) fd_ = CreateTemporary(target_, temporary_);
 }
 
@@ -85,7 +99,7 @@ bool WriteFileSL(const fs::path& target, const void* data, size_t size) {
 }
 
 bool WriteWorkingFileSL(const fs::path& target, const void* data, size_t size) {
-  AtomicFileSL file(target);
+  AtomicFileSL file(target, LinkAtTargetSL::Replace);
   return file.Write(data, size) && file.Commit(AtomicFileSL::Flush::None);
 }
 

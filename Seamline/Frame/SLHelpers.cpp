@@ -140,6 +140,10 @@ int LibMessage(const QString& qStr, vtapi::vtMessageTypeEnum messageType, bool b
   return LibMessage(std::wstring(units.begin(), units.end()), messageType, bModal);
 }
 
+void LibMessageOncePerCommand(const std::wstring& wsStr, vtapi::vtMessageTypeEnum messageType) {
+  if (!g_CSeamline || g_CSeamline->IsFirstShowInCommand(wsStr)) LibMessage(wsStr, messageType, false);
+}
+
 bool IsEqualDouble(double a, double b, double d) { return std::fabs(a - b) < d; }
 
 int stoiSL(std::wstring wsValue) { return ParseNumber<int>(wsValue, kStoiWarning); }

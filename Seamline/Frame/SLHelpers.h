@@ -45,6 +45,9 @@ int LibMessage(const std::wstring& wsStr, vtapi::vtMessageTypeEnum messageType, 
 int LibMessage(int iIdStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
 int LibMessage(const wchar_t* wsStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
 int LibMessage(const QString& qStr, vtapi::vtMessageTypeEnum messageType, bool bModal);
+// A message that one fault would give again and again within a command (a file read many times,
+// the follow-on of a missing or damaged database): shown the first time in the command only.
+void LibMessageOncePerCommand(const std::wstring& wsStr, vtapi::vtMessageTypeEnum messageType);
 
 bool IsEqualDouble(double a, double b, double d);
 // Removes the characters c at the end of the text.

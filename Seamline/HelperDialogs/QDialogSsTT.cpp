@@ -538,7 +538,8 @@ bool QDialogSsTT::SaveParamPointTT() {
     if (!wcscpy_sSL(stParam_.wsTemplate, std::size(stParam_.wsTemplate), wsTextTmpTT_.c_str()))
       stParam_.wsTemplate[0] = L'\0';
   }
-  if (!SaveLoadParamCommLibFileConfig(&stParam_, sizeof stParam_, true, 2, kSettingsFile))
+  if (!SaveLoadParamCommLibFileConfig(&stParam_, sizeof stParam_, true, 2, kSettingsFile,
+                                      ConfigWriteFailure::CallerSays))
     LibMessage(31668, vtapi::vtMessageWarning, true);
   stParam_ = ParamSsTT{};
   return remember;

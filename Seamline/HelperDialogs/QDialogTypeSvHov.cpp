@@ -234,18 +234,21 @@ void QDialogTypeSvHov::FindFileFrw(QStringList& files, QStringList& names, QStri
   }
   if (found.empty()) return;
   std::vector<stDBThicknessParts> rows;
-  LoadDataBase(slBDStandartAllTipInfo, &rows, ToUtf8(qStandart_.toStdWString()), "", true, "");
+  // A database that cannot be read has said so itself: its types are then shown without a word more.
+  const bool read = LoadDataBase(slBDStandartAllTipInfo, &rows, ToUtf8(qStandart_.toStdWString()), "", true, "");
   std::vector<std::pair<std::wstring, std::wstring>> info;
   info.reserve(rows.size());
   for (const stDBThicknessParts& row : rows) info.emplace_back(row.tip, row.wsThickness);
-  for (const QString& letter : kFamilies) SortArrayFile(files, found, names, descriptions, letter, info);
+  for (const QString& letter : kFamilies) SortArrayFile(files, found, names, descriptions, letter, info, read);
 }
 
 // One family: its names shorter first, then by name; each type with its description, or with
-// none and a warning, so that files, names and descriptions stay aligned.
+// none, so that files, names and descriptions stay aligned. Types the database read does not
+// describe are warned of once in the command.
 void QDialogTypeSvHov::SortArrayFile(QStringList& files, const std::vector<FoundFile>& found, QStringList& names,
                                      QStringList& descriptions, const QString& letter,
-                                     const std::vector<std::pair<std::wstring, std::wstring>>& info) {
+                                     const std::vector<std::pair<std::wstring, std::wstring>>& info,
+                                     bool bInfoRead) {
   std::vector<const FoundFile*> family;
   for (const FoundFile& file : found)
     if (file.name.startsWith(letter, Qt::CaseSensitive)) family.push_back(&file);
@@ -260,7 +263,7 @@ void QDialogTypeSvHov::SortArrayFile(QStringList& files, const std::vector<Found
     const std::wstring wanted = type.toStdWString();
     const auto row = std::find_if(info.begin(), info.end(), [&](const auto& entry) { return entry.first == wanted; });
     if (row == info.end()) {
-      LibMessage(30919, vtapi::vtMessageWarning, false);
+      if (bInfoRead) LibMessageOncePerCommand(LoadStr(30919), vtapi::vtMessageWarning);
       descriptions << QString();
     } else {
       descriptions << QString::fromStdWString(row->second);

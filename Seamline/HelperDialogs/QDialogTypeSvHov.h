@@ -75,7 +75,8 @@ class QDialogTypeSvHov : public QDialogBase {
   void SetNewStrAndColumn(int mode);
   void FindFileFrw(QStringList& files, QStringList& names, QStringList& descriptions);
   void SortArrayFile(QStringList& files, const std::vector<FoundFile>& found, QStringList& names,
-                     QStringList& descriptions, const QString& letter, const std::vector<std::pair<std::wstring, std::wstring>>& info);
+                     QStringList& descriptions, const QString& letter,
+                     const std::vector<std::pair<std::wstring, std::wstring>>& info, bool bInfoRead);
   void CreateButtons();
   void PlaceButtons(bool addToGrid);
   void NewGrid();

@@ -390,7 +390,7 @@ void QDialogPodbor::MessageNoParamRecord() {
     MessageNoTipOfSposob(iFiltrTip_, m_textTemp.m_sSposob);
     return;
   }
-  LibMessage(LoadStr(30011) + LoadStr(30015) + L"QDialogPodbor::UpdateParamAndIsp\"", vtapi::vtMessageWarning, false);
+  LibMessageOncePerCommand(LoadStr(30011) + LoadStr(30015) + L"QDialogPodbor::UpdateParamAndIsp\"", vtapi::vtMessageWarning);
 }
 
 // ---------------------------------------------------------------- columns and rows

@@ -14,7 +14,10 @@
 namespace {
 
 constexpr int kSqlStringDatabaseError = 32165;
-constexpr int kProgressInstructions = 1000;  // virtual machine steps between two time checks
+constexpr int kProgressInstructions = 1000;
+// How long a statement waits for a lock another session holds on the file (a second user saving
+// into a shared data folder) before it fails.
+constexpr int kBusyTimeoutMs = 3000;  // virtual machine steps between two time checks
 constexpr int kOpenFlagsMask = SQLITE_OPEN_READONLY | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 // Rows, or bytes of their values, delivered between two checks of the running time.
 constexpr size_t kRowsPerTimeCheck = 64;
@@ -108,9 +111,7 @@ void CDataBase::ShowDataBaseWarning(const std::wstring& wsDetail) {
   ShowOncePerCommand(LoadStr(kSqlStringDatabaseError) + wsDetail);
 }
 
-void CDataBase::ShowOncePerCommand(const std::wstring& text) {
-  if (!g_CSeamline || g_CSeamline->IsFirstShowInCommand(text)) LibMessage(text, vtapi::vtMessageWarning, false);
-}
+void CDataBase::ShowOncePerCommand(const std::wstring& text) { LibMessageOncePerCommand(text, vtapi::vtMessageWarning); }
 
 bool CDataBase::Open() { return OpenConnection(); }
 
@@ -140,6 +141,7 @@ bool CDataBase::OpenConnection() {
   // A double-quoted name that is no column must be an error, never a text literal.
   sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
   sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Limits().valueLength);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
   deadline_ = std::chrono::steady_clock::now() + Limits().duration;  // the schema is read before a step
   sqlite3_progress_handler(db, kProgressInstructions, &CDataBase::InterruptPastDeadline, this);
   connection_ = db;
@@ -237,7 +239,9 @@ bool CDataBase::StepRows(sqlite3_stmt* statement, CallBackFunction callback, voi
 bool CDataBase::RunPlain(const char* sql) { return RunStatement(SqlStatement::Once(sql), nullptr, nullptr); }
 
 std::wstring CDataBase::ErrorText(const std::wstring& wsError) const {
-  return !wsError.empty() ? wsError : LoadStr(kSqlStringDatabaseError) + GetWStringFromString(lastError_);
+  if (!wsError.empty()) return wsError;
+  const std::wstring name = GetWStringFromString(std::filesystem::path(dbFile_).filename().string());
+  return LoadStr(kSqlStringDatabaseError) + name + L": " + GetWStringFromString(lastError_);
 }
 
 void CDataBase::ShowError(const std::wstring& wsError) const { ShowOncePerCommand(ErrorText(wsError)); }

@@ -52,7 +52,8 @@ class CDataBase {
 
   // Runs one statement with its bound values; the callback (may be null) gets each result
   // row. An open failure gives false silently; an SQL error shows wsError, or when that is
-  // empty the text of string 32165 followed by SQLite's message, and gives false.
+  // empty the text of string 32165 followed by the database's file name and SQLite's message,
+  // and gives false. A lock held by another session is waited for a few seconds first.
   bool ExecuteQuery(const std::string& sqlQuery, const SqlValues& values, CallBackFunction callback,
                     void* result, const std::wstring& wsError = {});
 

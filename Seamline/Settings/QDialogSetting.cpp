@@ -240,7 +240,8 @@ void QDialogSetting::accept() {
   if (iIndexFS_ == settings_pages::kLastStep && saveProfile) SaveProfile();
   ResetParamMasterSetting();
   wcscpy_sSL(record.wsStrStHablon, sizeof record.wsStrStHablon / sizeof(wchar_t), wsStandart_.c_str());
-  if (!SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg")) {
+  if (!SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg",
+                                      ConfigWriteFailure::CallerSays)) {
     // The next command would read the old file again: the dialog stays so that nothing is lost.
     LibMessage(30857, vtapi::vtMessageWarning, true);
     if (setup.iFSParam != 0) KeepFirstStartAfterFailedWrite(setup);

@@ -28,7 +28,7 @@ bool ExchangePanelFile(const std::wstring& source, const std::wstring& target) {
   std::ifstream in(PathOf(source), std::ios::binary);
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (!in.good() && !in.eof()) return false;
-  AtomicFileSL copy(PathOf(target));
+  AtomicFileSL copy(PathOf(target), LinkAtTargetSL::Replace);  // the backup takes the entry at the name
   if (!copy.IsOpen() || !copy.Write(bytes.data(), bytes.size())) return false;
   CSeamline::DeleteToBakFile(target, true);
   if (copy.Commit()) return true;

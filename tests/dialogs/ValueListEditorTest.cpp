@@ -11,10 +11,12 @@
 #include <fmt/xchar.h>
 
 #include <filesystem>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DialogFixture.h"
@@ -378,6 +380,52 @@ TEST_F(ValueListEditorTest, ADatabaseThatCannotBeOpenedIsSaidAndTheEditKept) {
   EXPECT_EQ(messages[0].rfind(Text(32165), 0), 0u) << ToUtf8(messages[0]);
   EXPECT_GT(messages[0].size(), Text(32165).size()) << "the reason follows";
   EXPECT_EQ(Stored("TestTexts"), std::vector<std::string>{""});
+}
+
+// Another session writing into a shared data folder holds the database locked for a moment: OK
+// waits for the lock and stores. A lock held on beyond the wait is said, naming the database, and
+// the edit stays in the editor until an OK after the lock is gone stores it.
+TEST_F(ValueListEditorTest, ALockedDatabaseIsWaitedForAndALockHeldOnIsSaidByName) {
+  sqlite3* other = nullptr;
+  const auto lock = [&] {
+    ASSERT_EQ(sqlite3_open(values_.string().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  };
+  const auto release = [&] {
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  };
+  std::thread session;
+  Run(kTexts, [&] {
+    dialogs().Click("pushButton_8");
+    dialogs().Call([&](QWidget&) {
+      lock();
+      session = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        release();
+      });
+    });
+    dialogs().Click("okButton");
+    Confirm(true);
+    QueueConfirmations();
+  });
+  session.join();
+  EXPECT_TRUE(MessageTexts().empty());
+  EXPECT_EQ(Stored("TestTexts"), std::vector<std::string>{""});
+
+  Run(kIntegers, [&] {
+    dialogs().Click("pushButton_8");
+    dialogs().Call([&](QWidget&) { lock(); });
+    dialogs().Click("okButton");
+    Confirm(true);
+    dialogs().Call([&](QWidget&) { release(); });
+    Look([](QDialogEditListValue& dialog) { EXPECT_TRUE(dialog.isVisible()); });
+    dialogs().Click("okButton");
+    Confirm(true);
+    QueueConfirmations();
+  });
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"ParamValue.db: database is locked"});
+  EXPECT_EQ(Stored("TestIntegers"), std::vector<std::string>{"0"}) << "the OK after the lock stored the edit";
 }
 
 TEST_F(ValueListEditorTest, AValueKindWhoseLayoutDiffersFromTheDatabaseKindOpensNoEditor) {

@@ -1,8 +1,14 @@
 // Record files of the configuration folder, the settings file and the data root.
 #include <cstring>
+#include <iterator>
+#include <utility>
+#include <vector>
 #include <cwchar>
 #include <fstream>
 #include <limits>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
 
 #include "CSeamline.h"
 #include "CoreFixture.h"
@@ -24,6 +30,10 @@ class SettingsFileTest : public CoreTest {
   static void WriteBytes(const fs::path& file, size_t size, char fill) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << std::string(size, fill);
+  }
+  static ino_t Inode(const fs::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
   }
   static std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -253,7 +263,7 @@ TEST_F(SettingsFileTest, ACancelledFirstStartWritesNothing) {
   EXPECT_EQ(host().Dialogs().Windows().front().className, "QDialogSetting");
 }
 
-TEST_F(SettingsFileTest, ALinkAtTheTemporaryNameOrAtTheTargetIsNotFollowed) {
+TEST_F(SettingsFileTest, ALinkAtTheTemporaryNameIsNotFollowed) {
   const fs::path victim = root_ / "victim";
   std::ofstream(victim) << "victim";
   fs::create_directories(ConfigFolder());
@@ -262,13 +272,83 @@ TEST_F(SettingsFileTest, ALinkAtTheTemporaryNameOrAtTheTargetIsNotFollowed) {
   ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg"));
   EXPECT_EQ(ReadBytes(victim), "victim");
   EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SettingsFile())));
+}
 
-  fs::remove(SettingsFile());
-  fs::create_symlink(victim, SettingsFile());
-  ASSERT_TRUE(SaveLoadParamCommLibFileConfig(&record, sizeof record, true, 2, L"Seamline.cfg"));
-  EXPECT_EQ(ReadBytes(victim), "victim") << "a link at the target is replaced, not written through";
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(SettingsFile())));
-  EXPECT_EQ(fs::file_size(SettingsFile()), sizeof record);
+// A settings file kept elsewhere behind a symbolic link (shared settings, say), directly or
+// through a chain of links, relative or absolute: the settings dialog's write changes the file
+// the link points to and the links stay.
+TEST_F(SettingsFileTest, ASettingsFileBehindALinkIsWrittenWhereTheLinkPoints) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<fs::path, fs::path>> links;  // link, what it points to
+  };
+  const fs::path shared = root_ / "общие настройки" / "Seamline.cfg";
+  const Case cases[] = {
+      {"an absolute link", {{SettingsFile(), shared}}},
+      {"a relative link", {{SettingsFile(), fs::relative(shared, ConfigFolder())}}},
+      {"a chain of links", {{SettingsFile(), ConfigFolder() / "Цех.cfg"}, {ConfigFolder() / "Цех.cfg", shared}}},
+  };
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::create_directories(ConfigFolder());
+    fs::create_directories(shared.parent_path());
+    ParamLibCommand record = Defaults();
+    record.lParCom3 = 0x1234;
+    std::ofstream(shared, std::ios::binary).write(reinterpret_cast<const char*>(&record), sizeof record);
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, link);
+    const ino_t read = Inode(shared);
+    host().ClearMessages();
+    host().Dialogs().Expect("QDialogSetting");
+    host().Dialogs().Click("okButton");
+    host().RunCommand(L"Сварника", 229);
+    EXPECT_TRUE(MessageTexts().empty());
+    for (const auto& [link, to] : c.links) EXPECT_TRUE(fs::is_symlink(link)) << link;
+    ParamLibCommand written{};
+    std::ifstream(shared, std::ios::binary).read(reinterpret_cast<char*>(&written), sizeof written);
+    EXPECT_EQ(written.lParCom3, 0x1234) << "the shared file read";
+    EXPECT_NE(Inode(shared), read) << "and replaced by the dialog's write";
+    EXPECT_EQ(fs::file_size(shared), sizeof record);
+    for (const auto& [link, to] : c.links) fs::remove(link);
+    fs::remove(shared);
+  }
+}
+
+// Each settings file found unreadable is kept under a name of its own, so one kept earlier is
+// never replaced; the message names the file as it was kept.
+TEST_F(SettingsFileTest, EveryUnreadableSettingsFileIsKeptUnderANameOfItsOwn) {
+  const std::wstring kept[] = {L"Seamline.cfg.unreadable", L"Seamline.cfg.unreadable.1",
+                               L"Seamline.cfg.unreadable.2"};
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  fs::create_directories(ConfigFolder());
+  for (size_t i = 0; i < std::size(kept); ++i) {
+    SCOPED_TRACE(i);
+    std::ofstream(SettingsFile(), std::ios::binary) << std::string(100 + i, static_cast<char>('a' + i));
+    host().ClearMessages();
+    host().RunCommand(L"Сварника", 230);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{fmt::format(fmt::runtime(Text(32930)), L"Seamline.cfg", kept[i])});
+    for (size_t j = 0; j <= i; ++j)
+      EXPECT_EQ(ReadBytes(ConfigFolder() / kept[j]), std::string(100 + j, static_cast<char>('a' + j))) << j;
+  }
+}
+
+// Something that is no file where the settings file belongs (a folder) can be neither read nor
+// replaced: the defaults are used and that is said once while the library runs, not at every
+// command; a settings write on it says that it failed, and the folder stays as it was.
+TEST_F(SettingsFileTest, ASettingsPathThatIsNoFileIsSaidOnceAndItsWriteFails) {
+  fs::create_directories(SettingsFile() / "Цех");
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (int run = 0; run < 3; ++run) host().RunCommand(L"Сварника", 230);
+  EXPECT_EQ(MessageTexts(),
+            std::vector<std::wstring>{fmt::format(fmt::runtime(Text(32950)), SettingsFile().wstring())});
+  EXPECT_TRUE(host().Dialogs().Windows().empty()) << "no first start";
+  host().ClearMessages();
+  host().Dialogs().Expect("QDialogSetting");
+  host().Dialogs().Click("okButton");
+  host().Dialogs().Reject();
+  host().RunCommand(L"Сварника", 229);
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(30857)});
+  EXPECT_TRUE(fs::is_directory(SettingsFile() / "Цех"));
 }
 
 struct ModeCase {

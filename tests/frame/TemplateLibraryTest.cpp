@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <pugixml.hpp>
 #include <thread>
@@ -91,6 +92,21 @@ TEST_F(TemplateLibraryTest, StoresTheFragmentAndListsItInItsFolder) {
   EXPECT_EQ(ExistFragmetToLibrary(Wide(library_), L"Шов1"), 1);
   EXPECT_EQ(ExistFragmetToLibrary(Wide(library_), L"shov1"), 0);  // names compare case-sensitively
   EXPECT_TRUE(host().Messages().empty());
+}
+
+// A template library kept behind a symbolic link (a library shared by a workshop): the save writes
+// the archive the link points to and the link stays, so the template is found where it is kept.
+TEST_F(TemplateLibraryTest, ALibraryBehindALinkIsWrittenWhereTheLinkPoints) {
+  const fs::path shared = root_ / "Общие шаблоны" / "TemplateSvHov.vle";
+  fs::create_directories(shared.parent_path());
+  MakeArchive(shared, {{"SysInfo", kSysInfo}, {"FileInfo.ru", kFolders}});
+  fs::create_symlink(fs::relative(shared, library_.parent_path()), library_);
+  ASSERT_TRUE(Add(L"Балки/Шов1"));
+  EXPECT_TRUE(fs::is_symlink(library_));
+  EXPECT_EQ(ReadEntry(shared, "SHov1.vfg"), "fragment text");
+  EXPECT_EQ(ExistFragmetToLibrary(Wide(library_), L"Шов1"), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared.parent_path()), fs::directory_iterator()), 1)
+      << "no temporary file is left beside it";
 }
 
 TEST_F(TemplateLibraryTest, NamesWithoutFolderOrWithQuotesAndAgainReplaceTheirRecords) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "HostFixture.h"
@@ -80,6 +81,27 @@ TEST_F(DocumentFileTest, HandWrittenDrawingReadsBackByteForByte) {
   ASSERT_TRUE(host().SaveDocument(document, saved));
   EXPECT_EQ(FileBytes(saved), FileBytes(Example()));
   EXPECT_EQ(fs::status(saved).permissions() & fs::perms::others_write, fs::perms::none);
+}
+
+// A drawing saved over a symbolic link (the file kept in a shared folder) is written where the
+// link points, through a chain of links too; the links stay links.
+TEST_F(DocumentFileTest, ADrawingSavedOverALinkIsWrittenWhereTheLinkPoints) {
+  std::string error;
+  vtapi::IVeltraDocumentPtr document = host().OpenDocument(Example(), error);
+  ASSERT_TRUE(document) << error;
+  const fs::path shared = root_ / "Общая папка" / "рама.vcd";
+  fs::create_directories(shared.parent_path());
+  WriteAll(shared, "old");
+  const fs::path work = stage_ / "Work";
+  fs::create_directories(work);
+  fs::create_symlink(fs::relative(shared, work), work / "ссылка.vcd");
+  fs::create_symlink("ссылка.vcd", work / "rama.vcd");
+  ASSERT_TRUE(host().SaveDocument(document, work / "rama.vcd"));
+  EXPECT_TRUE(fs::is_symlink(work / "rama.vcd"));
+  EXPECT_TRUE(fs::is_symlink(work / "ссылка.vcd"));
+  EXPECT_EQ(FileBytes(shared), FileBytes(Example()));
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared.parent_path()), fs::directory_iterator()), 1)
+      << "no temporary file is left beside it";
 }
 
 // The comment is taken over at the update; saving under a name makes the file the document's

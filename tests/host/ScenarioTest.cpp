@@ -3,6 +3,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <QFileDialog>
+
+#include "FileModes.h"
 #include "HostFixture.h"
 #include "veltra/Scenario.h"
 
@@ -88,6 +91,29 @@ TEST_F(ScenarioTest, AFreshConfigurationForgetsWhatTheLibrariesKept) {
   EXPECT_FALSE(std::filesystem::exists(kept));
   EXPECT_TRUE(std::filesystem::is_directory(host().Paths().configurations));
   EXPECT_EQ(host().Api().GetSystemSettings()->GetLanguage(), L"en-US");
+}
+
+// The folders the host makes as a user would, the file dialog's new folder and the configuration
+// folder a settings file is put into, are 0755 whatever the umask, as the libraries' own are.
+TEST_F(ScenarioTest, FoldersTheHostMakesAreNotWritableByOthers) {
+  const ScopedUmask mask(0);
+  std::filesystem::create_directories(stage_ / "Settings");
+  std::ofstream(stage_ / "Settings" / "Seamline.cfg") << "kept";
+  std::ostringstream out;
+  veltra::Scenario scenario(host(), out);
+  ASSERT_TRUE(scenario.RunText("file-dialog new Новые данные/Сварка\n"
+                               "config-put Settings/Seamline.cfg Цех/Seamline/Seamline.cfg\n"))
+      << out.str();
+  QFileDialog dialog;
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.exec();
+  const std::filesystem::path work = host().Paths().work;
+  const std::filesystem::path configurations = host().Paths().configurations;
+  ASSERT_TRUE(std::filesystem::is_directory(work / "Новые данные" / "Сварка")) << out.str();
+  ASSERT_TRUE(std::filesystem::exists(configurations / "Цех" / "Seamline" / "Seamline.cfg")) << out.str();
+  for (const std::filesystem::path& folder : {work / "Новые данные", work / "Новые данные" / "Сварка",
+                                              configurations / "Цех", configurations / "Цех" / "Seamline"})
+    EXPECT_EQ(ModeOf(folder), 0755u) << folder;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(CDataBaseTest, MissingTableShowsSqliteMessage) {
   std::vector<std::wstring> rows;
   EXPECT_FALSE(At("a.db", CDataBase::kOpenReadOnly)
                    ->ExecuteQuery("SELECT * FROM \"Нет\"", {}, &CDataBase::GetTextValueDataCallback, &rows));
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"no such table: Нет"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"a.db: no such table: Нет"});
   ASSERT_FALSE(host().Messages().empty());
   EXPECT_EQ(host().Messages().front().type, vtapi::vtMessageWarning);
 }
@@ -102,7 +102,7 @@ TEST_F(CDataBaseTest, QuotedNameThatIsNoColumnIsAnError) {
   std::vector<std::wstring> rows;
   EXPECT_FALSE(At("a.db", CDataBase::kOpenReadOnly)
                    ->ExecuteQuery("SELECT \"w\" FROM t", {}, &CDataBase::GetTextValueDataCallback, &rows));
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"no such column: w"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"a.db: no such column: w"});
   EXPECT_TRUE(rows.empty());
 }
 
@@ -147,7 +147,7 @@ TEST_F(CDataBaseTest, CreateDataBaseMakesTheFileAndRefusesAnExistingTable) {
 
   MakeDataBase("Новый.db", "INSERT INTO \"Т1\" VALUES (3, 0.07);");
   EXPECT_FALSE(CreateDataBase(file, "Т1", "(\"sPart\" REAL, \"mPmPart\" REAL)"));
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"table \"Т1\" already exists"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"Новый.db: table \"Т1\" already exists"});
   EXPECT_EQ(Query("Новый.db", "SELECT * FROM \"Т1\""), (Rows{{"3.0", "0.07"}}));
 }
 
@@ -167,7 +167,7 @@ TEST_F(CDataBaseTest, DamagedFileGivesClearMessageAndStaysUnchanged) {
                    ->ExecuteTransaction({SqlStatement::Once("DELETE FROM t"), SqlStatement::Once("CREATE TABLE u (v)")}));
   std::wstring file = File("bad.db");
   EXPECT_FALSE(IsDataBaseTable(file, "t"));
-  const std::wstring expected = Text(32165) + L"file is not a database";
+  const std::wstring expected = Text(32165) + L"bad.db: file is not a database";
   EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{expected, expected}));
   EXPECT_EQ(FileBytes("bad.db"), before);
   EXPECT_FALSE(std::filesystem::exists(DataRoot() / "bad.db-journal"));

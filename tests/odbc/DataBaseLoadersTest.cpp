@@ -116,7 +116,7 @@ TEST_F(DataBaseLoadersTest, StandardNamesOfADamagedListStillWidenTheView) {
   combo_.addItem(QStringLiteral("прежний"));
   LoadDBStandartName(&combo_, true, false, 0);
   EXPECT_EQ(ItemTexts(combo_), QStringList{QStringLiteral("прежний")});
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"file is not a database"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"StandartWork.db: file is not a database"});
   EXPECT_EQ(combo_.view()->minimumWidth(), combo_.minimumSizeHint().width() + 10);
 }
 

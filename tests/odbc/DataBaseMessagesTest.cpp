@@ -30,7 +30,41 @@ class DataBaseMessagesTest : public HostTest {
         << out.str();
     return MessageTexts();
   }
+  // The same command through the joint selection: the standard seam dialog takes ГОСТ 5264-80 and
+  // С8 and opens the joint selection, whose construction-type button opens the joint-type pictures.
+  std::vector<std::wstring> RunTheJointSelection() {
+    host().ClearMessages();
+    std::ostringstream out;
+    veltra::Scenario scenario(host(), out);
+    EXPECT_TRUE(scenario.RunText("control 31133 31891\n"
+                                 "dialog QDialogStdHov\n"
+                                 "choose standartCBox ГОСТ 5264-80   Ручная дуговая сварка\n"
+                                 "click tipRButton\n"
+                                 "choose tipCBox С8\n"
+                                 "click paramPButton\n"
+                                 "reject\n"
+                                 "dialog QDialogPodbor\n"
+                                 "click konstrPButton\n"
+                                 "reject\n"
+                                 "dialog QDialogTypeSvHov\n"
+                                 "reject\n"
+                                 "escape\n"
+                                 "command Сварника 200\n"))
+        << out.str();
+    windows_ = out.str();
+    return MessageTexts();
+  }
+  std::string windows_;
 };
+
+// Every count of each text shown by one command, as "count× text" lines for the failure report.
+std::string Counted(const std::vector<std::wstring>& messages) {
+  std::map<std::wstring, int> times;
+  for (const std::wstring& text : messages) ++times[text];
+  std::string lines;
+  for (const auto& [text, count] : times) lines += std::to_string(count) + "× " + ToUtf8(text) + "\n";
+  return lines;
+}
 
 TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
   struct Case {
@@ -66,6 +100,44 @@ TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
       for (const std::wstring& text : messages) ++times[text];
       for (const auto& [text, count] : times) EXPECT_EQ(count, 1) << "run " << run << ": " << ToUtf8(text);
     }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  }
+}
+
+// A missing or damaged database met in the joint selection and its joint-type pictures: the
+// database's own message and what follows from it (no joint record, no type descriptions) are
+// each said once in the command, not once per lookup or per picture.
+TEST_F(DataBaseMessagesTest, AFaultMetInTheJointSelectionIsSaidOnce) {
+  struct Case {
+    const char* what;
+    const char* file;
+    bool remove;
+  };
+  const Case cases[] = {
+      {"the list of standards missing", "SysWeld/StandartWork.db", true},
+      {"the joint types damaged", "SysWeld/Standart.db", false},
+      {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
+  };
+  ASSERT_TRUE(LoadSeamline());
+  host().CreateDocument(vtapi::vtDocumentDrawing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path file = DataFile(c.file);
+    const std::string bytes = FileBytes(file);
+    ASSERT_FALSE(bytes.empty());
+    if (c.remove) {
+      fs::remove(file);
+    } else {
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
+    }
+    const std::vector<std::wstring> messages = RunTheJointSelection();
+    const std::string counted = Counted(messages);
+    EXPECT_FALSE(messages.empty()) << "the fault is said";
+    EXPECT_LE(messages.size(), 2u) << "the database's own message and at most one that follows from it\n"
+                                   << counted << windows_;
+    std::map<std::wstring, int> times;
+    for (const std::wstring& text : messages) ++times[text];
+    for (const auto& [text, count] : times) EXPECT_EQ(count, 1) << counted;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
 }

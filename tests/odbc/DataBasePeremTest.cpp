@@ -216,7 +216,7 @@ TEST_F(DataBasePeremTest, ReadingFailures) {
   EXPECT_FALSE(LoadDBstDataColumn(standard, QStringLiteral("С2"), column));
   EXPECT_EQ(MessageTexts(),
             (std::vector<std::wstring>{Text(30572) + DataRootText() + L"ГОСТ 15164-78/ГОСТ 15164-78.db",
-                                       Text(32165) + L"no such column: нет"}));
+                                       Text(32165) + L"ГОСТ 5264-80.db: no such column: нет"}));
   EXPECT_TRUE(rows.empty());
 }
 

@@ -182,7 +182,7 @@ TEST_F(LoadDataBaseTest, MissingFileWarnsWithItsPath) {
 TEST_F(LoadDataBaseTest, MissingTableWarnsWithSqliteMessage) {
   std::vector<std::wstring> list{L"есть"};
   EXPECT_FALSE(LoadDataBase(slBDValueText, &list, "Нет", {}, true, {}));
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"no such table: Нет"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"ParamValue.db: no such table: Нет"});
   EXPECT_EQ(list, std::vector<std::wstring>{L"есть"});
 }
 
@@ -352,7 +352,7 @@ TEST_F(LoadDataBaseTest, FailedInsertionKeepsThePreviousRows) {
   stDBParamMaterial materials{&names, &densities};
   // Katet has one column: the two-column insertion fails after the deletion ran.
   EXPECT_FALSE(SaveDataBase(slBDListMaterial, &materials, "Katet", {}, true));
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"table Katet has 1 columns but 2 values were supplied"});
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"ParamValue.db: table Katet has 1 columns but 2 values were supplied"});
   EXPECT_EQ(Query("ParamValue.db", "SELECT v FROM Katet"), (Rows{{"3"}, {"4"}, {"5"}}));
 }
 
@@ -370,7 +370,7 @@ TEST_F(LoadDataBaseTest, DamagedValueFileGivesClearMessageAndStaysUnchanged) {
   std::vector<std::wstring> list{L"a"};
   EXPECT_FALSE(LoadDataBase(slBDValueText, &list, "Katet", {}, true, {}));
   EXPECT_FALSE(SaveDataBase(slBDValueText, &list, "Katet", {}, true));
-  const std::wstring expected = Text(32165) + L"file is not a database";
+  const std::wstring expected = Text(32165) + L"ParamValue.db: file is not a database";
   EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{expected, expected}));
   EXPECT_EQ(FileBytes("ParamValue.db"), before);
   EXPECT_EQ(list, std::vector<std::wstring>{L"a"});
@@ -422,7 +422,7 @@ TEST_P(EndlessViewTest, LookupGivesTheDamagedDataBaseMessagePromptly) {
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(GetSysParamStandart(L"ГОСТ 5264-80", slTypeParamAll, nullptr, &found), 0);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + GetParam().detail});
+  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(32165) + L"StandartWork.db: " + GetParam().detail});
   EXPECT_EQ(FieldText(found.name), L"");
   EXPECT_EQ(FileBytes("SysWeld/StandartWork.db"), before);
 

@@ -2,6 +2,7 @@
 // the property lists, the totals per number and what Enter writes into records and properties.
 #include <filesystem>
 
+#include "FileModes.h"
 #include "QDialogBaseParam.h"
 #include "Settings/QDialogSetting.h"
 
@@ -207,6 +208,27 @@ TEST_F(LengthMassCommandTest, TheOptionsFileIsKeptOnlyWithItsSettingsBit) {
   ASSERT_TRUE(LoadRecordFileConfig(stored, L"WeldLenMass.cfg"));
   EXPECT_TRUE(stored.bCalculeAll);
   EXPECT_TRUE(stored.bCalculeDocMass);
+}
+
+// "Yes" to adding the totals changes the settings: when the settings files cannot be written (a
+// full disk) each is said once, so the user knows the change is not kept for the next start.
+TEST_F(LengthMassCommandTest, TotalsAddedToSettingsThatCannotBeWrittenAreSaid) {
+  PlaceExample();
+  SetBits(&ParamLibCommand::lParCom3, 1 << 11, true);  // the command's options file is kept too
+  const std::filesystem::path settings = GetPathLibConfigFile(L"Seamline.cfg");
+  const std::string before = seamline::test::FileBytes(settings);
+  GoOn();
+  Value(31987, L"1");
+  Button(kEscape);
+  {
+    const FileSizeLimit full(0);
+    Run(204);
+  }
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::wstring>{fmt::format(fmt::runtime(Text(32951)), L"Seamline.cfg"),
+                                                       fmt::format(fmt::runtime(Text(32951)), L"WeldLenMass.cfg")}));
+  EXPECT_EQ(seamline::test::FileBytes(settings), before) << "the file stays as it was";
+  EXPECT_FALSE(std::filesystem::exists(GetPathLibConfigFile(L"WeldLenMass.cfg")));
 }
 
 TEST_F(LengthMassCommandTest, ShiftWithItsBitWritesAtOnceAndAnAnalysisTextEndsIt) {

@@ -369,7 +369,7 @@ class HostDialogs::Player final : public QObject {
     if (answer.kind == FileDialogAnswer::Kind::NewFolder) {
       std::error_code error;
       std::filesystem::remove_all(answer.path, error);
-      std::filesystem::create_directories(answer.path, error);
+      CreateHostFolders(answer.path);
     }
     if (answer.kind != FileDialogAnswer::Kind::Cancel) call.answer = answer.path;
     fileDialogs.push_back(call);
@@ -454,8 +454,7 @@ class HostDialogs::Player final : public QObject {
     std::string lines;
     for (const auto& [name, fits] : textFits) lines += fits;
     const std::filesystem::path folder = pictureFolder / "window-texts";
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
+    CreateHostFolders(folder);
     WriteHostFile(folder / ((runName.empty() ? std::string("windows") : runName) + ".tsv"), lines);
     return true;
   }

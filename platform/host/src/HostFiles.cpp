@@ -25,9 +25,25 @@ int OpenNewFile(const std::filesystem::path& file, std::filesystem::path& tempor
   return -1;
 }
 
+// The file a symbolic link points to (through every link of a chain), so that the renamed file
+// replaces the link's target and the link stays; empty for links that go round.
+std::filesystem::path LinkTarget(const std::filesystem::path& file) {
+  std::filesystem::path path = file;
+  for (int hop = 0; hop < 40; ++hop) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, error)) || error) return path;
+    const std::filesystem::path link = std::filesystem::read_symlink(path, error);
+    if (error) return path;
+    path = link.is_absolute() ? link : path.parent_path() / link;
+  }
+  return {};
+}
+
 }  // namespace
 
-bool WriteHostFile(const std::filesystem::path& file, const std::string& bytes) {
+bool WriteHostFile(const std::filesystem::path& link, const std::string& bytes) {
+  const std::filesystem::path file = LinkTarget(link);
+  if (file.empty()) return false;
   std::filesystem::path temporary;
   const int fd = OpenNewFile(file, temporary);
   if (fd < 0) return false;

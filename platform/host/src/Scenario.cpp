@@ -313,6 +313,14 @@ bool Scenario::RunStep(const std::string& line) {
     ::signal(SIGXFSZ, limit == "off" ? SIG_DFL : SIG_IGN);
     return ::setrlimit(RLIMIT_FSIZE, &bytes) == 0;
   }
+  if (verb == "config-folder") {
+    // A folder where a settings file belongs, as a mistaken copy or unpacking leaves one.
+    const std::string name = Rest(in);
+    if (name.empty() || name.find("..") != std::string::npos) return false;
+    const bool made = CreateHostFolders(host_.Paths().configurations / name);
+    out_ << "  " << name << (made ? " is a folder" : " not made") << "\n";
+    return made;
+  }
   if (verb == "config-remove") {
     std::error_code error;
     std::filesystem::remove(host_.Paths().configurations / Rest(in), error);
@@ -329,7 +337,7 @@ bool Scenario::RunStep(const std::string& line) {
     if (!(in >> source >> name)) return false;
     const std::filesystem::path target = host_.Paths().configurations / name;
     std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
+    CreateHostFolders(target.parent_path());
     std::filesystem::copy_file(host_.Paths().libraries.parent_path() / source, target,
                                std::filesystem::copy_options::overwrite_existing, error);
     std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
