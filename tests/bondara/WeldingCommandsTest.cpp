@@ -317,6 +317,16 @@ TEST_F(LoadedWeldingCommandsTest, AJointNamesItsLibraryByFileNameSoAModelFromEls
   }
 }
 
+// The welded tee the build writes from its list: its joint's designation carries the count of
+// its XML and the joint type the list names, chosen in the designation dialog.
+TEST_F(LoadedWeldingCommandsTest, TheExampleTeesDesignationGivesItsJointType) {
+  std::wstring error;
+  ASSERT_TRUE(host().OpenModel(seamline::test::BuildStage() / "Libs/Bondara/Examples/welded-tee-joint.model", error))
+      << vtapi::WideToUtf8(error);
+  const std::string page = Run("property-page Тавровое соединение\n");
+  EXPECT_NE(page.find("property 3003 kind 44 value \"2 №3 / ГОСТ 5264-80-Т1\""), std::string::npos) << page;
+}
+
 TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
   std::ostringstream out;
   veltra::Scenario scenario(host(), out);
