@@ -243,6 +243,7 @@ TEST_F(WeldingCommandsTest, WithoutA3DDocumentNothingRuns) {
 
 // The built libraries loaded by the host, as a user runs the commands.
 class LoadedWeldingCommandsTest : public LoadedBondaraTest {};
+using WeldingCommandsScenarioTest = ExampleScenarioTest;
 
 TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointAcrossSaving) {
   const vtapi::IVeltraDocumentPtr document = MakeTee(host());
@@ -327,7 +328,7 @@ TEST_F(LoadedWeldingCommandsTest, TheExampleTeesDesignationGivesItsJointType) {
   EXPECT_NE(page.find("property 3003 kind 44 value \"2 №3 / ГОСТ 5264-80-Т1\""), std::string::npos) << page;
 }
 
-TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
+TEST_F(WeldingCommandsScenarioTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
   std::ostringstream out;
   veltra::Scenario scenario(host(), out);
   ASSERT_TRUE(scenario.RunFile(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "welding-commands.scenario"))
