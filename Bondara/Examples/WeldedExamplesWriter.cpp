@@ -8,8 +8,9 @@
 // folder with one seam object per seam path the maker gives, made and committed by the welding
 // processes' data manager: a realistic fillet of the joint's leg, its section oriented into the
 // corner between the plates, its designation filled by the drawing library from the joint's
-// designation-parameter XML, in a configuration of its own. The host rebuilds the seams and
-// saves the model.
+// designation-parameter XML, in a configuration of its own, and given the joint type the list
+// names in the drawing library's designation dialog as a designer gives it. The host rebuilds
+// the seams and saves the model.
 #include <QApplication>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "hlp22/VeltraApplModel.h"
 #include "molvane/WeldingUtils.h"
 #include "veltra/Host.h"
+#include "veltra/HostDialogs.h"
 #include "vtapi/VtText.h"
 
 namespace {
@@ -134,6 +136,7 @@ class JointWriter {
         name_(Wide(fields[1])),
         seamType_(SeamType(fields[2])),
         leg_(Leg(fields[3])),
+        jointType_(fields.size() > 6 ? Wide(fields[6]) : std::wstring()),
         maker_(vtapi::IVeltraDocument3DPtr(document)) {
     maker_.setPathMode(fields.size() > 5 ? PathMode(fields[5]) : WeldingModeType::trajectories);
     maker_.setWeldDiameter(2 * leg_);
@@ -144,7 +147,7 @@ class JointWriter {
     designation_.Set3DParams(Wide(xml.str()));
   }
 
-  bool Begin() {
+  bool Begin(veltra::HostDialogs& dialogs) {
     WeldingMng manager(document_);
     folder_ = vtapi::IUserFolderPtr(manager.getWorkFolder());
     dataMng_.setEdit(false);
@@ -153,6 +156,7 @@ class JointWriter {
     param.setName(name_);
     param.setWeldedParts(PlateWrappers());
     if (!SeamlineModule::Instance().FillDesignationParam(CreateWeldSymbols, &designation_)) return false;
+    if (!ChooseJointType(dialogs)) return false;
     dataMng_.getActiveEditor().fillCommonParamBySeamlineParams(designation_, getMassParam(param.massParam()));
     dataMng_.setSeamType(seamType_);
     // A realistic fillet of the leg, weighed by the density of steel and the section's area.
@@ -238,6 +242,16 @@ class JointWriter {
   }
 
  private:
+  // The joint type the list names, chosen in the drawing library's designation dialog of the
+  // joint's designation and accepted: the library writes the record and its texts.
+  bool ChooseJointType(veltra::HostDialogs& dialogs) {
+    if (jointType_.empty()) return true;
+    dialogs.Expect("QDialogStdHov");
+    dialogs.Choose("tipCBox", jointType_);
+    dialogs.Click("okButton");
+    const bool accepted = SeamlineModule::Instance().RunCommand(EditWeldSymbols, &designation_);
+    return accepted && !dialogs.HasPendingScripts();
+  }
   vtapi::IVeltraDocument3DPtr Doc3D() const { return vtapi::IVeltraDocument3DPtr(document_); }
   std::vector<vtapi::IModelObjectPtr> Plates() const {
     return Items(vtapi::IPart3DPtr(Doc3D()->GetTopPart())->GetObjects(vtapi::vt3d_part));
@@ -258,6 +272,7 @@ class JointWriter {
   std::wstring name_;
   WeldingSeamTypeEnum seamType_;
   double leg_;
+  std::wstring jointType_;
   WeldingPathsMaker maker_;
   std::vector<std::wstring> names_;
   std::vector<vtapi::IModelObjectPtr> weldedParts_;
@@ -355,10 +370,10 @@ int main(int argc, char** argv) {
     } else if (fields[0] == "plate" && fields.size() == 4 && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
       done = static_cast<bool>(host.AddPlate(document, Wide(fields[1]), MbPlacement3D({b[0], b[1], b[2]}, {0, 0, 1}, {1, 0, 0}),
                                              a[0], a[1], a[2]));
-    } else if (fields[0] == "joint" && (fields.size() == 5 || fields.size() == 6) && document) {
+    } else if (fields[0] == "joint" && fields.size() >= 5 && fields.size() <= 7 && document) {
       endJoint();
       joint = std::make_unique<JointWriter>(document, fs::path(argv[2]).parent_path(), fields);
-      done = joint->Begin();
+      done = joint->Begin(host.Dialogs());
     } else if (fields[0] == "seam" && fields.size() == 4 && joint && Numbers(fields[2], a, 3) && Numbers(fields[3], b, 3)) {
       joint->NameSeam(fields[1]);
       done = joint->PickEdge({a[0], a[1], a[2]}, {b[0], b[1], b[2]});

@@ -129,6 +129,7 @@ bool CWeldSymbols::RunMode(uint32_t id, int32_t& iRunEditID) {
   switch (id) {
     case 196:
       TakeParamsByWeldingXML(false);
+      TakeJointKindByWeldingXML();
       return RunWeldSetText3D() || g_CSeamline->SetLibError(kStatusTextsCancelled, L"CWeldSymbols::RunWeldSetText3D");
     case 199:
       TakeParamsByWeldingXML(false);

@@ -525,6 +525,7 @@ class CWeldSymbols : public CBaseProcess {
 
   // -- the designation in the 3D parameter XML (CWeldSymbolsXml3D.cpp)
   void TakeParamsByWeldingXML(bool bSetFiltrStandart);
+  void TakeJointKindByWeldingXML();
   void InitSeamSize3DFromXML(slHovParamRazmer side);
   void FillParamsToWeldingXML();
   void FillStandartParamsToXML(SeamlineParamsXmlEditor& editor);

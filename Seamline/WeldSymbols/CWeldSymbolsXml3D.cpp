@@ -98,6 +98,21 @@ void CWeldSymbols::TakeParamsByWeldingXML(bool bSetFiltrStandart) {
   if (!sizesSets || !sameSection) DropConstructionLink();
 }
 
+// The kind of the joint a 3D seam belongs to, as its XML gives it (butt, corner, tee, lap, other,
+// contact), becomes the type filter of this call: the designation dialog then lists the joint
+// types of that kind only and opens on the record's type when it is one of them, else on the
+// kind's first type. The export resets the filter when the call ends; an XML without a kind
+// leaves the filter the call was started with.
+void CWeldSymbols::TakeJointKindByWeldingXML() {
+  SeamlineParamsXmlEditor editor;
+  if (!g_CSeamline || !ReadCallInXml(editor)) return;
+  int seamType = slWeldTypeFilterAll;
+  editor.getSeamType(seamType);
+  if (seamType <= slWeldTypeFilterAll || seamType > slWeldTypeFilterContact) return;
+  g_CSeamline->SetWeldTypeFilter(seamType);
+  if (GetTypeOboznWeld() == 0) CheckWeldSeamType();
+}
+
 void CWeldSymbols::InitSeamSize3DFromXML(slHovParamRazmer side) {
   const bool face = side == typeParamHF;
   double& size = face ? stDataPhysical_.dSeamSize3D : stDataPhysical_.dSeamSize3DObor;

@@ -33,6 +33,16 @@ void LoadedBondaraTest::TearDown() {
   BondaraHostTest::TearDown();
 }
 
+void ExampleScenarioTest::SetUp() {
+  BondaraHostTest::SetUp();
+  Install(seamline::test::BondaraKind::Real);
+}
+
+void ExampleScenarioTest::TearDown() {
+  host().EndProcess3D();
+  BondaraHostTest::TearDown();
+}
+
 std::string BondaraHostTest::Run(const std::string& steps) {
   std::ostringstream out;
   veltra::Scenario scenario(host(), out);

@@ -29,6 +29,14 @@ class LoadedBondaraTest : public BondaraHostTest {
   void TearDown() override;
 };
 
+// An example scenario run as the main job runs it: the built libraries installed, none loaded,
+// so that the scenario's own steps (its copy of the installation, its loads) come first.
+class ExampleScenarioTest : public BondaraHostTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 // The library's code linked into the test, running on the host of the test.
 class BondaraCodeTest : public BondaraHostTest {
  protected:

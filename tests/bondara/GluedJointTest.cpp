@@ -753,8 +753,9 @@ TEST_F(GluedJointTest, TheGlueLayerIsWrittenToStepBetweenTheStripAndTheSheet) {
 
 // The host with the built libraries: the main job's scenario and the command's restarts.
 class LoadedGluedJointTest : public LoadedBondaraTest {};
+using GluedJointScenarioTest = ExampleScenarioTest;
 
-TEST_F(LoadedGluedJointTest, TheScenarioCommitsTheJointWhoseGlueLayerTheStepFileHolds) {
+TEST_F(GluedJointScenarioTest, TheScenarioCommitsTheJointWhoseGlueLayerTheStepFileHolds) {
   const std::string text = RunFile(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "glued-joint.scenario");
   const size_t enter = text.find("> enter\n");
   ASSERT_NE(enter, std::string::npos) << text;

@@ -508,14 +508,19 @@ TEST_F(WeldedJointProcessTest, TheHintFollowsTheState) {
 }
 
 // The built libraries loaded by the host: the commands start the process and start it again.
-class LoadedWeldedJointTest : public LoadedBondaraTest {
+// The welded-joint process's line of the host's process text, for the loaded library or for a
+// scenario that loads it.
+template <class Base>
+class WeldedJointHostTest : public Base {
  protected:
   std::string Running(int caption) {
-    return "process \"" + vtapi::WideToUtf8(BondaraText(caption)) + "\" running";
+    return "process \"" + vtapi::WideToUtf8(this->BondaraText(caption)) + "\" running";
   }
 };
+using LoadedWeldedJointTest = WeldedJointHostTest<LoadedBondaraTest>;
+using WeldedJointScenarioTest = WeldedJointHostTest<ExampleScenarioTest>;
 
-TEST_F(LoadedWeldedJointTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain) {
+TEST_F(WeldedJointScenarioTest, TheScenarioCommitsTheJointAndTheCommandStartsAgain) {
   std::ostringstream out;
   veltra::Scenario scenario(host(), out);
   ASSERT_TRUE(scenario.RunFile(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "welded-joint.scenario")) << out.str();

@@ -243,6 +243,7 @@ TEST_F(WeldingCommandsTest, WithoutA3DDocumentNothingRuns) {
 
 // The built libraries loaded by the host, as a user runs the commands.
 class LoadedWeldingCommandsTest : public LoadedBondaraTest {};
+using WeldingCommandsScenarioTest = ExampleScenarioTest;
 
 TEST_F(LoadedWeldingCommandsTest, TheDocumentRemembersTheSettingsOfItsLastJointAcrossSaving) {
   const vtapi::IVeltraDocumentPtr document = MakeTee(host());
@@ -317,7 +318,17 @@ TEST_F(LoadedWeldingCommandsTest, AJointNamesItsLibraryByFileNameSoAModelFromEls
   }
 }
 
-TEST_F(LoadedWeldingCommandsTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
+// The welded tee the build writes from its list: its joint's designation carries the count of
+// its XML and the joint type the list names, chosen in the designation dialog.
+TEST_F(LoadedWeldingCommandsTest, TheExampleTeesDesignationGivesItsJointType) {
+  std::wstring error;
+  ASSERT_TRUE(host().OpenModel(seamline::test::BuildStage() / "Libs/Bondara/Examples/welded-tee-joint.model", error))
+      << vtapi::WideToUtf8(error);
+  const std::string page = Run("property-page Тавровое соединение\n");
+  EXPECT_NE(page.find("property 3003 kind 44 value \"2 №3 / ГОСТ 5264-80-Т1\""), std::string::npos) << page;
+}
+
+TEST_F(WeldingCommandsScenarioTest, TheExampleScenarioPrintsTheConfigurationBeforeAndAfterReopening) {
   std::ostringstream out;
   veltra::Scenario scenario(host(), out);
   ASSERT_TRUE(scenario.RunFile(std::filesystem::path(SEAMLINE_EXAMPLES_DIR) / "welding-commands.scenario"))

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <fmt/xchar.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QTableWidget>
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include <veltra/SharedLibrary.h>
 
+#include "BoundedTextCopy.h"
 #include "CDataMacro.h"
 #include "CTextOboznSvHov.h"
 #include "PropertiesFixture.h"
@@ -331,6 +333,59 @@ TEST_F(ExportsTest, TheTextModeKeepsTheRecordsCountUnlessTheXmlGivesOne) {
     EXPECT_EQ(written.unOb.stParGost.iSummHov, c.written);
     EXPECT_EQ(written.unOb.stParGost.iNumHov, 3);
   }
+}
+
+// Mode 3 opens the designation of a 3D seam whose record names no joint type on a type of the
+// joint's kind its XML gives (SeamType: 2 corner, 3 tee, 4 lap), the kind's first in the
+// standard's order, and an XML without a kind lists every type; OK writes the type shown into
+// the record. A type of the joint's kind chosen once is what the designation opens on again.
+TEST_F(ExportsTest, TheTextModeOpensOnATypeOfTheJointsKind) {
+  LoadResources();
+  Activate(vtapi::vtDocumentPart);
+  // Opens the designation held in data_ for a joint of the kind given, chooses a type when one
+  // is named, accepts and gives the type the dialog opened on.
+  const auto openAndAccept = [this](const wchar_t* seamType, const wchar_t* choose) {
+    params_ = std::wstring(L"<CommonParam DesignationType=\"0\" SeamNumber=\"3\"/><CommonSeamParam SeamType=\"") +
+              seamType + L"\"/>";
+    std::wstring shown;
+    host().Dialogs().Expect("QDialogStdHov");
+    host().Dialogs().Call([&shown](QWidget& dialog) {
+      if (auto* types = dialog.findChild<QComboBox*>("tipCBox")) shown = types->currentText().toStdWString();
+    });
+    if (choose) host().Dialogs().Choose("tipCBox", choose);
+    host().Dialogs().Click("okButton");
+    EXPECT_EQ(RunCommand(3, version_, data_, params_), 1);
+    EXPECT_FALSE(host().Dialogs().HasPendingScripts());
+    EXPECT_EQ(g_CSeamline->GetWeldTypeFilter(), 0);
+    return shown;
+  };
+  const auto writtenType = [this] {
+    ParamMacroObozn written{};
+    if (data_.size() == sizeof written) std::memcpy(&written, data_.data(), sizeof written);
+    return std::wstring(written.unOb.stParGost.wsTip);
+  };
+  struct Case {
+    const wchar_t* seamType;
+    const wchar_t* shown;
+  };
+  const Case cases[] = {{L"0", L"С1"}, {L"2", L"У1"}, {L"4", L"Н1"}, {L"3", L"Т1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::wstring(L"SeamType ") + c.seamType);
+    ParamMacroObozn record{};
+    record.ulVersionAndSizeDate = 0x06001B80u;
+    record.lTypeObozn = 0;
+    wcscpy_sSL(record.unOb.stParGost.wsStandart, std::size(record.unOb.stParGost.wsStandart), L"ГОСТ 5264-80");
+    record.unOb.stParGost.iNumHov = 3;
+    const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
+    data_.assign(recordBytes, recordBytes + sizeof record);
+    EXPECT_EQ(openAndAccept(c.seamType, nullptr), c.shown);
+    EXPECT_EQ(writtenType(), c.shown);
+  }
+  // The last record is the tee's Т1: Т3 chosen for it is kept by the next opening.
+  EXPECT_EQ(openAndAccept(L"3", L"Т3"), L"Т1");
+  EXPECT_EQ(writtenType(), L"Т3");
+  EXPECT_EQ(openAndAccept(L"3", nullptr), L"Т3");
+  EXPECT_EQ(writtenType(), L"Т3");
 }
 
 // The parameters are chosen in the joint selection dialog: cancelled, the mode gives 0 and the
