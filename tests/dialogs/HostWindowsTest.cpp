@@ -1,10 +1,12 @@
 // Library windows in the emulated host: the about box through its command, the main window
 // disabled while a dialog runs, unscripted windows and pictures of the dialogs.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
@@ -93,6 +95,30 @@ TEST_F(HostWindowsTest, UnscriptedModalWindowsAreRejectedModelessOnesKeptAndPict
   EXPECT_GT(picture.height(), modeless.height());  // under the title bar the host draws
 }
 
+struct MeasuredText {
+  int needed = 0;
+  int available = 0;
+  bool inTooltip = false;
+  bool Cut() const { return needed > available && !inTooltip; }
+};
+
+// The host's report of a run's window texts by widget: needed and given pixels, and whether a
+// cut text is shown whole in its tooltip.
+std::map<std::string, MeasuredText> WindowTexts(const std::string& report, const std::string& picture) {
+  std::map<std::string, MeasuredText> texts;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream parts(line);
+    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
+    EXPECT_GE(fields.size(), 5u) << line;
+    if (fields.size() < 5) continue;
+    EXPECT_EQ(fields[0], picture);
+    texts[fields[1]] = {std::stoi(fields[2]), std::stoi(fields[3]), fields.size() > 5 && fields[5] == "tooltip"};
+  }
+  return texts;
+}
+
 TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
   veltra::HostDialogs& dialogs = host().Dialogs();
   dialogs.SetPictureFolder(root_, "seam-totals");
@@ -119,18 +145,7 @@ TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
   EXPECT_EQ(dialogs.Windows()[0].picture.filename(), "seam-totals-01-QDialogEditLsM.png");
 
   const std::string report = FileBytes(root_ / "window-texts" / "seam-totals.tsv");
-  std::map<std::string, std::pair<int, int>> fits;  // needed and given pixels by widget
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    std::string picture, widget, needed, available;
-    std::getline(fields, picture, '\t');
-    std::getline(fields, widget, '\t');
-    std::getline(fields, needed, '\t');
-    std::getline(fields, available, '\t');
-    EXPECT_EQ(picture, "seam-totals-01-QDialogEditLsM.png");
-    fits[widget] = {std::stoi(needed), std::stoi(available)};
-  }
+  std::map<std::string, MeasuredText> fits = WindowTexts(report, "seam-totals-01-QDialogEditLsM.png");
   const std::pair<const char*, bool> expected[] = {{"QLabel cutLabel", true},
                                                    {"QLabel wholeLabel", false},
                                                    {"QPushButton applyButton", true},
@@ -138,7 +153,87 @@ TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
                                                    {"QHeaderView  section 1", true}};
   for (const auto& [widget, cutOff] : expected) {
     ASSERT_EQ(fits.count(widget), 1u) << widget << "\n" << report;
-    EXPECT_EQ(fits[widget].first > fits[widget].second, cutOff) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].Cut(), cutOff) << widget << "\n" << report;
+  }
+}
+
+// Besides captions, what a user reads in a window's fields is measured: the current text of a
+// combo box, the cells of a table in view and the items of a list; a column scrolled out of
+// its table shows nothing, and a cut text whose tooltip holds it whole is read there.
+TEST_F(HostWindowsTest, EveryTextAUserReadsInAWindowIsMeasured) {
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  dialogs.SetPictureFolder(root_, "fields");
+  QDialog window;
+  window.setObjectName("QDialogSvHovISO");
+  window.resize(420, 260);
+  const QString method = QStringLiteral("Ручная дуговая сварка");
+  const auto combo = [&](const char* name, int width, const QString& tooltip) {
+    auto* box = new QComboBox(&window);
+    box->setObjectName(name);
+    box->addItems({method});
+    box->setGeometry(10, 10 + 30 * window.findChildren<QComboBox*>().size(), width, 22);
+    box->setToolTip(tooltip);
+  };
+  combo("narrowCombo", 70, QString());
+  combo("wideCombo", 260, QString());
+  combo("tippedCombo", 70, method);
+  auto* editable = new QComboBox(&window);
+  editable->setObjectName("editableCombo");
+  editable->setEditable(true);
+  editable->setCurrentText(method);
+  editable->setGeometry(290, 10, 60, 22);
+
+  // In a view 200 px wide, behind a hidden first column: the material in 120 px, a length
+  // column of 200 px that the view's side cuts, and the number beyond the view.
+  auto* table = new QTableWidget(2, 4, &window);
+  table->setObjectName("table");
+  table->setGeometry(10, 140, 200, 80);
+  table->setHorizontalHeaderLabels(
+      {QStringLiteral("Sys"), QStringLiteral("Материал"), QStringLiteral("Длина"), QStringLiteral("№")});
+  table->setColumnHidden(0, true);
+  table->setColumnWidth(1, 120);
+  table->setColumnWidth(2, 200);
+  table->setColumnWidth(3, 40);
+  const QString material = QStringLiteral("Лист Б-ПН-10 ГОСТ 19903-2015 / 09Г2С-12 ГОСТ 19281-2014");
+  table->setItem(0, 1, new QTableWidgetItem(material));  // wrapped into more lines than the row holds
+  table->setItem(0, 2, new QTableWidgetItem(QStringLiteral("120")));
+  table->setItem(0, 3, new QTableWidgetItem(QStringLiteral("1")));
+  auto* tipped = new QTableWidgetItem(material);
+  tipped->setToolTip(material);
+  table->setItem(1, 1, tipped);
+  table->setItem(1, 2, new QTableWidgetItem(QStringLiteral("Ввод вручную, 2D")));
+
+  auto* list = new QListWidget(&window);
+  list->setObjectName("list");
+  list->setGeometry(220, 140, 120, 80);
+  list->addItems({QStringLiteral("Швы выполнить электродами Э42А"), QStringLiteral("ТТ1")});
+
+  EXPECT_EQ(window.exec(), QDialog::Rejected);
+  const std::string report = FileBytes(root_ / "window-texts" / "fields.tsv");
+  std::map<std::string, MeasuredText> fits = WindowTexts(report, "fields-01-QDialogSvHovISO.png");
+  const struct {
+    const char* widget;
+    bool cut;
+    bool inTooltip;
+  } expected[] = {
+      {"QComboBox narrowCombo", true, false},
+      {"QComboBox wideCombo", false, false},
+      {"QComboBox tippedCombo", false, true},
+      {"QComboBox editableCombo", true, false},
+      {"QTableWidget table cell 0,1", true, false},
+      {"QTableWidget table cell 0,2", false, false},
+      {"QTableWidget table cell 0,3", true, false},
+      {"QTableWidget table cell 1,1", false, true},
+      {"QTableWidget table cell 1,2", true, false},
+      {"QHeaderView  section 1", false, false},
+      {"QHeaderView  section 3", true, false},
+      {"QListWidget list cell 0,0", true, false},
+      {"QListWidget list cell 1,0", false, false},
+  };
+  for (const auto& [widget, cut, inTooltip] : expected) {
+    ASSERT_EQ(fits.count(widget), 1u) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].Cut(), cut) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].inTooltip, inTooltip) << widget << "\n" << report;
   }
 }
 
