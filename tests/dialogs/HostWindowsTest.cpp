@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <map>
@@ -183,25 +184,27 @@ TEST_F(HostWindowsTest, EveryTextAUserReadsInAWindowIsMeasured) {
   editable->setCurrentText(method);
   editable->setGeometry(290, 10, 60, 22);
 
-  // In a view 200 px wide, behind a hidden first column: the material in 120 px, a length
-  // column of 200 px that the view's side cuts, and the number beyond the view.
-  auto* table = new QTableWidget(2, 4, &window);
+  // A view 200 px wide behind a hidden first column, scrolled by the number column: the
+  // material in 120 px, a length column of 200 px that the view's side cuts, and the mass
+  // column beyond the view.
+  auto* table = new QTableWidget(2, 5, &window);
   table->setObjectName("table");
   table->setGeometry(10, 140, 200, 80);
-  table->setHorizontalHeaderLabels(
-      {QStringLiteral("Sys"), QStringLiteral("Материал"), QStringLiteral("Длина"), QStringLiteral("№")});
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table->setHorizontalHeaderLabels({QStringLiteral("Sys"), QStringLiteral("№"), QStringLiteral("Материал"),
+                                    QStringLiteral("Длина"), QStringLiteral("Масса")});
   table->setColumnHidden(0, true);
-  table->setColumnWidth(1, 120);
-  table->setColumnWidth(2, 200);
-  table->setColumnWidth(3, 40);
+  const int widths[] = {0, 40, 120, 200, 60};
+  for (int column = 1; column < 5; ++column) table->setColumnWidth(column, widths[column]);
   const QString material = QStringLiteral("Лист Б-ПН-10 ГОСТ 19903-2015 / 09Г2С-12 ГОСТ 19281-2014");
-  table->setItem(0, 1, new QTableWidgetItem(material));  // wrapped into more lines than the row holds
-  table->setItem(0, 2, new QTableWidgetItem(QStringLiteral("120")));
-  table->setItem(0, 3, new QTableWidgetItem(QStringLiteral("1")));
-  auto* tipped = new QTableWidgetItem(material);
-  tipped->setToolTip(material);
-  table->setItem(1, 1, tipped);
-  table->setItem(1, 2, new QTableWidgetItem(QStringLiteral("Ввод вручную, 2D")));
+  const QString texts[2][5] = {{{}, QStringLiteral("1"), material, QStringLiteral("120"), QStringLiteral("0.5")},
+                               {{}, QStringLiteral("2"), material, QStringLiteral("Ввод вручную, 2D"), {}}};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 1; column < 5; ++column) table->setItem(row, column, new QTableWidgetItem(texts[row][column]));
+  table->item(1, 2)->setToolTip(material);
+  dialogs.Expect("QDialogSvHovISO");
+  dialogs.Call([&](QWidget&) { table->horizontalScrollBar()->setValue(widths[1]); });
+  dialogs.Reject();
 
   auto* list = new QListWidget(&window);
   list->setObjectName("list");
@@ -209,6 +212,7 @@ TEST_F(HostWindowsTest, EveryTextAUserReadsInAWindowIsMeasured) {
   list->addItems({QStringLiteral("Швы выполнить электродами Э42А"), QStringLiteral("ТТ1")});
 
   EXPECT_EQ(window.exec(), QDialog::Rejected);
+  EXPECT_EQ(table->horizontalScrollBar()->value(), widths[1]);
   const std::string report = FileBytes(root_ / "window-texts" / "fields.tsv");
   std::map<std::string, MeasuredText> fits = WindowTexts(report, "fields-01-QDialogSvHovISO.png");
   const struct {
@@ -220,13 +224,14 @@ TEST_F(HostWindowsTest, EveryTextAUserReadsInAWindowIsMeasured) {
       {"QComboBox wideCombo", false, false},
       {"QComboBox tippedCombo", false, true},
       {"QComboBox editableCombo", true, false},
-      {"QTableWidget table cell 0,1", true, false},
-      {"QTableWidget table cell 0,2", false, false},
-      {"QTableWidget table cell 0,3", true, false},
-      {"QTableWidget table cell 1,1", false, true},
-      {"QTableWidget table cell 1,2", true, false},
-      {"QHeaderView  section 1", false, false},
-      {"QHeaderView  section 3", true, false},
+      {"QTableWidget table cell 0,1", true, false},   // scrolled out before the view
+      {"QHeaderView  section 1", true, false},
+      {"QTableWidget table cell 0,2", true, false},   // more lines than the row holds
+      {"QTableWidget table cell 1,2", false, true},
+      {"QHeaderView  section 2", false, false},
+      {"QTableWidget table cell 0,3", false, false},  // in the part in view
+      {"QTableWidget table cell 1,3", true, false},   // cut by the view's side
+      {"QHeaderView  section 3", false, false},
       {"QListWidget list cell 0,0", true, false},
       {"QListWidget list cell 1,0", false, false},
   };
@@ -235,6 +240,9 @@ TEST_F(HostWindowsTest, EveryTextAUserReadsInAWindowIsMeasured) {
     EXPECT_EQ(fits[widget].Cut(), cut) << widget << "\n" << report;
     EXPECT_EQ(fits[widget].inTooltip, inTooltip) << widget << "\n" << report;
   }
+  // the mass column beyond the view is scrolled to, as rows below it are
+  EXPECT_EQ(fits.count("QHeaderView  section 4"), 0u) << report;
+  EXPECT_EQ(fits.count("QTableWidget table cell 0,4"), 0u) << report;
 }
 
 TEST_F(HostWindowsTest, LibraryWindowsTakeTheHostsFont) {

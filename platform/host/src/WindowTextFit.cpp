@@ -137,7 +137,9 @@ int VisiblePart(int start, int size, int extent) {
   return std::max(0, std::min(start + size, extent) - std::max(start, 0));
 }
 
-// Each header section as the header shows it: a section scrolled out of the view gets no room.
+// Each header section as the header shows it. A section beyond the view's far side is scrolled
+// to, as rows below the view are; one cut by a side shows only its part in view, and one
+// scrolled out before the view's near side shows nothing where a reader starts.
 void MeasureHeader(const QHeaderView& header, std::vector<TextFit>& fits) {
   const QAbstractItemModel* model = header.model();
   if (!model || header.orientation() != Qt::Horizontal) return;
@@ -145,6 +147,7 @@ void MeasureHeader(const QHeaderView& header, std::vector<TextFit>& fits) {
   const int extent = header.viewport()->width();
   for (int section = 0; section < header.count(); ++section) {
     if (header.isSectionHidden(section) || header.sectionSize(section) == 0) continue;
+    if (header.sectionViewportPosition(section) >= extent) continue;
     const QString text = model->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
     if (text.isEmpty()) continue;
     const QVariant font = model->headerData(section, Qt::Horizontal, Qt::FontRole);
@@ -202,11 +205,11 @@ bool WrapsText(const QAbstractItemView& view) {
 // A cell of a view that shows it: its text laid out in its room, wrapped where the view wraps
 // texts, must lie whole in the part of the cell inside the view (a word wider than the room is
 // cut, and so are more lines than the cell holds). A row cut by the view's lower edge is
-// scrolled to and measured whole, a column cut by its side shows only its part in view.
+// scrolled to and measured whole; columns are taken as their header sections are.
 void MeasureCell(const QAbstractItemView& view, const QModelIndex& index, std::vector<TextFit>& fits) {
   if (view.indexWidget(index)) return;  // the widget over it is measured itself
   const QString text = CellText(view, index);
-  if (text.isEmpty()) return;
+  if (text.isEmpty() || view.visualRect(index).left() >= view.viewport()->width()) return;
   const QVariant font = index.data(Qt::FontRole);
   const QFont cellFont = font.canConvert<QFont>() ? font.value<QFont>() : view.font();
   const QFontMetrics metrics(cellFont);

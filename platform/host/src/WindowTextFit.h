@@ -1,7 +1,8 @@
 // How the texts of a window fit their widgets: labels, buttons, group-box titles, the current
 // texts of combo boxes, the sections of table and tree headers and the cells of tables, trees
-// and lists in view, each measured in its own font as Qt lays it out. A column scrolled out of
-// its view gives its texts no room.
+// and lists in view, each measured in its own font as Qt lays it out. A column cut by its view's
+// side gives its texts only its part in view, one scrolled out before the view's start none;
+// columns beyond the far side are scrolled to, as rows below the view are, and not measured.
 #pragma once
 
 #include <string>
