@@ -110,8 +110,7 @@ void MeasureGroupBox(const QGroupBox& box, std::vector<TextFit>& fits) {
 void MeasureComboBox(const QComboBox& combo, std::vector<TextFit>& fits) {
   const QString text = combo.currentText();
   if (text.isEmpty()) return;
-  const QString tooltip =
-      combo.toolTip().isEmpty() ? combo.itemData(combo.currentIndex(), Qt::ToolTipRole).toString() : combo.toolTip();
+  const QString tooltip = combo.toolTip();  // what a closed combo shows under the cursor
   const int needed = combo.fontMetrics().horizontalAdvance(text);
   if (const QLineEdit* edit = combo.lineEdit()) {
     const QMargins margins = edit->textMargins();
