@@ -151,9 +151,17 @@ void MeasureHeader(const QHeaderView& header, std::vector<TextFit>& fits) {
     if (text.isEmpty()) continue;
     const QVariant font = model->headerData(section, Qt::Horizontal, Qt::FontRole);
     const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : header.font());
-    const int shown = VisiblePart(header.sectionViewportPosition(section), header.sectionSize(section), extent);
-    fits.push_back(Fit(Describe(header) + " section " + std::to_string(section), text,
-                       TextWidth(metrics, text) + margin, shown,
+    // the text stands in its section as aligned there and must lie whole in the part in view
+    const int start = header.sectionViewportPosition(section);
+    const int size = header.sectionSize(section);
+    const int needed = TextWidth(metrics, text) + margin;
+    const QVariant aligned = model->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole);
+    const Qt::Alignment alignment = aligned.isValid() ? Qt::Alignment(aligned.toInt()) : header.defaultAlignment();
+    const QRect placed = QStyle::alignedRect(header.layoutDirection(), alignment, QSize(needed, 1), QRect(start, 0, size, 1));
+    const int shown = VisiblePart(start, size, extent);
+    const int visible = VisiblePart(placed.left(), needed, extent);
+    fits.push_back(Fit(Describe(header) + " section " + std::to_string(section), text, needed,
+                       visible < needed ? visible : shown,
                        model->headerData(section, Qt::Horizontal, Qt::ToolTipRole).toString()));
   }
 }
