@@ -231,7 +231,7 @@ TEST_F(HostWindowsTest, EveryTextAUserReadsInAWindowIsMeasured) {
       {"QHeaderView  section 2", false, false},
       {"QTableWidget table cell 0,3", false, false},  // in the part in view
       {"QTableWidget table cell 1,3", true, false},   // cut by the view's side
-      {"QHeaderView  section 3", false, false},
+      {"QHeaderView  section 3", true, false},        // its centred title lies past the side
       {"QListWidget list cell 0,0", true, false},
       {"QListWidget list cell 1,0", false, false},
   };
