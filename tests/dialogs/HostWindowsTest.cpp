@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "DialogFixture.h"
+#include "WindowTextsReport.h"
 #include "veltra/Scenario.h"
 
 namespace seamline::test {
@@ -94,30 +95,6 @@ TEST_F(HostWindowsTest, UnscriptedModalWindowsAreRejectedModelessOnesKeptAndPict
   const QImage picture(QString::fromStdString(dialogs.Windows()[1].picture.string()));
   EXPECT_EQ(picture.width(), modeless.width());
   EXPECT_GT(picture.height(), modeless.height());  // under the title bar the host draws
-}
-
-struct MeasuredText {
-  int needed = 0;
-  int available = 0;
-  bool inTooltip = false;
-  bool Cut() const { return needed > available && !inTooltip; }
-};
-
-// The host's report of a run's window texts by widget: needed and given pixels, and whether a
-// cut text is shown whole in its tooltip.
-std::map<std::string, MeasuredText> WindowTexts(const std::string& report, const std::string& picture) {
-  std::map<std::string, MeasuredText> texts;
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string> fields;
-    std::istringstream parts(line);
-    for (std::string field; std::getline(parts, field, '\t');) fields.push_back(field);
-    EXPECT_GE(fields.size(), 5u) << line;
-    if (fields.size() < 5) continue;
-    EXPECT_EQ(fields[0], picture);
-    texts[fields[1]] = {std::stoi(fields[2]), std::stoi(fields[3]), fields.size() > 5 && fields[5] == "tooltip"};
-  }
-  return texts;
 }
 
 TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
