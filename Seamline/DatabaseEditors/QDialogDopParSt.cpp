@@ -5,7 +5,12 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidgetItem>
+
+#include <algorithm>
+#include <array>
 
 #include "HostTextFormat.h"
 #include "SLHelpers.h"
@@ -17,7 +22,8 @@ constexpr int kDopParStId = 1631;
 constexpr int kKindBits = 0xF;
 constexpr int kMaterialBits = 0xF0;
 constexpr int kFirstSeparatorBit = 12;
-// The names column is wide enough for a standard's full name; the table scrolls sideways.
+// The least widths of the columns; a column whose in-place editor needs more is widened to it
+// and the window to all of them, so that editing a cell scrolls no column out of view.
 constexpr int kColumnWidths[] = {90, 150, 410, 200};
 constexpr int kKindTexts[] = {31005, 31007, 31008};
 constexpr int kMaterialTexts[] = {31005, 31009, 31010, 31011, 31012};
@@ -47,11 +53,32 @@ void AddEntries(QComboBox* combo, const int (&ids)[N]) {
   for (int id : ids) combo->addItem(QLoadStr(id));
 }
 
+template <size_t N>
+QStringList Texts(const int (&ids)[N]) {
+  QStringList texts;
+  for (int id : ids) texts.append(QLoadStr(id));
+  return texts;
+}
+
+// The width of a cell whose in-place editor shows the widest of `texts` whole: the editor
+// stands 3 px inside the cell's left side and 2 px inside its right.
+int CellWidthForEditor(const QComboBox& editor, const QStringList& texts) {
+  int widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, editor.fontMetrics().horizontalAdvance(text));
+  QStyleOptionComboBox option;
+  option.initFrom(&editor);
+  option.editable = false;
+  option.frame = editor.hasFrame();
+  const QSize contents(widest + 2, editor.fontMetrics().height());
+  return editor.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, &editor).width() + 5;
+}
+
 }  // namespace
 
 QDialogDopParSt::QDialogDopParSt(QWidget* parent, std::vector<stDBStandart>& param)
     : QDialogBase(parent, kDopParStId), param_(param), paramTmp_(param), ui(new Ui::QDialogDopParSt) {
   ui->setupUi(this);
+  WidenToColumns();
   SetupDialog(true, false, QPoint(), QSize());
   QTableWidget* table = ui->tableWidget;
   QFont bold = table->horizontalHeader()->font();
@@ -93,9 +120,38 @@ QString QDialogDopParSt::GetTextInfoSt(int filtr, bool bParam) {
   return bParam ? QLoadStr(kKindTexts[KindEntry(filtr)]) : QLoadStr(kMaterialTexts[MaterialEntry(filtr)]);
 }
 
+std::array<int, 4> QDialogDopParSt::ColumnWidths() const {
+  // what each in-place editor shows closed (the separator editor its summary; the entries that
+  // switch a separator are read in its open list), none over the names
+  const QStringList shown[] = {Texts(kKindTexts), Texts(kMaterialTexts), {}, {GetTextSpace(0), GetTextSpace(0x7 << kFirstSeparatorBit)}};
+  std::array<int, 4> widths{};
+  for (int column = 0; column < 4; ++column) {
+    widths[column] = kColumnWidths[column];
+    if (!shown[column].isEmpty())
+      widths[column] = std::max(widths[column], CellWidthForEditor(*ui->comboBox, shown[column]));
+  }
+  return widths;
+}
+
+void QDialogDopParSt::WidenToColumns() {
+  QTableWidget* table = ui->tableWidget;
+  const std::array<int, 4> widths = ColumnWidths();
+  int needed = 2 * table->frameWidth() + table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+  for (int width : widths) needed += width;
+  const int more = needed - table->width();
+  if (more <= 0) return;
+  setMinimumWidth(minimumWidth() + more);
+  setMaximumWidth(maximumWidth() + more);
+  resize(width() + more, height());
+  for (QWidget* wide : {static_cast<QWidget*>(ui->label_1), static_cast<QWidget*>(table), static_cast<QWidget*>(ui->label_2)})
+    wide->resize(wide->width() + more, wide->height());
+  for (QWidget* button : {ui->okButton, ui->cancelButton, ui->helpButton}) button->move(button->x() + more, button->y());
+}
+
 void QDialogDopParSt::CreateTableWidget() {
   ui->tableWidget->setWordWrap(false);  // a long name reads on one line
-  for (int column = 0; column < 4; ++column) ui->tableWidget->setColumnWidth(column, kColumnWidths[column]);
+  const std::array<int, 4> widths = ColumnWidths();
+  for (int column = 0; column < 4; ++column) ui->tableWidget->setColumnWidth(column, widths[column]);
   LoadTabl(true);
 }
 
@@ -121,7 +177,10 @@ void QDialogDopParSt::AppendStandard(int index) {
   kind->setData(Qt::UserRole, index);
   table->setItem(row, 0, kind);
   table->setItem(row, 1, new QTableWidgetItem(GetTextInfoSt(standard.filtr, false)));
-  table->setItem(row, kNameColumn, new QTableWidgetItem(QString::fromWCharArray(standard.name)));
+  // a name longer than its column reads whole in the cell's tooltip
+  auto* name = new QTableWidgetItem(QString::fromWCharArray(standard.name));
+  name->setToolTip(name->text());
+  table->setItem(row, kNameColumn, name);
   table->setItem(row, kSeparatorColumn, new QTableWidgetItem(GetTextSpace(standard.filtr)));
 }
 

@@ -4,6 +4,7 @@
 // of the caller's list and hands it back on OK; storing the list is the caller's business.
 #include <QRect>
 
+#include <array>
 #include <vector>
 
 #include "ODBC/DataBaseRecords.h"
@@ -40,6 +41,10 @@ class QDialogDopParSt : public QDialogBase {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The columns' widths: each at least its least width and as wide as its in-place editor needs.
+  std::array<int, 4> ColumnWidths() const;
+  // Widens the window, moving its buttons, so that the table shows all its columns.
+  void WidenToColumns();
   void CreateTableWidget();
   void LoadTabl(bool bLoadAll);
   void AppendStandard(int index);

@@ -123,6 +123,7 @@ void QDialogMassMaterial::InitDialog() {
     ui->cb_gost->setEnabled(true);
   }
   SetTextToolTips(ui->cb_gost, 30045, 30278, database_editors::kComboFocus, false);
+  ShowWholeTextInToolTip(ui->cb_gost);
 
   InitFiltrTypeTip();
   ui->cb_all->setChecked(true);

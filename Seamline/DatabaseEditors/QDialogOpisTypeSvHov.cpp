@@ -116,6 +116,7 @@ void QDialogOpisTypeSvHov::InitDialog() {
   connect(ui->comboBox, &QComboBox::currentTextChanged, this, &QDialogOpisTypeSvHov::OnTypeChosen);
   SetTextToolTips(ui->comboBox, 30279, 30274, kComboFocus, false);
   SetTextToolTips(ui->stCBox, 30045, 30278, kComboFocus, false);
+  ShowWholeTextInToolTip(ui->stCBox);
   SetTextToolTips(table, 30604, 30603, QStringLiteral("QTableWidget:focus{border: 2px solid #00FFFF;}"), false);
   SetTextToolTips(ui->textEdit, 31096, 31095, QStringLiteral("QTextEdit:focus{border: 2px solid #00FFFF;}"), false);
   SetTextToolTips(ui->infoButton, 30997, 30994, QString(), false);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <algorithm>
@@ -162,6 +163,27 @@ void QDialogBase::SetCursorToDialog(QPoint& topLeft) {
   const bool inside = cursor.x() > frame.left() && cursor.x() < frame.right() && cursor.y() > frame.top() &&
                       cursor.y() < frame.bottom();
   if (!inside) QCursor::setPos(topLeft.x() + frame.width() / 2, topLeft.y() + frame.height() / 2);
+}
+
+void QDialogBase::ShowWholeTextInToolTip(QComboBox* combo) {
+  if (!combo) return;
+  const QString tip = combo->toolTip();
+  const auto show = [combo, tip](const QString& text) {
+    if (text.isEmpty() || tip.isEmpty()) {
+      combo->setToolTip(text.isEmpty() ? tip : text);
+    } else if (Qt::mightBeRichText(tip)) {
+      combo->setToolTip(QStringLiteral("<p>%1</p>").arg(text.toHtmlEscaped()) + tip);
+    } else {
+      combo->setToolTip(text + QLatin1Char('\n') + tip);
+    }
+  };
+  show(combo->currentText());
+  connect(combo, &QComboBox::currentTextChanged, combo, show);
+}
+
+void QDialogBase::ShowWholeTextsInToolTips(QListWidget* list) {
+  if (!list) return;
+  for (int row = 0; row < list->count(); ++row) list->item(row)->setToolTip(list->item(row)->text());
 }
 
 void QDialogBase::SetTextToolTips(QWidget* widget, int iIdText, int iIdTitle, QString styleSheet, bool bTipsAll) {

@@ -19,6 +19,7 @@ class QComboBox;
 class QComboBoxSL;
 class QDirIterator;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QTableWidget;
@@ -123,6 +124,11 @@ class QDialogBase : public QDialog {
 
   // Value lists: the list of a combo kind (false for a kind without one) and range texts.
   bool GetValueListCB(slTypeComboBox type, ValueListParam& param);
+  // For a combo box narrower than its texts: its tooltip shows the whole current text, ahead of
+  // the tip it carries when this is called (once per combo, after its tip is set).
+  static void ShowWholeTextInToolTip(QComboBox* combo);
+  // For a list narrower than its lines: each item's tooltip is its whole text.
+  static void ShowWholeTextsInToolTips(QListWidget* list);
   static void GetIntRangeStr(QString range, int& iMin, int& iMax);
   static void GetDoubleRangeStr(QString range, double& dMin, double& dMax, int& iDoubleCount);
 

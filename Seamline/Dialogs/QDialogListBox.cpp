@@ -72,8 +72,10 @@ void QDialogListBox::InitDialogListBox() {
       break;
     default: return;
   }
-  if (!bMenu_)
+  if (!bMenu_) {
     for (const std::wstring& text : arrStr_) list->addItem(QString::fromStdWString(text));
+    ShowWholeTextsInToolTips(list);  // a requirement may be longer than the list is wide
+  }
   int current = 0;
   if (typeList_ == slDialogListBoxTT || typeList_ == slDialogListBoxSsilkaTT) {
     const int stored = g_CSeamline ? g_CSeamline->GetParLib().iSelTmplateTT : 0;

@@ -108,6 +108,8 @@ QVariant NumberingTableModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return rows_[static_cast<size_t>(index.row())].cells[column];
+    // a long warning runs past the table's side: its tooltip holds it whole
+    case Qt::ToolTipRole: return column == kWarningColumn ? rows_[static_cast<size_t>(index.row())].cells[column] : QString();
     case Qt::BackgroundRole: return look.background == Qt::transparent ? QVariant() : QBrush(look.background);
     case Qt::TextAlignmentRole: return look.alignment == kNone ? QVariant() : QVariant(int(look.alignment));
     case Qt::UserRole: return column == 0 ? QVariant(rows_[static_cast<size_t>(index.row())].object) : QVariant();

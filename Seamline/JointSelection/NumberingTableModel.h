@@ -13,6 +13,7 @@ class NumberingTableModel : public QAbstractTableModel {
  public:
   static constexpr int kColumns = 9;
   static constexpr int kNewNumberColumn = 2;
+  static constexpr int kWarningColumn = 7;
   struct Row {
     std::array<QString, kColumns> cells;
     int object = 0;  // the index of the row's designation in the dialog's object list

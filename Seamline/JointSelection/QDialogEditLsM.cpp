@@ -173,6 +173,18 @@ void QDialogEditLsM::InitDialog() {
     header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   // Columns size to their contents: each distinct text of a column is measured once.
   table->setItemDelegate(new TextSizeDelegate(table));
+  // The material and the warnings, the last columns, often run past the table's side: their
+  // cells' tooltips hold them whole.
+  connect(table->model(), &QAbstractItemModel::dataChanged, this,
+          [table](const QModelIndex& first, const QModelIndex& last) {
+            for (int row = first.row(); row <= last.row(); ++row)
+              for (int column : {int(slMaterialColumn), int(slCommentColumn)}) {
+                QTableWidgetItem* item = column < first.column() || column > last.column() ? nullptr : table->item(row, column);
+                if (item && item->toolTip() != item->text()) item->setToolTip(item->text());
+              }
+          });
+  if (QTableWidgetItem* warnings = table->horizontalHeaderItem(slCommentColumn))
+    warnings->setToolTip(warnings->text());
   connect(header, &QHeaderView::sectionClicked, this, &QDialogEditLsM::OnSelectColumnTW);
   for (QToolButton* button : {ui->tbRemove, ui->tbApply, ui->tbSet, ui->tbCalcMethod})
     button->setStyleSheet(QStringLiteral(

@@ -295,6 +295,8 @@ void QDialogParTypeSvHov::CreateHorizontalHeader() {
       auto* header = new QTableWidgetItem(record.qPar[j]);
       header->setFont(bold);
       header->setTextAlignment(Qt::AlignCenter);
+      // the window and its columns keep their size: a title the view's side cuts reads here
+      header->setToolTip(record.qPar[j]);
       const int column = table->columnCount();
       table->insertColumn(column);
       table->setHorizontalHeaderItem(column, header);

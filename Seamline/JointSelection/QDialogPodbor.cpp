@@ -128,6 +128,7 @@ void QDialogPodbor::InitDialogPodbor() {
   arrStrDouble_.clear();
   LoadDataBase(slBDValueText, &arrStrDouble_, "ZnParSvHov", "", true, "");
   InitListStandart(ui->standartCBox, g_CSeamline ? g_CSeamline->GetFiltrStandart() : 0);
+  ShowWholeTextInToolTip(ui->standartCBox);  // its 160 px hold the standard's number only
   InitFiltrTypeTip(ui->filtrGroup, ui->allFRButton, ui->cFRButton, ui->uFRButton, ui->tFRButton, ui->nFRButton,
                    ui->pFRButton);
   OnUpdateParamStandart(ui->standartCBox->currentText());

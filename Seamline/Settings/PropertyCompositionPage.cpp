@@ -76,6 +76,7 @@ void PropertyCompositionPage::AddStrPropertyList(Kind& kind, std::vector<vtapi::
   auto* item = new QListWidgetItem(QString::fromStdWString(property->GetName()));
   item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
   item->setCheckState(IsChekStrPropertyList(kind, id) ? Qt::Checked : Qt::Unchecked);
+  item->setToolTip(item->text());  // a long property name is read whole there
   list_->addItem(item);
   kind.rowIds.push_back(property->GetId());
   const auto given = kind.comments.find(row);

@@ -8,6 +8,7 @@
 
 #include "CSeamline.h"
 #include "ODBC/DataBaseLoaders.h"
+#include "QDialogBase.h"
 #include "QDialogQuestion.h"
 #include "ArchiveFunction.h"
 #include "BoundedTextCopy.h"
@@ -70,6 +71,7 @@ void QDialogParam3::InitParamDialog() {
   LoadSpisokTip();
   LoadDBStandartName(ui->comboBox_2, false, false, 0);
   SetTextToolTips(ui->comboBox_2, 30045, 30044, QString(), false);
+  QDialogBase::ShowWholeTextInToolTip(ui->comboBox_2);
   LoadSpisokZnHerh(ui->comboBox_3);
   ui->comboBox_1->setStyleSheet(kIconOnlyStyle);
 }

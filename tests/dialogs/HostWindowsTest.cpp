@@ -1,18 +1,22 @@
 // Library windows in the emulated host: the about box through its command, the main window
 // disabled while a dialog runs, unscripted windows and pictures of the dialogs.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <map>
 #include <sstream>
 
 #include "DialogFixture.h"
+#include "WindowTextsReport.h"
 #include "veltra/Scenario.h"
 
 namespace seamline::test {
@@ -119,18 +123,7 @@ TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
   EXPECT_EQ(dialogs.Windows()[0].picture.filename(), "seam-totals-01-QDialogEditLsM.png");
 
   const std::string report = FileBytes(root_ / "window-texts" / "seam-totals.tsv");
-  std::map<std::string, std::pair<int, int>> fits;  // needed and given pixels by widget
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream fields(line);
-    std::string picture, widget, needed, available;
-    std::getline(fields, picture, '\t');
-    std::getline(fields, widget, '\t');
-    std::getline(fields, needed, '\t');
-    std::getline(fields, available, '\t');
-    EXPECT_EQ(picture, "seam-totals-01-QDialogEditLsM.png");
-    fits[widget] = {std::stoi(needed), std::stoi(available)};
-  }
+  std::map<std::string, MeasuredText> fits = WindowTexts(report, "seam-totals-01-QDialogEditLsM.png");
   const std::pair<const char*, bool> expected[] = {{"QLabel cutLabel", true},
                                                    {"QLabel wholeLabel", false},
                                                    {"QPushButton applyButton", true},
@@ -138,8 +131,95 @@ TEST_F(HostWindowsTest, PicturesCarryTheRunsNameAndTheFitOfEveryText) {
                                                    {"QHeaderView  section 1", true}};
   for (const auto& [widget, cutOff] : expected) {
     ASSERT_EQ(fits.count(widget), 1u) << widget << "\n" << report;
-    EXPECT_EQ(fits[widget].first > fits[widget].second, cutOff) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].Cut(), cutOff) << widget << "\n" << report;
   }
+}
+
+// Besides captions, what a user reads in a window's fields is measured: the current text of a
+// combo box, the cells of a table in view and the items of a list; a column scrolled out of
+// its table shows nothing, and a cut text whose tooltip holds it whole is read there.
+TEST_F(HostWindowsTest, EveryTextAUserReadsInAWindowIsMeasured) {
+  veltra::HostDialogs& dialogs = host().Dialogs();
+  dialogs.SetPictureFolder(root_, "fields");
+  QDialog window;
+  window.setObjectName("QDialogSvHovISO");
+  window.resize(420, 260);
+  const QString method = QStringLiteral("Ручная дуговая сварка");
+  const auto combo = [&](const char* name, int width, const QString& tooltip) {
+    auto* box = new QComboBox(&window);
+    box->setObjectName(name);
+    box->addItems({method});
+    box->setGeometry(10, 10 + 30 * window.findChildren<QComboBox*>().size(), width, 22);
+    box->setToolTip(tooltip);
+  };
+  combo("narrowCombo", 70, QString());
+  combo("wideCombo", 260, QString());
+  combo("tippedCombo", 70, method);
+  auto* editable = new QComboBox(&window);
+  editable->setObjectName("editableCombo");
+  editable->setEditable(true);
+  editable->setCurrentText(method);
+  editable->setGeometry(290, 10, 60, 22);
+
+  // A view 200 px wide behind a hidden first column, scrolled by the number column: the
+  // material in 120 px, a length column of 200 px that the view's side cuts, and the mass
+  // column beyond the view.
+  auto* table = new QTableWidget(2, 5, &window);
+  table->setObjectName("table");
+  table->setGeometry(10, 140, 200, 80);
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  table->setHorizontalHeaderLabels({QStringLiteral("Sys"), QStringLiteral("№"), QStringLiteral("Материал"),
+                                    QStringLiteral("Длина"), QStringLiteral("Масса")});
+  table->setColumnHidden(0, true);
+  const int widths[] = {0, 40, 120, 200, 60};
+  for (int column = 1; column < 5; ++column) table->setColumnWidth(column, widths[column]);
+  const QString material = QStringLiteral("Лист Б-ПН-10 ГОСТ 19903-2015 / 09Г2С-12 ГОСТ 19281-2014");
+  const QString texts[2][5] = {{{}, QStringLiteral("1"), material, QStringLiteral("120"), QStringLiteral("0.5")},
+                               {{}, QStringLiteral("2"), material, QStringLiteral("Ввод вручную, 2D"), {}}};
+  for (int row = 0; row < 2; ++row)
+    for (int column = 1; column < 5; ++column) table->setItem(row, column, new QTableWidgetItem(texts[row][column]));
+  table->item(1, 2)->setToolTip(material);
+  dialogs.Expect("QDialogSvHovISO");
+  dialogs.Call([&](QWidget&) { table->horizontalScrollBar()->setValue(widths[1]); });
+  dialogs.Reject();
+
+  auto* list = new QListWidget(&window);
+  list->setObjectName("list");
+  list->setGeometry(220, 140, 120, 80);
+  list->addItems({QStringLiteral("Швы выполнить электродами Э42А"), QStringLiteral("ТТ1")});
+
+  EXPECT_EQ(window.exec(), QDialog::Rejected);
+  EXPECT_EQ(table->horizontalScrollBar()->value(), widths[1]);
+  const std::string report = FileBytes(root_ / "window-texts" / "fields.tsv");
+  std::map<std::string, MeasuredText> fits = WindowTexts(report, "fields-01-QDialogSvHovISO.png");
+  const struct {
+    const char* widget;
+    bool cut;
+    bool inTooltip;
+  } expected[] = {
+      {"QComboBox narrowCombo", true, false},
+      {"QComboBox wideCombo", false, false},
+      {"QComboBox tippedCombo", false, true},
+      {"QComboBox editableCombo", true, false},
+      {"QTableWidget table cell 0,1", true, false},   // scrolled out before the view
+      {"QHeaderView  section 1", true, false},
+      {"QTableWidget table cell 0,2", true, false},   // more lines than the row holds
+      {"QTableWidget table cell 1,2", false, true},
+      {"QHeaderView  section 2", false, false},
+      {"QTableWidget table cell 0,3", false, false},  // in the part in view
+      {"QTableWidget table cell 1,3", true, false},   // cut by the view's side
+      {"QHeaderView  section 3", true, false},        // its centred title lies past the side
+      {"QListWidget list cell 0,0", true, false},
+      {"QListWidget list cell 1,0", false, false},
+  };
+  for (const auto& [widget, cut, inTooltip] : expected) {
+    ASSERT_EQ(fits.count(widget), 1u) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].Cut(), cut) << widget << "\n" << report;
+    EXPECT_EQ(fits[widget].inTooltip, inTooltip) << widget << "\n" << report;
+  }
+  // the mass column beyond the view is scrolled to, as rows below it are
+  EXPECT_EQ(fits.count("QHeaderView  section 4"), 0u) << report;
+  EXPECT_EQ(fits.count("QTableWidget table cell 0,4"), 0u) << report;
 }
 
 TEST_F(HostWindowsTest, LibraryWindowsTakeTheHostsFont) {

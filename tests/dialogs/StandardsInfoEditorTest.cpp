@@ -6,12 +6,14 @@
 #include <QTableWidget>
 
 #include <cwchar>
+#include <string>
 #include <functional>
 #include <vector>
 
 #include "DialogFixture.h"
 #include "HostTextFormat.h"
 #include "QDialogDopParSt.h"
+#include "WindowTextsReport.h"
 
 namespace seamline::test {
 namespace {
@@ -71,23 +73,46 @@ TEST_F(StandardsInfoEditorTest, ARowShowsTheTextsOfItsFlagWord) {
   Run();
 }
 
-// The columns have their widths and a long name stays on one line: its row is as high as a row
-// of short texts, the table scrolling sideways to the name's end.
-TEST_F(StandardsInfoEditorTest, ALongNameReadsOnOneLineInItsWideColumn) {
+// Each column is as wide as its in-place editor needs, and never narrower than its least width;
+// the window holds them all: editing any cell scrolls none out of view, and every text of the
+// window reads whole, a long name in its tooltip. The name stays on one line.
+TEST_F(StandardsInfoEditorTest, EditingACellKeepsEveryColumnInViewAndEveryTextWhole) {
   list_.push_back(Standard(L"ГОСТ Р ИСО 15609-1-2009 Технические требования и аттестация процедур сварки металлических "
                            L"материалов",
                            1, 0));
+  const struct {
+    int column;
+    int entry;  // the longest closed text of the column's editor
+  } edits[] = {{0, 1}, {1, 2}, {3, 0}};
+  const auto inView = [](QDialog&, QTableWidget& table, QComboBox& editor) {
+    const int leastWidths[] = {90, 150, 410, 200};
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_GE(table.columnWidth(column), leastWidths[column]) << column;
+      EXPECT_GE(table.columnViewportPosition(column), 0) << column;
+      EXPECT_LE(table.columnViewportPosition(column) + table.columnWidth(column), table.viewport()->width()) << column;
+    }
+    EXPECT_FALSE(editor.isHidden());
+  };
+  dialogs().SetPictureFolder(root_, "standards-info");
   dialogs().Expect("QDialogDopParSt");
+  for (const auto& [column, entry] : edits) {
+    dialogs().ClickCell("tableWidget", 3, column);
+    dialogs().ChooseRow("comboBox", entry);
+    Look(inView);
+    dialogs().Snapshot("standards-info-column-" + std::to_string(column));
+  }
   Look([](QDialog&, QTableWidget& table, QComboBox&) {
-    const int widths[] = {90, 150, 410, 200};
-    for (int column = 0; column < 4; ++column) EXPECT_EQ(table.columnWidth(column), widths[column]) << column;
-    ASSERT_EQ(table.rowCount(), 4);
     EXPECT_GT(table.fontMetrics().horizontalAdvance(table.item(3, 2)->text()), table.columnWidth(2));
+    EXPECT_EQ(table.item(3, 2)->toolTip(), table.item(3, 2)->text());
     EXPECT_EQ(table.rowHeight(3), table.rowHeight(0));
     EXPECT_FALSE(table.wordWrap());
   });
   dialogs().Reject();
   Run();
+  const std::string report = FileBytes(root_ / "window-texts" / "standards-info.tsv");
+  for (const auto& edit : edits)
+    EXPECT_NE(report.find("standards-info-column-" + std::to_string(edit.column) + ".png\t"), std::string::npos) << report;
+  for (const std::string& cut : CutWindowTexts(report)) ADD_FAILURE() << cut;
 }
 
 TEST_F(StandardsInfoEditorTest, TheSeparatorEntryTogglesItsBitAndTheSummaryFollows) {

@@ -17,6 +17,7 @@
 #include "QDialogParTypeSvHov.h"
 #include "SqlScript.h"
 #include "TemplateWizardFixture.h"
+#include "WindowTextsReport.h"
 
 namespace seamline::test {
 namespace {
@@ -104,6 +105,31 @@ TEST_F(VariableTableEditorTest, OpensOnTheFirstTypeWithItsVariablesAndRows) {
     EXPECT_FALSE(ButtonEnabled(window, "okButton"));
   });
   Run();
+}
+
+// The window and its 70 px columns keep their size: a title the table's side cuts (С8's "b_p"
+// half in view) reads whole in its tooltip, and every other text of the window fits.
+TEST_F(VariableTableEditorTest, AColumnTitleCutByTheTablesSideReadsInItsTooltip) {
+  dialogs().SetPictureFolder(root_, "variable-table");
+  OpenOn(L"С8");
+  dialogs().Tick("listWidget", -1, L"L1", false);
+  dialogs().Tick("listWidget", -1, L"L2", false);
+  dialogs().Call([](QWidget& window) {
+    QTableWidget* table = EditorTable(window);
+    const int bP = Headers(window).indexOf("b_p");
+    ASSERT_GE(bP, 0);
+    const int start = table->columnViewportPosition(bP);
+    EXPECT_LT(start, table->viewport()->width());
+    EXPECT_GT(start + table->columnWidth(bP), table->viewport()->width()) << "cut by the table's side";
+    for (int column = 0; column < table->columnCount(); ++column)
+      EXPECT_EQ(table->horizontalHeaderItem(column)->toolTip(), table->horizontalHeaderItem(column)->text());
+  });
+  dialogs().Snapshot("variable-table-c8");
+  dialogs().Click("cancelButton");
+  Run();
+  const std::string report = FileBytes(root_ / "window-texts" / "variable-table.tsv");
+  EXPECT_NE(report.find("variable-table-c8.png\tQHeaderView  section " ), std::string::npos) << report;
+  for (const std::string& cut : CutWindowTexts(report)) ADD_FAILURE() << cut;
 }
 
 TEST_F(VariableTableEditorTest, AHiddenVariableLeavesTheTableButIsStillSaved) {
