@@ -1,4 +1,4 @@
-# cmake -DWORK=<folder of pictures> -P WindowTextsCheck.cmake
+# cmake -DWORK=<folder of pictures> [-DNONE_OK=ON] -P WindowTextsCheck.cmake
 # Fails when a text of a pictured library window does not fit its widget: the host measured
 # each label, button, group-box title, combo box's current text, header section and cell of a
 # table, tree or list in view in its own font as the window was pictured, a column scrolled out
@@ -7,6 +7,10 @@
 cmake_minimum_required(VERSION 3.25)
 file(GLOB reports "${WORK}/window-texts/*.tsv")
 if(NOT reports)
+  if(NONE_OK)
+    message(STATUS "no window was pictured, so no window texts to check")
+    return()
+  endif()
   message(FATAL_ERROR "no window texts measured in ${WORK}/window-texts")
 endif()
 set(cut "")
