@@ -48,6 +48,8 @@ std::vector<FieldSpec> AngularFields() {
 
 // "axis": the angle in degrees of the direction a horizontal dimension measures along (a vertical
 // one square to it); a dimension turned with its element keeps measuring along its own axes.
+// "textplace" (vtDimensionTextPlacementEnum) with the text point "xt", "yt" where the text
+// stands on a shelf; the point turns and mirrors with the dimension.
 std::vector<FieldSpec> LinearFields() {
   return DimensionFields({{"orient", FT::Int},
                           {"x1", FT::Real},
@@ -56,7 +58,10 @@ std::vector<FieldSpec> LinearFields() {
                           {"y2", FT::Real},
                           {"x3", FT::Real},
                           {"y3", FT::Real},
-                          {"axis", FT::Real, true}});
+                          {"axis", FT::Real, true},
+                          {"textplace", FT::Int, true},
+                          {"xt", FT::Real, true},
+                          {"yt", FT::Real, true}});
 }
 
 std::vector<FieldSpec> CircleFields() {
@@ -170,6 +175,17 @@ class DimensionNode final
     return static_cast<vtapi::vtLineDimensionOrientEnum>(Int("orient"));
   }
   void SetOrientation(vtapi::vtLineDimensionOrientEnum orientation) override { SetInt("orient", orientation); }
+  vtapi::vtDimensionTextPlacementEnum GetTextPlacement(double& x, double& y) override {
+    x = Real("xt");
+    y = Real("yt");
+    return Int("textplace") == vtapi::vtDimTextOnShelf ? vtapi::vtDimTextOnShelf : vtapi::vtDimTextOnLine;
+  }
+  void SetTextPlacement(vtapi::vtDimensionTextPlacementEnum placement, double x, double y) override {
+    const bool shelf = placement == vtapi::vtDimTextOnShelf;
+    SetInt("textplace", shelf ? vtapi::vtDimTextOnShelf : vtapi::vtDimTextOnLine);
+    SetReal("xt", shelf ? x : 0);
+    SetReal("yt", shelf ? y : 0);
+  }
   // IDiametralDimension, IRadialDimension
   void GetCircle(double& xc, double& yc, double& r) override {
     xc = Real("xc");
@@ -432,6 +448,11 @@ Rect DimensionBounds(const Node& d) {
   } else if (d.Is("lindim") || d.Is("lbreakdim")) {
     for (const auto* point : {"1", "2", "3"})
       box.Add(d.Real(std::string("x") + point), d.Real(std::string("y") + point));
+    // a text on its shelf, which runs either way from the text point
+    if (d.Int("textplace") == vtapi::vtDimTextOnShelf) {
+      box.Add(d.Real("xt") - 2 * kDefaultTextHeight, d.Real("yt") - kDefaultTextHeight);
+      box.Add(d.Real("xt") + 2 * kDefaultTextHeight, d.Real("yt") + kDefaultTextHeight);
+    }
   } else if (IsCircleDimension(d)) {
     const double r = d.Real("r");
     box.Add(d.Real("xc") - r, d.Real("yc") - r);
@@ -491,6 +512,7 @@ void TransformDimension(Node& d, const Transform& t) {
     move("x2", "y2");
   }
   if (d.Has("x3")) move("x3", "y3");
+  if (d.Int("textplace") == vtapi::vtDimTextOnShelf) move("xt", "yt");
   if (d.Has("xc")) move("xc", "yc");
   if (d.Has("r")) d.SetReal("r", d.Real("r") * t.ScaleFactor());
   if (d.Has("angle")) d.SetReal("angle", d.Real("angle") + t.AngleDegrees());
