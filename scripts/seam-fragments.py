@@ -212,13 +212,15 @@ class Fragment:
         self.records.append(f"arc ref={ref} layer={layer} style=1 {coords} ccw=1")
 
     def lindim(self, layer, name, orient, a, b, through, decimals=0, shelf=None):
-        """A linear dimension; with a shelf its text stands on a shelf starting at that point,
-        reached by a leader from the dimension line."""
+        """A linear dimension; with a shelf (x, y, way) its text stands on a shelf starting at that
+        point, reached by a leader from the dimension line, the shelf running along x (way 1) or
+        against it (-1)."""
         ref = self.new_reference()
         pairs = [("x1", a[0]), ("y1", a[1]), ("x2", b[0]), ("y2", b[1]), ("x3", through[0]), ("y3", through[1])]
         coords = self.fields(ref, pairs)
         if shelf:
             coords += " textplace=1 " + self.fields(ref, [("xt", shelf[0]), ("yt", shelf[1])])
+            coords += f" shelfdir={shelf[2]}"
         self.records.append(f'lindim ref={ref} layer={layer} style=2 variable="v{name}" orient={orient} {coords} '
                             f'auto=1 nominal="" decimals={decimals} tolerance=0 quality="" deviation=0 upper="" '
                             f'lower=""')
@@ -328,17 +330,21 @@ def upper_bevel(kind, values):
     return UPPER_BEVEL.get(kind, (("vb/2", "vc"), "vb/2 + (vs - vc)*tan(vbeta)"))
 
 
-def root_face_shelf(values, left, right, seam, back, extras):
-    """Where the text of a butt or corner joint's root face stands: (x, y, root level) of its
-    shelf; the root level (the lowest point of the joint under the lying plates) is None for a
-    shelf outside an upright plate."""
+def root_face_shelf(values, left, right, seam, back, extras, reinforcement_line=None):
+    """Where the text of a butt or corner joint's root face stands: (x, y, way, root level) of
+    its shelf, which runs outwards from the joint; the root level (the lowest point of the joint
+    under the lying plates) is None for a shelf outside an upright plate, which also keeps clear
+    of the reinforcement's dimension line at x and its text (on either end of it)."""
     side = 1 if right != "square" else -1
     bevelled = right if side > 0 else left
     y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
     line = f"vb/2 + {ROOT_FACE_OFFSET_BY_SEAM if seam else ROOT_FACE_OFFSET}"
     corner = "corner" in extras
     if corner and side > 0:  # the root face on the upright plate: out beyond its outer face
-        return f"vb/2 + vs + {SHELF_SIDEWAYS}", f"({y0} + {y1})/2", None
+        x = f"vb/2 + vs + {SHELF_SIDEWAYS}"
+        if reinforcement_line:
+            x = f"max({x}, {reinforcement_line} + {SHELF_CLEARANCE} + {SHELF_SIDEWAYS})"
+        return x, f"({y0} + {y1})/2", 1, None
     # under the lying plate, beyond what lies under the joint on its side
     level, under = "0", "vb/2"
     if "backing" in extras:
@@ -352,7 +358,7 @@ def root_face_shelf(values, left, right, seam, back, extras):
         level = f"-({'vg1' if 'g1' in values else 'vg'})"
         under = f"{signed(side, xb)} + {width}/2"
     x = signed(side, f"max({line}, {under} + {SHELF_SIDEWAYS})")
-    return x, f"{level} - {SHELF_CLEARANCE}", level
+    return x, f"{level} - {SHELF_CLEARANCE}", side, level
 
 
 def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
@@ -398,8 +404,9 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         else:
             fragment.line(BEAD, 1, (bottom[0], 0), (bottom[1], 0), "Контур шва")
     below = f"-({back_height} + 10)" if seam and back else "-7"
-    shelf = root_face_shelf(values, left, right, seam, back, extras) if "c" in dims_edge else None
-    if shelf and shelf[2] is not None:  # the gap's size below the root face's shelf
+    reinforcement_line = f"{xm} + ve/2 + 7" if "g" in dims_seam else None
+    shelf = root_face_shelf(values, left, right, seam, back, extras, reinforcement_line) if "c" in dims_edge else None
+    if shelf and shelf[3] is not None:  # the gap's size below the root face's shelf
         below = f"{shelf[1]} - {GAP_BELOW_SHELF}"
     above = "vs + vg + 7" if seam else "vs + 7"
     if "s" in dims_edge:
@@ -415,7 +422,7 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         x = signed(side, "vb/2")
         y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
         fragment.lindim(part_layer(2 if side > 0 else 1, PART_DIMENSIONS), "c", 1, (x, y0), (x, y1),
-                        (signed(side, f"vb/2 + {root_offset}"), f"({y0} + {y1})/2"), 1, shelf[:2])
+                        (signed(side, f"vb/2 + {root_offset}"), f"({y0} + {y1})/2"), 1, shelf[:3])
     if "beta" in dims_edge:
         vertex, top_x = upper_bevel(bevelled, values)
         angle_radius = f"vs - ({vertex[1]}) + {BEVEL_ANGLE_OVER_FACE}"
@@ -531,7 +538,7 @@ def web_root_face_shelf(values, two_sided, seam, web, bottom):
     corner = bottom[0][1]  # the lower end of the web's left face
     if seam and web == "bevel" and two_sided:
         corner = f"max({corner}, {'vk1' if 'k1' in values else 'vk'})"
-    return f"-vs1/2 - {SHELF_SIDEWAYS}", f"{corner} + {SHELF_CLEARANCE}"
+    return f"-vs1/2 - {SHELF_SIDEWAYS}", f"{corner} + {SHELF_CLEARANCE}", -1
 
 
 def tee(values, two_sided, seam, dimensions, web="square"):

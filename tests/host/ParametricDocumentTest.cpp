@@ -127,6 +127,11 @@ TEST_F(ParametricDocumentTest, ALinearDimensionsTextStandsOnItsShelf) {
   size->SetTextPlacement(vtapi::vtDimTextOnShelf, 52, -4);
   EXPECT_NE(host().DocumentText(document).find("x3=46 y3=5 textplace=1 xt=52 yt=-4 auto=1"), std::string::npos);
   EXPECT_TRUE(within(outline(), 52, -4, 60, 1)) << "over the shelf, away from the line";
+  // set to run against the axis, the shelf runs back from the point
+  size->SetShelfDirection(-1);
+  EXPECT_NE(host().DocumentText(document).find("yt=-4 shelfdir=-1 auto=1"), std::string::npos);
+  EXPECT_TRUE(within(outline(), 44, -4, 52, 1)) << "over the shelf run back";
+  size->SetShelfDirection(0);
   const fs::path saved = root_ / "shelf.vfg";
   ASSERT_TRUE(host().SaveDocument(document, saved));
   host().CloseDocument(document);
@@ -674,12 +679,12 @@ TEST_F(ParametricDocumentTest, ShippedRootFaceTextsStandClearOfTheJoint) {
         vtapi::IViewParametricPtr view = View(document);
         vtapi::ILineDimensionsPtr sizes = vtapi::ISymbols2DContainerPtr(View(document))->GetLineDimensions();
         Corners text;
-        std::vector<Corners> others;
+        std::map<std::string, Corners> others;  // by their variables
         for (int32_t i = 0; i < sizes->GetCount(); ++i) {
           vtapi::IDimension2DPtr size = sizes->GetItem(i);
           vtapi::IVariablePtr variable = view->GetDimensionVariable(size);
-          (variable && variable->GetName() == L"vc" ? text : others.emplace_back()) =
-              host().DimensionTextOutline(size);
+          const std::string of = variable ? vtapi::WideToUtf8(variable->GetName()) : std::to_string(i);
+          (of == "vc" ? text : others[of]) = host().DimensionTextOutline(size);
         }
         ASSERT_EQ(text.size(), 4u);
         text = shrunk(text);
@@ -705,8 +710,8 @@ TEST_F(ParametricDocumentTest, ShippedRootFaceTextsStandClearOfTheJoint) {
           EXPECT_FALSE(meets(text, hatch.points, true))
               << (hatch.fields.at("fill") == "1" ? "lies on the weld metal" : "lies on the hatching of layer ")
               << hatch.fields.at("layer");
-        for (const Corners& other : others)
-          EXPECT_FALSE(other.size() == 4 && meets(text, other, true)) << "lies on another dimension's text";
+        for (const auto& [of, other] : others)
+          EXPECT_FALSE(other.size() == 4 && meets(text, other, true)) << "lies on the text of " << of;
       }
       ++checked;
       host().CloseDocument(document);

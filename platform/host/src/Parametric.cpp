@@ -49,7 +49,8 @@ std::vector<FieldSpec> AngularFields() {
 // "axis": the angle in degrees of the direction a horizontal dimension measures along (a vertical
 // one square to it); a dimension turned with its element keeps measuring along its own axes.
 // "textplace" (vtDimensionTextPlacementEnum) with the text point "xt", "yt" where the text
-// stands on a shelf; the point turns and mirrors with the dimension.
+// stands on a shelf, and the way the shelf runs along the axis ("shelfdir"); the point and the
+// axis turn and mirror with the dimension.
 std::vector<FieldSpec> LinearFields() {
   return DimensionFields({{"orient", FT::Int},
                           {"x1", FT::Real},
@@ -61,7 +62,8 @@ std::vector<FieldSpec> LinearFields() {
                           {"axis", FT::Real, true},
                           {"textplace", FT::Int, true},
                           {"xt", FT::Real, true},
-                          {"yt", FT::Real, true}});
+                          {"yt", FT::Real, true},
+                          {"shelfdir", FT::Int, true}});
 }
 
 std::vector<FieldSpec> CircleFields() {
@@ -185,7 +187,10 @@ class DimensionNode final
     SetInt("textplace", shelf ? vtapi::vtDimTextOnShelf : vtapi::vtDimTextOnLine);
     SetReal("xt", shelf ? x : 0);
     SetReal("yt", shelf ? y : 0);
+    if (!shelf) SetInt("shelfdir", 0);
   }
+  int32_t GetShelfDirection() override { return static_cast<int32_t>(Int("shelfdir")); }
+  void SetShelfDirection(int32_t direction) override { SetInt("shelfdir", direction > 0 ? 1 : direction < 0 ? -1 : 0); }
   // IDiametralDimension, IRadialDimension
   void GetCircle(double& xc, double& yc, double& r) override {
     xc = Real("xc");

@@ -123,17 +123,16 @@ LinearLayout LayOutLinear(const Node& d, double width) {
   const Point a = layout.a, b = layout.b;
   const Point readable = u.x < -1e-9 || (std::fabs(u.x) < 1e-9 && u.y < 0) ? u * -1 : u;
   if (d.Int("textplace") == vtapi::vtDimTextOnShelf) {
-    // The shelf runs along the dimension's axis (or square to a vertical one's line, as its
-    // text reads) away from where the leader comes from; the text stands over it.
+    // The shelf runs along the dimension's axis (square to a vertical one's line) the way it
+    // is set, or away from where the leader comes from; the text stands over it.
     const Point start = At(d, "xt", "yt");
     layout.shelf = true;
     layout.leaderFrom = NearestOnSegment(a, b, start);
-    double ax = 1, ay = 0;
     const double radians = d.Real("axis") * std::numbers::pi / 180;
-    ax = std::cos(radians);
-    ay = std::sin(radians);
-    Point along{ax, ay};
-    if ((start - layout.leaderFrom).x * along.x + (start - layout.leaderFrom).y * along.y < -1e-9) along = along * -1;
+    Point along{std::cos(radians), std::sin(radians)};
+    const int64_t way = d.Int("shelfdir");
+    const double leader = (start - layout.leaderFrom).x * along.x + (start - layout.leaderFrom).y * along.y;
+    if (way < 0 || (way == 0 && leader < -1e-9)) along = along * -1;
     layout.shelfFrom = start;
     layout.shelfTo = start + along * (width + kTextGap);
     layout.text = {start + along * (width / 2 + kTextGap / 2), along, kTextGap};

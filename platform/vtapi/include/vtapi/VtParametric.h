@@ -36,7 +36,8 @@ enum vtDimensionTextPlacementEnum : int32_t {
   // reading and the text stands there
   vtDimTextOnLine = 0,
   // on a shelf that starts at the text point, reached by a leader from the dimension line;
-  // the shelf runs along the dimension's axis away from the leader
+  // the shelf runs along the dimension's axis (the direction a horizontal one measures along)
+  // the way its direction says
   vtDimTextOnShelf = 1,
 };
 
@@ -141,6 +142,10 @@ class ILineDimension : public IAPIObject {
   // The placement of the text and its point (the start of the shelf; 0, 0 on the line).
   virtual vtDimensionTextPlacementEnum GetTextPlacement(double& x, double& y) = 0;
   virtual void SetTextPlacement(vtDimensionTextPlacementEnum placement, double x, double y) = 0;
+  // The way a shelf runs: 1 along the axis, -1 against it, 0 away from where the leader comes
+  // from (along the axis when the leader is square to it).
+  virtual int32_t GetShelfDirection() = 0;
+  virtual void SetShelfDirection(int32_t direction) = 0;
 };
 VTAPI_SMART_PTR(ILineDimension);
 
