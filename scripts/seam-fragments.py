@@ -211,10 +211,16 @@ class Fragment:
                                    ("y2", y)])
         self.records.append(f"arc ref={ref} layer={layer} style=1 {coords} ccw=1")
 
-    def lindim(self, layer, name, orient, a, b, through, decimals=0):
+    def lindim(self, layer, name, orient, a, b, through, decimals=0, shelf=None):
+        """A linear dimension; with a shelf (x, y, way) its text stands on a shelf starting at that
+        point, reached by a leader from the dimension line, the shelf running along x (way 1) or
+        against it (-1)."""
         ref = self.new_reference()
-        coords = self.fields(ref, [("x1", a[0]), ("y1", a[1]), ("x2", b[0]), ("y2", b[1]), ("x3", through[0]),
-                                   ("y3", through[1])])
+        pairs = [("x1", a[0]), ("y1", a[1]), ("x2", b[0]), ("y2", b[1]), ("x3", through[0]), ("y3", through[1])]
+        coords = self.fields(ref, pairs)
+        if shelf:
+            coords += " textplace=1 " + self.fields(ref, [("xt", shelf[0]), ("yt", shelf[1])])
+            coords += f" shelfdir={shelf[2]}"
         self.records.append(f'lindim ref={ref} layer={layer} style=2 variable="v{name}" orient={orient} {coords} '
                             f'auto=1 nominal="" decimals={decimals} tolerance=0 quality="" deviation=0 upper="" '
                             f'lower=""')
@@ -300,10 +306,20 @@ UPPER_BEVEL = {
 
 
 # how far the root face's dimension line stands from the root face, into the bevelled part; the
-# bevel angle's arc stands that far above the plate's face, clear of the root face's text
+# bevel angle's arc stands that far above the plate's face
 ROOT_FACE_OFFSET = 3
 ROOT_FACE_OFFSET_BY_SEAM = 6
 BEVEL_ANGLE_OVER_FACE = 3
+# The root face is too short for its text, which stands on a shelf out in the open beside the
+# joint, clear of the edges, the hatching and the weld metal on both sides of the shelf (the text
+# goes to the shelf's other side when the element is turned upside down): below the root side
+# of a lying plate, outside the outer face of an upright one, beside a tee's web. SHELF_CLEARANCE
+# is how far the shelf stands from what it keeps clear of (a text's height and its gaps), with
+# the gap dimension b moved down below it; SHELF_SIDEWAYS how far a shelf beside a part starts
+# from it.
+SHELF_CLEARANCE = 5
+GAP_BELOW_SHELF = 6
+SHELF_SIDEWAYS = 1.5
 
 
 def upper_bevel(kind, values):
@@ -312,6 +328,37 @@ def upper_bevel(kind, values):
         turn = f"vb/2 + (vs - {depth} - vc)*tan(vbeta)/4"
         return (turn, f"vs - {depth}"), f"{turn} + {depth}*tan(vbeta)"
     return UPPER_BEVEL.get(kind, (("vb/2", "vc"), "vb/2 + (vs - vc)*tan(vbeta)"))
+
+
+def root_face_shelf(values, left, right, seam, back, extras, reinforcement_line=None):
+    """Where the text of a butt or corner joint's root face stands: (x, y, way, root level) of
+    its shelf, which runs outwards from the joint; the root level (the lowest point of the joint
+    under the lying plates) is None for a shelf outside an upright plate, which also keeps clear
+    of the reinforcement's dimension line at x and its text (on either end of it)."""
+    side = 1 if right != "square" else -1
+    bevelled = right if side > 0 else left
+    y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
+    line = f"vb/2 + {ROOT_FACE_OFFSET_BY_SEAM if seam else ROOT_FACE_OFFSET}"
+    corner = "corner" in extras
+    if corner and side > 0:  # the root face on the upright plate: out beyond its outer face
+        x = f"vb/2 + vs + {SHELF_SIDEWAYS}"
+        if reinforcement_line:
+            x = f"max({x}, {reinforcement_line} + {SHELF_CLEARANCE} + {SHELF_SIDEWAYS})"
+        return x, f"({y0} + {y1})/2", 1, None
+    # under the lying plate, beyond what lies under the joint on its side
+    level, under = "0", "vb/2"
+    if "backing" in extras:
+        level, under = "-3", "vb/2 + 8"
+    elif seam and back and corner:  # the back fillet in the corner, s/2 along the plate
+        under = "vs/2 - vb/2"
+    elif seam and back:
+        bottom = [edge_points(s, k, values)[0][0] for s, k in ((-1, left), (1, right))]
+        xb = f"(({bottom[0]}) + ({bottom[1]}))/2"
+        width = "ve1" if "e1" in values else "ve"
+        level = f"-({'vg1' if 'g1' in values else 'vg'})"
+        under = f"{signed(side, xb)} + {width}/2"
+    x = signed(side, f"max({line}, {under} + {SHELF_SIDEWAYS})")
+    return x, f"{level} - {SHELF_CLEARANCE}", side, level
 
 
 def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
@@ -357,6 +404,10 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         else:
             fragment.line(BEAD, 1, (bottom[0], 0), (bottom[1], 0), "Контур шва")
     below = f"-({back_height} + 10)" if seam and back else "-7"
+    reinforcement_line = f"{xm} + ve/2 + 7" if "g" in dims_seam else None
+    shelf = root_face_shelf(values, left, right, seam, back, extras, reinforcement_line) if "c" in dims_edge else None
+    if shelf and shelf[3] is not None:  # the gap's size below the root face's shelf
+        below = f"{shelf[1]} - {GAP_BELOW_SHELF}"
     above = "vs + vg + 7" if seam else "vs + 7"
     if "s" in dims_edge:
         fragment.lindim(part_layer(1, PART_DIMENSIONS), "s", 1, ("-(vb/2 + vL1)", 0), ("-(vb/2 + vL1)", "vs"), ("-(vb/2 + vL1 + 6)", "vs/2"))
@@ -371,7 +422,7 @@ def butt(values, left, right, seam, back, dims_edge, dims_seam, extras=()):
         x = signed(side, "vb/2")
         y0, y1 = ROOT_FACE.get(bevelled, (0, "vc"))
         fragment.lindim(part_layer(2 if side > 0 else 1, PART_DIMENSIONS), "c", 1, (x, y0), (x, y1),
-                        (signed(side, f"vb/2 + {root_offset}"), f"({y0} + {y1})/2"), 1)
+                        (signed(side, f"vb/2 + {root_offset}"), f"({y0} + {y1})/2"), 1, shelf[:3])
     if "beta" in dims_edge:
         vertex, top_x = upper_bevel(bevelled, values)
         angle_radius = f"vs - ({vertex[1]}) + {BEVEL_ANGLE_OVER_FACE}"
@@ -481,6 +532,15 @@ def groove_fill(fragment, root, side, bevel_top):
     fragment.polyline(BEAD, 1, points, "Контур шва")
 
 
+def web_root_face_shelf(values, two_sided, seam, web, bottom):
+    """Where the text of a tee web's root face stands: on a shelf left of the web, above what
+    lies in the corner there (the web's lower bevel, its groove's weld or a fillet)."""
+    corner = bottom[0][1]  # the lower end of the web's left face
+    if seam and web == "bevel" and two_sided:
+        corner = f"max({corner}, {'vk1' if 'k1' in values else 'vk'})"
+    return f"-vs1/2 - {SHELF_SIDEWAYS}", f"{corner} + {SHELF_CLEARANCE}", -1
+
+
 def tee(values, two_sided, seam, dimensions, web="square"):
     fragment = Fragment(values)
     # the flange: y = -s .. 0, x = -L1/2 .. L1/2; the web: x = -s1/2 .. s1/2 from the gap up by L2
@@ -516,7 +576,8 @@ def tee(values, two_sided, seam, dimensions, web="square"):
     if "c" in dimensions:
         left, right = (bottom[0], bottom[1]) if web == "bevel" else (bottom[1], bottom[2])
         middle = f"(({left[0]}) + ({right[0]}))/2"
-        fragment.lindim(part_layer(2, PART_DIMENSIONS), "c", 0, left, right, (middle, f"vb + {ROOT_FACE_OFFSET}"), 1)
+        fragment.lindim(part_layer(2, PART_DIMENSIONS), "c", 0, left, right, (middle, f"vb + {ROOT_FACE_OFFSET}"), 1,
+                        web_root_face_shelf(values, two_sided, seam, web, bottom))
     if "beta" in dimensions:
         vertex, top = bottom[-2], bottom[-1]
         fragment.angdim(part_layer(2, PART_DIMENSIONS), "beta", vertex, (top[0], vertex[1]), top, "max(3, vs1*0.4)")

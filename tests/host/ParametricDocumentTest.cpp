@@ -6,7 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -103,6 +105,53 @@ TEST_F(ParametricDocumentTest, FileIsReadAndWrittenByteForByte) {
   EXPECT_EQ(free[0]->GetName(), L"s");
   EXPECT_EQ(free[0]->GetNote(), L"Толщина");
   EXPECT_EQ(free[1]->GetName(), L"w");
+}
+
+// A linear dimension's text on a shelf: the placement and its point are kept in the file and read
+// back, the text stands over the shelf running from the point away from the dimension line, and
+// the point turns with the dimension; back on its line the fields leave the record.
+TEST_F(ParametricDocumentTest, ALinearDimensionsTextStandsOnItsShelf) {
+  vtapi::IVeltraDocumentPtr document = Open(kPlate);
+  vtapi::ILineDimensionPtr size = LineDimension(document, 0);
+  double x = 1, y = 1;
+  EXPECT_EQ(size->GetTextPlacement(x, y), vtapi::vtDimTextOnLine);
+  EXPECT_EQ(x, 0);
+  const auto outline = [&] { return host().DimensionTextOutline(size); };
+  const auto within = [](const std::vector<std::pair<double, double>>& corners, double x1, double y1, double x2,
+                         double y2) {
+    return corners.size() == 4 && std::all_of(corners.begin(), corners.end(), [&](const auto& c) {
+             return c.first >= x1 - 1e-9 && c.first <= x2 + 1e-9 && c.second >= y1 - 1e-9 && c.second <= y2 + 1e-9;
+           });
+  };
+  EXPECT_TRUE(within(outline(), 46, 0, 51, 10)) << "beside its line";
+  size->SetTextPlacement(vtapi::vtDimTextOnShelf, 52, -4);
+  EXPECT_NE(host().DocumentText(document).find("x3=46 y3=5 textplace=1 xt=52 yt=-4 auto=1"), std::string::npos);
+  EXPECT_TRUE(within(outline(), 52, -4, 60, 1)) << "over the shelf, away from the line";
+  // set to run against the axis, the shelf runs back from the point
+  size->SetShelfDirection(-1);
+  EXPECT_NE(host().DocumentText(document).find("yt=-4 shelfdir=-1 auto=1"), std::string::npos);
+  EXPECT_TRUE(within(outline(), 44, -4, 52, 1)) << "over the shelf run back";
+  size->SetShelfDirection(0);
+  const fs::path saved = root_ / "shelf.vfg";
+  ASSERT_TRUE(host().SaveDocument(document, saved));
+  host().CloseDocument(document);
+  std::string error;
+  document = host().OpenDocument(saved, error);
+  ASSERT_TRUE(document) << error;
+  size = LineDimension(document, 0);
+  EXPECT_EQ(size->GetTextPlacement(x, y), vtapi::vtDimTextOnShelf);
+  EXPECT_EQ(std::pair(x, y), std::pair(52.0, -4.0));
+  // turned upside down about (40, 0) the shelf runs the other way and the text reads upright
+  vtapi::IObjectArrangementPtr arrangement = vtapi::IAPIObjectPtr(document);
+  ASSERT_TRUE(arrangement->RotateObjects(vtapi::IDrawingContainerPtr(View(document))->GetObjects(), 40, 0, 180));
+  size->GetTextPlacement(x, y);
+  EXPECT_NEAR(x, 28, 1e-9);
+  EXPECT_NEAR(y, 4, 1e-9);
+  EXPECT_TRUE(within(outline(), 20, 4, 28, 9)) << "over the turned shelf";
+  size->SetTextPlacement(vtapi::vtDimTextOnLine, 52, -4);
+  EXPECT_EQ(size->GetTextPlacement(x, y), vtapi::vtDimTextOnLine);
+  EXPECT_EQ(host().DocumentText(document).find("textplace"), std::string::npos);
+  EXPECT_TRUE(within(outline(), 29, -10, 34, 0)) << "beside its turned line";
 }
 
 TEST_F(ParametricDocumentTest, RebuildMovesTheGeometryAndTheDimensionsFollow) {
@@ -567,6 +616,108 @@ TEST_F(ParametricDocumentTest, ShippedRootFacesAreDimensionedAtTheRootFace) {
     }
   }
   EXPECT_GT(found, 20);
+}
+
+// The text of every shipped root face c stands clear of the joint, as the fragment is and turned
+// with its element (30°, upside down, mirrored, square): its box crosses no line or arc of the
+// drawing, lies on no hatched cut face or weld metal, and on no other linear dimension's text.
+TEST_F(ParametricDocumentTest, ShippedRootFaceTextsStandClearOfTheJoint) {
+  using Corners = std::vector<std::pair<double, double>>;
+  const auto cross = [](std::pair<double, double> a, std::pair<double, double> b, std::pair<double, double> c,
+                        std::pair<double, double> d) {
+    const auto side = [](auto p, auto q, auto r) {
+      return (q.first - p.first) * (r.second - p.second) - (q.second - p.second) * (r.first - p.first);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+  };
+  const auto inside = [](const Corners& polygon, std::pair<double, double> p) {
+    bool in = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+      const auto [xi, yi] = polygon[i];
+      const auto [xj, yj] = polygon[j];
+      if ((yi > p.second) != (yj > p.second) && p.first < (xj - xi) * (p.second - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+  };
+  // whether the text box meets the path (closed: a region)
+  const auto meets = [&](const Corners& box, const Corners& path, bool closed) {
+    const size_t edges = closed ? path.size() : path.size() - 1;
+    for (size_t i = 0; i < edges; ++i)
+      for (size_t k = 0; k < 4; ++k)
+        if (cross(box[k], box[(k + 1) % 4], path[i], path[(i + 1) % path.size()])) return true;
+    if (std::any_of(path.begin(), path.end(), [&](const auto& p) { return inside(box, p); })) return true;
+    return closed && inside(path, box[0]);
+  };
+  const auto shrunk = [](Corners box) {  // touching is not crossing
+    double cx = 0, cy = 0;
+    for (const auto& [x, y] : box) cx += x / 4, cy += y / 4;
+    for (auto& [x, y] : box) x = cx + (x - cx) * 0.98, y = cy + (y - cy) * 0.98;
+    return box;
+  };
+  int checked = 0;
+  for (const char* standard : {"ГОСТ 5264-80", "ГОСТ 14771-76", "ГОСТ 8713-79"}) {
+    for (const auto& entry : fs::directory_iterator(BuildStage() / "Libs/Seamline/DataWeld" / standard)) {
+      if (entry.path().extension() != ".vfg" || FileBytes(entry.path()).find("variable=\"vc\"") == std::string::npos)
+        continue;
+      const std::string name = entry.path().filename().string();
+      std::string error;
+      vtapi::IVeltraDocumentPtr document = host().OpenDocument(entry.path(), error);
+      ASSERT_TRUE(document) << error;
+      vtapi::IDrawingContainerPtr container = View(document);
+      vtapi::IObjectArrangementPtr arrangement = vtapi::IAPIObjectPtr(document);
+      vtapi::IDocument2DOperationsPtr operations = document;
+      const std::pair<const char*, std::function<bool()>> placings[] = {
+          {"as it is", [] { return true; }},
+          {"turned by 30°", [&] { return arrangement->RotateObjects(container->GetObjects(), 10, 5, 30); }},
+          {"upside down", [&] { return arrangement->RotateObjects(container->GetObjects(), 10, 5, 150); }},
+          {"mirrored", [&] { return operations->MirrorObjects(container->GetObjects(), 0, 0, 0, 1); }},
+          {"turned square", [&] { return arrangement->RotateObjects(container->GetObjects(), 0, 0, 90); }},
+      };
+      for (const auto& [placing, place] : placings) {
+        SCOPED_TRACE(name + ", " + placing);
+        ASSERT_TRUE(place());
+        vtapi::IViewParametricPtr view = View(document);
+        vtapi::ILineDimensionsPtr sizes = vtapi::ISymbols2DContainerPtr(View(document))->GetLineDimensions();
+        Corners text;
+        std::map<std::string, Corners> others;  // by their variables
+        for (int32_t i = 0; i < sizes->GetCount(); ++i) {
+          vtapi::IDimension2DPtr size = sizes->GetItem(i);
+          vtapi::IVariablePtr variable = view->GetDimensionVariable(size);
+          const std::string of = variable ? vtapi::WideToUtf8(variable->GetName()) : std::to_string(i);
+          (of == "vc" ? text : others[of]) = host().DimensionTextOutline(size);
+        }
+        ASSERT_EQ(text.size(), 4u);
+        text = shrunk(text);
+        const std::string drawn = host().DocumentText(document);
+        for (const Record& line : RecordsOf(drawn, "line"))
+          EXPECT_FALSE(meets(text, {{line.Number("x1"), line.Number("y1")}, {line.Number("x2"), line.Number("y2")}},
+                             false))
+              << "crosses the line on layer " << line.fields.at("layer");
+        for (const Record& arc : RecordsOf(drawn, "arc")) {
+          Corners points;
+          const double a1 = std::atan2(arc.Number("y1") - arc.Number("yc"), arc.Number("x1") - arc.Number("xc"));
+          double a2 = std::atan2(arc.Number("y2") - arc.Number("yc"), arc.Number("x2") - arc.Number("xc"));
+          const bool ccw = arc.fields.at("ccw") == "1";
+          while (ccw ? a2 < a1 : a2 > a1) a2 += ccw ? 2 * std::numbers::pi : -2 * std::numbers::pi;
+          for (int k = 0; k <= 32; ++k) {
+            const double a = a1 + (a2 - a1) * k / 32;
+            points.emplace_back(arc.Number("xc") + arc.Number("r") * std::cos(a),
+                                arc.Number("yc") + arc.Number("r") * std::sin(a));
+          }
+          EXPECT_FALSE(meets(text, points, false)) << "crosses a weld face";
+        }
+        for (const Record& hatch : RecordsOf(drawn, "hatch"))
+          EXPECT_FALSE(meets(text, hatch.points, true))
+              << (hatch.fields.at("fill") == "1" ? "lies on the weld metal" : "lies on the hatching of layer ")
+              << hatch.fields.at("layer");
+        for (const auto& [of, other] : others)
+          EXPECT_FALSE(other.size() == 4 && meets(text, other, true)) << "lies on the text of " << of;
+      }
+      ++checked;
+      host().CloseDocument(document);
+    }
+  }
+  EXPECT_GT(checked, 90);
 }
 
 // Turned with its element, a shipped section's linear dimensions go on measuring their

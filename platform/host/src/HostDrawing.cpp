@@ -6,6 +6,7 @@
 #include "PanelControl.h"
 #include "DocumentPropertyFile.h"
 #include "LibraryObject.h"
+#include "ParametricPicture.h"
 #include "Picture.h"
 #include "SignPicture.h"
 
@@ -157,6 +158,11 @@ int Host::HighlightedCount(const vtapi::IVeltraDocumentPtr& document) {
 bool Host::IsHighlighted(const vtapi::IVeltraDocumentPtr& document, const vtapi::IAPIObjectPtr& object) {
   Drawing* drawing = DrawingOf(document);
   return drawing && drawing->IsChosen(object);
+}
+
+std::vector<std::pair<double, double>> Host::DimensionTextOutline(const vtapi::IAPIObjectPtr& dimension) {
+  const Node* node = NodeOf(dimension);
+  return node ? LinearDimensionTextCorners(*node) : std::vector<std::pair<double, double>>{};
 }
 
 bool Host::FollowsModel(const vtapi::IVeltraDocumentPtr& document, const vtapi::IViewPtr& view) {

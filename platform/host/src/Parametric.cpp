@@ -48,6 +48,9 @@ std::vector<FieldSpec> AngularFields() {
 
 // "axis": the angle in degrees of the direction a horizontal dimension measures along (a vertical
 // one square to it); a dimension turned with its element keeps measuring along its own axes.
+// "textplace" (vtDimensionTextPlacementEnum) with the text point "xt", "yt" where the text
+// stands on a shelf, and the way the shelf runs along the axis ("shelfdir"); the point and the
+// axis turn and mirror with the dimension.
 std::vector<FieldSpec> LinearFields() {
   return DimensionFields({{"orient", FT::Int},
                           {"x1", FT::Real},
@@ -56,7 +59,11 @@ std::vector<FieldSpec> LinearFields() {
                           {"y2", FT::Real},
                           {"x3", FT::Real},
                           {"y3", FT::Real},
-                          {"axis", FT::Real, true}});
+                          {"axis", FT::Real, true},
+                          {"textplace", FT::Int, true},
+                          {"xt", FT::Real, true},
+                          {"yt", FT::Real, true},
+                          {"shelfdir", FT::Int, true}});
 }
 
 std::vector<FieldSpec> CircleFields() {
@@ -170,6 +177,20 @@ class DimensionNode final
     return static_cast<vtapi::vtLineDimensionOrientEnum>(Int("orient"));
   }
   void SetOrientation(vtapi::vtLineDimensionOrientEnum orientation) override { SetInt("orient", orientation); }
+  vtapi::vtDimensionTextPlacementEnum GetTextPlacement(double& x, double& y) override {
+    x = Real("xt");
+    y = Real("yt");
+    return Int("textplace") == vtapi::vtDimTextOnShelf ? vtapi::vtDimTextOnShelf : vtapi::vtDimTextOnLine;
+  }
+  void SetTextPlacement(vtapi::vtDimensionTextPlacementEnum placement, double x, double y) override {
+    const bool shelf = placement == vtapi::vtDimTextOnShelf;
+    SetInt("textplace", shelf ? vtapi::vtDimTextOnShelf : vtapi::vtDimTextOnLine);
+    SetReal("xt", shelf ? x : 0);
+    SetReal("yt", shelf ? y : 0);
+    if (!shelf) SetInt("shelfdir", 0);
+  }
+  int32_t GetShelfDirection() override { return static_cast<int32_t>(Int("shelfdir")); }
+  void SetShelfDirection(int32_t direction) override { SetInt("shelfdir", direction > 0 ? 1 : direction < 0 ? -1 : 0); }
   // IDiametralDimension, IRadialDimension
   void GetCircle(double& xc, double& yc, double& r) override {
     xc = Real("xc");
@@ -432,6 +453,11 @@ Rect DimensionBounds(const Node& d) {
   } else if (d.Is("lindim") || d.Is("lbreakdim")) {
     for (const auto* point : {"1", "2", "3"})
       box.Add(d.Real(std::string("x") + point), d.Real(std::string("y") + point));
+    // a text on its shelf, which runs either way from the text point
+    if (d.Int("textplace") == vtapi::vtDimTextOnShelf) {
+      box.Add(d.Real("xt") - 2 * kDefaultTextHeight, d.Real("yt") - kDefaultTextHeight);
+      box.Add(d.Real("xt") + 2 * kDefaultTextHeight, d.Real("yt") + kDefaultTextHeight);
+    }
   } else if (IsCircleDimension(d)) {
     const double r = d.Real("r");
     box.Add(d.Real("xc") - r, d.Real("yc") - r);
@@ -491,6 +517,7 @@ void TransformDimension(Node& d, const Transform& t) {
     move("x2", "y2");
   }
   if (d.Has("x3")) move("x3", "y3");
+  if (d.Int("textplace") == vtapi::vtDimTextOnShelf) move("xt", "yt");
   if (d.Has("xc")) move("xc", "yc");
   if (d.Has("r")) d.SetReal("r", d.Real("r") * t.ScaleFactor());
   if (d.Has("angle")) d.SetReal("angle", d.Real("angle") + t.AngleDegrees());

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,126 @@ QPointF Q(Point p) { return {p.x, p.y}; }
 
 QString ToQString(const std::wstring& text) { return QString::fromStdString(vtapi::WideToUtf8(text)); }
 
+// The dimension texts' font (its size in pixels; texts are scaled to their height).
+QFont DimensionFont() {
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setPixelSize(static_cast<int>(kFontSize));
+  return font;
+}
+
+double TextWidthIn(const QFont& font, const QString& text, double height) {
+  return QFontMetricsF(font).horizontalAdvance(text) * height / (kFontSize * kCapHeight);
+}
+
+// The angle a text along the direction is drawn at: turned half round when it would read
+// upside down.
+double ReadableAngle(Point direction) {
+  double angle = std::atan2(direction.y, direction.x) * 180 / std::numbers::pi;
+  if (angle > 90.001 || angle < -89.999) angle += 180;
+  return angle;
+}
+
+std::wstring NominalWithQualityOf(const Node& d) {
+  std::wstring text = BracketedDimensionText(d);
+  if (d.Int("tolerance") != 0 && !d.Text("quality").empty()) text += L" " + d.Text("quality");
+  return text;
+}
+QString DeviationUpperOf(const Node& d) { return d.Int("deviation") != 0 ? ToQString(SignedUpperDeviation(d)) : QString(); }
+QString DeviationLowerOf(const Node& d) { return d.Int("deviation") != 0 ? ToQString(d.Text("lower")) : QString(); }
+
+// The width of the dimension text with its deviations, in characters of that height.
+double WholeTextWidthOf(const Node& d, const QFont& font, double height = kDefaultTextHeight, double gap = kTextGap) {
+  const double small = height * kDeviationScale;
+  const double nominalWidth = TextWidthIn(font, ToQString(NominalWithQualityOf(d)), height);
+  if (IsSymmetricDeviation(d)) return nominalWidth + TextWidthIn(font, DeviationUpperOf(d), height);
+  const double deviationWidth =
+      std::max(TextWidthIn(font, DeviationUpperOf(d), small), TextWidthIn(font, DeviationLowerOf(d), small));
+  return nominalWidth + (deviationWidth > 0 ? gap / 2 + deviationWidth : 0);
+}
+
+// A dimension text's frame: centred over the point along the direction, its baseline offset
+// square to it (in the readable frame).
+struct TextFrame {
+  Point middle, direction;
+  double offset = 0;
+};
+
+// What a linear dimension draws: extension lines, the dimension line between a and b, the line
+// drawn on past an end for its text, the leader and shelf of a text on a shelf, and the text.
+struct LinearLayout {
+  std::vector<std::pair<Point, Point>> extensions;
+  Point a, b;
+  bool drawnOn = false;
+  Point drawnOnFrom, drawnOnTo;
+  bool shelf = false;
+  Point leaderFrom, shelfFrom, shelfTo;
+  TextFrame text;
+};
+
+Point At(const Node& d, const char* kx, const char* ky) { return {d.Real(kx), d.Real(ky)}; }
+
+// The point of the segment from a to b nearest to p.
+Point NearestOnSegment(Point a, Point b, Point p) {
+  const Point ab = b - a;
+  const double length2 = ab.x * ab.x + ab.y * ab.y;
+  if (length2 <= 0) return a;
+  const double t = std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0, 1.0);
+  return a + ab * t;
+}
+
+// Laid out for texts of that height with that gap around them.
+LinearLayout LayOutLinear(const Node& d, double width, double height = kDefaultTextHeight, double gap = kTextGap) {
+  LinearLayout layout;
+  const Point p1 = At(d, "x1", "y1"), p2 = At(d, "x2", "y2"), p3 = At(d, "x3", "y3");
+  Point u{1, 0};
+  LinearDimensionDirection(d, u.x, u.y);
+  const Point n = Normal(u);
+  // the dimension line passes through p3 along u
+  const auto onLine = [&](Point p) {
+    const double along = (p.x - p3.x) * u.x + (p.y - p3.y) * u.y;
+    return p3 + u * along;
+  };
+  layout.a = onLine(p1);
+  layout.b = onLine(p2);
+  layout.extensions = {{p1, layout.a}, {p2, layout.b}};
+  const Point a = layout.a, b = layout.b;
+  const Point readable = u.x < -1e-9 || (std::fabs(u.x) < 1e-9 && u.y < 0) ? u * -1 : u;
+  if (d.Int("textplace") == vtapi::vtDimTextOnShelf) {
+    // The shelf runs along the dimension's axis (square to a vertical one's line) the way it
+    // is set, or away from where the leader comes from; the text stands over it.
+    const Point start = At(d, "xt", "yt");
+    layout.shelf = true;
+    layout.leaderFrom = NearestOnSegment(a, b, start);
+    const double radians = d.Real("axis") * std::numbers::pi / 180;
+    Point along{std::cos(radians), std::sin(radians)};
+    const int64_t way = d.Int("shelfdir");
+    const double leader = (start - layout.leaderFrom).x * along.x + (start - layout.leaderFrom).y * along.y;
+    if (way < 0 || (way == 0 && leader < -1e-9)) along = along * -1;
+    layout.shelfFrom = start;
+    layout.shelfTo = start + along * (width + gap);
+    layout.text = {start + along * (width / 2 + gap / 2), along, gap};
+    return layout;
+  }
+  // the text stands on the side of the line away from the measured points
+  const double side = ((p1.x + p2.x) / 2 - p3.x) * n.x + ((p1.y + p2.y) / 2 - p3.y) * n.y;
+  const Point textNormal = Normal(readable);
+  const bool above = side * (n.x * textNormal.x + n.y * textNormal.y) <= 0;
+  const double offset = above ? gap : -gap - height;
+  if (width + 2 * gap <= Length(b - a)) {
+    layout.text = {(a + b) * 0.5, readable, offset};
+    return layout;
+  }
+  // Too narrow for its text: the text stands on the dimension line drawn on past the end
+  // that comes later in reading, clear of the extension lines.
+  const Point end = (b - a).x * readable.x + (b - a).y * readable.y >= 0 ? b : a;
+  const double reach = 2 * kArrowLength + gap;
+  layout.drawnOn = true;
+  layout.drawnOnFrom = end;
+  layout.drawnOnTo = end + readable * (reach + width + gap);
+  layout.text = {end + readable * (reach + width / 2), readable, offset};
+  return layout;
+}
+
 class DimensionPainter {
  public:
   DimensionPainter(QPainter& painter, Node& root, Node& dimension, double viewScale, double minTextPixels)
@@ -54,8 +175,7 @@ class DimensionPainter {
     QPen qpen(color_, std::max(pen.width, 0.1) / (viewScale != 0 ? viewScale : 1), Qt::SolidLine, Qt::FlatCap);
     p_.setPen(qpen);
     p_.setBrush(Qt::NoBrush);
-    font_ = QFont(QStringLiteral("DejaVu Sans"));
-    font_.setPixelSize(static_cast<int>(kFontSize));
+    font_ = DimensionFont();
   }
 
   void Paint() {
@@ -83,7 +203,7 @@ class DimensionPainter {
   }
 
  private:
-  Point At(const char* kx, const char* ky) const { return {d_.Real(kx), d_.Real(ky)}; }
+  Point At(const char* kx, const char* ky) const { return veltra::At(d_, kx, ky); }
 
   void Line(Point a, Point b) { p_.drawLine(Q(a), Q(b)); }
 
@@ -113,9 +233,7 @@ class DimensionPainter {
     Arrow(b, u * -1);
   }
 
-  double TextWidth(const QString& text, double height) const {
-    return QFontMetricsF(font_).horizontalAdvance(text) * height / (kFontSize * kCapHeight);
-  }
+  double TextWidth(const QString& text, double height) const { return TextWidthIn(font_, text, height); }
 
   void DrawRun(const QString& text, double x, double y, double height) {
     if (text.isEmpty()) return;
@@ -145,8 +263,7 @@ class DimensionPainter {
   // The dimension text centred over the point along the direction (kept readable), its
   // deviations stacked after the nominal in smaller characters.
   void Text(Point middle, Point direction, double offset) {
-    double angle = std::atan2(direction.y, direction.x) * 180 / std::numbers::pi;
-    if (angle > 90.001 || angle < -89.999) angle += 180;
+    const double angle = ReadableAngle(direction);
     const double height = textHeight_;
     const QString nominal = ToQString(NominalWithQuality());
     const QString upper = DeviationUpper(), lower = DeviationLower();
@@ -168,60 +285,28 @@ class DimensionPainter {
     p_.restore();
   }
 
-  QString DeviationUpper() const { return d_.Int("deviation") != 0 ? ToQString(SignedUpperDeviation(d_)) : QString(); }
-  QString DeviationLower() const { return d_.Int("deviation") != 0 ? ToQString(d_.Text("lower")) : QString(); }
+  QString DeviationUpper() const { return DeviationUpperOf(d_); }
+  QString DeviationLower() const { return DeviationLowerOf(d_); }
 
-  // The width of the dimension text with its deviations.
-  double WholeTextWidth() const {
-    const double small = textHeight_ * kDeviationScale;
-    const double nominalWidth = TextWidth(ToQString(NominalWithQuality()), textHeight_);
-    if (IsSymmetricDeviation(d_)) return nominalWidth + TextWidth(DeviationUpper(), textHeight_);
-    const double deviationWidth = std::max(TextWidth(DeviationUpper(), small), TextWidth(DeviationLower(), small));
-    return nominalWidth + (deviationWidth > 0 ? textGap_ / 2 + deviationWidth : 0);
-  }
-
-  std::wstring NominalWithQuality() const {
-    std::wstring text = BracketedDimensionText(d_);
-    if (d_.Int("tolerance") != 0 && !d_.Text("quality").empty()) text += L" " + d_.Text("quality");
-    return text;
-  }
+  double WholeTextWidth() const { return WholeTextWidthOf(d_, font_, textHeight_, textGap_); }
+  std::wstring NominalWithQuality() const { return NominalWithQualityOf(d_); }
 
 
   // The ends of the dimension line it drew.
   std::pair<Point, Point> PaintLinear() {
-    const Point p1 = At("x1", "y1"), p2 = At("x2", "y2"), p3 = At("x3", "y3");
-    Point u{1, 0};
-    LinearDimensionDirection(d_, u.x, u.y);
-    const Point n = Normal(u);
-    // the dimension line passes through p3 along u
-    const auto onLine = [&](Point p) {
-      const double along = (p.x - p3.x) * u.x + (p.y - p3.y) * u.y;
-      return p3 + u * along;
-    };
-    const Point a = onLine(p1), b = onLine(p2);
-    for (const auto& [from, to] : {std::pair{p1, a}, {p2, b}}) {
+    const LinearLayout layout = LayOutLinear(d_, WholeTextWidth(), textHeight_, textGap_);
+    for (const auto& [from, to] : layout.extensions) {
       const Point direction = to - from;
       if (Length(direction) > 1e-9) Line(from, to + Unit(direction) * kExtensionOverrun);
     }
-    DimensionLine(a, b);
-    // the text stands on the side of the line away from the measured points
-    const double side = ((p1.x + p2.x) / 2 - p3.x) * n.x + ((p1.y + p2.y) / 2 - p3.y) * n.y;
-    const Point readable = u.x < -1e-9 || (std::fabs(u.x) < 1e-9 && u.y < 0) ? u * -1 : u;
-    const Point textNormal = Normal(readable);
-    const bool above = side * (n.x * textNormal.x + n.y * textNormal.y) <= 0;
-    const double offset = above ? textGap_ : -textGap_ - textHeight_;
-    const double width = WholeTextWidth();
-    if (width + 2 * textGap_ <= Length(b - a)) {
-      Text((a + b) * 0.5, readable, offset);
-      return {a, b};
+    DimensionLine(layout.a, layout.b);
+    if (layout.drawnOn) Line(layout.drawnOnFrom, layout.drawnOnTo);
+    if (layout.shelf) {
+      Line(layout.leaderFrom, layout.shelfFrom);
+      Line(layout.shelfFrom, layout.shelfTo);
     }
-    // Too narrow for its text: the text stands on the dimension line drawn on past the end
-    // that comes later in reading, clear of the extension lines.
-    const Point end = (b - a).x * readable.x + (b - a).y * readable.y >= 0 ? b : a;
-    const double reach = 2 * kArrowLength + textGap_;
-    Line(end, end + readable * (reach + width + textGap_));
-    Text(end + readable * (reach + width / 2), readable, offset);
-    return {a, b};
+    Text(layout.text.middle, layout.text.direction, layout.text.offset);
+    return {layout.a, layout.b};
   }
 
   static Point Direction(double degrees) {
@@ -307,6 +392,21 @@ class DimensionPainter {
 };
 
 }  // namespace
+
+std::vector<std::pair<double, double>> LinearDimensionTextCorners(const Node& dimension) {
+  if (!dimension.Is("lindim") && !dimension.Is("lbreakdim")) return {};
+  const double width = WholeTextWidthOf(dimension, DimensionFont());
+  const TextFrame text = LayOutLinear(dimension, width).text;
+  const double radians = ReadableAngle(text.direction) * std::numbers::pi / 180;
+  const Point along{std::cos(radians), std::sin(radians)}, up = Normal(along);
+  std::vector<std::pair<double, double>> corners;
+  for (const auto& [x, y] : {std::pair{-width / 2, text.offset}, {width / 2, text.offset},
+                             {width / 2, text.offset + kDefaultTextHeight}, {-width / 2, text.offset + kDefaultTextHeight}}) {
+    const Point corner = text.middle + along * x + up * y;
+    corners.emplace_back(corner.x, corner.y);
+  }
+  return corners;
+}
 
 bool IsParametricRecord(const Node& node) {
   return IsDimension(node) || node.Is("bind") || node.Is("currentlayer") || node.Is("variable");

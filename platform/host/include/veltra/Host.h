@@ -280,6 +280,9 @@ class Host {
   // Objects the document shows highlighted.
   int HighlightedCount(const vtapi::IVeltraDocumentPtr& document);
   bool IsHighlighted(const vtapi::IVeltraDocumentPtr& document, const vtapi::IAPIObjectPtr& object);
+  // The corners of the box a linear dimension's text is drawn in (view coordinates), as the
+  // pictures draw it: on its line, past an end of a short line, or on its shelf.
+  std::vector<std::pair<double, double>> DimensionTextOutline(const vtapi::IAPIObjectPtr& dimension);
   // Whether a view made from a model still follows it, and how often the destroy operation on
   // object lists unlinked a view of the document.
   bool FollowsModel(const vtapi::IVeltraDocumentPtr& document, const vtapi::IViewPtr& view);

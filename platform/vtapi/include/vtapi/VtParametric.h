@@ -30,6 +30,17 @@ enum vtLineDimensionOrientEnum : int32_t {
   vtDimAligned = 2,
 };
 
+// Where a linear dimension's text stands.
+enum vtDimensionTextPlacementEnum : int32_t {
+  // on its line; a line too short for its text is drawn on past the end that comes later in
+  // reading and the text stands there
+  vtDimTextOnLine = 0,
+  // on a shelf that starts at the text point, reached by a leader from the dimension line;
+  // the shelf runs along the dimension's axis (the direction a horizontal one measures along)
+  // the way its direction says
+  vtDimTextOnShelf = 1,
+};
+
 // A variable of a parametric document: a free one holds its value, one with an expression is
 // computed from the others at the rebuild.
 class IVariable : public IAPIObject {
@@ -128,6 +139,13 @@ class ILineDimension : public IAPIObject {
   virtual void SetLinePoint(double x, double y) = 0;
   virtual vtLineDimensionOrientEnum GetOrientation() = 0;
   virtual void SetOrientation(vtLineDimensionOrientEnum orientation) = 0;
+  // The placement of the text and its point (the start of the shelf; 0, 0 on the line).
+  virtual vtDimensionTextPlacementEnum GetTextPlacement(double& x, double& y) = 0;
+  virtual void SetTextPlacement(vtDimensionTextPlacementEnum placement, double x, double y) = 0;
+  // The way a shelf runs: 1 along the axis, -1 against it, 0 away from where the leader comes
+  // from (along the axis when the leader is square to it).
+  virtual int32_t GetShelfDirection() = 0;
+  virtual void SetShelfDirection(int32_t direction) = 0;
 };
 VTAPI_SMART_PTR(ILineDimension);
 
