@@ -57,6 +57,31 @@ class DataBaseMessagesTest : public HostTest {
   std::string windows_;
 };
 
+// A database file of the data root taken away or damaged for a case.
+struct DamagedFile {
+  const char* what;
+  const char* file;
+  bool remove;  // else its bytes are replaced by text that is no database
+};
+
+// Removes or damages the file; its bytes before, to put back.
+std::string Damage(const fs::path& file, bool remove) {
+  std::string bytes = FileBytes(file);
+  if (remove) {
+    fs::remove(file);
+  } else {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
+  }
+  return bytes;
+}
+
+// Fails for every text said more than once.
+void ExpectEachSaidOnce(const std::vector<std::wstring>& messages, const std::string& context) {
+  std::map<std::wstring, int> times;
+  for (const std::wstring& text : messages) ++times[text];
+  for (const auto& [text, count] : times) EXPECT_EQ(count, 1) << context << ToUtf8(text);
+}
+
 // Every count of each text shown by one command, as "count× text" lines for the failure report.
 std::string Counted(const std::vector<std::wstring>& messages) {
   std::map<std::wstring, int> times;
@@ -67,28 +92,18 @@ std::string Counted(const std::vector<std::wstring>& messages) {
 }
 
 TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
-  struct Case {
-    const char* what;
-    const char* file;
-    bool remove;  // else its bytes are replaced by text that is no database
-  };
-  const Case cases[] = {
+  const DamagedFile cases[] = {
       {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
       {"the list of standards damaged", "SysWeld/StandartWork.db", false},
       {"the list of standards missing", "SysWeld/StandartWork.db", true},
   };
   ASSERT_TRUE(LoadSeamline());
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const Case& c : cases) {
+  for (const DamagedFile& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path file = DataFile(c.file);
-    const std::string bytes = FileBytes(file);
+    const std::string bytes = Damage(file, c.remove);
     ASSERT_FALSE(bytes.empty());
-    if (c.remove) {
-      fs::remove(file);
-    } else {
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
-    }
     // A file that is there but damaged is said by the first command that reads it and then
     // answers nothing until it changes; a missing one is said by every command.
     for (int run = 1; run <= 2; ++run) {
@@ -96,9 +111,7 @@ TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
       if (run == 1 || c.remove) {
         EXPECT_FALSE(messages.empty()) << "run " << run << ": the problem is said";
       }
-      std::map<std::wstring, int> times;
-      for (const std::wstring& text : messages) ++times[text];
-      for (const auto& [text, count] : times) EXPECT_EQ(count, 1) << "run " << run << ": " << ToUtf8(text);
+      ExpectEachSaidOnce(messages, "run " + std::to_string(run) + ": ");
     }
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
@@ -108,36 +121,24 @@ TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
 // database's own message and what follows from it (no joint record, no type descriptions) are
 // each said once in the command, not once per lookup or per picture.
 TEST_F(DataBaseMessagesTest, AFaultMetInTheJointSelectionIsSaidOnce) {
-  struct Case {
-    const char* what;
-    const char* file;
-    bool remove;
-  };
-  const Case cases[] = {
+  const DamagedFile cases[] = {
       {"the list of standards missing", "SysWeld/StandartWork.db", true},
       {"the joint types damaged", "SysWeld/Standart.db", false},
       {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
   };
   ASSERT_TRUE(LoadSeamline());
   host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const Case& c : cases) {
+  for (const DamagedFile& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path file = DataFile(c.file);
-    const std::string bytes = FileBytes(file);
+    const std::string bytes = Damage(file, c.remove);
     ASSERT_FALSE(bytes.empty());
-    if (c.remove) {
-      fs::remove(file);
-    } else {
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
-    }
     const std::vector<std::wstring> messages = RunTheJointSelection();
     const std::string counted = Counted(messages);
     EXPECT_FALSE(messages.empty()) << "the fault is said";
     EXPECT_LE(messages.size(), 2u) << "the database's own message and at most one that follows from it\n"
                                    << counted << windows_;
-    std::map<std::wstring, int> times;
-    for (const std::wstring& text : messages) ++times[text];
-    for (const auto& [text, count] : times) EXPECT_EQ(count, 1) << counted;
+    ExpectEachSaidOnce(messages, counted);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
 }
