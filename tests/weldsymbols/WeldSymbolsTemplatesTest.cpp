@@ -316,5 +316,41 @@ TEST_F(WeldSymbolsTemplatesTest, AFailedSaveIsReportedAndTheHostsErrorHandled) {
   EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), drawing_));
 }
 
+// Catalogues that read but would change their meaning when rewritten: a root whose name holds a
+// byte that is no UTF-8 (the save would add a second "library" beside it and report a template
+// no read finds), and a listed template whose name holds one (its rewrite would list another).
+// The save is refused with its message, nothing is reported saved and the library stays.
+TEST_F(WeldSymbolsTemplatesTest, ACatalogueARewriteWouldChangeIsRefusedAndTheLibraryStays) {
+  const std::string foreignRoot = "<\xf7library displayName=\"x\"/>";
+  struct Case {
+    const char* what;
+    std::string sysInfo, fileInfo;
+    std::vector<int> messages;
+  };
+  const Case cases[] = {
+      // The name dialog finds no sections and no list of templates, and stays open until cancelled.
+      {"a root that is not the library's", foreignRoot, foreignRoot, {30120, 30149}},
+      {"a listed name that is no UTF-8",
+       "<library><files><file name=\"\xf7old.vfg\" type=\"vfg\"/></files></library>",
+       "<library displayName=\"x\"/>", {30121}},
+  };
+  ASSERT_TRUE(Prepare(200));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ReplaceEntries(library_, {{"SysInfo", c.sysInfo}, {"FileInfo.ru", c.fileInfo}}));
+    const std::string before = LibraryBytes();
+    host().ClearMessages();
+    AnswerName(L"Шов");
+    if (c.messages.size() > 1) host().Dialogs().Click("cancelButton");
+    Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+    std::vector<std::wstring> expected;
+    for (int id : c.messages) expected.push_back(Text(id));
+    EXPECT_EQ(MessageTexts(), expected);
+    EXPECT_EQ(LibraryBytes(), before);
+    EXPECT_NE(ExistFragmetToLibrary(Wide(library_), L"Шов"), 1);
+    ExpectNoTemporaryFileLeft();
+  }
+}
+
 }  // namespace
 }  // namespace seamline::test
