@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 #include <unistd.h>
 
@@ -278,20 +279,34 @@ TEST_F(WeldSymbolsTemplatesTest, ALibraryThisUserMayNotWriteIsRefusedWithItsPath
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(30856), Wide(library_))});
 }
 
-// A full service folder: the save says so before the name is asked for, once, and the library
-// stays as it was.
+// A full service folder, or one this user may not write: the save says which before the name is
+// asked for, once, with the folder's path, and the library stays as it was.
 TEST_F(WeldSymbolsTemplatesTest, AFullFolderIsSaidBeforeTheNameAndTheLibraryStays) {
   ASSERT_TRUE(Prepare(200));
-  const std::string before = LibraryBytes();
-  const size_t windows = host().Dialogs().Windows().size();
-  host().ClearMessages();
-  {
-    const FileSizeLimit full(0);
-    Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+  struct Case {
+    const char* what;
+    int message;
+  };
+  for (const Case& c : {Case{"the folder is full", 32931}, Case{"the folder may not be written", 32163}}) {
+    SCOPED_TRACE(c.what);
+    const std::string before = LibraryBytes();
+    const size_t windows = host().Dialogs().Windows().size();
+    host().ClearMessages();
+    {
+      std::optional<FileSizeLimit> full;
+      std::optional<UnwritableFolder> locked;
+      if (c.message == 32931) {
+        full.emplace(0);
+      } else {
+        locked.emplace(folder_);
+        if (!locked->Binds()) GTEST_SKIP() << "no folder can be made unwritable here";
+      }
+      Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(c.message), Wide(folder_) + L"/")});
+    EXPECT_EQ(host().Dialogs().Windows().size(), windows) << "no name is asked for";
+    EXPECT_EQ(LibraryBytes(), before);
   }
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(32931), Wide(folder_) + L"/")});
-  EXPECT_EQ(host().Dialogs().Windows().size(), windows) << "no name is asked for";
-  EXPECT_EQ(LibraryBytes(), before);
 }
 
 // A library that cannot take the fragment, or an error the host reports meanwhile, gives 30121;
