@@ -96,7 +96,8 @@ int32_t TableComposition(const DesignationLine& line) {
 
 // The stored record damaged as the field "damage" asks: "newer" a record of a later version
 // (7 in the top byte of its last word), "cut" one that lost 16 bytes before that word, "kind"
-// one of a kind no version knows (9), "nan" one whose seam mass is no number.
+// one of a kind no version knows (9), "nan" one whose seam mass is no number, "short" one of
+// which only 3 bytes are left.
 bool DamageRecord(vtapi::IMacroObjectPtr& macro, const DesignationLine& line) {
   const auto damage = line.fields.find(L"damage");
   if (damage == line.fields.end()) return true;
@@ -107,6 +108,8 @@ bool DamageRecord(vtapi::IMacroObjectPtr& macro, const DesignationLine& line) {
     bytes.back() = 7;
   } else if (damage->second == L"cut") {
     bytes.erase(bytes.end() - 20, bytes.end() - 4);
+  } else if (damage->second == L"short") {
+    bytes.resize(3);
   } else if (damage->second == L"kind" && bytes.size() == sizeof(ParamMacroObozn)) {
     const int32_t unknownKind = 9;
     std::memcpy(bytes.data() + offsetof(ParamMacroObozn, lTypeObozn), &unknownKind, sizeof unknownKind);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <memory>
 #include <pugixml.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "SLHelpers.h"
@@ -31,6 +33,48 @@ constexpr int kIdsTemplateExistsEnd = 30118;
 
 enum class CatalogueState { Missing, Read, Unreadable };
 
+// A catalogue's templates and sections lie under its root "library"; a document without an
+// element is an empty catalogue. One whose first element has another name (a byte that is no
+// UTF-8 in it, say) is no catalogue of ours: a save would add a second root beside it, and the
+// reads would go on finding the first.
+bool HasLibraryRoot(const pugi::xml_document& document) {
+  const pugi::xml_node root = document.find_child([](const pugi::xml_node& node) { return node.type() == pugi::node_element; });
+  return !root || std::string_view(root.name()) == "library";
+}
+
+// A catalogue nested deeper than any library's sections is no catalogue of ours either: walking
+// it would recurse as deep, and its indented rewrite would grow with the square of the depth.
+bool IsCatalogueOfOurs(const pugi::xml_document& document) {
+  return HasLibraryRoot(document) && IsXmlWithinDepth(document, kMaxCatalogueDepth);
+}
+
+// What a catalogue says, for comparing what a rewrite keeps: every element with its name and
+// attributes in order, and the texts of its descriptions without the blanks around them (an empty
+// text is none), nested as in the document.
+void AppendMeaning(const pugi::xml_node& node, std::string& meaning) {
+  for (const pugi::xml_node& child : node.children()) {
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+      std::string_view text = child.value();
+      const size_t first = text.find_first_not_of(" \t\r\n");
+      if (first == std::string_view::npos) continue;
+      text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+      meaning.append("\x01").append(text);
+    } else if (child.type() == pugi::node_element) {
+      meaning.append("\x02").append(child.name());
+      for (const pugi::xml_attribute& attribute : child.attributes())
+        meaning.append("\x03").append(attribute.name()).append("\x04").append(attribute.value());
+      AppendMeaning(child, meaning);
+      meaning.append("\x05");
+    }
+  }
+}
+
+std::string MeaningOf(const pugi::xml_document& document) {
+  std::string meaning;
+  AppendMeaning(document, meaning);
+  return meaning;
+}
+
 std::wstring EntryNameOf(const std::wstring& displayName) {
   return Transliteration_RUS_LAT(displayName) + L"." + FromUtf8(kFileType);
 }
@@ -47,9 +91,7 @@ CatalogueState ReadCatalogue(IfArchiveEditor& archive, const std::wstring& entry
   const int64_t read = archive.ExtractFileInMemory(entry->second, buffer.data(), buffer.size());
   if (read < 0) return CatalogueState::Unreadable;
   if (read == 0) return CatalogueState::Read;
-  // A catalogue nested deeper than any library's sections is no catalogue of ours: walking it
-  // would recurse as deep, and its indented rewrite would grow with the square of the depth.
-  return document.load_buffer(buffer.data(), static_cast<size_t>(read)) && IsXmlWithinDepth(document, kMaxCatalogueDepth)
+  return document.load_buffer(buffer.data(), static_cast<size_t>(read)) && IsCatalogueOfOurs(document)
              ? CatalogueState::Read
              : CatalogueState::Unreadable;
 }
@@ -130,14 +172,16 @@ void PlaceElement(pugi::xml_document& fileInfo, const std::vector<std::wstring>&
   element.append_child("description").text() = ToUtf8(comment).c_str();
 }
 
-// Writes the catalogue and reads the file back as the library reads a catalogue: names the reader
-// took but UTF-16 cannot carry (bytes that are no UTF-8) would otherwise be written into a
-// catalogue no later read takes, and the library would lose its listings.
+// Writes the catalogue and reads the file back as the library reads a catalogue; it must list the
+// same templates and sections under the same names. Names the reader took but UTF-16 cannot carry
+// (bytes that are no UTF-8) would otherwise be written as other names or into a catalogue no
+// later read takes: a template reported saved that is never found, listings lost.
 bool SaveCatalogue(const pugi::xml_document& document, const fs::path& file) {
   if (!document.save_file(file.c_str(), "\t", pugi::format_indent | pugi::format_write_bom, pugi::encoding_utf16_le))
     return false;
   pugi::xml_document written;
-  return written.load_file(file.c_str()) && IsXmlWithinDepth(written, kMaxCatalogueDepth);
+  return written.load_file(file.c_str()) && IsCatalogueOfOurs(written) &&
+         MeaningOf(written) == MeaningOf(document);
 }
 
 void ShowTemplateTaken(const std::wstring& displayName) {

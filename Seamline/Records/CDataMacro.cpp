@@ -52,16 +52,33 @@ bool IsKindISO(int32_t kind) { return kind == 4 || kind == 5; }
 // The kinds a stored designation record can hold: the seams' 0 to 5 and the other joints.
 bool IsStoredKind(int32_t kind) { return (kind >= 0 && kind <= 5) || kind == kTypeOboznOther; }
 
-bool AllFinite(const double* first, const double* last) {
-  return std::all_of(first, last, [](double value) { return std::isfinite(value); });
+bool AllFinite(std::initializer_list<double> values) {
+  return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
 }
 
-bool AllFinite(std::initializer_list<double> values) { return AllFinite(values.begin(), values.end()); }
-
-template <size_t N>
-bool AllFinite(const double (&values)[N]) {
-  return AllFinite(values, values + N);
+// The numbers of a part packed to a byte lie at any address: each is copied out of its bytes,
+// never read through a reference to a double.
+bool AllFiniteAt(const void* part, size_t offset, size_t count) {
+  const auto* bytes = static_cast<const unsigned char*>(part) + offset;
+  for (size_t i = 0; i < count; ++i) {
+    double value = 0;
+    std::memcpy(&value, bytes + i * sizeof value, sizeof value);
+    if (!std::isfinite(value)) return false;
+  }
+  return true;
 }
+
+// Where the numbers of the other joints' part lie: the sizes of each row and the length.
+struct NumbersPlace {
+  size_t offset;
+  size_t count;
+};
+constexpr NumbersPlace kOtherNumbers[] = {
+    {offsetof(ParamOther, dThickness), sizeof(ParamOther::dThickness) / sizeof(double)},
+    {offsetof(ParamOther, dLhov), sizeof(ParamOther::dLhov) / sizeof(double)},
+    {offsetof(ParamOther, dWHhov), sizeof(ParamOther::dWHhov) / sizeof(double)},
+    {offsetof(ParamOther, dLen), 1},
+};
 
 // Every number a record of its kind keeps is finite: a nan or an infinity is no length, mass or
 // size, and would reach the properties and the tables as one.
@@ -75,8 +92,8 @@ bool HasOnlyFiniteNumbers(const ParamMacroObozn& r) {
     case 1: return AllFinite({r.unOb.stParNoGost.dMassSumm, r.unOb.stParNoGost.dLwSeamSumm});
     case kTypeOboznOther: {
       const ParamOther& other = r.unOb.stParOther;
-      return AllFinite(other.dThickness) && AllFinite(other.dLhov) && AllFinite(other.dWHhov) &&
-             std::isfinite(other.dLen);
+      return std::all_of(std::begin(kOtherNumbers), std::end(kOtherNumbers),
+                         [&other](NumbersPlace place) { return AllFiniteAt(&other, place.offset, place.count); });
     }
     default: return true;
   }
@@ -176,41 +193,56 @@ bool IsDesignationMacro2D(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersP
   return macro && IsAttributesSeamline(attributes) && CDataMacroHasLeader(macro);
 }
 
-// The places of a record that tell its kind and seam-table composition: only with the last word
-// they tell a record of the current layout.
-struct CDataMacroCompositionPlaces {
-  uint32_t word = 0;
-  int32_t kind = kTypeOboznNone;
-  int32_t composition = 0;
+// The places of a record of the current layout that the quick reads take, each into its own
+// place of a record: the header (kind and bit words), the per-kind part (seam number, sums, the
+// other joints' sizes), the physical data up to the seam-table composition, and the last word.
+// They hold every number the record check reads, so a quick read refuses what a load refuses.
+struct CDataMacroQuickPlaces {
+  static constexpr size_t kPartEnd = offsetof(ParamMacroObozn, rezerv1);
+  static constexpr size_t kPhysicalAt = offsetof(ParamMacroObozn, dMaterialDensity);
+  static constexpr size_t kPhysicalEnd = offsetof(ParamMacroObozn, lSostavTextTabl) + sizeof(int32_t);
+  static constexpr size_t kWordAt = offsetof(ParamMacroObozn, ulVersionAndSizeDate);
+
+  ParamMacroObozn record{};
   std::array<vtapi::UserDataPiece, 3> Pieces() {
-    return {{{kParamMacroOboznSize - sizeof word, &word, sizeof word},
-             {offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind},
-             {offsetof(ParamMacroObozn, lSostavTextTabl), &composition, sizeof composition}}};
+    auto* bytes = reinterpret_cast<uint8_t*>(&record);
+    return {{{0, bytes, kPartEnd},
+             {kPhysicalAt, bytes + kPhysicalAt, kPhysicalEnd - kPhysicalAt},
+             {kWordAt, bytes + kWordAt, sizeof record.ulVersionAndSizeDate}}};
   }
-  bool OfCurrentLayout(size_t size) const { return size == kParamMacroOboznSize && word == kCurrentLayoutWord; }
+  bool OfCurrentLayout(size_t size) const {
+    return size == kParamMacroOboznSize && record.ulVersionAndSizeDate == kCurrentLayoutWord;
+  }
+  // The kind a load gives: -1 for a record it refuses.
+  int32_t Kind() const {
+    return IsStoredKind(record.lTypeObozn) && HasOnlyFiniteNumbers(record) ? record.lTypeObozn : kTypeOboznNone;
+  }
 };
 
-// The places read in one call where the host offers it; true for a record of the current layout.
-bool ReadCompositionPlaces(vtapi::IUserParametersPtr& attributes, CDataMacroCompositionPlaces& places) {
+// The places read in one call where the host offers it, else piece by piece; true for a record
+// of the current layout.
+bool ReadQuickPlaces(vtapi::IUserParametersPtr& attributes, CDataMacroQuickPlaces& places) {
+  if (!attributes) return false;
   if (const vtapi::IUserDataPiecesPtr pieces = attributes) {
     size_t size = 0;
     return pieces->ReadUserDataPieces(places.Pieces(), size) && places.OfCurrentLayout(size);
   }
-  return attributes && IsCurrentLayoutRecord(attributes) &&
-         attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &places.kind, sizeof places.kind) &&
-         attributes->ReadUserData(offsetof(ParamMacroObozn, lSostavTextTabl), &places.composition,
-                                  sizeof places.composition);
+  if (!IsCurrentLayoutRecord(attributes)) return false;
+  for (const vtapi::UserDataPiece& piece : places.Pieces())
+    if (!attributes->ReadUserData(piece.offset, piece.buffer, piece.count)) return false;
+  return true;
 }
 
 // The kind and composition of a macro object whose record's places were read (current: of the
 // current layout); a record of another layout is loaded.
 int32_t KindAndCompositionOf(vtapi::IMacroObjectPtr& macro, vtapi::IUserParametersPtr& attributes, bool current,
-                             const CDataMacroCompositionPlaces& places, int32_t& composition) {
+                             const CDataMacroQuickPlaces& places, int32_t& composition) {
   composition = 0;
   if (!IsDesignationMacro2D(macro, attributes)) return kTypeOboznNone;
   if (current) {
-    composition = places.composition;
-    return places.kind;
+    const int32_t kind = places.Kind();
+    if (kind != kTypeOboznNone) composition = places.record.lSostavTextTabl;
+    return kind;
   }
   CDataMacro data;
   const int32_t kind = data.LoadMacroObozn2D(macro);
@@ -222,8 +254,8 @@ int32_t KindAndCompositionOf(vtapi::IMacroObjectPtr& macro, vtapi::IUserParamete
 
 int32_t CDataMacro::GetKindAndCompositionMacroObozn2D(vtapi::IMacroObjectPtr& macro, int32_t& composition) {
   vtapi::IUserParametersPtr attributes = macro;
-  CDataMacroCompositionPlaces places;
-  const bool current = ReadCompositionPlaces(attributes, places);
+  CDataMacroQuickPlaces places;
+  const bool current = ReadQuickPlaces(attributes, places);
   return KindAndCompositionOf(macro, attributes, current, places, composition);
 }
 
@@ -242,7 +274,7 @@ void CDataMacro::ForEachKindAndCompositionMacroObozn2D(vtapi::IMacroObjectsPtr& 
     }
     return;
   }
-  CDataMacroCompositionPlaces places;
+  CDataMacroQuickPlaces places;
   run->ReadItemsUserDataPieces(0, count, places.Pieces(), [&](int32_t index, size_t size, bool read) {
     vtapi::IMacroObjectPtr macro = macros->GetItem(index);
     vtapi::IUserParametersPtr attributes = macro;
@@ -256,18 +288,11 @@ void CDataMacro::ForEachKindAndCompositionMacroObozn2D(vtapi::IMacroObjectsPtr& 
 int32_t CDataMacro::GetKindMacroObozn2D(vtapi::IMacroObjectPtr& macro, int* piNumHov) {
   vtapi::IUserParametersPtr attributes = macro;
   if (!IsDesignationMacro2D(macro, attributes)) return kTypeOboznNone;
-  int32_t kind = kTypeOboznNone;
-  if (!IsCurrentLayoutRecord(attributes) ||
-      !attributes->ReadUserData(offsetof(ParamMacroObozn, lTypeObozn), &kind, sizeof kind)) {
-    CDataMacro data;
-    kind = data.LoadMacroObozn2D(macro);
-    if (piNumHov && (kind == 0 || kind == 1)) *piNumHov = SeamNumber(*data.GetParData());
-    return kind;
-  }
-  if (!piNumHov || (kind != 0 && kind != 1)) return kind;
-  const size_t numberAt =
-      offsetof(ParamMacroObozn, unOb) + (kind == 0 ? offsetof(ParGost, iNumHov) : offsetof(ParNoGost, iNumHov));
-  attributes->ReadUserData(numberAt, piNumHov, sizeof *piNumHov);
+  CDataMacroQuickPlaces places;
+  CDataMacro data;
+  const bool current = ReadQuickPlaces(attributes, places);
+  const int32_t kind = current ? places.Kind() : data.LoadMacroObozn2D(macro);
+  if (piNumHov && (kind == 0 || kind == 1)) *piNumHov = SeamNumber(current ? places.record : *data.GetParData());
   return kind;
 }
 
@@ -308,7 +333,10 @@ bool CDataMacro::LoadParamByVector(const vectorBufData& vectorData) {
   CBufData stream(const_cast<vectorBufData&>(vectorData), false);
   int8_t version = 0;
   uint32_t size = 0;
-  if (!stream.GetVersionAndSizeData(&version, &size, false)) return RefuseLoad(slRecordRefusal::notOurs);
+  // Too short for the version word: in a macro that names this library, its service and the
+  // designation command the record is one of ours that lost its bytes, elsewhere no record.
+  if (!stream.GetVersionAndSizeData(&version, &size, false))
+    return RefuseLoad(iNumberCommand_ == kCommandWeld ? slRecordRefusal::unreadable : slRecordRefusal::notOurs);
   if (version > kParamMacroOboznVersion || version < 0) return RefuseLoad(slRecordRefusal::newerVersion);
   const bool oldLayout = version <= kParamMacroOboznOldVersion;
   if (size != (oldLayout ? kParamMacroOboznOldSize : sizePar_)) return RefuseLoad(slRecordRefusal::unreadable);

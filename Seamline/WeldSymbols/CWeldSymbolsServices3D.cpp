@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+#include <fmt/xchar.h>
 
 #include "CDataMacro.h"
 #include "CSeamline.h"
@@ -30,6 +34,19 @@ constexpr int32_t kErrorXmlTooDeep = 32932;
 constexpr int32_t kErrorXmlNotFinite = 32933;
 constexpr int32_t kRefusalShown = -4;  // a silent status: the refusal was shown with its value
 
+// The name the user knows a measure of the seam by, for each attribute the XML check reads.
+int32_t MeasureNameId(const std::string& attribute) {
+  static constexpr std::pair<const char*, int32_t> kNames[] = {
+      {"DefaultSeamSize", 32961},          {"DefaultSeamSizeObor", 32962},       {"SeamLength", 32963},
+      {"SeamLengthByWeldingSeam", 32964},  {"SeamMass", 32965},                  {"TotalMassSeamNumDouble", 32966},
+      {"TotalLengthSeamNumDouble", 32967}, {"SeamDensity", 32968},               {"SeamMassPerMeter", 32969},
+      {"SeamCrossSectionalArea", 32970},
+  };
+  for (const auto& [name, id] : kNames)
+    if (attribute == name) return id;
+  return 32961;
+}
+
 // The call-in XML read; a document nested deeper than the format ever needs, or one whose
 // measure of the seam is no finite number, is refused with its own message rather than the
 // internal failure.
@@ -41,8 +58,9 @@ bool IsCallInXmlReadable() {
   if (editor.LastRefusal() == SeamlineParamsXmlEditor::Refusal::tooDeep) {
     g_CSeamline->SetLibError(kErrorXmlTooDeep, nullptr);
   } else if (editor.LastRefusal() == SeamlineParamsXmlEditor::Refusal::notFinite) {
-    LibMessage(FormatOneField(LoadStr(kErrorXmlNotFinite), FromUtf8(editor.RefusedValue())), vtapi::vtMessageError,
-               false);
+    LibMessage(fmt::format(fmt::runtime(LoadStr(kErrorXmlNotFinite)), LoadStr(MeasureNameId(editor.RefusedMeasure())),
+                           FromUtf8(editor.RefusedValue())),
+               vtapi::vtMessageError, false);
     g_CSeamline->SetLibError(kRefusalShown, nullptr);
   }
   return false;

@@ -167,6 +167,8 @@ bool CWeldSymbols::LoadCallInData() {
 bool CWeldSymbols::LoadEditedDesignation() {
   CDataMacro holder(&stTabPar_, 0, &iSummHov_, &iNumHov_, &stDataPhysical_);
   const int32_t kind = holder.LoadMacroObozn2D(m_editMacro);
+  // A record this library cannot read says why, as selecting it does, and the command ends.
+  if (kind == kTypeOboznNone && holder.ReportRefusal()) return FailLibStep(kStatusRefused, L"");
   if (!holder.GetParamMacroObozn(kind, kind > 5 ? nullptr : GetTextDataOboznWeld(kind)))
     return FailLibStep(kErrorLibraryStep, L"InitParamCommand::CDataMacro::GetParamMacroObozn");
   TabParWeldAndOther& t = stTabPar_;

@@ -68,6 +68,7 @@ bool SeamlineParamsXmlEditor::Read(const std::wstring& inputStr) {
   const std::string text = vtapi::WideToUtf8(inputStr);
   refusal_ = Refusal::none;
   refusedValue_.clear();
+  refusedMeasure_.clear();
   if (!m_xmlDoc.load_string(text.c_str(), pugi::parse_default))
     refusal_ = Refusal::notParsed;
   else if (!IsXmlWithinDepth(m_xmlDoc, kMaxDepth))
@@ -93,6 +94,7 @@ bool SeamlineParamsXmlEditor::HasOnlyFiniteMeasures() {
     const pugi::xml_attribute attribute = Element(element).attribute(name);
     if (!attribute || !IsXmlNonFiniteNumber(attribute.value())) continue;
     refusedValue_ = std::string(name) + "=\"" + attribute.value() + "\"";
+    refusedMeasure_ = name;
     return false;
   }
   return true;

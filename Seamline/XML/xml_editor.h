@@ -29,8 +29,9 @@ class SeamlineParamsXmlEditor {
   // document is then empty.
   bool Read(const std::wstring& inputStr);
   Refusal LastRefusal() const { return refusal_; }
-  // For notFinite: the attribute and its text, as name="text".
+  // For notFinite: the attribute and its text, as name="text", and the attribute's name alone.
   const std::string& RefusedValue() const { return refusedValue_; }
+  const std::string& RefusedMeasure() const { return refusedMeasure_; }
   // Replaces outputStr with the indented document, an XML declaration first.
   void Write(std::wstring& outputStr);
 
@@ -89,4 +90,5 @@ class SeamlineParamsXmlEditor {
   pugi::xml_document m_xmlDoc;
   Refusal refusal_ = Refusal::none;
   std::string refusedValue_;
+  std::string refusedMeasure_;
 };

@@ -1,4 +1,6 @@
 // The designation record holder against designation macros of the emulated host's drawings.
+#include <limits>
+
 #include "HolderFixture.h"
 #include "StoredRecords.h"
 #include "CTextDopZnSvHov.h"
@@ -64,9 +66,14 @@ TEST_F(DataMacroTest, RefusesWhatIsNotItsRecordWithoutAMessage) {
     std::wstring service;
     bool leader;
     slRecordRefusal why;
+    int32_t command = 200;
   };
+  // Fewer bytes than the version word in a macro of the designation command are a record of
+  // ours that lost them; in a macro of another command they are no record.
   const Case cases[] = {
-      {"three bytes", {6, 0, 0}, kServiceName, true, slRecordRefusal::notOurs},
+      {"no bytes", {}, kServiceName, true, slRecordRefusal::unreadable},
+      {"three bytes", {6, 0, 0}, kServiceName, true, slRecordRefusal::unreadable},
+      {"three bytes of command 202", {6, 0, 0}, kServiceName, true, slRecordRefusal::notOurs, 202},
       {"7041 bytes of version 6", tooLong, kServiceName, true, slRecordRefusal::unreadable},
       {"2544 bytes ending in version 5", OldBytes(0, 5), kServiceName, true, slRecordRefusal::unreadable},
       {"version 7", Bytes(newer), kServiceName, true, slRecordRefusal::newerVersion},
@@ -75,7 +82,7 @@ TEST_F(DataMacroTest, RefusesWhatIsNotItsRecordWithoutAMessage) {
   };
   for (const Case& c : cases) {
     vtapi::IMacroObjectPtr macro = NewMacro(c.leader);
-    SetData(macro, c.bytes, c.service);
+    SetData(macro, c.bytes, c.service, c.command);
     TabParWeldAndOther block{};
     block.lIndexTypeObozn = 77;
     CDataMacro data(&block);
@@ -124,6 +131,14 @@ TEST_F(DataMacroTest, KindReadInPlaceIsTheKindOfTheWholeLoad) {
   version5[7039] = 5;
   ParamMacroObozn newer = Record(0);
   newer.ulVersionAndSizeDate = 0x07001B80u;
+  // Records of the current layout that the load refuses: the quick read refuses them too.
+  const auto damaged = [&numbered](int32_t kind, size_t at) {
+    std::vector<uint8_t> bytes = numbered(kind, 7);
+    const double noNumber = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bytes.data() + at, &noNumber, sizeof noNumber);
+    return bytes;
+  };
+  ParamMacroObozn unknownKind = Record(9);
   struct Case {
     const char* what;
     std::vector<uint8_t> bytes;
@@ -131,6 +146,13 @@ TEST_F(DataMacroTest, KindReadInPlaceIsTheKindOfTheWholeLoad) {
     bool leader;
   };
   const Case cases[] = {
+      {"standard seam No. 7 whose mass is no number", damaged(0, stored::cur::kSeamMass), kServiceName, true},
+      {"non-standard seam No. 7 whose leader length is no number", damaged(1, stored::cur::kDlina), kServiceName, true},
+      {"standard seam No. 7 whose total mass is no number", damaged(0, stored::cur::kGostMassSumm), kServiceName, true},
+      {"other joint whose first thickness is no number", damaged(kTypeOboznOther, 1396), kServiceName, true},
+      {"other joint whose length is no number", damaged(kTypeOboznOther, 1516), kServiceName, true},
+      {"a kind no version knows", Bytes(unknownKind), kServiceName, true},
+      {"no bytes", {}, kServiceName, true},
       {"standard seam No. 4", numbered(0, 4), kServiceName, true},
       {"non-standard seam No. 9", numbered(1, 9), kServiceName, true},
       {"identical seams", numbered(2, 0), kServiceName, true},
@@ -144,18 +166,28 @@ TEST_F(DataMacroTest, KindReadInPlaceIsTheKindOfTheWholeLoad) {
       {"another service", numbered(0, 4), L"Other", true},
       {"no leader", numbered(0, 4), kServiceName, false},
   };
+  std::vector<int32_t> loadedKinds;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     vtapi::IMacroObjectPtr macro = NewMacro(c.leader);
     SetData(macro, c.bytes, c.service);
     CDataMacro data;
     const int32_t loaded = data.LoadMacroObozn2D(macro);
+    loadedKinds.push_back(loaded);
     int number = -5;
     EXPECT_EQ(CDataMacro::GetKindMacroObozn2D(macro, &number), loaded);
     const ParamMacroObozn& record = *data.GetParData();
     const int stored = loaded == 0 ? record.unOb.stParGost.iNumHov : loaded == 1 ? record.unOb.stParNoGost.iNumHov : -5;
     EXPECT_EQ(number, stored);
   }
+  // The walk over the view's collection gives each the same kind.
+  std::vector<int32_t> walked;
+  vtapi::IMacroObjectsPtr macros = View()->GetMacroObjects();
+  CDataMacro::ForEachKindAndCompositionMacroObozn2D(macros, [&walked](int32_t, int32_t kind, int32_t) {
+    walked.push_back(kind);
+    return true;
+  });
+  EXPECT_EQ(walked, loadedKinds);
   EXPECT_TRUE(MessageTexts().empty());
 }
 

@@ -1,7 +1,8 @@
 // Designations whose records the library cannot read, as the user meets them in a drawing: one of
-// a later version of the library, one that lost bytes, one of an unknown kind and one whose seam
-// mass is no number. Selecting one or editing it by its
-// handles says why, once; the drawing saved keeps their records byte for byte.
+// a later version of the library, one that lost bytes, one of an unknown kind, one whose seam
+// mass is no number and one of which 3 bytes are left. Selecting one, editing it by its handles
+// or by the designation command says why, once; the drawing saved keeps their records byte for
+// byte.
 #include <algorithm>
 #include <map>
 
@@ -15,6 +16,9 @@ namespace seamline::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+const wchar_t* const kRefused[] = {L"Шов новой версии", L"Повреждённый шов", L"Шов неизвестного вида",
+                                   L"Шов с нечисловой массой", L"Шов из трёх байтов"};
 
 class RefusedRecordTest : public HostTest {
  protected:
@@ -66,6 +70,7 @@ TEST_F(RefusedRecordTest, SelectingOrEditingSaysWhyOnceAndTheRecordStays) {
       {L"Повреждённый шов", 31566, L""},
       {L"Шов неизвестного вида", 31566, L""},
       {L"Шов с нечисловой массой", 31566, L""},
+      {L"Шов из трёх байтов", 31566, L""},
   };
   const auto before = Records(document_);
   for (const Case& c : cases) {
@@ -93,8 +98,7 @@ TEST_F(RefusedRecordTest, SelectingOrEditingSaysWhyOnceAndTheRecordStays) {
   vtapi::IVeltraDocumentPtr reopened = host().OpenDocument(saved, error);
   ASSERT_TRUE(reopened) << error;
   const auto after = Records(reopened);
-  for (const wchar_t* refused : {L"Шов новой версии", L"Повреждённый шов", L"Шов неизвестного вида", L"Шов с нечисловой массой"})
-    EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
+  for (const wchar_t* refused : kRefused) EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
   EXPECT_NE(before.at(L"Шов новой версии").size(), before.at(L"Повреждённый шов").size());
 }
 
@@ -105,12 +109,44 @@ TEST_F(RefusedRecordTest, RewritingAllPropertiesSaysTheUnreadableOnesOnce) {
   host().ClearMessages();
   host().RunCommand(L"Сварника", 219);
   const std::vector<std::wstring> messages = MessageTexts();
-  EXPECT_EQ(std::count(messages.begin(), messages.end(), fmt::format(fmt::runtime(Text(32940)), 4)), 1);
+  EXPECT_EQ(std::count(messages.begin(), messages.end(), fmt::format(fmt::runtime(Text(32940)), 5)), 1);
   for (const std::wstring& message : messages)
     EXPECT_EQ(message.find(Text(30010).substr(0, 20)), std::wstring::npos) << ToUtf8(message);
   const auto after = Records(document_);
-  for (const wchar_t* refused : {L"Шов новой версии", L"Повреждённый шов", L"Шов неизвестного вида", L"Шов с нечисловой массой"})
-    EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
+  for (const wchar_t* refused : kRefused) EXPECT_EQ(after.at(refused), before.at(refused)) << ToUtf8(refused);
+}
+
+// Editing one through the designation command (its edit of the selected object) says why as
+// selecting it does, once, and the command ends without a failure of its own; so does a record
+// of 0 to 3 bytes.
+TEST_F(RefusedRecordTest, EditingThroughTheCommandSaysWhyOnce) {
+  struct Case {
+    const wchar_t* name;
+    int message;
+    int keptBytes;  // -1: the record as the drawing has it
+  };
+  const Case cases[] = {
+      {L"Шов новой версии", 31457, -1},   {L"Повреждённый шов", 31566, -1}, {L"Шов неизвестного вида", 31566, -1},
+      {L"Шов с нечисловой массой", 31566, -1}, {L"Шов из трёх байтов", 31566, -1}, {L"Стандартный шов", 31566, 0},
+      {L"Стандартный шов", 31566, 1},     {L"Стандартный шов", 31566, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.name) + " " + std::to_string(c.keptBytes));
+    vtapi::IMacroObjectPtr macro = Macro(c.name);
+    ASSERT_TRUE(macro);
+    vtapi::IUserParametersPtr attributes = macro;
+    std::vector<uint8_t> bytes = attributes->GetUserData();
+    if (c.keptBytes >= 0) {
+      bytes.resize(static_cast<size_t>(c.keptBytes));
+      attributes->SetUserData(bytes);
+    }
+    host().ClearMessages();
+    host().SetEditObject(document_, vtapi::IVeltraAPIObjectPtr(macro));
+    host().RunCommand(L"Сварника", 200);
+    host().SetEditObject(document_, nullptr);
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{Text(c.message)});
+    EXPECT_EQ(attributes->GetUserData(), bytes);
+  }
 }
 
 }  // namespace

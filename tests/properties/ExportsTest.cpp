@@ -144,33 +144,50 @@ TEST_F(ExportsTest, DeeplyNestedParametersAreRefusedWithAMessage) {
   }
 }
 
-// A measure of the seam that is no finite number is refused with a message naming it, not read
-// as a seam of no mass; a large finite one passes.
+// A measure of the seam that is no finite number is refused with a message naming it by its own
+// name and giving its text, not read as a seam of no mass; a large finite one passes.
 TEST_F(ExportsTest, AMeasureThatIsNoFiniteNumberIsRefusedWithAMessage) {
   Activate(vtapi::vtDocumentPart);
   ParamMacroObozn record{};
   record.ulVersionAndSizeDate = 0x06001B80u;
   const auto* recordBytes = reinterpret_cast<const uint8_t*>(&record);
   struct Case {
-    const wchar_t* mass;
-    bool refused;
+    const wchar_t* element;
+    const wchar_t* measure;
+    const wchar_t* value;
+    int name;  // the string id of the measure's name; 0: the value passes
   };
-  for (const Case& c : {Case{L"nan", true}, Case{L"inf", true}, Case{L" -Infinity", true}, Case{L"1e999", true},
-                        Case{L"1e300", false}, Case{L"0.375", false}}) {
-    SCOPED_TRACE(ToUtf8(c.mass));
+  const Case cases[] = {
+      {L"CommonSeamParam", L"SeamMass", L"nan", 32965},
+      {L"CommonSeamParam", L"SeamMass", L"inf", 32965},
+      {L"CommonSeamParam", L"SeamMass", L" -Infinity", 32965},
+      {L"CommonSeamParam", L"SeamMass", L"1e999", 32965},
+      {L"CommonSeamParam", L"SeamDensity", L"nan", 32968},
+      {L"CommonSeamParam", L"SeamLength", L"inf", 32963},
+      {L"CommonSeamParam", L"SeamCrossSectionalArea", L"nan", 32970},
+      {L"CommonSeamParam", L"TotalMassSeamNumDouble", L"nan", 32966},
+      {L"DesignationParam", L"DefaultSeamSize", L"-inf", 32961},
+      {L"CommonSeamParam", L"SeamMass", L"1e300", 0},
+      {L"CommonSeamParam", L"SeamMass", L"0.375", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(std::wstring(c.measure) + L"=" + c.value));
     host().ClearMessages();
     data_.assign(recordBytes, recordBytes + sizeof record);
-    params_ = std::wstring(L"<CommonParam SeamNumber=\"2\"/><CommonSeamParam SeamMass=\"") + c.mass + L"\"/>";
+    params_ = std::wstring(L"<CommonParam SeamNumber=\"2\"/><") + c.element + L" " + c.measure + L"=\"" + c.value +
+              L"\"/>";
     const std::wstring before = params_;
     const int32_t filled = FillDesignationParam(1, version_, data_, params_);
-    const std::wstring refusal = FormatOneField(Text(32933), std::wstring(L"SeamMass=\"") + c.mass + L"\"");
     const std::vector<std::wstring> messages = MessageTexts();
-    if (c.refused) {
+    if (c.name != 0) {
+      const std::wstring refusal = fmt::format(fmt::runtime(Text(32933)), Text(c.name),
+                                               std::wstring(c.measure) + L"=\"" + c.value + L"\"");
       EXPECT_EQ(filled, 0);
       EXPECT_EQ(params_, before);
       EXPECT_EQ(messages, std::vector<std::wstring>{refusal});
     } else {
-      EXPECT_EQ(std::count(messages.begin(), messages.end(), refusal), 0);
+      for (const std::wstring& message : messages)
+        EXPECT_EQ(message.find(c.measure), std::wstring::npos) << ToUtf8(message);
     }
     ExpectNothingLeft();
   }

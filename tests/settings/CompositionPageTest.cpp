@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 #include "ParamMacroObozn.h"
 #include "SLConfigFiles.h"
@@ -70,11 +71,12 @@ class CompositionPageTest : public SettingsTest {
     PlaceMacro(kind, composition, view, kLibFileName, true, sizeof(ParamMacroObozn));
   }
   // A macro object carrying a designation record, made by the library named, with or without a
-  // leader, its record cut to the byte count given.
+  // leader, its record cut to the byte count given, with that seam mass.
   void PlaceMacro(int32_t kind, int32_t composition, vtapi::IDrawingContainerPtr view, const std::wstring& library,
-                  bool leader, size_t bytes) {
+                  bool leader, size_t bytes, double mass = 0) {
     if (!view) view = vtapi::IVeltraDocument2DPtr(drawing_)->GetViewsAndLayersManager()->GetViews()->GetActiveView();
     ParamMacroObozn record{};
+    record.dSeamMass = mass;
     record.lTypeObozn = kind;
     record.ulVersionAndSizeDate = 0x06001B80u;
     record.lSostavTextTabl = composition;
@@ -263,28 +265,33 @@ TEST_F(CompositionPageTest, TheScanTellsWhyItProposesNothing) {
   }
 }
 
-// Only this library's designations with a leader and a whole record count: a standard one of
-// another library, one without its leader and one cut short, each of another composition, leave
-// the drawing as stored.
+// Only this library's designations with a leader and a whole, readable record count: a standard
+// one of another library, one without its leader, one cut short and one whose seam mass is no
+// number, each of another composition, leave the drawing as stored.
 TEST_F(CompositionPageTest, TheScanReadsOnlyWholeDesignationsOfThisLibrary) {
   struct Case {
     const char* name;
     std::wstring library;
     bool leader;
     size_t bytes;
+    double mass = 0;
   };
   const Case cases[] = {
       {"another library", L"Other.vlb", true, sizeof(ParamMacroObozn)},
       {"no leader", kLibFileName, false, sizeof(ParamMacroObozn)},
       {"cut short", kLibFileName, true, offsetof(ParamMacroObozn, lSostavTextTabl) + sizeof(int32_t)},
       {"the end word missing", kLibFileName, true, sizeof(ParamMacroObozn) - 1},
+      {"three bytes", kLibFileName, true, 3},
+      {"a seam mass that is no number", kLibFileName, true, sizeof(ParamMacroObozn),
+       std::numeric_limits<double>::quiet_NaN()},
+      {"an infinite seam mass", kLibFileName, true, sizeof(ParamMacroObozn), std::numeric_limits<double>::infinity()},
   };
   for (const Case& c : cases) {
     host().ClearMessages();
     Use(start_);
     OpenDrawing();
     Place(0, 0x3);
-    PlaceMacro(0, 0x13, nullptr, c.library, c.leader, c.bytes);
+    PlaceMacro(0, 0x13, nullptr, c.library, c.leader, c.bytes, c.mass);
     Place(0, 0x3, NewView(2));
     EXPECT_TRUE(ScanToAMessage()) << c.name;
     EXPECT_TRUE(Warned(31641)) << c.name;

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,26 +198,42 @@ TEST_F(NormativeDocumentsTest, ADesignationTooLongForTheFieldIsPassedOver) {
   EXPECT_EQ(std::wstring(ReadSettingsFile().wsStrStandart), L"ГОСТ 15164-78");
 }
 
+// A full folder of the standards' databases and one this user may not write are each said with
+// its own message and the folder's path; either leaves only the reset.
 TEST_F(NormativeDocumentsTest, AFolderThatCannotBeWrittenLeavesOnlyReset) {
-  OpenPage();
-  LookAt([](QDialogSetting& dialog) {
-    for (const char* name : {"pushButton_2", "pushButton_3", "pushButton_4", "pushButton_5", "pushButton_6",
-                             "pushButton_7"})
-      EXPECT_FALSE(Button(dialog, name)->isEnabled()) << name;
-    EXPECT_TRUE(Button(dialog, "pushButton_1")->isEnabled());
-  });
-  dialogs().Tick("listWidget", 0, {}, true);
-  LookAt([](QDialogSetting& dialog) { EXPECT_EQ(List(dialog)->item(0)->checkState(), Qt::Unchecked); });
-  dialogs().Click("pushButton_1");
-  LookAt([](QDialogSetting& dialog) { EXPECT_EQ(Entries(dialog)[0], L"[x] " + kGost5264); });
-  dialogs().Reject();
-  {
-    const FileSizeLimit nothingWritten(0);
-    RunDialog(kPage16);
+  struct Case {
+    const char* what;
+    int message;
+  };
+  for (const Case& c : {Case{"the folder is full", 32931}, Case{"the folder may not be written", 32163}}) {
+    SCOPED_TRACE(c.what);
+    host().ClearMessages();
+    OpenPage();
+    LookAt([](QDialogSetting& dialog) {
+      for (const char* name : {"pushButton_2", "pushButton_3", "pushButton_4", "pushButton_5", "pushButton_6",
+                               "pushButton_7"})
+        EXPECT_FALSE(Button(dialog, name)->isEnabled()) << name;
+      EXPECT_TRUE(Button(dialog, "pushButton_1")->isEnabled());
+    });
+    dialogs().Tick("listWidget", 0, {}, true);
+    LookAt([](QDialogSetting& dialog) { EXPECT_EQ(List(dialog)->item(0)->checkState(), Qt::Unchecked); });
+    dialogs().Click("pushButton_1");
+    LookAt([](QDialogSetting& dialog) { EXPECT_EQ(Entries(dialog)[0], L"[x] " + kGost5264); });
+    dialogs().Reject();
+    {
+      std::optional<FileSizeLimit> full;
+      std::optional<UnwritableFolder> locked;
+      if (c.message == 32931) {
+        full.emplace(0);
+      } else {
+        locked.emplace(data_ / "SysWeld");
+        if (!locked->Binds()) GTEST_SKIP() << "no folder can be made unwritable here";
+      }
+      RunDialog(kPage16);
+    }
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts()[0], FormatOneField(LoadStr(c.message), FromUtf8((data_ / "SysWeld").string()) + L"/"));
   }
-  ASSERT_FALSE(MessageTexts().empty());
-  EXPECT_EQ(MessageTexts()[0], FormatOneField(LoadStr(32931), FromUtf8((data_ / "SysWeld").string()) + L"/"))
-      << "the folder is full";
 }
 
 TEST_F(NormativeDocumentsTest, AWorkingListThatCannotBeReadLetsThePageGoAndChangesNothing) {

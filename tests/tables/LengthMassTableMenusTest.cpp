@@ -196,26 +196,32 @@ TEST_F(LengthMassTableMenusTest, TheMassPerMetreReferenceOpensTheChoiceOnTheRows
   EXPECT_EQ(pending, L"0.0000 (0.0837)");
 }
 
+// With "density from the material list" (32016) chosen in the context menu, the material taken
+// from the list brings its density as the pending one; without it only the material is pending.
+// The mass stays as it is until applied.
 TEST_F(LengthMassTableMenusTest, AMaterialFromTheListSetsThePendingMaterialAndDensityButNotTheMass) {
   std::wstring material, density, mass;
   bool densityFromList = false;
+  host().Dialogs().ClickCell("tableWidget", kMenusRowOne, 14);
+  host().Dialogs().Menu(Text(32016));
+  host().Dialogs().RightClick("");
   host().Dialogs().DoubleClickCell("tableWidget", kMenusRowOne, 14);
   At([&](QWidget& dialog) {
     material = Cell(dialog, kMenusRowOne, 14);
     density = Cell(dialog, kMenusRowOne, 7);
     mass = Cell(dialog, kMenusRowOne, 11);
-    densityFromList = command_ && command_->IsDensityListBook();  // the command ends with its run
+    for (QAction* action : dialog.findChildren<QAction*>())
+      if (action->text().toStdWString() == Text(32016)) densityFromList = action->isChecked();
   });
   Close();
   host().Dialogs().Expect("QDialogListBox");
   host().Dialogs().ChooseRow("listWidget", 0);
   host().Dialogs().Accept();
   Run(204);
+  EXPECT_TRUE(densityFromList);
   EXPECT_NE(material.find(L" ("), std::wstring::npos) << material;
+  EXPECT_NE(density.find(L" ("), std::wstring::npos) << density;
   EXPECT_EQ(mass, L"0.0785");
-  if (densityFromList) {
-    EXPECT_NE(density.find(L" ("), std::wstring::npos) << density;
-  }
 }
 
 TEST_F(LengthMassTableMenusTest, ShowingADesignationMinimisesTheTableUntilTheNextPressOrEscape) {

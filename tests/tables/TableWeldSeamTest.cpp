@@ -429,7 +429,8 @@ TEST_F(TableWeldSeamTest, TableOfTheExampleDrawingAgreesWithItsDesignations) {
     const std::string row = "| " + number + " | " + text + " | " + std::to_string(shown) + " | " +
                             TableNumber(lengthTotal / 1000) + " | " + TableNumber(massTotal) + " |";
     EXPECT_NE(tables.find(row), std::string::npos) << row << "\n" << tables;
-    EXPECT_GT(record.dLwSeam, 0);
+    const double seamLength = record.dLwSeam;  // the record is packed: its numbers are read by value
+    EXPECT_GT(seamLength, 0);
     EXPECT_DOUBLE_EQ(lengthTotal, record.dLwSeam * count);
     const double made = record.iMassMethod == 1 ? 0.001 * record.dLwSeam * record.dSection * record.dSeamDensity
                                                 : 0.001 * record.dLwSeam * record.dMassPerMeterOfSeam;

@@ -358,13 +358,15 @@ TEST_F(EditedDesignationTest, RecordOfTheMacroGivesTheKindAndTheEditingValues) {
   EXPECT_EQ(FileBytes(), before);
 }
 
+// The loading fails and says why the record cannot be read, not as a failure of the library.
 TEST_F(EditedDesignationTest, UnreadableMacroFailsTheLoading) {
   ParamMacroObozn record = DesignationRecord(0);
   record.ulVersionAndSizeDate = 0x07001B80u;
   Edit(record);
   Run(200);
   ASSERT_EQ(host().Messages().size(), 1u);
-  EXPECT_NE(host().Messages()[0].text.find(L"InitParamCommand::CDataMacro::GetParamMacroObozn"), std::wstring::npos);
+  EXPECT_EQ(host().Messages()[0].text, Text(31457));
+  EXPECT_EQ(host().Messages()[0].type, vtapi::vtMessageWarning);
 }
 
 TEST_F(EditedDesignationTest, ModelDesignationInAnAssociativeViewIsRefused) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include <fstream>
+#include <optional>
 #include <pugixml.hpp>
 #include <unistd.h>
 
@@ -278,20 +279,34 @@ TEST_F(WeldSymbolsTemplatesTest, ALibraryThisUserMayNotWriteIsRefusedWithItsPath
   EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(30856), Wide(library_))});
 }
 
-// A full service folder: the save says so before the name is asked for, once, and the library
-// stays as it was.
+// A full service folder, or one this user may not write: the save says which before the name is
+// asked for, once, with the folder's path, and the library stays as it was.
 TEST_F(WeldSymbolsTemplatesTest, AFullFolderIsSaidBeforeTheNameAndTheLibraryStays) {
   ASSERT_TRUE(Prepare(200));
-  const std::string before = LibraryBytes();
-  const size_t windows = host().Dialogs().Windows().size();
-  host().ClearMessages();
-  {
-    const FileSizeLimit full(0);
-    Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+  struct Case {
+    const char* what;
+    int message;
+  };
+  for (const Case& c : {Case{"the folder is full", 32931}, Case{"the folder may not be written", 32163}}) {
+    SCOPED_TRACE(c.what);
+    const std::string before = LibraryBytes();
+    const size_t windows = host().Dialogs().Windows().size();
+    host().ClearMessages();
+    {
+      std::optional<FileSizeLimit> full;
+      std::optional<UnwritableFolder> locked;
+      if (c.message == 32931) {
+        full.emplace(0);
+      } else {
+        locked.emplace(folder_);
+        if (!locked->Binds()) GTEST_SKIP() << "no folder can be made unwritable here";
+      }
+      Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+    }
+    EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(c.message), Wide(folder_) + L"/")});
+    EXPECT_EQ(host().Dialogs().Windows().size(), windows) << "no name is asked for";
+    EXPECT_EQ(LibraryBytes(), before);
   }
-  EXPECT_EQ(MessageTexts(), std::vector<std::wstring>{FormatOneField(Text(32931), Wide(folder_) + L"/")});
-  EXPECT_EQ(host().Dialogs().Windows().size(), windows) << "no name is asked for";
-  EXPECT_EQ(LibraryBytes(), before);
 }
 
 // A library that cannot take the fragment, or an error the host reports meanwhile, gives 30121;
@@ -314,6 +329,42 @@ TEST_F(WeldSymbolsTemplatesTest, AFailedSaveIsReportedAndTheHostsErrorHandled) {
   EXPECT_EQ(host().TemporaryFilesGiven().size(), 2u);
   ExpectNoTemporaryFileLeft();
   EXPECT_TRUE(vtapi::IsSameObject(host().ActiveDocument(), drawing_));
+}
+
+// Catalogues that read but would change their meaning when rewritten: a root whose name holds a
+// byte that is no UTF-8 (the save would add a second "library" beside it and report a template
+// no read finds), and a listed template whose name holds one (its rewrite would list another).
+// The save is refused with its message, nothing is reported saved and the library stays.
+TEST_F(WeldSymbolsTemplatesTest, ACatalogueARewriteWouldChangeIsRefusedAndTheLibraryStays) {
+  const std::string foreignRoot = "<\xf7library displayName=\"x\"/>";
+  struct Case {
+    const char* what;
+    std::string sysInfo, fileInfo;
+    std::vector<int> messages;
+  };
+  const Case cases[] = {
+      // The name dialog finds no sections and no list of templates, and stays open until cancelled.
+      {"a root that is not the library's", foreignRoot, foreignRoot, {30120, 30149}},
+      {"a listed name that is no UTF-8",
+       "<library><files><file name=\"\xf7old.vfg\" type=\"vfg\"/></files></library>",
+       "<library displayName=\"x\"/>", {30121}},
+  };
+  ASSERT_TRUE(Prepare(200));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(ReplaceEntries(library_, {{"SysInfo", c.sysInfo}, {"FileInfo.ru", c.fileInfo}}));
+    const std::string before = LibraryBytes();
+    host().ClearMessages();
+    AnswerName(L"Шов");
+    if (c.messages.size() > 1) host().Dialogs().Click("cancelButton");
+    Command().SaveFrwToLibHablon(nullptr, L"Шов", &Command().GetTextSt());
+    std::vector<std::wstring> expected;
+    for (int id : c.messages) expected.push_back(Text(id));
+    EXPECT_EQ(MessageTexts(), expected);
+    EXPECT_EQ(LibraryBytes(), before);
+    EXPECT_NE(ExistFragmetToLibrary(Wide(library_), L"Шов"), 1);
+    ExpectNoTemporaryFileLeft();
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and the host's choice of a document from a library.
 #include "LibraryDocuments.h"
 
+#include <string_view>
+
 #include <zip.h>
 
 #include <fstream>
@@ -117,13 +119,18 @@ DocumentReadResult ReadLibraryDocument(const std::wstring& name) {
   return ReadDocumentText(bytes);
 }
 
-bool DamageArchiveEntry(const std::filesystem::path& archive, const std::string& entry) {
-  static constexpr char kDamaged[] = "damaged: not a document\n";
+bool DamageArchiveEntry(const std::filesystem::path& archive, const std::string& entry, const std::string& damage) {
+  static constexpr char kNotADocument[] = "damaged: not a document\n";
+  // A catalogue that reads, but whose root element's name holds a byte that is no UTF-8.
+  static constexpr char kForeignRoot[] = "<\xf7library displayName=\"\xd0\xa8\xd0\xb0\xd0\xb1\xd0\xbb\xd0\xbe\xd0\xbd\xd1\x8b\"/>";
+  if (!damage.empty() && damage != "foreign-root") return false;
+  const std::string_view kDamaged = damage.empty() ? std::string_view(kNotADocument, sizeof kNotADocument - 1)
+                                                   : std::string_view(kForeignRoot, sizeof kForeignRoot - 1);
   int error = 0;
   zip_t* opened = zip_open(archive.c_str(), 0, &error);
   if (!opened) return false;
   const zip_int64_t index = zip_name_locate(opened, entry.c_str(), 0);
-  zip_source_t* source = index < 0 ? nullptr : zip_source_buffer(opened, kDamaged, sizeof kDamaged - 1, 0);
+  zip_source_t* source = index < 0 ? nullptr : zip_source_buffer(opened, kDamaged.data(), kDamaged.size(), 0);
   if (!source || zip_file_replace(opened, static_cast<zip_uint64_t>(index), source, 0) < 0) {
     if (source) zip_source_free(source);
     zip_discard(opened);

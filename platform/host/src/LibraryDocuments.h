@@ -13,8 +13,10 @@ bool ReadLibraryDocumentBytes(const std::wstring& name, std::string& bytes);
 // The document read from a file or archive entry; an empty root (and the reason) when it is
 // missing or damaged.
 DocumentReadResult ReadLibraryDocument(const std::wstring& name);
-// Replaces an entry of an archive by bytes no reader takes, as a failed copy leaves it; false
-// when the archive or the entry is not there or cannot be written.
-bool DamageArchiveEntry(const std::filesystem::path& archive, const std::string& entry);
+// Replaces an entry of an archive by bytes no reader takes, as a failed copy leaves it, or, with
+// the damage "foreign-root", by a template catalogue that reads but whose root element's name
+// holds a byte that is no UTF-8; false when the archive or the entry is not there, the damage is
+// unknown or the archive cannot be written.
+bool DamageArchiveEntry(const std::filesystem::path& archive, const std::string& entry, const std::string& damage = "");
 
 }  // namespace veltra

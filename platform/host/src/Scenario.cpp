@@ -27,6 +27,19 @@ std::string Rest(std::istringstream& in) {
 
 namespace {
 
+// "<archive>|<entry> [<damage>]" of the step data-damage: the entry's name, then the damage named
+// after it (empty: bytes no reader takes).
+std::string ArchiveEntryOf(const std::string& relative, size_t separator) {
+  const std::string rest = relative.substr(separator + 1);
+  return rest.substr(0, rest.find(' '));
+}
+
+std::string ArchiveDamageOf(const std::string& relative, size_t separator) {
+  const std::string rest = relative.substr(separator + 1);
+  const size_t space = rest.find(' ');
+  return space == std::string::npos ? std::string() : rest.substr(space + 1);
+}
+
 const char* MessageTypeName(vtapi::vtMessageTypeEnum type) {
   switch (type) {
     case vtapi::vtMessageError: return "error";
@@ -292,14 +305,17 @@ bool Scenario::RunStep(const std::string& line) {
   }
   if (verb == "data-damage") {
     // A data file of the scenario's own installation replaced by bytes no reader takes, as a
-    // damaged disk or a failed copy leaves it; the staged data is never touched.
+    // damaged disk or a failed copy leaves it; "<archive>|<entry>" does so to an entry of an
+    // archive, "<archive>|<entry> foreign-root" makes it a template catalogue whose root
+    // element's name holds a byte that is no UTF-8. The staged data is never touched.
     const std::string relative = Rest(in);
     if (privateInstallation_.empty() || relative.empty() || relative.find("..") != std::string::npos) return false;
     const size_t separator = relative.find('|');
     const bool damaged =
         separator == std::string::npos
             ? WriteHostFile(host_.Paths().libraries / relative, "damaged: not a database\n")
-            : DamageArchiveEntry(host_.Paths().libraries / relative.substr(0, separator), relative.substr(separator + 1));
+            : DamageArchiveEntry(host_.Paths().libraries / relative.substr(0, separator), ArchiveEntryOf(relative, separator),
+                                 ArchiveDamageOf(relative, separator));
     out_ << "  " << relative << (damaged ? " damaged" : " not damaged") << "\n";
     return damaged;
   }
