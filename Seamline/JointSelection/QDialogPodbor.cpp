@@ -39,6 +39,10 @@ QDialogPodbor::QDialogPodbor(QWidget* pParent, CBaseProcess* pProcess, CTextOboz
       ui(new Ui::QDialogPodbor) {
   ui->setupUi(this);
   ui->retranslateUi(this);
+  // The form's placeholders stay empty until there is a column comment and a size link to show
+  // (a joint list that cannot be read gives neither).
+  ui->infoLabel->clear();
+  ui->svzLabel->clear();
   widthMinDialog_ = minimumWidth();
   dxTablDialog_ = minimumWidth() - ui->tableWidget->width();
   dyTablDialog_ = minimumHeight() - ui->tableWidget->geometry().bottom();

@@ -44,6 +44,8 @@ class DataBaseMessagesTest : public HostTest {
                                  "click paramPButton\n"
                                  "reject\n"
                                  "dialog QDialogPodbor\n"
+                                 "print infoLabel\n"
+                                 "print svzLabel\n"
                                  "click konstrPButton\n"
                                  "reject\n"
                                  "dialog QDialogTypeSvHov\n"
@@ -139,6 +141,8 @@ TEST_F(DataBaseMessagesTest, AFaultMetInTheJointSelectionIsSaidOnce) {
     EXPECT_LE(messages.size(), 2u) << "the database's own message and at most one that follows from it\n"
                                    << counted << windows_;
     ExpectEachSaidOnce(messages, counted);
+    // what the dialog had nothing to write stays empty, never the form's placeholder
+    EXPECT_EQ(windows_.find("TextLabel"), std::string::npos) << windows_;
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
   }
 }
