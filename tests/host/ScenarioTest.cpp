@@ -39,6 +39,30 @@ TEST_F(ScenarioTest, StepsRunInOrderAndMessagesArePrinted) {
   EXPECT_EQ(second, "document kind=\"fragment\" name=\"Эскиз\"");
 }
 
+// A scenario whose transcript goes to a file keeps it whole through a file-size limit: what the
+// steps print while the limit holds is written once it is lifted, or when the scenario ends.
+TEST_F(ScenarioTest, ATranscriptToAFileKeepsWhatWasPrintedUnderAFileSizeLimit) {
+  Install(BondaraKind::Stub);
+  for (const bool lifted : {true, false}) {
+    SCOPED_TRACE(lifted ? "lifted by the scenario" : "left on at its end");
+    const std::filesystem::path transcript = root_ / (lifted ? "lifted.txt" : "left.txt");
+    {
+      std::ofstream out(transcript);
+      veltra::Scenario scenario(host(), out);
+      EXPECT_TRUE(scenario.RunText(std::string("load Seamline/libSeamline.vlb\n"
+                                               "file-size-limit 0\n"
+                                               "state Сварника 200\n") +
+                                   (lifted ? "file-size-limit off\nstate Сварника 201\n" : "")));
+    }
+    std::ifstream in(transcript);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("> state Сварника 200\n  enable="), std::string::npos) << text;
+    if (lifted) {
+      EXPECT_NE(text.find("> state Сварника 201\n  enable="), std::string::npos) << text;
+    }
+  }
+}
+
 // data-copy: the libraries load from a folder of the scenario's own, whose data files are copies
 // (the library modules and template fragments linked), with an empty configuration folder; the
 // folder goes with the scenario, and the installation's data stays as it was.

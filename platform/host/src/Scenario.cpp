@@ -82,10 +82,30 @@ Scenario::Scenario(Host& host, std::ostream& out) : host_(host), out_(out) {
 }
 
 Scenario::~Scenario() {
+  if (transcriptTarget_) LimitFileSize("off");
   // The dialogs a test plays after this scenario report nowhere rather than into its stream.
   host_.Dialogs().SetReport(nullptr);
   std::error_code error;
   if (!privateInstallation_.empty()) std::filesystem::remove_all(privateInstallation_, error);
+}
+
+// Writes beyond the limit fail as on a full disk (for the superuser too); "off" lifts it.
+bool Scenario::LimitFileSize(const std::string& limit) {
+  const bool lift = limit == "off";
+  out_.flush();  // what was printed is out before the limit holds
+  if (!lift && !transcriptTarget_) transcriptTarget_ = out_.rdbuf(&heldTranscript_);
+  rlimit bytes{};
+  ::getrlimit(RLIMIT_FSIZE, &bytes);
+  bytes.rlim_cur = lift ? bytes.rlim_max : std::strtoull(limit.c_str(), nullptr, 10);
+  ::signal(SIGXFSZ, lift ? SIG_DFL : SIG_IGN);
+  const bool set = ::setrlimit(RLIMIT_FSIZE, &bytes) == 0;
+  if (lift && transcriptTarget_) {
+    out_.rdbuf(transcriptTarget_);
+    transcriptTarget_ = nullptr;
+    out_ << heldTranscript_.str();
+    heldTranscript_.str({});
+  }
+  return set;
 }
 
 bool Scenario::UsePrivateInstallation() {
@@ -319,16 +339,7 @@ bool Scenario::RunStep(const std::string& line) {
     out_ << "  " << relative << (damaged ? " damaged" : " not damaged") << "\n";
     return damaged;
   }
-  if (verb == "file-size-limit") {
-    // Writes beyond the limit fail as on a full disk (for the superuser too); "off" lifts it.
-    const std::string limit = Rest(in);
-    out_.flush();  // what was printed is out before the limit holds
-    rlimit bytes{};
-    ::getrlimit(RLIMIT_FSIZE, &bytes);
-    bytes.rlim_cur = limit == "off" ? bytes.rlim_max : std::strtoull(limit.c_str(), nullptr, 10);
-    ::signal(SIGXFSZ, limit == "off" ? SIG_DFL : SIG_IGN);
-    return ::setrlimit(RLIMIT_FSIZE, &bytes) == 0;
-  }
+  if (verb == "file-size-limit") return LimitFileSize(Rest(in));
   if (verb == "config-folder") {
     // A folder where a settings file belongs, as a mistaken copy or unpacking leaves one.
     const std::string name = Rest(in);

@@ -225,6 +225,9 @@ class Scenario {
   void ReportDocumentProperties();
   void ReportPartProperties(std::istringstream& in);
   void ReportRequirements();  // ScenarioDocuments.cpp
+  // While a file-size limit holds, the transcript is kept aside (written to a file it could not
+  // grow, and the stream would stay failed) and written out when the limit is lifted.
+  bool LimitFileSize(const std::string& limit);
 
   Host& host_;
   std::ostream& out_;
@@ -237,6 +240,8 @@ class Scenario {
   size_t helpReported_ = 0;
   size_t hostCommandsReported_ = 0;
   size_t utilityCallsReported_ = 0;
+  std::stringbuf heldTranscript_;
+  std::streambuf* transcriptTarget_ = nullptr;  // the stream's own buffer while the limit holds
 };
 
 }  // namespace veltra
