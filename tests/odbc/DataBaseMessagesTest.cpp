@@ -14,6 +14,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A database file of the data root taken away or damaged for a case.
+struct DamagedFile {
+  const char* what;
+  const char* file;
+  bool remove;  // else its bytes are replaced by text that is no database
+};
+
+// Removes or damages the file; its bytes before, to put back.
+std::string Damage(const fs::path& file, bool remove) {
+  std::string bytes = FileBytes(file);
+  if (remove) {
+    fs::remove(file);
+  } else {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
+  }
+  return bytes;
+}
+
 class DataBaseMessagesTest : public HostTest {
  protected:
   fs::path DataFile(const char* relative) const { return stage_ / "Libs" / "Seamline" / "DataWeld" / fs::path(relative); }
@@ -56,26 +74,23 @@ class DataBaseMessagesTest : public HostTest {
     windows_ = out.str();
     return MessageTexts();
   }
+  // Each case's file damaged (or taken away) in a drawing with the library loaded, the check
+  // run, and the file put back.
+  template <typename Check>
+  void ForEachDamagedFile(std::initializer_list<DamagedFile> cases, Check check) {
+    ASSERT_TRUE(LoadSeamline());
+    host().CreateDocument(vtapi::vtDocumentDrawing);
+    for (const DamagedFile& c : cases) {
+      SCOPED_TRACE(c.what);
+      const fs::path file = DataFile(c.file);
+      const std::string bytes = Damage(file, c.remove);
+      ASSERT_FALSE(bytes.empty());
+      check(c);
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+  }
   std::string windows_;
 };
-
-// A database file of the data root taken away or damaged for a case.
-struct DamagedFile {
-  const char* what;
-  const char* file;
-  bool remove;  // else its bytes are replaced by text that is no database
-};
-
-// Removes or damages the file; its bytes before, to put back.
-std::string Damage(const fs::path& file, bool remove) {
-  std::string bytes = FileBytes(file);
-  if (remove) {
-    fs::remove(file);
-  } else {
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged: not a database\n";
-  }
-  return bytes;
-}
 
 // Fails for every text said more than once.
 void ExpectEachSaidOnce(const std::vector<std::wstring>& messages, const std::string& context) {
@@ -94,18 +109,10 @@ std::string Counted(const std::vector<std::wstring>& messages) {
 }
 
 TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
-  const DamagedFile cases[] = {
-      {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
-      {"the list of standards damaged", "SysWeld/StandartWork.db", false},
-      {"the list of standards missing", "SysWeld/StandartWork.db", true},
-  };
-  ASSERT_TRUE(LoadSeamline());
-  host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const DamagedFile& c : cases) {
-    SCOPED_TRACE(c.what);
-    const fs::path file = DataFile(c.file);
-    const std::string bytes = Damage(file, c.remove);
-    ASSERT_FALSE(bytes.empty());
+  ForEachDamagedFile({{"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
+                      {"the list of standards damaged", "SysWeld/StandartWork.db", false},
+                      {"the list of standards missing", "SysWeld/StandartWork.db", true}},
+                     [this](const DamagedFile& c) {
     // A file that is there but damaged is said by the first command that reads it and then
     // answers nothing until it changes; a missing one is said by every command.
     for (int run = 1; run <= 2; ++run) {
@@ -115,26 +122,17 @@ TEST_F(DataBaseMessagesTest, ADamagedOrMissingDatabaseIsSaidOncePerCommand) {
       }
       ExpectEachSaidOnce(messages, "run " + std::to_string(run) + ": ");
     }
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-  }
+  });
 }
 
 // A missing or damaged database met in the joint selection and its joint-type pictures: the
 // database's own message and what follows from it (no joint record, no type descriptions) are
 // each said once in the command, not once per lookup or per picture.
 TEST_F(DataBaseMessagesTest, AFaultMetInTheJointSelectionIsSaidOnce) {
-  const DamagedFile cases[] = {
-      {"the list of standards missing", "SysWeld/StandartWork.db", true},
-      {"the joint types damaged", "SysWeld/Standart.db", false},
-      {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false},
-  };
-  ASSERT_TRUE(LoadSeamline());
-  host().CreateDocument(vtapi::vtDocumentDrawing);
-  for (const DamagedFile& c : cases) {
-    SCOPED_TRACE(c.what);
-    const fs::path file = DataFile(c.file);
-    const std::string bytes = Damage(file, c.remove);
-    ASSERT_FALSE(bytes.empty());
+  ForEachDamagedFile({{"the list of standards missing", "SysWeld/StandartWork.db", true},
+                      {"the joint types damaged", "SysWeld/Standart.db", false},
+                      {"the standard's own database damaged", "ГОСТ 5264-80/ГОСТ 5264-80.db", false}},
+                     [this](const DamagedFile&) {
     const std::vector<std::wstring> messages = RunTheJointSelection();
     const std::string counted = Counted(messages);
     EXPECT_FALSE(messages.empty()) << "the fault is said";
@@ -143,8 +141,7 @@ TEST_F(DataBaseMessagesTest, AFaultMetInTheJointSelectionIsSaidOnce) {
     ExpectEachSaidOnce(messages, counted);
     // what the dialog had nothing to write stays empty, never the form's placeholder
     EXPECT_EQ(windows_.find("TextLabel"), std::string::npos) << windows_;
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-  }
+  });
 }
 
 }  // namespace
