@@ -10,6 +10,7 @@
 
 #include "BoundedTextCopy.h"
 #include "CSeamline.h"
+#include "HostTextFormat.h"
 #include "ParamLibCommand.h"
 #include "RecordTextFields.h"
 #include "SLFileWrite.h"
@@ -78,22 +79,11 @@ constexpr int kIdsConfigFileNotWritten = 32951;
 constexpr const wchar_t* kSetAsideSuffix = L".unreadable";
 constexpr int kMaxSetAsideNumber = 999;
 
-// The text of a string with its replacement fields filled; the bare text when it has none that fit.
-template <class... Args>
-std::wstring FormatText(int id, const Args&... args) {
-  const std::wstring pattern = LoadStr(id);
-  try {
-    return fmt::format(fmt::runtime(pattern), args...);
-  } catch (const std::exception&) {
-    return pattern;
-  }
-}
-
 // A record file that could not be written (a full disk, a folder that takes no files, something
 // that is no file in its place) is said once per command, by its name: what the user changed is
 // not kept.
 void SayConfigFileNotWritten(const wchar_t* name) {
-  LibMessageOncePerCommand(FormatText(kIdsConfigFileNotWritten, std::wstring(name)), vtapi::vtMessageWarning);
+  LibMessageOncePerCommand(FormatHostTextW(kIdsConfigFileNotWritten, std::wstring(name)), vtapi::vtMessageWarning);
 }
 
 }  // namespace
@@ -137,7 +127,7 @@ void SetAsideUnreadableSettingsFile() {
   const fs::file_type type = fs::status(PathOf(path), error).type();
   if (type == fs::file_type::not_found) return;  // a link to nothing yet: the next write makes the file
   if (type != fs::file_type::regular) {
-    const std::wstring text = FormatText(kIdsSettingsPathNoFile, path);
+    const std::wstring text = FormatHostTextW(kIdsSettingsPathNoFile, path);
     if (!g_CSeamline || g_CSeamline->IsFirstShowInSession(text)) LibMessage(text, vtapi::vtMessageWarning, false);
     return;
   }
@@ -147,7 +137,7 @@ void SetAsideUnreadableSettingsFile() {
   if (error) return;
   if (g_CSeamline) g_CSeamline->SetFirstStart(2);  // the user has had settings: no first start
   const std::wstring keptName = aside.substr(path.size() - std::wcslen(kSettingsFileName));
-  LibMessage(FormatText(kIdsSettingsFileSetAside, std::wstring(kSettingsFileName), keptName), vtapi::vtMessageWarning,
+  LibMessage(FormatHostTextW(kIdsSettingsFileSetAside, std::wstring(kSettingsFileName), keptName), vtapi::vtMessageWarning,
              false);
 }
 

@@ -1,5 +1,4 @@
 #include "QDialogEditLsM.h"
-#include "vtapi/VtNumberText.h"
 
 #include <fmt/format.h>
 #include <fmt/xchar.h>
@@ -17,6 +16,7 @@
 #include "CSeamline.h"
 #include "QDialogMassMaterial.h"
 #include "SLHelpers.h"
+#include "SLNumberText.h"
 #include "TextSizeDelegate.h"
 #include "Tables/CCalculeWeldLenMass.h"
 #include "ui_QDialogEditLsM.h"
@@ -40,9 +40,7 @@ int DecimalsOfColumn(int column) {
   }
 }
 
-QString Fixed(double value, int column) {
-  return QString::fromStdString(vtapi::FixedDecimalText(value, DecimalsOfColumn(column)));
-}
+QString Fixed(double value, int column) { return FixedText(value, DecimalsOfColumn(column)); }
 
 // The current and pending value of a numeric column (12 and 13 take the pending sum chosen by the caller).
 struct ValuePair {

@@ -14,10 +14,10 @@
 namespace {
 
 constexpr int kSqlStringDatabaseError = 32165;
-constexpr int kProgressInstructions = 1000;
+constexpr int kProgressInstructions = 1000;  // virtual machine steps between two time checks
 // How long a statement waits for a lock another session holds on the file (a second user saving
 // into a shared data folder) before it fails.
-constexpr int kBusyTimeoutMs = 3000;  // virtual machine steps between two time checks
+constexpr int kBusyTimeoutMs = 3000;
 constexpr int kOpenFlagsMask = SQLITE_OPEN_READONLY | SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 // Rows, or bytes of their values, delivered between two checks of the running time.
 constexpr size_t kRowsPerTimeCheck = 64;

@@ -9,15 +9,13 @@
 #include <system_error>
 #include <utility>
 
-#include <fmt/format.h>
-#include <fmt/xchar.h>
-
 #include "CDataMacro.h"
 #include "CSeamline.h"
 #include "CWeldSymbols.h"
 #include "ParamFunkcLibOboznWeld.h"
 #include "SLConfigFiles.h"
 #include "SLHelpers.h"
+#include "WeldSymbolsText.h"
 #include "XML/xml_editor.h"
 
 namespace {
@@ -58,8 +56,8 @@ bool IsCallInXmlReadable() {
   if (editor.LastRefusal() == SeamlineParamsXmlEditor::Refusal::tooDeep) {
     g_CSeamline->SetLibError(kErrorXmlTooDeep, nullptr);
   } else if (editor.LastRefusal() == SeamlineParamsXmlEditor::Refusal::notFinite) {
-    LibMessage(fmt::format(fmt::runtime(LoadStr(kErrorXmlNotFinite)), LoadStr(MeasureNameId(editor.RefusedMeasure())),
-                           FromUtf8(editor.RefusedValue())),
+    LibMessage(FormatText(kErrorXmlNotFinite, LoadStr(MeasureNameId(editor.RefusedMeasure())),
+                          FromUtf8(editor.RefusedValue())),
                vtapi::vtMessageError, false);
     g_CSeamline->SetLibError(kRefusalShown, nullptr);
   }

@@ -11,6 +11,7 @@
 #include <locale>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "Application.h"
 #include "HostFiles.h"
@@ -27,17 +28,12 @@ std::string Rest(std::istringstream& in) {
 
 namespace {
 
-// "<archive>|<entry> [<damage>]" of the step data-damage: the entry's name, then the damage named
-// after it (empty: bytes no reader takes).
-std::string ArchiveEntryOf(const std::string& relative, size_t separator) {
-  const std::string rest = relative.substr(separator + 1);
-  return rest.substr(0, rest.find(' '));
-}
-
-std::string ArchiveDamageOf(const std::string& relative, size_t separator) {
-  const std::string rest = relative.substr(separator + 1);
+// "<entry> [<damage>]" after the archive of the step data-damage: the entry's name and the
+// damage named after it (empty: bytes no reader takes).
+std::pair<std::string, std::string> ArchiveEntryAndDamage(const std::string& rest) {
   const size_t space = rest.find(' ');
-  return space == std::string::npos ? std::string() : rest.substr(space + 1);
+  if (space == std::string::npos) return {rest, std::string()};
+  return {rest.substr(0, space), rest.substr(space + 1)};
 }
 
 const char* MessageTypeName(vtapi::vtMessageTypeEnum type) {
@@ -331,11 +327,13 @@ bool Scenario::RunStep(const std::string& line) {
     const std::string relative = Rest(in);
     if (privateInstallation_.empty() || relative.empty() || relative.find("..") != std::string::npos) return false;
     const size_t separator = relative.find('|');
-    const bool damaged =
-        separator == std::string::npos
-            ? WriteHostFile(host_.Paths().libraries / relative, "damaged: not a database\n")
-            : DamageArchiveEntry(host_.Paths().libraries / relative.substr(0, separator), ArchiveEntryOf(relative, separator),
-                                 ArchiveDamageOf(relative, separator));
+    bool damaged = false;
+    if (separator == std::string::npos) {
+      damaged = WriteHostFile(host_.Paths().libraries / relative, "damaged: not a database\n");
+    } else {
+      const auto [entry, damage] = ArchiveEntryAndDamage(relative.substr(separator + 1));
+      damaged = DamageArchiveEntry(host_.Paths().libraries / relative.substr(0, separator), entry, damage);
+    }
     out_ << "  " << relative << (damaged ? " damaged" : " not damaged") << "\n";
     return damaged;
   }
